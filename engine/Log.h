@@ -1,0 +1,70 @@
+#pragma once
+// The engine log: every log line of the client goes through here and reaches the observers of
+// `Log::MessageReceived` on the main thread, in registration order.
+
+#include <exception>
+#include <string>
+#include <string_view>
+
+#include "engine/Event.h"
+#include "engine/Format.h"
+
+namespace Engine {
+
+/// Kind of a log entry; the numbers are those the diagnostics and analytics record.
+enum class LogType : int {
+    Error = 0,
+    Assert = 1,
+    Warning = 2,
+    Log = 3,
+    Exception = 4,
+};
+
+[[nodiscard]] std::string_view ToString(LogType type);
+
+/// Static log facade.
+///
+/// Threads: the entry points may be called from any thread. Entries written on the main thread
+/// are delivered at once; entries from other threads are queued and delivered by `DeliverQueued`,
+/// which the frame loop calls every frame on the main thread. Observers therefore always run on
+/// the main thread.
+class Log final {
+public:
+    /// (message, stack trace, type).
+    using MessageEvent = Event<const std::string&, const std::string&, LogType>;
+
+    static void Info(std::string_view message);
+    static void Warning(std::string_view message);
+    static void Error(std::string_view message);
+    static void Assertion(std::string_view message);
+    /// An exception entry: its message is the exception's type and text, its stack trace the
+    /// stack where it was caught (the thrower's frames are gone in C++).
+    static void Exception(const std::exception& exception);
+    static void Exception(std::exception_ptr exception);
+    static void Write(LogType type, std::string_view message, std::string_view stackTrace = {});
+
+    template <typename... Args>
+    static void InfoF(std::string_view pattern, const Args&... args) { Info(Format(pattern, args...)); }
+    template <typename... Args>
+    static void WarningF(std::string_view pattern, const Args&... args) { Warning(Format(pattern, args...)); }
+    template <typename... Args>
+    static void ErrorF(std::string_view pattern, const Args&... args) { Error(Format(pattern, args...)); }
+
+    /// The observers. Subscribe and unsubscribe on the main thread only.
+    static MessageEvent& MessageReceived();
+
+    /// Delivers entries queued by other threads. Main thread only.
+    static void DeliverQueued();
+
+    /// Marks the calling thread as the main thread (the first thread to log is, by default).
+    static void SetMainThread();
+    [[nodiscard]] static bool IsMainThread();
+
+    /// Whether entries are also written to standard output (on by default; tests turn it off).
+    static void SetEcho(bool echo);
+
+    /// The current stack as text, one frame per line.
+    [[nodiscard]] static std::string CaptureStackTrace(int skipFrames = 1);
+};
+
+}  // namespace Engine
