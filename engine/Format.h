@@ -1,6 +1,7 @@
 #pragma once
 // One formatting helper for every log line and text with positional placeholders ("{0} of {1}").
 
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -14,7 +15,7 @@ template <typename... Args>
 [[nodiscard]] std::string Format(std::string_view pattern, const Args&... args) {
     try {
         return fmt::format(fmt::runtime(pattern), args...);
-    } catch (const fmt::format_error&) {
+    } catch (const std::runtime_error&) {  // fmt::format_error
         return std::string(pattern);
     }
 }
