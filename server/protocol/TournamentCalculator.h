@@ -1,0 +1,47 @@
+#pragma once
+
+// The league tournament's rules: how a place (from 0) and a score turn into a league change, and
+// how a place turns into reward amounts by interpolating between reward grades.
+
+#include <cstdint>
+#include <vector>
+
+#include "server/protocol/RawAmount.h"
+
+namespace com::brisenkovald::game::protocol::MsgTournamentShared {
+class TournamentCalculatorProto;
+} // namespace com::brisenkovald::game::protocol::MsgTournamentShared
+
+namespace BrisenKovald::Protocol {
+
+enum class LeagueChange { Promoted, Stays, Demoted };
+
+class TournamentCalculator final {
+public:
+    struct Grade {
+        int32_t toPosition = 0;
+        std::vector<RawAmount> items; // packed type and amount
+    };
+
+    TournamentCalculator() = default;
+    explicit TournamentCalculator(const com::brisenkovald::game::protocol::MsgTournamentShared::TournamentCalculatorProto& proto);
+
+    /// Promoted below first_to_up; demoted for a score <= 0 with drop_below_zero, or a place at
+    /// or beyond first_to_up + next_to_stay; otherwise stays.
+    [[nodiscard]] LeagueChange Change(int32_t place, int64_t score) const;
+
+    /// The reward of a place: the item types of the first grade, in order, with the amounts of
+    /// the last grade at or before the place, interpolated towards the next grade (each at least
+    /// 1). Empty when there are no grades or the first grade lies beyond the place.
+    [[nodiscard]] std::vector<RawAmount> Rewards(int32_t place) const;
+
+    [[nodiscard]] const std::vector<Grade>& Grades() const { return m_grades; }
+
+private:
+    std::vector<Grade> m_grades;
+    int32_t m_firstToUp = 0;
+    int32_t m_nextToStay = 0;
+    bool m_dropBelowZero = false;
+};
+
+} // namespace BrisenKovald::Protocol
