@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Varko::Framework::Localization {
+
+/// The device's system language, numbered as the engine numbers it (the stored "ManualLocale"
+/// holds these numbers).
+enum class SystemLanguage : int {
+    Afrikaans = 0, Arabic = 1, Basque = 2, Belarusian = 3, Bulgarian = 4, Catalan = 5, Chinese = 6,
+    Czech = 7, Danish = 8, Dutch = 9, English = 10, Estonian = 11, Faroese = 12, Finnish = 13,
+    French = 14, German = 15, Greek = 16, Hebrew = 17, Hungarian = 18, Icelandic = 19,
+    Indonesian = 20, Italian = 21, Japanese = 22, Korean = 23, Latvian = 24, Lithuanian = 25,
+    Norwegian = 26, Polish = 27, Portuguese = 28, Romanian = 29, Russian = 30, SerboCroatian = 31,
+    Slovak = 32, Slovenian = 33, Spanish = 34, Swedish = 35, Thai = 36, Turkish = 37,
+    Ukrainian = 38, Vietnamese = 39, ChineseSimplified = 40, ChineseTraditional = 41, Unknown = 42,
+};
+
+/// The member name, or the decimal number for a value the list does not name.
+[[nodiscard]] std::string ToString(SystemLanguage language);
+/// The member of a name (exact case), or none.
+[[nodiscard]] std::optional<SystemLanguage> ParseSystemLanguage(std::string_view name);
+
+}  // namespace Varko::Framework::Localization

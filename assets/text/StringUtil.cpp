@@ -1,0 +1,201 @@
+#include "assets/text/StringUtil.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "assets/localization/CultureInfo.h"
+#include "assets/localization/LocalizationManager.h"
+
+namespace Varko::Util {
+
+using Framework::Localization::CultureInfo;
+
+namespace {
+
+std::string TwoDigits(std::int64_t value) { return StringUtil::TimeToString(value, false); }
+
+std::string Join(const std::vector<std::string>& parts) {
+    std::string out;
+    for (const auto& part : parts) {
+        if (!out.empty()) out += ' ';
+        out += part;
+    }
+    return out;
+}
+
+int DigitCount(std::uint64_t magnitude) {
+    int digits = 1;
+    while (magnitude >= 10) {
+        magnitude /= 10;
+        ++digits;
+    }
+    return digits;
+}
+
+// The value or its whole-unit quotient: "N0" when it divides exactly, else "N1" of the quotient.
+std::string Scaled(std::uint64_t magnitude, std::uint64_t unit, const CultureInfo& culture) {
+    if (magnitude % unit == 0) return culture.FormatN0(magnitude / unit);
+    return culture.FormatN(static_cast<double>(magnitude) / static_cast<double>(unit), 1);
+}
+
+std::string ShortMagnitude(std::uint64_t magnitude, int maxDigits, const CultureInfo& culture,
+                           std::string_view thousand, std::string_view million, std::string_view billion) {
+    const int digits = DigitCount(magnitude);
+    const int cut = maxDigits > 0 && maxDigits < digits ? digits - maxDigits : 0;
+    if (digits >= 10 && cut >= 5) return Scaled(magnitude, 1000000000ULL, culture) + std::string(billion);
+    if (digits >= 7 && cut >= 3) return Scaled(magnitude, 1000000ULL, culture) + std::string(million);
+    if (digits >= 4 && cut >= 1) {
+        const std::uint64_t thousands = magnitude / 1000;
+        // A round number of hundred thousands reads better as a fraction of a million.
+        if (thousands % 100 != 0) return culture.FormatN0(thousands) + std::string(thousand);
+        return Scaled(magnitude, 1000000ULL, culture) + std::string(million);
+    }
+    return culture.FormatN0(magnitude);
+}
+
+}  // namespace
+
+std::string StringUtil::TimeToString(std::int64_t count, bool firstPart) {
+    if (count > 9 || firstPart) return fmt::format("{}", count);
+    return fmt::format("0{}", count);
+}
+
+std::string StringUtil::Format(std::int64_t ms) {
+    ms = std::max<std::int64_t>(ms, 0);
+    return TwoDigits(ms / HOUR_MS) + ":" + TwoDigits(ms / MIN_MS % 60) + ":" + TwoDigits(ms / SEC_MS % 60);
+}
+
+std::string StringUtil::FormatMS(std::int64_t ms) {
+    ms = std::max<std::int64_t>(ms, 0);
+    if (ms >= HOUR_MS) return Format(ms);
+    return TwoDigits(ms / MIN_MS) + ":" + TwoDigits(ms / SEC_MS % 60) + ":" + TwoDigits(ms % SEC_MS / 10);
+}
+
+std::string StringUtil::FormatMinSec(std::int64_t ms) {
+    ms = std::max<std::int64_t>(ms, 0);
+    if (ms >= HOUR_MS) return TwoDigits(ms / HOUR_MS) + ":" + TwoDigits(ms / MIN_MS % 60);
+    return TwoDigits(ms / MIN_MS) + ":" + TwoDigits(ms / SEC_MS % 60);
+}
+
+std::string StringUtil::FormatSec(std::int64_t ms) { return fmt::format("{}", std::max<std::int64_t>(ms, 0) / SEC_MS); }
+
+std::string StringUtil::FormatSecMs(std::int64_t ms) {
+    ms = std::max<std::int64_t>(ms, 0);
+    return fmt::format("{:02}.{:02}", ms / SEC_MS, ms % SEC_MS / 10);
+}
+
+std::string StringUtil::FormatDDdHHhMMm(const LocalizationManager& localization, std::int64_t ms, int maxParts) {
+    ms = std::max<std::int64_t>(ms, 0);
+    if (ms % MIN_MS != 0) {
+        const std::int64_t whole = ms - ms % MIN_MS;
+        ms = whole <= std::numeric_limits<std::int64_t>::max() - MIN_MS ? whole + MIN_MS : whole;
+    }
+    std::vector<std::string> parts;
+    const std::int64_t days = ms / DAY_MS;
+    const bool daysWritten = days > 0;
+    if (daysWritten) parts.push_back(fmt::format("{}", days) + localization.GetText("ui.common.d"));
+    const std::int64_t rest = ms % DAY_MS;
+    const std::int64_t hours = rest / HOUR_MS;
+    if (static_cast<int>(parts.size()) < maxParts && (hours > 0 || daysWritten)) {
+        parts.push_back(TimeToString(hours, parts.empty()) + localization.GetText("ui.common.h"));
+    }
+    const std::int64_t minutes = rest % HOUR_MS / MIN_MS;
+    if (static_cast<int>(parts.size()) < maxParts) {
+        parts.push_back(TimeToString(minutes, parts.empty()) + localization.GetText("ui.common.m"));
+    }
+    return Join(parts);
+}
+
+std::string StringUtil::FormatDDdHHhMMmSs(const LocalizationManager& localization, std::int64_t ms) {
+    ms = std::max<std::int64_t>(ms, 0);
+    std::vector<std::string> parts;
+    const std::int64_t days = ms / DAY_MS;
+    if (days > 0) parts.push_back(fmt::format("{}", days) + localization.GetText("ui.common.d"));
+    const std::int64_t rest = ms % DAY_MS;
+    parts.push_back(TwoDigits(rest / HOUR_MS) + localization.GetText("ui.common.h"));
+    parts.push_back(TwoDigits(rest % HOUR_MS / MIN_MS) + localization.GetText("ui.common.m"));
+    if (days == 0) parts.push_back(TwoDigits(rest % MIN_MS / SEC_MS) + localization.GetText("ui.common.s"));
+    return Join(parts);
+}
+
+std::string StringUtil::FormatShortDelay(const LocalizationManager& localization, std::int64_t ms) {
+    ms = std::max<std::int64_t>(ms, 0);
+    const CultureInfo& culture = CultureInfo::Current();
+    const std::int64_t days = ms / DAY_MS;
+    const std::int64_t hours = ms % DAY_MS / HOUR_MS;
+    const std::int64_t minutes = (ms % HOUR_MS + MIN_MS - 1) / MIN_MS;
+    if (days > 0) {
+        const float value = static_cast<float>(days) + static_cast<float>(hours) / 24.0F + static_cast<float>(minutes) / 1440.0F;
+        return culture.FormatN(value, hours != 0 || minutes != 0 ? 1 : 0) + localization.GetText("ui.common.d");
+    }
+    if (hours > 0) {
+        const float value = static_cast<float>(hours) + static_cast<float>(minutes) / 60.0F;
+        return culture.FormatN(value, minutes != 0 ? 1 : 0) + localization.GetText("ui.common.h");
+    }
+    return fmt::format("{}", minutes) + localization.GetText("ui.common.m");
+}
+
+std::string StringUtil::FormatInvariantShortDate(std::chrono::sys_time<std::chrono::milliseconds> moment) {
+    const auto day = std::chrono::floor<std::chrono::days>(moment);
+    const std::chrono::year_month_day date{day};
+    return fmt::format("{:02}/{:02}/{:04}", static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                       static_cast<int>(date.year()));
+}
+
+std::string StringUtil::FormatDate(const LocalizationManager& localization, std::int64_t unixMs) {
+    return localization.FormatDateToShortString(
+        std::chrono::sys_time<std::chrono::milliseconds>(std::chrono::milliseconds(unixMs)));
+}
+
+std::string StringUtil::FormatTimer(std::int64_t ms, TimerFormat format, const LocalizationManager& localization) {
+    switch (format) {
+        case TimerFormat::HHMM: return FormatMinSec(ms);
+        case TimerFormat::SS: return FormatSec(ms);
+        case TimerFormat::DDHHMMSS: return FormatDDdHHhMMmSs(localization, ms);
+        case TimerFormat::DHMorHMS: return ms < DAY_MS ? Format(ms) : FormatDDdHHhMMmSs(localization, ms);
+        case TimerFormat::SSMs: return FormatSecMs(ms);
+        case TimerFormat::HHMMSS:
+        default: return Format(ms);
+    }
+}
+
+std::int64_t StringUtil::Quantize(std::int64_t value, std::int64_t quantum) {
+    if (quantum <= 0) return value;
+    const std::int64_t remainder = value % quantum;
+    if (remainder == 0) return value;
+    // For a negative value the remainder is negative and the value already rounds up by truncation.
+    const std::int64_t down = value - remainder;
+    if (remainder < 0) return down;
+    if (down > std::numeric_limits<std::int64_t>::max() - quantum) return down;
+    return down + quantum;
+}
+
+std::string StringUtil::UserName(bool hasUser, bool anonymous, std::string_view name,
+                                 const LocalizationManager* localization, bool shortName) {
+    std::string result;
+    if (!hasUser || anonymous || name.empty()) {
+        result = localization != nullptr ? localization->GetText("ui.anonymous") : std::string();
+    } else {
+        result = std::string(name);
+    }
+    if (result.empty() || !shortName) return result;
+    return result.substr(0, result.find(' '));
+}
+
+std::string StringUtil::FormatShortNumber(std::int64_t value, int maxDigits, const CultureInfo& culture,
+                                          std::string_view thousandSuffix, std::string_view millionSuffix,
+                                          std::string_view billionSuffix) {
+    if (value < 0) {
+        // Negated in unsigned arithmetic: the most negative value has no signed magnitude.
+        const std::uint64_t magnitude = 0 - static_cast<std::uint64_t>(value);
+        return "-" + ShortMagnitude(magnitude, maxDigits, culture, thousandSuffix, millionSuffix, billionSuffix);
+    }
+    return ShortMagnitude(static_cast<std::uint64_t>(value), maxDigits, culture, thousandSuffix, millionSuffix,
+                          billionSuffix);
+}
+
+}  // namespace Varko::Util
