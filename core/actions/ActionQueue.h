@@ -1,0 +1,57 @@
+#pragma once
+// Deferred actions that wait until the screen is free for them.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "core/actions/ActionPriority.h"
+#include "core/actions/ActionQueueItem.h"
+#include "core/counters/CounterQuery.h"
+
+namespace Varko::Core {
+
+class Counters;
+
+/// Pop-ups, notices, offers and automatic navigation are not shown when their cause arrives: they
+/// are queued with a priority and a counter condition, and `Bump` (once per frame, from the
+/// gameplay loop) runs every queued action whose condition holds at that moment.
+///
+/// Contract:
+/// - The queue is kept in descending priority; equal priorities run first in, first out.
+/// - An item leaves the queue before its action runs, so an action never runs twice.
+/// - Conditions are evaluated again for every item as it is reached, so an action that raises a
+///   counter (opening a pop-up) holds back the later items of the same bump that test it.
+/// - An action may enqueue while it runs: an item inserted behind the current position is reached
+///   in the same bump, one inserted in front of it waits for the next bump.
+/// - An action that throws is logged as an exception and the bump goes on with the next item.
+///
+/// Made once by the game context over the shared counters; main thread only.
+class ActionQueue final {
+public:
+    explicit ActionQueue(Counters& counters);
+    ActionQueue(const ActionQueue&) = delete;
+    ActionQueue& operator=(const ActionQueue&) = delete;
+
+    /// Queues the action behind every queued item of the same or a higher priority.
+    /// An empty action is ignored.
+    void Enqueue(std::int32_t priority, CounterQuery conditions, std::function<void()> action);
+    /// The same with priority `ActionPriority::DEFAULT`.
+    void Enqueue(CounterQuery conditions, std::function<void()> action);
+
+    /// Runs, in queue order, every queued action whose condition holds when it is reached.
+    void Bump();
+
+    /// Drops every queued action without running it (restart).
+    void Clear();
+
+    /// The number of queued actions.
+    [[nodiscard]] std::size_t Count() const { return popupQueue.size(); }
+
+private:
+    Counters& counters;
+    std::vector<ActionQueueItem> popupQueue;
+};
+
+}  // namespace Varko::Core
