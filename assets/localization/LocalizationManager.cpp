@@ -8,11 +8,12 @@
 #include "assets/localization/StringContainer.h"
 #include "assets/text/StringUtil.h"
 #include "engine/Log.h"
+#include "engine/storage/StoredSettings.h"
 #include "server/protocol/Enums.h"
 
 namespace Varko::Framework::Localization {
 
-LocalizationManager::LocalizationManager(Bundles::IAssetProvider& bundleManager, ILocaleSettings& settings,
+LocalizationManager::LocalizationManager(Bundles::IAssetProvider& bundleManager, Engine::StoredSettings& settings,
                                          SystemLanguage deviceLanguage)
     : m_bundleManager(bundleManager), m_settings(settings), m_deviceLanguage(deviceLanguage) {}
 

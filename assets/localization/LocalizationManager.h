@@ -23,21 +23,14 @@ namespace Varko::Framework::Bundles {
 class IAssetProvider;
 }
 
+namespace Engine {
+class StoredSettings;
+}
+
 namespace Varko::Framework::Localization {
 
 class CultureInfo;
 class StringContainer;
-
-/// The stored integer settings the manager reads and writes ("ManualLocale").
-class ILocaleSettings {
-public:
-    virtual ~ILocaleSettings() = default;
-    [[nodiscard]] virtual bool HasKey(std::string_view key) const = 0;
-    [[nodiscard]] virtual int GetInt(std::string_view key, int defaultValue) const = 0;
-    virtual void SetInt(std::string_view key, int value) = 0;
-    /// Writes the settings to disk at once.
-    virtual void Save() = 0;
-};
 
 /// Texts of the current locale.
 ///
@@ -53,8 +46,9 @@ public:
 
     using LocaleChangeHandler = std::function<void(LocalizationManager&)>;
 
-    /// `deviceLanguage` is the device's system language, used until a choice is stored.
-    LocalizationManager(Bundles::IAssetProvider& bundleManager, ILocaleSettings& settings,
+    /// `settings` are the engine's stored settings ("ManualLocale"); `deviceLanguage` is the
+    /// device's system language, used until a choice is stored.
+    LocalizationManager(Bundles::IAssetProvider& bundleManager, Engine::StoredSettings& settings,
                         SystemLanguage deviceLanguage);
     ~LocalizationManager();
     LocalizationManager(const LocalizationManager&) = delete;
@@ -110,7 +104,7 @@ private:
     void RaiseLocaleChange();
 
     Bundles::IAssetProvider& m_bundleManager;
-    ILocaleSettings& m_settings;
+    Engine::StoredSettings& m_settings;
     SystemLanguage m_deviceLanguage;
     std::shared_ptr<LocalizationConfig> m_config;
     SystemLanguage m_language = SystemLanguage::English;

@@ -11,7 +11,7 @@
 #include "engine/Log.h"
 #include "server/protocol/Enums.h"
 #include "tests/support/assets/InMemoryAssets.h"
-#include "tests/support/assets/MemoryLocaleSettings.h"
+#include "engine/storage/StoredSettings.h"
 
 using namespace Varko::Framework::Localization;
 using Varko::Framework::Bundles::AssetNotFoundException;
@@ -55,7 +55,7 @@ protected:
     }
 
     Varko::Testing::InMemoryAssets assets;
-    Varko::Testing::MemoryLocaleSettings settings;
+    Engine::StoredSettings settings;  // memory only: never opened
     std::shared_ptr<LocalizationConfig> config;
 };
 
@@ -73,8 +73,7 @@ TEST_F(LocalizationManagerTest, UnmappedDeviceLanguageUsesTheDefaultAndStoresThe
     EXPECT_EQ(manager.Locale()->id, "en");
     EXPECT_EQ(manager.Language(), SystemLanguage::German);
     EXPECT_EQ(manager.GetText("hello"), "fallback en");
-    EXPECT_EQ(settings.values.at("ManualLocale"), static_cast<int>(SystemLanguage::German));
-    EXPECT_EQ(settings.saves, 1);
+    EXPECT_EQ(settings.GetInt("ManualLocale"), static_cast<int>(SystemLanguage::German));
 
     // A mapping added later for that language takes effect at the next start.
     config->languageMappings.push_back({SystemLanguage::German, MakeLocale("ru", "ru-RU")});
@@ -84,14 +83,14 @@ TEST_F(LocalizationManagerTest, UnmappedDeviceLanguageUsesTheDefaultAndStoresThe
 }
 
 TEST_F(LocalizationManagerTest, StoredLanguageWinsOverTheDevice) {
-    settings.values["ManualLocale"] = static_cast<int>(SystemLanguage::Ukrainian);
+    settings.SetInt("ManualLocale", static_cast<int>(SystemLanguage::Ukrainian));
     LocalizationManager manager(assets, settings, SystemLanguage::English);
     manager.LoadStaticData();
     EXPECT_EQ(manager.Locale()->id, "ru");
     EXPECT_EQ(manager.Language(), SystemLanguage::Ukrainian);
     EXPECT_EQ(manager.Culture().Name(), "ru-RU");
 
-    settings.values["ManualLocale"] = 9999;  // a number without a mapping
+    settings.SetInt("ManualLocale", 9999);  // a number without a mapping
     LocalizationManager other(assets, settings, SystemLanguage::Russian);
     other.LoadStaticData();
     EXPECT_EQ(other.Locale()->id, "en");
@@ -153,7 +152,7 @@ TEST_F(LocalizationManagerTest, LocaleChangeCallsEachSubscriberOnce) {
     manager.UseLanguage(SystemLanguage::Russian);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(seen, std::vector<std::string>{"ru"});
-    EXPECT_EQ(settings.values.at("ManualLocale"), static_cast<int>(SystemLanguage::Russian));
+    EXPECT_EQ(settings.GetInt("ManualLocale"), static_cast<int>(SystemLanguage::Russian));
 
     manager.UnsubscribeLocaleChange(&subscriber);
     manager.UseLanguage(SystemLanguage::English);

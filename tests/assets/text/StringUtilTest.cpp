@@ -10,7 +10,7 @@
 #include "assets/text/StringUtil.h"
 #include "engine/Log.h"
 #include "tests/support/assets/InMemoryAssets.h"
-#include "tests/support/assets/MemoryLocaleSettings.h"
+#include "engine/storage/StoredSettings.h"
 
 using namespace Varko::Framework::Localization;
 using Varko::Util::StringUtil;
@@ -42,7 +42,7 @@ protected:
     void TearDown() override { CultureInfo::SetCurrent(""); }
 
     Varko::Testing::InMemoryAssets assets;
-    Varko::Testing::MemoryLocaleSettings settings;
+    Engine::StoredSettings settings;  // memory only: never opened
     LocalizationManager localization{assets, settings, SystemLanguage::English};
 };
 
