@@ -1,0 +1,78 @@
+#pragma once
+// One Salsa20 keystream with a seekable position.
+//
+// Keystream byte p is byte p mod 64 of the Salsa20 block whose 64-bit counter is p / 64, under the
+// transform's key and nonce: the published keystream, byte for byte. Unlike a plain stream cipher
+// object the position can be read (`GetShift`) and moved either way (`Rehash`), which is what lets
+// a reconnected session resume both directions where the peer says they stand.
+//
+// Speed: buffers of 256 bytes and more are enciphered several blocks at once in SIMD lanes (4 or
+// 8 blocks, chosen at run time); shorter runs compute one block at a time. The position semantics
+// do not depend on the path taken.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace BrisenKovald::Network {
+
+class Salsa20CryptoTransform final {
+public:
+    static constexpr int kBlockSize = 64;
+
+    /// `key` is 16 or 32 bytes, `iv` 8 bytes (checked by `Salsa20::CreateEncryptor`).
+    Salsa20CryptoTransform(std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv, int rounds);
+    ~Salsa20CryptoTransform();
+
+    Salsa20CryptoTransform(const Salsa20CryptoTransform&) = delete;
+    Salsa20CryptoTransform& operator=(const Salsa20CryptoTransform&) = delete;
+
+    /// XORs `inputCount` bytes of `inputBuffer` from `inputOffset` with the next keystream bytes
+    /// into `outputBuffer` from `outputOffset`; returns `inputCount`. Input and output may be the
+    /// same buffer. Argument errors: `ArgumentNullError`/`ArgumentOutOfRangeError` naming
+    /// "inputBuffer", "inputOffset", "inputCount", "outputBuffer" or "outputOffset"; a disposed
+    /// transform throws `ObjectDisposedError`.
+    int TransformBlock(std::span<const std::uint8_t> inputBuffer, int inputOffset, int inputCount,
+                       std::span<std::uint8_t> outputBuffer, int outputOffset);
+
+    /// The same XOR into a new buffer of `inputCount` bytes.
+    [[nodiscard]] std::vector<std::uint8_t> TransformFinalBlock(std::span<const std::uint8_t> inputBuffer,
+                                                                int inputOffset, int inputCount);
+
+    /// Unchecked in-place XOR of a whole buffer: the codec's hot path.
+    void Apply(std::uint8_t* data, std::size_t count);
+
+    /// The position: the number of the next keystream byte.
+    [[nodiscard]] std::int64_t GetShift() const noexcept { return m_shift; }
+
+    /// Moves the position to `shift` (>= 0), forwards or backwards.
+    void Rehash(std::int64_t shift);
+
+    /// Wipes the state; every later use throws `ObjectDisposedError`.
+    void Dispose() noexcept;
+
+    [[nodiscard]] static constexpr bool CanReuseTransform() noexcept { return false; }
+    [[nodiscard]] static constexpr bool CanTransformMultipleBlocks() noexcept { return true; }
+    [[nodiscard]] static constexpr int InputBlockSize() noexcept { return kBlockSize; }
+    [[nodiscard]] static constexpr int OutputBlockSize() noexcept { return kBlockSize; }
+
+private:
+    void CheckNotDisposed() const;
+    void UpdateHash();
+    void SetCounter(std::uint64_t counter) noexcept;
+    [[nodiscard]] std::uint64_t Counter() const noexcept;
+
+    /// The Salsa20 input block: constants, key, nonce and the block counter in words 8 and 9.
+    std::array<std::uint32_t, 16> m_state{};
+    /// Output of the current keystream block, as bytes (little-endian words).
+    alignas(16) std::array<std::uint8_t, 64> m_block{};
+    int m_rounds = 20;
+    /// Number of the next keystream byte. Invariant: when it is not a multiple of 64, `m_block`
+    /// holds block m_shift / 64 and the counter already points past it.
+    std::int64_t m_shift = 0;
+    bool m_disposed = false;
+};
+
+}  // namespace BrisenKovald::Network

@@ -1,0 +1,160 @@
+#pragma once
+// The byte level of the one session with the game server (see WIRE_FORMAT.md beside this file).
+//
+// Outgoing: every message becomes a record (15-byte header + TransportPacket body) enciphered with
+// the outgoing keystream, numbered, and kept until the server confirms it. Incoming: the byte
+// stream is cut back into records, deciphered, checked, acknowledged, de-duplicated and turned
+// into messages. The codec knows no sockets; the TCP session feeds it and writes what it returns.
+//
+// The same class serves the server's side of a session (the loopback peer of the tests and the
+// dev server): `ForServer` builds it from the keys of a received handshake payload, with the two
+// keystreams swapped.
+//
+// Threads: main thread, except `buildHandshakeRequest` and `buildReconnectRequest`, which the TCP
+// session calls on its connect-completion thread while the session is not connected. Meanwhile
+// the main thread may only `Push`, which touches none of the fields those builders read
+// (`m_payload`; `m_receivedIdx` and `m_salsaOut`).
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "core/network.pb.h"
+#include "server/network/Salsa20CryptoTransform.h"
+#include "server/network/SessionSettings.h"
+
+namespace google::protobuf {
+class Descriptor;
+class Message;
+}  // namespace google::protobuf
+
+namespace BrisenKovald::Network {
+
+class NetworkLog;
+
+namespace MsgNetwork = com::brisenkovald::core::protocol::MsgNetwork;
+
+class SessionCodec final {
+public:
+    using MessagePtr = std::shared_ptr<google::protobuf::Message>;
+    /// Makes an empty message of the class a dotted full name names (letter case ignored); null
+    /// when no protocol class has that name.
+    using MessageFactory = std::function<std::unique_ptr<google::protobuf::Message>(std::string_view)>;
+
+    enum class State : std::int32_t { HEADER = 0, PACKET = 1, ERROR = 2 };
+
+    /// Length of the handshake block, the reconnect block and the reconnect answer.
+    static constexpr int gRSASize = 256;
+    /// Length of a record header and of a reconnect head.
+    static constexpr int kHeaderSize = 15;
+    static constexpr int kMagicSize = 23;
+    /// The largest body a header may announce. A larger one breaks the stream: nothing the server
+    /// sends comes near it, and waiting for it would let one header pin up to 4 GiB.
+    static constexpr std::uint32_t kMaxBodyLength = 8u * 1024u * 1024u;
+
+    /// Client side: fresh random key and IVs, so every connect has new keys.
+    SessionCodec(NetworkLog& logger, SessionSettings settings, MessageFactory factory = {});
+
+    /// Server side: keystreams from a client's handshake payload (client-to-server in, server-to-client out).
+    [[nodiscard]] static std::unique_ptr<SessionCodec> ForServer(NetworkLog& logger, SessionSettings settings,
+                                                                 const MsgNetwork::SessionHandshakeInPayload& payload,
+                                                                 MessageFactory factory = {});
+
+    SessionCodec(const SessionCodec&) = delete;
+    SessionCodec& operator=(const SessionCodec&) = delete;
+    ~SessionCodec();
+
+    /// Numbers the message and keeps it, producing no bytes (used while not connected).
+    MsgNetwork::TransportPacket Push(const google::protobuf::Message& msg);
+    /// `Push`, then the enciphered record of that packet.
+    [[nodiscard]] std::vector<std::uint8_t> Encode(const google::protobuf::Message& msg);
+    /// Every kept packet from the lowest unconfirmed id to the last id sent, framed and enciphered
+    /// anew, in id order; empty when none is kept.
+    [[nodiscard]] std::vector<std::uint8_t> queued();
+
+    /// Appends `count` bytes of `buffer` to the receive stream.
+    void pushData(const std::uint8_t* buffer, int count);
+    /// The next decoded message, or null (bytes missing, or the stream broke: see `isOK`).
+    [[nodiscard]] MessagePtr receive();
+    [[nodiscard]] bool isOK() const noexcept { return m_state != State::ERROR; }
+    /// Drops received bytes not yet decoded and waits for a header again; keys, positions, ids,
+    /// class tags and kept packets stay.
+    void clear();
+
+    /// The 256-byte RSA-encrypted handshake block.
+    [[nodiscard]] std::vector<std::uint8_t> buildHandshakeRequest();
+    /// The 256-byte reconnect block for `sessionId`; moves the outgoing keystream past it.
+    [[nodiscard]] std::vector<std::uint8_t> buildReconnectRequest(std::int64_t sessionId);
+    /// False while fewer than 256 answer bytes are buffered; true once the answer is consumed,
+    /// after which `isOK` tells accepted from declined or not ours.
+    bool receiveReconnect();
+
+    // Inspection, and what the server's side of a reconnect needs.
+    [[nodiscard]] State GetState() const noexcept { return m_state; }
+    [[nodiscard]] std::int64_t ReceivedIdx() const noexcept { return m_receivedIdx; }
+    [[nodiscard]] std::int64_t SentIdx() const noexcept { return m_sentIdx; }
+    [[nodiscard]] std::int64_t NotConfirmedIdx() const noexcept { return m_notConfirmedIdx; }
+    [[nodiscard]] std::size_t KeptPackets() const noexcept { return m_outgoingPackets.size(); }
+    [[nodiscard]] std::size_t BufferedBytes() const noexcept { return m_readStream.size() - m_readPos; }
+    [[nodiscard]] std::int64_t InShift() const { return m_salsaIn->GetShift(); }
+    [[nodiscard]] std::int64_t OutShift() const { return m_salsaOut->GetShift(); }
+    void SeekIn(std::int64_t shift) { m_salsaIn->Rehash(shift); }
+    void SeekOut(std::int64_t shift) { m_salsaOut->Rehash(shift); }
+    [[nodiscard]] const MsgNetwork::SessionHandshakeInPayload& Payload() const noexcept { return m_payload; }
+    [[nodiscard]] const SessionSettings& Settings() const noexcept { return m_settings; }
+
+    /// "com.brisenkovald.core.protocol.MsgNetwork$PeerPing": the full name with its last "." as "$".
+    [[nodiscard]] static std::string toWireClassName(const google::protobuf::Descriptor& descriptor);
+    /// Every "$" replaced by ".".
+    [[nodiscard]] static std::string fromWireClassName(std::string_view wireName);
+    [[nodiscard]] std::uint32_t calcMagic(std::uint32_t crc, std::uint32_t length) const noexcept {
+        return crc ^ length ^ m_settings.headerCheckConstant;
+    }
+
+private:
+    struct ServerRole {};
+    SessionCodec(NetworkLog& logger, SessionSettings settings, MessageFactory factory, ServerRole,
+                 const MsgNetwork::SessionHandshakeInPayload& payload);
+    void InitFields();
+
+    MsgNetwork::TransportPacket setupTransportPacket(const google::protobuf::Message& msg, bool outOfOrder);
+    void encodeTransportPacket(const MsgNetwork::TransportPacket& packet, std::vector<std::uint8_t>& out);
+    bool decodeHeader(const std::uint8_t* bytes, MsgNetwork::TransportHeader& header);
+    MessagePtr decodeContent(std::uint8_t* bytes, std::size_t count, const MsgNetwork::TransportHeader& header);
+    MessagePtr getEmptyMessage(const MsgNetwork::TransportPacket& packet);
+    std::unique_ptr<google::protobuf::Message> createMessage(std::string_view className);
+    [[nodiscard]] bool checkMagic(const MsgNetwork::TransportHeader& header) const noexcept {
+        return header.magic() == calcMagic(header.crc(), header.length());
+    }
+    void Consume(std::size_t count) noexcept;
+
+    NetworkLog& Logger;
+    SessionSettings m_settings;
+    MessageFactory m_factory;
+    MsgNetwork::SessionHandshakeInPayload m_payload;
+    MsgNetwork::TransportHeader m_header;
+    bool m_haveHeader = false;
+    State m_state = State::HEADER;
+    /// Received bytes; those before `m_readPos` are already decoded.
+    std::vector<std::uint8_t> m_readStream;
+    std::size_t m_readPos = 0;
+    std::unique_ptr<Salsa20CryptoTransform> m_salsaIn;
+    std::unique_ptr<Salsa20CryptoTransform> m_salsaOut;
+    /// Tags the peer announced, with an empty message of each tag's class to make new ones from.
+    std::unordered_map<std::int32_t, std::unique_ptr<google::protobuf::Message>> m_tagsIn;
+    std::unordered_map<const google::protobuf::Descriptor*, std::int32_t> m_tagsOut;
+    std::int32_t m_curTagOut = 0;
+    std::int64_t m_receivedIdx = 0;
+    std::int64_t m_sentIdx = 0;
+    std::int64_t m_notConfirmedIdx = 1;
+    std::map<std::int64_t, MsgNetwork::TransportPacket> m_outgoingPackets;
+    /// The session a reconnect block was built for; the answer must name it.
+    std::int64_t m_reconnectSession = 0;
+};
+
+}  // namespace BrisenKovald::Network

@@ -1,0 +1,548 @@
+#include "server/network/TcpSession.h"
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/message.h>
+
+#include "engine/Format.h"
+#include "server/network/NetworkLog.h"
+
+namespace BrisenKovald::Network {
+namespace {
+
+/// The socket error numbers of the log texts follow the Windows Sockets numbering.
+int WsaError(int err) {
+    switch (err) {
+        case EWOULDBLOCK: return 10035;
+        case EINPROGRESS: return 10036;
+        case ENOTSOCK: return 10038;
+        case EMSGSIZE: return 10040;
+        case EADDRINUSE: return 10048;
+        case ENETDOWN: return 10050;
+        case ENETUNREACH: return 10051;
+        case ECONNABORTED: return 10053;
+        case ECONNRESET: return 10054;
+        case ENOBUFS: return 10055;
+        case ENOTCONN: return 10057;
+        case EPIPE: return 10058;
+        case ETIMEDOUT: return 10060;
+        case ECONNREFUSED: return 10061;
+        case EHOSTUNREACH: return 10065;
+        default: return err;
+    }
+}
+
+std::string_view SocketErrorName(int err) {
+    switch (err) {
+        case ECONNREFUSED: return "ConnectionRefused";
+        case ETIMEDOUT: return "TimedOut";
+        case ENETUNREACH: return "NetworkUnreachable";
+        case EHOSTUNREACH: return "HostUnreachable";
+        case ECONNRESET: return "ConnectionReset";
+        case ECONNABORTED: return "ConnectionAborted";
+        case EADDRNOTAVAIL: return "AddressNotAvailable";
+        default: return "SocketError";
+    }
+}
+
+std::string EndPoint(const sockaddr* addr) {
+    char host[INET6_ADDRSTRLEN] = {};
+    int port = 0;
+    if (addr->sa_family == AF_INET) {
+        const auto* in = reinterpret_cast<const sockaddr_in*>(addr);
+        inet_ntop(AF_INET, &in->sin_addr, host, sizeof host);
+        port = ntohs(in->sin_port);
+        return Engine::Format("{0}:{1}", host, port);
+    }
+    const auto* in6 = reinterpret_cast<const sockaddr_in6*>(addr);
+    inet_ntop(AF_INET6, &in6->sin6_addr, host, sizeof host);
+    port = ntohs(in6->sin6_port);
+    return Engine::Format("[{0}]:{1}", host, port);
+}
+
+constexpr int kPollSliceMs = 20;
+
+}  // namespace
+
+TcpSession::TcpSession(EstablishedHandler onSessionEstablished, ErrorHandler onError, MessageHandler onMessage,
+                       DisconnectHandler onDisconnect, NetworkLog& logger_, SessionSettings settings,
+                       SessionCodec::MessageFactory factory)
+    : logger(logger_), m_codec((logger_.Trace("[TCP] Create TcpSession"), logger_), std::move(settings), std::move(factory)),
+      m_receiveBuffer(BufferSize), OnSessionEstablished(std::move(onSessionEstablished)), OnError(std::move(onError)),
+      OnMessage(std::move(onMessage)), OnDisconnect(std::move(onDisconnect)) {}
+
+TcpSession::~TcpSession() {
+    int fd;
+    {
+        std::lock_guard lock(m_mutex);
+        ++m_generation;
+        fd = m_socket;
+        m_socket = -1;
+        m_state = State::DISCONNECTED;
+    }
+    if (m_worker.joinable()) m_worker.join();
+    if (fd >= 0) ::close(fd);
+}
+
+std::string_view TcpSession::ToString(State state) noexcept {
+    switch (state) {
+        case State::DISCONNECTED: return "DISCONNECTED";
+        case State::CONNECT: return "CONNECT";
+        case State::HANDSHAKE: return "HANDSHAKE";
+        case State::CONNECTED: return "CONNECTED";
+        case State::RECONNECT: return "RECONNECT";
+        case State::WAIT_RECONNECT: return "WAIT_RECONNECT";
+    }
+    return "?";
+}
+
+TcpSession::State TcpSession::GetState() const {
+    std::lock_guard lock(m_mutex);
+    return m_state;
+}
+
+void TcpSession::SetState(State state) {
+    std::lock_guard lock(m_mutex);
+    m_state = state;
+}
+
+int TcpSession::SocketOrNone() const {
+    std::lock_guard lock(m_mutex);
+    return m_socket;
+}
+
+// ---- Connect, on the worker thread -----------------------------------------------------------------
+
+void TcpSession::Connect(const std::string& address, std::int32_t port) {
+    if (GetState() != State::DISCONNECTED) return;
+    m_address = address;
+    m_port = port;
+    logger.Debug(Engine::Format("[TCP] Connect to {0}:{1}", address, port));
+    {
+        std::lock_guard lock(m_mutex);
+        m_error.reset();
+        m_state = State::CONNECT;
+    }
+    StartWorker(false);
+}
+
+void TcpSession::StartWorker(bool reconnect) {
+    std::uint64_t generation;
+    {
+        std::lock_guard lock(m_mutex);
+        generation = ++m_generation;
+    }
+    // A previous worker has been cancelled by the generation bump and ends promptly.
+    if (m_worker.joinable()) m_worker.join();
+    m_worker = std::thread(&TcpSession::Worker, this, generation, m_address, m_port, reconnect, m_remoteSessionId);
+}
+
+void TcpSession::ReportAsync(const ConnectionException& ex, std::uint64_t generation) {
+    std::lock_guard lock(m_mutex);
+    if (m_error) {
+        logger.Trace(std::string("[TCP] Skip serial error: ") + ex.what());
+    } else if (m_state == State::DISCONNECTED || generation != m_generation) {
+        logger.Trace(std::string("[TCP] Skip error because disconnected: ") + ex.what());
+    } else {
+        // Parked for the main thread, which closes the socket and reports it at its next tick.
+        logger.Trace(std::string("[TCP] Set Async error ") + ex.what());
+        m_error = ex;
+    }
+}
+
+void TcpSession::Worker(std::uint64_t generation, std::string address, std::int32_t port, [[maybe_unused]] bool reconnect,
+                        std::int64_t sessionId) {
+    auto cancelled = [&] {
+        std::lock_guard lock(m_mutex);
+        return generation != m_generation;
+    };
+    int fd = -1;
+    auto fail = [&](ConnectionErrorCode code, const std::string& text) {
+        if (fd >= 0) ::close(fd);  // never published: the main thread cannot be using it
+        ReportAsync(ConnectionException(code, text), generation);
+    };
+    try {
+        addrinfo hints{};
+        hints.ai_family = AF_UNSPEC;
+        hints.ai_socktype = SOCK_STREAM;
+        addrinfo* list = nullptr;
+        const std::string service = std::to_string(port);
+        if (::getaddrinfo(address.c_str(), service.c_str(), &hints, &list) != 0 || list == nullptr) {
+            fail(ConnectionErrorCode::NetworkError, "[ConnectInternal] Can't resolve the " + address);
+            return;
+        }
+        const addrinfo* chosen = list;
+        for (const addrinfo* a = list; a != nullptr; a = a->ai_next) {
+            if (a->ai_family == AF_INET) {
+                chosen = a;
+                break;
+            }
+        }
+        sockaddr_storage target{};
+        std::memcpy(&target, chosen->ai_addr, chosen->ai_addrlen);
+        const socklen_t targetLength = chosen->ai_addrlen;
+        const int family = chosen->ai_family;
+        ::freeaddrinfo(list);
+        if (cancelled()) return;
+
+        fd = ::socket(family, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        if (fd < 0) {
+            fail(ConnectionErrorCode::Unknown, "[ConnectInternal]");
+            return;
+        }
+        logger.Trace(Engine::Format("[TCP] Make socket to {0}:{1}", address, port));
+        int err = 0;
+        if (::connect(fd, reinterpret_cast<const sockaddr*>(&target), targetLength) != 0) {
+            err = errno;
+            if (err == EINPROGRESS) {
+                pollfd p{fd, POLLOUT, 0};
+                for (;;) {
+                    if (cancelled()) {
+                        ::close(fd);
+                        return;
+                    }
+                    const int r = ::poll(&p, 1, kPollSliceMs);
+                    if (r > 0) break;
+                    if (r < 0 && errno != EINTR) break;
+                }
+                socklen_t len = sizeof err;
+                if (::getsockopt(fd, SOL_SOCKET, SO_ERROR, &err, &len) != 0) err = errno;
+            }
+        }
+        if (err != 0) {
+            fail(ConnectionErrorCode::NetworkError,
+                 Engine::Format("Connect to {0}:{1} failed. Socket error {2}", address, port, SocketErrorName(err)));
+            return;
+        }
+
+        // Connect completion.
+        State state;
+        {
+            std::lock_guard lock(m_mutex);
+            if (generation != m_generation) {
+                ::close(fd);
+                return;
+            }
+            state = m_state;
+        }
+        if (state != State::CONNECT && state != State::RECONNECT) {
+            ::close(fd);
+            return;
+        }
+        if (state == State::RECONNECT && sessionId == 0) {
+            fail(ConnectionErrorCode::InvalidState, "Zero session on reconnect");
+            return;
+        }
+        const char* failText = state == State::CONNECT ? "[OnConnectCompleted] Failed to perform handshake"
+                                                       : "[OnConnectCompleted] Failed to perform reconnect";
+        try {
+            const int one = 1;
+            ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+            sockaddr_storage peer{};
+            socklen_t peerLength = sizeof peer;
+            ::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &peerLength);
+            std::vector<std::uint8_t> block;
+            if (state == State::CONNECT) {
+                logger.Debug(Engine::Format("[TCP] Socket accepted from {0}. Send handshake request",
+                                            EndPoint(reinterpret_cast<sockaddr*>(&peer))));
+                block = m_codec.buildHandshakeRequest();
+            } else {
+                logger.Debug(Engine::Format("[TCP] Socket accepted from {0}. Send reconnect request to {1}",
+                                            EndPoint(reinterpret_cast<sockaddr*>(&peer)), sessionId));
+                block = m_codec.buildReconnectRequest(sessionId);
+            }
+            // The whole block goes out before the socket is handed over, so nothing the main
+            // thread writes later can overtake it.
+            std::size_t sent = 0;
+            while (sent < block.size()) {
+                const ssize_t n = ::send(fd, block.data() + sent, block.size() - sent, MSG_NOSIGNAL);
+                if (n > 0) {
+                    sent += std::size_t(n);
+                    continue;
+                }
+                if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) {
+                    if (cancelled()) {
+                        ::close(fd);
+                        return;
+                    }
+                    pollfd p{fd, POLLOUT, 0};
+                    ::poll(&p, 1, kPollSliceMs);
+                    continue;
+                }
+                throw std::runtime_error("send failed");
+            }
+        } catch (const std::exception&) {
+            fail(ConnectionErrorCode::Unknown, failText);
+            return;
+        }
+        std::lock_guard lock(m_mutex);
+        if (generation != m_generation || m_state != state) {
+            ::close(fd);
+            return;
+        }
+        m_socket = fd;
+        m_state = state == State::CONNECT ? State::HANDSHAKE : State::WAIT_RECONNECT;
+    } catch (const std::exception&) {
+        fail(ConnectionErrorCode::Unknown, "[ConnectInternal]");
+    }
+}
+
+// ---- Main thread -----------------------------------------------------------------------------------
+
+void TcpSession::CallError(const ConnectionException& ex) {
+    try {
+        if (OnError) OnError(ex);
+    } catch (const std::exception& handlerEx) {
+        logger.Error(std::string("[TCP] Exception in error handler: ") + handlerEx.what());
+    }
+}
+
+void TcpSession::StateError(const ConnectionException& ex) {
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_error) {
+            logger.Trace(std::string("[TCP] Skip serial error: ") + ex.what());
+            return;
+        }
+        if (m_state == State::DISCONNECTED) {
+            logger.Trace(std::string("[TCP] Skip error because disconnected: ") + ex.what());
+            return;
+        }
+    }
+    logger.Trace(std::string("[TCP] ") + ex.what());
+    FinalizeSocket();
+    CallError(ex);
+}
+
+void TcpSession::FinalizeSocket() {
+    int fd;
+    {
+        std::lock_guard lock(m_mutex);
+        fd = m_socket;
+        m_socket = -1;
+        m_state = State::DISCONNECTED;
+        ++m_generation;
+    }
+    m_outPending.clear();
+    m_outPos = 0;
+    if (fd >= 0) {
+        logger.Debug("[TCP] Finalize socket. Set state Disconnected");
+        if (::close(fd) != 0) logger.Error(std::string("[TCP] [FinalizeSocket]: ") + std::strerror(errno));
+    }
+}
+
+void TcpSession::Reconnect() {
+    if (GetState() != State::CONNECTED) {
+        logger.Trace("[TCP] Reconnect request skipped because not connected");
+        return;
+    }
+    logger.Debug("[TCP] Reconnect request");
+    PerformReconnect();
+}
+
+void TcpSession::PerformReconnect() {
+    try {
+        logger.Trace("[TCP] Perform reconnect");
+        FinalizeSocket();
+        m_codec.clear();
+        SetState(State::RECONNECT);
+        StartWorker(true);
+    } catch (const std::exception&) {
+        StateError(ConnectionException(ConnectionErrorCode::Unknown, "[PerformReconnect]"));
+    }
+}
+
+void TcpSession::Close() {
+    logger.Debug("[TCP] Close request");
+    FinalizeSocket();
+    try {
+        if (OnDisconnect) OnDisconnect();
+    } catch (const std::exception& ex) {
+        logger.Error(std::string("[TCP] Exception in disconnect handler: ") + ex.what());
+    }
+}
+
+void TcpSession::Send(const google::protobuf::Message& msg) {
+    if (GetState() != State::CONNECTED) {
+        m_codec.Push(msg);
+        return;
+    }
+    std::vector<std::uint8_t> bytes;
+    try {
+        bytes = m_codec.Encode(msg);
+    } catch (const std::exception&) {
+        StateError(ConnectionException(ConnectionErrorCode::Unknown, "[Send]"));
+        return;
+    }
+    Write(std::move(bytes));
+}
+
+void TcpSession::Write(std::vector<std::uint8_t> bytes) {
+    if (bytes.empty()) return;
+    if (PendingWriteBytes() == 0) {
+        m_outPending = std::move(bytes);
+        m_outPos = 0;
+    } else {
+        m_outPending.insert(m_outPending.end(), bytes.begin(), bytes.end());
+    }
+    Flush();
+}
+
+bool TcpSession::Flush() {
+    const int fd = SocketOrNone();
+    while (PendingWriteBytes() > 0 && fd >= 0) {
+        const ssize_t n = ::send(fd, m_outPending.data() + m_outPos, PendingWriteBytes(), MSG_NOSIGNAL);
+        if (n > 0) {
+            m_outPos += std::size_t(n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;  // the rest goes on a later tick
+        const int err = n < 0 ? errno : EPIPE;
+        StateError(ConnectionException(ConnectionErrorCode::SocketError, Engine::Format("[Send] #{0}", WsaError(err))));
+        return false;
+    }
+    if (PendingWriteBytes() == 0) {
+        m_outPending.clear();
+        m_outPos = 0;
+    } else if (m_outPos >= 1 << 20) {
+        m_outPending.erase(m_outPending.begin(), m_outPending.begin() + std::ptrdiff_t(m_outPos));
+        m_outPos = 0;
+    }
+    return true;
+}
+
+void TcpSession::Tick() {
+    std::optional<ConnectionException> parked;
+    {
+        std::lock_guard lock(m_mutex);
+        parked.swap(m_error);
+    }
+    if (parked) {
+        FinalizeSocket();
+        CallError(*parked);
+        return;
+    }
+    const State state = GetState();
+    if (state != State::HANDSHAKE && state != State::CONNECTED && state != State::WAIT_RECONNECT) return;
+    if (!Flush()) return;
+    ReadSocket();
+}
+
+void TcpSession::ReadSocket() {
+    const State readState = GetState();
+    try {
+        const int fd = SocketOrNone();
+        for (;;) {
+            const ssize_t n = ::recv(fd, m_receiveBuffer.data(), m_receiveBuffer.size(), 0);
+            if (n > 0) {
+                m_codec.pushData(m_receiveBuffer.data(), int(n));
+                continue;
+            }
+            if (n == 0) break;  // a closed peer is noticed by the keep-alive or a failing write
+            const int err = errno;
+            if (err == EINTR) continue;
+            if (err == EAGAIN || err == EWOULDBLOCK) break;
+            if (readState == State::CONNECTED) {
+                logger.Debug(Engine::Format("[TCP] Socket error {0} in connected state. Try reconnect", WsaError(err)));
+                PerformReconnect();
+            } else {
+                StateError(ConnectionException(ConnectionErrorCode::NetworkError,
+                                               Engine::Format("Socket fatal error {0} on state {1}", WsaError(err),
+                                                              ToString(readState))));
+            }
+            return;
+        }
+    } catch (const std::exception&) {
+        StateError(ConnectionException(ConnectionErrorCode::Unknown, "[ReadSocket]"));
+        return;
+    }
+    try {
+        const State state = GetState();
+        if (state == State::HANDSHAKE || state == State::CONNECTED) {
+            ProcessData();
+        } else if (state == State::WAIT_RECONNECT) {
+            ProcessReconnect();
+        }
+    } catch (const ConnectionException& ex) {
+        StateError(ex);
+    } catch (const std::exception& ex) {
+        StateError(ConnectionException(ConnectionErrorCode::InvalidProtocol, ex.what()));
+    }
+    if (!m_codec.isOK()) {
+        StateError(ConnectionException(ConnectionErrorCode::InvalidProtocol, "Protocol stream broken"));
+    }
+}
+
+void TcpSession::Established() {
+    try {
+        if (OnSessionEstablished) OnSessionEstablished();
+    } catch (const std::exception& ex) {
+        logger.Error(std::string("[TCP] [OnData] Skip exception in OnSessionEstablished: ") + ex.what());
+    }
+}
+
+void TcpSession::ProcessData() {
+    for (;;) {
+        const State state = GetState();
+        if (state != State::HANDSHAKE && state != State::CONNECTED) return;  // closed by a handler
+        auto msg = m_codec.receive();
+        if (!msg) return;
+        if (state == State::CONNECTED) {
+            try {
+                if (OnMessage) OnMessage(msg);
+            } catch (const std::exception& ex) {
+                logger.Error(std::string("[TCP] [OnData] Skip exception in OnMessage: ") + ex.what());
+            }
+            continue;
+        }
+        const auto* answer = dynamic_cast<const MsgNetwork::SessionHandshakeOut*>(msg.get());
+        if (answer == nullptr) {
+            throw ConnectionException(ConnectionErrorCode::InvalidProtocol,
+                                      Engine::Format("[OnData] Expected SessionHandshakeOut, got {0}",
+                                                     msg->GetDescriptor()->full_name()));
+        }
+        // A server that refuses the handshake has no session for us; carrying on would send the
+        // game's messages into a session that does not exist.
+        if (answer->result() != MsgNetwork::SessionHandshakeOut::OK) {
+            throw ConnectionException(ConnectionErrorCode::InvalidProtocol,
+                                      Engine::Format("[OnData] Handshake refused, result {0}", int(answer->result())));
+        }
+        m_remoteSessionId = answer->sessionid();
+        Established();
+        if (GetState() != State::HANDSHAKE) return;
+        SetState(State::CONNECTED);
+        auto bytes = m_codec.queued();
+        logger.Debug(Engine::Format("[TCP] Handshake accepted -> Connected, session id = {0}. Send {1} queued bytes",
+                                    m_remoteSessionId, bytes.size()));
+        Write(std::move(bytes));
+    }
+}
+
+void TcpSession::ProcessReconnect() {
+    if (!m_codec.receiveReconnect()) return;
+    if (!m_codec.isOK()) {
+        StateError(ConnectionException(ConnectionErrorCode::ReonnectError, "Reconnect failed"));
+        return;
+    }
+    SetState(State::CONNECTED);
+    Established();
+    if (GetState() != State::CONNECTED) return;
+    auto bytes = m_codec.queued();
+    logger.Debug(Engine::Format("[TCP] Reconnect accepted -> Connected. Send {0} queued bytes", bytes.size()));
+    Write(std::move(bytes));
+    if (GetState() != State::CONNECTED) return;
+    ProcessData();
+}
+
+}  // namespace BrisenKovald::Network
