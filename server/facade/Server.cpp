@@ -1,0 +1,365 @@
+#include "server/facade/Server.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <unordered_set>
+#include <utility>
+
+#include "core/items.pb.h"
+#include "core/itemsdesc.pb.h"
+#include "engine/Log.h"
+#include "server/items/Item.h"
+#include "server/items/ItemDescriptor.h"
+#include "server/network/ConnectionException.h"
+#include "server/protocol/DebugText.h"
+#include "server/protocol/Enums.h"
+
+namespace BrisenKovald::Server {
+namespace {
+
+namespace Items = com::brisenkovald::core::protocol::MsgItems;
+namespace ItemsDesc = com::brisenkovald::core::protocol::MsgItemsDesc;
+using Engine::Log;
+
+// Development builds log the text form of received messages and notifications; release builds
+// only their names.
+#ifdef NDEBUG
+constexpr bool kDevelopmentBuild = false;
+#else
+constexpr bool kDevelopmentBuild = true;
+#endif
+
+// The message as its generated class when it is one. The link hands up generated classes; a
+// reflection-only message of the same schema is copied into one.
+template <typename T>
+T* AsMessage(google::protobuf::Message& message, std::unique_ptr<T>& holder) {
+    if (message.GetDescriptor() != T::descriptor()) return nullptr;
+    if (auto* typed = dynamic_cast<T*>(&message)) return typed;
+    holder = std::make_unique<T>();
+    holder->CopyFrom(message);
+    return holder.get();
+}
+
+std::string TypeName(std::int32_t type) { return Enums::ToString(static_cast<Enums::ItemType>(type)); }
+bool IsDefinedType(std::int32_t type) { return Enums::IsDefined(static_cast<Enums::ItemType>(type)); }
+
+bool IsMissingCommand(const IServerCommand& command) {
+    const auto* send = std::get_if<ServerCommand_SendMessage>(&command);
+    return send != nullptr && send->message == nullptr;
+}
+
+}  // namespace
+
+/// Forwards the link's reports to the facade's private handlers.
+class Server::Handler final : public IConnectionHandler {
+public:
+    explicit Handler(Server& server) : m_server(server) {}
+    void OnEstablished() override { m_server.OnEstablished(); }
+    void OnMessage(std::shared_ptr<google::protobuf::Message> message, LocalTime receiveTime) override {
+        m_server.OnMessage(std::move(message), receiveTime);
+    }
+    void OnError(Network::ConnectionErrorCode code, const std::string& message) override {
+        m_server.OnError(code, message);
+    }
+    void OnDisconnect() override { m_server.OnDisconnect(); }
+
+private:
+    Server& m_server;
+};
+
+Server::Server(std::unique_ptr<IConnection> connection)
+    : m_connection(std::move(connection)), m_handler(std::make_unique<Handler>(*this)) {
+    if (!m_connection) throw std::invalid_argument("connection");
+    m_connection->Bind(*m_handler);
+}
+
+Server::~Server() = default;
+
+// Commands and events
+
+void Server::SubmitCommand(IServerCommand command) {
+    if (IsMissingCommand(command)) throw std::invalid_argument("command");
+    m_commandQueue.push_back(std::move(command));
+}
+
+void Server::SubmitCommandBuffer(std::span<const IServerCommand> buffer) {
+    if (std::any_of(buffer.begin(), buffer.end(), IsMissingCommand)) {
+        throw std::invalid_argument("Invalid command buffer, one of the commands is null");
+    }
+    m_commandQueue.insert(m_commandQueue.end(), buffer.begin(), buffer.end());
+}
+
+void Server::Tick(LocalTime now) {
+    ExecuteCommands();
+    m_connection->Tick(now);
+}
+
+void Server::PollEvents(std::vector<IServerEvent>& dst) {
+    dst.insert(dst.end(), std::make_move_iterator(m_eventBuffer.begin()), std::make_move_iterator(m_eventBuffer.end()));
+    m_eventBuffer.clear();
+}
+
+void Server::DropEvents() { m_eventBuffer.clear(); }
+
+void Server::DropCommandBuffer() { m_commandQueue.clear(); }
+
+void Server::WakeUp(LocalTime now) { m_connection->WakeUp(now); }
+
+void Server::DisconnectNow() {
+    Log::Info("[Server] Disconnect now");
+    m_commandQueue.clear();
+    if (m_connectionStatus != ConnectionStatus::Disconnected) CloseLink();
+}
+
+// Queries
+
+bool Server::TryGetNullItem(std::int32_t itemType, std::optional<NullItem>& value) const {
+    const auto it = m_itemDescriptors.find(itemType);
+    if (it == m_itemDescriptors.end()) {
+        value.reset();
+        return false;
+    }
+    value.emplace(it->second);
+    return true;
+}
+
+const Item* Server::FindItemOrNull(std::int32_t itemId) const {
+    const auto it = m_items.find(itemId);
+    return it == m_items.end() ? nullptr : it->second.get();
+}
+
+// Commands
+
+void Server::ExecuteCommands() {
+    while (!m_commandQueue.empty()) {
+        const Step step = std::visit([this](const auto& command) { return Execute(command); }, m_commandQueue.front());
+        if (step == Step::Wait) return;
+        m_commandQueue.pop_front();
+    }
+}
+
+Server::Step Server::Execute(const ServerCommand_Connect& command) {
+    Log::InfoF("[Server] Connecting to \"{0}:{1}\"", command.addr, command.port);
+    if (m_connectionStatus != ConnectionStatus::Disconnected) {
+        Log::Error("[Server] Already connected");
+        return Step::Done;
+    }
+    m_connectionStatus = ConnectionStatus::Connecting;
+    try {
+        m_connection->Connect(command.addr, command.port);
+    } catch (const Network::ConnectionException& error) {
+        // A link that fails before it starts reports like any other failure, so the status
+        // cannot stay Connecting (and block every send behind it) for good.
+        OnError(error.Code(), error.what());
+    }
+    return Step::Done;
+}
+
+Server::Step Server::Execute(const ServerCommand_Disconnect&) {
+    Log::Info("[Server] Disconnecting");
+    if (m_connectionStatus != ConnectionStatus::Connecting && m_connectionStatus != ConnectionStatus::Connected) {
+        Log::Error("[Server] Not connected");
+        return Step::Done;
+    }
+    CloseLink();
+    return Step::Done;
+}
+
+Server::Step Server::Execute(const ServerCommand_SendMessage& command) {
+    // The send waits, with everything behind it, until the first connect is established or failed.
+    if (m_connectionStatus == ConnectionStatus::Connecting) return Step::Wait;
+    const google::protobuf::Message& message = *command.message;
+    Log::InfoF("[Server] Sending \"{0}\" {1}", message.GetDescriptor()->name(), Protocol::ToDebugString(message));
+    if (m_connectionStatus != ConnectionStatus::Disconnected) {
+        m_connection->Send(command.message);
+    } else {
+        Log::Warning("[Server] Not connected, skipping message");
+    }
+    return Step::Done;
+}
+
+void Server::CloseLink() {
+    m_connection->Disconnect();
+    // The link reports the close from inside Disconnect; should it not have (no session left),
+    // the handling runs here, so the facade never stays attached to a closed link.
+    if (m_connectionStatus != ConnectionStatus::Disconnected) OnDisconnect();
+}
+
+// Link reports
+
+void Server::OnEstablished() {
+    const bool firstConnect = m_connectionStatus == ConnectionStatus::Connecting;
+    Log::InfoF("[Server] Established. First connect = {0}", firstConnect ? "True" : "False");
+    m_connectionStatus = ConnectionStatus::Connected;
+    // A transparent reconnect re-establishes the session without any event.
+    if (firstConnect) m_eventBuffer.emplace_back(ServerEvent_Connected{});
+}
+
+void Server::OnMessage(std::shared_ptr<google::protobuf::Message> message, LocalTime receiveTime) {
+    if (!message) return;
+    const std::string& typeName = message->GetDescriptor()->name();
+    if (kDevelopmentBuild) {
+        Log::InfoF("[Server] Received \"{0}\" {1}", typeName, Protocol::ToDebugString(*message));
+    } else {
+        Log::InfoF("[Server] Received \"{0}\"", typeName);
+    }
+
+    std::unique_ptr<ItemsDesc::ClientItemDescriptorList> descriptorsCopy;
+    if (auto* descriptors = AsMessage(*message, descriptorsCopy)) {
+        ApplyDescriptors(*descriptors);
+        return;
+    }
+    std::unique_ptr<Items::Initial> initialCopy;
+    if (auto* initial = AsMessage(*message, initialCopy)) {
+        if (!initial->has_items()) {
+            Log::Error("[Server] Initial without items, skipped");
+            return;
+        }
+        Items::ItemList& list = *initial->mutable_items();
+        m_eventBuffer.emplace_back(ServerEvent_ResetTime{list.game_time(), list.system_time(), receiveTime});
+        ProcessItems(list, true);
+        m_eventBuffer.emplace_back(ServerEvent_InitialItemsProcessed{});
+        m_eventBuffer.emplace_back(ServerEvent_ItemListProcessed{});
+        return;
+    }
+    std::unique_ptr<Items::ItemList> listCopy;
+    if (auto* list = AsMessage(*message, listCopy)) {
+        m_eventBuffer.emplace_back(ServerEvent_UpdateTime{list->game_time(), list->system_time(), receiveTime});
+        ProcessItems(*list, false);
+        m_eventBuffer.emplace_back(ServerEvent_ItemListProcessed{});
+        return;
+    }
+    m_eventBuffer.emplace_back(ServerEvent_Message{std::move(message)});
+}
+
+void Server::OnError(Network::ConnectionErrorCode code, const std::string& message) {
+    const std::string line = Engine::Format("[Server] {0}: {1}", Network::ToString(code), message);
+    if (code > Network::ConnectionErrorCode::ReportThreshold) {
+        Log::Warning(line);
+    } else {
+        Log::Error(line);
+    }
+    m_eventBuffer.emplace_back(ServerEvent_ConnectionError{code, message});
+    OnDisconnect();
+}
+
+void Server::OnDisconnect() {
+    Log::Info("[Server] Disconnected");
+    const ConnectionStatus oldStatus = m_connectionStatus;
+    m_connectionStatus = ConnectionStatus::Disconnected;
+    // A failed or cancelled first connect had nothing to take down.
+    if (oldStatus != ConnectionStatus::Connected) return;
+    for (const auto& [id, item] : m_items) m_eventBuffer.emplace_back(ServerEvent_ItemRemove{id});
+    m_items.clear();
+    m_itemDescriptors.clear();
+    m_eventBuffer.emplace_back(ServerEvent_Disconnected{});
+}
+
+// Received data
+
+void Server::ApplyDescriptors(const ItemsDesc::ClientItemDescriptorList& list) {
+    for (const ItemsDesc::ClientItemDescriptor& desc : list.descs()) {
+        const auto it = m_itemDescriptors.find(desc.type());
+        if (it != m_itemDescriptors.end()) {
+            if (!IsDefinedType(desc.type())) {
+                Log::WarningF("[Server] Updating unknown type \"{0}\" item descriptor", desc.type());
+            }
+            it->second->Update(desc);
+        } else {
+            if (!IsDefinedType(desc.type())) {
+                Log::WarningF("[Server] Creating unknown type \"{0}\" item descriptor", desc.type());
+            }
+            m_itemDescriptors.emplace(desc.type(), std::make_shared<ItemDescriptor>(desc));
+        }
+    }
+}
+
+void Server::ProcessItems(Items::ItemList& list, bool initial) {
+    // 1. An initial list is the whole state: stored items it lacks are gone.
+    if (initial) {
+        std::unordered_set<std::int32_t> listed;
+        listed.reserve(static_cast<std::size_t>(list.changed_size()));
+        for (const Items::Item& record : list.changed()) listed.insert(record.id());
+        for (auto it = m_items.begin(); it != m_items.end();) {
+            if (listed.contains(it->first)) {
+                ++it;
+                continue;
+            }
+            const std::int32_t id = it->first;
+            Log::InfoF("[Server] Initial, removing \"{0}\" (#{1})", Enums::ToString(it->second->Type()), id);
+            it = m_items.erase(it);
+            m_eventBuffer.emplace_back(ServerEvent_ItemRemove{id});
+        }
+    }
+
+    // 2. Apply the records. Each is checked before it changes anything, so a bad record is
+    // skipped alone and the events below describe exactly what the store now holds.
+    std::vector<std::shared_ptr<Item>> created;
+    std::vector<std::int32_t> changedIds;
+    for (Items::Item& record : *list.mutable_changed()) {
+        const std::int32_t id = record.id();
+        const std::int32_t type = record.type();
+        const auto descriptor = m_itemDescriptors.find(type);
+        if (descriptor == m_itemDescriptors.end()) {
+            Log::ErrorF("[Server] Item descriptor not found for item \"{0}\" (#{1}), skipped", TypeName(type), id);
+            continue;
+        }
+        const auto stored = m_items.find(id);
+        if (stored != m_items.end()) {
+            Item& item = *stored->second;
+            if (!item.Accepts(record)) {
+                Log::ErrorF("[Server] Item type can not change: item #{0} is \"{1}\", record \"{2}\", skipped", id,
+                            Enums::ToString(item.Type()), TypeName(type));
+                continue;
+            }
+            if (IsDefinedType(type)) {
+                Log::InfoF("[Server] Updating item \"{0}\" (#{1})", TypeName(type), id);
+            } else {
+                Log::WarningF("[Server] Updating item with unknown type \"{0}\" (#{1})", type, id);
+            }
+            item.Update(std::move(record));
+            changedIds.push_back(id);
+        } else {
+            if (IsDefinedType(type)) {
+                Log::InfoF("[Server] Creating item \"{0}\" (#{1})", TypeName(type), id);
+            } else {
+                Log::WarningF("[Server] Creating item with unknown type \"{0}\" (#{1})", type, id);
+            }
+            auto item = std::make_shared<Item>(list.who(), std::move(record), descriptor->second);
+            m_items.emplace(id, item);
+            created.push_back(std::move(item));
+        }
+    }
+
+    // 3. Creations.
+    for (const auto& item : created) m_eventBuffer.emplace_back(ServerEvent_ItemCreate{item});
+
+    // 4. Notifications, handled while the stored items already carry their new records.
+    for (Items::ItemNotify& notify : *list.mutable_notifies()) {
+        const std::string name = Enums::ToString(static_cast<Enums::NotificationType>(notify.notification_type()));
+        if (kDevelopmentBuild) {
+            Log::InfoF("[Server] Notification \"{0}\" {1}", name, Protocol::ToDebugString(notify));
+        } else {
+            Log::InfoF("[Server] Notification \"{0}\"", name);
+        }
+        m_eventBuffer.emplace_back(ServerEvent_Notification{std::move(notify)});
+    }
+
+    // 5. Removals.
+    for (const std::int32_t id : list.deleted()) {
+        const auto it = m_items.find(id);
+        if (it == m_items.end()) {
+            Log::WarningF("[Server] Not found Item #{0} for remove", id);
+            continue;
+        }
+        Log::InfoF("[Server] Removing item \"{0}\" (#{1})", Enums::ToString(it->second->Type()), id);
+        m_items.erase(it);
+        m_eventBuffer.emplace_back(ServerEvent_ItemRemove{id});
+    }
+
+    // 6. and 7. Updates: the new items first, then the changed ones.
+    for (const auto& item : created) m_eventBuffer.emplace_back(ServerEvent_ItemUpdate{item->Id()});
+    for (const std::int32_t id : changedIds) m_eventBuffer.emplace_back(ServerEvent_ItemUpdate{id});
+}
+
+}  // namespace BrisenKovald::Server
