@@ -144,6 +144,11 @@ bool MessageEquals(const pb::Message& a, const pb::Message& b) {
             return false;
         }
     }
+    const auto& unknownA = ra->GetUnknownFields(a);
+    const auto& unknownB = rb->GetUnknownFields(b);
+    if (unknownA.empty() && unknownB.empty()) {
+        return true; // PERF: the common case needs no serialization
+    }
     return UnknownBytes(a) == UnknownBytes(b);
 }
 
@@ -167,7 +172,9 @@ std::size_t MessageHash(const pb::Message& message) {
             Combine(seed, 0);
         }
     }
-    Combine(seed, std::hash<std::string>{}(UnknownBytes(message)));
+    if (!r->GetUnknownFields(message).empty()) {
+        Combine(seed, std::hash<std::string>{}(UnknownBytes(message)));
+    }
     return seed;
 }
 
