@@ -71,3 +71,13 @@ TEST(MessageRegistry, UnknownNamesGiveNull) {
         EXPECT_EQ(MessageRegistry::CreateMessageOrNull(name), nullptr) << name;
     }
 }
+
+#include "server/protocol/ProtocolNamespaces.h"
+
+TEST(ProtocolNamespaces, CapitalisedAliasesNameTheGeneratedClasses) {
+    Com::Brisenkovald::Core::Protocol::MsgItems::ItemNotify notify;
+    notify.set_arg1(1);
+    const com::brisenkovald::core::protocol::MsgItems::ItemNotify& same = notify;
+    EXPECT_EQ(same.arg1(), 1);
+    EXPECT_NE(Com::Brisenkovald::Game::Protocol::MsgShop::Shop::descriptor(), nullptr);
+}
