@@ -7,6 +7,7 @@
 
 #include "server/facade/LocalTime.h"
 #include "server/network/ConnectionErrorCode.h"
+#include "server/network/NetworkTime.h"
 
 namespace google::protobuf {
 class Message;
@@ -46,9 +47,9 @@ public:
     /// Queues a message for the next tick.
     virtual void Send(std::shared_ptr<const google::protobuf::Message> message) = 0;
     /// Keep-alive, writing the queued messages, reading and decoding; reports arrive in here.
-    virtual void Tick(LocalTime now) = 0;
+    virtual void Tick(const Network::NetworkTime& now) = 0;
     /// The application resumed: check the link with a short ping.
-    virtual void WakeUp(LocalTime now) = 0;
+    virtual void WakeUp(const Network::NetworkTime& now) = 0;
 };
 
 }  // namespace BrisenKovald::Server

@@ -8,6 +8,7 @@
 #include "core/items.pb.h"
 #include "core/itemsdesc.pb.h"
 #include "engine/Log.h"
+#include "server/facade/NetworkConnection.h"
 #include "server/items/Item.h"
 #include "server/items/ItemDescriptor.h"
 #include "server/network/ConnectionException.h"
@@ -73,6 +74,8 @@ Server::Server(std::unique_ptr<IConnection> connection)
     m_connection->Bind(*m_handler);
 }
 
+Server::Server(const Network::SessionSettings& settings) : Server(std::make_unique<NetworkConnection>(settings)) {}
+
 Server::~Server() = default;
 
 // Commands and events
@@ -89,7 +92,7 @@ void Server::SubmitCommandBuffer(std::span<const IServerCommand> buffer) {
     m_commandQueue.insert(m_commandQueue.end(), buffer.begin(), buffer.end());
 }
 
-void Server::Tick(LocalTime now) {
+void Server::Tick(const Network::NetworkTime& now) {
     ExecuteCommands();
     m_connection->Tick(now);
 }
@@ -103,7 +106,7 @@ void Server::DropEvents() { m_eventBuffer.clear(); }
 
 void Server::DropCommandBuffer() { m_commandQueue.clear(); }
 
-void Server::WakeUp(LocalTime now) { m_connection->WakeUp(now); }
+void Server::WakeUp(const Network::NetworkTime& now) { m_connection->WakeUp(now); }
 
 void Server::DisconnectNow() {
     Log::Info("[Server] Disconnect now");

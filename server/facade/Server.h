@@ -16,6 +16,8 @@
 #include "server/facade/ServerCommands.h"
 #include "server/facade/ServerEvents.h"
 #include "server/items/NullItem.h"
+#include "server/network/NetworkTime.h"
+#include "server/network/SessionSettings.h"
 
 namespace com::brisenkovald::core::protocol::MsgItems {
 class ItemList;
@@ -48,8 +50,9 @@ class ItemDescriptor;
 /// The item and descriptor stores live as long as one connected period.
 class Server final {
 public:
-    /// Made over the real keep-alive connection (trace logging off).
-    Server();
+    /// Made over the real keep-alive connection (trace logging off), with the session's key and
+    /// wire constants from the client's configuration.
+    explicit Server(const Network::SessionSettings& settings);
     /// Made over another link (tests script one).
     explicit Server(std::unique_ptr<IConnection> connection);
     ~Server();
@@ -62,14 +65,15 @@ public:
     /// Appends every command in order; one send without a message makes the whole buffer an
     /// argument error ("Invalid command buffer, one of the commands is null") and nothing is queued.
     void SubmitCommandBuffer(std::span<const IServerCommand> buffer);
-    /// Runs the queued commands, then ticks the link; received messages become events in here.
-    void Tick(LocalTime now);
+    /// Runs the queued commands, then ticks the link; received messages become events in here,
+    /// stamped with the instant the link handed them up (on `now.wallTicks`'s clock).
+    void Tick(const Network::NetworkTime& now);
     /// Appends every buffered event to `dst` in order and empties the buffer.
     void PollEvents(std::vector<IServerEvent>& dst);
     void DropEvents();
     void DropCommandBuffer();
     /// The application resumed: a keep-alive ping with a short reply deadline.
-    void WakeUp(LocalTime now);
+    void WakeUp(const Network::NetworkTime& now);
     /// Drops the queued commands and, unless disconnected, closes the link at once; the
     /// disconnect handling (and its events) runs inside this call.
     void DisconnectNow();

@@ -58,7 +58,7 @@ public:
     void Send(std::shared_ptr<const google::protobuf::Message> message) override {
         m_script->sent.push_back(std::move(message));
     }
-    void Tick(LocalTime) override {
+    void Tick(const Network::NetworkTime&) override {
         ++m_script->ticks;
         while (!m_script->pending.empty()) {
             auto report = std::move(m_script->pending.front());
@@ -66,7 +66,7 @@ public:
             report(*m_script->handler);
         }
     }
-    void WakeUp(LocalTime) override { ++m_script->wakeUps; }
+    void WakeUp(const Network::NetworkTime&) override { ++m_script->wakeUps; }
 
 private:
     std::shared_ptr<Script> m_script;

@@ -57,7 +57,14 @@ protected:
 
     void Step() {
         now += milliseconds(33);
-        server.Tick(now);
+        server.Tick(Clock());
+    }
+
+    Network::NetworkTime Clock() const {
+        Network::NetworkTime time;
+        time.monotonicSeconds = std::chrono::duration<double>(now - kStart).count();
+        time.wallTicks = ToWallTicks(now);
+        return time;
     }
 
     std::vector<std::string> Poll() {
@@ -367,7 +374,7 @@ TEST_F(ServerTest, TimeEventsCarryClocksAndReceiveTime) {
 }
 
 TEST_F(ServerTest, WakeUpReachesTheLink) {
-    server.WakeUp(now);
+    server.WakeUp(Clock());
     EXPECT_EQ(script->wakeUps, 1);
 }
 

@@ -129,3 +129,15 @@ TEST(TimeContext, LaterResetJumpsBackward) {
 
 }  // namespace
 }  // namespace BrisenKovald::Server
+
+namespace BrisenKovald::Server {
+namespace {
+
+TEST(LocalTime, WallTicksRoundTrip) {
+    const std::int64_t ticks = 639000000000000000LL;  // in the 2020s
+    EXPECT_EQ(ToWallTicks(FromWallTicks(ticks)), ticks);
+    EXPECT_EQ(ElapsedMilliseconds(FromWallTicks(ticks), FromWallTicks(ticks + 15 * 10000 + 9999)), 15);
+}
+
+}  // namespace
+}  // namespace BrisenKovald::Server
