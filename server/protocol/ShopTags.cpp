@@ -115,6 +115,53 @@ int ShopTags::PrizePercent() const {
 int ShopTags::MorePercent() const { return WholePart("More"); }
 int ShopTags::OffPercent() const { return WholePart("Off"); }
 
+std::optional<int> ShopTags::TryParseInteger(std::string_view value) {
+    if (value.empty() || value.size() > 9) {
+        return std::nullopt; // nine digits always fit an int
+    }
+    int number = 0;
+    for (char c : value) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        number = number * 10 + (c - '0');
+    }
+    return number;
+}
+
+bool ShopTags::TryReadContract(ContractLotInfo& info) const {
+    const auto days = TryParseInteger(Get("ContractDays"));
+    const auto last = TryParseInteger(Get("SpecialContentLast"));
+    ContractLotInfo read;
+    bool ok = days.has_value() && last.has_value();
+    if (ok) {
+        read.contractDays = *days;
+        read.specialContentLast = *last;
+        if (Has("ContractType")) {
+            read.contractTypes = SplitList(Get("ContractType"));
+        }
+        if (Has("IconId")) {
+            read.iconIds = SplitList(Get("IconId"));
+        }
+        if (Has("Factor")) {
+            for (const std::string& part : SplitList(Get("Factor"))) {
+                const auto factor = TryParseInteger(part);
+                if (!factor) {
+                    ok = false;
+                    break;
+                }
+                read.factors.push_back(*factor);
+            }
+        }
+    }
+    if (!ok) {
+        Engine::Log::Warning("[ShopTags] [TryReadContract] Lot tags do not describe a contract lot");
+        return false;
+    }
+    info = std::move(read);
+    return true;
+}
+
 ShopCatalogIndex ShopCatalogIndex::File(const MsgShop::Shop& shop) {
     ShopCatalogIndex index;
     for (const auto& lot : shop.lot()) {

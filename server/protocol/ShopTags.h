@@ -24,6 +24,15 @@ namespace BrisenKovald::Protocol {
 
 namespace MsgShop = com::brisenkovald::game::protocol::MsgShop;
 
+/// The contract-offer tags of a lot of a contract group.
+struct ContractLotInfo {
+    std::vector<std::string> contractTypes; // "ContractType"
+    std::vector<std::string> iconIds;       // "IconId", per contract type
+    std::vector<int> factors;               // "Factor", per contract type
+    int contractDays = 0;                   // "ContractDays"
+    int specialContentLast = 0;             // "SpecialContentLast": the last N entries are the daily reward
+};
+
 class ShopTags final {
 public:
     ShopTags() = default;
@@ -51,6 +60,13 @@ public:
     /// The whole part of "More" / "Off" when above 0, else 0 (no badge).
     [[nodiscard]] int MorePercent() const;
     [[nodiscard]] int OffPercent() const;
+
+    /// The contract tags; false (with a warning) when "ContractDays" or "SpecialContentLast" is
+    /// missing or not a non-negative integer, or a "Factor" element is not one: such a lot cannot
+    /// be read as a contract lot.
+    [[nodiscard]] bool TryReadContract(ContractLotInfo& info) const;
+    /// Digits only, within int range.
+    [[nodiscard]] static std::optional<int> TryParseInteger(std::string_view value);
 
 private:
     [[nodiscard]] int WholePart(std::string_view key) const;

@@ -224,6 +224,28 @@ TEST(ShopTags, SplitsAndReadsNumbers) {
     EXPECT_EQ(ShopTags(frac).MainPartLength(5), 2);
 }
 
+TEST(ShopTags, ReadsContractLotsOrRefusesThem) {
+    Engine::Log::SetEcho(false);
+    game::MsgShop::ShopLot lot;
+    for (const char* tag : {"ContractType:week|month", "IconId:i1|i2", "Factor:2|3", "ContractDays:7", "SpecialContentLast:1"}) {
+        lot.add_tag(tag);
+    }
+    ContractLotInfo info;
+    ASSERT_TRUE(ShopTags(lot).TryReadContract(info));
+    EXPECT_EQ(info.contractTypes, (std::vector<std::string>{"week", "month"}));
+    EXPECT_EQ(info.factors, (std::vector<int>{2, 3}));
+    EXPECT_EQ(info.contractDays, 7);
+    EXPECT_EQ(info.specialContentLast, 1);
+
+    game::MsgShop::ShopLot badFactor(lot);
+    badFactor.set_tag(2, "Factor:2|x");
+    EXPECT_FALSE(ShopTags(badFactor).TryReadContract(info));
+    game::MsgShop::ShopLot noDays(lot);
+    noDays.mutable_tag()->DeleteSubrange(3, 1);
+    EXPECT_FALSE(ShopTags(noDays).TryReadContract(info));
+    EXPECT_EQ(info.contractDays, 7); // unchanged on failure
+}
+
 TEST(ShopCatalogIndex, FilesLotsAndDropsDuplicateIds) {
     Engine::Log::SetEcho(false);
     game::MsgShop::Shop shop;
