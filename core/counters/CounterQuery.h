@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/counters/CounterQueryItem.h"
+#include "engine/json/JsonFwd.h"
 
 namespace Varko::Core {
 
@@ -35,5 +36,13 @@ public:
     /// The items, when the query has an array.
     std::optional<std::vector<CounterQueryItem>> items;
 };
+
+/// Data-asset forms: an item is {"counter": number, "compareOp": number, "reference": number}, a
+/// query {"items": [item, ...]} (no "items" key, or null, is the query with no array). Absent or
+/// unfitting values keep their defaults.
+void ReadJson(const Engine::Json::Value& object, CounterQueryItem& item);
+void WriteJson(Engine::Json::Value& object, const CounterQueryItem& item);
+void ReadJson(const Engine::Json::Value& object, CounterQuery& query);
+void WriteJson(Engine::Json::Value& object, const CounterQuery& query);
 
 }  // namespace Varko::Core

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/counters/Counters.h"
+#include "engine/json/Json.h"
 #include "tests/core/diagnostics/LogCapture.h"
 
 namespace Varko::Core {
@@ -113,6 +114,26 @@ TEST(CounterQuery, CombineConcatenatesItemsInArgumentOrder) {
     ASSERT_NE(combined.ItemsOrNull(), nullptr);
     EXPECT_EQ(*combined.ItemsOrNull(), (std::vector<CounterQueryItem>{a, b, c}));
     EXPECT_EQ(CounterQuery::EMPTY.ItemsOrNull(), nullptr);
+}
+
+TEST(CounterQuery, ReadsAndWritesItsDataAssetForm) {
+    CounterQuery query;
+    ReadJson(Engine::Json::Parse(R"({"items": [{"counter": 2, "compareOp": 3, "reference": 1},
+                                               {"counter": 4, "compareOp": "bad", "reference": 0}]})"),
+             query);
+    ASSERT_NE(query.ItemsOrNull(), nullptr);
+    EXPECT_EQ(*query.ItemsOrNull(),
+              (std::vector<CounterQueryItem>{{CounterID::NumActivePopUps, Op::Less, 1},
+                                             {CounterID::NumImportantAnimations, Op::None, 0}}));
+    Engine::Json::Value written = Engine::Json::Value::object();
+    WriteJson(written, query);
+    CounterQuery again;
+    ReadJson(written, again);
+    EXPECT_EQ(again, query);
+
+    CounterQuery absent;
+    ReadJson(Engine::Json::Parse(R"({"items": null})"), absent);
+    EXPECT_EQ(absent.ItemsOrNull(), nullptr);
 }
 
 }  // namespace
