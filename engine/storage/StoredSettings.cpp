@@ -206,6 +206,8 @@ struct StoredSettings::Impl {
                     case Kind::Float:
                         if (valueType == SQLITE_FLOAT || valueType == SQLITE_INTEGER) {
                             value = static_cast<float>(sqlite3_column_double(row, 2));
+                        } else if (valueType == SQLITE_NULL) {
+                            value = std::numeric_limits<float>::quiet_NaN();  // SQLite stores NaN as NULL
                         }
                         break;
                     case Kind::String:

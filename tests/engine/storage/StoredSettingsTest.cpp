@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
+#include <limits>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -99,6 +101,7 @@ TEST_F(StoredSettingsTest, SavedValuesSurviveAProcessRestartAndUnsavedOnesDoNot)
         if (!store.Open(m_dir)) _exit(2);
         store.SetInt("LogonHandler.LogonMode", 3);
         store.SetFloat("volume", 0.25f);
+        store.SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
         store.SetString("DeviceInfo.DeviceId", std::string("id\0with nul", 11));
         store.SetString("empty", "");
         store.SetInt("deleted later", 1);
@@ -115,6 +118,7 @@ TEST_F(StoredSettingsTest, SavedValuesSurviveAProcessRestartAndUnsavedOnesDoNot)
     ASSERT_TRUE(store.Open(m_dir));
     EXPECT_EQ(store.GetInt("LogonHandler.LogonMode"), 3);
     EXPECT_FLOAT_EQ(store.GetFloat("volume"), 0.25f);
+    EXPECT_TRUE(std::isnan(store.GetFloat("nan")));
     EXPECT_EQ(store.GetString("DeviceInfo.DeviceId"), std::string("id\0with nul", 11));
     EXPECT_TRUE(store.HasKey("empty"));
     EXPECT_EQ(store.GetString("empty", "default"), "");
