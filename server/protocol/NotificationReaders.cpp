@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <mutex>
+#include <string>
+#include <unordered_map>
 
 #include "core/items.pb.h"
 #include "engine/Log.h"
@@ -37,9 +40,22 @@ std::vector<int32_t> ArgsReader::Slice(int64_t start, int64_t length) {
 }
 
 void ArgsReader::WarnIfShort() const {
-    if (m_short) {
-        Engine::Log::WarningF("[ItemNotify] {0}: args has {1} entries, fewer than its layout reads; missing ones read 0",
-                              m_kind, m_count);
+    if (!m_short) {
+        return;
+    }
+    // A server that sends one malformed kind tends to send it every time: the first lines of each
+    // kind are logged, then one in a thousand, with the running count.
+    static std::mutex mutex;
+    static std::unordered_map<std::string, int64_t> counts;
+    int64_t count = 0;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        count = ++counts[m_kind];
+    }
+    if (count <= 10 || count % 1000 == 0) {
+        Engine::Log::WarningF(
+            "[ItemNotify] {0}: args has {1} entries, fewer than its layout reads; missing ones read 0 (#{2})", m_kind,
+            m_count, count);
     }
 }
 

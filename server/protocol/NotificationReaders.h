@@ -39,7 +39,7 @@ public:
     /// Up to length values from position start, stopping at the end of the list (marked short
     /// when it stops early). A negative length reads nothing and is marked short.
     [[nodiscard]] std::vector<int32_t> Slice(int64_t start, int64_t length);
-    /// Logs "[ItemNotify] <kind>: ..." once when any read fell outside the list.
+    /// Logs "[ItemNotify] <kind>: ..." once when any read fell outside the list (rate-limited per kind).
     void WarnIfShort() const;
 
 private:
