@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/client.pb.h"
 #include "core/items.pb.h"
 #include "core/itemsdesc.pb.h"
 #include "game/config.pb.h"
@@ -231,6 +232,33 @@ TEST_F(ServerTest, SendAfterFailedFirstConnectIsDropped) {
     EXPECT_TRUE(log.Contains("[Server] Not connected, skipping message", Engine::LogType::Warning));
     EXPECT_TRUE(log.Contains("[Server] NetworkError: Connect failed", Engine::LogType::Error));
     EXPECT_EQ(server.Status(), ConnectionStatus::Disconnected);
+}
+
+TEST_F(ServerTest, SecondConnectWhileConnectingChangesNothing) {
+    server.SubmitCommand(ServerCommand_Connect{"game.example", 7000});
+    Step();
+    server.SubmitCommand(ServerCommand_Connect{"other.example", 7001});
+    Step();
+    EXPECT_EQ(server.Status(), ConnectionStatus::Connecting);
+    EXPECT_EQ(script->connects.size(), 1u);
+    EXPECT_EQ(log.Count("[Server] Already connected"), 1);
+    EXPECT_TRUE(Poll().empty());
+}
+
+TEST_F(ServerTest, SentLoginTokenNeverReachesTheLog) {
+    Connect();
+    auto login = std::make_shared<com::brisenkovald::core::protocol::MsgClient::LoginByToken>();
+    login->set_token("do-not-log-this-token");
+    login->set_build("1.2.3");
+    server.SubmitCommand(ServerCommand_SendMessage{login});
+    Step();
+    ASSERT_EQ(script->sent.size(), 1u);
+    bool logged = false;
+    for (const auto& entry : log.entries) {
+        EXPECT_EQ(entry.message.find("do-not-log-this-token"), std::string::npos) << entry.message;
+        logged = logged || entry.message.rfind("[Server] Sending \"LoginByToken\"", 0) == 0;
+    }
+    EXPECT_TRUE(logged);
 }
 
 TEST_F(ServerTest, SendWithoutConnectionIsDroppedWithWarning) {
