@@ -99,6 +99,24 @@ void Log::Exception(std::exception_ptr exception) {
     }
 }
 
+void Log::Exception(std::exception_ptr exception, std::string_view stackTrace) {
+    if (stackTrace.empty()) {
+        Write(LogType::Exception, Describe(exception), CaptureStackTrace(2));
+    } else {
+        Write(LogType::Exception, Describe(exception), stackTrace);
+    }
+}
+
+std::string Log::Describe(std::exception_ptr exception) {
+    try {
+        if (exception) std::rethrow_exception(exception);
+    } catch (const std::exception& e) {
+        return Demangle(typeid(e).name()) + ": " + e.what();
+    } catch (...) {
+    }
+    return "unknown exception";
+}
+
 void Log::Write(LogType type, std::string_view message, std::string_view stackTrace) {
     Entry entry{std::string(message), std::string(stackTrace), type};
     if (IsMainThread()) {

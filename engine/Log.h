@@ -41,6 +41,10 @@ public:
     /// stack where it was caught (the thrower's frames are gone in C++).
     static void Exception(const std::exception& exception);
     static void Exception(std::exception_ptr exception);
+    /// An exception entry with a stack trace taken earlier (where a routine or task caught it).
+    static void Exception(std::exception_ptr exception, std::string_view stackTrace);
+    /// The exception's type and text as an exception entry shows it ("std::runtime_error: boom").
+    [[nodiscard]] static std::string Describe(std::exception_ptr exception);
     static void Write(LogType type, std::string_view message, std::string_view stackTrace = {});
 
     template <typename... Args>

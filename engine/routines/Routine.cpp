@@ -1,0 +1,273 @@
+#include "engine/routines/Routine.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "engine/routines/RoutineHost.h"
+#include "engine/routines/RoutineScheduler.h"
+
+namespace Engine {
+namespace detail {
+
+struct RoutineState {
+    std::coroutine_handle<RoutinePromise> top;   // owns the outermost frame (and through it the nested ones)
+    std::coroutine_handle<RoutinePromise> leaf;  // the innermost frame, resumed next
+    RoutineHost* host = nullptr;
+
+    WaitKind kind = WaitKind::NextFrame;
+    double until = 0;
+    int waitFrame = 0;
+    long long endOfFrameSerial = 0;
+    std::function<bool()> keepWaiting;
+
+    bool running = false;
+    bool done = false;
+    bool stopRequested = false;
+
+    ~RoutineState() {
+        if (top) top.destroy();
+    }
+
+    static void DetachFromHost(RoutineState& state) {
+        if (!state.host) return;
+        auto& list = state.host->m_routines;
+        std::erase_if(list, [&](const std::shared_ptr<RoutineState>& s) { return s.get() == &state; });
+        state.host = nullptr;
+    }
+    static std::vector<std::shared_ptr<RoutineState>>& HostList(RoutineHost& host) { return host.m_routines; }
+};
+
+namespace {
+
+struct Scheduler {
+    std::vector<std::shared_ptr<RoutineState>> all;
+    long long endOfFrameSerial = 0;
+};
+
+Scheduler& GetScheduler() {
+    static Scheduler scheduler;
+    return scheduler;
+}
+
+/// Ends a routine that is not executing: destroys its frames and forgets it.
+void Finish(const std::shared_ptr<RoutineState>& state) {
+    if (state->done && !state->top) return;
+    state->done = true;
+    RoutineState::DetachFromHost(*state);
+    state->leaf = {};
+    state->keepWaiting = nullptr;
+    if (auto top = std::exchange(state->top, {})) top.destroy();  // runs the locals' destructors
+}
+
+void Resume(const std::shared_ptr<RoutineState>& state) {
+    state->running = true;
+    state->keepWaiting = nullptr;
+    state->leaf.resume();
+    state->running = false;
+    auto& promise = state->top.promise();
+    if (promise.finished) {
+        if (promise.exception && !state->stopRequested) Log::Exception(promise.exception, promise.faultTrace);
+        Finish(state);
+    } else if (state->stopRequested) {
+        Finish(state);
+    }
+}
+
+void Stop(const std::shared_ptr<RoutineState>& state) {
+    if (state->done) return;
+    if (state->running) {
+        state->stopRequested = true;  // ends when it next suspends; a frame cannot be destroyed while it runs
+        RoutineState::DetachFromHost(*state);
+        return;
+    }
+    Finish(state);
+}
+
+bool IsReady(const std::shared_ptr<RoutineState>& state) {
+    if (Time::FrameCount() <= state->waitFrame) return false;
+    switch (state->kind) {
+        case WaitKind::NextFrame: return true;
+        case WaitKind::GameSeconds: return Time::TimeSinceStartAsDouble() >= state->until;
+        case WaitKind::RealSeconds: return Time::RealtimeSinceStartupAsDouble() >= state->until;
+        case WaitKind::Condition:
+            try {
+                return !state->keepWaiting || !state->keepWaiting();
+            } catch (...) {
+                Log::Exception(std::current_exception());
+                Stop(state);
+                return false;
+            }
+        case WaitKind::EndOfFrame:
+        case WaitKind::Forever: return false;
+    }
+    return false;
+}
+
+void Compact() {
+    std::erase_if(GetScheduler().all, [](const std::shared_ptr<RoutineState>& s) { return s->done; });
+}
+
+}  // namespace
+
+void RoutineWait::await_suspend(std::coroutine_handle<RoutinePromise> handle) {
+    RoutineState* state = handle.promise().state;
+    state->leaf = handle;
+    state->kind = kind;
+    state->waitFrame = Time::FrameCount();
+    state->endOfFrameSerial = GetScheduler().endOfFrameSerial;
+    state->keepWaiting = std::move(keepWaiting);
+    if (kind == WaitKind::GameSeconds) state->until = Time::TimeSinceStartAsDouble() + seconds;
+    if (kind == WaitKind::RealSeconds) state->until = Time::RealtimeSinceStartupAsDouble() + seconds;
+}
+
+NestedRoutineAwaiter::~NestedRoutineAwaiter() {
+    if (child) child.destroy();
+}
+
+std::coroutine_handle<> NestedRoutineAwaiter::await_suspend(std::coroutine_handle<RoutinePromise> parent) {
+    RoutineState* state = parent.promise().state;
+    child.promise().state = state;
+    child.promise().continuation = parent;
+    state->leaf = child;
+    return child;  // the nested routine starts at once
+}
+
+void NestedRoutineAwaiter::await_resume() {
+    if (child && child.promise().exception) std::rethrow_exception(child.promise().exception);
+}
+
+Routine RoutinePromise::get_return_object() {
+    return Routine(std::coroutine_handle<RoutinePromise>::from_promise(*this));
+}
+
+std::coroutine_handle<> RoutinePromise::FinalAwaiter::await_suspend(std::coroutine_handle<RoutinePromise> handle) noexcept {
+    auto& promise = handle.promise();
+    promise.finished = true;
+    if (promise.continuation) {
+        promise.state->leaf = promise.continuation;
+        return promise.continuation;
+    }
+    return std::noop_coroutine();
+}
+
+void RoutinePromise::unhandled_exception() {
+    exception = std::current_exception();
+    faultTrace = Log::CaptureStackTrace(2);
+}
+
+NestedRoutineAwaiter RoutinePromise::await_transform(Routine&& routine) {
+    return NestedRoutineAwaiter(routine.Release());
+}
+
+RoutineWait RoutinePromise::await_transform(const RoutineHandle& handle) { return WaitForRoutine(handle); }
+
+void RunRoutinesStage() {
+    auto snapshot = GetScheduler().all;
+    for (const auto& state : snapshot) {
+        if (state->done || state->running || state->stopRequested) continue;
+        if (state->kind == WaitKind::EndOfFrame) continue;
+        if (IsReady(state) && !state->done) Resume(state);
+    }
+    Compact();
+}
+
+void RunEndOfFrameRoutines() {
+    auto& scheduler = GetScheduler();
+    const long long serial = ++scheduler.endOfFrameSerial;
+    auto snapshot = scheduler.all;
+    for (const auto& state : snapshot) {
+        if (state->done || state->running || state->stopRequested) continue;
+        if (state->kind != WaitKind::EndOfFrame || state->endOfFrameSerial >= serial) continue;
+        Resume(state);
+    }
+    Compact();
+}
+
+void StopEveryRoutine() {
+    auto snapshot = GetScheduler().all;
+    for (const auto& state : snapshot) Stop(state);
+    Compact();
+}
+
+std::size_t RunningRoutineTotal() {
+    return static_cast<std::size_t>(std::count_if(GetScheduler().all.begin(), GetScheduler().all.end(),
+                                                  [](const auto& s) { return !s->done && !s->stopRequested; }));
+}
+
+}  // namespace detail
+
+Routine& Routine::operator=(Routine&& other) noexcept {
+    if (this != &other) {
+        if (m_handle) m_handle.destroy();
+        m_handle = std::exchange(other.m_handle, {});
+    }
+    return *this;
+}
+
+Routine::~Routine() {
+    if (m_handle) m_handle.destroy();
+}
+
+bool RoutineHandle::IsRunning() const { return m_state && !m_state->done && !m_state->stopRequested; }
+
+detail::RoutineWait WaitForCallback(const std::function<void(std::function<void()> done)>& start) {
+    auto waiting = std::make_shared<bool>(true);
+    start([waiting] { *waiting = false; });
+    return {detail::WaitKind::Condition, 0, [waiting] { return *waiting; }};
+}
+
+// RoutineHost -----------------------------------------------------------------------------------------
+
+RoutineHost::~RoutineHost() { StopAllRoutines(); }
+
+bool RoutineHost::CanStartRoutines(std::string& whyNot) const {
+    (void)whyNot;
+    return true;
+}
+
+RoutineHandle RoutineHost::StartRoutine(Routine routine) {
+    if (!routine.IsValid()) {
+        Log::Error("[RoutineHost] StartRoutine: empty routine");
+        return {};
+    }
+    std::string whyNot;
+    if (!CanStartRoutines(whyNot)) {
+        Log::Error(whyNot);
+        return {};  // the routine's frame goes with `routine`
+    }
+    auto state = std::make_shared<detail::RoutineState>();
+    state->top = routine.Release();
+    state->top.promise().state = state.get();
+    state->leaf = state->top;
+    state->host = this;
+    state->waitFrame = Time::FrameCount();
+    m_routines.push_back(state);
+    detail::GetScheduler().all.push_back(state);
+    detail::Resume(state);  // runs up to its first wait, as the engine does
+    return RoutineHandle(state);
+}
+
+void RoutineHost::StopRoutine(const RoutineHandle& handle) {
+    const auto& state = handle.State();
+    if (!state || state->host != this) return;
+    detail::Stop(state);
+}
+
+void RoutineHost::StopAllRoutines() {
+    auto routines = std::move(m_routines);
+    m_routines.clear();
+    for (const auto& state : routines) {
+        state->host = nullptr;
+        detail::Stop(state);
+    }
+}
+
+std::size_t RoutineHost::RunningRoutineCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(m_routines.begin(), m_routines.end(), [](const auto& s) { return !s->done && !s->stopRequested; }));
+}
+
+}  // namespace Engine

@@ -1,0 +1,116 @@
+#pragma once
+// Components: the behaviour attached to scene objects, with the engine's life-cycle hooks.
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/routines/RoutineHost.h"
+#include "engine/scene/Object.h"
+
+namespace Engine {
+
+class CloneMap;
+
+/// Base of every component.
+///
+/// Life cycle, in engine order (each hook runs on the main thread; an exception escaping a hook is
+/// logged as an exception entry and the frame goes on):
+/// - `Awake`: once, when the component is first on an active scene object (at once when added to
+///   or instantiated with an active object, else at the first activation);
+/// - `OnEnable`: every time it becomes enabled on an active object (right after `Awake` the first
+///   time);
+/// - `Start`: once, at the update stage of the first frame in which it is enabled, before its first
+///   `Update`;
+/// - `Update` and `LateUpdate`: every frame while enabled and active;
+/// - `OnDisable`: when disabled, deactivated or destroyed while enabled;
+/// - `OnDestroy`: when it is removed (end of frame after `Destroy`), when `Awake` had run.
+///
+/// Every component hosts routines (`StartRoutine`). As in the engine, a deactivated or destroyed
+/// scene object stops the routines of its components; disabling one component does not.
+///
+/// Copies: `Object::Instantiate` copies components through `Clone`; components meant to be copied
+/// add `ENGINE_CLONEABLE(Type)` to their class (member-wise copy) and may override `OnCloned` to
+/// point references into the copied tree.
+class Component : public Object, public RoutineHost {
+public:
+    ~Component() override;
+
+    /// The scene object this component is attached to.
+    [[nodiscard]] GameObject& GetGameObject() const { return *m_gameObject; }
+    [[nodiscard]] const std::string& Name() const override;
+    void SetName(std::string name) override;
+
+    [[nodiscard]] bool Enabled() const { return m_enabled; }
+    void SetEnabled(bool enabled);
+    /// Enabled, on an object active in the hierarchy, and awake.
+    [[nodiscard]] bool IsActiveAndEnabled() const { return m_enableState; }
+
+    template <typename T>
+    [[nodiscard]] T* GetComponent() const;
+    template <typename T>
+    [[nodiscard]] T* GetComponentInChildren(bool includeInactive = false) const;
+
+    /// A member-wise copy for instantiation, or null when this type cannot be copied (the copy then
+    /// lacks it and an error is logged).
+    [[nodiscard]] virtual std::unique_ptr<Component> Clone() const { return nullptr; }
+    /// Called on the copy after the whole tree was copied, before any hook runs.
+    virtual void OnCloned(const CloneMap& map) { (void)map; }
+
+protected:
+    Component() = default;
+    Component(const Component& other);
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+    bool CanStartRoutines(std::string& whyNot) const override;
+
+private:
+    friend class Object;
+    friend class GameObject;
+    friend struct SceneAccess;
+
+    GameObject* m_gameObject = nullptr;
+    bool m_enabled = true;
+    bool m_awoken = false;
+    bool m_enableState = false;  // OnEnable ran without a matching OnDisable
+    bool m_started = false;
+    bool m_destroyed = false;    // OnDestroy ran or the component is being removed
+    std::size_t m_registryIndex = 0;  // position in the scene's update list
+};
+
+/// Maps objects of an original tree to their copies during instantiation.
+class CloneMap {
+public:
+    /// The copy of `original` when it lies in the copied tree, else `original` itself.
+    [[nodiscard]] Object* Map(const Object* original) const;
+    /// Const originals map to their (mutable) copies.
+    template <typename T>
+        requires(!std::is_same_v<std::remove_const_t<T>, Object>)
+    [[nodiscard]] std::remove_const_t<T>* Map(T* original) const {
+        return static_cast<std::remove_const_t<T>*>(Map(static_cast<const Object*>(original)));
+    }
+    template <typename T>
+    [[nodiscard]] Ref<T> Map(const Ref<T>& original) const {
+        return Ref<T>(Map(original.Get()));
+    }
+
+    void Add(const Object* original, Object* copy) { m_map[original] = Ref<Object>(copy); }
+
+private:
+    std::unordered_map<const Object*, Ref<Object>> m_map;
+};
+
+}  // namespace Engine
+
+/// Adds a member-wise `Clone` to a component class.
+#define ENGINE_CLONEABLE(Type) \
+    std::unique_ptr<::Engine::Component> Clone() const override { return std::make_unique<Type>(*this); }
+
+#include "engine/scene/GameObject.h"

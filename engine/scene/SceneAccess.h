@@ -1,0 +1,37 @@
+#pragma once
+// The engine's own access to the scene (frame stages and shutdown). Not for game code.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+class CloneMap;
+class Component;
+class GameObject;
+
+struct SceneAccess {
+    /// Start (first frame) and Update of every eligible component, in creation order.
+    static void RunUpdateStage();
+    static void RunLateUpdateStage();
+    /// Deferred destroys, then pending scene loads (end of frame).
+    static void RunEndOfFrame();
+    /// Destroys every scene object and template (hooks run) and forgets scenes (player shutdown).
+    static void DestroyEverything();
+
+    // Internals shared by the scene sources.
+    static void RefreshComponent(Component* component);
+    static void RefreshTree(GameObject* root);
+    static void DestroyComponentNow(Component* component);
+    static void DestroyObjectNow(GameObject* object);
+    static void FlushDestroyed();
+    static bool Eligible(const Component& component);
+    static void Compact();
+    static GameObject* MakeObject(std::string name, GameObject* parent, bool isTemplate);
+    static void AddComponentQuietly(GameObject& object, std::unique_ptr<Component> component);
+    static GameObject* CopyTree(const GameObject& source, GameObject* parent, std::string name, CloneMap& map,
+                                std::vector<Component*>& copies);
+};
+
+}  // namespace Engine
