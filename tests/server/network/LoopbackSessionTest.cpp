@@ -1,0 +1,307 @@
+// The whole link over a real socket: Connection and TcpSession against the loopback peer, with a
+// manual clock. Steps interleave the peer's poll and the connection's tick; nothing asserts on
+// timing, waits are bounded by step counts.
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <chrono>
+#include <functional>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+
+#include "engine/Log.h"
+#include "server/network/Connection.h"
+#include "server/network/TcpSession.h"
+#include "tests/server/network/NetworkTestSupport.h"
+#include "tests/support/network/LoopbackPeer.h"
+
+using namespace NetTest;
+using BrisenKovald::Network::Loopback::LoopbackPeer;
+
+namespace {
+
+struct ErrorEvent {
+    ConnectionErrorCode code;
+    std::string text;
+};
+
+class LoopbackSession : public ::testing::Test {
+protected:
+    LoopbackSession() {
+        Engine::Log::SetEcho(false);
+        Engine::Log::SetMainThread();
+        peer = std::make_unique<LoopbackPeer>(TestSettings(), TestKey());
+        conn = std::make_unique<Connection>(false, TestSettings());
+        conn->OnEstablished.Subscribe([this] { ++established; });
+        conn->OnMessage.Subscribe([this](const Connection::MessagePtr& m, std::int64_t) { messages.push_back(m); });
+        conn->OnError.Subscribe([this](ConnectionErrorCode c, const std::string& t) { errors.push_back({c, t}); });
+        conn->OnDisconnect.Subscribe([this] { ++disconnects; });
+    }
+
+    void Step() {
+        peer->Poll();
+        conn->Tick(now);
+        Engine::Log::DeliverQueued();
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+
+    bool PumpUntil(const std::function<bool()>& done, int maxSteps = 4000) {
+        for (int i = 0; i < maxSteps; ++i) {
+            Step();
+            if (done()) return true;
+        }
+        return false;
+    }
+
+    void Establish() {
+        conn->Connect("127.0.0.1", peer->Port());
+        ASSERT_TRUE(PumpUntil([&] { return established > 0 || !errors.empty(); }));
+        ASSERT_EQ(established, 1);
+    }
+
+    void Advance(double seconds) {
+        now.monotonicSeconds += seconds;
+        now.wallTicks += std::int64_t(seconds * 1e7);
+    }
+
+    std::vector<std::string> MessageIds() const {
+        std::vector<std::string> ids;
+        for (const auto& m : messages) ids.push_back(static_cast<const Variant&>(*m).id());
+        return ids;
+    }
+
+    static std::shared_ptr<Variant> Msg(const std::string& id, std::size_t padding = 0) {
+        auto v = std::make_shared<Variant>(MakeVariant(id));
+        if (padding > 0) v->add_str(std::string(padding, 'x'));
+        return v;
+    }
+
+    NetworkTime now{5000.0, 638400000000000000LL};
+    std::unique_ptr<LoopbackPeer> peer;
+    std::unique_ptr<Connection> conn;
+    int established = 0;
+    int disconnects = 0;
+    std::vector<Connection::MessagePtr> messages;
+    std::vector<ErrorEvent> errors;
+};
+
+}  // namespace
+
+TEST_F(LoopbackSession, HandshakeEstablishesAndMessagesFlowBothWays) {
+    conn->Send(Msg("before"));  // numbered while connecting, written once established
+    Establish();
+    EXPECT_EQ(peer->handshakes, 1);
+    EXPECT_EQ(conn->SessionOrNull()->RemoteSessionId(), peer->SessionId());
+    conn->Send(Msg("a"));
+    conn->Send(Msg("b"));
+    ASSERT_TRUE(PumpUntil([&] { return messages.size() == 3; }));
+    EXPECT_EQ(MessageIds(), (std::vector<std::string>{"before", "a", "b"}));
+    EXPECT_EQ(peer->receivedIds, (std::vector<std::int64_t>{1, 2, 3}));
+    EXPECT_EQ(conn->SessionOrNull()->Codec().ReceivedIdx(), 4);  // the handshake answer was id 1
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(conn->GetState(), Connection::State::PING);
+}
+
+TEST_F(LoopbackSession, OneBytePerReadAndCoalescedRecordsDecode) {
+    Establish();
+    peer->writeChunk = 1;
+    for (int i = 0; i < 3; ++i) peer->Send(MakeVariant("slow" + std::to_string(i), i + 1));
+    ASSERT_TRUE(PumpUntil([&] { return messages.size() == 3; }, 20000));
+    peer->writeChunk = 1 << 20;
+    for (int i = 0; i < 20; ++i) peer->Send(MakeVariant("fast" + std::to_string(i)));
+    ASSERT_TRUE(PumpUntil([&] { return messages.size() == 23; }));
+    EXPECT_EQ(MessageIds()[0], "slow0");
+    EXPECT_EQ(MessageIds()[22], "fast19");
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(LoopbackSession, PingsAreAnsweredAndNeitherPingsNorPongsReachTheGame) {
+    Establish();
+    MsgNetwork::PeerPing ping;
+    ping.set_idx(777);
+    peer->Send(ping);
+    peer->Send(MsgNetwork::PeerPong());
+    peer->Send(MakeVariant("after"));
+    ASSERT_TRUE(PumpUntil([&] { return !peer->pongsReceived.empty() && !messages.empty(); }));
+    EXPECT_EQ(peer->pongsReceived, (std::vector<std::int64_t>{777}));
+    EXPECT_EQ(MessageIds(), (std::vector<std::string>{"after"}));
+    EXPECT_EQ(conn->Logger.ReceivedPackets, 3);  // pings and pongs are counted
+}
+
+TEST_F(LoopbackSession, SilenceBringsAPingAndAMissingReplyATransparentReconnect) {
+    Establish();
+    peer->answerPings = false;
+    Advance(24.9);
+    for (int i = 0; i < 20; ++i) Step();
+    EXPECT_TRUE(peer->pingsReceived.empty());
+    Advance(0.2);
+    ASSERT_TRUE(PumpUntil([&] { return !peer->pingsReceived.empty(); }));
+    EXPECT_EQ(peer->pingsReceived[0], now.wallTicks);
+    EXPECT_EQ(conn->GetState(), Connection::State::WAIT);
+
+    Advance(5.1);
+    ASSERT_TRUE(PumpUntil([&] { return established == 2 || !errors.empty(); }));
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(peer->reconnects, 1);
+    EXPECT_EQ(peer->handshakes, 1);
+
+    // The session goes on; a wake-up shortens the wait to 2 s.
+    conn->Send(Msg("still here"));
+    ASSERT_TRUE(PumpUntil([&] { return messages.size() == 1; }));
+    conn->WakeUp(now);
+    ASSERT_TRUE(PumpUntil([&] { return peer->pingsReceived.size() == 2; }));
+    Advance(2.1);
+    ASSERT_TRUE(PumpUntil([&] { return established == 3 || !errors.empty(); }));
+    EXPECT_EQ(peer->reconnects, 2);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(LoopbackSession, WakeUpWithoutASessionSendsNothing) {
+    conn->WakeUp(now);
+    EXPECT_EQ(conn->QueuedCount(), 0u);
+    EXPECT_EQ(conn->GetState(), Connection::State::NONE);
+}
+
+TEST_F(LoopbackSession, DroppedSocketMidRecordReconnectsAndDeliversEverythingOnce) {
+    Establish();
+    peer->DropAfter(20);  // inside the first echo record
+    for (const char* id : {"A", "B", "C"}) conn->Send(Msg(id));
+    ASSERT_TRUE(PumpUntil([&] { return peer->reconnects == 1; }));
+    conn->Send(Msg("D"));
+    ASSERT_TRUE(PumpUntil([&] { return messages.size() >= 4 || !errors.empty(); }));
+    for (int i = 0; i < 50; ++i) Step();
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(established, 2);
+    EXPECT_EQ(MessageIds(), (std::vector<std::string>{"A", "B", "C", "D"}));
+    ASSERT_EQ(peer->received.size(), 4u);
+    EXPECT_EQ(peer->receivedIds, (std::vector<std::int64_t>{1, 2, 3, 4}));
+    EXPECT_GE(peer->duplicates, 1);  // A reached the peer before the drop and came again
+}
+
+TEST_F(LoopbackSession, ReconnectAnswersThatAreNotAnAcceptanceEndTheSession) {
+    for (const auto policy : {LoopbackPeer::ReconnectPolicy::Decline, LoopbackPeer::ReconnectPolicy::WrongMagic,
+                              LoopbackPeer::ReconnectPolicy::WrongSession}) {
+        SCOPED_TRACE(int(policy));
+        errors.clear();
+        established = 0;
+        peer = std::make_unique<LoopbackPeer>(TestSettings(), TestKey());
+        conn->Disconnect();
+        Establish();
+        peer->reconnectPolicy = policy;
+        peer->DropNow(true);
+        ASSERT_TRUE(PumpUntil([&] { return !errors.empty(); }));
+        EXPECT_EQ(errors[0].code, ConnectionErrorCode::ReonnectError);
+        EXPECT_EQ(errors[0].text, "Reconnect failed");
+        EXPECT_EQ(errors.size(), 1u);
+        EXPECT_EQ(conn->SessionOrNull()->GetState(), TcpSession::State::DISCONNECTED);
+    }
+}
+
+TEST_F(LoopbackSession, HandshakeAndStreamFaultsAreProtocolErrors) {
+    struct Case {
+        const char* name;
+        std::function<void(LoopbackPeer&)> setUp;
+        bool establishes;
+        const char* text;
+    };
+    const std::vector<Case> cases = {
+        {"handshake refused", [](LoopbackPeer& p) { p.handshakeResult = 2; }, false, "Handshake refused"},
+        {"handshake unknown", [](LoopbackPeer& p) { p.handshakeResult = 0; }, false, "Handshake refused"},
+        {"other first message", [](LoopbackPeer& p) { p.answerHandshake = false; }, false, "Expected SessionHandshakeOut"},
+        {"garbage after establishment", [](LoopbackPeer&) {}, true, "Protocol stream broken"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        errors.clear();
+        established = 0;
+        peer = std::make_unique<LoopbackPeer>(TestSettings(), TestKey());
+        c.setUp(*peer);
+        conn->Disconnect();
+        conn->Connect("127.0.0.1", peer->Port());
+        ASSERT_TRUE(PumpUntil([&] { return established > 0 || !errors.empty(); }));
+        if (c.establishes) {
+            ASSERT_EQ(established, 1);
+            std::vector<std::uint8_t> junk(64);
+            for (std::size_t i = 0; i < junk.size(); ++i) junk[i] = std::uint8_t(i * 37 + 11);
+            peer->SendRaw(junk);
+            ASSERT_TRUE(PumpUntil([&] { return !errors.empty(); }));
+        }
+        EXPECT_EQ(established, c.establishes ? 1 : 0);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0].code, ConnectionErrorCode::InvalidProtocol);
+        EXPECT_NE(errors[0].text.find(c.text), std::string::npos) << errors[0].text;
+    }
+}
+
+TEST_F(LoopbackSession, SlowReaderGetsTheWholeStreamIntact) {
+    Establish();
+    peer->echo = false;
+    peer->stalled = true;
+    constexpr int kCount = 600;
+    for (int i = 0; i < kCount; ++i) conn->Send(Msg("bulk" + std::to_string(i), 32 * 1024));
+    std::size_t maxPending = 0;
+    for (int i = 0; i < 5; ++i) {
+        Step();
+        maxPending = std::max(maxPending, conn->SessionOrNull()->PendingWriteBytes());
+    }
+    // ~19 MiB cannot all fit into the socket buffers: the rest waits, in order, for later ticks.
+    EXPECT_GT(maxPending, 0u);
+    EXPECT_TRUE(errors.empty());
+    peer->stalled = false;
+    peer->readChunk = 64 * 1024;
+    ASSERT_TRUE(PumpUntil([&] { return peer->received.size() == std::size_t(kCount) || peer->protocolErrors > 0; }, 20000));
+    EXPECT_EQ(peer->protocolErrors, 0);
+    for (int i = 0; i < kCount; ++i) {
+        ASSERT_EQ(static_cast<const Variant&>(*peer->received[std::size_t(i)]).id(), "bulk" + std::to_string(i));
+    }
+    EXPECT_EQ(conn->SessionOrNull()->PendingWriteBytes(), 0u);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(LoopbackSession, ResolveAndConnectFailuresAreNetworkErrors) {
+    const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(probe, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    socklen_t len = sizeof addr;
+    ::getsockname(probe, reinterpret_cast<sockaddr*>(&addr), &len);
+    const int closedPort = ntohs(addr.sin_port);
+    ::close(probe);
+
+    conn->Connect("127.0.0.1", closedPort);
+    ASSERT_TRUE(PumpUntil([&] { return !errors.empty(); }));
+    EXPECT_EQ(errors[0].code, ConnectionErrorCode::NetworkError);
+    EXPECT_EQ(errors[0].text, Engine::Format("Connect to 127.0.0.1:{0} failed. Socket error ConnectionRefused", closedPort));
+
+    errors.clear();
+    conn->Connect("no-such-host.invalid", 1);
+    ASSERT_TRUE(PumpUntil([&] { return !errors.empty(); }, 30000));
+    EXPECT_EQ(errors[0].code, ConnectionErrorCode::NetworkError);
+    EXPECT_EQ(errors[0].text, "[ConnectInternal] Can't resolve the no-such-host.invalid");
+}
+
+TEST_F(LoopbackSession, DisconnectKeepsTheQueueForTheNextSessionAndDropsLateErrors) {
+    // Closed while connecting: the completion finds the session closed and reports nothing.
+    conn->Connect("127.0.0.1", peer->Port());
+    conn->Disconnect();
+    EXPECT_EQ(disconnects, 1);
+    for (int i = 0; i < 100; ++i) Step();
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(established, 0);
+
+    Establish();
+    conn->Disconnect();
+    EXPECT_EQ(disconnects, 2);
+    conn->Send(Msg("next session"));
+    for (int i = 0; i < 5; ++i) Step();
+    EXPECT_EQ(conn->QueuedCount(), 1u);
+    conn->Connect("127.0.0.1", peer->Port());
+    ASSERT_TRUE(PumpUntil([&] { return peer->received.size() == 1; }));
+    EXPECT_EQ(peer->handshakes, 2);
+    EXPECT_EQ(peer->receivedIds, (std::vector<std::int64_t>{1}));
+    EXPECT_TRUE(errors.empty());
+}
