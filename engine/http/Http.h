@@ -10,9 +10,13 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Event.h"
+
 namespace Engine {
 
 class Player;
+template <typename T>
+class Task;
 
 /// How a request failed.
 enum class HttpErrorKind : int {
@@ -93,12 +97,15 @@ public:
 
     /// Starts `request`; `callback` (may be empty: send and forget) receives its result.
     static HttpRequestId Send(HttpRequest request, HttpCallback callback);
+    /// Starts `request`; the task completes with its result (never faults: failures are results).
+    /// Include "engine/routines/Task.h" to await it.
+    [[nodiscard]] static Task<HttpResult> SendAsync(HttpRequest request);
 
     /// Advances transfers and delivers finished results. The frame loop calls it every frame.
     static void Poll();
 
-    /// Attaches `Poll` to the player's early-update stage.
-    static void AttachTo(Player& player);
+    /// Attaches `Poll` to the player's early-update stage; the id detaches it again.
+    static SubscriptionId AttachTo(Player& player);
 
     /// Whether the request has not been delivered yet.
     [[nodiscard]] static bool IsInFlight(HttpRequestId id);
