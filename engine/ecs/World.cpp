@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "engine/Log.h"
+#include "engine/Player.h"
+#include "engine/Time.h"
 
 namespace Engine {
 
@@ -79,6 +81,7 @@ World::World() : m_id(++g_lastWorldId) {
 }
 
 World::~World() {
+    DetachFromPlayer();
     // Systems end in the reverse order of their creation, each on its own: one failing teardown
     // does not keep the others from releasing what they hold.
     for (auto it = m_systems.rbegin(); it != m_systems.rend(); ++it) {
@@ -434,6 +437,33 @@ void World::Update(SystemGroup group, const WorldTime& time) {
     // a system added by another system's update first runs in the next frame
     const std::vector<SystemBase*> systems = SystemsInOrder(group);
     for (SystemBase* system : systems) RunSystem(*system, time);
+}
+
+// The world's part of a frame: its three groups at their stages of the player's frame.
+void World::AttachToPlayer(Player& player) {
+    DetachFromPlayer();
+    m_player = &player;
+    const auto runGroup = [this](SystemGroup group) {
+        return [this, group] {
+            const WorldTime time{Time::DeltaTime(), Time::UnscaledDeltaTime(), Time::TimeSinceStartAsDouble(),
+                                 Time::UnscaledTimeAsDouble(), Time::FrameCount()};
+            Update(group, time);
+        };
+    };
+    m_playerCallbacks = {
+        player.AddStageCallback(FrameStage::Initialization, runGroup(SystemGroup::Initialization)),
+        player.AddStageCallback(FrameStage::Simulation, runGroup(SystemGroup::Simulation)),
+        player.AddStageCallback(FrameStage::Presentation, runGroup(SystemGroup::Presentation)),
+    };
+}
+
+void World::DetachFromPlayer() {
+    // A player that has ended took its callbacks with it.
+    if (m_player != nullptr && Player::Current() == m_player) {
+        for (const SubscriptionId id : m_playerCallbacks) m_player->RemoveStageCallback(id);
+    }
+    m_player = nullptr;
+    m_playerCallbacks.clear();
 }
 
 void World::RunSystem(SystemBase& system, const WorldTime& time) {

@@ -20,6 +20,8 @@
 
 namespace Engine {
 
+class Player;
+
 /// A prepared set of component types (default values) to give an entity at once.
 class EntityArchetype {
 public:
@@ -178,6 +180,11 @@ public:
     /// The group's systems in update order (sorted on demand).
     [[nodiscard]] const std::vector<SystemBase*>& SystemsInOrder(SystemGroup group);
 
+    /// Runs the three groups at their stages of the player's frame, with Engine::Time's times
+    /// (see World.cpp). Detached again by DetachFromPlayer or the world's end.
+    void AttachToPlayer(Player& player);
+    void DetachFromPlayer();
+
     // ---- Storage access (for queries and command buffers) ----------------------------------
     template <typename T>
     [[nodiscard]] ComponentPool<T>& Pool() {
@@ -223,6 +230,8 @@ private:
     std::array<std::vector<SystemBase*>, kSystemGroupCount> m_order;
     bool m_orderDirty = false;
     int m_iterationDepth = 0;
+    Player* m_player = nullptr;
+    std::vector<SubscriptionId> m_playerCallbacks;
 };
 
 // ---- Template definitions ------------------------------------------------------------------

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/Clock.h"
 #include "engine/Log.h"
+#include "engine/Player.h"
 #include "engine/ecs/World.h"
 
 namespace {
@@ -241,6 +243,38 @@ TEST_F(SystemsTest, CreateAndDestroyHooksFrameTheSystemsLife) {
     }
     // reverse creation order; a running system is stopped before it is destroyed
     EXPECT_EQ(trace, (std::vector<std::string>{"AlwaysWithQuery.destroy", "EachSecond.stop", "EachSecond.destroy"}));
+}
+
+TEST_F(SystemsTest, GroupsRunAtTheirStagesOfThePlayersFrame) {
+    auto clock = std::make_shared<Engine::ManualClock>();
+    Engine::Player player(clock);
+    World world;
+    auto& eachSecond = world.AddSystem<EachSecond>();
+    world.AddSystem<ClientTick>();
+    world.AddSystem<ChangeHandling>();
+    world.AddSystem<ClientFlush>();
+    world.AddComponent<InvalidateEachSecond>(world.CreateEntity());
+    world.AttachToPlayer(player);
+    player.AddStageCallback(Engine::FrameStage::Update, [] { Trace("update stage"); });
+    player.AddStageCallback(Engine::FrameStage::LateUpdate, [] { Trace("late update stage"); });
+
+    clock->Advance(0.5);
+    player.RunFrame();
+
+    ASSERT_EQ(trace.size(), 7u);
+    EXPECT_NE(trace[0].find("ClientTick"), std::string::npos);
+    EXPECT_EQ(trace[1], "update stage");
+    EXPECT_EQ(trace[2], "EachSecond.start");
+    EXPECT_EQ(trace[3], "EachSecond");
+    EXPECT_NE(trace[4].find("ChangeHandling"), std::string::npos);
+    EXPECT_EQ(trace[5], "late update stage");
+    EXPECT_NE(trace[6].find("ClientFlush"), std::string::npos);
+    EXPECT_FLOAT_EQ(eachSecond.clock, 0.5f);  // the frame's delta from Engine::Time
+
+    world.DetachFromPlayer();
+    trace.clear();
+    player.RunFrame();
+    EXPECT_EQ(trace, (std::vector<std::string>{"update stage", "late update stage"}));
 }
 
 }  // namespace
