@@ -11,6 +11,8 @@
 #include "core/collections/Extensions.h"
 #include "core/diagnostics/LogBuffer.h"
 #include "core/diagnostics/TextUtil.h"
+#include "core/diagnostics/UtcClock.h"
+#include "engine/Application.h"
 #include "platform/share/ShareSheet.h"
 
 namespace Varko::Core {
@@ -45,7 +47,7 @@ std::string Text(const std::optional<std::string>& value) {
 }  // namespace
 
 GameReport::GameReport(const GameReportSources& sources, std::optional<Sequence<GameReportHeader>> extraHeadersOrNull)
-    : timeUtc(sources.utcNow ? sources.utcNow() : std::chrono::system_clock::now()),
+    : timeUtc(sources.utcNow ? sources.utcNow() : UtcClock::Now()),
       productName(sources.productName),
       versionWithSuffix(sources.versionWithSuffix),
       buildManifest(sources.buildManifest) {
@@ -131,6 +133,10 @@ std::string GameReport::FileName() const {
     const UtcParts t = Split(timeUtc);
     return name + fmt::format("_{:04}-{:02}-{:02}_{:02}-{:02}-{:02}.txt", t.year, t.month, t.day, t.hours,
                               t.minutes, t.seconds);
+}
+
+std::filesystem::path GameReport::NativeShare() const {
+    return NativeShare(Engine::Application::TemporaryCachePath(), Platform::ShareSheet::Instance());
 }
 
 std::filesystem::path GameReport::NativeShare(const std::filesystem::path& temporaryCachePath,

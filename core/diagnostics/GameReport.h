@@ -34,7 +34,7 @@ struct GameReportSources {
     std::optional<Sequence<GameReportHeader>> contextHeadersOrNull;
     /// The game context's log buffer; null while there is no game context.
     const LogBuffer* logBufferOrNull = nullptr;
-    /// The clock of the report's moment; the system clock when not given.
+    /// The clock of the report's moment; the engine's UTC clock when not given.
     std::function<std::chrono::system_clock::time_point()> utcNow;
 };
 
@@ -73,6 +73,8 @@ public:
     /// (replacing an earlier file of that name) and hands it to the share sheet as "text/plain"
     /// with the subject. Returns the file's path. Throws when the file cannot be written.
     std::filesystem::path NativeShare(const std::filesystem::path& temporaryCachePath, Platform::ShareSheet& sheet) const;
+    /// The same into the application's temporary cache folder, through the platform's share sheet.
+    std::filesystem::path NativeShare() const;
 
     /// "ERROR", "ASSERT", "WARNING", "INFO" (plain message) or "EXCEPTION"; any other kind gives
     /// its name in upper case.

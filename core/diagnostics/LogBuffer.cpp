@@ -3,11 +3,13 @@
 #include <utility>
 
 #include "core/diagnostics/TextUtil.h"
+#include "core/diagnostics/UtcClock.h"
+#include "engine/Time.h"
 
 namespace Varko::Core {
 
 LogBuffer::LogBuffer(std::int32_t maxItems, std::int32_t maxChars)
-    : LogBuffer(maxItems, maxChars, Clock{[] { return std::chrono::system_clock::now(); }, [] { return 0; }}) {}
+    : LogBuffer(maxItems, maxChars, Clock{[] { return UtcClock::Now(); }, [] { return Engine::Time::FrameCount(); }}) {}
 
 LogBuffer::LogBuffer(std::int32_t maxItems, std::int32_t maxChars, Clock clock)
     : maxItems(maxItems), maxChars(maxChars), clock(std::move(clock)) {}
@@ -20,8 +22,8 @@ std::int64_t LogBuffer::CharsOf(const LogBufferItem& item) {
 
 void LogBuffer::OnLogMessage(std::string_view message, std::string_view stackTrace, Engine::LogType logType) {
     LogBufferItem item;
-    item.TimeUtc = clock.utcNow ? clock.utcNow() : std::chrono::system_clock::now();
-    item.FrameIdx = clock.frameIndex ? clock.frameIndex() : 0;
+    item.TimeUtc = clock.utcNow ? clock.utcNow() : UtcClock::Now();
+    item.FrameIdx = clock.frameIndex ? clock.frameIndex() : Engine::Time::FrameCount();
     item.LogType = logType;
     item.Message = std::string(message);
     const bool keepsStack = logType != Engine::LogType::Warning && logType != Engine::LogType::Log;

@@ -26,7 +26,7 @@ public:
         std::function<std::int32_t()> frameIndex;
     };
 
-    /// With the system clock and the engine's frame count.
+    /// With the engine's UTC clock and frame count.
     LogBuffer(std::int32_t maxItems, std::int32_t maxChars);
     LogBuffer(std::int32_t maxItems, std::int32_t maxChars, Clock clock);
 

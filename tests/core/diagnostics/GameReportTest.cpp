@@ -10,6 +10,7 @@
 #include "core/counters/Counters.h"
 #include "core/diagnostics/GameReport.h"
 #include "core/diagnostics/LogBuffer.h"
+#include "engine/Application.h"
 #include "platform/share/ShareSheet.h"
 #include "tests/core/diagnostics/LogCapture.h"
 
@@ -156,6 +157,20 @@ TEST(GameReport, NativeShareWritesTheFileAndHandsItToTheShareSheet) {
     EXPECT_EQ(request.files[0].mimeType, "text/plain");
     EXPECT_TRUE(f.capture.Contains("[GameReport] Sharing..."));
     std::filesystem::remove_all(folder);
+}
+
+TEST(GameReport, NativeShareUsesTheApplicationsCacheFolderAndShareSheet) {
+    ReportFixture f;
+    const auto data = std::filesystem::temp_directory_path() / "varko-report-app-test";
+    Engine::Application::SetDataDirectory(data);
+    Platform::ShareSheet::Instance().ClearRequests();
+    const auto path = GameReport(f.Sources()).NativeShare();
+    EXPECT_EQ(path.parent_path(), std::filesystem::path(Engine::Application::TemporaryCachePath()));
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_EQ(Platform::ShareSheet::Instance().Requests().size(), 1u);
+    Platform::ShareSheet::Instance().ClearRequests();
+    std::filesystem::remove_all(data);
+    Engine::Application::Reset();
 }
 
 TEST(GameReport, NativeShareIntoAMissingFolderThrows) {

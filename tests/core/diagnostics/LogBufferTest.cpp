@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/diagnostics/LogBuffer.h"
 #include "core/diagnostics/LogStats.h"
+#include "engine/Clock.h"
+#include "engine/Time.h"
 #include "tests/core/diagnostics/LogCapture.h"
 
 namespace Varko::Core {
@@ -101,6 +104,21 @@ TEST(LogBuffer, ObservesTheEngineLog) {
     Engine::Log::Info("[Test] unseen");
     EXPECT_EQ(MessagesOf(buffer), (std::vector<std::string>{"[Test] careful"}));
     EXPECT_EQ(buffer.Items().front().LogType, LogType::Warning);
+}
+
+TEST(LogBuffer, StampsLinesWithTheEnginesClockAndFrame) {
+    auto clock = std::make_shared<Engine::ManualClock>();  // starts 2024-01-01 00:00:00 UTC
+    Engine::Time::SetClock(clock);
+    Engine::Time::BeginFrame();
+    Engine::Time::BeginFrame();
+    clock->Advance(1.5);
+    LogBuffer buffer(10, 1000);
+    buffer.OnLogMessage("m", "", LogType::Log);
+    const LogBufferItem& item = buffer.Items().front();
+    EXPECT_EQ(item.FrameIdx, 2);
+    using namespace std::chrono;
+    EXPECT_EQ(item.TimeUtc, sys_days{year{2024} / January / 1} + milliseconds{1500});
+    Engine::Time::SetClock(std::make_shared<Engine::RealClock>());
 }
 
 TEST(LogStats, CountsEveryLineAndEachKind) {
