@@ -10,6 +10,7 @@
 #include "engine/Time.h"
 #include "engine/routines/MainThread.h"
 #include "engine/routines/RoutineScheduler.h"
+#include "engine/scene/EventTrigger.h"
 #include "engine/scene/SceneAccess.h"
 
 namespace Engine {
@@ -36,6 +37,8 @@ Player::Player(std::shared_ptr<IClock> clock) : m_clock(clock ? std::move(clock)
 }
 
 Player::~Player() {
+    // Continuations already due run now rather than in a later player's first frame.
+    Guarded([] { MainThread::RunPending(); });
     // Routines first: their frames may refer to the objects destroyed next.
     Guarded([] { detail::StopEveryRoutine(); });
     Guarded([] { SceneAccess::DestroyEverything(); });
@@ -104,6 +107,7 @@ void Player::RunStage(FrameStage stage) {
             Guarded([] { Log::DeliverQueued(); });
             RunCallbacks(stage);
             Guarded([] { Input::BeginFrame(); });
+            Guarded([] { EventTrigger::DeliverQueued(); });
             return;
         case FrameStage::Update:
             Guarded([] { SceneAccess::RunUpdateStage(); });

@@ -33,9 +33,10 @@ inline constexpr int kFrameStageCount = 9;
 /// deferred destroys), then the stage callbacks in the order added. Every exception escaping a
 /// callback, hook, routine or continuation is logged as an exception entry and the frame goes on.
 ///
-/// One player at a time; it installs its clock into `Time` when made. Destroying it stops every
-/// routine and destroys every scene object and template (their hooks run), so each test starts
-/// from an empty world. Main thread only.
+/// One player at a time; it installs its clock into `Time` when made (time restarts at 0).
+/// Destroying it runs the main-thread work already queued, stops every routine and destroys every
+/// scene object, template and registered scene (their hooks run), so each test starts from an empty
+/// world. Main thread only.
 class Player final {
 public:
     explicit Player(std::shared_ptr<IClock> clock);

@@ -12,6 +12,7 @@
 #include "engine/Player.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
+#include "engine/scene/EventTrigger.h"
 #include "engine/scene/GameObject.h"
 #include "tests/support/EngineTestFixture.h"
 
@@ -239,4 +240,29 @@ TEST(Application, RecordsUrlsAndRaisesEvents) {
     Engine::Screen::Reset();
     Engine::Application::Reset();
     EXPECT_TRUE(Engine::Application::OpenedURLs().empty());
+}
+
+TEST_F(PlayerTest, PointerEventsReachTriggersOfActiveTargetAtNextFrame) {
+    auto* object = Engine::GameObject::Create("button");
+    auto* trigger = object->AddComponent<Engine::EventTrigger>();
+    std::vector<std::string> got;
+    trigger->AddEntry({Engine::EventTriggerType::PointerClick, [&](const Engine::PointerEventData& data) {
+                           got.push_back("click " + std::to_string(static_cast<int>(data.position.x)));
+                       }});
+    trigger->AddEntry({Engine::EventTriggerType::PointerDown, [&](const Engine::PointerEventData&) {
+                           throw std::runtime_error("handler failed");
+                       }});
+    trigger->AddEntry({Engine::EventTriggerType::PointerDown, [&](const Engine::PointerEventData&) { got.push_back("down"); }});
+
+    Engine::EventTrigger::Queue(*object, Engine::EventTriggerType::PointerDown);
+    Engine::EventTrigger::Queue(*object, Engine::EventTriggerType::PointerClick, {0, {7, 0}});
+    EXPECT_TRUE(got.empty());
+    Step();
+    EXPECT_EQ(got, (std::vector<std::string>{"down", "click 7"}));
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 1u);
+
+    object->SetActive(false);
+    Engine::EventTrigger::Queue(*object, Engine::EventTriggerType::PointerClick);
+    Step();
+    EXPECT_EQ(got.size(), 2u) << "an inactive target gets nothing";
 }
