@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/config/Secret.h"
+#include "engine/json/JsonFwd.h"
 
 namespace Varko::Core {
 
@@ -37,5 +38,14 @@ struct BuildSettings {
     /// A signed access token, the same for every platform; the client never reads it.
     Secret scaleAppKey;
 };
+
+/// Reads the services part of the --config file:
+///     {"android": {"kvolAppId": 123, "kvolAppSecret": "...", "quellonAppId": "...",
+///                  "ironSourceAppKey": "...", "appleId": "", "pushNotificationSenderId": "..."},
+///      "ios": {...}, "huawei": {...},
+///      "appsFlyerAppId": "...", "scaleAppId": "...", "scaleAppKey": "..."}
+/// Absent keys and values of the wrong type leave the field empty (0 for the id).
+void ReadJson(const Engine::Json::Value& object, PlatformServicesSettings& settings);
+void ReadJson(const Engine::Json::Value& object, BuildSettings& settings);
 
 }  // namespace Varko::Core

@@ -13,6 +13,7 @@
 #include "core/config/VersionInfo.h"
 #include "core/diagnostics/GameReport.h"
 #include "core/diagnostics/LogBuffer.h"
+#include "engine/json/Json.h"
 #include "tests/core/diagnostics/LogCapture.h"
 
 namespace Varko::Core {
@@ -63,6 +64,26 @@ TEST(ServicesConfig, RecordsTakeTheirValuesFromTheBuildSettings) {
     EXPECT_EQ(huawei.PushNotificationSenderId(), "123456789012345678");
     EXPECT_EQ(huawei.BillingType(), "huawei");
     EXPECT_EQ(huawei.ScaleAppKey(), settings.scaleAppKey);
+}
+
+TEST(BuildSettings, ReadsTheServicesPartOfTheConfigFile) {
+    BuildSettings settings;
+    ReadJson(Engine::Json::Parse(R"({
+        "android": {"kvolAppId": 101, "kvolAppSecret": "s1", "quellonAppId": "q1", "ironSourceAppKey": "i1",
+                    "pushNotificationSenderId": "p1"},
+        "ios": {"kvolAppId": "not a number", "appleId": "a2"},
+        "appsFlyerAppId": "af", "scaleAppId": "com.example", "scaleAppKey": 17})"),
+             settings);
+    EXPECT_EQ(settings.android.kvolAppId, 101);
+    EXPECT_EQ(settings.android.kvolAppSecret.Reveal(), "s1");
+    EXPECT_EQ(settings.android.ironSourceAppKey.Reveal(), "i1");
+    EXPECT_EQ(settings.android.pushNotificationSenderId, "p1");
+    EXPECT_EQ(settings.ios.kvolAppId, 0);
+    EXPECT_EQ(settings.ios.appleId, "a2");
+    EXPECT_TRUE(settings.huawei.kvolAppSecret.Empty());
+    EXPECT_EQ(settings.appsFlyerAppId.Reveal(), "af");
+    EXPECT_EQ(settings.scaleAppId, "com.example");
+    EXPECT_TRUE(settings.scaleAppKey.Empty());  // wrong type: left empty
 }
 
 TEST(ServicesConfig, UnconfiguredSecretsStayEmpty) {
