@@ -39,6 +39,8 @@ ResourceServer::ResourceServer() : m_server(std::make_unique<httplib::Server>())
         }
         response.set_content(answer.body, "application/octet-stream");
     });
+    // One request per connection: no idle keep-alive connection delays the server's end.
+    m_server->set_keep_alive_max_count(1);
     m_port = m_server->bind_to_any_port("127.0.0.1");
     if (m_port <= 0) throw std::runtime_error("ResourceServer: cannot bind a loopback port");
     m_thread = std::thread([this] { m_server->listen_after_bind(); });
