@@ -12,7 +12,11 @@ NetworkLog::HandlerId NetworkLog::Channel::Add(Handler handler) {
     for (;;) {
         auto next = std::make_shared<List>(*current);
         next->push_back(Entry{id, handler});
-        if (m_list.compare_exchange_weak(current, std::shared_ptr<const List>(std::move(next)))) return id;
+        const std::size_t size = next->size();
+        if (m_list.compare_exchange_weak(current, std::shared_ptr<const List>(std::move(next)))) {
+            m_count.store(size);
+            return id;
+        }
     }
 }
 
@@ -23,11 +27,15 @@ void NetworkLog::Channel::Remove(HandlerId id) {
         for (const auto& entry : *current) {
             if (entry.id != id) next->push_back(entry);
         }
-        if (m_list.compare_exchange_weak(current, std::shared_ptr<const List>(std::move(next)))) return;
+        const std::size_t size = next->size();
+        if (m_list.compare_exchange_weak(current, std::shared_ptr<const List>(std::move(next)))) {
+            m_count.store(size);
+            return;
+        }
     }
 }
 
-bool NetworkLog::Channel::HasHandlers() const { return !m_list.load()->empty(); }
+bool NetworkLog::Channel::HasHandlers() const { return m_count.load(std::memory_order_relaxed) != 0; }
 
 void NetworkLog::Channel::Write(const std::string& line) const {
     const auto list = m_list.load();

@@ -44,6 +44,8 @@ public:
         using List = std::vector<Entry>;
         std::atomic<std::shared_ptr<const List>> m_list;
         std::atomic<HandlerId> m_lastId{0};
+        /// Size of the list, readable without touching the list: most channels stay unbound.
+        std::atomic<std::size_t> m_count{0};
     };
 
     explicit NetworkLog(std::string prefix);

@@ -57,6 +57,21 @@ void CoreBlock(const std::uint32_t* in, int rounds, std::uint8_t* out) noexcept 
 
 // W consecutive blocks from counter `in[8..9]` XORed into `data` (W * 64 bytes). Lane j of each
 // vector word is that word of block counter + j.
+// One block XORed straight into `data` (64 bytes), word by word.
+void CoreXor(const std::uint32_t* in, int rounds, std::uint8_t* data) noexcept {
+    std::uint32_t x[16];
+    std::memcpy(x, in, sizeof x);
+    for (int i = 0; i < rounds; i += 2) SALSA_DOUBLE_ROUND(x);
+    for (int i = 0; i < 16; ++i) {
+        std::uint32_t k = x[i] + in[i];
+        if constexpr (std::endian::native != std::endian::little) k = __builtin_bswap32(k);
+        std::uint32_t d;
+        std::memcpy(&d, data + 4 * i, 4);
+        d ^= k;
+        std::memcpy(data + 4 * i, &d, 4);
+    }
+}
+
 typedef std::uint32_t Lanes4 __attribute__((vector_size(16)));
 typedef std::uint32_t Lanes8 __attribute__((vector_size(32)));
 
@@ -216,8 +231,8 @@ void Salsa20CryptoTransform::Apply(std::uint8_t* data, std::size_t count) {
         m_shift += 4 * kBlockSize;
     }
     while (count >= std::size_t(kBlockSize)) {
-        UpdateHash();
-        for (int i = 0; i < kBlockSize; ++i) data[i] ^= m_block[std::size_t(i)];
+        CoreXor(m_state.data(), m_rounds, data);
+        SetCounter(Counter() + 1);
         data += kBlockSize;
         count -= kBlockSize;
         m_shift += kBlockSize;

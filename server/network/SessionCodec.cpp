@@ -203,7 +203,7 @@ void SessionCodec::Consume(std::size_t count) noexcept {
 SessionCodec::MessagePtr SessionCodec::receive() {
     if (m_state == State::ERROR || (m_state == State::PACKET && !m_haveHeader)) return nullptr;
     for (;;) {
-        const std::size_t needed = m_state == State::HEADER ? std::size_t(kHeaderSize) : std::size_t(m_header.length());
+        const std::size_t needed = m_state == State::HEADER ? std::size_t(kHeaderSize) : std::size_t(m_header.length);
         if (BufferedBytes() < needed) return nullptr;
         std::uint8_t* bytes = m_readStream.data() + m_readPos;
         if (m_state == State::HEADER) {
@@ -218,7 +218,7 @@ SessionCodec::MessagePtr SessionCodec::receive() {
             m_state = State::PACKET;
             continue;
         }
-        const MsgNetwork::TransportHeader header = m_header;
+        const RecordHeader header = m_header;
         m_haveHeader = false;
         MessagePtr msg = decodeContent(bytes, needed, header);
         Consume(needed);
@@ -232,26 +232,29 @@ SessionCodec::MessagePtr SessionCodec::receive() {
     }
 }
 
-bool SessionCodec::decodeHeader(const std::uint8_t* bytes, MsgNetwork::TransportHeader& header) {
+bool SessionCodec::decodeHeader(const std::uint8_t* bytes, RecordHeader& header) {
     try {
         std::uint8_t plain[kHeaderSize];
         std::memcpy(plain, bytes, kHeaderSize);
         m_salsaIn->Apply(plain, kHeaderSize);
         if (plain[0] == 0x0D && plain[5] == 0x15 && plain[10] == 0x1D) {
             // The layout every peer of this protocol writes: read it directly.
-            header.set_length(GetU32(plain + 1));
-            header.set_magic(GetU32(plain + 6));
-            header.set_crc(GetU32(plain + 11));
+            header.length = GetU32(plain + 1);
+            header.magic = GetU32(plain + 6);
+            header.crc = GetU32(plain + 11);
         } else {
-            header.Clear();
-            if (!header.ParseFromArray(plain, kHeaderSize)) {
+            MsgNetwork::TransportHeader parsed;
+            if (!parsed.ParseFromArray(plain, kHeaderSize)) {
                 throw CodecException("[SessionCodec] [decodeHeader] Invalid stream: failed to parse TransportHeader");
             }
+            header.length = parsed.length();
+            header.magic = parsed.magic();
+            header.crc = parsed.crc();
         }
         if (!checkMagic(header)) throw CodecException("[SessionCodec] [decodeHeader] Magic check failed");
-        if (header.length() > kMaxBodyLength) {
+        if (header.length > kMaxBodyLength) {
             throw CodecException(Engine::Format("[SessionCodec] [decodeHeader] Body length {0} above limit {1}",
-                                                header.length(), kMaxBodyLength));
+                                                header.length, kMaxBodyLength));
         }
         return true;
     } catch (const std::exception& ex) {
@@ -261,11 +264,11 @@ bool SessionCodec::decodeHeader(const std::uint8_t* bytes, MsgNetwork::Transport
 }
 
 SessionCodec::MessagePtr SessionCodec::decodeContent(std::uint8_t* bytes, std::size_t count,
-                                                     const MsgNetwork::TransportHeader& header) {
+                                                     const RecordHeader& header) {
     try {
-        if (count != header.length()) throw CodecException("[SessionCodec] [decodeContent] Invalid size");
+        if (count != header.length) throw CodecException("[SessionCodec] [decodeContent] Invalid size");
         m_salsaIn->Apply(bytes, count);
-        if (Util::Crc32::Compute({bytes, count}) != header.crc()) {
+        if (Util::Crc32::Compute({bytes, count}) != header.crc) {
             throw CodecException("[SessionCodec] [decodeContent] CRC check failed");
         }
         MsgNetwork::TransportPacket packet;

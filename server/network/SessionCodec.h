@@ -118,18 +118,24 @@ public:
 
 private:
     struct ServerRole {};
+    /// A decoded TransportHeader, kept as plain numbers on the hot path.
+    struct RecordHeader {
+        std::uint32_t length = 0;
+        std::uint32_t magic = 0;
+        std::uint32_t crc = 0;
+    };
     SessionCodec(NetworkLog& logger, SessionSettings settings, MessageFactory factory, ServerRole,
                  const MsgNetwork::SessionHandshakeInPayload& payload);
     void InitFields();
 
     MsgNetwork::TransportPacket setupTransportPacket(const google::protobuf::Message& msg, bool outOfOrder);
     void encodeTransportPacket(const MsgNetwork::TransportPacket& packet, std::vector<std::uint8_t>& out);
-    bool decodeHeader(const std::uint8_t* bytes, MsgNetwork::TransportHeader& header);
-    MessagePtr decodeContent(std::uint8_t* bytes, std::size_t count, const MsgNetwork::TransportHeader& header);
+    bool decodeHeader(const std::uint8_t* bytes, RecordHeader& header);
+    MessagePtr decodeContent(std::uint8_t* bytes, std::size_t count, const RecordHeader& header);
     MessagePtr getEmptyMessage(const MsgNetwork::TransportPacket& packet);
     std::unique_ptr<google::protobuf::Message> createMessage(std::string_view className);
-    [[nodiscard]] bool checkMagic(const MsgNetwork::TransportHeader& header) const noexcept {
-        return header.magic() == calcMagic(header.crc(), header.length());
+    [[nodiscard]] bool checkMagic(const RecordHeader& header) const noexcept {
+        return header.magic == calcMagic(header.crc, header.length);
     }
     void Consume(std::size_t count) noexcept;
 
@@ -137,7 +143,7 @@ private:
     SessionSettings m_settings;
     MessageFactory m_factory;
     MsgNetwork::SessionHandshakeInPayload m_payload;
-    MsgNetwork::TransportHeader m_header;
+    RecordHeader m_header;
     bool m_haveHeader = false;
     State m_state = State::HEADER;
     /// Received bytes; those before `m_readPos` are already decoded.

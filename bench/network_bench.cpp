@@ -1,0 +1,234 @@
+// Keystream and record throughput, with the ratios printed after the table:
+//   - our Salsa20/12 against libsodium's crypto_stream_salsa2012_xor on the same buffers;
+//   - the codec's encode and decode against cipher + CRC + protobuf alone (its own overhead).
+
+#include <benchmark/benchmark.h>
+#include <sodium.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/shared.pb.h"
+#include "server/network/Crc32.h"
+#include "server/network/NetworkLog.h"
+#include "server/network/Salsa20.h"
+#include "server/network/SessionCodec.h"
+
+using namespace BrisenKovald::Network;
+using Variant = com::brisenkovald::core::protocol::MsgShared::Variant;
+
+namespace {
+
+const std::vector<std::uint8_t> kKey(32, 0x42);
+const std::vector<std::uint8_t> kIv(8, 0x24);
+
+SessionSettings Settings() {
+    SessionSettings s;
+    s.headerCheckConstant = 0x12345678u;
+    s.reconnectMagic = 0x9ABCDEF0u;
+    return s;
+}
+
+/// A message whose serialized size is about `payload` bytes.
+Variant Payload(std::size_t payload) {
+    Variant v;
+    v.set_id("bench");
+    v.add_str(std::string(payload > 12 ? payload - 12 : 1, 'p'));
+    return v;
+}
+
+void CipherOurs(benchmark::State& state) {
+    Salsa20 salsa;
+    salsa.SetRounds(12);
+    auto t = salsa.CreateEncryptor(kKey, kIv);
+    std::vector<std::uint8_t> buf(std::size_t(state.range(0)), 0x5A);
+    for (auto _ : state) {
+        t->Rehash(0);  // same keystream position as libsodium's fresh call
+        t->Apply(buf.data(), buf.size());
+        benchmark::DoNotOptimize(buf.data());
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * state.range(0));
+}
+
+void CipherSodium(benchmark::State& state) {
+    std::vector<std::uint8_t> buf(std::size_t(state.range(0)), 0x5A);
+    for (auto _ : state) {
+        crypto_stream_salsa2012_xor(buf.data(), buf.data(), buf.size(), kIv.data(), kKey.data());
+        benchmark::DoNotOptimize(buf.data());
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * state.range(0));
+}
+
+// What a record costs at least, without the codec's bookkeeping: the message serialized into a
+// transport packet, the packet serialized, the CRC of the body and the keystream over header and
+// body.
+void EncodeBaseline(benchmark::State& state) {
+    Salsa20 salsa;
+    salsa.SetRounds(12);
+    auto t = salsa.CreateEncryptor(kKey, kIv);
+    const Variant msg = Payload(std::size_t(state.range(0)));
+    std::string record;
+    for (auto _ : state) {
+        MsgNetwork::TransportPacket packet;
+        packet.set_class_tag(1);
+        packet.set_packet_id(12345);
+        packet.set_confirmed(678);
+        msg.SerializeToString(packet.mutable_packet());
+        record.assign(15, '\0');
+        packet.AppendToString(&record);
+        auto* bytes = reinterpret_cast<std::uint8_t*>(record.data());
+        benchmark::DoNotOptimize(BrisenKovald::Util::Crc32::Compute({bytes + 15, record.size() - 15}));
+        t->Apply(bytes, record.size());
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * state.range(0));
+}
+
+void Encode(benchmark::State& state) {
+    NetworkLog log("[Bench]");
+    const Variant msg = Payload(std::size_t(state.range(0)));
+    SessionCodec codec(log, Settings());
+    auto server = SessionCodec::ForServer(log, Settings(), codec.Payload());
+    const Variant ack = Payload(8);
+    int sinceAck = 0;
+    std::vector<std::vector<std::uint8_t>> sent;
+    sent.reserve(64);
+    for (auto _ : state) {
+        auto bytes = codec.Encode(msg);
+        benchmark::DoNotOptimize(bytes.data());
+        sent.push_back(std::move(bytes));
+        // As on a live session, the server confirms now and then and the kept packets go; the
+        // confirming round trip itself is not timed here.
+        if (++sinceAck == 64) {
+            state.PauseTiming();
+            for (const auto& record : sent) server->pushData(record.data(), int(record.size()));
+            sent.clear();
+            while (server->receive()) {
+            }
+            auto back = server->Encode(ack);
+            codec.pushData(back.data(), int(back.size()));
+            (void)codec.receive();
+            sinceAck = 0;
+            state.ResumeTiming();
+        }
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * state.range(0));
+}
+
+// The receive side at least: the keystream over the record, the CRC of its body, and parsing
+// the transport packet and the message in it.
+void DecodeBaseline(benchmark::State& state) {
+    Salsa20 salsa;
+    salsa.SetRounds(12);
+    auto t = salsa.CreateEncryptor(kKey, kIv);
+    MsgNetwork::TransportPacket packet;
+    packet.set_class_tag(1);
+    packet.set_packet_id(12345);
+    packet.set_confirmed(678);
+    packet.set_packet(Payload(std::size_t(state.range(0))).SerializeAsString());
+    const std::string plain = std::string(15, '\0') + packet.SerializeAsString();
+    std::string record;
+    for (auto _ : state) {
+        record = plain;
+        auto* bytes = reinterpret_cast<std::uint8_t*>(record.data());
+        t->Apply(bytes, record.size());
+        benchmark::DoNotOptimize(BrisenKovald::Util::Crc32::Compute({bytes + 15, record.size() - 15}));
+        MsgNetwork::TransportPacket in;
+        in.ParseFromArray(bytes + 15, int(record.size() - 15));
+        Variant out;
+        out.ParseFromString(in.packet());
+        benchmark::DoNotOptimize(out.id().data());
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * state.range(0));
+}
+
+void Decode(benchmark::State& state) {
+    NetworkLog log("[Bench]");
+    const Variant msg = Payload(std::size_t(state.range(0)));
+    constexpr int kBatch = 512;
+    std::unique_ptr<SessionCodec> sender;
+    std::unique_ptr<SessionCodec> receiver;
+    std::vector<std::uint8_t> stream;
+    std::size_t offset = 0;
+    std::vector<std::size_t> ends;
+    std::size_t next = 0;
+    auto refill = [&] {
+        sender = std::make_unique<SessionCodec>(log, Settings());
+        receiver = SessionCodec::ForServer(log, Settings(), sender->Payload());
+        stream.clear();
+        ends.clear();
+        for (int i = 0; i < kBatch; ++i) {
+            auto rec = sender->Encode(msg);
+            stream.insert(stream.end(), rec.begin(), rec.end());
+            ends.push_back(stream.size());
+        }
+        offset = 0;
+        next = 0;
+    };
+    refill();
+    for (auto _ : state) {
+        if (next == ends.size()) {
+            state.PauseTiming();
+            refill();
+            state.ResumeTiming();
+        }
+        // Each record arrives in its own read, as the socket delivers them.
+        receiver->pushData(stream.data() + offset, int(ends[next] - offset));
+        offset = ends[next++];
+        auto m = receiver->receive();
+        benchmark::DoNotOptimize(m.get());
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * state.range(0));
+}
+
+BENCHMARK(CipherOurs)->Arg(64)->Arg(1024)->Arg(16384);
+BENCHMARK(CipherSodium)->Arg(64)->Arg(1024)->Arg(16384);
+BENCHMARK(EncodeBaseline)->Arg(64)->Arg(1024)->Arg(16384);
+BENCHMARK(Encode)->Arg(64)->Arg(1024)->Arg(16384);
+BENCHMARK(DecodeBaseline)->Arg(64)->Arg(1024)->Arg(16384);
+BENCHMARK(Decode)->Arg(64)->Arg(1024)->Arg(16384);
+
+/// Keeps each run's time per iteration so that the ratios can be printed after the table.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const auto& run : runs) {
+            if (run.run_type == Run::RT_Iteration) times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (sodium_init() < 0) return 1;
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("\n");
+    for (const char* size : {"64", "1024", "16384"}) {
+        const auto& t = reporter.times;
+        auto get = [&](const char* name) {
+            const auto it = t.find(std::string(name) + "/" + size);
+            return it == t.end() ? 0.0 : it->second;
+        };
+        if (get("CipherOurs") > 0 && get("CipherSodium") > 0) {
+            std::printf("cipher %5s B: ours is %.2fx libsodium's Salsa20/12\n", size, get("CipherSodium") / get("CipherOurs"));
+        }
+        if (get("Encode") > 0 && get("EncodeBaseline") > 0) {
+            std::printf("encode %5s B: codec overhead over cipher+CRC+protobuf %+.0f%%\n", size,
+                        100.0 * (get("Encode") / get("EncodeBaseline") - 1.0));
+        }
+        if (get("Decode") > 0 && get("DecodeBaseline") > 0) {
+            std::printf("decode %5s B: codec overhead over cipher+CRC+protobuf %+.0f%%\n", size,
+                        100.0 * (get("Decode") / get("DecodeBaseline") - 1.0));
+        }
+    }
+    benchmark::Shutdown();
+    return 0;
+}
