@@ -414,17 +414,19 @@ void SceneAccess::RefreshComponent(Component* component) {
     if (ref && (!component->m_gameObject->ActiveInHierarchy() || component->m_destroyed)) component->StopAllRoutines();
 }
 
+void SceneAccess::RefreshObject(GameObject* object) {
+    std::vector<Ref<Component>> components;
+    for (const auto& component : object->m_components) components.emplace_back(component.get());
+    for (const auto& componentRef : components) {
+        if (Component* component = componentRef.Get()) RefreshComponent(component);
+    }
+}
+
 void SceneAccess::RefreshTree(GameObject* root) {
     std::vector<Ref<GameObject>> objects;
     CollectPreorder(root, objects);
     for (const auto& objectRef : objects) {
-        GameObject* object = objectRef.Get();
-        if (!object) continue;
-        std::vector<Ref<Component>> components;
-        for (const auto& component : object->m_components) components.emplace_back(component.get());
-        for (const auto& componentRef : components) {
-            if (Component* component = componentRef.Get()) RefreshComponent(component);
-        }
+        if (GameObject* object = objectRef.Get()) RefreshObject(object);
     }
 }
 
@@ -457,7 +459,7 @@ void SceneAccess::DestroyObjectNow(GameObject* object) {
     CollectPreorder(object, objects);
     // Disable everything first, then destroy, as the engine does.
     for (const auto& objectRef : objects) {
-        if (GameObject* at = objectRef.Get()) RefreshTree(at);
+        if (GameObject* at = objectRef.Get()) RefreshObject(at);
     }
     for (const auto& objectRef : objects) {
         GameObject* at = objectRef.Get();

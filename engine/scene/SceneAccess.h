@@ -22,6 +22,7 @@ struct SceneAccess {
 
     // Internals shared by the scene sources.
     static void RefreshComponent(Component* component);
+    static void RefreshObject(GameObject* object);
     static void RefreshTree(GameObject* root);
     static void DestroyComponentNow(Component* component);
     static void DestroyObjectNow(GameObject* object);
