@@ -2,6 +2,7 @@
 // The forward header of the entity-component world: what a system's header needs and no more.
 // A system header includes this file only; its .cpp includes "engine/ecs/World.h".
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>

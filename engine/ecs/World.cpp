@@ -1,7 +1,9 @@
 #include "engine/ecs/World.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cxxabi.h>
+#include <deque>
 #include <exception>
 #include <mutex>
 #include <string_view>
@@ -16,8 +18,9 @@ namespace Engine {
 
 namespace Detail {
 namespace {
-std::vector<ComponentTypeInfo>& Registry() {
-    static std::vector<ComponentTypeInfo> registry;
+// A deque: references handed out stay valid while later types register.
+std::deque<ComponentTypeInfo>& Registry() {
+    static std::deque<ComponentTypeInfo> registry;
     return registry;
 }
 std::mutex& RegistryMutex() {
