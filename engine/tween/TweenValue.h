@@ -10,26 +10,62 @@
 
 namespace Engine {
 
-/// Interpolation and distance of a tweened value. Works for arithmetic types, colours (members
-/// r, g, b, a), and vector types with + - and * float (distance from members x, y and z, or x and
-/// y). Specialise it for other types.
+namespace Detail {
+template <typename V>
+concept HasXyz = requires(V v) {
+    v.x;
+    v.y;
+    v.z;
+};
+template <typename V>
+concept HasXy = requires(V v) {
+    v.x;
+    v.y;
+};
+template <typename V>
+concept HasRgba = requires(V v) {
+    v.r;
+    v.g;
+    v.b;
+    v.a;
+};
+
+/// Applies a scalar function member by member (x, y[, z]), keeping any other member of `a`.
+template <typename V, typename F>
+V MemberWise(const V& a, const V& b, const V& c, const V& d, F f) {
+    V v = a;
+    v.x = f(a.x, b.x, c.x, d.x);
+    v.y = f(a.y, b.y, c.y, d.y);
+    if constexpr (HasXyz<V>) v.z = f(a.z, b.z, c.z, d.z);
+    return v;
+}
+
+inline float CatmullRom(float p0, float p1, float p2, float p3, float t) {
+    const float t2 = t * t;
+    const float t3 = t2 * t;
+    return 0.5f * (2.0f * p1 + (p2 - p0) * t + (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * t2 +
+                   (3.0f * p1 - p0 - 3.0f * p2 + p3) * t3);
+}
+}  // namespace Detail
+
+/// Interpolation, distance and the Catmull-Rom curve of a tweened value. Works for arithmetic
+/// types, colours (members r, g, b, a), vectors (members x, y and z, or x and y) and any other
+/// type with + - and * float. Specialise it for other types.
 template <typename V>
 struct TweenValueTraits {
     [[nodiscard]] static V Lerp(const V& a, const V& b, float t) {
+        const auto lerp = [t](float x, float y, float, float) { return x + (y - x) * t; };
         if constexpr (std::is_arithmetic_v<V>) {
             return static_cast<V>(a + (b - a) * t);
-        } else if constexpr (requires(V v) {
-                                 v.r;
-                                 v.g;
-                                 v.b;
-                                 v.a;
-                             }) {
+        } else if constexpr (Detail::HasRgba<V>) {
             V v = a;
             v.r = a.r + (b.r - a.r) * t;
             v.g = a.g + (b.g - a.g) * t;
             v.b = a.b + (b.b - a.b) * t;
             v.a = a.a + (b.a - a.a) * t;
             return v;
+        } else if constexpr (Detail::HasXy<V>) {
+            return Detail::MemberWise(a, b, a, a, lerp);
         } else {
             return a + (b - a) * t;
         }
@@ -38,11 +74,7 @@ struct TweenValueTraits {
     [[nodiscard]] static float Distance(const V& a, const V& b) {
         if constexpr (std::is_arithmetic_v<V>) {
             return static_cast<float>(std::abs(b - a));
-        } else if constexpr (requires(V v) {
-                                 v.x;
-                                 v.y;
-                                 v.z;
-                             }) {
+        } else if constexpr (Detail::HasXyz<V>) {
             const float dx = b.x - a.x;
             const float dy = b.y - a.y;
             const float dz = b.z - a.z;
@@ -51,6 +83,33 @@ struct TweenValueTraits {
             const float dx = b.x - a.x;
             const float dy = b.y - a.y;
             return std::sqrt(dx * dx + dy * dy);
+        }
+    }
+
+    /// The point at t of the uniform Catmull-Rom segment from p1 to p2.
+    [[nodiscard]] static V CatmullRom(const V& p0, const V& p1, const V& p2, const V& p3, float t) {
+        if constexpr (std::is_arithmetic_v<V>) {
+            return static_cast<V>(Detail::CatmullRom(static_cast<float>(p0), static_cast<float>(p1),
+                                                     static_cast<float>(p2), static_cast<float>(p3), t));
+        } else if constexpr (Detail::HasXy<V>) {
+            return Detail::MemberWise(p1, p0, p2, p3, [t](float b, float a, float c, float d) {
+                return Detail::CatmullRom(a, b, c, d, t);
+            });
+        } else {
+            return (p1 * 2.0f + (p2 - p0) * t + (p0 * 2.0f - p1 * 5.0f + p2 * 4.0f - p3) * (t * t) +
+                    (p1 * 3.0f - p0 - p2 * 3.0f + p3) * (t * t * t)) *
+                   0.5f;
+        }
+    }
+
+    /// a mirrored through b: the phantom point beyond an end of a path.
+    [[nodiscard]] static V Mirror(const V& a, const V& b) {
+        if constexpr (std::is_arithmetic_v<V>) {
+            return static_cast<V>(b + (b - a));
+        } else if constexpr (Detail::HasXy<V>) {
+            return Detail::MemberWise(b, a, b, b, [](float y, float x, float, float) { return y + (y - x); });
+        } else {
+            return b + (b - a);
         }
     }
 };
@@ -92,15 +151,12 @@ public:
 
     /// The curve of one segment (between points i and i + 1) at parameter t in 0..1.
     [[nodiscard]] V PointOnSegment(std::size_t i, float t) const {
+        using Traits = TweenValueTraits<V>;
         const V& p1 = m_points[i];
         const V& p2 = m_points[i + 1];
-        const V p0 = i > 0 ? m_points[i - 1] : p1 + (p1 - p2);
-        const V p3 = i + 2 < m_points.size() ? m_points[i + 2] : p2 + (p2 - p1);
-        const float t2 = t * t;
-        const float t3 = t2 * t;
-        return (p1 * 2.0f + (p2 - p0) * t + (p0 * 2.0f - p1 * 5.0f + p2 * 4.0f - p3) * t2 +
-                (p1 * 3.0f - p0 - p2 * 3.0f + p3) * t3) *
-               0.5f;
+        const V p0 = i > 0 ? m_points[i - 1] : Traits::Mirror(p2, p1);
+        const V p3 = i + 2 < m_points.size() ? m_points[i + 2] : Traits::Mirror(p1, p2);
+        return Traits::CatmullRom(p0, p1, p2, p3, t);
     }
 
 private:

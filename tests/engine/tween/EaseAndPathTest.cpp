@@ -76,6 +76,8 @@ TEST(CatmullRomPath, PassesThroughItsPointsAtConstantSpeed) {
 
     const Engine::CatmullRomPath<Vector3> line({{0, 0, 0}, {4, 0, 0}}, 10);
     EXPECT_NEAR(line.Evaluate(0.25f).x, 1.0f, 1e-4f);
+    const Engine::CatmullRomPath<Engine::Vector2> flat({{0, 0}, {0, 2}, {0, 4}}, 10);  // no operators needed
+    EXPECT_NEAR(flat.Evaluate(0.75f).y, 3.0f, 1e-4f);
     const Engine::CatmullRomPath<Vector3> point({{3, 3, 3}}, 10);
     EXPECT_EQ(point.Evaluate(0.5f), (Vector3{3, 3, 3}));
 }

@@ -84,6 +84,8 @@ TEST_F(TweenTest, ConvenienceFactoriesMoveOnlyWhatTheyName) {
     Vector3 scale{1, 1, 1};
     Engine::Color color{1, 0, 0, 1};
     float fill = -1;
+    Engine::Vector2 anchored{0, 0};
+    manager.To([&] { return anchored; }, [&](Engine::Vector2 v) { anchored = v; }, Engine::Vector2{4, -2}, 0.5f);
     manager.LocalMoveX([&] { return local; }, [&](Vector3 v) { local = v; }, 3.0f, 0.5f)->SetEase(Ease::Linear);
     manager.Scale([&] { return scale; }, [&](Vector3 v) { scale = v; }, 2.0f, 0.5f)->SetEase(Ease::Linear);
     manager.ColorTo([&] { return color; }, [&](Engine::Color c) { color = c; }, Engine::Color{0, 0, 1, 0}, 0.5f)
@@ -98,6 +100,7 @@ TEST_F(TweenTest, ConvenienceFactoriesMoveOnlyWhatTheyName) {
     EXPECT_EQ(scale, (Vector3{2, 2, 2}));
     EXPECT_EQ(color, (Engine::Color{0, 0, 1, 0}));
     EXPECT_FLOAT_EQ(fill, 1.0f);
+    EXPECT_EQ(anchored, (Engine::Vector2{4, -2}));
 }
 
 TEST_F(TweenTest, LoopsRestartOrGoBackAndForth) {
