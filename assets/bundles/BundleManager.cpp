@@ -18,6 +18,7 @@
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/http/Http.h"
+#include "engine/routines/Routine.h"
 #include "engine/storage/StoredSettings.h"
 
 namespace Varko::Framework::Bundles {
@@ -282,6 +283,13 @@ void BundleManager::LoadExternalBundleManifest(std::function<void()> done) {
         }
         if (done) done();
     });
+}
+
+Engine::Routine BundleManager::LoadExternalBundleManifest() {
+    // Shared with the request's callback: the routine may be stopped before the answer arrives.
+    auto finished = std::make_shared<bool>(false);
+    LoadExternalBundleManifest([finished] { *finished = true; });
+    co_await Engine::WaitUntil([finished] { return *finished; });
 }
 
 int BundleManager::LoadStartupBundles(const Callback& callback) {

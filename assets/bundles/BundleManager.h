@@ -21,6 +21,7 @@
 #include "assets/loading/NetworkReachability.h"
 
 namespace Engine {
+class Routine;
 class StoredSettings;
 }
 
@@ -104,6 +105,8 @@ public:
     void SetBundleParams(const std::string& serverDataUrl, bool clearBundleCache);
     /// Fetches "hashes.json"; `done` runs once the request has finished, whatever its outcome.
     void LoadExternalBundleManifest(std::function<void()> done);
+    /// The same as a frame-stepped routine that ends when the request has finished.
+    [[nodiscard]] Engine::Routine LoadExternalBundleManifest();
     /// Pins the start-up bundles and loads them.
     int LoadStartupBundles(const Callback& callback);
     /// The client configuration's `bundles` record (none: defaults).

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/Log.h"
+#include "engine/Time.h"
 
 namespace Varko::Util {
 
@@ -14,7 +15,7 @@ LoadingTimeTracker::LoadingTimeTracker(Environment environment)
       m_bundleLoadingQualityRange{{"range_0_5", 0.0F}, {"range_5_10", 5.0F}, {"range_10_15", 10.0F}, {"range_15_inf", 15.0F}} {}
 
 float LoadingTimeTracker::Now() const {
-    return m_environment.realtimeSinceStartup ? m_environment.realtimeSinceStartup() : 0.0F;
+    return m_environment.realtimeSinceStartup ? m_environment.realtimeSinceStartup() : Engine::Time::RealtimeSinceStartup();
 }
 
 int LoadingTimeTracker::GraphicsScale() const { return m_environment.graphicsScale ? m_environment.graphicsScale() : 0; }

@@ -22,8 +22,8 @@ public:
     using QualityRange = std::vector<std::pair<std::string, float>>;
 
     /// Where the tracker reads time and device facts and sends its events. Every member may be
-    /// empty: no clock reads 0, no reachability is "unavailable", no scale is 0, no sink drops
-    /// the events.
+    /// empty: no clock reads the engine's real time, no reachability is "unavailable", no scale
+    /// is 0, no sink drops the events.
     struct Environment {
         /// Real time in seconds since the application started (not slowed by the time scale).
         std::function<float()> realtimeSinceStartup;

@@ -15,8 +15,15 @@
 #include "assets/bundles/BundleManager.h"
 #include "assets/bundles/Hash128.h"
 #include "assets/localization/StringContainer.h"
+#include "assets/bundles/TemplateContainer.h"
+#include "engine/Clock.h"
 #include "engine/Log.h"
+#include "engine/Player.h"
 #include "engine/http/Http.h"
+#include "engine/routines/Routine.h"
+#include "engine/routines/RoutineHost.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/storage/StoredSettings.h"
 #include "tests/support/resources/ResourceServer.h"
 
@@ -475,6 +482,71 @@ TEST_F(BundleManagerTest, GraphicsScaleFollowsTheDeviceAndTheCheat) {
     cheated.SetBundleParams("http://x", false);
     EXPECT_EQ(cheated.ExternalBundlesUrl(), "http://x/externalbundles/v7_android/3x/");
     EXPECT_EQ(cheated.Cache().CachedVersionCount("loc2"), 0);
+}
+
+// Frame by frame with a manual clock: the hash list as a routine, and the download-time report.
+TEST_F(BundleManagerTest, HashListRoutineAndDownloadTimeRunFrameByFrame) {
+    auto clock = std::make_shared<Engine::ManualClock>();
+    Engine::Player player(clock);
+    Engine::Http::AttachTo(player);
+    auto manager = MakeManager();
+    std::optional<BundleManagerResult> manifest;
+    manager->LoadManifest([&](const BundleManagerResult& r) { manifest = r; });
+    ASSERT_TRUE(manifest && manifest->Success());
+    manager->SetBundleParams(server.BaseUrl(), false);
+    manager->HandleClientConfig(BundleExternalConfig::FromClientConfigJson(R"({"bundles":{"quaityTimings":[5,10]}})"));
+
+    Engine::RoutineHost host;
+    host.StartRoutine(manager->LoadExternalBundleManifest());
+    ASSERT_TRUE(PumpUntil([&] {
+        player.RunFrame();
+        return host.RunningRoutineCount() == 0;
+    }));
+    EXPECT_TRUE(manager->HasExternalHashTable());
+
+    server.HoldNext(ExternalUrlPath("loc2"));
+    std::optional<BundleManagerResult> result;
+    manager->LoadBundle("loc2", [&](const BundleManagerResult& r) { result = r; });
+    ASSERT_TRUE(PumpUntil([&] { return server.HeldCount() == 1; }));
+    for (int i = 0; i < 7; ++i) {  // seven seconds of game time pass while the answer is held
+        clock->Advance(1.0);
+        player.RunFrame();
+    }
+    server.ReleaseHeld();
+    ASSERT_TRUE(PumpUntil([&] {
+        player.RunFrame();
+        return result.has_value();
+    }));
+    EXPECT_TRUE(result->Success());
+    EXPECT_EQ(designEvents, (std::vector<std::string>{"bundle_load:start:loc2", "bundle_load:finish:unavailable:less10sec:loc2"}));
+}
+
+TEST_F(BundleManagerTest, TemplateTablesFindTemplatesById) {
+    Engine::Templates::Register("Assets/Varko/PopUp/Panic.prefab", [](Engine::GameObject&) {});
+    BundlePacker packer;
+    packer.AddDataAsset("Assets/Tables/Templates.asset",
+                        R"({"$type":"TemplateContainer","items":[{"id":"panic","template":"Assets/Varko/PopUp/Panic.prefab"},
+                            null,{"id":"ghost","template":"Assets/None.prefab"},{"id":"panic","template":"Assets/Other.prefab"}]})");
+    packer.AddDataAsset("Assets/Tables/Colors.asset",
+                        R"({"$type":"ColorContainer","items":[{"id":"red","color":[1,0,0,0.5]},{"id":"white"}]})");
+    bundles["loc2"] = packer.Pack();
+    WriteManifest();
+    PublishExternal("loc2");
+    WriteHashList();
+    auto manager = MakeManager();
+    StartUp(*manager);
+    ASSERT_TRUE(Load(*manager, {"loc2"})->Success());
+
+    auto templates = manager->GetAsset<TemplateContainer>("Assets/Tables/Templates.asset");
+    ASSERT_NE(templates->FindItem("panic"), nullptr);
+    EXPECT_EQ(templates->FindItem("panic")->Template(), Engine::Templates::Find("Assets/Varko/PopUp/Panic.prefab"));
+    EXPECT_NE(templates->FindItem("panic")->Template(), nullptr);
+    EXPECT_EQ(templates->FindItem("ghost")->Template(), nullptr);
+    EXPECT_EQ(templates->FindItem("none"), nullptr);
+    auto colors = manager->GetAsset<ColorContainer>("Assets/Tables/Colors.asset");
+    EXPECT_FLOAT_EQ(colors->FindItem("red")->Color()[3], 0.5F);
+    EXPECT_FLOAT_EQ(colors->FindItem("white")->Color()[0], 1.0F);
+    Engine::Templates::Clear();
 }
 
 TEST(BundleManagerResult, SuccessMeansNoErrorBit) {
