@@ -29,6 +29,8 @@ struct QueryDesc {
     void Add(None<Ts...>) {
         (none.push_back(ComponentType::Of<Ts>()), ...);
     }
+    friend bool operator==(const QueryDesc&, const QueryDesc&) = default;
+
     template <typename... Filters>
     [[nodiscard]] static QueryDesc From(Filters... filters) {
         QueryDesc desc;

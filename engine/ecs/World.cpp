@@ -254,6 +254,9 @@ void World::SetArchetype(Entity e, const EntityArchetype& archetype) {
 // ---- Queries -------------------------------------------------------------------------------
 
 EntityQuery& World::CreateEntityQuery(QueryDesc desc) {
+    for (const auto& query : m_queries) {
+        if (query->Desc() == desc) return *query;
+    }
     m_queries.push_back(std::make_unique<EntityQuery>(*this, std::move(desc)));
     return *m_queries.back();
 }
@@ -328,7 +331,7 @@ World& SystemBase::GetWorld() const {
 }
 
 EntityQuery& SystemBase::AddGatingQuery(EntityQuery& query) {
-    m_queries.push_back(&query);
+    if (std::find(m_queries.begin(), m_queries.end(), &query) == m_queries.end()) m_queries.push_back(&query);
     return query;
 }
 

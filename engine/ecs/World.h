@@ -159,6 +159,7 @@ public:
 
     // ---- Queries ---------------------------------------------------------------------------
     /// A query owned by the world (valid for the world's life). Filters: All<...>{}, None<...>{}.
+    /// Asking again for the same filter gives the same query.
     template <typename... Filters>
     EntityQuery& CreateEntityQuery(Filters... filters) {
         return CreateEntityQuery(QueryDesc::From(filters...));

@@ -160,6 +160,7 @@ TEST_F(WorldTest, QueriesFilterWithAllAndNone) {
     EXPECT_EQ(world.GetComponentData<Position>(expected[1]).y, 120);
     EXPECT_EQ(world.GetComponentData<Position>(world.CreateEntityQuery(All<PopUpRoot>{}).ToEntityArray()[0]).y, 0);
 
+    EXPECT_EQ(&world.CreateEntityQuery(All<Enabled, Invalid, Position>{}, None<PopUpRoot>{}), &enabledInvalid);
     world.RemoveComponent<Invalid>(enabledInvalid);  // bulk form over the query
     EXPECT_TRUE(enabledInvalid.IsEmpty());
     EXPECT_THROW(enabledInvalid.ForEach<MailboxId>([](Entity, MailboxId&) {}), std::logic_error);
