@@ -9,7 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Clock.h"
 #include "engine/Log.h"
+#include "engine/Player.h"
+#include "engine/routines/MainThread.h"
+#include "engine/routines/Task.h"
 #include "tests/support/LoopbackHttpServer.h"
 
 namespace {
@@ -243,6 +247,45 @@ TEST_F(HttpTest, AbortAllEndsRequestsInFlight) {
     EXPECT_EQ(result->error, HttpErrorKind::Aborted);
     EXPECT_FALSE(Http::IsInFlight(id));
     EXPECT_FLOAT_EQ(Http::Progress(id), 1.0f);
+}
+
+TEST_F(HttpTest, AwaitableFormResumesOnTheMainThread) {
+    std::optional<HttpResult> ok;
+    std::optional<HttpResult> failed;
+    std::thread::id thread;
+    auto routine = [&]() -> Engine::Task<void> {
+        ok = co_await Http::SendAsync(HttpRequest::Get(m_server.Url("/hello?q=task")));
+        thread = std::this_thread::get_id();
+        failed = co_await Http::SendAsync(HttpRequest::Get(m_server.Url("/fail")));
+    };
+    Engine::Task<void> task = routine();
+    PollUntil([&] {
+        Engine::MainThread::RunPending();
+        return task.IsCompleted();
+    });
+    ASSERT_TRUE(task.IsCompletedSuccessfully());
+    ASSERT_TRUE(ok.has_value());
+    EXPECT_EQ(ok->body, "hello  task");
+    EXPECT_EQ(thread, std::this_thread::get_id());
+    ASSERT_TRUE(failed.has_value());
+    EXPECT_EQ(failed->statusCode, 500);
+    EXPECT_EQ(failed->error, HttpErrorKind::HttpStatus);
+}
+
+TEST_F(HttpTest, AttachedPlayerDeliversDuringEarlyUpdate) {
+    auto clock = std::make_shared<Engine::ManualClock>();
+    Engine::Player player(clock);
+    Http::AttachTo(player);
+    std::optional<Engine::FrameStage> stage;
+    Http::Send(HttpRequest::Get(m_server.Url("/hello")), [&](HttpResult&&) { stage = player.CurrentStage(); });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!stage && std::chrono::steady_clock::now() < deadline) {
+        clock->Advance(1.0 / 30.0);
+        player.RunFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(stage.has_value());
+    EXPECT_EQ(*stage, Engine::FrameStage::EarlyUpdate);
 }
 
 TEST(EscapeURL, EscapesEverythingButUnreservedCharacters) {
