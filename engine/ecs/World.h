@@ -316,6 +316,14 @@ T& World::AddSystem(Args&&... args) {
     return result;
 }
 
+namespace Detail {
+/// The value of the walked pool is at the loop's position; others need a sparse lookup.
+template <typename T>
+T& FetchForEach(ComponentPool<T>* pool, const ComponentPoolBase* driver, std::size_t position, Entity e) {
+    return static_cast<const ComponentPoolBase*>(pool) == driver ? pool->At(position) : *pool->GetOrNull(e);
+}
+}  // namespace Detail
+
 template <typename... Ts, typename F>
 void EntityQuery::ForEach(F&& fn) const {
     static_assert((!std::is_empty_v<Ts> && ...), "tags carry no data; list only data types");
@@ -328,7 +336,7 @@ void EntityQuery::ForEach(F&& fn) const {
     for (std::size_t i = 0; i < entities.size(); ++i) {
         const Entity e = entities[i];
         if (!MatchesOthers(e, driver)) continue;
-        fn(e, *std::get<ComponentPool<Ts>*>(pools)->GetOrNull(e)...);
+        fn(e, Detail::FetchForEach(std::get<ComponentPool<Ts>*>(pools), driver, i, e)...);
     }
 }
 
