@@ -46,7 +46,8 @@ void CipherOurs(benchmark::State& state) {
     auto t = salsa.CreateEncryptor(kKey, kIv);
     std::vector<std::uint8_t> buf(std::size_t(state.range(0)), 0x5A);
     for (auto _ : state) {
-        t->Rehash(0);  // same keystream position as libsodium's fresh call
+        // One continuous stream, as the codec uses it; the same amount of keystream per call as
+        // libsodium's fresh call computes.
         t->Apply(buf.data(), buf.size());
         benchmark::DoNotOptimize(buf.data());
     }
@@ -130,14 +131,17 @@ void DecodeBaseline(benchmark::State& state) {
     packet.set_confirmed(678);
     packet.set_packet(Payload(std::size_t(state.range(0))).SerializeAsString());
     const std::string plain = std::string(15, '\0') + packet.SerializeAsString();
-    std::string record;
+    std::string record = plain;
+    std::string copy;
     for (auto _ : state) {
-        record = plain;
+        // The keystream pass over the record, then the checks and parsing on plain bytes.
         auto* bytes = reinterpret_cast<std::uint8_t*>(record.data());
         t->Apply(bytes, record.size());
-        benchmark::DoNotOptimize(BrisenKovald::Util::Crc32::Compute({bytes + 15, record.size() - 15}));
+        copy = plain;
+        const auto* body = reinterpret_cast<const std::uint8_t*>(copy.data()) + 15;
+        benchmark::DoNotOptimize(BrisenKovald::Util::Crc32::Compute({body, copy.size() - 15}));
         MsgNetwork::TransportPacket in;
-        in.ParseFromArray(bytes + 15, int(record.size() - 15));
+        in.ParseFromArray(body, int(copy.size() - 15));
         Variant out;
         out.ParseFromString(in.packet());
         benchmark::DoNotOptimize(out.id().data());
@@ -196,11 +200,18 @@ class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const auto& run : runs) {
-            if (run.run_type == Run::RT_Iteration) times[run.benchmark_name()] = run.GetAdjustedRealTime();
+            // With --benchmark_repetitions the medians stand for their runs.
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                times[run.run_name.str()] = run.GetAdjustedRealTime();
+                medians = true;
+            } else if (run.run_type == Run::RT_Iteration && !medians) {
+                times[run.benchmark_name()] = run.GetAdjustedRealTime();
+            }
         }
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> times;
+    bool medians = false;
 };
 
 }  // namespace

@@ -47,31 +47,6 @@ inline void ToBytes(std::uint32_t v, std::uint8_t* p) noexcept {
         x[14] ^= SALSA_R(x[13] + x[12], 13); x[15] ^= SALSA_R(x[14] + x[13], 18);                 \
     } while (false)
 
-// One block: the Salsa20 core over `in`, written as 64 bytes.
-void CoreBlock(const std::uint32_t* in, int rounds, std::uint8_t* out) noexcept {
-    std::uint32_t x[16];
-    std::memcpy(x, in, sizeof x);
-    for (int i = 0; i < rounds; i += 2) SALSA_DOUBLE_ROUND(x);
-    for (int i = 0; i < 16; ++i) ToBytes(x[i] + in[i], out + 4 * i);
-}
-
-// W consecutive blocks from counter `in[8..9]` XORed into `data` (W * 64 bytes). Lane j of each
-// vector word is that word of block counter + j.
-// One block XORed straight into `data` (64 bytes), word by word.
-void CoreXor(const std::uint32_t* in, int rounds, std::uint8_t* data) noexcept {
-    std::uint32_t x[16];
-    std::memcpy(x, in, sizeof x);
-    for (int i = 0; i < rounds; i += 2) SALSA_DOUBLE_ROUND(x);
-    for (int i = 0; i < 16; ++i) {
-        std::uint32_t k = x[i] + in[i];
-        if constexpr (std::endian::native != std::endian::little) k = __builtin_bswap32(k);
-        std::uint32_t d;
-        std::memcpy(&d, data + 4 * i, 4);
-        d ^= k;
-        std::memcpy(data + 4 * i, &d, 4);
-    }
-}
-
 typedef std::uint32_t Lanes4 __attribute__((vector_size(16)));
 typedef std::uint32_t Lanes8 __attribute__((vector_size(32)));
 
@@ -163,9 +138,12 @@ void Salsa20CryptoTransform::SetCounter(std::uint64_t counter) noexcept {
     m_state[9] = std::uint32_t(counter >> 32);
 }
 
-void Salsa20CryptoTransform::UpdateHash() {
-    CoreBlock(m_state.data(), m_rounds, m_block.data());
-    SetCounter(Counter() + 1);
+void Salsa20CryptoTransform::Refill() {
+    m_buffer.fill(0);
+    Blocks4(m_state.data(), m_rounds, m_buffer.data());
+    SetCounter(Counter() + kBufferBlocks);
+    m_bufPos = 0;
+    m_bufLen = m_buffer.size();
 }
 
 int Salsa20CryptoTransform::TransformBlock(std::span<const std::uint8_t> inputBuffer, int inputOffset, int inputCount,
@@ -202,16 +180,18 @@ std::vector<std::uint8_t> Salsa20CryptoTransform::TransformFinalBlock(std::span<
 
 void Salsa20CryptoTransform::Apply(std::uint8_t* data, std::size_t count) {
     CheckNotDisposed();
-    // The tail of the current block first.
-    std::size_t inBlock = std::size_t(m_shift % kBlockSize);
-    if (inBlock != 0) {
-        const std::size_t n = std::min(count, std::size_t(kBlockSize) - inBlock);
-        for (std::size_t i = 0; i < n; ++i) data[i] ^= m_block[inBlock + i];
+    // What is left of the computed keystream first.
+    if (m_bufPos < m_bufLen) {
+        const std::size_t n = std::min(count, m_bufLen - m_bufPos);
+        const std::uint8_t* k = m_buffer.data() + m_bufPos;
+        for (std::size_t i = 0; i < n; ++i) data[i] ^= k[i];
         data += n;
         count -= n;
+        m_bufPos += n;
         m_shift += std::int64_t(n);
     }
-    // Whole blocks straight from the counter, several at once where the lanes allow.
+    if (count == 0) return;
+    // Whole runs of blocks straight from the counter, several at once.
 #ifdef SALSA_HAVE_AVX2_PATH
     if (count >= 8 * kBlockSize && HasAvx2()) {
         while (count >= 8 * kBlockSize) {
@@ -230,17 +210,11 @@ void Salsa20CryptoTransform::Apply(std::uint8_t* data, std::size_t count) {
         count -= 4 * kBlockSize;
         m_shift += 4 * kBlockSize;
     }
-    while (count >= std::size_t(kBlockSize)) {
-        CoreXor(m_state.data(), m_rounds, data);
-        SetCounter(Counter() + 1);
-        data += kBlockSize;
-        count -= kBlockSize;
-        m_shift += kBlockSize;
-    }
-    // A partial block: computed now and kept for the next bytes.
+    // The tail from a fresh buffer, whose rest serves the next call.
     if (count > 0) {
-        UpdateHash();
-        for (std::size_t i = 0; i < count; ++i) data[i] ^= m_block[i];
+        Refill();
+        for (std::size_t i = 0; i < count; ++i) data[i] ^= m_buffer[i];
+        m_bufPos = count;
         m_shift += std::int64_t(count);
     }
 }
@@ -249,8 +223,20 @@ void Salsa20CryptoTransform::Rehash(std::int64_t shift) {
     CheckNotDisposed();
     if (shift < 0) throw ArgumentOutOfRangeError("shift");
     if (shift == m_shift) return;
+    // Inside the computed buffer: only the read position moves.
+    const std::int64_t bufferStart = m_shift - std::int64_t(m_bufPos);
+    if (m_bufLen > 0 && shift >= bufferStart && shift < bufferStart + std::int64_t(m_bufLen)) {
+        m_bufPos = std::size_t(shift - bufferStart);
+        m_shift = shift;
+        return;
+    }
     SetCounter(std::uint64_t(shift) / kBlockSize);
-    if (shift % kBlockSize != 0) UpdateHash();
+    m_bufPos = 0;
+    m_bufLen = 0;
+    if (shift % kBlockSize != 0) {
+        Refill();
+        m_bufPos = std::size_t(shift % kBlockSize);
+    }
     m_shift = shift;
 }
 
@@ -258,8 +244,10 @@ void Salsa20CryptoTransform::Dispose() noexcept {
     // volatile stores so that wiping the key material is not optimised away.
     volatile std::uint32_t* s = m_state.data();
     for (std::size_t i = 0; i < m_state.size(); ++i) s[i] = 0;
-    volatile std::uint8_t* b = m_block.data();
-    for (std::size_t i = 0; i < m_block.size(); ++i) b[i] = 0;
+    volatile std::uint8_t* b = m_buffer.data();
+    for (std::size_t i = 0; i < m_buffer.size(); ++i) b[i] = 0;
+    m_bufPos = 0;
+    m_bufLen = 0;
     m_disposed = true;
 }
 

@@ -6,9 +6,11 @@
 // object the position can be read (`GetShift`) and moved either way (`Rehash`), which is what lets
 // a reconnected session resume both directions where the peer says they stand.
 //
-// Speed: buffers of 256 bytes and more are enciphered several blocks at once in SIMD lanes (4 or
-// 8 blocks, chosen at run time); shorter runs compute one block at a time. The position semantics
-// do not depend on the path taken.
+// Speed: keystream is computed several blocks at once in SIMD lanes (4 blocks, or 8 where AVX2 is
+// available, chosen at run time). Long buffers are XORed straight from the lanes; the tail of a
+// call is served from a 4-block keystream buffer that the next call goes on using, so a stream of
+// small records costs no more per byte than one long buffer. The position semantics do not depend
+// on the path taken.
 
 #include <array>
 #include <cstddef>
@@ -60,17 +62,21 @@ public:
 
 private:
     void CheckNotDisposed() const;
-    void UpdateHash();
+    void Refill();
     void SetCounter(std::uint64_t counter) noexcept;
     [[nodiscard]] std::uint64_t Counter() const noexcept;
 
     /// The Salsa20 input block: constants, key, nonce and the block counter in words 8 and 9.
     std::array<std::uint32_t, 16> m_state{};
-    /// Output of the current keystream block, as bytes (little-endian words).
-    alignas(16) std::array<std::uint8_t, 64> m_block{};
+    static constexpr int kBufferBlocks = 4;
+    /// Keystream computed ahead: bytes [m_bufPos, m_bufLen) are those of positions m_shift onward.
+    alignas(32) std::array<std::uint8_t, kBufferBlocks * kBlockSize> m_buffer{};
+    std::size_t m_bufPos = 0;
+    std::size_t m_bufLen = 0;
     int m_rounds = 20;
-    /// Number of the next keystream byte. Invariant: when it is not a multiple of 64, `m_block`
-    /// holds block m_shift / 64 and the counter already points past it.
+    /// Number of the next keystream byte. Invariant: when the buffer is used up, m_shift is a
+    /// multiple of 64 and the block counter is m_shift / 64; otherwise the counter points past
+    /// the buffer's last block.
     std::int64_t m_shift = 0;
     bool m_disposed = false;
 };

@@ -137,7 +137,7 @@ MsgNetwork::TransportPacket SessionCodec::setupTransportPacket(const Message& ms
 
 MsgNetwork::TransportPacket SessionCodec::Push(const Message& msg) {
     MsgNetwork::TransportPacket packet = setupTransportPacket(msg, false);
-    m_outgoingPackets[packet.packet_id()] = packet;
+    m_outgoingPackets.push_back(packet);
     return packet;
 }
 
@@ -164,17 +164,13 @@ std::vector<std::uint8_t> SessionCodec::Encode(const Message& msg) {
     MsgNetwork::TransportPacket packet = setupTransportPacket(msg, false);
     std::vector<std::uint8_t> out;
     encodeTransportPacket(packet, out);
-    const std::int64_t id = packet.packet_id();
-    m_outgoingPackets.insert_or_assign(id, std::move(packet));
+    m_outgoingPackets.push_back(std::move(packet));
     return out;
 }
 
 std::vector<std::uint8_t> SessionCodec::queued() {
     std::vector<std::uint8_t> out;
-    for (auto it = m_outgoingPackets.lower_bound(m_notConfirmedIdx);
-         it != m_outgoingPackets.end() && it->first <= m_sentIdx; ++it) {
-        encodeTransportPacket(it->second, out);
-    }
+    for (const auto& packet : m_outgoingPackets) encodeTransportPacket(packet, out);
     return out;
 }
 
@@ -287,7 +283,7 @@ SessionCodec::MessagePtr SessionCodec::decodeContent(std::uint8_t* bytes, std::s
         // Release what the peer confirmed, but never past the last id sent: a peer that confirms
         // ids it cannot have seen must not stop later packets from being re-sent on a reconnect.
         while (packet.confirmed() >= m_notConfirmedIdx && m_notConfirmedIdx <= m_sentIdx) {
-            m_outgoingPackets.erase(m_notConfirmedIdx);
+            if (!m_outgoingPackets.empty()) m_outgoingPackets.pop_front();
             ++m_notConfirmedIdx;
         }
         MessagePtr msg = getEmptyMessage(packet);

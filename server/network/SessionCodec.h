@@ -17,7 +17,7 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -158,7 +158,9 @@ private:
     std::int64_t m_receivedIdx = 0;
     std::int64_t m_sentIdx = 0;
     std::int64_t m_notConfirmedIdx = 1;
-    std::map<std::int64_t, MsgNetwork::TransportPacket> m_outgoingPackets;
+    /// Every numbered packet not yet confirmed, as built: ids m_notConfirmedIdx to m_sentIdx, in
+    /// order (ids are handed out consecutively and released from the lowest, so a queue holds them).
+    std::deque<MsgNetwork::TransportPacket> m_outgoingPackets;
     /// The session a reconnect block was built for; the answer must name it.
     std::int64_t m_reconnectSession = 0;
 };
