@@ -134,6 +134,7 @@ TEST_F(LoopbackSession, PingsAreAnsweredAndNeitherPingsNorPongsReachTheGame) {
 TEST_F(LoopbackSession, SilenceBringsAPingAndAMissingReplyATransparentReconnect) {
     Establish();
     peer->answerPings = false;
+    now.wallTicks -= 36000000000LL;  // the wall clock jumps back an hour: deadlines do not care
     Advance(24.9);
     for (int i = 0; i < 20; ++i) Step();
     EXPECT_TRUE(peer->pingsReceived.empty());
@@ -157,6 +158,22 @@ TEST_F(LoopbackSession, SilenceBringsAPingAndAMissingReplyATransparentReconnect)
     ASSERT_TRUE(PumpUntil([&] { return established == 3 || !errors.empty(); }));
     EXPECT_EQ(peer->reconnects, 2);
     EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(LoopbackSession, APeerThatClosesIsNoticedByTheKeepAliveAndReconnected) {
+    Establish();
+    peer->DropNow(/*reset*/ false);  // an orderly close: reads return 0 bytes, nothing is reported
+    for (int i = 0; i < 50; ++i) Step();
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(conn->SessionOrNull()->GetState(), TcpSession::State::CONNECTED);
+    Advance(25.1);
+    for (int i = 0; i < 20; ++i) Step();
+    Advance(5.1);
+    ASSERT_TRUE(PumpUntil([&] { return established == 2 || !errors.empty(); }));
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(peer->reconnects, 1);
+    conn->Send(Msg("back"));
+    ASSERT_TRUE(PumpUntil([&] { return messages.size() == 1; }));
 }
 
 TEST_F(LoopbackSession, WakeUpWithoutASessionSendsNothing) {
