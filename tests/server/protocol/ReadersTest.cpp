@@ -9,7 +9,6 @@
 #include "game/action_shared.pb.h"
 #include "game/config.pb.h"
 #include "server/protocol/ActionTargetReader.h"
-#include "server/protocol/ChooserReading.h"
 #include "server/protocol/ItemRecordReader.h"
 #include "server/protocol/SharedConfigReaders.h"
 #include "server/protocol/UserExtraData.h"
@@ -102,46 +101,6 @@ TEST(ActionTargetReader, BuildingsGetPositionLevelAndDecorMask) {
     EXPECT_EQ(ActionTargetReader::ReadBuildings(location, true), (std::vector<TargetBuilding>{{1, 2, 7, true, true}}));
     EXPECT_FALSE(ActionTargetReader::ReadBuildings(location, false)[0].fadeOut);
     EXPECT_TRUE(ActionTargetReader::ReadBuildings({}, false).empty());
-}
-
-TEST(ChooserReading, PicksFirstQualifyingChooserPredicateAndSeededValue) {
-    Desc::ClientItemDescriptorChooserField field;
-    auto addChooser = [&](int32_t state, std::vector<int32_t> values, int32_t op, int32_t reg1 = 0, int32_t reg2 = 0) {
-        auto* chooser = field.add_ch_int();
-        chooser->set_state(state);
-        auto* entry = chooser->add_entries();
-        for (int32_t v : values) {
-            entry->add_value(v);
-        }
-        auto* predicate = chooser->add_predicates();
-        predicate->set_operation(op);
-        predicate->set_reg1(reg1);
-        predicate->set_reg2(reg2);
-    };
-    addChooser(300, {10, 20, 30}, 1);
-    addChooser(0, {99}, 1);
-    using S = ChooserReading::Subject;
-    EXPECT_EQ(ChooserReading::Choose(field.ch_int(), S{300, 7, false}, std::nullopt, -1), 20);
-    EXPECT_EQ(ChooserReading::Choose(field.ch_int(), S{300, 8, false}, std::nullopt, -1), 30);
-    EXPECT_EQ(ChooserReading::Choose(field.ch_int(), S{301, 8, false}, std::nullopt, -1), 99);
-    EXPECT_EQ(ChooserReading::Choose(field.ch_int(), S{300, 8, true}, std::nullopt, -1), 99); // null item: state 0 only
-    EXPECT_EQ(ChooserReading::Choose(field.ch_bool(), S{300, 8, false}, std::nullopt, false), false);
-
-    Desc::ClientItemDescriptorChooserField ranged;
-    field = ranged;
-    addChooser(0, {5}, 2, 3, 5);
-    EXPECT_EQ(ChooserReading::Choose(field.ch_int(), S{1, 0, false}, std::nullopt, -1), -1);
-    EXPECT_EQ(ChooserReading::Choose(field.ch_int(), S{1, 0, false}, 3, -1), 5);
-    EXPECT_EQ(ChooserReading::Choose(field.ch_int(), S{1, 0, false}, 4, -1), 5);
-    EXPECT_EQ(ChooserReading::Choose(field.ch_int(), S{1, 0, false}, 5, -1), -1);
-
-    field = ranged;
-    addChooser(0, {}, 1); // an empty value list gives the default, not a division by zero
-    EXPECT_EQ(ChooserReading::Choose(field.ch_int(), S{1, 3, false}, std::nullopt, -7), -7);
-    field = ranged;
-    addChooser(0, {1}, 3); // ByTarget never matches, and no later chooser is tried
-    addChooser(0, {2}, 1);
-    EXPECT_EQ(ChooserReading::Choose(field.ch_int(), S{1, 3, false}, std::nullopt, -7), -7);
 }
 
 TEST(UserExtraData, ReadsFourNamesAtPositionZero) {
