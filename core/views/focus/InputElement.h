@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "core/counters/CounterQuery.h"
+#include "core/views/focus/FocusElement.h"
+#include "engine/Event.h"
+#include "engine/Input.h"
+
+namespace Varko::Focus {
+
+/// A focusable component that turns key presses (the device's back key) into actions while it
+/// has focus and its counter condition holds.
+class InputElement : public FocusElement {
+public:
+    /// A key and the event raised when it goes down.
+    struct KeyAction {
+        Engine::KeyCode key = Engine::KeyCode::None;
+        Engine::Event<> action;
+    };
+
+    /// Adds the listener to the key's action (made at the end of the list when the key has none).
+    Engine::SubscriptionId AddKeyAction(Engine::KeyCode key, std::function<void()> listener);
+    /// Removes the listener from the key's action; false when the key has no action.
+    bool RemoveKeyAction(Engine::KeyCode key, Engine::SubscriptionId listener);
+    /// The first action of the key, or null.
+    [[nodiscard]] KeyAction* FindKeyAction(Engine::KeyCode key);
+
+    /// The condition under which keys are handled (the empty query, which holds, by default).
+    void SetConditions(Core::CounterQuery query) { conditions = std::move(query); }
+    [[nodiscard]] const Core::CounterQuery& Conditions() const { return conditions; }
+
+protected:
+    void Update() override;
+
+private:
+    // Listed by pointer so that a handler adding key actions cannot move an event being raised.
+    std::vector<std::unique_ptr<KeyAction>> keyActions;
+    Core::CounterQuery conditions;
+};
+
+}  // namespace Varko::Focus

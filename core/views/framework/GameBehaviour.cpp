@@ -1,0 +1,20 @@
+#include "core/views/framework/GameBehaviour.h"
+
+#include "core/failures/GamePanicException.h"
+
+namespace Varko::Framework {
+
+namespace {
+IViewContext* g_context = nullptr;
+}
+
+IViewContext& GameBehaviour::Context() {
+    if (g_context == nullptr) throw GamePanicException();
+    return *g_context;
+}
+
+IViewContext* GameBehaviour::ContextOrNull() { return g_context; }
+
+void GameBehaviour::SetContext(IViewContext* context) { g_context = context; }
+
+}  // namespace Varko::Framework
