@@ -1,0 +1,30 @@
+#pragma once
+// Stored settings over the engine's persistent preference store.
+
+#include "services/storage/ExternalStorage.h"
+
+namespace Engine {
+class StoredSettings;
+}
+
+namespace Varko::Services {
+
+/// `ExternalStorage` over `Engine::StoredSettings`. Every write is saved to disk before the call
+/// returns; the writers write on events, not per frame, so the cost of a save per write is fine.
+class PlayerPrefsStorage final : public ExternalStorage {
+public:
+    /// Over the process-wide store.
+    PlayerPrefsStorage();
+    /// Over `settings`, which must outlive this object (tests).
+    explicit PlayerPrefsStorage(Engine::StoredSettings& settings);
+
+    void SetInt(std::string_view key, std::int32_t value) override;
+    [[nodiscard]] std::int32_t GetInt(std::string_view key, std::int32_t defaultValue) override;
+    void SetString(std::string_view key, std::string_view value) override;
+    [[nodiscard]] std::string GetString(std::string_view key, std::string_view defaultValue) override;
+
+private:
+    Engine::StoredSettings& m_settings;
+};
+
+}  // namespace Varko::Services
