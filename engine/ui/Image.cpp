@@ -1,0 +1,28 @@
+#include "engine/ui/Image.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/ui/RectTransform.h"
+
+namespace Engine {
+
+void Image::SetFillAmount(float amount) {
+    if (std::isnan(amount)) return;
+    m_fillAmount = std::clamp(amount, 0.0F, 1.0F);
+}
+
+Vector2 Image::PreferredSize() const {
+    const SpritePtr& sprite = OverrideSprite();
+    return sprite ? Vector2{sprite->width, sprite->height} : Vector2{};
+}
+
+void Image::SetNativeSize() {
+    RectTransform* rect = GetRectTransform();
+    if (!rect || !OverrideSprite()) return;
+    const Vector2 size = PreferredSize();
+    rect->SetAnchorMax(rect->AnchorMin());
+    rect->SetSizeDelta(size);
+}
+
+}  // namespace Engine

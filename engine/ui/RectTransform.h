@@ -1,0 +1,73 @@
+#pragma once
+// Layout rectangles of UI objects: anchors in the parent's rectangle, a pivot and a size delta.
+
+#include "engine/Math.h"
+#include "engine/scene/Component.h"
+
+namespace Engine {
+
+/// The rectangle of a UI object within its parent's rectangle.
+///
+/// The anchors (0..1 in the parent rectangle) and the size delta give the size: size = parent size
+/// × (anchorMax − anchorMin) + sizeDelta. The anchored position is the pivot's offset from the
+/// anchor reference point (the anchors' box interpolated at the pivot); it is kept in the scene
+/// object's local position, so code that moves the object through its transform moves the
+/// rectangle too. An object whose parent has no rectangle measures against a parent of size 0.
+/// No rotation is taken into account.
+class RectTransform : public Component {
+public:
+    ENGINE_CLONEABLE(RectTransform)
+
+    enum class Axis { Horizontal = 0, Vertical = 1 };
+    enum class Edge { Left = 0, Right = 1, Top = 2, Bottom = 3 };
+
+    [[nodiscard]] Vector2 AnchorMin() const { return m_anchorMin; }
+    [[nodiscard]] Vector2 AnchorMax() const { return m_anchorMax; }
+    [[nodiscard]] Vector2 Pivot() const { return m_pivot; }
+    [[nodiscard]] Vector2 SizeDelta() const { return m_sizeDelta; }
+    /// Changing anchors or pivot keeps the anchored position (the object moves with its anchors).
+    void SetAnchorMin(Vector2 value);
+    void SetAnchorMax(Vector2 value);
+    void SetPivot(Vector2 value);
+    void SetSizeDelta(Vector2 value) { m_sizeDelta = value; }
+
+    [[nodiscard]] Vector2 AnchoredPosition() const;
+    void SetAnchoredPosition(Vector2 value);
+
+    /// The rectangle in local space: its lower-left corner relative to the pivot, and its size.
+    [[nodiscard]] Rect GetRect() const;
+    [[nodiscard]] Vector2 Size() const;
+    [[nodiscard]] float Width() const { return Size().x; }
+    [[nodiscard]] float Height() const { return Size().y; }
+    /// Size of the parent's rectangle ((0, 0) without a parent rectangle).
+    [[nodiscard]] Vector2 ParentSize() const;
+    [[nodiscard]] RectTransform* ParentRect() const;
+
+    /// Makes the size along the axis `size`, keeping the anchors.
+    void SetSizeWithCurrentAnchors(Axis axis, float size);
+    /// Anchors to one edge of the parent, `inset` away from it, with `size` along that axis.
+    void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
+
+    /// The rectangle in the space of `ancestor` (a scene object above this one, or this one's
+    /// parent when null): local positions and scales are accumulated up the tree.
+    [[nodiscard]] Rect RectIn(const GameObject* ancestor) const;
+
+    /// The object's local position and scale (shortcuts to the scene object's transform).
+    [[nodiscard]] Vector3 LocalPosition() const;
+    void SetLocalPosition(Vector3 position);
+    [[nodiscard]] Vector3 LocalScale() const;
+    void SetLocalScale(Vector3 scale);
+
+    /// The rectangle of a scene object, or null.
+    [[nodiscard]] static RectTransform* Of(const GameObject& object) { return object.GetComponent<RectTransform>(); }
+
+private:
+    [[nodiscard]] Vector2 AnchorReference() const;
+
+    Vector2 m_anchorMin{0.5F, 0.5F};
+    Vector2 m_anchorMax{0.5F, 0.5F};
+    Vector2 m_pivot{0.5F, 0.5F};
+    Vector2 m_sizeDelta{100.0F, 100.0F};
+};
+
+}  // namespace Engine
