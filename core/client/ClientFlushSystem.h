@@ -1,0 +1,27 @@
+#pragma once
+// The per-frame system that hands the frame's commands to the link, last thing in a frame.
+
+#include <functional>
+
+#include "engine/ecs/Fwd.h"
+
+namespace Varko::Client {
+
+class ServerClient;
+
+/// Calls `ServerClient::FlushCommandBuffer` in every frame (presentation group, updates although it selects
+/// no entity). It holds no state: the client comes from the accessor at every update (the game
+/// context's `Client`); a null client is skipped.
+class ClientFlushSystem final : public Engine::SystemBase {
+public:
+    using ClientAccessor = std::function<ServerClient*()>;
+    explicit ClientFlushSystem(ClientAccessor client);
+
+protected:
+    void OnUpdate(const Engine::WorldTime& time) override;
+
+private:
+    ClientAccessor client;
+};
+
+}  // namespace Varko::Client
