@@ -1,0 +1,82 @@
+#include "engine/audio/AudioSource.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Time.h"
+
+namespace Engine {
+
+void AudioSource::SetClip(AudioClipPtr clip) {
+    if (clip == m_clip) return;
+    Stop();
+    m_clip = std::move(clip);
+}
+
+void AudioSource::SetVolume(float volume) {
+    if (std::isnan(volume)) return;
+    m_volume = std::clamp(volume, 0.0F, 1.0F);
+}
+
+void AudioSource::Play() { PlayDelayed(0); }
+
+void AudioSource::PlayDelayed(float seconds) {
+    if (!m_clip || !IsActiveAndEnabled()) return;
+    m_playing = true;
+    m_paused = false;
+    m_delay = std::isfinite(seconds) ? std::max(0.0F, seconds) : 0.0F;
+    m_time = 0;
+    // Time starts counting at the next frame: a source started during a frame has not yet played.
+    m_startFrame = Time::FrameCount();
+    ++m_playCount;
+}
+
+void AudioSource::Stop() {
+    m_playing = false;
+    m_paused = false;
+    m_delay = 0;
+    m_time = 0;
+}
+
+void AudioSource::Pause() {
+    if (m_playing) m_paused = true;
+}
+
+void AudioSource::UnPause() { m_paused = false; }
+
+void AudioSource::SetTime(float seconds) {
+    if (!std::isfinite(seconds)) return;
+    const float length = m_clip ? m_clip->Length() : 0.0F;
+    m_time = std::clamp(seconds, 0.0F, length);
+}
+
+void AudioSource::Advance(float seconds) {
+    if (!m_playing || m_paused || seconds <= 0) return;
+    if (m_delay > 0) {
+        const float used = std::min(m_delay, seconds);
+        m_delay -= used;
+        seconds -= used;
+        if (seconds <= 0) return;
+    }
+    const float length = m_clip ? m_clip->Length() : 0.0F;
+    m_time += seconds;
+    if (m_time < length) return;
+    if (m_loop && length > 0) {
+        m_time = std::fmod(m_time, length);
+    } else {
+        Stop();
+    }
+}
+
+void AudioSource::OnEnable() {
+    if (m_playOnAwake && m_clip) Play();
+}
+
+void AudioSource::OnDisable() { Stop(); }
+
+void AudioSource::Update() {
+    if (Time::FrameCount() == m_startFrame) return;
+    Advance(Time::UnscaledDeltaTime());
+}
+
+}  // namespace Engine

@@ -1,0 +1,77 @@
+#pragma once
+// A sound source on a scene object: plays one clip at a time, looping or once.
+
+#include "engine/audio/AudioClip.h"
+#include "engine/scene/Component.h"
+
+namespace Engine {
+
+/// Plays its clip in unscaled time (sounds are not slowed by the game speed).
+///
+/// A playing source advances its play position at its update; a clip that is not looped stops
+/// when the position reaches its length (`IsPlaying` turns false in that frame). `PlayDelayed`
+/// starts after the given seconds. Disabling the source or deactivating its object stops it; with
+/// `PlayOnAwake` it starts again each time it is enabled. Pausing keeps the position.
+class AudioSource : public Component {
+public:
+    ENGINE_CLONEABLE(AudioSource)
+
+    [[nodiscard]] const AudioClipPtr& Clip() const { return m_clip; }
+    /// Changing the clip stops the source.
+    void SetClip(AudioClipPtr clip);
+    [[nodiscard]] const AudioMixerGroupPtr& OutputAudioMixerGroup() const { return m_output; }
+    void SetOutputAudioMixerGroup(AudioMixerGroupPtr group) { m_output = std::move(group); }
+
+    /// 0..1 (clamped).
+    [[nodiscard]] float Volume() const { return m_volume; }
+    void SetVolume(float volume);
+    [[nodiscard]] bool Loop() const { return m_loop; }
+    void SetLoop(bool loop) { m_loop = loop; }
+    [[nodiscard]] bool Mute() const { return m_mute; }
+    void SetMute(bool mute) { m_mute = mute; }
+    [[nodiscard]] bool PlayOnAwake() const { return m_playOnAwake; }
+    void SetPlayOnAwake(bool value) { m_playOnAwake = value; }
+
+    /// Starts the clip from the beginning (nothing without a clip, or while the source is not
+    /// active and enabled). A playing source restarts.
+    void Play();
+    void PlayDelayed(float seconds);
+    void Stop();
+    void Pause();
+    void UnPause();
+
+    /// Playing (or waiting out its delay) and not paused.
+    [[nodiscard]] bool IsPlaying() const { return m_playing && !m_paused; }
+    [[nodiscard]] bool IsPaused() const { return m_playing && m_paused; }
+    /// Play position in seconds within the clip.
+    [[nodiscard]] float Time() const { return m_time; }
+    void SetTime(float seconds);
+    /// Volume heard: 0 while muted, else the volume (mixer levels aside).
+    [[nodiscard]] float AudibleVolume() const { return m_mute ? 0.0F : m_volume; }
+    /// Number of times the source started.
+    [[nodiscard]] int PlayCount() const { return m_playCount; }
+
+    /// Advances a playing source (its update does this every frame).
+    void Advance(float seconds);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    AudioClipPtr m_clip;
+    AudioMixerGroupPtr m_output;
+    float m_volume = 1.0F;
+    bool m_loop = false;
+    bool m_mute = false;
+    bool m_playOnAwake = true;
+    bool m_playing = false;
+    bool m_paused = false;
+    int m_startFrame = -1;
+    float m_delay = 0;
+    float m_time = 0;
+    int m_playCount = 0;
+};
+
+}  // namespace Engine
