@@ -36,6 +36,13 @@ public:
     explicit Mailbox(ChannelResolver resolver);
     ~Mailbox() override;
 
+    /// Runs after the systems of type `Other` (those that fill the entities' `MailboxId`
+    /// buffers). Call before the world's next update.
+    template <typename Other>
+    void RunAfter() {
+        UpdateAfter<Other>();
+    }
+
 protected:
     void OnCreate() override;
     void OnUpdate(const Engine::WorldTime& time) override;
