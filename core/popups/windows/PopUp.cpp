@@ -1,0 +1,52 @@
+#include "core/popups/windows/PopUp.h"
+
+#include "core/counters/Counters.h"
+#include "core/failures/GamePanicException.h"
+#include "core/popups/sorting/PopUpRoot.h"
+#include "core/popups/windows/WindowAnimator.h"
+#include "core/views/framework/IViewContext.h"
+#include "engine/scene/GameObject.h"
+
+namespace Varko::Core {
+
+namespace {
+Counters& ContextCounters() {
+    Counters* counters = Framework::GameBehaviour::Context().CountersOrNull();
+    if (counters == nullptr) throw GamePanicException("[GameContext] Counters is not available");
+    return *counters;
+}
+}  // namespace
+
+void PopUp::OnCreateEntity() {
+    CreateEntity();
+    AddEntityComponent<PopUpRoot>();
+    AddEntityComponentObject(&GetGameObject());
+}
+
+void PopUp::OnEnable() {
+    if (!noCounters) ContextCounters().Increment(CounterID::NumActivePopUps, 1);
+}
+
+void PopUp::OnDisable() {
+    if (!noCounters) ContextCounters().Decrement(CounterID::NumActivePopUps, 1);
+}
+
+void PopUp::HideAndDestroy() {
+    if (shouldDestroy) return;
+    if (WindowAnimator::HasState(GetGameObject(), HIDE_AND_DESTROY_STATE)) {
+        shouldDestroy = true;
+        WindowAnimator::Play(GetGameObject(), HIDE_AND_DESTROY_STATE);
+    } else {
+        Engine::Object::Destroy(&GetGameObject());
+    }
+}
+
+void PopUp::OnAnimationComplete() {
+    if (shouldDestroy) Engine::Object::Destroy(&GetGameObject());
+}
+
+void Notification::OnEnable() { ContextCounters().Increment(CounterID::NumActiveNotifications, 1); }
+
+void Notification::OnDisable() { ContextCounters().Decrement(CounterID::NumActiveNotifications, 1); }
+
+}  // namespace Varko::Core
