@@ -73,6 +73,8 @@ void ServerClient::Tick() {
 
 void ServerClient::FlushCommandBuffer() {
     if (commandBuffer.empty()) return;
+    // Emptied before the hand-over: a buffer the link rejects (a send without a message) is
+    // dropped once, with the link's exception, instead of failing again in every later frame.
     const std::vector<IServerCommand> commands(commandBuffer.begin(), commandBuffer.end());
     commandBuffer.clear();
     server->SubmitCommandBuffer(commands);

@@ -286,6 +286,17 @@ TEST_F(ServerClientDispatch, ActionAppliedInAFrameLeavesAtTheNextTick) {
     EXPECT_EQ(second.item(), 3);
 }
 
+TEST_F(ServerClientTest, RejectedCommandBufferIsDroppedOnceNotRetriedEveryFrame) {
+    Connect();
+    client.PushCommand(Server::ServerCommand_SendMessage{nullptr});
+    client.PushCommand(Server::ServerCommand_SendMessage{std::make_shared<MsgClient::PeerPermissions>()});
+    EXPECT_THROW(client.FlushCommandBuffer(), std::invalid_argument);
+    EXPECT_TRUE(client.PendingCommands().empty());
+    EXPECT_NO_THROW(client.FlushCommandBuffer());
+    Frame();
+    EXPECT_TRUE(script->sent.empty()) << "the link took none of the rejected buffer";
+}
+
 TEST_F(ServerClientDispatch, DisconnectNowDiscardsTheFramesCommands) {
     ConnectWithItems();
     client.FindAspectOrNull(3)->ApplyAction(Enums::ActionChoice::Activate);
