@@ -13,6 +13,7 @@
 #include "assets/bundles/BundleCache.h"
 #include "assets/bundles/BundleOperation.h"
 #include "assets/loading/LoadingTimeTracker.h"
+#include "engine/Application.h"
 #include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -25,6 +26,7 @@ namespace Varko::Framework::Bundles {
 
 using Engine::Log;
 using Flags = BundleManangerResultFlags;
+namespace fs = std::filesystem;
 
 const BundleManagerResult BundleManager::SUCCESS{};
 
@@ -95,6 +97,7 @@ struct BundleManager::LoadCall {
 BundleManager::BundleManager(BundleServices services, BundleConfig config, BundlePlatform platform)
     : m_services(std::move(services)), m_bundleConfig(std::move(config)), m_platform(std::move(platform)) {
     if (m_platform.settings == nullptr) m_platform.settings = &Engine::StoredSettings::Shared();
+    if (m_platform.cachePath.empty()) m_platform.cachePath = fs::path(Engine::Application::TemporaryCachePath()) / "BundleCache";
     m_cache = std::make_unique<BundleCache>(m_platform.cachePath, m_platform.cacheMaximumBytes);
     m_internalBundles = m_bundleConfig.internalBundles;
     m_startupBundles = m_bundleConfig.startupBundles;
@@ -114,7 +117,13 @@ BundleManager::BundleManager(BundleServices services, BundleConfig config, Bundl
               " internalBundlesUrl: " + m_internalBundlesUrl);
 }
 
-BundleManager::~BundleManager() = default;
+BundleManager::~BundleManager() {
+    // Handlers of loads in flight hold their calls, and the calls their operations: drop them.
+    for (auto& entry : m_bundlesInProcess) entry.second->Abandon();
+    for (auto& entry : m_loadingDict) {
+        for (auto& operation : entry.second) operation->Abandon();
+    }
+}
 
 int BundleManager::ComputeGraphicsScale() {
     const float pixelScale = m_platform.pixelScale ? m_platform.pixelScale() : 0.0F;
@@ -259,7 +268,9 @@ void BundleManager::LoadExternalBundleManifest(std::function<void()> done) {
         Engine::Format("{0}?{1}", m_externalBundleHashesUrl, Engine::Random::Range(0, INT_MAX));
     auto request = Engine::HttpRequest::Get(url);
     request.maxBodyBytes = MAX_HASH_LIST_BYTES;
-    Engine::Http::Send(std::move(request), [this, done = std::move(done)](Engine::HttpResult&& result) {
+    Engine::Http::Send(std::move(request), [this, alive = std::weak_ptr<bool>(m_alive),
+                                            done = std::move(done)](Engine::HttpResult&& result) {
+        if (alive.expired()) return;
         if (!result.Ok()) {
             Log::Error("[BundleManager] [LoadExternalBundleManifest] Couldn't load external bundles hashlist: " +
                        result.errorText);
@@ -289,7 +300,10 @@ Engine::Routine BundleManager::LoadExternalBundleManifest() {
     // Shared with the request's callback: the routine may be stopped before the answer arrives.
     auto finished = std::make_shared<bool>(false);
     LoadExternalBundleManifest([finished] { *finished = true; });
-    co_await Engine::WaitUntil([finished] { return *finished; });
+    // NOTE: the wait is built outside the co_await expression: GCC 12 destroys temporaries of an
+    // awaited call's arguments twice.
+    auto wait = Engine::WaitUntil([finished] { return *finished; });
+    co_await std::move(wait);
 }
 
 int BundleManager::LoadStartupBundles(const Callback& callback) {
@@ -465,7 +479,9 @@ std::shared_ptr<BundleOperation> BundleManager::DownloadBundle(const std::string
         // A damaged entry was dropped: fetch the bundle again.
     }
     operation->requestId = Engine::Http::Send(
-        Engine::HttpRequest::Get(url), [this, operation, name, hash](Engine::HttpResult&& result) {
+        Engine::HttpRequest::Get(url),
+        [this, alive = std::weak_ptr<bool>(m_alive), operation, name, hash](Engine::HttpResult&& result) {
+            if (alive.expired()) return;
             if (result.IsHttpError()) {
                 operation->httpError = true;
                 operation->responseCode = result.statusCode;

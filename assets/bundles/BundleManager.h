@@ -173,6 +173,8 @@ private:
     void RemoveBundleImpl(const std::string& name);
     [[nodiscard]] float GameTime() const;
 
+    /// Expires with the manager, so a request answered after it is gone is ignored.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     BundleServices m_services;
     BundleConfig m_bundleConfig;
     BundlePlatform m_platform;

@@ -32,6 +32,8 @@ public:
     void AddCompleted(Handler handler);
     /// Marks the operation done and runs the handlers; later calls do nothing.
     void Complete();
+    /// Drops the handlers without running them (their owner is gone).
+    void Abandon() { m_handlers.clear(); }
 
     // Outcome (set before `Complete`).
     std::shared_ptr<AssetBundle> bundle;  ///< none when the load failed

@@ -308,6 +308,19 @@ TEST_F(BundleManagerTest, UnreachableServerIsANetworkError) {
     EXPECT_NE(result->ToDebugString().find("1. loc2 FLAGS NetworkError, Retry DIAG "), std::string::npos);
 }
 
+TEST_F(BundleManagerTest, AnswerAfterTheManagerIsGoneIsIgnored) {
+    auto manager = MakeManager();
+    StartUp(*manager);
+    server.HoldNext(ExternalUrlPath("loc2"));
+    bool called = false;
+    manager->LoadBundle("loc2", [&](const BundleManagerResult&) { called = true; });
+    ASSERT_TRUE(PumpUntil([&] { return server.HeldCount() == 1; }));
+    manager.reset();
+    server.ReleaseHeld();
+    ASSERT_TRUE(PumpUntil([] { return Engine::Http::InFlightCount() == 0; }));
+    EXPECT_FALSE(called);
+}
+
 TEST_F(BundleManagerTest, SamePathInTwoBundlesResolvesToTheLastLoaded) {
     auto manager = MakeManager();
     StartUp(*manager);
