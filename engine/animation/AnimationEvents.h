@@ -1,0 +1,62 @@
+#pragma once
+// The receivers of animation events: named methods of component types.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "engine/animation/AnimationClip.h"
+#include "engine/scene/GameObject.h"
+
+namespace Engine {
+
+/// Which component types answer which animation-event names.
+///
+/// A component type registers its methods once (for example in its constructor, or in a
+/// function-local static), with `Register<T>("OnShowed", &T::OnShowed)`; methods may take nothing,
+/// a float, an int, a string or the whole event. An event then calls every component of the
+/// animated object (enabled or not, as the engine does) that is a T or derives from one; a method
+/// registered by a base class reaches the derived classes' overrides through virtual dispatch.
+/// Registering the same (type, name) twice keeps the first registration.
+/// Threads: main thread only.
+class AnimationEvents final {
+public:
+    using Invoker = std::function<bool(Component&, const AnimationEvent&)>;
+
+    template <typename T, typename Method>
+    static void Register(std::string name, Method method) {
+        AddInvoker(std::move(name), typeid(T).name(), [method](Component& component, const AnimationEvent& event) {
+            T* target = dynamic_cast<T*>(&component);
+            if (!target) return false;
+            Call(target, method, event);
+            return true;
+        });
+    }
+
+    /// Calls the event's method on every component of `target` that answers it; each call is
+    /// guarded (an exception is logged and the next receiver runs). Answers how many were called.
+    /// An event nobody answers logs a warning.
+    static int Dispatch(GameObject& target, const AnimationEvent& event);
+
+    /// Forgets every registration (tests).
+    static void Clear();
+
+private:
+    template <typename T, typename C>
+    static void Call(T* t, void (C::*m)(), const AnimationEvent&) { (t->*m)(); }
+    template <typename T, typename C>
+    static void Call(T* t, void (C::*m)(float), const AnimationEvent& e) { (t->*m)(e.floatParameter); }
+    template <typename T, typename C>
+    static void Call(T* t, void (C::*m)(int), const AnimationEvent& e) { (t->*m)(e.intParameter); }
+    template <typename T, typename C>
+    static void Call(T* t, void (C::*m)(const std::string&), const AnimationEvent& e) { (t->*m)(e.stringParameter); }
+    template <typename T, typename C>
+    static void Call(T* t, void (C::*m)(std::string), const AnimationEvent& e) { (t->*m)(e.stringParameter); }
+    template <typename T, typename C>
+    static void Call(T* t, void (C::*m)(const AnimationEvent&), const AnimationEvent& e) { (t->*m)(e); }
+
+    static void AddInvoker(std::string name, std::string typeKey, Invoker invoker);
+};
+
+}  // namespace Engine

@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+
+#include "engine/animation/AnimationEvents.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/GameObject.h"
+#include "tests/support/EngineTestFixture.h"
+
+namespace {
+
+using Engine::AnimationClip;
+using Engine::Animator;
+using Engine::AnimatorConditionMode;
+using Engine::AnimatorControllerParameterType;
+using Engine::GameObject;
+
+/// Receives the animation events of the tests.
+class EventReceiver : public Engine::Component {
+public:
+    ENGINE_CLONEABLE(EventReceiver)
+    EventReceiver() {
+        Engine::AnimationEvents::Register<EventReceiver>("OnShowed", &EventReceiver::OnShowed);
+        Engine::AnimationEvents::Register<EventReceiver>("Tick", &EventReceiver::Tick);
+        Engine::AnimationEvents::Register<EventReceiver>("Named", &EventReceiver::Named);
+    }
+    virtual void OnShowed() { calls.push_back("OnShowed"); }
+    void Tick(int value) { calls.push_back("Tick" + std::to_string(value)); }
+    void Named(const std::string& text) { calls.push_back("Named:" + text); }
+    std::vector<std::string> calls;
+};
+
+class DerivedReceiver : public EventReceiver {
+public:
+    ENGINE_CLONEABLE(DerivedReceiver)
+    void OnShowed() override { calls.push_back("Derived"); }
+};
+
+/// Records the state callbacks it gets.
+class Recorder : public Engine::StateMachineBehaviour {
+public:
+    ENGINE_STATE_BEHAVIOUR_CLONEABLE(Recorder)
+    explicit Recorder(std::vector<std::string>* log = nullptr) : m_log(log) {}
+    void OnStateEnter(Animator&, const Engine::AnimatorStateInfo& info, int) override { Add("enter " + info.name); }
+    void OnStateUpdate(Animator&, const Engine::AnimatorStateInfo& info, int) override { Add("update " + info.name); }
+    void OnStateExit(Animator&, const Engine::AnimatorStateInfo& info, int) override { Add("exit " + info.name); }
+
+private:
+    void Add(std::string entry) {
+        if (m_log) m_log->push_back(std::move(entry));
+    }
+    std::vector<std::string>* m_log;
+};
+
+class AnimatorTest : public VarkoTest::EngineTest {
+protected:
+    AnimatorTest() {
+        controller = Engine::AnimatorController::Create("Window");
+        controller->AddParameter("showed", AnimatorControllerParameterType::Bool)
+            .AddParameter("Pop", AnimatorControllerParameterType::Trigger)
+            .AddParameter("Animation", AnimatorControllerParameterType::Int)
+            .AddParameter("SpeedMult", AnimatorControllerParameterType::Float);
+        controller->parameters.back().defaultFloat = 1;
+        auto& layer = controller->AddLayer("Base Layer");
+        auto& idle = layer.AddState("Idle", AnimationClip::Create("idle", 1.0F, true));
+        idle.AddTransition("Show").When(AnimatorConditionMode::If, "showed");
+        idle.AddTransition("Variant").When(AnimatorConditionMode::Equals, "Animation", 2);
+        auto& show = layer.AddState("Show", AnimationClip::Create("show", 0.5F, false, {{0.5F, "OnShowed", 0, 0, ""}}));
+        show.AddTransition("Hide").When(AnimatorConditionMode::IfNot, "showed");
+        layer.AddState("Hide", AnimationClip::Create("hide", 0.5F));
+        layer.AddState("Variant", AnimationClip::Create("variant", 1.0F));
+        layer.AddState("Pop", AnimationClip::Create("pop", 1.0F));
+        layer.AddAnyStateTransition("Pop").When(AnimatorConditionMode::If, "Pop");
+    }
+
+    Animator* MakeAnimator() {
+        auto* object = GameObject::Create("Window");
+        receiver = object->AddComponent<EventReceiver>();
+        auto* animator = object->AddComponent<Animator>();
+        animator->SetRuntimeAnimatorController(controller);
+        return animator;
+    }
+
+    Engine::AnimatorControllerPtr controller;
+    EventReceiver* receiver = nullptr;
+};
+
+TEST_F(AnimatorTest, ParametersDriveTheControllersTransitions) {
+    Animator* animator = MakeAnimator();
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+    Step();
+    animator->SetBool("showed", true);
+    EXPECT_TRUE(animator->GetBool("showed"));
+    Step();
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Show"));
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Base Layer.Show"));
+
+    animator->SetTrigger("Pop");
+    Step();
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Pop"));
+    EXPECT_FALSE(animator->IsTriggerSet("Pop"));  // used up by the transition
+    Step(0.1, 3);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Pop"));  // a used trigger fires once
+
+    animator->Play("Idle");
+    animator->SetBool("showed", false);
+    animator->SetInteger("Animation", 2);
+    Step();
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Variant"));
+    EXPECT_EQ(animator->GetInteger("Animation"), 2);
+
+    animator->SetBool("missing", true);  // unknown parameters are refused with a warning
+    EXPECT_FALSE(animator->HasParameter("missing"));
+    EXPECT_EQ(log.Count(Engine::LogType::Warning), 1U);
+}
+
+TEST_F(AnimatorTest, PlayTakesEffectAtTheNextUpdateAndTracksNormalizedTime) {
+    Animator* animator = MakeAnimator();
+    Step(0.25);
+    animator->Play("Variant", 0, 0.5F);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+    Step(0.25);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Variant"));
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.75F);
+    Step(0.5);
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 1.25F);  // past the end, not looped
+
+    // Playing the current state without a time keeps its time; with a time it restarts.
+    animator->Play("Variant");
+    Step(0.25);
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 1.5F);
+    animator->Play("Variant", 0, 0);
+    Step(0.25);
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.25F);
+
+    // Speed multiplies game time; a state's speed parameter multiplies again.
+    controller->layers[0].states[3].speedParameter = "SpeedMult";
+    animator->SetFloat("SpeedMult", 2);
+    animator->SetSpeed(0.5F);
+    Step(0.5);
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.75F);
+
+    animator->Play("Nowhere");
+    EXPECT_EQ(log.Count(Engine::LogType::Warning), 1U);
+}
+
+TEST_F(AnimatorTest, CrossFadeRunsBothStatesUntilItsDurationHasPassed) {
+    Animator* animator = MakeAnimator();
+    Step(0.5);
+    animator->CrossFade("Pop", 0.5F, 0, 0.1F);  // half of Idle's second
+    Step(0.25);
+    EXPECT_TRUE(animator->IsInTransition(0));
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+    EXPECT_TRUE(animator->GetNextAnimatorStateInfo(0).IsName("Pop"));
+    EXPECT_FLOAT_EQ(animator->GetNextAnimatorStateInfo(0).normalizedTime, 0.35F);
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorClipInfo(0)[0].weight, 0.5F);
+    Step(0.25);
+    EXPECT_FALSE(animator->IsInTransition(0));
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Pop"));
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.6F);
+    EXPECT_FALSE(animator->GetNextAnimatorStateInfo(0).IsName("Pop"));
+}
+
+TEST_F(AnimatorTest, ClipEventsCallNamedMethodsAsTimePassesThem) {
+    Animator* animator = MakeAnimator();
+    controller->layers[0].states[0].clip->events = {{0.0F, "Tick", 0, 7, ""}};  // Idle loops
+    Step(0.4);
+    EXPECT_EQ(receiver->calls, (std::vector<std::string>{"Tick7"}));  // at the start of the first pass
+    Step(0.4);
+    Step(0.4);  // passes 1.0: the second loop begins
+    EXPECT_EQ(receiver->calls.size(), 2U);
+    Step(2.0);  // two more loop starts in one update
+    EXPECT_EQ(receiver->calls.size(), 4U);
+
+    receiver->calls.clear();
+    animator->SetBool("showed", true);
+    Step(0.1);  // into Show
+    Step(0.3);
+    EXPECT_TRUE(receiver->calls.empty());
+    Step(0.3);  // passes the end of the show clip
+    EXPECT_EQ(receiver->calls, (std::vector<std::string>{"OnShowed"}));
+    Step(1.0);  // a clip that does not loop calls its events once
+    EXPECT_EQ(receiver->calls.size(), 1U);
+
+    EXPECT_EQ(animator->SendAnimationEvent({0, "Named", 0, 0, "hello"}), 1);
+    EXPECT_EQ(receiver->calls.back(), "Named:hello");
+    EXPECT_EQ(animator->SendAnimationEvent({0, "Unknown", 0, 0, ""}), 0);
+    EXPECT_EQ(log.Count(Engine::LogType::Warning), 1U);
+}
+
+TEST_F(AnimatorTest, EventsReachOverridesOfDerivedReceivers) {
+    auto* object = GameObject::Create("Derived");
+    auto* derived = object->AddComponent<DerivedReceiver>();
+    auto* animator = object->AddComponent<Animator>();
+    animator->SetRuntimeAnimatorController(controller);
+    animator->SendAnimationEvent({0, "OnShowed", 0, 0, ""});
+    EXPECT_EQ(derived->calls, (std::vector<std::string>{"Derived"}));
+}
+
+TEST_F(AnimatorTest, StateBehavioursGetEnterUpdatesAndExitOncePerPass) {
+    std::vector<std::string> calls;
+    controller->layers[0].states[0].AddBehaviour<Recorder>(&calls);
+    controller->layers[0].states[1].AddBehaviour<Recorder>(&calls);
+    Animator* animator = MakeAnimator();
+    EXPECT_EQ(animator->GetBehaviours<Recorder>().size(), 2U);
+    Step();
+    Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"enter Idle", "update Idle"}));
+    calls.clear();
+    animator->SetBool("showed", true);
+    Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"update Idle", "exit Idle", "enter Show"}));
+    calls.clear();
+    animator->Play("Hide");
+    Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"exit Show"}));
+
+    // Behaviours are per animator: a second animator runs its own copies.
+    EXPECT_NE(MakeAnimator()->GetBehaviours<Recorder>()[0], animator->GetBehaviours<Recorder>()[0]);
+}
+
+TEST_F(AnimatorTest, ExitTimeTransitionsWaitForTheirTime) {
+    auto& show = controller->layers[0].states[1];
+    show.transitions.clear();
+    auto& toIdle = show.AddTransition("Idle");
+    toIdle.hasExitTime = true;
+    toIdle.exitTime = 1.0F;
+    toIdle.hasFixedDuration = false;
+    toIdle.duration = 0.5F;  // a quarter of a second of Show's half second
+    Animator* animator = MakeAnimator();
+    animator->Play("Show");
+    Step(0.25);
+    EXPECT_FALSE(animator->IsInTransition(0));
+    Step(0.3);
+    EXPECT_TRUE(animator->IsInTransition(0));
+    Step(0.25);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+}
+
+TEST_F(AnimatorTest, ReenablingStartsAnewUnlessStateIsKept) {
+    Animator* animator = MakeAnimator();
+    animator->Play("Pop");
+    animator->SetInteger("Animation", 5);
+    Step();
+    animator->SetEnabled(false);
+    Step(1.0);  // a disabled animator does not advance
+    animator->SetEnabled(true);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+    EXPECT_EQ(animator->GetInteger("Animation"), 0);
+
+    animator->SetKeepAnimatorStateOnDisable(true);
+    animator->Play("Pop");
+    Step(0.5);
+    animator->SetEnabled(false);
+    animator->Advance(0.25F);  // stepping by hand works while disabled
+    animator->SetEnabled(true);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Pop"));
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.75F);
+}
+
+}  // namespace
