@@ -64,7 +64,7 @@ std::shared_ptr<const FacebookConnect> MakeFacebookConnect(const Platform::Faceb
 
 template <typename F>
 auto LogonHandler::Guard(F work) {
-    return [alive = std::weak_ptr<bool>(m_alive), work = std::move(work)](auto&&... args) mutable {
+    return [alive = std::weak_ptr<bool>(m_alive), work = std::move(work)](auto&&... args) {
         if (alive.expired()) return;
         work(std::forward<decltype(args)>(args)...);
     };
@@ -205,12 +205,13 @@ void LogonHandler::IsLoggedIn(LogonMode mode, std::function<void(std::shared_ptr
 }
 
 void LogonHandler::RequestToken(LogonMode mode, SocialSuccess onSuccess, SocialError onError) {
-    const auto fail = [onError](const std::string& error) {
+    // The SDKs answer later; by then this handler may be gone (a restart).
+    const auto fail = Guard([onError](const std::string& error) {
         if (onError) onError(error);
-    };
-    const auto succeed = [onSuccess](std::shared_ptr<const SocialConnect> connect) {
+    });
+    const auto succeed = Guard([onSuccess](std::shared_ptr<const SocialConnect> connect) {
         if (onSuccess) onSuccess(std::move(connect), false);
-    };
+    });
     switch (mode) {
         case LogonMode::Facebook:
             FacebookSdk::Instance().LogInWithReadPermissions(

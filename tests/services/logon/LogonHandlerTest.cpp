@@ -352,6 +352,18 @@ TEST_F(LogonHandlerTest, HandlerGoneBeforeTheReplyIsHarmless) {
     EXPECT_EQ(store.GetString(LogonHandler::LogonModeKey, ""), "");
 }
 
+TEST_F(LogonHandlerTest, HandlerGoneDuringASocialSignInIsHarmless) {
+    store.SetEnumValue(LogonHandler::LogonModeKey, LogonMode::Facebook);
+    FacebookSdk::Instance().ScriptLogIn({SocialOutcome::Succeed, 1.0});
+    auto task = handler->CreateApi(backend.SelectionUrl(), "1", "en", "");
+    Step();
+    ASSERT_EQ(FacebookSdk::Instance().LogInCount(), 1);
+    handler.reset();
+    Step(0.5, 5);
+    EXPECT_FALSE(task.IsCompleted());
+    EXPECT_TRUE(backend.Calls().empty());
+}
+
 TEST_F(LogonHandlerTest, FixedServerEnvironmentIsReadyAtOnce) {
     auto task = handler->CreateApi("10.1.1.1", 7777);
     ASSERT_TRUE(task.IsCompletedSuccessfully());
