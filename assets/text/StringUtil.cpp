@@ -9,6 +9,8 @@
 
 #include "assets/localization/CultureInfo.h"
 #include "assets/localization/LocalizationManager.h"
+#include "assets/text/TextFormatEntity.h"
+#include "assets/text/TextFormatItem.h"
 
 namespace Varko::Util {
 
@@ -184,6 +186,13 @@ std::string StringUtil::UserName(bool hasUser, bool anonymous, std::string_view 
     }
     if (result.empty() || !shortName) return result;
     return result.substr(0, result.find(' '));
+}
+
+void StringUtil::SetUserName(Framework::TextFormatEntity* component, bool hasUser, bool anonymous, std::string_view name,
+                             const LocalizationManager* localization, std::string_view placeholderId, bool shortName) {
+    if (component == nullptr) return;
+    component->SetFormatItem(
+        Framework::TextFormatItem::FromRawText(placeholderId, UserName(hasUser, anonymous, name, localization, shortName)));
 }
 
 std::string StringUtil::FormatShortNumber(std::int64_t value, int maxDigits, const CultureInfo& culture,

@@ -8,6 +8,10 @@
 
 #include "assets/text/TimerFormat.h"
 
+namespace Varko::Framework {
+class TextFormatEntity;
+}
+
 namespace Varko::Framework::Localization {
 class CultureInfo;
 class LocalizationManager;
@@ -59,6 +63,11 @@ public:
     /// blank.
     [[nodiscard]] static std::string UserName(bool hasUser, bool anonymous, std::string_view name,
                                               const LocalizationManager* localization, bool shortName);
+    /// Puts `UserName` into the component as a raw-text item with the placeholder id; nothing
+    /// when the component is gone (null). The user's fields are passed in (`hasUser` false for
+    /// no user), so this layer needs no player-data types.
+    static void SetUserName(Framework::TextFormatEntity* component, bool hasUser, bool anonymous, std::string_view name,
+                            const LocalizationManager* localization, std::string_view placeholderId, bool shortName);
 
     /// The short number text of `LocalizationManager::FormatNumber` with explicit culture and
     /// suffix texts. Exact for every 64-bit value, the most negative one included.

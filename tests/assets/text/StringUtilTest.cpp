@@ -169,3 +169,37 @@ TEST_F(FormattingTest, UserNames) {
 }
 
 }  // namespace
+
+#include "assets/text/TextFormatEntity.h"
+#include "assets/text/TextFormatItem.h"
+#include "engine/scene/GameObject.h"
+#include "tests/core/views/ViewTestFixture.h"
+
+namespace {
+
+using SetUserNameTest = VarkoTest::ViewTest;
+
+// The component's item of a placeholder id, or a default item.
+Varko::Framework::TextFormatItem ItemOf(const Varko::Framework::TextFormatEntity& entity, const std::string& id) {
+    for (const auto& item : entity.GetFormatItems()) {
+        if (item.id == id) return item;
+    }
+    return {};
+}
+
+TEST_F(SetUserNameTest, PutsTheNameIntoTheComponentAsRawText) {
+    auto* entity = Engine::GameObject::Create("Name")->AddComponent<Varko::Framework::TextFormatEntity>();
+    const int before = entity->GetFormatItems().Count();
+    StringUtil::SetUserName(entity, true, false, "John Smith", nullptr, "user", true);
+    StringUtil::SetUserName(entity, true, false, "Ann Lee", nullptr, "other", false);
+    EXPECT_EQ(entity->GetFormatItems().Count(), before + 2);
+    EXPECT_EQ(ItemOf(*entity, "user").strval, "John");
+    EXPECT_EQ(ItemOf(*entity, "user").kind, Varko::Framework::TextFormatItemKind::RawText);
+    EXPECT_EQ(ItemOf(*entity, "other").strval, "Ann Lee");
+    StringUtil::SetUserName(entity, false, false, "", nullptr, "user", false);  // replaces the item
+    EXPECT_EQ(entity->GetFormatItems().Count(), before + 2);
+    EXPECT_EQ(ItemOf(*entity, "user").strval, "");
+    StringUtil::SetUserName(nullptr, true, false, "John", nullptr, "user", false);  // gone: nothing
+}
+
+}  // namespace
