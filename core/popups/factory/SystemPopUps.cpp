@@ -6,6 +6,7 @@
 #include "core/popups/context/GameLinks.h"
 #include "core/popups/factory/PopUpFactory.h"
 #include "core/popups/windows/WindowBaseView.h"
+#include "core/popups/windows/YesNoDialog.h"
 #include "engine/ui/TextLabel.h"
 
 namespace Varko::Core {
@@ -46,6 +47,24 @@ void PopUpFactory::ShowExitRequestPopup(DialogCallback hideAction) {
     LogShow("ShowExitRequestPopup");
     Engine::GameObject& object = Instantiate(GetBundleTemplate("PopUp/ExitRequest"));
     WhenHiddenWithState(Require<DialogWindowView>(object), std::move(hideAction));
+}
+
+void PopUpFactory::ShowYesNoPopup(const std::string& textId, DialogCallback hideAction,
+                                  Engine::Event<>* evVisibilityChanged, std::function<bool()> visibilityChecker) {
+    Engine::GameObject& object = Instantiate(GetConfigTemplate(GetGameConfig()->YesNoPopup));
+    auto& dialog = Require<YesNoDialog>(object);
+    dialog.SetTextId(textId);
+    dialog.SetVisibilityChecker(evVisibilityChanged, std::move(visibilityChecker));
+    WhenHiddenWithState(dialog, std::move(hideAction));
+}
+
+WaitingPopup* PopUpFactory::ShowWaitingPopup(const std::string& textId, Callback hideAction) {
+    LogShow("ShowWaitingPopup");
+    Engine::GameObject& object = Instantiate(GetConfigTemplate(GetGameConfig()->WaitingPopup));
+    auto& popup = Require<WaitingPopup>(object);
+    popup.SetText(textId);
+    WhenHidden(popup, std::move(hideAction), true);
+    return &popup;
 }
 
 void PopUpFactory::ShowSettingsPopup() {

@@ -5,17 +5,34 @@
 #include "core/popups/sorting/PopUpRoot.h"
 #include "core/popups/windows/WindowAnimator.h"
 #include "core/views/framework/IViewContext.h"
+#include "engine/animation/AnimationEvents.h"
 #include "engine/scene/GameObject.h"
 
 namespace Varko::Core {
 
 namespace {
+// Templates bind these to their hide-and-destroy animation.
+void RegisterAnimationEvents() {
+    static const bool registered = [] {
+        Engine::AnimationEvents::Register<PopUp>("HideAndDestroy", &PopUp::HideAndDestroy);
+        Engine::AnimationEvents::Register<PopUp>("OnAnimationComplete", &PopUp::OnAnimationComplete);
+        return true;
+    }();
+    (void)registered;
+}
+
 Counters& ContextCounters() {
     Counters* counters = Framework::GameBehaviour::Context().CountersOrNull();
     if (counters == nullptr) throw GamePanicException("[GameContext] Counters is not available");
     return *counters;
 }
 }  // namespace
+
+PopUp::PopUp() { RegisterAnimationEvents(); }
+
+PopUp::PopUp(const PopUp& other) : Framework::ViewEntity(other), noCounters(other.noCounters) {
+    RegisterAnimationEvents();
+}
 
 void PopUp::OnCreateEntity() {
     CreateEntity();

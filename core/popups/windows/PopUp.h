@@ -20,9 +20,9 @@ public:
     /// The animator state that plays the hide-and-destroy animation.
     static constexpr const char* HIDE_AND_DESTROY_STATE = "HideAndDestroy";
 
-    PopUp() = default;
+    PopUp();
     /// A copy starts without a started hide-and-destroy animation.
-    PopUp(const PopUp& other) : Framework::ViewEntity(other), noCounters(other.noCounters) {}
+    PopUp(const PopUp& other);
     ENGINE_CLONEABLE(PopUp)
 
     /// Bound in templates: plays the "HideAndDestroy" animation when the object's animator has

@@ -3,9 +3,24 @@
 #include "core/popups/context/GameLinks.h"
 #include "core/popups/windows/WindowAnimator.h"
 #include "engine/Log.h"
+#include "engine/animation/AnimationEvents.h"
 #include "engine/scene/GameObject.h"
 
 namespace Varko::Core {
+
+namespace {
+// The show and hide animations of window templates call these by name.
+void RegisterAnimationEvents() {
+    static const bool registered = [] {
+        Engine::AnimationEvents::Register<WindowBaseView>("OnShowed", &WindowBaseView::OnShowed);
+        Engine::AnimationEvents::Register<WindowBaseView>("OnHided", &WindowBaseView::OnHided);
+        return true;
+    }();
+    (void)registered;
+}
+}  // namespace
+
+WindowBaseView::WindowBaseView() { RegisterAnimationEvents(); }
 
 WindowBaseView::WindowBaseView(const WindowBaseView& other)
     : Framework::GameBehaviour(other),

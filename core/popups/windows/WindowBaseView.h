@@ -26,7 +26,7 @@ public:
     /// The animator's bool parameter that drives the show and hide animations.
     static constexpr const char* SHOWED_PARAMETER = "showed";
 
-    WindowBaseView() = default;
+    WindowBaseView();
     /// A copy starts shown-state free and without subscribers.
     WindowBaseView(const WindowBaseView& other);
     ENGINE_CLONEABLE(WindowBaseView)
