@@ -1,4 +1,9 @@
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -135,6 +140,36 @@ TEST(BundleFile, EntryThatDoesNotBuildIsNoneNotACrash) {
     EXPECT_EQ(bundle->LoadAsset("Assets/Bad.asset", StringContainer::Type()), nullptr);
     EXPECT_EQ(bundle->LoadAsset("Assets/Bad.png", Sprite::Type()), nullptr);
     EXPECT_EQ(bundle->LoadAsset("AssetBundleManifest.json", AssetBundleManifest::Type()), nullptr);
+}
+
+TEST(BundlePacker, PacksAFolderByFileKind) {
+    Engine::Log::SetEcho(false);
+    const auto folder = std::filesystem::temp_directory_path() / ("varko-pack-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    auto write = [&](const std::string& path, const std::string& bytes) {
+        std::filesystem::create_directories((folder / path).parent_path());
+        std::ofstream(folder / path, std::ios::binary) << bytes;
+    };
+    write("Assets/Strings/en.asset", R"({"$type":"StringContainer","items":{"keys":["a"],"values":["1"]}})");
+    write("Assets/Sprites/icon.png", TinyPng(4, 2));
+    write("Assets/Sprites/icon.png.meta.json", R"({"pivotX":0})");
+    write("Assets/Varko/PopUp/Panic.prefab", "");
+    write("Assets/notes.txt", "not packed");
+    const std::string bytes = BundlePacker::PackFolder(folder);
+    EXPECT_EQ(BundlePacker::PackFolder(folder), bytes);  // the same folder packs to the same bytes
+    std::string error;
+    auto bundle = AssetBundle::FromBytes("x", bytes, error);
+    ASSERT_NE(bundle, nullptr) << error;
+    EXPECT_EQ(bundle->GetAllAssetNames(), (std::vector<std::string>{"Assets/Sprites/icon.png", "Assets/Strings/en.asset",
+                                                                    "Assets/Varko/PopUp/Panic.prefab"}));
+    auto sprite = std::dynamic_pointer_cast<Sprite>(bundle->LoadAsset("Assets/Sprites/icon.png", Sprite::Type()));
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_FLOAT_EQ(sprite->pivotX, 0.0F);
+    EXPECT_EQ(sprite->width, 4);
+
+    write("Assets/Broken.asset", "{ not json");
+    EXPECT_THROW((void)BundlePacker::PackFolder(folder), std::runtime_error);
+    std::filesystem::remove_all(folder);
 }
 
 TEST(BundlePacker, RefusesDuplicatePathsAndUntypedAssets) {

@@ -253,6 +253,20 @@ TEST_F(BundleManagerTest, OverlappingLoadsShareOneOperation) {
     for (const auto& line : errors) EXPECT_EQ(line.find("already loaded"), std::string::npos) << line;
 }
 
+TEST_F(BundleManagerTest, SharedFailedOperationIsRetriedOnce) {
+    auto manager = MakeManager();
+    StartUp(*manager);
+    server.FailNext(ExternalUrlPath("loc2"), 500);
+    std::optional<BundleManagerResult> first, second;
+    manager->LoadBundle("loc2", [&](const BundleManagerResult& r) { first = r; });
+    manager->LoadBundle("loc2", [&](const BundleManagerResult& r) { second = r; });
+    ASSERT_TRUE(PumpUntil([&] { return first && second; }));
+    EXPECT_EQ(first->Flags, BundleManangerResultFlags::Retry);
+    EXPECT_TRUE(second->Success());  // its handler found the bundle registered by the first call
+    // The second call waits on the first call's retry instead of starting its own.
+    EXPECT_EQ(server.RequestCount(ExternalUrlPath("loc2")), 2);
+}
+
 TEST_F(BundleManagerTest, FailuresWithinTheRetryBudgetEndInSuccessWithRetry) {
     struct Case {
         const char* what;
