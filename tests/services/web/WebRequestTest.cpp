@@ -80,6 +80,16 @@ TEST_F(WebRequestTest, PayloadTravelsAsEscapedJsonInTheAddressOrTheForm) {
     EXPECT_EQ(calls[1].verb, "POST");
 }
 
+TEST_F(WebRequestTest, DerivedRequestRecordsSendTheirOwnFields) {
+    const WebRequest<EmptyRequest, NoReplyBody> method(backend.CallUrl(), "utilRegisterMobileAttribution", false);
+    RegisterMobileAttributionRequestQuellon request;
+    request.deeplink = "app://open?x=1";
+    bool done = false;
+    method.Do(request, [&](const NoReplyBody* reply) { done = reply != nullptr; });
+    ASSERT_TRUE(StepUntil([&] { return done; }));
+    EXPECT_EQ(backend.Calls().at(0).PayloadJson(), nlohmann::ordered_json({{"deeplink", "app://open?x=1"}}));
+}
+
 TEST_F(WebRequestTest, MethodsCarryingSecretsGoAsPostWhateverTheirVerb) {
     for (const char* name : {"loginDeviceId", "loginSocialConnect", "remapCreateTransaction"}) {
         const WebRequest<RemapFacebookRequest, RemapResponse> method(backend.CallUrl(), name, false);
