@@ -11,6 +11,7 @@
 #include "core/game/GameConfig.h"
 #include "core/popups/factory/PopUpFactory.h"
 #include "core/popups/templates/PopUpTemplates.h"
+#include "engine/scene/SceneManager.h"
 #include "tests/core/popups/PopUpTestFixture.h"
 
 namespace VarkoTest {
