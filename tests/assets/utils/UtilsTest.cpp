@@ -237,3 +237,62 @@ TEST_F(EasyOnClickFunctionsTest, SetInactiveAndEventProxy) {
 }
 
 }  // namespace
+
+#include <filesystem>
+#include <fstream>
+
+#include "assets/utils/FieldAttributes.h"
+#include "assets/utils/FileUtils.h"
+
+namespace {
+
+TEST(BitMaskAttribute, ClampsTheBitCount) {
+    EXPECT_EQ(Varko::Util::BitMaskAttribute(0).NumBits, 1);
+    EXPECT_EQ(Varko::Util::BitMaskAttribute(40).NumBits, 32);
+    EXPECT_EQ(Varko::Util::BitMaskAttribute(12).NumBits, 12);
+}
+
+class FileUtilsTest : public ::testing::Test {
+protected:
+    FileUtilsTest() {
+        root = std::filesystem::temp_directory_path() /
+               ("varko-fileutils-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root / "src" / "sub");
+        Write(root / "src" / "a.txt", "A");
+        Write(root / "src" / "sub" / "b.txt", "B");
+    }
+    ~FileUtilsTest() override { std::filesystem::remove_all(root); }
+
+    static void Write(const std::filesystem::path& path, const std::string& text) { std::ofstream(path) << text; }
+    static std::string Read(const std::filesystem::path& path) {
+        std::ifstream in(path);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    std::filesystem::path root;
+};
+
+TEST_F(FileUtilsTest, CopiesFilesAndSubfoldersOverwriting) {
+    std::filesystem::create_directories(root / "dst");
+    Write(root / "dst" / "a.txt", "old");
+    Varko::Util::FileUtils::DirectoryCopy(root / "src", root / "dst");
+    EXPECT_EQ(Read(root / "dst" / "a.txt"), "A");
+    EXPECT_EQ(Read(root / "dst" / "sub" / "b.txt"), "B");
+}
+
+TEST_F(FileUtilsTest, MissingFoldersFailAndCreateNothing) {
+    EXPECT_THROW(Varko::Util::FileUtils::DirectoryCopy(root / "none", root / "dst"), std::filesystem::filesystem_error);
+    EXPECT_FALSE(std::filesystem::exists(root / "dst"));
+    EXPECT_THROW(Varko::Util::FileUtils::CleanUpDirectory(root / "none"), std::filesystem::filesystem_error);
+    EXPECT_FALSE(std::filesystem::exists(root / "none"));
+}
+
+TEST_F(FileUtilsTest, CleanUpLeavesTheFolderEmpty) {
+    Varko::Util::FileUtils::CleanUpDirectory(root / "src");
+    EXPECT_TRUE(std::filesystem::is_directory(root / "src"));
+    EXPECT_TRUE(std::filesystem::is_empty(root / "src"));
+}
+
+}  // namespace
