@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "assets/views/sorting/SortingOrderReserve.h"
 #include "core/popups/sorting/PopUpRoot.h"
 #include "engine/ecs/World.h"
 #include "engine/render/Renderer.h"
@@ -97,6 +98,10 @@ void PopUpSortingSystem::Rebase(Engine::GameObject& root) {
             if (Shift(mask->FrontSortingLayerID(), front)) mask->SetFrontSortingOrder(front);
             int back = mask->BackSortingOrder();
             if (Shift(mask->BackSortingLayerID(), back)) mask->SetBackSortingOrder(back);
+        }
+        if (auto* reserve = object->GetComponent<Util::SortingOrderReserve>()) {
+            int order = reserve->SortingOrder();
+            if (Shift(reserve->SortingLayer(), order)) reserve->SetSortingOrder(order);
         }
 
         // Children last to first, so they are visited in their order (inactive ones included).

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "assets/views/sorting/SortingOrderReserve.h"
 #include "core/popups/sorting/PopUpSortingSystem.h"
 #include "core/popups/windows/PopUp.h"
 #include "engine/render/SortingLayer.h"
@@ -117,6 +118,19 @@ TEST_F(PopUpSortingSystemTest, SpriteMaskShiftsItsRangeOnlyWhenCustom) {
     EXPECT_EQ(plain->FrontSortingOrder(), 2);
     EXPECT_EQ(custom->FrontSortingOrder(), 13);
     EXPECT_EQ(custom->BackSortingOrder(), 12);
+}
+
+TEST_F(PopUpSortingSystemTest, ReserveIsShiftedAndCountsInTheLayersRange) {
+    Open(5, 10);
+    Step();
+    GameObject* root = GameObject::Create("Reserving");
+    root->AddComponent<PopUp>();
+    auto* reserve = GameObject::Create("Slot", root)->AddComponent<Varko::Util::SortingOrderReserve>();
+    reserve->SetSortingLayer(ui);
+    reserve->SetSortingOrder(7);
+    Step();
+    EXPECT_EQ(reserve->SortingOrder(), 18);
+    EXPECT_EQ(system->SortingOrderOffset(ui), 19);
 }
 
 TEST_F(PopUpSortingSystemTest, UnknownLayerKeepsItsOrder) {
