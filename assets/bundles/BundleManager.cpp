@@ -13,6 +13,8 @@
 #include "assets/bundles/BundleCache.h"
 #include "assets/bundles/BundleOperation.h"
 #include "assets/loading/LoadingTimeTracker.h"
+#include "core/client/ServerClient.h"
+#include "core/config/ClientConfig.h"
 #include "engine/Application.h"
 #include "engine/Format.h"
 #include "engine/Log.h"
@@ -104,6 +106,12 @@ BundleManager::BundleManager(BundleServices services, BundleConfig config, Bundl
     m_dontReloadBundlesOnRestart.insert(m_bundleConfig.dontReloadOnRestart.begin(),
                                         m_bundleConfig.dontReloadOnRestart.end());
     m_graphicsScale = ComputeGraphicsScale();
+    if (m_services.serverClient != nullptr) {
+        m_services.serverClient->RegisterClientConfigHandler(
+            [this, alive = std::weak_ptr<bool>(m_alive)](const std::shared_ptr<const Client::ClientConfig>& config) {
+                if (!alive.expired()) HandleClientConfig(config ? config->bundles : std::nullopt);
+            });
+    }
     m_loadingTimeTracker = std::make_unique<Util::LoadingTimeTracker>(Util::LoadingTimeTracker::Environment{
         [] { return Engine::Time::RealtimeSinceStartup(); },
         [this] {

@@ -29,6 +29,10 @@ namespace Varko::Util {
 class LoadingTimeTracker;
 }
 
+namespace Varko::Client {
+class ServerClient;
+}
+
 namespace Varko::Framework::Bundles {
 
 class AssetBundle;
@@ -54,6 +58,8 @@ struct BundlePlatform {
 
 /// The game services the bundle manager reports to. Empty functions do nothing.
 struct BundleServices {
+    /// When given, the manager registers `HandleClientConfig` as its client-configuration handler.
+    Client::ServerClient* serverClient = nullptr;
     /// The external storage's text setting (for "LastBundle"); empty when none.
     std::function<std::string(const std::string& key)> getStoredString;
     /// A design event with a value.
@@ -111,6 +117,7 @@ public:
     int LoadStartupBundles(const Callback& callback);
     /// The client configuration's `bundles` record (none: defaults).
     void HandleClientConfig(std::optional<BundleExternalConfig> config) { m_clientConfig = std::move(config); }
+    [[nodiscard]] const std::optional<BundleExternalConfig>& ExternalConfig() const { return m_clientConfig; }
 
     // Bundles
     /// Loads the bundles with their dependencies; returns the loading id (0 when all were loaded).
