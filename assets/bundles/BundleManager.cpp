@@ -672,10 +672,10 @@ std::string BundleManager::LoadedBundlesInfo() const {
     return out;
 }
 
-std::vector<std::pair<std::string, std::string>> BundleManager::GameReportHeaders() const {
-    return {{"Graphic Assets Scale", std::to_string(m_graphicsScale)},
-            {"External Bundles URL", m_externalBundlesUrl},
-            {"Loaded Bundles", LoadedBundlesInfo()}};
+Core::Sequence<Core::GameReportHeader> BundleManager::GameReportHeaders() const {
+    return Core::Sequence<Core::GameReportHeader>::Of({{"Graphic Assets Scale", std::to_string(m_graphicsScale)},
+                                                       {"External Bundles URL", m_externalBundlesUrl},
+                                                       {"Loaded Bundles", LoadedBundlesInfo()}});
 }
 
 }  // namespace Varko::Framework::Bundles

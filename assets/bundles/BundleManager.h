@@ -19,6 +19,7 @@
 #include "assets/bundles/Hash128.h"
 #include "assets/bundles/IAssetProvider.h"
 #include "assets/loading/NetworkReachability.h"
+#include "core/diagnostics/IGameReportHeaders.h"
 
 namespace Engine {
 class Routine;
@@ -86,7 +87,7 @@ public:
 /// Made by the game context early and kept for the whole process; a restart calls `Reset`.
 /// Main thread only: downloads complete inside `Engine::Http::Poll`, local loads complete at
 /// once (so a callback may run before the call that started the load returns).
-class BundleManager final : public IAssetProvider {
+class BundleManager final : public IAssetProvider, public Core::IGameReportHeaders {
 public:
     static constexpr const char* BUNDLES_ANDROID_DIR = "android";
     static constexpr const char* MANIFEST = "bundles";
@@ -147,7 +148,8 @@ public:
     [[nodiscard]] float GetProgress() const;
     [[nodiscard]] float GetProgressByLoadingId(int loadingId) const;
     [[nodiscard]] std::string LoadedBundlesInfo() const;
-    [[nodiscard]] std::vector<std::pair<std::string, std::string>> GameReportHeaders() const;
+    /// ("Graphic Assets Scale", scale), ("External Bundles URL", URL), ("Loaded Bundles", info).
+    [[nodiscard]] Core::Sequence<Core::GameReportHeader> GameReportHeaders() const override;
     [[nodiscard]] int RefCount(const std::string& name) const;
     [[nodiscard]] bool IsPinned(const std::string& name) const { return m_dontUnloadBundles.contains(name); }
     [[nodiscard]] const std::vector<std::string>& StartupBundles() const { return m_startupBundles; }

@@ -415,9 +415,12 @@ TEST_F(BundleManagerTest, ResetKeepsOnlyTheBundlesKeptOverARestart) {
     manager->Reset();
     EXPECT_EQ(manager->LoadedBundlesInfo(), "base->2 startup->1 ");
     EXPECT_TRUE(manager->IsPinned("startup"));
-    const auto headers = manager->GameReportHeaders();
+    std::vector<Varko::Core::GameReportHeader> headers;
+    for (const auto& header : manager->GameReportHeaders()) headers.push_back(header);
     ASSERT_EQ(headers.size(), 3U);
-    EXPECT_EQ(headers[0], (std::pair<std::string, std::string>{"Graphic Assets Scale", "2"}));
+    EXPECT_EQ(headers[0].first, "Graphic Assets Scale");
+    EXPECT_EQ(headers[0].second, "2");
+    EXPECT_EQ(headers[1].first, "External Bundles URL");
     EXPECT_EQ(headers[2].second, "base->2 startup->1 ");
 }
 
