@@ -3,6 +3,8 @@
 //   bundlepack pack <folder> <bundle-file>
 //       packs every file below the folder (project paths relative to it); prints the hash
 //   bundlepack hash <bundle-file>...
+//       (a bundle file is named after its bundle, e.g. "base"; manifests and hash lists use the
+//       file names as bundle names)
 //       prints "<file name> <hash>" per bundle
 //   bundlepack manifest <out-file> <bundle-file>[=<dep>,<dep>...]...
 //       writes the manifest data asset (put it as "AssetBundleManifest.json" in the folder of the
