@@ -93,6 +93,10 @@ void ParticleSystem::Advance(float seconds) {
     if (!m_emitting && m_ages.empty()) m_playing = false;
 }
 
+void ParticleSystem::Awake() {
+    if (!GetComponent<ParticleSystemRenderer>()) GetGameObject().AddComponent<ParticleSystemRenderer>();
+}
+
 void ParticleSystem::OnEnable() {
     if (m_main.playOnAwake) Play(false);
 }

@@ -63,8 +63,11 @@ public:
     /// Seconds since the system started playing.
     [[nodiscard]] float Time() const { return m_time; }
     [[nodiscard]] int TotalEmitted() const { return m_totalEmitted; }
+    /// The renderer of its object (added when the system wakes up if missing).
+    [[nodiscard]] ParticleSystemRenderer* GetRenderer() const { return GetComponent<ParticleSystemRenderer>(); }
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void Update() override;
 

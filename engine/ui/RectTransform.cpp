@@ -47,18 +47,21 @@ void RectTransform::SetAnchoredPosition(Vector2 value) {
 }
 
 void RectTransform::SetAnchorMin(Vector2 value) {
+    if (value == m_anchorMin) return;
     const Vector2 anchored = AnchoredPosition();
     m_anchorMin = value;
     SetAnchoredPosition(anchored);
 }
 
 void RectTransform::SetAnchorMax(Vector2 value) {
+    if (value == m_anchorMax) return;
     const Vector2 anchored = AnchoredPosition();
     m_anchorMax = value;
     SetAnchoredPosition(anchored);
 }
 
 void RectTransform::SetPivot(Vector2 value) {
+    if (value == m_pivot) return;
     const Vector2 anchored = AnchoredPosition();
     m_pivot = value;
     SetAnchoredPosition(anchored);

@@ -61,6 +61,7 @@ TEST_F(RenderTest, SpriteRendererAndMaskSortByLayerNameOrId) {
 TEST_F(RenderTest, ParticleSystemEmitsForItsDurationAndPlaysUntilItsParticlesDie) {
     auto* system = GameObject::Create("Fx")->AddComponent<Engine::ParticleSystem>();
     EXPECT_TRUE(system->IsPlaying());  // play on awake
+    ASSERT_NE(system->GetRenderer(), nullptr);
     system->Stop(true, Engine::ParticleSystem::StopBehavior::StopEmittingAndClear);
     EXPECT_TRUE(system->IsStopped());
 
