@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -519,8 +520,9 @@ protected:
     /// container adds the spacing next to a spacer itself).
     float GetItemsSize(int from, int to) const {
         if (from == to) return 0;
+        if (from < 0 || to < from || to > static_cast<int>(itemSizes.size())) throw std::out_of_range("GetItemsSize");
         float total = spacing * static_cast<float>(to - from - 1);
-        for (int i = from; i < to; ++i) total += itemSizes.at(static_cast<std::size_t>(i));
+        for (int i = from; i < to; ++i) total += itemSizes[static_cast<std::size_t>(i)];
         return total;
     }
 
