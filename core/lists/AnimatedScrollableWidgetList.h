@@ -133,14 +133,14 @@ public:
         this->QueueNextUpdate([this] { StartAnimation(); });
     }
 
-    void Reset() override {
-        Base::Reset();
+    void Dispose() override {
+        Base::Dispose();
         animatedItemIndex = -1;
         animatedFromItemIndex = -1;
     }
 
-    void Dispose() override {
-        Base::Dispose();
+    void Reset() override {
+        Base::Reset();
         animatedItemIndex = -1;
         animatedFromItemIndex = -1;
     }

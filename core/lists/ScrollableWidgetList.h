@@ -288,15 +288,6 @@ public:
         RegisterSequence(sequence);
     }
 
-    /// Unbinds: no model, no sizes, every widget back to the pool, window at the start, no own row.
-    virtual void Reset() {
-        model = nullptr;
-        itemSizes.clear();
-        if (view) view->Reset();
-        firstVisibleItemIndex = 0;
-        myItemIndex = -1;
-    }
-
     /// Stops the animations and the scroll hook, unbinds, and destroys the widgets and pooled
     /// copies. The resize hook stays until the list is dropped.
     virtual void Dispose() {
@@ -308,6 +299,15 @@ public:
         model = nullptr;
         itemSizes.clear();
         if (view) view->Dispose();
+    }
+
+    /// Unbinds: no model, no sizes, every widget back to the pool, window at the start, no own row.
+    virtual void Reset() {
+        model = nullptr;
+        itemSizes.clear();
+        if (view) view->Reset();
+        firstVisibleItemIndex = 0;
+        myItemIndex = -1;
     }
 
 protected:
