@@ -245,10 +245,13 @@ void ApplyLayout(RectTransform& rect, int axis) {
 }  // namespace
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
+    RectTransform::SyncTree(root.GetGameObject());
     for (int axis = 0; axis < 2; ++axis) {
         CalculateInputs(root, axis);
         ApplyLayout(root, axis);
     }
+    // Rectangles outside the groups follow the sizes the fitters and groups just set.
+    RectTransform::SyncTree(root.GetGameObject());
 }
 
 }  // namespace Engine

@@ -33,10 +33,29 @@ Vector2 RectTransform::AnchorReference() const {
     return {p.x + p.width * ax, p.y + p.height * ay};
 }
 
-Vector2 RectTransform::AnchoredPosition() const {
-    const Vector3& local = GetGameObject().GetTransform().localPosition;
+void RectTransform::Sync() const {
+    Vector3& local = GetGameObject().GetTransform().localPosition;
     const Vector2 ref = AnchorReference();
-    return {local.x - ref.x, local.y - ref.y};
+    if (!m_synced || local.x != m_syncedLocal.x || local.y != m_syncedLocal.y) {
+        // Moved through the transform (or first seen): the transform wins.
+        m_anchoredPosition = {local.x - ref.x, local.y - ref.y};
+    } else {
+        // Anchors or the parent's rectangle may have changed: the anchored position wins.
+        local.x = ref.x + m_anchoredPosition.x;
+        local.y = ref.y + m_anchoredPosition.y;
+    }
+    m_syncedLocal = {local.x, local.y};
+    m_synced = true;
+}
+
+void RectTransform::SyncTree(const GameObject& root) {
+    if (const auto* rect = root.GetComponent<RectTransform>()) rect->Sync();
+    for (const GameObject* child : root.Children()) SyncTree(*child);
+}
+
+Vector2 RectTransform::AnchoredPosition() const {
+    Sync();
+    return m_anchoredPosition;
 }
 
 void RectTransform::SetAnchoredPosition(Vector2 value) {
@@ -44,6 +63,9 @@ void RectTransform::SetAnchoredPosition(Vector2 value) {
     Vector3& local = GetGameObject().GetTransform().localPosition;
     local.x = ref.x + value.x;
     local.y = ref.y + value.y;
+    m_anchoredPosition = value;
+    m_syncedLocal = {local.x, local.y};
+    m_synced = true;
 }
 
 void RectTransform::SetAnchorMin(Vector2 value) {
@@ -101,6 +123,9 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
 }
 
 Rect RectTransform::RectIn(const GameObject* ancestor) const {
+    for (const GameObject* at = &GetGameObject(); at && at != ancestor; at = at->Parent()) {
+        if (const auto* rect = at->GetComponent<RectTransform>()) rect->Sync();
+    }
     Rect r = GetRect();
     const GameObject* at = &GetGameObject();
     const GameObject* stop = ancestor ? ancestor : at->Parent();
@@ -113,8 +138,14 @@ Rect RectTransform::RectIn(const GameObject* ancestor) const {
     return r;
 }
 
-Vector3 RectTransform::LocalPosition() const { return GetGameObject().GetTransform().localPosition; }
-void RectTransform::SetLocalPosition(Vector3 position) { GetGameObject().GetTransform().localPosition = position; }
+Vector3 RectTransform::LocalPosition() const {
+    Sync();
+    return GetGameObject().GetTransform().localPosition;
+}
+void RectTransform::SetLocalPosition(Vector3 position) {
+    GetGameObject().GetTransform().localPosition = position;
+    Sync();
+}
 Vector3 RectTransform::LocalScale() const { return GetGameObject().GetTransform().localScale; }
 void RectTransform::SetLocalScale(Vector3 scale) { GetGameObject().GetTransform().localScale = scale; }
 

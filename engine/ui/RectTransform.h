@@ -10,10 +10,16 @@ namespace Engine {
 ///
 /// The anchors (0..1 in the parent rectangle) and the size delta give the size: size = parent size
 /// × (anchorMax − anchorMin) + sizeDelta. The anchored position is the pivot's offset from the
-/// anchor reference point (the anchors' box interpolated at the pivot); it is kept in the scene
-/// object's local position, so code that moves the object through its transform moves the
-/// rectangle too. An object whose parent has no rectangle measures against a parent of size 0.
-/// No rotation is taken into account.
+/// anchor reference point (the anchors' box interpolated at the pivot).
+///
+/// The scene object's local position and the anchored position are kept in step: code that moves
+/// the object through its transform moves the rectangle (the anchored position follows at the
+/// next read), and when the parent's rectangle changes size the anchored position stays and the
+/// local position follows the anchors. That catch-up happens whenever the rectangle is read or set
+/// through this component, and for a whole tree at every layout rebuild (every frame below a root
+/// canvas); code reading the transform directly right after resizing a parent calls `Sync`.
+/// An object whose parent has no rectangle measures against a parent of size 0. No rotation is
+/// taken into account.
 class RectTransform : public Component {
 public:
     ENGINE_CLONEABLE(RectTransform)
@@ -58,6 +64,11 @@ public:
     [[nodiscard]] Vector3 LocalScale() const;
     void SetLocalScale(Vector3 scale);
 
+    /// Brings the local position and the anchored position in step (see the class comment).
+    void Sync() const;
+    /// `Sync` for every rectangle of a tree.
+    static void SyncTree(const GameObject& root);
+
     /// The rectangle of a scene object, or null.
     [[nodiscard]] static RectTransform* Of(const GameObject& object) { return object.GetComponent<RectTransform>(); }
 
@@ -68,6 +79,10 @@ private:
     Vector2 m_anchorMax{0.5F, 0.5F};
     Vector2 m_pivot{0.5F, 0.5F};
     Vector2 m_sizeDelta{100.0F, 100.0F};
+    // The anchored position and the local position it was last in step with.
+    mutable Vector2 m_anchoredPosition{};
+    mutable Vector2 m_syncedLocal{};
+    mutable bool m_synced = false;
 };
 
 }  // namespace Engine

@@ -62,6 +62,23 @@ TEST_F(UiTest, AnchoredPositionIsMeasuredFromTheAnchorsAtThePivot) {
     EXPECT_EQ(child->GetRect(), (Engine::Rect{0, -50, 60, 50}));
 }
 
+TEST_F(UiTest, ChildKeepsItsAnchoredPositionWhenTheParentResizes) {
+    RectTransform* parent = MakeRect("Parent", nullptr, {400, 300});
+    RectTransform* corner = MakeRect("Corner", &parent->GetGameObject(), {20, 20});
+    corner->SetAnchorMin({1, 1});
+    corner->SetAnchorMax({1, 1});
+    corner->SetAnchoredPosition({-10, -10});
+    EXPECT_FLOAT_EQ(corner->LocalPosition().x, 190);
+
+    parent->SetSizeDelta({600, 300});
+    EXPECT_EQ(corner->AnchoredPosition(), (Vector2{-10, -10}));
+    EXPECT_FLOAT_EQ(corner->LocalPosition().x, 290);  // follows the parent's right edge
+
+    // Moving the object through its transform moves the rectangle.
+    corner->GetGameObject().GetTransform().localPosition = {0, 0, 0};
+    EXPECT_EQ(corner->AnchoredPosition(), (Vector2{-300, -150}));
+}
+
 TEST_F(UiTest, CanvasGroupAlphaMultipliesDownTheTreeUnlessAGroupIgnoresItsParents) {
     auto* root = GameObject::Create("Root");
     root->AddComponent<Engine::CanvasGroup>()->SetAlpha(0.5F);
