@@ -172,7 +172,6 @@ TEST_F(ScrollableWidgetListTest, ScrollToOffsetCountsNominalSizes) {
         }
         EXPECT_NE(list.GetWidget(c.index), nullptr);  // the window is refilled at once
         list.Dispose();
-        Engine::SceneManager::ClearScenes();
     }
 }
 
@@ -287,6 +286,41 @@ TEST_F(ScrollableWidgetListTest, PinnedRowShowsWhileTheOwnRowLiesBeyondTheFarEdg
         if (Row* own = list.GetWidget(15)) {  // the own row in the list gives way to the pinned one
             EXPECT_FLOAT_EQ(own->GetGameObject().GetTransform().localScale.x, c.shown ? 0 : 1);
         }
+    }
+}
+
+TEST_F(ScrollableWidgetListTest, PinnedHolderSitsAtTheFarEdgeInLineWithTheContent) {
+    struct Case {
+        const char* what;
+        ListTest::SceneOptions scene;
+        Engine::Vector2 anchorMax;
+        Engine::RectOffset padding;
+    };
+    // The nested content's own padding is {3, 4, 30, 0} (vertical) or {30, 0, 3, 4} (horizontal).
+    const Case cases[] = {
+        {"vertical", {}, {1, 0}, {0, 0, 5, 12}},
+        {"vertical, container inside the content", {.nestedContainer = true}, {1, 0}, {3, 4, 5, 12}},
+        {"horizontal, container inside the content", {.vertical = false, .nestedContainer = true}, {0, 1},
+         {5, 12, 3, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Build(c.scene);
+        behaviour->myPadding = 12;
+        TestList list(*behaviour, true);
+        Engine::RectTransform* holder = list.My();
+        ASSERT_NE(holder, nullptr);
+        EXPECT_EQ(holder->Name(), "my");
+        EXPECT_EQ(holder->GetGameObject().Parent(), &scroll->Viewport()->GetGameObject());
+        EXPECT_EQ(holder->AnchorMin(), (Engine::Vector2{0, 0}));
+        EXPECT_EQ(holder->AnchorMax(), c.anchorMax);
+        EXPECT_TRUE(holder->GetGameObject().GetComponent<Engine::LayoutElement>()->IgnoreLayout());
+        const auto padding = holder->GetGameObject().GetComponent<Engine::HorizontalOrVerticalLayoutGroup>()->Padding();
+        EXPECT_FLOAT_EQ(padding.left, c.padding.left);
+        EXPECT_FLOAT_EQ(padding.right, c.padding.right);
+        EXPECT_FLOAT_EQ(padding.top, c.padding.top);
+        EXPECT_FLOAT_EQ(padding.bottom, c.padding.bottom);
+        list.Dispose();
     }
 }
 
