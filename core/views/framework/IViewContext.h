@@ -9,6 +9,12 @@ class Counters;
 namespace Varko::Focus {
 class FocusManager;
 }
+namespace Varko::Audio {
+class AudioController;
+}
+namespace Varko::Vibration {
+class VibrationController;
+}
 
 namespace Varko::Framework {
 
@@ -28,6 +34,10 @@ public:
     [[nodiscard]] virtual IChannel* ChannelOrNull(ChannelId channelId) = 0;
     /// The shop's catalogue of store prices, or null.
     [[nodiscard]] virtual IPriceCatalog* PriceCatalogOrNull() = 0;
+    /// The sound entry point, or null.
+    [[nodiscard]] virtual Audio::AudioController* AudioOrNull() { return nullptr; }
+    /// The vibration entry point, or null.
+    [[nodiscard]] virtual Vibration::VibrationController* VibrationOrNull() { return nullptr; }
 };
 
 }  // namespace Varko::Framework
