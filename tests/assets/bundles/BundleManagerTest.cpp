@@ -25,7 +25,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/StoredSettings.h"
-#include "tests/support/resources/ResourceServer.h"
+#include "peers/resources/ResourceServer.h"
 
 using namespace Varko::Framework::Bundles;
 using Varko::Framework::Localization::StringContainer;

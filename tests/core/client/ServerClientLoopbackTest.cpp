@@ -14,8 +14,8 @@
 #include "server/facade/ServerEvents.h"
 #include "server/items/Item.h"
 #include "tests/support/EngineTestFixture.h"
-#include "tests/support/network/LoopbackPeer.h"
-#include "tests/support/network/RsaKeyPair.h"
+#include "peers/network/LoopbackPeer.h"
+#include "peers/network/RsaKeyPair.h"
 
 namespace VarkoTest {
 namespace {

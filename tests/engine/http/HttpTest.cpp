@@ -14,7 +14,7 @@
 #include "engine/Player.h"
 #include "engine/routines/MainThread.h"
 #include "engine/routines/Task.h"
-#include "tests/support/LoopbackHttpServer.h"
+#include "peers/LoopbackHttpServer.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "engine/render/Sprite.h"
 #include "tests/support/EngineTestFixture.h"
-#include "tests/support/LoopbackHttpServer.h"
+#include "peers/LoopbackHttpServer.h"
 #include "tests/support/images/TestPng.h"
 
 namespace {

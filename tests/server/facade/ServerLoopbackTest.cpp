@@ -13,8 +13,8 @@
 #include "server/items/ActionArgs.h"
 #include "server/items/Item.h"
 #include "tests/server/items/LogCapture.h"
-#include "tests/support/network/LoopbackPeer.h"
-#include "tests/support/network/RsaKeyPair.h"
+#include "peers/network/LoopbackPeer.h"
+#include "peers/network/RsaKeyPair.h"
 
 namespace BrisenKovald::Server {
 namespace {

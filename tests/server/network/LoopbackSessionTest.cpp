@@ -16,7 +16,7 @@
 #include "server/network/Connection.h"
 #include "server/network/TcpSession.h"
 #include "tests/server/network/NetworkTestSupport.h"
-#include "tests/support/network/LoopbackPeer.h"
+#include "peers/network/LoopbackPeer.h"
 
 using namespace NetTest;
 using BrisenKovald::Network::Loopback::LoopbackPeer;

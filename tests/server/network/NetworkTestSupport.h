@@ -11,7 +11,7 @@
 #include "server/network/Crc32.h"
 #include "server/network/Salsa20.h"
 #include "server/network/SessionCodec.h"
-#include "tests/support/network/RsaKeyPair.h"
+#include "peers/network/RsaKeyPair.h"
 
 namespace NetTest {
 

@@ -19,7 +19,7 @@
 #include "server/facade/Server.h"
 #include "tests/server/facade/FakeConnection.h"
 #include "tests/support/EngineTestFixture.h"
-#include "tests/support/LoopbackHttpServer.h"
+#include "peers/LoopbackHttpServer.h"
 #include "tests/support/images/TestPng.h"
 
 namespace {

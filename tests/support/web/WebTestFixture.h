@@ -8,7 +8,7 @@
 
 #include "engine/http/Http.h"
 #include "tests/support/EngineTestFixture.h"
-#include "tests/support/web/LoopbackWebBackend.h"
+#include "peers/web/LoopbackWebBackend.h"
 
 namespace VarkoTest {
 

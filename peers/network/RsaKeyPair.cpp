@@ -1,4 +1,4 @@
-#include "tests/support/network/RsaKeyPair.h"
+#include "peers/network/RsaKeyPair.h"
 
 #include <openssl/bn.h>
 #include <openssl/core_names.h>

@@ -1,4 +1,4 @@
-#include "tests/support/LoopbackHttpServer.h"
+#include "peers/LoopbackHttpServer.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

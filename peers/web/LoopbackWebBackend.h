@@ -18,7 +18,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/support/LoopbackHttpServer.h"
+#include "peers/LoopbackHttpServer.h"
 
 namespace Varko::Testing {
 

@@ -19,7 +19,7 @@
 #include "server/network/NetworkLog.h"
 #include "server/network/SessionCodec.h"
 #include "server/network/SessionSettings.h"
-#include "tests/support/network/RsaKeyPair.h"
+#include "peers/network/RsaKeyPair.h"
 
 namespace BrisenKovald::Network::Loopback {
 

@@ -1,4 +1,4 @@
-#include "tests/support/network/LoopbackPeer.h"
+#include "peers/network/LoopbackPeer.h"
 
 #include <arpa/inet.h>
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "tests/support/resources/ResourceServer.h"
+#include "peers/resources/ResourceServer.h"
 
 #include <fstream>
 #include <sstream>

@@ -1,4 +1,4 @@
-#include "tests/support/web/LoopbackWebBackend.h"
+#include "peers/web/LoopbackWebBackend.h"
 
 #include <random>
 
