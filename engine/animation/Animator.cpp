@@ -56,6 +56,7 @@ void Animator::SetRuntimeAnimatorController(AnimatorControllerPtr controller) {
 
 void Animator::Rebind() {
     m_initialized = true;
+    m_disabledSinceRebind = false;
     m_parameters.clear();
     m_layers.clear();
     if (!m_controller) return;
@@ -93,10 +94,12 @@ void Animator::EnsureInitialized() {
 }
 
 void Animator::OnEnable() {
-    if (!m_initialized || !m_keepStateOnDisable) Rebind();
+    // Values set before the first enable (on an inactive copy) are kept; a re-enable starts anew.
+    if (!m_initialized || (m_disabledSinceRebind && !m_keepStateOnDisable)) Rebind();
 }
 
 void Animator::OnDisable() {
+    m_disabledSinceRebind = true;
     for (auto& layer : m_layers) {
         for (auto& state : layer.behaviours) {
             for (auto& behaviour : state) {

@@ -182,6 +182,7 @@ private:
     float m_speed = 1.0F;
     bool m_keepStateOnDisable = false;
     bool m_initialized = false;
+    bool m_disabledSinceRebind = false;
     bool m_advancing = false;
     std::map<std::string, ParameterValue, std::less<>> m_parameters;
     std::vector<LayerRun> m_layers;

@@ -32,7 +32,8 @@ struct AnimatorStateInfo {
 /// Enter runs in the animator update in which the state starts (a transition's destination at the
 /// transition's start), Exit in the one in which it ends (a transition's source at its end), and
 /// Update in every other animator update in which the state is current or the destination of a
-/// running transition. `OnDisable` runs when the animator is disabled or destroyed.
+/// running transition. `OnDisable` runs when the animator is disabled or destroyed. `OnStateMove`
+/// is never called: nothing here moves by root motion.
 class StateMachineBehaviour {
 public:
     virtual ~StateMachineBehaviour() = default;

@@ -246,6 +246,15 @@ TEST_F(AnimatorTest, ReenablingStartsAnewUnlessStateIsKept) {
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
     EXPECT_EQ(animator->GetInteger("Animation"), 0);
 
+    // Values set on an animator that was never enabled are kept when it is enabled.
+    auto* object = GameObject::Create("Inactive");
+    object->SetActive(false);
+    auto* inactive = object->AddComponent<Animator>();
+    inactive->SetRuntimeAnimatorController(controller);
+    inactive->SetBool("showed", true);
+    object->SetActive(true);
+    EXPECT_TRUE(inactive->GetBool("showed"));
+
     animator->SetKeepAnimatorStateOnDisable(true);
     animator->Play("Pop");
     Step(0.5);
