@@ -275,10 +275,16 @@ void AnimationState::Update(float delta) {
         if (current->m_mixingFrom) {
             current->m_mixTime += delta;
             if (current->m_mixTime >= current->m_mixDuration) {
+                // The entries it mixed from (and those they still mixed from) end together.
                 TrackEntryPtr old = std::move(current->m_mixingFrom);
                 current->m_mixingFrom.reset();
-                RaiseEnd(*old);
-                RaiseDispose(*old);
+                while (old) {
+                    TrackEntryPtr older = std::move(old->m_mixingFrom);
+                    old->m_mixingFrom.reset();
+                    RaiseEnd(*old);
+                    RaiseDispose(*old);
+                    old = std::move(older);
+                }
             }
         }
 
