@@ -52,6 +52,13 @@ Events::~Events() { StopRoutines(); }
 void Events::GMAEvent(std::string eventId, float value) { designEventBuffer.emplace_back(std::move(eventId), value); }
 
 void Events::GMAError(std::string message, GMAErrorSeverity severity) {
+    // A build that sends drops every error event past the cap when it flushes; holding no more
+    // than can still be sent keeps the buffer bounded before `Start` (a flood of log errors
+    // during start-up or maintenance) and sends exactly the same events.
+    if (useNetwork && static_cast<std::int64_t>(errorEventBuffer.size()) >=
+                          std::max<std::int64_t>(0, static_cast<std::int64_t>(maxSentErrors) - numSentErrors)) {
+        return;
+    }
     errorEventBuffer.emplace_back(std::move(message), severity);
 }
 

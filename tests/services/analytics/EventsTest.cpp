@@ -102,17 +102,21 @@ TEST_F(EventsTest, DesignEventsOfOneFrameLeaveInOneRequest) {
 
 TEST_F(EventsTest, ErrorEventsAreCappedAtTenPerProcess) {
     Events events{serverClock};
-    events.Start(Environment(), host);
-    for (int i = 0; i < 8; ++i) events.GMAError("e" + std::to_string(i), GMAErrorSeverity::info);
+    // Before the start nothing past the cap is held.
+    for (int i = 0; i < 500; ++i) events.GMAError("early", GMAErrorSeverity::error);
+    EXPECT_EQ(events.PendingErrorEvents(), 10u);
+    Events fresh{serverClock};
+    fresh.Start(Environment(), host);
+    for (int i = 0; i < 8; ++i) fresh.GMAError("e" + std::to_string(i), GMAErrorSeverity::info);
     StepUntilCalls(kEvent, 1);
     // A batch of 4 when 8 have been sent: only the first 2 go.
-    for (int i = 8; i < 12; ++i) events.GMAError("e" + std::to_string(i), GMAErrorSeverity::error);
+    for (int i = 8; i < 12; ++i) fresh.GMAError("e" + std::to_string(i), GMAErrorSeverity::error);
     StepUntilCalls(kEvent, 2);
-    events.GMAError("late", GMAErrorSeverity::critical);
+    fresh.GMAError("late", GMAErrorSeverity::critical);
     Step(1.0 / 30, 10);
 
-    EXPECT_EQ(events.NumSentErrors(), 10);
-    EXPECT_EQ(events.PendingErrorEvents(), 0u);
+    EXPECT_EQ(fresh.NumSentErrors(), 10);
+    EXPECT_EQ(fresh.PendingErrorEvents(), 0u);
     const auto calls = CallsOf(kEvent);
     ASSERT_EQ(calls.size(), 2u);
     const auto first = calls[0].PayloadJson()["events"];
