@@ -75,9 +75,11 @@ protected:
         Step();
     }
 
-    /// Adds and loads `count` pictures "/img/<first + i>".
-    void LoadPictures(int first, int count) {
-        for (int i = 0; i < count; ++i) images.LoadTextureByUrl(Url("/img/" + std::to_string(first + i)));
+    /// Addresses on a port where nothing listens: their downloads fail at once (default avatar),
+    /// which fills the cache with loaded entries quickly.
+    std::string Filler(int i) const { return refusedBase + std::to_string(i); }
+    void LoadFillers(int count) {
+        for (int i = 0; i < count; ++i) images.LoadTextureByUrl(Filler(i));
         StepUntilIdle();
     }
 
@@ -90,6 +92,7 @@ protected:
     Varko::Core::ConfigManager configManager{assets, client};
     ExternalImagesManager images{configManager};
     Varko::Testing::LoopbackHttpServer server;
+    const std::string refusedBase = "http://127.0.0.1:" + std::to_string(Varko::Testing::UnusedLoopbackPort()) + "/p/";
     std::mutex mutex;
     std::map<std::string, int> hits;
 };
@@ -181,9 +184,12 @@ TEST_F(ExternalImagesManagerTest, DefaultAvatarComesFromTheGameConfiguration) {
 }
 
 TEST_F(ExternalImagesManagerTest, TrimmingRemovesTheUnusedEntryWithTheLowestTimestamp) {
-    LoadPictures(0, 101);
-    // All in use but three: 0 released twice, 1 never, 2 once.
-    for (int i = 3; i < 101; ++i) images.SetUsed(Url("/img/" + std::to_string(i)));
+    LoadFillers(98);
+    for (int i = 0; i < 98; ++i) images.SetUsed(Filler(i));
+    for (const char* name : {"/img/0", "/img/1", "/img/2"}) images.LoadTextureByUrl(Url(name));
+    StepUntilIdle();
+    ASSERT_EQ(images.Count(), 101u);
+    // The three unused ones: 0 released twice, 1 never, 2 once.
     for (int i = 0; i < 2; ++i) {
         images.SetUsed(Url("/img/0"));
         images.SetUnused(Url("/img/0"));
@@ -210,8 +216,8 @@ TEST_F(ExternalImagesManagerTest, TrimmingRemovesTheUnusedEntryWithTheLowestTime
 }
 
 TEST_F(ExternalImagesManagerTest, EntriesInUseOrLoadingAreNeverTrimmed) {
-    LoadPictures(0, 100);
-    for (int i = 0; i < 100; ++i) images.SetUsed(Url("/img/" + std::to_string(i)));
+    LoadFillers(100);
+    for (int i = 0; i < 100; ++i) images.SetUsed(Filler(i));
     images.LoadTextureByUrl(Url("/img/loading-1"));  // 101 entries: no trim yet
     images.LoadTextureByUrl(Url("/img/loading-2"));  // 102: every other entry in use or loading
 
@@ -222,8 +228,9 @@ TEST_F(ExternalImagesManagerTest, EntriesInUseOrLoadingAreNeverTrimmed) {
 }
 
 TEST_F(ExternalImagesManagerTest, ReleasingMoreThanUsedLogsAndStaysAtZero) {
-    LoadPictures(0, 1);
     const std::string url = Url("/img/0");
+    images.LoadTextureByUrl(url);
+    StepUntilIdle();
     images.SetUsed(url);
     images.SetUnused(url);
     images.SetUnused(url);
