@@ -9,9 +9,13 @@
 
 namespace Varko::Testing {
 
-LoopbackHttpServer::LoopbackHttpServer() {
+LoopbackHttpServer::LoopbackHttpServer(int port) {
     // Binding also listens, so requests queue up before the accept loop runs.
-    m_port = m_server.bind_to_any_port("127.0.0.1");
+    if (port > 0) {
+        m_port = m_server.bind_to_port("127.0.0.1", port) ? port : -1;
+    } else {
+        m_port = m_server.bind_to_any_port("127.0.0.1");
+    }
     if (m_port <= 0) throw std::runtime_error("LoopbackHttpServer: cannot bind a loopback port");
     // One request per connection: a kept-alive connection would hold the server's worker (and
     // so the destructor) for the keep-alive timeout.

@@ -1,6 +1,6 @@
 #pragma once
-// An HTTP server of our own on 127.0.0.1 and a free port, for tests of code that makes web
-// requests. Register handlers on `Server()` before the first request; the server runs on its own
+// An HTTP server of our own on 127.0.0.1 (a free port, or a chosen one), for tests of code that
+// makes web requests and for the dev server. Register handlers on `Server()` before the first request; the server runs on its own
 // threads until destroyed.
 
 #include <atomic>
@@ -14,7 +14,8 @@ namespace Varko::Testing {
 
 class LoopbackHttpServer final {
 public:
-    LoopbackHttpServer();
+    /// Listens on 127.0.0.1 at `port` (0: any free port); throws std::runtime_error when it cannot.
+    explicit LoopbackHttpServer(int port = 0);
     ~LoopbackHttpServer();
     LoopbackHttpServer(const LoopbackHttpServer&) = delete;
     LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;

@@ -8,7 +8,7 @@
 
 namespace Varko::Testing {
 
-ResourceServer::ResourceServer() : m_server(std::make_unique<httplib::Server>()) {
+ResourceServer::ResourceServer(int port) : m_server(std::make_unique<httplib::Server>()) {
     m_server->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
         std::string target = request.path;
         if (!request.params.empty()) {
@@ -41,7 +41,11 @@ ResourceServer::ResourceServer() : m_server(std::make_unique<httplib::Server>())
     });
     // One request per connection: no idle keep-alive connection delays the server's end.
     m_server->set_keep_alive_max_count(1);
-    m_port = m_server->bind_to_any_port("127.0.0.1");
+    if (port > 0) {
+        m_port = m_server->bind_to_port("127.0.0.1", port) ? port : -1;
+    } else {
+        m_port = m_server->bind_to_any_port("127.0.0.1");
+    }
     if (m_port <= 0) throw std::runtime_error("ResourceServer: cannot bind a loopback port");
     m_thread = std::thread([this] { m_server->listen_after_bind(); });
 }

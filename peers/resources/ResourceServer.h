@@ -19,7 +19,7 @@ class Server;
 
 namespace Varko::Testing {
 
-/// Serves GET requests on 127.0.0.1 at a free port from its own thread.
+/// Serves GET requests on 127.0.0.1 at a free (or a chosen) port from its own thread.
 ///
 /// Paths are matched without the query. A path is answered from the files put with `PutFile`,
 /// else from the folders mounted with `ServeFolder` (never outside them), else 404. Faults are
@@ -27,7 +27,8 @@ namespace Varko::Testing {
 /// Thread-safe: tests configure it from the main thread while the server thread answers.
 class ResourceServer final {
 public:
-    ResourceServer();
+    /// Listens on 127.0.0.1 at `port` (0: any free port).
+    explicit ResourceServer(int port = 0);
     ~ResourceServer();
     ResourceServer(const ResourceServer&) = delete;
     ResourceServer& operator=(const ResourceServer&) = delete;

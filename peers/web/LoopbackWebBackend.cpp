@@ -100,7 +100,7 @@ nlohmann::ordered_json WebCall::PayloadJson() const {
     return nlohmann::ordered_json::parse(*payload, nullptr, false);
 }
 
-LoopbackWebBackend::LoopbackWebBackend() {
+LoopbackWebBackend::LoopbackWebBackend(int port) : m_http(port) {
     m_environment.token = "gs-" + RandomHex(32);
     m_http.Server().Get("/select", [this](const httplib::Request& q, httplib::Response& r) { Handle(q, r, "/select"); });
     m_http.Server().Post("/select", [this](const httplib::Request& q, httplib::Response& r) { Handle(q, r, "/select"); });
@@ -168,6 +168,12 @@ nlohmann::ordered_json LoopbackWebBackend::LoginPayload(const LoginEnvironment& 
 std::vector<WebCall> LoopbackWebBackend::Calls() const {
     std::lock_guard lock(m_mutex);
     return m_calls;
+}
+
+std::vector<WebCall> LoopbackWebBackend::CallsSince(std::size_t first) const {
+    std::lock_guard lock(m_mutex);
+    if (first >= m_calls.size()) return {};
+    return {m_calls.begin() + static_cast<std::ptrdiff_t>(first), m_calls.end()};
 }
 
 std::size_t LoopbackWebBackend::CallCount(const std::string& method) const {

@@ -77,7 +77,8 @@ struct LoginEnvironment {
 
 class LoopbackWebBackend final {
 public:
-    LoopbackWebBackend();
+    /// Listens on 127.0.0.1 at `port` (0: any free port).
+    explicit LoopbackWebBackend(int port = 0);
     ~LoopbackWebBackend();
     LoopbackWebBackend(const LoopbackWebBackend&) = delete;
     LoopbackWebBackend& operator=(const LoopbackWebBackend&) = delete;
@@ -98,6 +99,8 @@ public:
     [[nodiscard]] nlohmann::ordered_json LoginPayload(const LoginEnvironment& environment) const;
 
     [[nodiscard]] std::vector<WebCall> Calls() const;
+    /// The calls from the `first`-th on (0-based), so a poller need not copy the whole record.
+    [[nodiscard]] std::vector<WebCall> CallsSince(std::size_t first) const;
     [[nodiscard]] std::size_t CallCount(const std::string& method) const;
     [[nodiscard]] std::size_t HeldCount() const;
     /// Lets every held reply answer.

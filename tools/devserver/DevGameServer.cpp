@@ -1,0 +1,251 @@
+#include "tools/devserver/DevGameServer.h"
+
+#include <chrono>
+#include <exception>
+
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/message.h>
+
+#include "core/client.pb.h"
+#include "core/items.pb.h"
+#include "core/itemsdesc.pb.h"
+#include "engine/Log.h"
+#include "game/config.pb.h"
+#include "peers/network/LoopbackPeer.h"
+#include "peers/network/RsaKeyPair.h"
+#include "server/protocol/DebugText.h"
+#include "server/protocol/Enums.h"
+
+namespace Varko::DevServer {
+namespace {
+
+namespace MsgClient = ::com::brisenkovald::core::protocol::MsgClient;
+namespace MsgItems = ::com::brisenkovald::core::protocol::MsgItems;
+namespace MsgItemsDesc = ::com::brisenkovald::core::protocol::MsgItemsDesc;
+namespace MsgConfig = ::com::brisenkovald::game::protocol::MsgConfig;
+using BrisenKovald::Enums::ItemClass;
+using BrisenKovald::Enums::ItemType;
+using BrisenKovald::Network::Loopback::LoopbackPeer;
+
+// The client configuration inside the shared configuration: the bundle section and the defaults
+// of the reconnect window, spelled out so the log shows what the client was told.
+constexpr const char* kClientConfig =
+    R"({"justWokeUpInterval":5,"requestTimeGuard":0.5,"bundles":{"quaityTimings":[1,3,10],"maxRetries":3}})";
+
+std::int64_t NowMilliseconds() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+void Describe(MsgItemsDesc::ClientItemDescriptorList& list, ItemType type, ItemClass itemClass) {
+    auto* desc = list.add_descs();
+    desc->set_type(static_cast<std::int32_t>(type));
+    desc->set_item_class(static_cast<std::int32_t>(itemClass));
+}
+
+MsgItems::Item& AddItem(MsgItems::ItemList& list, std::int32_t id, ItemType type) {
+    MsgItems::Item& item = *list.add_changed();
+    item.set_id(id);
+    item.set_type(static_cast<std::int32_t>(type));
+    return item;
+}
+
+void NamedInt(MsgItems::Item& item, const char* id, std::int32_t value) {
+    auto* entry = item.add_num();
+    entry->set_id(id);
+    entry->set_value(value);
+}
+
+void NamedLong(MsgItems::Item& item, const char* id, std::int64_t value) {
+    auto* entry = item.add_long_();
+    entry->set_id(id);
+    entry->set_value(value);
+}
+
+std::string TypeName(const google::protobuf::Message& message) { return message.GetDescriptor()->full_name(); }
+
+}  // namespace
+
+DevGameServer::DevGameServer(BrisenKovald::Network::SessionSettings settings,
+                             std::shared_ptr<BrisenKovald::Network::Loopback::RsaKeyPair> key, std::uint16_t port,
+                             DevPlayer player)
+    : m_settings(std::move(settings)), m_key(std::move(key)), m_port(port), m_player(std::move(player)) {
+    m_peer = std::make_unique<LoopbackPeer>(m_settings, m_key, m_port);
+    m_peer->echo = false;
+    m_port = m_peer->Port();
+}
+
+DevGameServer::~DevGameServer() = default;
+
+void DevGameServer::Down() {
+    if (!m_peer) return;
+    m_peer.reset();
+    m_hadClient = false;
+    m_handshakesSeen = m_reconnectsSeen = m_protocolErrorsSeen = 0;
+    m_pingsSeen = 0;
+    Engine::Log::InfoF("[DevServer] [Game] port {0} down: connections are refused, sessions forgotten", m_port);
+}
+
+bool DevGameServer::Up() {
+    if (m_peer) return true;
+    try {
+        m_peer = std::make_unique<LoopbackPeer>(m_settings, m_key, m_port);
+        m_peer->echo = false;
+    } catch (const std::exception& e) {
+        Engine::Log::ErrorF("[DevServer] [Game] port {0} cannot be opened again: {1}", m_port, e.what());
+        return false;
+    }
+    Engine::Log::InfoF("[DevServer] [Game] port {0} up again", m_port);
+    return true;
+}
+
+void DevGameServer::Poll() {
+    if (!m_peer) return;
+    LoopbackPeer& peer = *m_peer;
+    peer.Poll();
+
+    if (peer.HasClient() != m_hadClient) {
+        m_hadClient = peer.HasClient();
+        Engine::Log::Info(m_hadClient ? "[DevServer] [Game] client connected" : "[DevServer] [Game] client gone");
+    }
+    if (peer.handshakes != m_handshakesSeen) {
+        m_handshakesSeen = peer.handshakes;
+        Engine::Log::InfoF("[DevServer] [Game] handshake: session {0} opened", peer.SessionId());
+    }
+    if (peer.reconnects != m_reconnectsSeen) {
+        m_reconnectsSeen = peer.reconnects;
+        Engine::Log::InfoF("[DevServer] [Game] reconnect to session {0} answered", peer.SessionId());
+    }
+    if (peer.protocolErrors != m_protocolErrorsSeen) {
+        m_protocolErrorsSeen = peer.protocolErrors;
+        Engine::Log::Warning("[DevServer] [Game] the client's bytes did not decode; its socket was closed");
+    }
+    if (peer.pingsReceived.size() != m_pingsSeen) {
+        m_pingsSeen = peer.pingsReceived.size();
+        Engine::Log::Info("[DevServer] [Game] keep-alive ping answered");
+    }
+
+    // Taken out first: handling sends, and sending may touch the peer's lists.
+    std::vector<LoopbackPeer::MessagePtr> received;
+    received.swap(peer.received);
+    peer.receivedIds.clear();
+    for (const auto& message : received) {
+        try {
+            Handle(*message);
+        } catch (const std::exception& e) {
+            Engine::Log::ErrorF("[DevServer] [Game] handling {0} failed: {1}", TypeName(*message), e.what());
+        }
+    }
+    // Whatever the handling queued goes out in this step, not the next one.
+    if (!received.empty()) peer.Poll();
+}
+
+void DevGameServer::Handle(const google::protobuf::Message& message) {
+    // The debug text leaves secrets (the log-in token among them) out.
+    Engine::Log::InfoF("[DevServer] [Game] received {0} {1}", TypeName(message), BrisenKovald::Protocol::ToDebugString(message));
+    const auto* descriptor = message.GetDescriptor();
+    if (descriptor == MsgClient::LoginByToken::descriptor()) {
+        const auto& login = static_cast<const MsgClient::LoginByToken&>(message);
+        if (!m_player.loginToken.empty() && login.token() == m_player.loginToken) {
+            AcceptLogin("by token");
+        } else {
+            RefuseLogin("the token is not the one the selection endpoint handed out");
+        }
+    } else if (descriptor == MsgClient::Login::descriptor()) {
+        const auto& login = static_cast<const MsgClient::Login&>(message);
+        if (login.user_name().empty()) {
+            RefuseLogin("no user name");
+        } else {
+            m_player.userName = login.user_name();
+            AcceptLogin("by user name (developer connection)");
+        }
+    } else if (descriptor == MsgClient::RequestUserInfo::descriptor()) {
+        const auto& request = static_cast<const MsgClient::RequestUserInfo&>(message);
+        MsgClient::UserInfo info;
+        info.set_user_id(request.whom());
+        info.set_name(request.whom() == m_player.userId ? m_player.userName : "Player " + std::to_string(request.whom()));
+        info.set_create_time(NowMilliseconds());
+        auto* level = info.add_additional();
+        level->set_id("level");
+        level->add_num(1);
+        Send(info);
+    } else if (descriptor == MsgItems::ApplyAction::descriptor()) {
+        // No game rules here: the clocks move on, the items stay as they are.
+        MsgItems::ItemList list;
+        list.set_who(m_player.userId);
+        list.set_game_time(NowMilliseconds());
+        list.set_system_time(NowMilliseconds());
+        Send(list);
+        Engine::Log::Info("[DevServer] [Game] no game rules here: the action changes nothing");
+    }
+}
+
+void DevGameServer::AcceptLogin(const std::string& how) {
+    ++m_loginsAccepted;
+    Engine::Log::InfoF("[DevServer] [Game] log-in {0} accepted: user {1} \"{2}\"", how, m_player.userId, m_player.userName);
+    MsgClient::LoginReply reply;
+    reply.set_id(m_player.userId);
+    Send(reply);
+    SendInitialState();
+}
+
+void DevGameServer::RefuseLogin(const std::string& why) {
+    Engine::Log::WarningF("[DevServer] [Game] log-in refused ({0}): LoginReply with id 0", why);
+    Send(MsgClient::LoginReply());
+}
+
+void DevGameServer::SendInitialState() {
+    MsgClient::PeerPermissions permissions;
+    permissions.set_cheats(false);
+    Send(permissions);
+
+    MsgConfig::SharedConfig shared;
+    shared.set_client_config(kClientConfig);
+    Send(shared);
+
+    // Descriptors first: the client skips an item whose type it has no descriptor for.
+    MsgItemsDesc::ClientItemDescriptorList descriptors;
+    descriptors.set_who(m_player.userId);
+    Describe(descriptors, ItemType::coins, ItemClass::coins);
+    Describe(descriptors, ItemType::energy, ItemClass::energy);
+    Describe(descriptors, ItemType::shield, ItemClass::shield);
+    Describe(descriptors, ItemType::diamonds, ItemClass::diamonds);
+    Describe(descriptors, ItemType::level, ItemClass::level);
+    Send(descriptors);
+
+    MsgItems::Initial initial;
+    MsgItems::ItemList& list = *initial.mutable_items();
+    list.set_who(m_player.userId);
+    list.set_game_time(NowMilliseconds());
+    list.set_system_time(NowMilliseconds());
+    list.set_initial(true);
+    AddItem(list, 1, ItemType::coins).set_num3(2500);  // thousands: 2,500,000 coins
+    MsgItems::Item& energy = AddItem(list, 2, ItemType::energy);
+    energy.set_num1(50);
+    energy.set_num2(50);
+    NamedInt(energy, "atOnce", 1);
+    NamedInt(energy, "baseMax", 50);
+    NamedLong(energy, "timeTo", 0);  // full: no regeneration running
+    NamedLong(energy, "duration", 0);
+    MsgItems::Item& shield = AddItem(list, 3, ItemType::shield);
+    shield.set_num1(1);
+    shield.set_num2(3);
+    AddItem(list, 4, ItemType::diamonds).set_num1(25);
+    MsgItems::Item& level = AddItem(list, 5, ItemType::level);
+    level.set_num1(1);     // current level
+    level.set_num2(1);     // committed level: no prize waiting
+    level.set_num3(0);     // score
+    level.set_num4(1000);  // score of the next level
+    level.add_nums(0);     // no reward entries
+    Send(initial);
+    Engine::Log::InfoF("[DevServer] [Game] sent the initial state: {0} items of {1} types", list.changed_size(),
+                       descriptors.descs_size());
+}
+
+void DevGameServer::Send(const google::protobuf::Message& message) {
+    if (!m_peer) return;
+    Engine::Log::InfoF("[DevServer] [Game] sending {0}", TypeName(message));
+    m_peer->Send(message);
+}
+
+}  // namespace Varko::DevServer

@@ -1,0 +1,80 @@
+#pragma once
+// The game server of the dev server: the loopback session peer plus a scripted log-in. It answers
+// a log-in with the reply, the permissions, a shared configuration, the item descriptors and an
+// initial item list with the player's resources; it logs every message it receives (secrets
+// left out) and changes nothing when the player acts. A test and development tool, not a game
+// server.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "server/network/SessionSettings.h"
+
+namespace google::protobuf {
+class Message;
+}
+
+namespace BrisenKovald::Network::Loopback {
+class LoopbackPeer;
+class RsaKeyPair;
+}
+
+namespace Varko::DevServer {
+
+/// The one player the dev server knows.
+struct DevPlayer {
+    std::int64_t userId = 1001;
+    std::string userName = "DevPlayer";
+    /// The token the selection endpoint hands out; a `LoginByToken` with another one is refused
+    /// with a reply of id 0. Never logged.
+    std::string loginToken;
+};
+
+/// Listens on 127.0.0.1 at one port. Main thread only: `Poll` does one non-blocking step.
+class DevGameServer final {
+public:
+    /// `port` 0 takes any free port, which `Port` then names and `Up` reuses.
+    DevGameServer(BrisenKovald::Network::SessionSettings settings,
+                  std::shared_ptr<BrisenKovald::Network::Loopback::RsaKeyPair> key, std::uint16_t port, DevPlayer player);
+    ~DevGameServer();
+    DevGameServer(const DevGameServer&) = delete;
+    DevGameServer& operator=(const DevGameServer&) = delete;
+
+    [[nodiscard]] std::uint16_t Port() const noexcept { return m_port; }
+    [[nodiscard]] bool IsUp() const noexcept { return m_peer != nullptr; }
+
+    /// Closes the port and the client's socket and forgets every session, as a crashed server
+    /// would: the client's reconnect is refused until `Up`.
+    void Down();
+    /// Listens again on the same port (a fresh server: old sessions are unknown). False, with an
+    /// error line, when the port cannot be bound.
+    bool Up();
+
+    void Poll();
+
+    /// Log-ins answered with a non-zero id (tests and the log).
+    [[nodiscard]] int LoginsAccepted() const noexcept { return m_loginsAccepted; }
+
+private:
+    void Handle(const google::protobuf::Message& message);
+    void AcceptLogin(const std::string& how);
+    void RefuseLogin(const std::string& why);
+    void SendInitialState();
+    void Send(const google::protobuf::Message& message);
+
+    BrisenKovald::Network::SessionSettings m_settings;
+    std::shared_ptr<BrisenKovald::Network::Loopback::RsaKeyPair> m_key;
+    std::uint16_t m_port = 0;
+    DevPlayer m_player;
+    std::unique_ptr<BrisenKovald::Network::Loopback::LoopbackPeer> m_peer;
+    bool m_hadClient = false;
+    int m_handshakesSeen = 0;
+    int m_reconnectsSeen = 0;
+    int m_protocolErrorsSeen = 0;
+    std::size_t m_pingsSeen = 0;
+    int m_loginsAccepted = 0;
+};
+
+}  // namespace Varko::DevServer

@@ -1,0 +1,161 @@
+#include "tools/devserver/DevServer.h"
+
+#include <fstream>
+#include <stdexcept>
+
+#include <openssl/rand.h>
+
+#include "engine/Log.h"
+#include "peers/network/RsaKeyPair.h"
+#include "peers/resources/ResourceServer.h"
+#include "peers/web/LoopbackWebBackend.h"
+#include "server/network/SessionSettings.h"
+#include "tools/devserver/DevGameServer.h"
+#include "tools/devserver/StartupBundles.h"
+
+namespace Varko::DevServer {
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+
+std::uint32_t RandomConstant() {
+    std::uint32_t value = 0;
+    while (value == 0) {
+        if (RAND_bytes(reinterpret_cast<unsigned char*>(&value), sizeof value) != 1) {
+            throw std::runtime_error("no secure random source");
+        }
+    }
+    return value;
+}
+
+int PortAt(int base, int offset) { return base == 0 ? 0 : base + offset; }
+
+void WriteConfig(const fs::path& file, const Json& config) {
+    if (file.has_parent_path()) fs::create_directories(file.parent_path());
+    const fs::path temporary = file.string() + ".part";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << config.dump(2) << "\n";
+        if (!out) throw std::runtime_error("cannot write " + temporary.string());
+    }
+    fs::rename(temporary, file);
+}
+
+}  // namespace
+
+DevServerOptions ParseDevServerOptions(const std::vector<std::string>& arguments) {
+    DevServerOptions options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        auto value = [&]() -> const std::string& {
+            if (i + 1 >= arguments.size()) throw std::invalid_argument("option " + argument + " needs a value");
+            return arguments[++i];
+        };
+        if (argument == "--port-base") {
+            const std::string& text = value();
+            std::size_t used = 0;
+            int port = -1;
+            try {
+                port = std::stoi(text, &used);
+            } catch (const std::exception&) {
+                used = 0;
+            }
+            if (used != text.size() || port < 0 || (port > 0 && port < 1024) || port > 65533) {
+                throw std::invalid_argument("--port-base must be 0 or a port from 1024 to 65533");
+            }
+            options.portBase = port;
+        } else if (argument == "--config-out") {
+            options.configOut = value();
+        } else if (argument == "--data-dir") {
+            options.dataDir = value();
+        } else if (argument == "--help" || argument == "-h") {
+            options.showHelp = true;
+        } else {
+            throw std::invalid_argument("unknown option " + argument);
+        }
+    }
+    if (options.configOut.empty()) options.configOut = options.dataDir / "client-config.json";
+    return options;
+}
+
+const char* DevServerUsage() {
+    return "usage: varko-devserver [--port-base N] [--data-dir DIR] [--config-out FILE]\n"
+           "  --port-base N     selection endpoint at N, bundles at N+1, game server at N+2 (default 0: free ports)\n"
+           "  --data-dir DIR    generated bundles and served files (default ./devserver-data)\n"
+           "  --config-out FILE the client configuration for varko-client --config (default DIR/client-config.json)\n"
+           "Listens on 127.0.0.1 only. SIGUSR1 takes the game port down, SIGUSR2 brings it back;\n"
+           "Ctrl-C or SIGTERM stops the server.\n";
+}
+
+DevServer::DevServer(const DevServerOptions& options) {
+    const StartupBundleSet bundles = WriteStartupBundles(options.dataDir);
+    for (const auto& [name, hash] : bundles.hashes) Engine::Log::InfoF("[DevServer] [Bundles] {0} {1}", name, hash);
+
+    Engine::Log::Info("[DevServer] making a fresh RSA key pair");
+    auto key = BrisenKovald::Network::Loopback::RsaKeyPair::Generate(2048);
+    BrisenKovald::Network::SessionSettings session;
+    session.serverPublicKeyXml = key->PublicXml();
+    session.headerCheckConstant = RandomConstant();
+    session.reconnectMagic = RandomConstant();
+
+    m_web = std::make_unique<Testing::LoopbackWebBackend>(PortAt(options.portBase, 0));
+    m_resources = std::make_unique<Testing::ResourceServer>(PortAt(options.portBase, 1));
+    m_resources->ServeFolder("/externalbundles", bundles.externalBundles);
+
+    DevPlayer player;
+    player.loginToken = m_web->Environment().token;
+    m_game = std::make_unique<DevGameServer>(session, key, static_cast<std::uint16_t>(PortAt(options.portBase, 2)), player);
+
+    Testing::LoginEnvironment environment = m_web->Environment();
+    environment.host = "127.0.0.1";
+    environment.ports = {"tcp:" + std::to_string(m_game->Port())};
+    environment.externalResourcesBaseUrl = m_resources->BaseUrl();
+    environment.userId = player.userId;
+    environment.userName = player.userName;
+    m_web->SetLoginEnvironment(environment);
+
+    m_clientConfig = {
+        // Service ids and keys stay unset: the outside services are off against the dev server.
+        {"services", Json::object()},
+        {"session",
+         {{"serverPublicKeyXml", session.serverPublicKeyXml},
+          {"headerCheckConstant", session.headerCheckConstant},
+          {"reconnectMagic", session.reconnectMagic}}},
+        {"serverSelectionUrl", m_web->SelectionUrl()},
+        {"developerConnectionParams", true},
+        {"streamingAssets", bundles.streamingAssets.string()},
+        {"bundleConfig", bundles.bundleConfig},
+    };
+    m_configFile = options.configOut;
+    WriteConfig(m_configFile, m_clientConfig);
+
+    Engine::Log::InfoF("[DevServer] selection endpoint {0}", m_web->SelectionUrl());
+    Engine::Log::InfoF("[DevServer] environment methods {0}", m_web->CallUrl());
+    Engine::Log::InfoF("[DevServer] bundles {0}/externalbundles/", m_resources->BaseUrl());
+    Engine::Log::InfoF("[DevServer] game server 127.0.0.1:{0}", m_game->Port());
+    Engine::Log::InfoF("[DevServer] client configuration written to {0}", m_configFile.string());
+}
+
+DevServer::~DevServer() = default;
+
+void DevServer::Poll() {
+    m_game->Poll();
+    LogRequests();
+}
+
+void DevServer::LogRequests() {
+    // Payloads carry the device id and social credentials: only their length is logged.
+    for (const auto& call : m_web->CallsSince(m_webCallsLogged)) {
+        ++m_webCallsLogged;
+        Engine::Log::InfoF("[DevServer] [Web] {0} {1} method \"{2}\", payload of {3} bytes", call.verb, call.path,
+                           call.method, call.payload ? call.payload->size() : 0);
+    }
+    if (static_cast<std::size_t>(m_resources->TotalRequests()) == m_resourceRequestsLogged) return;
+    const auto requests = m_resources->RequestLog();
+    for (; m_resourceRequestsLogged < requests.size(); ++m_resourceRequestsLogged) {
+        Engine::Log::InfoF("[DevServer] [Bundles] GET {0}", requests[m_resourceRequestsLogged]);
+    }
+}
+
+}  // namespace Varko::DevServer

@@ -1,0 +1,73 @@
+#pragma once
+// Everything a client needs to run on one machine, on 127.0.0.1 only: the server-selection
+// endpoint with the environment methods, the bundle resource server with the start-up bundles,
+// and the game server. It makes a fresh RSA key pair and fresh wire constants at every start and
+// writes the client configuration file that points a client at itself.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace Varko::Testing {
+class LoopbackWebBackend;
+class ResourceServer;
+}
+
+namespace Varko::DevServer {
+
+class DevGameServer;
+
+struct DevServerOptions {
+    /// The selection endpoint listens at `portBase`, the resource server at +1, the game server at
+    /// +2; 0 takes three free ports.
+    int portBase = 0;
+    /// Bundles and served files below it.
+    std::filesystem::path dataDir = "devserver-data";
+    /// The client configuration file (default: "client-config.json" in `dataDir`).
+    std::filesystem::path configOut;
+    bool showHelp = false;
+};
+
+/// Parses the arguments after the program name; throws std::invalid_argument with a message fit
+/// for the user.
+[[nodiscard]] DevServerOptions ParseDevServerOptions(const std::vector<std::string>& arguments);
+[[nodiscard]] const char* DevServerUsage();
+
+/// Main thread only, apart from the HTTP peers' own threads, which only answer.
+class DevServer final {
+public:
+    /// Makes the bundles and the key pair, opens the three ports and writes the configuration
+    /// file (atomically, so a reader never sees half of it). Throws std::runtime_error naming what
+    /// failed.
+    explicit DevServer(const DevServerOptions& options);
+    ~DevServer();
+    DevServer(const DevServer&) = delete;
+    DevServer& operator=(const DevServer&) = delete;
+
+    /// One step: the game server's socket work, then a log line for every web and bundle request
+    /// that arrived since the last step.
+    void Poll();
+
+    [[nodiscard]] DevGameServer& Game() { return *m_game; }
+    [[nodiscard]] const std::filesystem::path& ConfigFile() const { return m_configFile; }
+    /// The client configuration as written.
+    [[nodiscard]] const nlohmann::ordered_json& ClientConfig() const { return m_clientConfig; }
+
+private:
+    void LogRequests();
+
+    std::unique_ptr<Testing::LoopbackWebBackend> m_web;
+    std::unique_ptr<Testing::ResourceServer> m_resources;
+    std::unique_ptr<DevGameServer> m_game;
+    std::filesystem::path m_configFile;
+    nlohmann::ordered_json m_clientConfig;
+    std::size_t m_webCallsLogged = 0;
+    std::size_t m_resourceRequestsLogged = 0;
+};
+
+}  // namespace Varko::DevServer

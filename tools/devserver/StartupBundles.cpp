@@ -1,0 +1,154 @@
+#include "tools/devserver/StartupBundles.h"
+
+#include <fstream>
+#include <stdexcept>
+#include <string_view>
+
+#include "assets/bundles/BundleFile.h"
+#include "assets/bundles/Hash128.h"
+#include "assets/localization/ItemNames.h"
+#include "assets/localization/LocalizationManager.h"
+#include "core/config/ConfigManager.h"
+#include "core/popups/factory/PopUpFactory.h"
+#include "core/popups/templates/PopUpTemplates.h"
+
+namespace Varko::DevServer {
+namespace {
+
+namespace fs = std::filesystem;
+using Framework::Bundles::BundlePacker;
+using Framework::Bundles::Hash128;
+using Json = nlohmann::ordered_json;
+
+constexpr const char* kLocalePath = "Assets/Varko/_Common/Localization/Locales/en.asset";
+// Art is drawn by nobody here, so both scales get the same bundles.
+constexpr int kScales[] = {2, 3};
+// Scene templates that start-up instantiates from the loaded bundles by project path, beside the
+// pop-ups of the pop-up factory.
+constexpr std::string_view kSceneTemplates[] = {"FX/CloudCurtain_FX"};
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+    fs::create_directories(path.parent_path());
+    const fs::path temporary = path.string() + ".part";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (!out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
+            throw std::runtime_error("cannot write " + temporary.string());
+        }
+    }
+    fs::rename(temporary, path);
+}
+
+std::string StringTable(const std::vector<std::pair<std::string, std::string>>& rows) {
+    Json keys = Json::array();
+    Json values = Json::array();
+    for (const auto& [key, value] : rows) {
+        keys.push_back(key);
+        values.push_back(value);
+    }
+    return Json{{"$type", "StringContainer"}, {"items", {{"keys", keys}, {"values", values}}}}.dump();
+}
+
+// The texts the start-up shows before and after the start-up bundles; the full table repeats
+// the fallback one so a text never disappears when it loads.
+std::vector<std::pair<std::string, std::string>> FallbackTexts() {
+    return {{"ui.loading", "Loading..."},
+            {"ui.version", "Version"},
+            {"item.coins", "Coins"},
+            {"item.energy", "Energy"},
+            {"item.shield", "Shields"},
+            {"item.diamonds", "Diamonds"},
+            {"item.stars", "Stars"},
+            {"item.cards", "Cards"}};
+}
+
+std::string BaseBundle() {
+    using Framework::Localization::LocalizationManager;
+    BundlePacker packer;
+    packer.AddDataAsset(kLocalePath, Json{{"$type", "LocaleDesc"},
+                                          {"id", "en"},
+                                          {"ietfLanguageTag", "en-US"},
+                                          {"isoLanguageCode", "en"},
+                                          {"loadingText", "Loading..."},
+                                          {"versionText", "Version"}}
+                                         .dump());
+    packer.AddDataAsset(LocalizationManager::CONFIG_PATH,
+                        Json{{"$type", "LocalizationConfig"},
+                             {"defaultLocale", {{"$ref", kLocalePath}}},
+                             {"languageMappings", Json::array({{{"language", "English"}, {"locale", {{"$ref", kLocalePath}}}}})},
+                             {"loadingTextId", "ui.loading"},
+                             {"versionTextId", "ui.version"}}
+                            .dump());
+    packer.AddDataAsset(std::string(LocalizationManager::FALLBACK_STRINGS_PATH) + "en.asset", StringTable(FallbackTexts()));
+
+    Json names = Json::array();
+    for (const char* type : {"coins", "energy", "shield", "diamonds", "stars", "cards"}) {
+        names.push_back({{"itemType", type}, {"name", std::string("item.") + type}});
+    }
+    packer.AddDataAsset(Framework::Localization::ItemNames::PATH, Json{{"$type", "ItemNames"}, {"list", names}}.dump());
+
+    // The game configuration names the program's own pop-up templates by their project paths.
+    Json gameConfig = {{"$type", "GameConfig"}};
+    for (const std::string_view field : Core::PopUpTemplates::ConfigFields()) {
+        gameConfig[std::string(field)] = Core::PopUpTemplates::ConfigTemplatePath(field);
+    }
+    packer.AddDataAsset(std::string(Core::ConfigManager::GAME_CONFIG_PATH), gameConfig.dump());
+
+    // A template reference names the template registered under the same path by the program.
+    for (const std::string_view relative : Core::PopUpTemplates::BundlePaths()) {
+        packer.AddTemplate(Core::PopUpFactory::BundleTemplatePath(relative));
+    }
+    for (const std::string_view relative : kSceneTemplates) packer.AddTemplate(Core::PopUpFactory::BundleTemplatePath(relative));
+    return packer.Pack();
+}
+
+std::string StartupBundle() {
+    BundlePacker packer;
+    auto texts = FallbackTexts();
+    texts.emplace_back("ui.welcome", "Welcome to the dev server");
+    packer.AddDataAsset(std::string(Framework::Localization::LocalizationManager::STRINGS_PATH) + "en.asset",
+                        StringTable(texts));
+    return packer.Pack();
+}
+
+}  // namespace
+
+StartupBundleSet WriteStartupBundles(const fs::path& dataDir) {
+    StartupBundleSet set;
+    set.streamingAssets = fs::absolute(dataDir / "streaming");
+    set.externalBundles = fs::absolute(dataDir / "www" / "externalbundles");
+    fs::remove_all(set.streamingAssets);
+    fs::remove_all(set.externalBundles);
+
+    const std::string base = BaseBundle();
+    const std::string startup = StartupBundle();
+    const std::vector<BundlePacker::ManifestBundle> bundles = {
+        {"base", Hash128::Compute(base).ToString(), {}},
+        {"startup", Hash128::Compute(startup).ToString(), {}},
+    };
+    BundlePacker manifest;
+    manifest.AddDataAsset("AssetBundleManifest.json", BundlePacker::ManifestJson(bundles));
+    const std::string manifestBundle = manifest.Pack();
+
+    const std::string folder = std::string(kBundleVersion) + "_android";
+    for (const int scale : kScales) {
+        const std::string scaleFolder = std::to_string(scale) + "x";
+        const fs::path internal = set.streamingAssets / "internalbundles" / folder / scaleFolder;
+        WriteFile(internal / "bundles", manifestBundle);
+        WriteFile(internal / "base", base);
+        WriteFile(set.externalBundles / folder / scaleFolder / "startup", startup);
+    }
+    // Only external bundles are fetched by hash, but listing all of them costs nothing.
+    WriteFile(set.externalBundles / folder / "hashes.json", BundlePacker::HashListJson(bundles));
+
+    set.bundleConfig = {{"bundleVersion", kBundleVersion},
+                        {"internalBundles", Json::array({"bundles", "base"})},
+                        {"startupBundles", Json::array({"startup"})},
+                        {"dontReloadOnRestart", Json::array({"base"})},
+                        {"firstLoadedBundles", Json::array()}};
+    set.hashes = {{"bundles", Hash128::Compute(manifestBundle).ToString()}};
+    for (const auto& bundle : bundles) set.hashes.emplace_back(bundle.name, bundle.hash);
+    return set;
+}
+
+}  // namespace Varko::DevServer

@@ -1,0 +1,40 @@
+#pragma once
+// The small set of bundles a client needs to start against the dev server, made at every start
+// of the dev server with the game's own bundle packer.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace Varko::DevServer {
+
+/// Where the bundles were written and the client settings that describe them.
+struct StartupBundleSet {
+    /// The client's folder of shipped files: "internalbundles/<version>_android/<scale>x/" holds
+    /// the manifest bundle "bundles" and the base bundle "base".
+    std::filesystem::path streamingAssets;
+    /// Served by the resource server below "/externalbundles": the start-up bundles per scale and
+    /// "hashes.json" per version.
+    std::filesystem::path externalBundles;
+    /// The "bundleConfig" section of the client configuration file.
+    nlohmann::ordered_json bundleConfig;
+    /// Every bundle name with its hash (for the log).
+    std::vector<std::pair<std::string, std::string>> hashes;
+};
+
+/// Writes the bundles below `dataDir` ("streaming" and "www"), replacing what an earlier run left
+/// there. Same content gives the same hashes, so a client's bundle cache survives restarts.
+///
+/// - "base" (internal): the localisation configuration with its fallback English table, the
+///   item-name table, the game configuration asset pointing at the program's pop-up templates,
+///   and the template references of the pop-ups and scene templates that start-up looks up.
+/// - "startup" (external, downloaded at every start): the full English string table.
+/// Throws std::runtime_error when a file cannot be written.
+[[nodiscard]] StartupBundleSet WriteStartupBundles(const std::filesystem::path& dataDir);
+
+/// The bundle set's version (part of both folder names).
+inline constexpr const char* kBundleVersion = "dev1";
+
+}  // namespace Varko::DevServer
