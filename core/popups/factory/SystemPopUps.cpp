@@ -7,6 +7,7 @@
 #include "core/popups/factory/PopUpFactory.h"
 #include "core/popups/windows/WindowBaseView.h"
 #include "core/popups/windows/YesNoDialog.h"
+#include "core/views/widgets/OpenURLButton.h"
 #include "engine/ui/TextLabel.h"
 
 namespace Varko::Core {
@@ -24,6 +25,12 @@ void PopUpFactory::ShowMaintenancePopup() { ShowRestartDialog("ShowMaintenancePo
 
 void PopUpFactory::ShowUpdateInProcessPopup() {
     ShowRestartDialog("ShowUpdateInProcessPopup", "PopUp/PopUpUpdateInProcess");
+}
+
+void PopUpFactory::ShowNewVersionPopup(const std::string& url) {
+    LogShow("ShowNewVersionPopup");
+    Engine::GameObject& object = Instantiate(GetBundleTemplate("PopUp/PopUpNewVersion"));
+    if (auto* button = object.GetComponentInChildren<Framework::OpenURLButton>()) button->url = url;
 }
 
 void PopUpFactory::ShowPanicPopup(const std::string& hiddenMessage) {

@@ -9,6 +9,7 @@
 #include "core/popups/templates/ClickBinding.h"
 #include "core/popups/windows/PopUp.h"
 #include "core/popups/windows/YesNoDialog.h"
+#include "core/views/widgets/OpenURLButton.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/scene/GameObject.h"
@@ -92,6 +93,16 @@ const std::vector<Entry>& BundleEntries() {
          [](GameObject& root) { MessageDialog(root, "Maintenance", "The game is under maintenance."); }},
         {"PopUp/PopUpUpdateInProcess",
          [](GameObject& root) { MessageDialog(root, "Update", "An update is being installed. Try again soon."); }},
+        {"PopUp/PopUpNewVersion",
+         [](GameObject& root) {
+             Window<DialogWindowView>(root, "New version");
+             Label(root, "Message", "A new version of the game is available.");
+             GameObject* update = GameObject::Create("ButtonUpdate", &root);
+             update->AddComponent<Engine::RectTransform>();
+             update->AddComponent<Engine::Button>();
+             update->AddComponent<Framework::OpenURLButton>();
+             Label(*update, "Caption", "Update");
+         }},
         {"PopUp/PanicPopup",
          [](GameObject& root) {
              auto& panic = Window<Util::PanicPopup>(root, "Something went wrong");

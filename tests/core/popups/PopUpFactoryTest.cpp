@@ -11,6 +11,7 @@
 #include "core/popups/windows/PopUp.h"
 #include "core/popups/windows/WindowBaseView.h"
 #include "core/popups/windows/YesNoDialog.h"
+#include "engine/Application.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
@@ -189,6 +190,15 @@ TEST_F(PopUpFactoryTest, WaitingPopupShowsItsTextAndReturnsTheView) {
     popup->HideAndDestroy();
     Settle();
     EXPECT_EQ(hidden, 1);
+}
+
+TEST_F(PopUpFactoryTest, NewVersionButtonOpensTheStoreAddress) {
+    factory.ShowNewVersionPopup("https://store.test/varko");
+    Settle();
+    GameObject& root = Find<DialogWindowView>()->GetGameObject();
+    ASSERT_TRUE(Click(root, "ButtonUpdate"));
+    EXPECT_EQ(Engine::Application::OpenedURLs(), std::vector<std::string>{"https://store.test/varko"});
+    EXPECT_EQ(OpenPopUps(), 1);
 }
 
 TEST_F(PopUpFactoryTest, ReportDialogKeepsOnlyTheMatchingLabel) {
