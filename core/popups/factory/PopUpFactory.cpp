@@ -87,16 +87,23 @@ void PopUpFactory::SendOfferShowed(std::string_view offerName) {
     GameLinks::designEvent("offer_showed:" + std::string(offerName), 0.0F);
 }
 
-bool PopUpFactory::TryShowOffer(std::string_view tag, const std::function<void()>& show) {
+Engine::GameObject* PopUpFactory::TryShowOffer(std::string_view tag,
+                                               const std::function<const Engine::GameObject&()>& lookUp,
+                                               const std::function<void(Engine::GameObject&)>& setUp) {
+    Engine::Ref<Engine::GameObject> made;
     try {
-        show();
-        return true;
+        Engine::GameObject& object = Instantiate(lookUp());
+        made = &object;
+        setUp(object);
+        return &object;
     } catch (const std::exception& exception) {
         Engine::Log::Error("[PopupFactory] [" + std::string(tag) + "] " + exception.what());
     } catch (...) {
         Engine::Log::Error("[PopupFactory] [" + std::string(tag) + "] unknown exception");
     }
-    return false;
+    // A half set-up offer must not stay on screen, nor hold back the queue as an open pop-up.
+    if (Engine::GameObject* object = made.Get()) Engine::Object::DestroyImmediate(object);
+    return nullptr;
 }
 
 void PopUpFactory::WhenHidden(WindowBaseView& window, Callback callback, bool unsubscribes) {

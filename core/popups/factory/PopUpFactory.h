@@ -165,10 +165,13 @@ public:
 
     /// Appends the design event "offer_showed:" + the offer name with value 0.
     static void SendOfferShowed(std::string_view offerName);
-    /// Runs the look-up, instantiation and set-up of an offer that may fail: any exception is
-    /// caught and logged as "[PopupFactory] [<tag>] <exception>", and false is answered (nothing
-    /// is shown and the caller sends no event).
-    static bool TryShowOffer(std::string_view tag, const std::function<void()>& show);
+    /// Looks up, instantiates and sets up an offer that may fail. Any exception is caught and
+    /// logged as "[PopupFactory] [<tag>] <exception>"; an instance already made is removed at
+    /// once, so nothing stays on screen or counted, and null is answered (the caller then sends
+    /// no event). Answers the new object otherwise.
+    static Engine::GameObject* TryShowOffer(std::string_view tag,
+                                            const std::function<const Engine::GameObject&()>& lookUp,
+                                            const std::function<void(Engine::GameObject&)>& setUp);
 
     /// Completion callbacks. `WhenHidden` subscribes a handler that calls the callback (when
     /// given) once the window has hidden; with `unsubscribes` the handler first removes itself.

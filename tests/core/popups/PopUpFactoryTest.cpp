@@ -240,20 +240,30 @@ TEST_F(PopUpFactoryTest, MissingTemplatesFail) {
     EXPECT_EQ(OpenPopUps(), 0);
 }
 
-TEST_F(PopUpFactoryTest, OfferThatFailsIsLoggedAndSendsNoEvent) {
-    const bool shown = PopUpFactory::TryShowOffer("ShowContextualOfferPopup", [&] {
-        (void)factory.GetBundleTemplate("ContextualOffers/Spring/ContextualOfferPopup");
-        PopUpFactory::SendOfferShowed("ContextualOffer_Spring");
-    });
-    EXPECT_FALSE(shown);
+TEST_F(PopUpFactoryTest, OfferThatFailsIsLoggedRemovedAndSendsNoEvent) {
+    // The contextual offer's steps: look-up by style, set-up, then the event on success only.
+    auto show = [&](const std::string& relativePath, bool setUpThrows) {
+        GameObject* offer = PopUpFactory::TryShowOffer(
+            "ShowContextualOfferPopup", [&]() -> const GameObject& { return factory.GetBundleTemplate(relativePath); },
+            [&](GameObject&) {
+                if (setUpThrows) throw std::runtime_error("offer aspect has no lots");
+            });
+        if (offer != nullptr) PopUpFactory::SendOfferShowed("ContextualOffer_Spring");
+        return offer;
+    };
+    EXPECT_EQ(show("PopUp/AccountDeletion", true), nullptr);
+    EXPECT_EQ(OpenPopUps(), 0);  // nothing stays on screen
+    EXPECT_EQ(Find<DialogWindowView>(), nullptr);
+    EXPECT_EQ(show("ContextualOffers/Spring/ContextualOfferPopup", false), nullptr);
     EXPECT_TRUE(events.empty());
     const auto errors = log.OfType(Engine::LogType::Error);
-    ASSERT_EQ(errors.size(), 1U);
-    EXPECT_EQ(errors[0].message.rfind("[PopupFactory] [ShowContextualOfferPopup] Required asset was not found", 0), 0U);
+    ASSERT_EQ(errors.size(), 2U);
+    EXPECT_EQ(errors[0].message, "[PopupFactory] [ShowContextualOfferPopup] offer aspect has no lots");
+    EXPECT_EQ(errors[1].message.rfind("[PopupFactory] [ShowContextualOfferPopup] Required asset was not found", 0), 0U);
 
-    EXPECT_TRUE(PopUpFactory::TryShowOffer("ShowContextualOfferPopup",
-                                           [] { PopUpFactory::SendOfferShowed("ContextualOffer_Spring"); }));
+    EXPECT_NE(show("PopUp/AccountDeletion", false), nullptr);
     EXPECT_EQ(events, std::vector<std::string>{"offer_showed:ContextualOffer_Spring"});
+    EXPECT_EQ(OpenPopUps(), 1);
 }
 
 TEST_F(PopUpFactoryTest, RateAppCallsOnShowAndSendsItsEvent) {
