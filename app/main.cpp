@@ -8,6 +8,9 @@
 #include <stdexcept>
 
 #include "app/ClientOptions.h"
+#include "core/game/Game.h"
+#include "core/game/GameOptions.h"
+#include "core/popups/templates/PopUpTemplates.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
@@ -15,6 +18,8 @@
 #include "engine/ecs/World.h"
 #include "engine/http/Http.h"
 #include "engine/json/Json.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/StoredSettings.h"
 #include "engine/tween/Tween.h"
 
 namespace {
@@ -33,11 +38,24 @@ Engine::Json::Value ReadConfigFile(const std::filesystem::path& path) {
     return value;
 }
 
+// The device's memory, for the low-memory report and the bundles' graphics scale.
+int SystemMemoryMb() {
+    std::ifstream meminfo("/proc/meminfo");
+    std::string key;
+    long long kilobytes = 0;
+    while (meminfo >> key >> kilobytes) {
+        if (key == "MemTotal:") return static_cast<int>(kilobytes / 1024);
+        meminfo.ignore(256, '\n');
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     using namespace Varko::App;
     ClientOptions options;
+    Varko::GameOptions gameOptions;
     Engine::Json::Value config = Engine::Json::Value::object();
     try {
         options = ParseClientOptions(std::vector<std::string>(argv + 1, argv + argc));
@@ -46,6 +64,8 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (options.configFile) config = ReadConfigFile(*options.configFile);
+        std::filesystem::path base = options.configFile ? options.configFile->parent_path() : std::filesystem::current_path();
+        Varko::ReadGameOptions(config, base, gameOptions);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "varko-client: %s\n%s", e.what(), ClientUsage());
         return 2;
@@ -59,19 +79,42 @@ int main(int argc, char** argv) {
     Engine::Application::SetTargetFrameRate(30);
     Engine::Log::InfoF("[varko-client] data folder {0}", options.dataDirectory.string());
 
+    if (!Engine::StoredSettings::Shared().Open(options.dataDirectory)) {
+        Engine::Log::Error("[varko-client] cannot open the stored settings");
+    }
+
     {
-        Engine::Player player(std::make_shared<Engine::RealClock>());
+        auto clock = std::make_shared<Engine::RealClock>();
+        Engine::Player player(clock);
         Engine::World world;
         Engine::World::SetDefault(&world);
         world.AttachToPlayer(player);
         Engine::TweenManager::Default().AttachToPlayer(player);
         Engine::Http::AttachTo(player);
 
+        gameOptions.clock = clock;
+        gameOptions.systemMemoryMb = SystemMemoryMb();
+        if (gameOptions.allowConnectionParams) {
+            Engine::Log::Warning("[varko-client] developer path on: a stored \"connectionParams\" connects directly");
+        }
+        Varko::Game::Configure(std::move(gameOptions));
+        // The templates of the pop-ups that the bundles refer to by path.
+        Varko::Core::PopUpTemplates::RegisterAll();
+        // The first scene: the loading screen (the game's screens are built on top of it).
+        Engine::SceneManager::RegisterScene(0, "Loading", [] {});
+
+        Varko::Game::OnBeforeFirstSceneLoad();
+        Engine::SceneManager::LoadScene(0);
+        // Nothing awaits it: a failure reaches the log as an exception entry and opens the panic pop-up.
+        (void)Varko::Game::OnAfterFirstSceneLoad();
+
         player.RunRealtime(g_stop);
 
         Engine::Log::Info("[varko-client] quitting");
         Engine::Application::RaiseQuitting();
         Engine::Http::AbortAll();
+        Varko::Game::Shutdown();
     }
+    Engine::StoredSettings::Shared().Close();
     return 0;
 }

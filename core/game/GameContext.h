@@ -1,0 +1,193 @@
+#pragma once
+// The composition root: every manager of the client, made once in one fixed order.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string_view>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "core/diagnostics/IGameReportHeaders.h"
+#include "core/game/GameContextStatus.h"
+#include "core/modules/IRequire.h"
+#include "engine/Event.h"
+
+namespace Engine {
+class Routine;
+template <typename T>
+class Task;
+}
+namespace Varko {
+struct GameOptions;
+}
+namespace Varko::Analytics {
+class Events;
+}
+namespace Varko::Audio {
+class AudioController;
+}
+namespace Varko::Client {
+class ServerClient;
+}
+namespace Varko::Focus {
+class FocusManager;
+}
+namespace Varko::Framework {
+class ActorRegister;
+class IModule;
+}
+namespace Varko::Framework::Bundles {
+class BundleManager;
+}
+namespace Varko::Framework::Localization {
+class LocalizationManager;
+}
+namespace Varko::GoogleGames {
+class GoogleGamesManager;
+}
+namespace Varko::Services {
+class ExternalImagesManager;
+class ExternalStorage;
+class LogonHandler;
+}
+namespace Varko::Util {
+class LoadingTimeTracker;
+}
+namespace Varko::Vibration {
+class VibrationController;
+}
+
+namespace Varko::Core {
+
+class ActionQueue;
+class ConfigManager;
+class Counters;
+class GameDirector;
+class LoadingMonitor;
+class LogBuffer;
+class LogStats;
+class PeerInfo;
+class PopUpFactory;
+class Timers;
+class Timestamps;
+
+/// Makes every manager of the client once, in the order of the construction table in `Init`,
+/// handing each its dependencies through its constructor. Managers register their server
+/// handlers in their constructors, so that order is also the calling order of every handler list
+/// of `ServerClient`. Getters throw `GamePanicException` (no message) while their manager is
+/// absent. A restart resets the managers in place and reloads the first scene; the same objects
+/// serve the next session.
+///
+/// Rows of managers that the client does not have yet (player progression, HUD, slot machine,
+/// locations, shop, minigames, challenges, cheats, and the payments, advertising, publisher and
+/// push services) are marked slots in the table; each fills its row in place, keeping the order.
+///
+/// Made once by `Game`, before the first scene loads; main thread only.
+class GameContext final : public Framework::IRequire, public IGameReportHeaders {
+public:
+    /// Called after each row of the construction table with its number and field name (tests
+    /// register probes between rows to observe the handler order).
+    using RowObserver = std::function<void(int row, std::string_view field)>;
+    /// Called by the restart after the managers are reset and before the scene reloads.
+    using ResetHook = std::function<void()>;
+
+    explicit GameContext(const GameOptions& options);
+    ~GameContext() override;
+    GameContext(const GameContext&) = delete;
+    GameContext& operator=(const GameContext&) = delete;
+
+    // Life cycle -------------------------------------------------------------------------------------
+    void Init(Core::LogStats& logStats, Core::LogBuffer& logBuffer, RowObserver rowObserver = {});
+    /// The bundle manifest, the base bundle and the built-in texts.
+    Engine::Task<void> LoadData();
+    void PostGDPR(Util::LoadingTimeTracker& tracker);
+    /// In the first scene only.
+    void Start();
+    void Restart(ResetHook resetHook);
+
+    // Managers -----------------------------------------------------------------------------------------
+    [[nodiscard]] Counters& GetCounters() const;
+    [[nodiscard]] Services::ExternalStorage& ExternalStorage() const;
+    [[nodiscard]] Client::ServerClient& Client() const;
+    [[nodiscard]] Core::PeerInfo& PeerInfo() const;
+    [[nodiscard]] Analytics::Events& Events() const;
+    [[nodiscard]] Framework::Bundles::BundleManager& BundleManager() const;
+    [[nodiscard]] Core::ConfigManager& ConfigManager() const;
+    [[nodiscard]] Framework::Localization::LocalizationManager& LocalizationManager() const;
+    [[nodiscard]] Services::ExternalImagesManager& ExternalImagesManager() const;
+    [[nodiscard]] Core::Timers& Timers() const;
+    [[nodiscard]] Core::Timestamps& Timestamps() const;
+    [[nodiscard]] Core::ActionQueue& ActionQueue() const;
+    [[nodiscard]] GoogleGames::GoogleGamesManager& GoogleGamesManager() const;
+    [[nodiscard]] Services::LogonHandler& LogonHandler() const;
+    [[nodiscard]] Core::PopUpFactory& PopUpFactory() const;
+    [[nodiscard]] Audio::AudioController& Audio() const;
+    [[nodiscard]] Vibration::VibrationController& Vibration() const;
+    [[nodiscard]] Focus::FocusManager& FocusManager() const;
+    [[nodiscard]] Core::LoadingMonitor& LoadingMonitor() const;
+    [[nodiscard]] GameDirector& Director() const;
+    [[nodiscard]] Util::LoadingTimeTracker& Tracker() const;
+
+    [[nodiscard]] Counters* CountersOrNull() const { return counters.get(); }
+    [[nodiscard]] Client::ServerClient* ClientOrNull() const { return client.get(); }
+    [[nodiscard]] GameDirector* DirectorOrNull() const { return director.get(); }
+    [[nodiscard]] Analytics::Events* EventsOrNull() const { return events.get(); }
+
+    [[nodiscard]] Core::LogStats& LogStats() const;
+    [[nodiscard]] Core::LogBuffer& LogBuffer() const;
+
+    [[nodiscard]] GameContextStatus Status() const { return status; }
+    [[nodiscard]] bool Started() const { return status == GameContextStatus::Started; }
+
+    // Modules and report ---------------------------------------------------------------------------------
+    bool Require(std::type_index type, Framework::IModule*& module) override;
+    using Framework::IRequire::Require;
+    [[nodiscard]] Sequence<GameReportHeader> GameReportHeaders() const override;
+
+private:
+    void CheckStatus(GameContextStatus expected) const;
+    void RegisterModules(Framework::IModule& module);
+    void AddSystems();
+    Engine::Routine StartRoutine();
+    Engine::Routine RestartRoutine(ResetHook resetHook);
+
+    const GameOptions& options;
+    GameContextStatus status = GameContextStatus::None;
+    std::unique_ptr<Framework::ActorRegister> actors;
+    std::map<std::type_index, Framework::IModule*> modules;
+    std::vector<std::type_index> moduleOrder;
+    Core::LogStats* logStats = nullptr;
+    Core::LogBuffer* logBuffer = nullptr;
+
+    // In construction order (the table in Init); slots have no field yet.
+    std::unique_ptr<Counters> counters;
+    std::unique_ptr<Services::ExternalStorage> externalStorage;
+    std::unique_ptr<Client::ServerClient> client;
+    std::unique_ptr<Core::PeerInfo> peerInfo;
+    std::unique_ptr<Analytics::Events> events;
+    std::unique_ptr<Framework::Bundles::BundleManager> bundleManager;
+    std::unique_ptr<Core::ConfigManager> configManager;
+    std::unique_ptr<Framework::Localization::LocalizationManager> localizationManager;
+    std::unique_ptr<Services::ExternalImagesManager> externalImagesManager;
+    std::unique_ptr<Core::Timers> timers;
+    std::unique_ptr<Core::Timestamps> timestamps;
+    std::unique_ptr<Core::ActionQueue> actionQueue;
+    std::unique_ptr<GoogleGames::GoogleGamesManager> googleGamesManager;
+    std::unique_ptr<Services::LogonHandler> logonHandler;
+    std::unique_ptr<Core::PopUpFactory> popUpFactory;
+    std::unique_ptr<Audio::AudioController> audio;
+    std::unique_ptr<Vibration::VibrationController> vibration;
+    std::unique_ptr<Focus::FocusManager> focusManager;
+    std::unique_ptr<Core::LoadingMonitor> loadingMonitor;
+    std::unique_ptr<GameDirector> director;
+
+    Util::LoadingTimeTracker* tracker = nullptr;
+    std::vector<std::function<std::vector<GameReportHeader>()>> reportHeaderSources;
+    Engine::SubscriptionId eventsLogSubscription = 0;
+    /// Expires with the context, so a routine outliving it does nothing.
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+};
+
+}  // namespace Varko::Core
