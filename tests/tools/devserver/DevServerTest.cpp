@@ -1,0 +1,292 @@
+// The dev server as a new user runs it: the program itself on loopback, checked with the client's
+// own bundle manager, localisation and server link.
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include "assets/bundles/BundleManager.h"
+#include "assets/bundles/Sprite.h"
+#include "assets/localization/LocalizationManager.h"
+#include "core/client.pb.h"
+#include "core/items.pb.h"
+#include "engine/Log.h"
+#include "engine/http/Http.h"
+#include "engine/storage/StoredSettings.h"
+#include "server/facade/Server.h"
+#include "server/items/Item.h"
+#include "server/protocol/Enums.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace MsgClient = com::brisenkovald::core::protocol::MsgClient;
+using namespace BrisenKovald;
+using Varko::Framework::Bundles::BundleManager;
+using Varko::Framework::Bundles::BundleManagerResult;
+
+// Waits in short sleeps for something another process or thread does; the bound only keeps a
+// broken build from hanging the suite.
+bool WaitFor(const std::function<bool()>& done, int seconds = 30) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+fs::path DevServerProgram() {
+    if (const char* path = std::getenv("VARKO_DEVSERVER"); path && *path) return path;
+    // Built beside the tests: <build>/tests/<test> and <build>/tools/devserver/varko-devserver.
+    return fs::canonical("/proc/self/exe").parent_path().parent_path() / "tools" / "devserver" / "varko-devserver";
+}
+
+// One dev server process per suite: making its RSA key takes a moment.
+class DevServerTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        root = fs::temp_directory_path() / ("varko-devserver-test-" + std::to_string(::getpid()));
+        fs::remove_all(root);
+        fs::create_directories(root);
+        const fs::path program = DevServerProgram();
+        ASSERT_TRUE(fs::exists(program)) << program << " is not built";
+        std::vector<std::string> args = {program.string(), "--data-dir", (root / "data").string(), "--config-out",
+                                         (root / "client.json").string()};
+        std::vector<char*> argv;
+        for (auto& arg : args) argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        const std::string logPath = (root / "devserver.log").string();
+        posix_spawn_file_actions_addopen(&actions, 1, logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        ASSERT_EQ(posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ), 0);
+        posix_spawn_file_actions_destroy(&actions);
+        ASSERT_TRUE(WaitFor([] { return fs::exists(root / "client.json"); })) << Log();
+        config = nlohmann::json::parse(ReadText(root / "client.json"));
+    }
+
+    static void TearDownTestSuite() {
+        if (pid > 0) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+        }
+        fs::remove_all(root);
+    }
+
+    void SetUp() override {
+        Engine::Log::SetEcho(false);
+        ASSERT_FALSE(config.is_null()) << Log();
+    }
+
+    static std::string Log() { return ReadText(root / "devserver.log"); }
+
+    static Network::SessionSettings Session() {
+        const auto& session = config.at("session");
+        return {session.at("serverPublicKeyXml").get<std::string>(), session.at("headerCheckConstant").get<std::uint32_t>(),
+                session.at("reconnectMagic").get<std::uint32_t>()};
+    }
+
+    // The device log-in of the selection endpoint: the environment's payload.
+    static nlohmann::json LogIn() {
+        const std::string url = config.at("serverSelectionUrl").get<std::string>();
+        const auto pathStart = url.find('/', std::string("http://").size());
+        httplib::Client client(url.substr(0, pathStart));
+        const auto reply = client.Get(url.substr(pathStart) + "?method=loginDeviceId&payload=%7B%7D");
+        if (!reply || reply->status != 200) return nullptr;
+        const auto envelope = nlohmann::json::parse(reply->body, nullptr, false);
+        if (!envelope.is_object() || envelope.value("status", "") != "E_OK") return nullptr;
+        return envelope.at("payload");
+    }
+
+    inline static fs::path root;
+    inline static pid_t pid = -1;
+    inline static nlohmann::json config;
+};
+
+// The client's side of one game session: the facade over the real connection.
+struct GameClient {
+    explicit GameClient(const Network::SessionSettings& settings) : server(settings) {}
+
+    bool RunUntil(const std::function<bool()>& done) {
+        return WaitFor([&] {
+            server.Tick(Network::NetworkTime::Now());
+            server.PollEvents(events);
+            return done();
+        });
+    }
+    template <typename Event>
+    int Count() const {
+        int n = 0;
+        for (const auto& event : events) n += std::holds_alternative<Event>(event) ? 1 : 0;
+        return n;
+    }
+    std::optional<std::int64_t> LoginReplyId() const {
+        for (const auto& event : events) {
+            if (const auto* message = std::get_if<Server::ServerEvent_Message>(&event)) {
+                if (const auto* reply = dynamic_cast<const MsgClient::LoginReply*>(message->message.get())) return reply->id();
+            }
+        }
+        return std::nullopt;
+    }
+
+    Server::Server server;
+    std::vector<Server::IServerEvent> events;
+};
+
+TEST_F(DevServerTest, WritesAClientConfigurationPointingAtLoopback) {
+    EXPECT_NE(config.at("session").at("serverPublicKeyXml").get<std::string>().find("<RSAKeyValue><Modulus>"),
+              std::string::npos);
+    EXPECT_NE(config.at("session").at("headerCheckConstant").get<std::uint32_t>(), 0u);
+    EXPECT_EQ(config.at("serverSelectionUrl").get<std::string>().rfind("http://127.0.0.1:", 0), 0u);
+    EXPECT_TRUE(config.at("developerConnectionParams").get<bool>());
+    EXPECT_TRUE(fs::is_directory(config.at("streamingAssets").get<std::string>()));
+    EXPECT_EQ(config.at("bundleConfig").at("internalBundles"), nlohmann::json::array({"bundles", "base"}));
+}
+
+TEST_F(DevServerTest, SelectionEndpointGivesALoopbackEnvironment) {
+    const auto payload = LogIn();
+    ASSERT_TRUE(payload.is_object()) << Log();
+    const auto& peer = payload.at("user").at("profile").at("core").at("peerInfo");
+    EXPECT_EQ(peer.at("host"), "127.0.0.1");
+    ASSERT_EQ(peer.at("ports").size(), 1u);
+    EXPECT_EQ(peer.at("ports")[0].get<std::string>().rfind("tcp:", 0), 0u);
+    EXPECT_FALSE(peer.at("token").get<std::string>().empty());
+    EXPECT_EQ(payload.at("env").at("externalResourcesBaseUrl").get<std::string>().rfind("http://127.0.0.1:", 0), 0u);
+    // The log names the method, never the payload or the reply's token.
+    ASSERT_TRUE(WaitFor([] { return Log().find("method \"loginDeviceId\"") != std::string::npos; })) << Log();
+    EXPECT_EQ(Log().find(peer.at("token").get<std::string>()), std::string::npos);
+}
+
+TEST_F(DevServerTest, BundleManagerLoadsTheStartupBundlesFromIt) {
+    const auto payload = LogIn();
+    ASSERT_TRUE(payload.is_object()) << Log();
+    Engine::StoredSettings settings;  // memory only
+    Varko::Framework::Bundles::BundlePlatform platform;
+    platform.streamingAssetsPath = config.at("streamingAssets").get<std::string>();
+    platform.cachePath = root / "cache";
+    platform.settings = &settings;
+    BundleManager manager({}, Varko::Framework::Bundles::BundleConfig::FromJson(config.at("bundleConfig").dump()), platform);
+
+    std::optional<BundleManagerResult> manifest, base, startup;
+    manager.LoadManifest([&](const BundleManagerResult& r) { manifest = r; });
+    manager.LoadBaseBundle([&](const BundleManagerResult& r) { base = r; });
+    ASSERT_TRUE(WaitFor([&] { return manifest && base; }));
+    ASSERT_TRUE(manifest->Success() && base->Success()) << manifest->ToDebugString() << base->ToDebugString();
+
+    // What the client reads from the base bundle before any server: localisation and pop-ups.
+    Varko::Framework::Localization::LocalizationManager localization(manager, settings,
+                                                                     Varko::Framework::Localization::SystemLanguage::English);
+    localization.LoadStaticData();
+    EXPECT_EQ(localization.GetText("ui.loading"), "Loading...");
+    EXPECT_NE(manager.GetAssetOrNull<Varko::Framework::Bundles::TemplateReference>("Assets/Varko/PopUp/PopUpConnect.prefab"),
+              nullptr);
+
+    manager.SetBundleParams(payload.at("env").at("externalResourcesBaseUrl").get<std::string>(), false);
+    bool hashes = false;
+    manager.LoadExternalBundleManifest([&] { hashes = true; });
+    ASSERT_TRUE(WaitFor([&] {
+        Engine::Http::Poll();
+        return hashes;
+    }));
+    EXPECT_TRUE(manager.HasExternalHashTable());
+    manager.LoadStartupBundles([&](const BundleManagerResult& r) { startup = r; });
+    ASSERT_TRUE(WaitFor([&] {
+        Engine::Http::Poll();
+        return startup.has_value();
+    }));
+    EXPECT_TRUE(startup->Success()) << startup->ToDebugString();
+    localization.OnStartupBundlesLoaded();
+    EXPECT_EQ(localization.GetText("ui.welcome"), "Welcome to the dev server");
+    Engine::Http::AbortAll();
+}
+
+TEST_F(DevServerTest, GameServerLogsInByTokenAndSendsTheInitialItems) {
+    const auto payload = LogIn();
+    ASSERT_TRUE(payload.is_object()) << Log();
+    const auto& peer = payload.at("user").at("profile").at("core").at("peerInfo");
+    const int port = std::stoi(peer.at("ports")[0].get<std::string>().substr(4));
+
+    struct Case {
+        std::string token;
+        std::int64_t replyId;
+    };
+    for (const Case& c : {Case{peer.at("token").get<std::string>(), 1001}, Case{"gs-not-the-token", 0}}) {
+        SCOPED_TRACE(c.replyId);
+        GameClient client(Session());
+        auto login = std::make_shared<MsgClient::LoginByToken>();
+        login->set_token(c.token);
+        client.server.SubmitCommand(Server::ServerCommand_Connect{"127.0.0.1", port});
+        client.server.SubmitCommand(Server::ServerCommand_SendMessage{login});
+        ASSERT_TRUE(client.RunUntil([&] { return client.LoginReplyId().has_value(); })) << Log();
+        EXPECT_EQ(*client.LoginReplyId(), c.replyId);
+        if (c.replyId == 0) continue;
+        ASSERT_TRUE(client.RunUntil([&] { return client.Count<Server::ServerEvent_InitialItemsProcessed>() == 1; }));
+        const Server::Item* coins = client.server.FindItemOrNull(1);
+        ASSERT_NE(coins, nullptr);
+        EXPECT_EQ(coins->Type(), Enums::ItemType::coins);
+        EXPECT_EQ(coins->Num3(), 2500);
+        EXPECT_EQ(client.server.ItemCount(), 5u);
+        client.server.DisconnectNow();
+    }
+    EXPECT_EQ(Log().find(peer.at("token").get<std::string>()), std::string::npos);
+}
+
+TEST_F(DevServerTest, GamePortGoesDownAndComesBackOnSignals) {
+    const auto payload = LogIn();
+    ASSERT_TRUE(payload.is_object()) << Log();
+    const int port = std::stoi(payload.at("user").at("profile").at("core").at("peerInfo").at("ports")[0].get<std::string>().substr(4));
+    ASSERT_EQ(::kill(pid, SIGUSR1), 0);
+    ASSERT_TRUE(WaitFor([] { return Log().find("down: connections are refused") != std::string::npos; })) << Log();
+    {
+        GameClient client(Session());
+        client.server.SubmitCommand(Server::ServerCommand_Connect{"127.0.0.1", port});
+        ASSERT_TRUE(client.RunUntil([&] { return client.Count<Server::ServerEvent_ConnectionError>() == 1; }));
+        EXPECT_EQ(client.Count<Server::ServerEvent_Connected>(), 0);
+    }
+    ASSERT_EQ(::kill(pid, SIGUSR2), 0);
+    ASSERT_TRUE(WaitFor([] { return Log().find("up again") != std::string::npos; })) << Log();
+    GameClient client(Session());
+    client.server.SubmitCommand(Server::ServerCommand_Connect{"127.0.0.1", port});
+    ASSERT_TRUE(client.RunUntil([&] { return client.Count<Server::ServerEvent_Connected>() == 1; })) << Log();
+    client.server.DisconnectNow();
+}
+
+// Last in the file: it ends the suite's server.
+TEST_F(DevServerTest, StopsCleanlyOnSigterm) {
+    ASSERT_EQ(::kill(pid, SIGTERM), 0);
+    int status = -1;
+    ASSERT_TRUE(WaitFor([&] { return ::waitpid(pid, &status, WNOHANG) == pid; })) << Log();
+    pid = -1;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Log();
+    EXPECT_NE(Log().find("[DevServer] stopping"), std::string::npos);
+}
+
+}  // namespace
