@@ -28,8 +28,8 @@ void StageCameraSizeSystem::OnUpdate(const Engine::WorldTime& /*time*/) {
     const float orthographicSize = stage.y * 0.5f;
     Engine::Rect area = Engine::Screen::SafeArea();
     const Engine::Vector2 pixels = StageUtil::ScreenSizePixels();
-    area.width = pixels.x;  // the same fallback to the whole screen as the stage size
-    area.height = pixels.y;
+    // the same fallback to the whole screen as the stage size
+    if (area.width != pixels.x || area.height != pixels.y) area = Engine::Rect{0.0f, 0.0f, pixels.x, pixels.y};
     const Engine::Rect pixelRect = CameraPixelRect(area);
     cameras->ForEach<CameraRef>([&](Engine::Entity, CameraRef& ref) {
         Engine::Camera* camera = ref.Get();
