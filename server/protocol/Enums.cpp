@@ -2,6 +2,20 @@
 
 #include "server/protocol/EnumNames.h"
 
+// The four name lookups of one enumeration, over its table k<Enum>Entries.
+#define VARKO_ENUM_LOOKUPS(Enum)                                                                  \
+    const char* NameOrNull(Enum value) {                                                          \
+        return Detail::NameOrNull(k##Enum##Entries, static_cast<int32_t>(value));                  \
+    }                                                                                             \
+    std::string ToString(Enum value) { return Detail::ToString(k##Enum##Entries, static_cast<int32_t>(value)); } \
+    bool TryParse(std::string_view name, Enum& value, bool ignoreCase) {                          \
+        int32_t number = 0;                                                                       \
+        if (!Detail::TryParse(k##Enum##Entries, name, ignoreCase, number)) return false;          \
+        value = static_cast<Enum>(number);                                                        \
+        return true;                                                                              \
+    }                                                                                             \
+    bool IsDefined(Enum value) { return NameOrNull(value) != nullptr; }
+
 namespace BrisenKovald::Enums {
 
 namespace {
@@ -174,15 +188,7 @@ constexpr Detail::EnumEntry kItemTypeEntries[] = {
 };
 }
 
-const char* NameOrNull(ItemType value) { return Detail::NameOrNull(kItemTypeEntries, static_cast<int32_t>(value)); }
-std::string ToString(ItemType value) { return Detail::ToString(kItemTypeEntries, static_cast<int32_t>(value)); }
-bool TryParse(std::string_view name, ItemType& value, bool ignoreCase) {
-    int32_t number = 0;
-    if (!Detail::TryParse(kItemTypeEntries, name, ignoreCase, number)) return false;
-    value = static_cast<ItemType>(number);
-    return true;
-}
-bool IsDefined(ItemType value) { return NameOrNull(value) != nullptr; }
+VARKO_ENUM_LOOKUPS(ItemType)
 
 namespace {
 constexpr Detail::EnumEntry kItemClassEntries[] = {
@@ -257,15 +263,7 @@ constexpr Detail::EnumEntry kItemClassEntries[] = {
 };
 }
 
-const char* NameOrNull(ItemClass value) { return Detail::NameOrNull(kItemClassEntries, static_cast<int32_t>(value)); }
-std::string ToString(ItemClass value) { return Detail::ToString(kItemClassEntries, static_cast<int32_t>(value)); }
-bool TryParse(std::string_view name, ItemClass& value, bool ignoreCase) {
-    int32_t number = 0;
-    if (!Detail::TryParse(kItemClassEntries, name, ignoreCase, number)) return false;
-    value = static_cast<ItemClass>(number);
-    return true;
-}
-bool IsDefined(ItemClass value) { return NameOrNull(value) != nullptr; }
+VARKO_ENUM_LOOKUPS(ItemClass)
 
 namespace {
 constexpr Detail::EnumEntry kItemStatesEntries[] = {
@@ -476,15 +474,7 @@ constexpr Detail::EnumEntry kItemStatesEntries[] = {
 };
 }
 
-const char* NameOrNull(ItemStates value) { return Detail::NameOrNull(kItemStatesEntries, static_cast<int32_t>(value)); }
-std::string ToString(ItemStates value) { return Detail::ToString(kItemStatesEntries, static_cast<int32_t>(value)); }
-bool TryParse(std::string_view name, ItemStates& value, bool ignoreCase) {
-    int32_t number = 0;
-    if (!Detail::TryParse(kItemStatesEntries, name, ignoreCase, number)) return false;
-    value = static_cast<ItemStates>(number);
-    return true;
-}
-bool IsDefined(ItemStates value) { return NameOrNull(value) != nullptr; }
+VARKO_ENUM_LOOKUPS(ItemStates)
 
 namespace {
 constexpr Detail::EnumEntry kNotificationTypeEntries[] = {
@@ -548,15 +538,7 @@ constexpr Detail::EnumEntry kNotificationTypeEntries[] = {
 };
 }
 
-const char* NameOrNull(NotificationType value) { return Detail::NameOrNull(kNotificationTypeEntries, static_cast<int32_t>(value)); }
-std::string ToString(NotificationType value) { return Detail::ToString(kNotificationTypeEntries, static_cast<int32_t>(value)); }
-bool TryParse(std::string_view name, NotificationType& value, bool ignoreCase) {
-    int32_t number = 0;
-    if (!Detail::TryParse(kNotificationTypeEntries, name, ignoreCase, number)) return false;
-    value = static_cast<NotificationType>(number);
-    return true;
-}
-bool IsDefined(NotificationType value) { return NameOrNull(value) != nullptr; }
+VARKO_ENUM_LOOKUPS(NotificationType)
 
 namespace {
 constexpr Detail::EnumEntry kActionChoiceEntries[] = {
@@ -571,15 +553,7 @@ constexpr Detail::EnumEntry kActionChoiceEntries[] = {
 };
 }
 
-const char* NameOrNull(ActionChoice value) { return Detail::NameOrNull(kActionChoiceEntries, static_cast<int32_t>(value)); }
-std::string ToString(ActionChoice value) { return Detail::ToString(kActionChoiceEntries, static_cast<int32_t>(value)); }
-bool TryParse(std::string_view name, ActionChoice& value, bool ignoreCase) {
-    int32_t number = 0;
-    if (!Detail::TryParse(kActionChoiceEntries, name, ignoreCase, number)) return false;
-    value = static_cast<ActionChoice>(number);
-    return true;
-}
-bool IsDefined(ActionChoice value) { return NameOrNull(value) != nullptr; }
+VARKO_ENUM_LOOKUPS(ActionChoice)
 
 namespace {
 constexpr Detail::EnumEntry kBanditSlotEntries[] = {
@@ -605,15 +579,7 @@ constexpr Detail::EnumEntry kBanditSlotEntries[] = {
 };
 }
 
-const char* NameOrNull(BanditSlot value) { return Detail::NameOrNull(kBanditSlotEntries, static_cast<int32_t>(value)); }
-std::string ToString(BanditSlot value) { return Detail::ToString(kBanditSlotEntries, static_cast<int32_t>(value)); }
-bool TryParse(std::string_view name, BanditSlot& value, bool ignoreCase) {
-    int32_t number = 0;
-    if (!Detail::TryParse(kBanditSlotEntries, name, ignoreCase, number)) return false;
-    value = static_cast<BanditSlot>(number);
-    return true;
-}
-bool IsDefined(BanditSlot value) { return NameOrNull(value) != nullptr; }
+VARKO_ENUM_LOOKUPS(BanditSlot)
 
 namespace {
 constexpr Detail::EnumEntry kBonusTypeEntries[] = {
@@ -632,15 +598,7 @@ constexpr Detail::EnumEntry kBonusTypeEntries[] = {
 };
 }
 
-const char* NameOrNull(BonusType value) { return Detail::NameOrNull(kBonusTypeEntries, static_cast<int32_t>(value)); }
-std::string ToString(BonusType value) { return Detail::ToString(kBonusTypeEntries, static_cast<int32_t>(value)); }
-bool TryParse(std::string_view name, BonusType& value, bool ignoreCase) {
-    int32_t number = 0;
-    if (!Detail::TryParse(kBonusTypeEntries, name, ignoreCase, number)) return false;
-    value = static_cast<BonusType>(number);
-    return true;
-}
-bool IsDefined(BonusType value) { return NameOrNull(value) != nullptr; }
+VARKO_ENUM_LOOKUPS(BonusType)
 
 namespace {
 constexpr Detail::EnumEntry kPremiumFeatureEntries[] = {
@@ -652,15 +610,7 @@ constexpr Detail::EnumEntry kPremiumFeatureEntries[] = {
 };
 }
 
-const char* NameOrNull(PremiumFeature value) { return Detail::NameOrNull(kPremiumFeatureEntries, static_cast<int32_t>(value)); }
-std::string ToString(PremiumFeature value) { return Detail::ToString(kPremiumFeatureEntries, static_cast<int32_t>(value)); }
-bool TryParse(std::string_view name, PremiumFeature& value, bool ignoreCase) {
-    int32_t number = 0;
-    if (!Detail::TryParse(kPremiumFeatureEntries, name, ignoreCase, number)) return false;
-    value = static_cast<PremiumFeature>(number);
-    return true;
-}
-bool IsDefined(PremiumFeature value) { return NameOrNull(value) != nullptr; }
+VARKO_ENUM_LOOKUPS(PremiumFeature)
 
 namespace {
 constexpr Detail::EnumEntry kPurchaseStatusEntries[] = {
@@ -672,15 +622,7 @@ constexpr Detail::EnumEntry kPurchaseStatusEntries[] = {
 };
 }
 
-const char* NameOrNull(PurchaseStatus value) { return Detail::NameOrNull(kPurchaseStatusEntries, static_cast<int32_t>(value)); }
-std::string ToString(PurchaseStatus value) { return Detail::ToString(kPurchaseStatusEntries, static_cast<int32_t>(value)); }
-bool TryParse(std::string_view name, PurchaseStatus& value, bool ignoreCase) {
-    int32_t number = 0;
-    if (!Detail::TryParse(kPurchaseStatusEntries, name, ignoreCase, number)) return false;
-    value = static_cast<PurchaseStatus>(number);
-    return true;
-}
-bool IsDefined(PurchaseStatus value) { return NameOrNull(value) != nullptr; }
+VARKO_ENUM_LOOKUPS(PurchaseStatus)
 
 namespace {
 constexpr Detail::EnumEntry kSpecialTagEntries[] = {
@@ -700,15 +642,7 @@ constexpr Detail::EnumEntry kSpecialTagEntries[] = {
 };
 }
 
-const char* NameOrNull(SpecialTag value) { return Detail::NameOrNull(kSpecialTagEntries, static_cast<int32_t>(value)); }
-std::string ToString(SpecialTag value) { return Detail::ToString(kSpecialTagEntries, static_cast<int32_t>(value)); }
-bool TryParse(std::string_view name, SpecialTag& value, bool ignoreCase) {
-    int32_t number = 0;
-    if (!Detail::TryParse(kSpecialTagEntries, name, ignoreCase, number)) return false;
-    value = static_cast<SpecialTag>(number);
-    return true;
-}
-bool IsDefined(SpecialTag value) { return NameOrNull(value) != nullptr; }
+VARKO_ENUM_LOOKUPS(SpecialTag)
 
 namespace {
 constexpr Detail::EnumEntry kChooserOpEntries[] = {
@@ -718,15 +652,7 @@ constexpr Detail::EnumEntry kChooserOpEntries[] = {
 };
 }
 
-const char* NameOrNull(ChooserOp value) { return Detail::NameOrNull(kChooserOpEntries, static_cast<int32_t>(value)); }
-std::string ToString(ChooserOp value) { return Detail::ToString(kChooserOpEntries, static_cast<int32_t>(value)); }
-bool TryParse(std::string_view name, ChooserOp& value, bool ignoreCase) {
-    int32_t number = 0;
-    if (!Detail::TryParse(kChooserOpEntries, name, ignoreCase, number)) return false;
-    value = static_cast<ChooserOp>(number);
-    return true;
-}
-bool IsDefined(ChooserOp value) { return NameOrNull(value) != nullptr; }
+VARKO_ENUM_LOOKUPS(ChooserOp)
 
 namespace {
 constexpr Detail::EnumEntry kLeaderboardTypeEntries[] = {
@@ -737,15 +663,7 @@ constexpr Detail::EnumEntry kLeaderboardTypeEntries[] = {
 };
 }
 
-const char* NameOrNull(LeaderboardType value) { return Detail::NameOrNull(kLeaderboardTypeEntries, static_cast<int32_t>(value)); }
-std::string ToString(LeaderboardType value) { return Detail::ToString(kLeaderboardTypeEntries, static_cast<int32_t>(value)); }
-bool TryParse(std::string_view name, LeaderboardType& value, bool ignoreCase) {
-    int32_t number = 0;
-    if (!Detail::TryParse(kLeaderboardTypeEntries, name, ignoreCase, number)) return false;
-    value = static_cast<LeaderboardType>(number);
-    return true;
-}
-bool IsDefined(LeaderboardType value) { return NameOrNull(value) != nullptr; }
+VARKO_ENUM_LOOKUPS(LeaderboardType)
 
 namespace {
 constexpr Detail::EnumEntry kLocationUpgradesEntries[] = {
@@ -755,15 +673,7 @@ constexpr Detail::EnumEntry kLocationUpgradesEntries[] = {
 };
 }
 
-const char* NameOrNull(LocationUpgrades value) { return Detail::NameOrNull(kLocationUpgradesEntries, static_cast<int32_t>(value)); }
-std::string ToString(LocationUpgrades value) { return Detail::ToString(kLocationUpgradesEntries, static_cast<int32_t>(value)); }
-bool TryParse(std::string_view name, LocationUpgrades& value, bool ignoreCase) {
-    int32_t number = 0;
-    if (!Detail::TryParse(kLocationUpgradesEntries, name, ignoreCase, number)) return false;
-    value = static_cast<LocationUpgrades>(number);
-    return true;
-}
-bool IsDefined(LocationUpgrades value) { return NameOrNull(value) != nullptr; }
+VARKO_ENUM_LOOKUPS(LocationUpgrades)
 
 namespace {
 constexpr Detail::EnumEntry kMiniTournamentFlagsEntries[] = {
@@ -771,15 +681,7 @@ constexpr Detail::EnumEntry kMiniTournamentFlagsEntries[] = {
 };
 }
 
-const char* NameOrNull(MiniTournamentFlags value) { return Detail::NameOrNull(kMiniTournamentFlagsEntries, static_cast<int32_t>(value)); }
-std::string ToString(MiniTournamentFlags value) { return Detail::ToString(kMiniTournamentFlagsEntries, static_cast<int32_t>(value)); }
-bool TryParse(std::string_view name, MiniTournamentFlags& value, bool ignoreCase) {
-    int32_t number = 0;
-    if (!Detail::TryParse(kMiniTournamentFlagsEntries, name, ignoreCase, number)) return false;
-    value = static_cast<MiniTournamentFlags>(number);
-    return true;
-}
-bool IsDefined(MiniTournamentFlags value) { return NameOrNull(value) != nullptr; }
+VARKO_ENUM_LOOKUPS(MiniTournamentFlags)
 
 namespace {
 constexpr Detail::EnumEntry kCompetitionKindEntries[] = {
@@ -787,15 +689,7 @@ constexpr Detail::EnumEntry kCompetitionKindEntries[] = {
 };
 }
 
-const char* NameOrNull(CompetitionKind value) { return Detail::NameOrNull(kCompetitionKindEntries, static_cast<int32_t>(value)); }
-std::string ToString(CompetitionKind value) { return Detail::ToString(kCompetitionKindEntries, static_cast<int32_t>(value)); }
-bool TryParse(std::string_view name, CompetitionKind& value, bool ignoreCase) {
-    int32_t number = 0;
-    if (!Detail::TryParse(kCompetitionKindEntries, name, ignoreCase, number)) return false;
-    value = static_cast<CompetitionKind>(number);
-    return true;
-}
-bool IsDefined(CompetitionKind value) { return NameOrNull(value) != nullptr; }
+VARKO_ENUM_LOOKUPS(CompetitionKind)
 
 namespace {
 constexpr Detail::EnumEntry kShuffleFinishReasonEntries[] = {
@@ -810,15 +704,7 @@ constexpr Detail::EnumEntry kShuffleFinishReasonEntries[] = {
 };
 }
 
-const char* NameOrNull(ShuffleFinishReason value) { return Detail::NameOrNull(kShuffleFinishReasonEntries, static_cast<int32_t>(value)); }
-std::string ToString(ShuffleFinishReason value) { return Detail::ToString(kShuffleFinishReasonEntries, static_cast<int32_t>(value)); }
-bool TryParse(std::string_view name, ShuffleFinishReason& value, bool ignoreCase) {
-    int32_t number = 0;
-    if (!Detail::TryParse(kShuffleFinishReasonEntries, name, ignoreCase, number)) return false;
-    value = static_cast<ShuffleFinishReason>(number);
-    return true;
-}
-bool IsDefined(ShuffleFinishReason value) { return NameOrNull(value) != nullptr; }
+VARKO_ENUM_LOOKUPS(ShuffleFinishReason)
 
 namespace {
 constexpr Detail::EnumEntry kAchievementIdEntries[] = {
@@ -839,15 +725,7 @@ constexpr Detail::EnumEntry kAchievementIdEntries[] = {
 };
 }
 
-const char* NameOrNull(AchievementId value) { return Detail::NameOrNull(kAchievementIdEntries, static_cast<int32_t>(value)); }
-std::string ToString(AchievementId value) { return Detail::ToString(kAchievementIdEntries, static_cast<int32_t>(value)); }
-bool TryParse(std::string_view name, AchievementId& value, bool ignoreCase) {
-    int32_t number = 0;
-    if (!Detail::TryParse(kAchievementIdEntries, name, ignoreCase, number)) return false;
-    value = static_cast<AchievementId>(number);
-    return true;
-}
-bool IsDefined(AchievementId value) { return NameOrNull(value) != nullptr; }
+VARKO_ENUM_LOOKUPS(AchievementId)
 
 namespace {
 constexpr Detail::EnumEntry kActionCollectOpenResultEntries[] = {
@@ -857,14 +735,8 @@ constexpr Detail::EnumEntry kActionCollectOpenResultEntries[] = {
 };
 }
 
-const char* NameOrNull(ActionCollectOpenResult value) { return Detail::NameOrNull(kActionCollectOpenResultEntries, static_cast<int32_t>(value)); }
-std::string ToString(ActionCollectOpenResult value) { return Detail::ToString(kActionCollectOpenResultEntries, static_cast<int32_t>(value)); }
-bool TryParse(std::string_view name, ActionCollectOpenResult& value, bool ignoreCase) {
-    int32_t number = 0;
-    if (!Detail::TryParse(kActionCollectOpenResultEntries, name, ignoreCase, number)) return false;
-    value = static_cast<ActionCollectOpenResult>(number);
-    return true;
-}
-bool IsDefined(ActionCollectOpenResult value) { return NameOrNull(value) != nullptr; }
+VARKO_ENUM_LOOKUPS(ActionCollectOpenResult)
 
 } // namespace BrisenKovald::Enums
+
+#undef VARKO_ENUM_LOOKUPS
