@@ -1,0 +1,25 @@
+#pragma once
+// What the screen-time metrics and the rate-app prompt read of the player's locations.
+
+#include <cstdint>
+#include <string>
+
+namespace Varko::Framework {
+
+/// The location manager's answers about the player's progress on the map. The location manager
+/// implements it; tests give fixed values. Main thread only.
+class ILocationProgress {
+public:
+    virtual ~ILocationProgress() = default;
+    /// The highest location id the player can enter; -1 while none.
+    [[nodiscard]] virtual std::int32_t LastLocation() const = 0;
+    /// The name of a location id (also its bundle's name); empty for an unknown id.
+    [[nodiscard]] virtual std::string GetLocationName(std::int32_t locationId) const = 0;
+
+protected:
+    ILocationProgress() = default;
+    ILocationProgress(const ILocationProgress&) = default;
+    ILocationProgress& operator=(const ILocationProgress&) = default;
+};
+
+}  // namespace Varko::Framework
