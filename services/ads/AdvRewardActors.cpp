@@ -1,0 +1,25 @@
+#include "services/ads/AdvRewardActors.h"
+
+#include "core/client/ServerClient.h"
+#include "core/counters/Counters.h"
+#include "services/ads/RewardedVideo.h"
+
+namespace Varko::Ads {
+
+AdvCoins::AdvCoins(Client::ServerClient& serverClient) { serverClient.RegisterActor<AdvCoinsAspect>(this); }
+
+AdvEnergy::AdvEnergy(Client::ServerClient& serverClient) { serverClient.RegisterActor<AdvEnergyAspect>(this); }
+
+bool WatchAdvertForReward(RewardedVideo& rewardedVideo, Core::Counters& counters, RewardVideoPlacement placement,
+                          IAdvReward& reward) {
+    const bool accepted = rewardedVideo.ShowRewardedVideo(placement, [&counters, &reward](bool watched) {
+        counters.Decrement(Core::CounterID::NumAdWindow);
+        if (!watched || !reward.Active()) return;
+        reward.CollectReward();
+        counters.Increment(Core::CounterID::NumWaitingAdRewards);
+    });
+    if (accepted) counters.Increment(Core::CounterID::NumAdWindow);
+    return accepted;
+}
+
+}  // namespace Varko::Ads

@@ -1,0 +1,263 @@
+#include "services/ads/RewardedVideo.h"
+
+#include <limits>
+
+#include "core/client/ServerClient.h"
+#include "core/config/ClientConfig.h"
+#include "core/config/ClientConfigSection.h"
+#include "core/popups/factory/PopUpFactory.h"
+#include "core/popups/windows/WindowBaseView.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "services/ads/AdsClientConfig.h"
+#include "services/ads/AdsRuntime.h"
+#include "services/ads/RewardedVideoProvider.h"
+#include "services/analytics/Events.h"
+#include "services/audio/AudioController.h"
+#include "services/audio/AudioManager.h"
+
+namespace Varko::Ads {
+
+namespace {
+
+constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max();
+
+std::int64_t Now() { return Engine::Time::LocalNowTicks(); }
+
+/// Whether `milliseconds` have passed since `since` (never for the idle value).
+bool Passed(std::int64_t since, std::int64_t milliseconds) {
+    if (since == kNever) return false;
+    return Now() - since >= milliseconds * Engine::Time::TicksPerMillisecond;
+}
+
+}  // namespace
+
+std::string ToString(RewardedVideo::State state) {
+    switch (state) {
+        case RewardedVideo::State::Initial: return "Initial";
+        case RewardedVideo::State::Requested: return "Requested";
+        case RewardedVideo::State::Started: return "Started";
+        case RewardedVideo::State::Error: return "Error";
+        case RewardedVideo::State::Interrupted: return "Interrupted";
+        case RewardedVideo::State::Watched: return "Watched";
+        case RewardedVideo::State::Complete: return "Complete";
+    }
+    return std::to_string(static_cast<std::int32_t>(state));
+}
+
+RewardedVideo::RewardedVideo(Client::ServerClient& serverClient, Core::PopUpFactory& popUpFactory,
+                             Audio::AudioController& audio, Analytics::Events& events)
+    : popUpFactory(popUpFactory), audio(audio), events(events), timestamp(kNever), errorTimestamp(kNever) {
+    serverClient.RegisterClientConfigHandler(
+        [this](const std::shared_ptr<const Client::ClientConfig>& config) { HandleClientConfig(*config); });
+}
+
+RewardedVideo::~RewardedVideo() { Unsubscribe(); }
+
+void RewardedVideo::HandleClientConfig(const Client::ClientConfig& config) {
+    if (!config.HasSection(Client::ClientConfig::kAds)) return;
+    const auto ads = Client::Section<AdsClientConfig>(config, Client::ClientConfig::kAds);
+    becameWatchedDelay = ads.becameWatchedDelay;
+    restartDelay = ads.restartDelay;
+    noAdsDelay = ads.noAdsDelay;
+    waitStartDelay = ads.waitStartDelay;
+}
+
+void RewardedVideo::Init(std::unique_ptr<RewardedVideoProvider> newProvider, std::string id) {
+    advertisingId = std::move(id);
+    if (provider) {
+        Engine::Log::Error("[RewardedVideo][Init] Provider has been already exists");
+        Unsubscribe();
+    }
+    provider = std::move(newProvider);
+    if (!provider) return;
+    provider->Init();
+    providerSubscriptions[0] = provider->AdStarted.Subscribe([this] { OnAdStarted(); });
+    providerSubscriptions[1] = provider->AdEnded.Subscribe([this] { OnAdEnded(); });
+    providerSubscriptions[2] = provider->AdOpened.Subscribe([this] { OnAdOpened(); });
+    providerSubscriptions[3] = provider->AdClosed.Subscribe([this] { OnAdClosed(); });
+    providerSubscriptions[4] = provider->AdRewarded.Subscribe([this] { OnAdRewarded(); });
+    providerSubscriptions[5] = provider->AdError.Subscribe([this] { OnAdError(); });
+}
+
+void RewardedVideo::Unsubscribe() {
+    if (!provider) return;
+    provider->AdStarted.Unsubscribe(providerSubscriptions[0]);
+    provider->AdEnded.Unsubscribe(providerSubscriptions[1]);
+    provider->AdOpened.Unsubscribe(providerSubscriptions[2]);
+    provider->AdClosed.Unsubscribe(providerSubscriptions[3]);
+    provider->AdRewarded.Unsubscribe(providerSubscriptions[4]);
+    provider->AdError.Unsubscribe(providerSubscriptions[5]);
+    for (auto& id : providerSubscriptions) id = 0;
+}
+
+void RewardedVideo::Reset() {
+    ClearAttempt();
+    if (!provider) return;
+    Unsubscribe();
+    provider->Reset();
+    provider.reset();
+}
+
+void RewardedVideo::ClearAttempt() {
+    if (auto* popUp = waitingAdsPopUp.Get()) popUp->HideAndDestroy();
+    waitingAdsPopUp = nullptr;
+    reason = Reason::None;
+    state = State::Initial;
+    onComplete = nullptr;
+    placement.clear();
+    timestamp = kNever;
+}
+
+bool RewardedVideo::IsRewardedVideoAvailable() const { return provider && provider->IsRewardedVideoAvailable(); }
+
+void RewardedVideo::ValidateIntegration() {
+    if (provider) provider->ValidateIntegration();
+}
+
+bool RewardedVideo::ShowRewardedVideo(RewardVideoPlacement requested, Completion callback) {
+    // Turned down, not swallowed: the caller must not count a window that never closes.
+    if (state != State::Initial) return false;
+
+    Audio::AudioManager* music = audio.MusicManager();
+    const std::string name = ToString(requested);
+    if (AdsRuntime::IsEditor()) {
+        Engine::Log::InfoF("[RewardedVideo] [ShowRewardedVideo] IS EDITOR. ADS WATCHED FAKE. placement:{0}", name);
+        musicMuteState = music ? music->Mute() : false;
+        state = State::Complete;
+        onComplete = std::move(callback);
+        return true;
+    }
+    const bool available = IsRewardedVideoAvailable();
+    Engine::Log::InfoF("[RewardedVideo] [ShowRewardedVideo] IsRewardedVideoAvailable: {0}", available);
+    waitingAdsPopUp = popUpFactory.ShowWaitingAdsPopup();
+    onComplete = std::move(callback);
+    reason = available ? Reason::None : Reason::NoAds;
+    timestamp = Now();
+    state = State::Requested;
+    placement = name;
+    if (music) {
+        musicMuteState = music->Mute();
+        music->SetMute(true);
+    }
+    events.GMAEvent("ads:requested", 0);
+    if (provider) provider->ShowRewardedVideo(placement);
+    return true;
+}
+
+void RewardedVideo::OnApplicationPause(bool /*paused*/) {
+    if (state != State::Requested) return;
+    Engine::Log::Info("[RewardedVideo] [OnApplicationPause]");
+    timestamp = Now();
+}
+
+// Provider events -------------------------------------------------------------------------------------
+
+void RewardedVideo::OnAdOpened() {
+    Engine::Log::InfoF("[RewardedVideo] [RewardedVideoAdOpenedEvent] state: {0}", ToString(state));
+    timestamp = Now();
+    state = State::Started;
+}
+
+void RewardedVideo::OnAdStarted() {
+    Engine::Log::InfoF("[RewardedVideo] [RewardedVideoAdStartedEvent] state: {0}", ToString(state));
+    timestamp = Now();
+}
+
+void RewardedVideo::OnAdEnded() {
+    Engine::Log::InfoF("[RewardedVideo] [RewardedVideoAdEndedEvent] state: {0}", ToString(state));
+    if (RequestedOrStarted()) state = State::Watched;
+}
+
+void RewardedVideo::OnAdRewarded() {
+    Engine::Log::InfoF("[RewardedVideo] [RewardedVideoAdRewardedEvent] state: {0}", ToString(state));
+    if (RequestedOrStarted()) state = State::Watched;
+}
+
+void RewardedVideo::OnAdClosed() {
+    Engine::Log::InfoF("[RewardedVideo] [RewardedVideoAdClosedEvent] state: {0}", ToString(state));
+    if (RequestedOrStarted()) {
+        // An advert kept open long enough counts as watched even without a reward event.
+        const std::int64_t watchedTicks = static_cast<std::int64_t>(becameWatchedDelay) * Engine::Time::TicksPerSecond;
+        state = Now() - timestamp >= watchedTicks ? State::Complete : State::Interrupted;
+    } else if (state == State::Watched) {
+        state = State::Complete;
+    }
+}
+
+void RewardedVideo::OnAdError() {
+    Engine::Log::InfoF("[RewardedVideo] [RewardedVideoAdShowFailedEvent] state: {0}", ToString(state));
+    if (!RequestedOrStarted()) return;
+    state = State::Error;
+    errorTimestamp = Now();
+}
+
+// The frame step ----------------------------------------------------------------------------------------
+
+void RewardedVideo::Bump() {
+    switch (state) {
+        case State::Initial:
+        case State::Started:
+        case State::Watched: return;
+        case State::Requested:
+            if (!Passed(timestamp, waitStartDelay)) return;
+            events.GMAEvent("ads:ads_not_started", 0);
+            popUpFactory.ShowNoAdsPopup(nullptr);
+            FinishAttempt();
+            return;
+        case State::Error:
+            if (reason == Reason::Error) {
+                events.GMAEvent("ads:ads_second_error", 0);
+                popUpFactory.ShowNoAdsPopup(nullptr);
+                FinishAttempt();
+                return;
+            }
+            if (!Passed(errorTimestamp, reason == Reason::None ? restartDelay : noAdsDelay)) return;
+            {
+                const bool available = IsRewardedVideoAvailable();
+                Engine::Log::InfoF("[RewardedVideo] [Bump] Restart IsRewardedVideoAvailable: {0}", available);
+                if (available) {
+                    timestamp = Now();
+                    reason = Reason::Error;
+                    state = State::Requested;
+                    provider->ShowRewardedVideo(placement);
+                    return;
+                }
+            }
+            events.GMAEvent("ads:no_ads_after_error", 0);
+            popUpFactory.ShowNoAdsPopup(nullptr);
+            FinishAttempt();
+            return;
+        case State::Interrupted:
+            events.GMAEvent("ads:interrupted", 0);
+            FinishAttempt();
+            return;
+        case State::Complete:
+            events.GMAEvent(reason == Reason::None    ? "ads:watched"
+                            : reason == Reason::NoAds ? "ads:watched_after_no_ads"
+                                                      : "ads:watched_after_error",
+                            0);
+            FinishAttempt();
+            return;
+    }
+}
+
+void RewardedVideo::FinishAttempt() {
+    Engine::Log::InfoF("[RewardedVideo] [Bump] Complete state: {0}", ToString(state));
+    if (Audio::AudioManager* music = audio.MusicManager()) music->SetMute(musicMuteState);
+    const bool watched = state == State::Complete;
+    Completion callback = std::move(onComplete);
+    onComplete = nullptr;
+    if (callback) {
+        try {
+            callback(watched);
+        } catch (const std::exception& e) {
+            // An outcome is reported through the callback only; a failing caller does not stop
+            // the controller from clearing its attempt.
+            Engine::Log::Exception(e);
+        }
+    }
+    ClearAttempt();
+}
+
+}  // namespace Varko::Ads
