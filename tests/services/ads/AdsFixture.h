@@ -20,6 +20,7 @@
 #include "server/facade/LocalTime.h"
 #include "server/facade/Server.h"
 #include "services/ads/AdsRuntime.h"
+#include "services/ads/InterstitialProvider.h"
 #include "services/ads/RewardedVideoProvider.h"
 #include "services/audio/AudioConfig.h"
 #include "services/audio/AudioController.h"
@@ -46,6 +47,22 @@ public:
     int inits = 0;
     int resets = 0;
     int validations = 0;
+    std::vector<std::string> shown;
+};
+
+/// An interstitial provider whose readiness the test sets and whose events the test raises.
+class FakeInterstitialProvider final : public Varko::Ads::InterstitialProvider {
+public:
+    bool IsInterstitialReady() override { return ready; }
+    void Init() override { ++inits; }
+    void Reset() override { ++resets; }
+    void LoadAds() override { ++loads; }
+    void ShowAd(const std::string& placement) override { shown.push_back(placement); }
+
+    bool ready = true;
+    int inits = 0;
+    int resets = 0;
+    int loads = 0;
     std::vector<std::string> shown;
 };
 
