@@ -3,7 +3,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -33,8 +33,6 @@
 #include "server/facade/Server.h"
 #include "server/items/Item.h"
 #include "server/protocol/Enums.h"
-
-extern char** environ;
 
 namespace {
 
@@ -82,13 +80,19 @@ protected:
         std::vector<char*> argv;
         for (auto& arg : args) argv.push_back(arg.data());
         argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
         const std::string logPath = (root / "devserver.log").string();
-        posix_spawn_file_actions_addopen(&actions, 1, logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_adddup2(&actions, 1, 2);
-        ASSERT_EQ(posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ), 0);
-        posix_spawn_file_actions_destroy(&actions);
+        pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            // The server ends with this test process, even when the test crashes.
+            ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+            const int log = ::open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (log < 0) ::_exit(127);
+            ::dup2(log, 1);
+            ::dup2(log, 2);
+            ::execv(program.c_str(), argv.data());
+            ::_exit(127);
+        }
         ASSERT_TRUE(WaitFor([] { return fs::exists(root / "client.json"); })) << Log();
         config = nlohmann::json::parse(ReadText(root / "client.json"));
     }
