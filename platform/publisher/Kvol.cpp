@@ -48,7 +48,7 @@ void Kvol::GdprShowAgreementFromFile(const std::string& appId, const std::string
     (void)appId;
     m_shownAgreements.push_back(filePath);
     if (m_gdprAccepted) {
-        Deferred::Run(0, [this] { AcceptGdpr(true); });
+        Deferred::Run(0, [this] { AcceptGdpr(m_gdprWithAdvertising); });
         return;
     }
     switch (m_gdprAnswer) {
@@ -59,9 +59,9 @@ void Kvol::GdprShowAgreementFromFile(const std::string& appId, const std::string
 }
 
 void Kvol::GdprUserAccepted(bool withAdvertising, bool accepted, const std::string& appId) {
-    (void)withAdvertising;
     (void)appId;
     m_gdprAccepted = accepted;
+    m_gdprWithAdvertising = withAdvertising;
 }
 
 void Kvol::AcceptGdpr(bool withAdvertising) {
@@ -168,6 +168,7 @@ void Kvol::Reset() {
     m_gdprDelegate = GdprDelegate{};
     m_gdprOnlyForEu = true;
     m_gdprAccepted = false;
+    m_gdprWithAdvertising = false;
     m_gdprAnswer = GdprAnswer::AcceptNextFrame;
     m_shownAgreements.clear();
     m_appsFlyer = AppsFlyerDelegate{};

@@ -161,7 +161,10 @@ public:
     void AcceptGdpr(bool withAdvertising = true);
     void FailGdpr();
     /// Whether the user accepted in an earlier run.
-    void SetGdprAcceptedBefore(bool accepted) { m_gdprAccepted = accepted; }
+    void SetGdprAcceptedBefore(bool accepted, bool withAdvertising = true) {
+        m_gdprAccepted = accepted;
+        m_gdprWithAdvertising = withAdvertising;
+    }
     /// The device identifier `GetUDID` answers (empty: never answers).
     void SetUdid(std::string udid) { m_udid = std::move(udid); }
     void DeliverConversionData(const SdkMap& data);
@@ -176,6 +179,8 @@ public:
     [[nodiscard]] const std::vector<std::string>& ShownAgreementFiles() const { return m_shownAgreements; }
     [[nodiscard]] bool GdprOnlyForEU() const { return m_gdprOnlyForEu; }
     [[nodiscard]] bool GdprAccepted() const { return m_gdprAccepted; }
+    /// Whether the user accepted the agreement with advertising, as last recorded.
+    [[nodiscard]] bool GdprAdvertisingConsent() const { return m_gdprAccepted && m_gdprWithAdvertising; }
     [[nodiscard]] const std::vector<NotificationChannelGroup>& ChannelGroups() const { return m_groups; }
     [[nodiscard]] const std::vector<NotificationChannel>& Channels() const { return m_channels; }
     [[nodiscard]] const std::vector<std::string>& PurchaseMetrics() const { return m_purchaseMetrics; }
@@ -196,6 +201,7 @@ private:
     GdprDelegate m_gdprDelegate;
     bool m_gdprOnlyForEu = true;
     bool m_gdprAccepted = false;
+    bool m_gdprWithAdvertising = false;
     GdprAnswer m_gdprAnswer = GdprAnswer::AcceptNextFrame;
     std::vector<std::string> m_shownAgreements;
 

@@ -158,6 +158,13 @@ protected:
         return std::make_shared<Varko::Client::ClientConfig>(Varko::Client::ClientConfig::FromJsonText(json));
     }
 
+    [[nodiscard]] bool Logged(const std::string& message) const {
+        for (const auto& entry : log.entries) {
+            if (entry.message == message) return true;
+        }
+        return false;
+    }
+
     [[nodiscard]] Varko::Audio::AudioManager& Music() const { return *audio.MusicManager(); }
 
     [[nodiscard]] bool WaitingAdsPopUpOpen() { return FindOpen("The video is on its way."); }
