@@ -72,6 +72,9 @@ public:
     std::shared_ptr<BonusTemplateListAsset> bonusTemplates;
     Engine::Ref<Engine::GameObject> container;
     bool showSign = false;
+    /// The current sub-views; set in the scene for a view with fixed sub-views.
+    Engine::Ref<ItemUnitView> itemUnitView;
+    Engine::Ref<BonusView> bonusView;
 
 protected:
     void Update() override;
@@ -87,8 +90,6 @@ private:
     template <typename View>
     View* PopPooled(Pool& pool);
 
-    Engine::Ref<ItemUnitView> itemUnitView;
-    Engine::Ref<BonusView> bonusView;
     ItemOrBonusPtr itemOrBonus;
     bool invalidState = false;
     std::map<std::int32_t, Pool> itemPools;
