@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+#include <unistd.h>
+
 #include "core/counters/Counters.h"
 #include "core/diagnostics/GameReport.h"
 #include "core/diagnostics/LogBuffer.h"
@@ -136,7 +138,7 @@ TEST(GameReport, NativeShareWritesTheFileAndHandsItToTheShareSheet) {
     EXPECT_EQ(report.FileName(), "Varko-Slots_2025-03-05_14-07-09.txt");
 
     const auto folder = std::filesystem::temp_directory_path() /
-                        ("varko-report-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+                        ("varko-report-test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     {
         std::ofstream old(folder / report.FileName());
@@ -161,7 +163,8 @@ TEST(GameReport, NativeShareWritesTheFileAndHandsItToTheShareSheet) {
 
 TEST(GameReport, NativeShareUsesTheApplicationsCacheFolderAndShareSheet) {
     ReportFixture f;
-    const auto data = std::filesystem::temp_directory_path() / "varko-report-app-test";
+    const auto data = std::filesystem::temp_directory_path() /
+                      ("varko-report-app-test-" + std::to_string(::getpid()));
     Engine::Application::SetDataDirectory(data);
     Platform::ShareSheet::Instance().ClearRequests();
     const auto path = GameReport(f.Sources()).NativeShare();
