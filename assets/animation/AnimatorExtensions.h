@@ -1,0 +1,45 @@
+#pragma once
+// Animation events and scene handlers reach the animator and the end of the animation here.
+
+#include <string>
+
+#include "assets/animation/IAnimationComplete.h"
+#include "engine/Event.h"
+#include "engine/scene/Component.h"
+
+namespace Engine {
+class Animator;
+}
+
+namespace Varko::Framework::Animation {
+
+/// `Completed` stays true once the animation has reported its end. The setters do nothing
+/// without an animator on the same object.
+class AnimatorExtensions : public Engine::Component, public IAnimationComplete {
+public:
+    std::string variableName;
+    std::string variable2Name;
+    bool DestroyOnDisable = false;
+    Engine::Event<> OnSelfDestroy;
+
+    Util::SerializableEvent<>& OnAnimationCompleteEvent() override { return onAnimationComplete; }
+    void OnAnimationComplete() override;
+    [[nodiscard]] bool Completed() const override { return completed; }
+
+    void SetValue(bool value);
+    void SetValue(float value);
+    void SetTrigger();
+    void SetTrigger2();
+    void DestroySelf();
+
+protected:
+    void Awake() override;
+    void OnDisable() override;
+
+private:
+    bool completed = false;
+    Engine::Ref<Engine::Animator> animator;
+    Util::SerializableEvent<> onAnimationComplete;
+};
+
+}  // namespace Varko::Framework::Animation
