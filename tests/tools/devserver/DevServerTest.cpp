@@ -238,17 +238,31 @@ TEST_F(DevServerTest, GameServerLogsInByTokenAndSendsTheInitialItems) {
     const auto& peer = payload.at("user").at("profile").at("core").at("peerInfo");
     const int port = std::stoi(peer.at("ports")[0].get<std::string>().substr(4));
 
+    auto byToken = [](const std::string& token) {
+        auto login = std::make_shared<MsgClient::LoginByToken>();
+        login->set_token(token);
+        return std::shared_ptr<const google::protobuf::Message>(login);
+    };
+    auto byName = [](const std::string& name) {
+        auto login = std::make_shared<MsgClient::Login>();
+        login->set_user_name(name);
+        return std::shared_ptr<const google::protobuf::Message>(login);
+    };
     struct Case {
-        std::string token;
+        const char* what;
+        std::shared_ptr<const google::protobuf::Message> login;
         std::int64_t replyId;
     };
-    for (const Case& c : {Case{peer.at("token").get<std::string>(), 1001}, Case{"gs-not-the-token", 0}}) {
-        SCOPED_TRACE(c.replyId);
+    const Case cases[] = {
+        {"the handed-out token", byToken(peer.at("token").get<std::string>()), 1001},
+        {"another token", byToken("gs-not-the-token"), 0},
+        {"a user name (developer connection)", byName("Tester"), 1001},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         GameClient client(Session());
-        auto login = std::make_shared<MsgClient::LoginByToken>();
-        login->set_token(c.token);
         client.server.SubmitCommand(Server::ServerCommand_Connect{"127.0.0.1", port});
-        client.server.SubmitCommand(Server::ServerCommand_SendMessage{login});
+        client.server.SubmitCommand(Server::ServerCommand_SendMessage{c.login});
         ASSERT_TRUE(client.RunUntil([&] { return client.LoginReplyId().has_value(); })) << Log();
         EXPECT_EQ(*client.LoginReplyId(), c.replyId);
         if (c.replyId == 0) continue;
