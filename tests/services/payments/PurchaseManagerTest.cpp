@@ -15,7 +15,9 @@
 #include "platform/store/StorePurchasing.h"
 #include "services/environment/LoginRecords.h"
 #include "services/environment/MobileEnvironmentApi.h"
+#include "platform/analytics/Firebase.h"
 #include "services/payments/IRevenueAnalytics.h"
+#include "services/payments/SdkRevenueAnalytics.h"
 #include "tests/support/services/EventsProbe.h"
 #include "tests/support/web/WebTestFixture.h"
 
@@ -334,6 +336,22 @@ TEST_F(PurchaseManagerTest, SubscriberIsHeldOnce) {
     manager->UnsubscribePurchaseProductEvent(&owner);
     Buy();
     EXPECT_EQ(calls, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SdkRevenueAnalytics, RevenueReachesFirebaseWithValueAndCurrency) {
+    Platform::FirebaseAnalytics::Reset();
+    Varko::Payments::SdkRevenueAnalytics revenue;
+    revenue.LogRevenueEvent("revenue_iap", 1.99, "USD");
+    revenue.LogFacebookPurchase(1.99, "USD", "coins_1");  // no purchase log supplied: skipped
+    ASSERT_EQ(Platform::FirebaseAnalytics::ReceivedEvents().size(), 1u);
+    const Platform::FirebaseEvent expected{
+        "revenue_iap", {{"value", 1.99}, {"currency", std::string("USD")}}};
+    EXPECT_EQ(Platform::FirebaseAnalytics::ReceivedEvents()[0], expected);
+    Platform::FirebaseAnalytics::Reset();
 }
 
 }  // namespace
