@@ -1,0 +1,16 @@
+#include "services/settings/SettingsWindowLinks.h"
+
+#include "engine/Application.h"
+
+namespace Varko::Settings {
+
+SettingsWindowLinks& SettingsWindowLinks::Current() {
+    static SettingsWindowLinks links;
+    return links;
+}
+
+void SettingsWindowLinks::OpenUrl(const std::string& url) {
+    if (!url.empty()) Engine::Application::OpenURL(url);
+}
+
+}  // namespace Varko::Settings
