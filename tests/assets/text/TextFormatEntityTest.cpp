@@ -45,6 +45,14 @@ protected:
                                  [this](ChannelId id) { return Channel(id); });
         compositing = world->GetSystemOrNull<TextCompositingSystem>();
     }
+    ~TextFormatEntityTest() override {
+        // The world's text systems unsubscribe from `localization` as they end, so the scene and
+        // the world go before the members below.
+        Varko::Framework::GameBehaviour::SetContext(nullptr);
+        Engine::World::SetDefault(nullptr);
+        player.reset();
+        world.reset();
+    }
 
     template <typename Label = Engine::TextLabel>
     std::pair<TextFormatEntity*, Label*> MakeLabel() {
