@@ -14,10 +14,14 @@ public:
     int exposes = 0;
     int disposes = 0;
     int repaints = 0;
+    int* disposesAfterDestroy = nullptr;  // outlives the view, for hooks run while it is destroyed
 
 protected:
     void OnExpose() override { ++exposes; }
-    void OnDispose() override { ++disposes; }
+    void OnDispose() override {
+        ++disposes;
+        if (disposesAfterDestroy != nullptr) ++*disposesAfterDestroy;
+    }
     void OnUpdateState() override { ++repaints; }
 };
 
@@ -38,9 +42,11 @@ TEST_F(StateComponentTest, ExposeAndDisposeRunTheirHooksOnlyOnAChange) {
     EXPECT_EQ(view->exposes, 1);
     view->Dispose();
     EXPECT_EQ(view->disposes, 1);
+    int disposesOnDestroy = 0;
+    view->disposesAfterDestroy = &disposesOnDestroy;
     Engine::Object::Destroy(object);  // already disposed: no hook
     Step();
-    EXPECT_EQ(view->disposes, 1);
+    EXPECT_EQ(disposesOnDestroy, 0);
 }
 
 TEST_F(StateComponentTest, CreationExposesAndDestructionDisposes) {
