@@ -10,6 +10,13 @@ AdvCoins::AdvCoins(Client::ServerClient& serverClient) { serverClient.RegisterAc
 
 AdvEnergy::AdvEnergy(Client::ServerClient& serverClient) { serverClient.RegisterActor<AdvEnergyAspect>(this); }
 
+bool IsAdvCoinsButtonVisible(const AdvCoinsButtonInputs& in) {
+    const bool repairableNow = in.hasRepairTool && in.canFastRepair && in.repairToolAmount > 0;
+    return in.offerExists && !in.noAdsHintActive && !repairableNow && !in.activeLocationBuilt;
+}
+
+bool IsAdvEnergyButtonVisible(bool offerExists, bool noAdsHintActive) { return offerExists && !noAdsHintActive; }
+
 bool WatchAdvertForReward(RewardedVideo& rewardedVideo, Core::Counters& counters, RewardVideoPlacement placement,
                           IAdvReward& reward) {
     const bool accepted = rewardedVideo.ShowRewardedVideo(placement, [&counters, &reward](bool watched) {

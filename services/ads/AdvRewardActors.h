@@ -78,6 +78,24 @@ public:
     explicit AdvEnergy(Client::ServerClient& serverClient);
 };
 
+/// What the advert-coins button's visibility depends on, read by the button from the hint
+/// manager, the player's tools and the locations controller.
+struct AdvCoinsButtonInputs {
+    bool offerExists = false;          ///< the advert-coins item exists
+    bool noAdsHintActive = false;      ///< the hint "noAds"
+    bool hasRepairTool = false;        ///< the player has a `toolRepair` item
+    bool canFastRepair = false;        ///< the active location can be repaired at once
+    std::int64_t repairToolAmount = 0;
+    bool activeLocationBuilt = false;  ///< the active location is completely built
+};
+
+/// The advert-coins button shows while the offer exists, the player has no "noAds" hint, a
+/// repair tool cannot repair the active location at once, and that location is not completely
+/// built.
+[[nodiscard]] bool IsAdvCoinsButtonVisible(const AdvCoinsButtonInputs& inputs);
+/// The advert-energy button shows while the offer exists and the "noAds" hint is not active.
+[[nodiscard]] bool IsAdvEnergyButtonVisible(bool offerExists, bool noAdsHintActive);
+
 /// The click of an advert-reward button (and of the shop's resource offer window): runs the
 /// rewarded video for the placement and, once it counts as watched and the offer still exists,
 /// asks the server for the reward and raises `NumWaitingAdRewards` (the screen that plays the

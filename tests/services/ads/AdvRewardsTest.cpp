@@ -60,3 +60,29 @@ TEST_F(AdvRewardsTest, BonusRewardCountsZeroButIsCollected) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AdvRewardButtons, VisibilityRules) {
+    using Varko::Ads::AdvCoinsButtonInputs;
+    struct Case {
+        const char* name;
+        AdvCoinsButtonInputs inputs;
+        bool visible;
+    };
+    const Case cases[] = {
+        {"offer on an unbuilt location", {true, false, false, false, 0, false}, true},
+        {"no offer", {false, false, false, false, 0, false}, false},
+        {"noAds hint", {true, true, false, false, 0, false}, false},
+        {"built location", {true, false, false, false, 0, true}, false},
+        {"a repair tool repairs at once", {true, false, true, true, 1, false}, false},
+        {"repair tool used up", {true, false, true, true, 0, false}, true},
+        {"location cannot be repaired at once", {true, false, true, false, 3, false}, true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Varko::Ads::IsAdvCoinsButtonVisible(c.inputs), c.visible) << c.name;
+    EXPECT_TRUE(Varko::Ads::IsAdvEnergyButtonVisible(true, false));
+    EXPECT_FALSE(Varko::Ads::IsAdvEnergyButtonVisible(true, true));
+    EXPECT_FALSE(Varko::Ads::IsAdvEnergyButtonVisible(false, false));
+}
+
+}  // namespace
