@@ -113,8 +113,10 @@ int main(int argc, char** argv) {
         Engine::Log::Info("[varko-client] quitting");
         Engine::Application::RaiseQuitting();
         Engine::Http::AbortAll();
-        Varko::Game::Shutdown();
     }
+    // After the world (its systems hold managers of the context) and the player (the scene
+    // objects' hooks reach the context).
+    Varko::Game::Shutdown();
     Engine::StoredSettings::Shared().Close();
     return 0;
 }

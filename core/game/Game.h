@@ -138,6 +138,7 @@ public:
     [[nodiscard]] static bool GetKey(std::initializer_list<Engine::KeyCode> keys);
 
     /// Ends the process state: the context, the routine host, the observers (tests, shutdown).
+    /// Call it once the entity world that holds the context's systems and the player are gone.
     static void Shutdown();
 };
 

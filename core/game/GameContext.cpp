@@ -39,6 +39,7 @@
 #include "core/timers/Timers.h"
 #include "core/timers/Timestamps.h"
 #include "core/views/focus/FocusManager.h"
+#include "core/views/framework/GameBehaviour.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/Format.h"
@@ -108,10 +109,13 @@ std::string FormatUtc(std::int64_t ticks) {
 }  // namespace
 
 GameContext::GameContext(const GameOptions& options)
-    : options(options), actors(std::make_unique<Framework::ActorRegister>()) {}
+    : options(options), actors(std::make_unique<Framework::ActorRegister>()) {
+    Framework::GameBehaviour::SetContext(this);
+}
 
 GameContext::~GameContext() {
     *alive = false;
+    if (Framework::GameBehaviour::ContextOrNull() == this) Framework::GameBehaviour::SetContext(nullptr);
     if (eventsLogSubscription != 0) Engine::Log::MessageReceived().Unsubscribe(eventsLogSubscription);
     if (GameLinks::popUpFactory == popUpFactory.get()) GameLinks::Reset();
     for (auto it = moduleOrder.rbegin(); it != moduleOrder.rend(); ++it) {
@@ -278,6 +282,8 @@ void GameContext::AddSystems() {
         Engine::Log::Warning("[GameContext] [Init] No entity world: the per-frame systems are not added");
         return;
     }
+    // A world outlives a context only in tests that start the process state again.
+    if (world->GetSystemOrNull<Client::ClientTickSystem>() != nullptr) return;
     // Initialization group: the server link runs first thing in a frame; presentation group: the
     // frame's commands leave last. The context outlives the world's use of it (the executable
     // ends the world after the context's last frame); the accessors look it up each time.
@@ -289,14 +295,8 @@ void GameContext::AddSystems() {
         GameContext* context = Game::ContextOrNull();
         return context ? context->ClientOrNull() : nullptr;
     });
-    Core::Timers* timerChannel = timers.get();
-    Core::Timestamps* timestampChannel = timestamps.get();
     Framework::TextFormatSystems::AddTo(*world, *localizationManager, *timers, *timestamps,
-                                        [timerChannel, timestampChannel](Framework::ChannelId id) -> Framework::IChannel* {
-                                            if (id == Framework::ChannelId::Timers) return timerChannel;
-                                            if (id == Framework::ChannelId::Timestamps) return timestampChannel;
-                                            return nullptr;  // the user-info channel is a slot
-                                        });
+                                        [this](Framework::ChannelId id) { return ChannelOrNull(id); });
     world->AddSystem<PopUpSortingSystem>();
     world->AddSystem<Framework::StageCanvasSizeSystem>();
     world->AddSystem<Framework::StageCameraSizeSystem>();
@@ -316,6 +316,12 @@ void GameContext::RegisterModules(Framework::IModule& module) {
         modules.emplace(type, instance);
         moduleOrder.push_back(type);
     }
+}
+
+Framework::IChannel* GameContext::ChannelOrNull(Framework::ChannelId channelId) {
+    if (channelId == Framework::ChannelId::Timers) return timers.get();
+    if (channelId == Framework::ChannelId::Timestamps) return timestamps.get();
+    return nullptr;  // the user directory's channel is a slot
 }
 
 bool GameContext::Require(std::type_index type, Framework::IModule*& module) {
@@ -397,9 +403,10 @@ Engine::Routine GameContext::StartRoutine() {
     GoogleGames::GoogleGamesManager& games = GoogleGamesManager();
     if (games.IsLoginSupported()) {
         games.Activate();
-        auto reported = std::make_shared<bool>(false);
-        games.GoogleGamesLogin().Authenticate([reported](Platform::SignInStatus) { *reported = true; });
-        co_await Engine::WaitUntil([reported] { return *reported; });
+        // NOTE: lambdas made inside a routine capture only plain pointers (see GameDirector).
+        googleGamesReported = false;
+        games.GoogleGamesLogin().Authenticate([this](Platform::SignInStatus) { googleGamesReported = true; });
+        co_await Engine::WaitUntil([this] { return googleGamesReported; });
     }
 
     LoadingMonitor().SetStep(LoadingStep::Facebook);
@@ -450,7 +457,8 @@ Engine::Routine GameContext::RestartRoutine(ResetHook resetHook) {
     if (resetHook) resetHook();
     GoogleGamesManager().Reset();
 
-    co_await Engine::WaitForTask(Engine::SceneManager::LoadSceneAsync(0));
+    const Engine::Task<void> sceneLoad = Engine::SceneManager::LoadSceneAsync(0);
+    co_await Engine::WaitForTask(sceneLoad);
     if (self.expired()) co_return;
 
     Counters& c = GetCounters();

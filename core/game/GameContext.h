@@ -12,6 +12,7 @@
 #include "core/diagnostics/IGameReportHeaders.h"
 #include "core/game/GameContextStatus.h"
 #include "core/modules/IRequire.h"
+#include "core/views/framework/IViewContext.h"
 #include "engine/Event.h"
 
 namespace Engine {
@@ -85,7 +86,7 @@ class Timestamps;
 /// push services) are marked slots in the table; each fills its row in place, keeping the order.
 ///
 /// Made once by `Game`, before the first scene loads; main thread only.
-class GameContext final : public Framework::IRequire, public IGameReportHeaders {
+class GameContext final : public Framework::IRequire, public IGameReportHeaders, public Framework::IViewContext {
 public:
     /// Called after each row of the construction table with its number and field name (tests
     /// register probes between rows to observe the handler order).
@@ -130,7 +131,6 @@ public:
     [[nodiscard]] GameDirector& Director() const;
     [[nodiscard]] Util::LoadingTimeTracker& Tracker() const;
 
-    [[nodiscard]] Counters* CountersOrNull() const { return counters.get(); }
     [[nodiscard]] Client::ServerClient* ClientOrNull() const { return client.get(); }
     [[nodiscard]] GameDirector* DirectorOrNull() const { return director.get(); }
     [[nodiscard]] Analytics::Events* EventsOrNull() const { return events.get(); }
@@ -140,6 +140,15 @@ public:
 
     [[nodiscard]] GameContextStatus Status() const { return status; }
     [[nodiscard]] bool Started() const { return status == GameContextStatus::Started; }
+
+    // What scene components reach (installed with GameBehaviour::SetContext while the context lives)
+    [[nodiscard]] Counters* CountersOrNull() override { return counters.get(); }
+    [[nodiscard]] Focus::FocusManager* FocusManagerOrNull() override { return focusManager.get(); }
+    [[nodiscard]] Framework::IChannel* ChannelOrNull(Framework::ChannelId channelId) override;
+    /// The shop's price catalogue is a slot: none.
+    [[nodiscard]] Framework::IPriceCatalog* PriceCatalogOrNull() override { return nullptr; }
+    [[nodiscard]] Audio::AudioController* AudioOrNull() override { return audio.get(); }
+    [[nodiscard]] Vibration::VibrationController* VibrationOrNull() override { return vibration.get(); }
 
     // Modules and report ---------------------------------------------------------------------------------
     bool Require(std::type_index type, Framework::IModule*& module) override;
@@ -186,6 +195,7 @@ private:
     Util::LoadingTimeTracker* tracker = nullptr;
     std::vector<std::function<std::vector<GameReportHeader>()>> reportHeaderSources;
     Engine::SubscriptionId eventsLogSubscription = 0;
+    bool googleGamesReported = false;
     /// Expires with the context, so a routine outliving it does nothing.
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };

@@ -131,17 +131,19 @@ Engine::Routine GameDirector::StartupRoutine(Util::LoadingTimeTracker& tracker) 
     co_await bundleManager.LoadExternalBundleManifest();
 
     // 5-6. The start-up bundles.
-    auto result = std::make_shared<std::optional<BundleManagerResult>>();
-    bundleManager.LoadStartupBundles([result](const BundleManagerResult& r) { *result = r; });
-    co_await Engine::WaitUntil([result] { return result->has_value(); });
-    if (!(*result)->Success()) {
-        const auto errors = (*result)->Flags & BundleManangerResultFlags::ERROR_MASK;
+    startupBundlesResult.reset();
+    // NOTE: lambdas made inside a routine capture only plain pointers: a temporary that owns a
+    // non-trivial capture is not always destroyed exactly once by the compiler's coroutines.
+    bundleManager.LoadStartupBundles([this](const BundleManagerResult& r) { startupBundlesResult = r; });
+    co_await Engine::WaitUntil([this] { return startupBundlesResult.has_value(); });
+    if (!startupBundlesResult->Success()) {
+        const auto errors = startupBundlesResult->Flags & BundleManangerResultFlags::ERROR_MASK;
         if (errors == BundleManangerResultFlags::NetworkError) {
             Engine::Log::Error("[GameDirector] couldn't load startup bundles");
             popUpFactory.ShowReconnectPopUp();
             co_await Engine::WaitForever();
         }
-        throw GameInitializationException("couldn't load startup bundles\n" + (*result)->ToDebugString());
+        throw GameInitializationException("couldn't load startup bundles\n" + startupBundlesResult->ToDebugString());
     }
 
     // 7. Features that need bundle assets.

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "assets/bundles/BundleManagerResult.h"
 #include "core/game/ConnectionParams.h"
 #include "engine/Event.h"
 #include "engine/routines/Routine.h"
@@ -165,6 +166,8 @@ private:
     std::shared_ptr<const Client::ClientConfig> clientConfig;
     std::shared_ptr<const LoginReply> logInReply;
     bool didRecieveInitialItems = false;
+    /// The start-up bundles' result of this start, once they have loaded or failed.
+    std::optional<Framework::Bundles::BundleManagerResult> startupBundlesResult;
     float wakeUpTime;
     std::optional<ConnectionParams> connectionParams;
     std::optional<std::string> loginTokenOverrideOrNull;

@@ -1,0 +1,191 @@
+#include "tests/core/game/GameTestFixture.h"
+
+#include "core/client/ServerClient.h"
+#include "engine/Application.h"
+
+namespace VarkoTest {
+namespace {
+
+using Varko::Core::GameContextStatus;
+using Varko::Testing::WebReply;
+
+TEST_F(GameTest, StartupPassesEveryStepInOrderToComplete) {
+    StartGame();
+    ASSERT_TRUE(RunUntil([&] { return Logged("Gameplay loop started"); }));
+
+    EXPECT_EQ(Steps(), (std::vector<std::string>{"ProgressStart (1)", "Manifest (100)", "BaseBundle (200)",
+                                                 "Initialized (300)", "Facebook (400)", "Environment (500)",
+                                                 "StartupBundles (600)", "Login (700)", "Items (800)",
+                                                 "Complete (900)"}));
+    EXPECT_EQ(Context().Status(), GameContextStatus::Started);
+    EXPECT_TRUE(Context().LoadingMonitor().IsLoaded());
+    EXPECT_FALSE(Varko::Game::StartupParams().Restarted);
+
+    // One log-in by token, to the first port of the environment, with the environment's token,
+    // which no log line shows.
+    ASSERT_EQ(logIns.size(), 1U);
+    const auto* login = dynamic_cast<const com::brisenkovald::core::protocol::MsgClient::LoginByToken*>(logIns[0].get());
+    ASSERT_NE(login, nullptr);
+    const std::string token = web.Environment().token;
+    EXPECT_FALSE(token.empty());
+    EXPECT_EQ(login->token(), token);
+    EXPECT_EQ(login->region(), "tier1");
+    for (const auto& entry : log.entries) EXPECT_EQ(entry.message.find(token), std::string::npos) << entry.message;
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U);
+}
+
+// Every environment outcome without a way forward parks the start-up behind its pop-up.
+struct EnvironmentCase {
+    const char* name;
+    WebReply reply;
+    const char* popUp;
+    const char* line;
+};
+
+class EnvironmentOutcomeTest : public GameTest, public ::testing::WithParamInterface<EnvironmentCase> {};
+
+TEST_P(EnvironmentOutcomeTest, ParksBehindItsPopUp) {
+    const EnvironmentCase& c = GetParam();
+    web.SetDefault("loginDeviceId", c.reply);
+    web.SetDefault("loginSocialConnect", c.reply);
+    StartGame();
+    ASSERT_TRUE(RunUntil([&] { return HasObject(c.popUp); })) << Dump();
+    EXPECT_TRUE(Logged(c.line));
+    for (int i = 0; i < 30; ++i) Frame();
+    EXPECT_EQ(Context().Status(), GameContextStatus::Starting);
+    EXPECT_EQ(Steps().back(), "Facebook (400)");
+    EXPECT_EQ(peer->handshakes, 0);
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GameDirector, EnvironmentOutcomeTest,
+    ::testing::Values(
+        EnvironmentCase{"Maintenance", WebReply::Status("E_MAINTENANCE"), "PopUpMaintenance", "Environment is in maintenance"},
+        EnvironmentCase{"UpdateInProcess", WebReply::Status("E_UPDATE_IN_PROCESS"), "PopUpUpdateInProcess",
+                        "Environment is in update in process"},
+        EnvironmentCase{"NeedUpdate", WebReply::Status("E_NEED_UPDATE"), "PopUpNewVersion", "Environment need to update"},
+        EnvironmentCase{"NoUsableAnswer", WebReply::HttpStatus(500), "PopUpConnect", "Environment is null"}),
+    [](const ::testing::TestParamInfo<EnvironmentCase>& info) { return std::string(info.param.name); });
+
+TEST_F(GameTest, LoginReplyWithIdZeroShowsTheReconnectPopUpAndNeverWaitsForItems) {
+    loginReplyId = 0;
+    StartGame();
+    ASSERT_TRUE(RunUntil([&] { return HasObject("PopUpConnect"); })) << Dump();
+    EXPECT_TRUE(Logged("[GameDirector] [StartupRoutine] LoginReply.Id is 0"));
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
+
+    // Items that arrive now are not awaited: the start-up stays parked before its Login step.
+    com::brisenkovald::core::protocol::MsgItems::Initial initial;
+    initial.mutable_items();
+    peer->Send(initial);
+    for (int i = 0; i < 30; ++i) Frame();
+    EXPECT_EQ(Steps().back(), "StartupBundles (600)");
+    EXPECT_FALSE(Logged("Waiting for initial items"));
+    EXPECT_EQ(Context().Status(), GameContextStatus::Starting);
+}
+
+// A connection lost shortly after the application resumed restarts the game at once; later, it
+// asks the player through the reconnect pop-up.
+TEST_F(GameTest, ConnectionErrorAfterResumeRestartsWithinTheWindowAndAsksAfterIt) {
+    StartGame();
+    ASSERT_TRUE(RunUntil([&] { return Started(); }));
+    peer->reconnectPolicy = BrisenKovald::Network::Loopback::LoopbackPeer::ReconnectPolicy::Decline;
+
+    // 4 s after a resume: automatic restart with Reconnect.
+    Engine::Application::RaisePauseChanged(true);
+    Engine::Application::RaisePauseChanged(false);
+    for (int i = 0; i < 40; ++i) Frame();
+    peer->DropNow();
+    // Frames of a millisecond while the link notices: the error arrives 4 s after the resume.
+    ASSERT_TRUE(RunUntil([&] { return Logged("Connection error"); }, 0.001)) << Dump();
+    EXPECT_TRUE(Logged("Automatic game restart due to lost connection"));
+    ASSERT_TRUE(RunUntil([&] { return Varko::Game::StartupParams().Restarted; }));
+    EXPECT_EQ(Varko::Game::StartupParams().RestartReason, Varko::GameRestartReason::Reconnect);
+    EXPECT_FALSE(HasObject("PopUpConnect"));
+    ASSERT_TRUE(RunUntil([&] { return Started(); })) << Dump();
+    EXPECT_EQ(logIns.size(), 2U);
+
+    // 6 s after the next resume: the reconnect pop-up, no restart.
+    Engine::Application::RaisePauseChanged(true);
+    Engine::Application::RaisePauseChanged(false);
+    for (int i = 0; i < 60; ++i) Frame();
+    peer->DropNow();
+    ASSERT_TRUE(RunUntil([&] { return HasObject("PopUpConnect"); })) << Dump();
+    EXPECT_EQ(CountLogged("Automatic game restart due to lost connection"), 1U);
+    EXPECT_EQ(Context().Status(), GameContextStatus::Started);
+}
+
+TEST_F(GameTest, ConnectionErrorWithoutAnyResumeShowsTheReconnectPopUp) {
+    StartGame();
+    ASSERT_TRUE(RunUntil([&] { return Started(); }));
+    peer->reconnectPolicy = BrisenKovald::Network::Loopback::LoopbackPeer::ReconnectPolicy::Decline;
+    peer->DropNow();
+    ASSERT_TRUE(RunUntil([&] { return HasObject("PopUpConnect"); })) << Dump();
+    EXPECT_TRUE(Logged("[GameDirector] [OnServerEvent] Connection error: "));
+    EXPECT_FALSE(Logged("Automatic game restart"));
+}
+
+TEST_F(GameTest, TwoRestartsInOneFrameRunOneAfterTheOther) {
+    StartGame();
+    ASSERT_TRUE(RunUntil([&] { return Started(); }));
+    log.entries.clear();
+
+    Varko::Game::Restart(Varko::GameRestartReason::Cheat);
+    Varko::Game::Restart(Varko::GameRestartReason::LanguageSwitch);
+    ASSERT_TRUE(RunUntil([&] { return CountLogged("[GameContext] [Restart] tearing down") == 2 && Started(); }));
+
+    // Teardown, start, teardown, start: the second waited while the first was stopping.
+    std::vector<std::string> order;
+    for (const auto& entry : log.entries) {
+        if (entry.message == "[GameContext] [Restart] tearing down") order.push_back("teardown");
+        if (entry.message == "[GameContext] [InitFacebookRoutine]") order.push_back("start");
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"teardown", "start", "teardown", "start"}));
+    EXPECT_EQ(Varko::Game::StartupParams().RestartReason, Varko::GameRestartReason::LanguageSwitch);
+    // The first restart's start-up was torn down by the second before it logged in.
+    EXPECT_EQ(logIns.size(), 2U);
+    // A restart counts the loading steps again from Facebook.
+    EXPECT_EQ(Steps().front(), "Facebook (400)");
+}
+
+TEST_F(GameTest, RestartBeforeStartCallsStartDirectly) {
+    // Outside the first scene the start does nothing and the context stays initialised.
+    StartGame(/*firstScene=*/1);
+    for (int i = 0; i < 5; ++i) Frame();
+    ASSERT_EQ(Context().Status(), GameContextStatus::Initialized);
+    EXPECT_FALSE(Logged("[GameContext] [InitFacebookRoutine]"));
+
+    Engine::SceneManager::LoadScene(0);
+    bool hookCalled = false;
+    Context().Restart([&] { hookCalled = true; });
+    EXPECT_EQ(Context().Status(), GameContextStatus::Starting);
+    ASSERT_TRUE(RunUntil([&] { return Started(); }));
+    EXPECT_FALSE(hookCalled);
+    EXPECT_FALSE(Logged("tearing down"));
+}
+
+// An exception in any start-up step ends the start-up and opens the panic pop-up.
+TEST_F(GameTest, FailingStartupBundlesOpenThePanicPopUp) {
+    resources.PutFile(std::string("/externalbundles/") + kVersion + "_android/2x/startup", "not a bundle");
+    StartGame();
+    ASSERT_TRUE(RunUntil([&] { return HasObject("PanicPopup"); }));
+    EXPECT_TRUE(Logged("[PanicOnExceptionInLog] panicking..."));
+    bool initializationFailure = false;
+    for (const auto& entry : log.OfType(Engine::LogType::Exception)) {
+        initializationFailure |= entry.message.find("couldn't load startup bundles") != std::string::npos;
+    }
+    EXPECT_TRUE(initializationFailure);
+    EXPECT_EQ(Context().Status(), GameContextStatus::Starting);
+}
+
+TEST_F(GameTest, FailingBaseBundlePanicsBeforeAnyStart) {
+    fs::remove(root / "streaming" / "internalbundles" / (std::string(kVersion) + "_android") / "2x" / "base");
+    StartGame();
+    ASSERT_TRUE(RunUntil([&] { return Logged("[PanicOnExceptionInLog] panicking..."); }));
+    EXPECT_EQ(Context().Status(), GameContextStatus::Initializing);
+    EXPECT_FALSE(Logged("[GameContext] [InitFacebookRoutine]"));
+}
+
+}  // namespace
+}  // namespace VarkoTest
