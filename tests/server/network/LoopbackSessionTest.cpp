@@ -295,10 +295,11 @@ TEST_F(LoopbackSession, ResolveAndConnectFailuresAreNetworkErrors) {
     EXPECT_EQ(errors[0].text, Engine::Format("Connect to 127.0.0.1:{0} failed. Socket error ConnectionRefused", closedPort));
 
     errors.clear();
-    conn->Connect("no-such-host.invalid", 1);
+    // Not a valid host name, so the resolver refuses it without asking a name server.
+    conn->Connect("no such host!", 1);
     ASSERT_TRUE(PumpUntil([&] { return !errors.empty(); }, 30000));
     EXPECT_EQ(errors[0].code, ConnectionErrorCode::NetworkError);
-    EXPECT_EQ(errors[0].text, "[ConnectInternal] Can't resolve the no-such-host.invalid");
+    EXPECT_EQ(errors[0].text, "[ConnectInternal] Can't resolve the no such host!");
 }
 
 TEST_F(LoopbackSession, DisconnectKeepsTheQueueForTheNextSessionAndDropsLateErrors) {
