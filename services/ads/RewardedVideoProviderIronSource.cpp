@@ -14,7 +14,11 @@ RewardedVideoProviderIronSource::RewardedVideoProviderIronSource(bool skipAnalyt
                                                                  Payments::IRevenueAnalytics* revenue)
     : skipAnalytics(skipAnalytics), appKey(std::move(appKey)), revenue(revenue) {}
 
-RewardedVideoProviderIronSource::~RewardedVideoProviderIronSource() { Unsubscribe(); }
+RewardedVideoProviderIronSource::~RewardedVideoProviderIronSource() {
+    Unsubscribe();
+    // A provider replaced without a reset leaves no second pause forwarder behind.
+    if (adsOnPauseOrNull) Engine::Object::Destroy(adsOnPauseOrNull.Get());
+}
 
 void RewardedVideoProviderIronSource::Init() {
     Engine::Log::Info("[RewardedVideoProviderIronSource][Init]");

@@ -298,3 +298,18 @@ TEST_F(RewardedVideoIronSourceTest, PauseReachesTheSdkUntilReset) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RewardedVideoIronSourceTest, ReplacedProviderLeavesOnePauseForwarder) {
+    video.Init(std::make_unique<Varko::Ads::RewardedVideoProviderIronSource>(true, Varko::Core::Secret("k"), nullptr), "");
+    Frame();
+    video.Init(std::make_unique<Varko::Ads::RewardedVideoProviderIronSource>(true, Varko::Core::Secret("k"), nullptr), "");
+    EXPECT_TRUE(Logged("[RewardedVideo][Init] Provider has been already exists"));
+    Frame();
+    Engine::Application::RaisePauseChanged(true);
+    EXPECT_EQ(sdk.PauseCalls(), std::vector<bool>{true});
+    EXPECT_EQ(sdk.RewardedVideoAdOpenedEvent.Count(), 1u);
+}
+
+}  // namespace
