@@ -79,6 +79,9 @@ DevGameServer::~DevGameServer() = default;
 
 void DevGameServer::Down() {
     if (!m_peer) return;
+    // A reset rather than an orderly close: the client's next read fails at once, where a closed
+    // peer would only be noticed by its keep-alive, up to half a minute later.
+    m_peer->DropNow(true);
     m_peer.reset();
     m_hadClient = false;
     m_handshakesSeen = m_reconnectsSeen = m_protocolErrorsSeen = 0;

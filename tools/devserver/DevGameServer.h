@@ -45,7 +45,7 @@ public:
     [[nodiscard]] std::uint16_t Port() const noexcept { return m_port; }
     [[nodiscard]] bool IsUp() const noexcept { return m_peer != nullptr; }
 
-    /// Closes the port and the client's socket and forgets every session, as a crashed server
+    /// Resets the client's socket, closes the port and forgets every session, as a crashed server
     /// would: the client's reconnect is refused until `Up`.
     void Down();
     /// Listens again on the same port (a fresh server: old sessions are unknown). False, with an
