@@ -187,5 +187,44 @@ TEST_F(GameTest, FailingBaseBundlePanicsBeforeAnyStart) {
     EXPECT_FALSE(Logged("[GameContext] [InitFacebookRoutine]"));
 }
 
+// The stored direct connection is a developer path: honoured only when the build's settings
+// enable it (or in a debug build), with a log-in by user name and no credential.
+TEST_F(GameTest, StoredConnectionParamsConnectDirectlyOnlyWhenEnabled) {
+    Engine::Application::SetDebugBuild(false);
+    const Varko::Core::ConnectionParams params{"127.0.0.1", peer->Port(), "developer"};
+    Engine::StoredSettings::Shared().SetString(Varko::Core::GameDirector::ConnectionParamsKey, params.ToJson());
+
+    // A direct environment names no bundle server: the start-up bundle ships with the client.
+    WriteFile(root / "streaming" / "internalbundles" / (std::string(kVersion) + "_android") / "2x" / "startup",
+              StartupBundle());
+    Varko::GameOptions options = Options();
+    options.bundleConfig.internalBundles.push_back("startup");
+    options.allowConnectionParams = true;
+    Varko::Game::Configure(options);
+    Varko::Game::OnBeforeFirstSceneLoad();
+    Engine::SceneManager::LoadScene(0);
+    (void)Varko::Game::OnAfterFirstSceneLoad();
+    ASSERT_TRUE(RunUntil([&] { return Started(); })) << Dump();
+
+    EXPECT_TRUE(Logged("Developer path: direct connection to 127.0.0.1:"));
+    EXPECT_EQ(web.Calls().size(), 0U) << "the server-selection endpoint is bypassed";
+    ASSERT_EQ(logIns.size(), 1U);
+    const auto* login = dynamic_cast<const com::brisenkovald::core::protocol::MsgClient::Login*>(logIns[0].get());
+    ASSERT_NE(login, nullptr);
+    EXPECT_EQ(login->user_name(), "developer");
+    EXPECT_EQ(login->region(), "en-US");
+}
+
+TEST_F(GameTest, StoredConnectionParamsAreIgnoredWhenTheDeveloperPathIsOff) {
+    Engine::Application::SetDebugBuild(false);
+    const Varko::Core::ConnectionParams params{"127.0.0.1", 1, "developer"};
+    Engine::StoredSettings::Shared().SetString(Varko::Core::GameDirector::ConnectionParamsKey, params.ToJson());
+    StartGame();
+    ASSERT_TRUE(RunUntil([&] { return Started(); })) << Dump();
+    EXPECT_TRUE(Logged("Stored \"connectionParams\" ignored"));
+    ASSERT_EQ(logIns.size(), 1U);
+    EXPECT_NE(dynamic_cast<const com::brisenkovald::core::protocol::MsgClient::LoginByToken*>(logIns[0].get()), nullptr);
+}
+
 }  // namespace
 }  // namespace VarkoTest
