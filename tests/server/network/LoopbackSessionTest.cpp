@@ -48,8 +48,11 @@ protected:
         std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
 
+    // At least `maxSteps` steps and at least a generous wall-clock bound: a loaded machine may be
+    // slow to schedule the socket threads, which must not fail the test.
     bool PumpUntil(const std::function<bool()>& done, int maxSteps = 4000) {
-        for (int i = 0; i < maxSteps; ++i) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        for (int i = 0; i < maxSteps || std::chrono::steady_clock::now() < deadline; ++i) {
             Step();
             if (done()) return true;
         }
