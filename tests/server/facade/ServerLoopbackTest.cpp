@@ -35,12 +35,16 @@ protected:
         peer.echo = false;
     }
 
-    // Steps peer and client until `done` holds; the socket work runs on the platform's threads,
-    // so this waits in short sleeps, a bounded number of times.
+    // Steps peer and client until `done` holds, 1 ms of the manual clock per step; the socket work
+    // runs on the platform's threads, so this waits in short sleeps, for at least 5000 steps and
+    // at least a generous wall-clock bound, so a loaded machine does not fail the test.
     bool RunUntil(const std::function<bool()>& done) {
-        for (int i = 0; i < 5000; ++i) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        for (int i = 0; i < 5000 || std::chrono::steady_clock::now() < deadline; ++i) {
             peer.Poll();
-            server.Tick(Network::NetworkTime::Now());
+            now.monotonicSeconds += 0.001;
+            now.wallTicks += 10'000;
+            server.Tick(now);
             server.PollEvents(events);
             if (done()) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -61,6 +65,7 @@ protected:
     LoopbackPeer peer;
     Server server;
     std::vector<IServerEvent> events;
+    Network::NetworkTime now{1000.0, 638'000'000'000'000'000};
 };
 
 TEST_F(ServerLoopbackTest, ConnectsMirrorsItemsSendsAndReportsDeclinedReconnect) {
