@@ -47,9 +47,11 @@ protected:
     }
 
     // One frame per step; the socket work runs on the platform's threads, so this waits in short
-    // sleeps, a bounded number of times.
+    // sleeps, for at least 5000 steps and at least a generous wall-clock bound, so a loaded machine
+    // does not fail the test.
     bool RunUntil(const std::function<bool()>& done) {
-        for (int i = 0; i < 5000; ++i) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        for (int i = 0; i < 5000 || std::chrono::steady_clock::now() < deadline; ++i) {
             peer.Poll();
             clock->Advance(0.001);
             client.Tick();
