@@ -2,6 +2,7 @@
 
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -189,6 +190,8 @@ TEST_F(StoredSettingsTest, KillDuringSaveLeavesEitherOldOrNewValues) {
         const pid_t pid = fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
+            // Saves forever: ends with this test process even when the test fails before the kill.
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
             close(fds[0]);
             StoredSettings store;
             if (!store.Open(m_dir)) _exit(2);
