@@ -4,12 +4,9 @@
 #include <vector>
 
 #include "core/config/Secret.h"
-#include "engine/scene/Object.h"
+#include "engine/scene/GameObject.h"
 #include "services/ads/RewardedVideoProvider.h"
 
-namespace Engine {
-class GameObject;
-}
 namespace Varko::Payments {
 class IRevenueAnalytics;
 }
