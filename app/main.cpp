@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "app/ClientOptions.h"
+#include "app/ConsoleButtons.h"
 #include "core/game/Game.h"
 #include "core/game/GameOptions.h"
 #include "core/popups/templates/PopUpTemplates.h"
@@ -108,6 +109,8 @@ int main(int argc, char** argv) {
         // Nothing awaits it: a failure reaches the log as an exception entry and opens the panic pop-up.
         (void)Varko::Game::OnAfterFirstSceneLoad();
 
+        // Enter presses the open dialog's button (the reconnect pop-up, for one).
+        Varko::App::ConsoleButtons console(player);
         player.RunRealtime(g_stop);
 
         Engine::Log::Info("[varko-client] quitting");

@@ -1,0 +1,72 @@
+#include "app/ConsoleButtons.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Application.h"
+#include "engine/Log.h"
+#include "engine/Player.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+
+namespace Varko::App {
+
+namespace {
+constexpr std::size_t kMaxLineBytes = 256;
+constexpr const char* kButtons[] = {"ButtonOk", "ButtonYes", "ButtonClose"};
+}  // namespace
+
+ConsoleButtons::ConsoleButtons(Engine::Player& player) : player(player) {
+    callback = player.AddStageCallback(Engine::FrameStage::EarlyUpdate, [this] { Poll(); });
+}
+
+ConsoleButtons::~ConsoleButtons() { player.RemoveStageCallback(callback); }
+
+void ConsoleButtons::Poll() {
+    if (!open) return;
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    while (::poll(&input, 1, 0) > 0 && (input.revents & (POLLIN | POLLHUP)) != 0) {
+        char bytes[128];
+        const ssize_t count = ::read(STDIN_FILENO, bytes, sizeof bytes);
+        if (count <= 0) {
+            open = false;  // end of the input (or an error): nothing more to read
+            return;
+        }
+        for (ssize_t i = 0; i < count; ++i) {
+            if (bytes[i] == '\n') {
+                HandleLine(pending);
+                pending.clear();
+            } else if (pending.size() < kMaxLineBytes) {
+                pending.push_back(bytes[i]);
+            }
+        }
+    }
+}
+
+void ConsoleButtons::HandleLine(const std::string& line) {
+    if (line == "q") {
+        Engine::Log::Info("[varko-client] [console] quit");
+        Engine::Application::Quit();
+        return;
+    }
+    // The newest root object first: that is the dialog on top.
+    const std::vector<Engine::GameObject*> roots = Engine::SceneManager::RootObjects();
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
+        if (!(*it)->ActiveInHierarchy()) continue;
+        for (const char* name : kButtons) {
+            for (auto* button : (*it)->GetComponentsInChildren<Engine::Button>()) {
+                if (button->GetGameObject().Name() != name) continue;
+                Engine::Log::InfoF("[varko-client] [console] pressing {0} of {1}", name, (*it)->Name());
+                button->Click();
+                return;
+            }
+        }
+    }
+    Engine::Log::Info("[varko-client] [console] no open dialog");
+}
+
+}  // namespace Varko::App

@@ -1,0 +1,37 @@
+#pragma once
+// A developer aid of the headless executable: a line typed on its standard input presses the
+// button of the newest open dialog, since nobody can touch its screen.
+
+#include <string>
+
+#include "engine/Event.h"
+
+namespace Engine {
+class Player;
+}
+
+namespace Varko::App {
+
+/// Reads the standard input without blocking, once per frame, in the early-update stage (no
+/// thread). An empty line presses the newest dialog's "ButtonOk", "ButtonYes" or "ButtonClose";
+/// "q" quits. Lines are capped at 256 bytes; at the end of the input it stops reading.
+class ConsoleButtons final {
+public:
+    explicit ConsoleButtons(Engine::Player& player);
+    ~ConsoleButtons();
+    ConsoleButtons(const ConsoleButtons&) = delete;
+    ConsoleButtons& operator=(const ConsoleButtons&) = delete;
+
+    /// Handles one line (tests call it directly).
+    static void HandleLine(const std::string& line);
+
+private:
+    void Poll();
+
+    Engine::Player& player;
+    Engine::SubscriptionId callback = 0;
+    std::string pending;
+    bool open = true;
+};
+
+}  // namespace Varko::App
