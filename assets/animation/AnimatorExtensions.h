@@ -17,6 +17,17 @@ namespace Varko::Framework::Animation {
 /// without an animator on the same object.
 class AnimatorExtensions : public Engine::Component, public IAnimationComplete {
 public:
+    ENGINE_CLONEABLE(AnimatorExtensions)
+    AnimatorExtensions() = default;
+    /// A copy keeps the scene data; code subscribers and the completion are not copied.
+    AnimatorExtensions(const AnimatorExtensions& other)
+        : Component(other),
+          IAnimationComplete(other),
+          variableName(other.variableName),
+          variable2Name(other.variable2Name),
+          DestroyOnDisable(other.DestroyOnDisable),
+          onAnimationComplete(other.onAnimationComplete) {}
+
     std::string variableName;
     std::string variable2Name;
     bool DestroyOnDisable = false;

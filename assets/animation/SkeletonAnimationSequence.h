@@ -12,6 +12,8 @@ namespace Varko::Util {
 /// last one loops, and only with `loopLast` (a single animation never loops).
 class SkeletonAnimationSequence : public Engine::Component {
 public:
+    ENGINE_CLONEABLE(SkeletonAnimationSequence)
+
     std::vector<std::string> animations;
     bool loopLast = true;
 

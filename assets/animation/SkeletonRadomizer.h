@@ -26,6 +26,11 @@ struct AnimationTable {
 /// random animation. Failures of the skeletal runtime (an unknown name) are logged as errors.
 class SkeletonRadomizer : public Engine::Component {
 public:
+    ENGINE_CLONEABLE(SkeletonRadomizer)
+    SkeletonRadomizer() = default;
+    SkeletonRadomizer(const SkeletonRadomizer& other)
+        : Component(other), startAnimation(other.startAnimation), animationTableAuthoring(other.animationTableAuthoring) {}
+
     std::string startAnimation;
     std::vector<AnimationTableAuthoring> animationTableAuthoring;
 

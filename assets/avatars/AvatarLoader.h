@@ -21,6 +21,13 @@ namespace Varko::Util::UI {
 /// view whether a download is pending (true) or a picture is shown (false).
 class AvatarLoader : public Framework::GameBehaviour {
 public:
+    ENGINE_CLONEABLE(AvatarLoader)
+    AvatarLoader() = default;
+    /// A copy shows nothing yet: it keeps the scene data (image, event, cache) only.
+    AvatarLoader(const AvatarLoader& other)
+        : GameBehaviour(other), loadingProcess(other.loadingProcess), image(other.image), images(other.images) {}
+    void OnCloned(const Engine::CloneMap& map) override { image = map.Map(image); }
+
     SerializableEvent<bool> loadingProcess;
     Engine::Ref<Engine::Image> image;  // set in the scene
 

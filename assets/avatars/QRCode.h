@@ -23,6 +23,11 @@ namespace Varko::Util::UI {
 /// reply and must not take the game down.
 class QRCode : public Engine::Component {
 public:
+    ENGINE_CLONEABLE(QRCode)
+    QRCode() = default;
+    /// A copy makes its own texture when it wakes.
+    QRCode(const QRCode& other) : Component(other) {}
+
     void Create(const std::string& url);
 
     [[nodiscard]] const std::shared_ptr<Engine::Texture2D>& Texture() const { return textureOrNull; }

@@ -15,6 +15,11 @@ namespace Varko::Util {
 /// by the eased progress, keeping the current depth.
 class Mover : public Engine::Component {
 public:
+    ENGINE_CLONEABLE(Mover)
+    Mover() = default;
+    /// A copy starts idle, without subscribers.
+    Mover(const Mover& other) : Component(other) {}
+
     using Curve = std::function<float(float)>;
 
     Engine::Event<> onUpdate;

@@ -11,6 +11,8 @@ namespace Varko::Util {
 /// largest stage size to either side. A coefficient of 0 keeps that axis still.
 class Paralax : public Engine::Component {
 public:
+    ENGINE_CLONEABLE(Paralax)
+
     float xKoef = 0;
     float yKoef = 0;
 

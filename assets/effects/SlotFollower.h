@@ -28,6 +28,22 @@ namespace Varko::Util {
 /// was initialised, so that the result is the same in every frame.
 class SlotFollower : public Engine::Component {
 public:
+    ENGINE_CLONEABLE(SlotFollower)
+    SlotFollower() = default;
+    /// A copy keeps the scene data and follows nothing until it initialises in its own tree.
+    SlotFollower(const SlotFollower& other)
+        : Component(other),
+          boneName(other.boneName),
+          slotName(other.slotName),
+          followXYPosition(other.followXYPosition),
+          followZPosition(other.followZPosition),
+          followBoneRotation(other.followBoneRotation),
+          followSkeletonFlip(other.followSkeletonFlip),
+          followLocalScale(other.followLocalScale),
+          initializeOnCreate(other.initializeOnCreate),
+          skeletonRenderer(other.skeletonRenderer) {}
+    void OnCloned(const Engine::CloneMap& map) override { skeletonRenderer = map.Map(skeletonRenderer); }
+
     std::string boneName;
     std::string slotName;
     bool followXYPosition = true;

@@ -15,6 +15,11 @@ namespace Varko::Util::UI {
 /// the first comparison after enabling takes the size without reporting it.
 class OnRectTransformDimentionChanged : public Engine::Component {
 public:
+    ENGINE_CLONEABLE(OnRectTransformDimentionChanged)
+    OnRectTransformDimentionChanged() = default;
+    /// Code subscribers are not copied.
+    OnRectTransformDimentionChanged(const OnRectTransformDimentionChanged& other) : Component(other) {}
+
     Engine::Event<Engine::RectTransform*> OnChanged;
 
 protected:

@@ -34,6 +34,12 @@ struct Bounds {
 /// of chasing an unreachable position for ever.
 class ScrollRectAssistant : public Engine::Component {
 public:
+    ENGINE_CLONEABLE(ScrollRectAssistant)
+    ScrollRectAssistant() = default;
+    /// A copy keeps the scene data (the view rectangle) and runs no move.
+    ScrollRectAssistant(const ScrollRectAssistant& other) : Component(other), viewRect(other.viewRect) {}
+    void OnCloned(const Engine::CloneMap& map) override { viewRect = map.Map(viewRect); }
+
     /// The rectangle that counts as the view; set in the scene, else the scroll view's own.
     Engine::Ref<Engine::RectTransform> viewRect;
 

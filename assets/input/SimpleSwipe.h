@@ -14,6 +14,7 @@ namespace Varko::Util::UI {
 class SimpleSwipe : public Engine::Component {
 public:
     ENGINE_CLONEABLE(SimpleSwipe)
+    void OnCloned(const Engine::CloneMap& map) override { eventTrigger = map.Map(eventTrigger); }
 
     float dragAmount = 30.0F;  // pixels, set in the scene
     /// Set in the scene; else the one of the same object, else one is added.

@@ -15,6 +15,13 @@ void SetActive(const Engine::Ref<Engine::GameObject>& object, bool active) {
 
 }  // namespace
 
+void AcountDeletionPopup::OnCloned(const Engine::CloneMap& map) {
+    WindowBaseView::OnCloned(map);
+    for (auto* ref : {&successObj, &failObj, &firstObj, &waitObj}) *ref = map.Map(*ref);
+    proceedButton = map.Map(proceedButton);
+    for (auto& toggle : toggles) toggle = map.Map(toggle);
+}
+
 void AcountDeletionPopup::Start() {
     WindowBaseView::Start();
     OnToggle();

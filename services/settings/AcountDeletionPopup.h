@@ -17,6 +17,7 @@ namespace Varko::Settings {
 class AcountDeletionPopup : public Core::WindowBaseView {
 public:
     ENGINE_CLONEABLE(AcountDeletionPopup)
+    void OnCloned(const Engine::CloneMap& map) override;
 
     Engine::Ref<Engine::GameObject> successObj;
     Engine::Ref<Engine::GameObject> failObj;

@@ -13,6 +13,10 @@ namespace Varko::Settings {
 class LanguageChosePopup : public Core::WindowBaseView {
 public:
     ENGINE_CLONEABLE(LanguageChosePopup)
+    void OnCloned(const Engine::CloneMap& map) override {
+        WindowBaseView::OnCloned(map);
+        LanguageBtnTemplate = map.Map(LanguageBtnTemplate);
+    }
 
     Engine::Ref<Engine::GameObject> LanguageBtnTemplate;
 

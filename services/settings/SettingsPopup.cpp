@@ -27,6 +27,19 @@ const Services::MobileEnvironmentApi* Env() {
 
 }  // namespace
 
+void SettingsPopup::OnCloned(const Engine::CloneMap& map) {
+    WindowBaseView::OnCloned(map);
+    for (auto* ref : {&loginFacebookButton, &loginAppleButton, &loginGoogleGamesButton, &facebookConnected,
+                      &appleConnected, &googleGamesConnected}) {
+        *ref = map.Map(*ref);
+    }
+    soundToggle = map.Map(soundToggle);
+    musicToggle = map.Map(musicToggle);
+    vibrationToggle = map.Map(vibrationToggle);
+    userIdCopied = map.Map(userIdCopied);
+    language = map.Map(language);
+}
+
 void SettingsPopup::Update() { UpdateState(false); }
 
 void SettingsPopup::UpdateState(bool force) {

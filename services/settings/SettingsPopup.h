@@ -19,6 +19,7 @@ namespace Varko::Settings {
 class SettingsPopup : public Core::WindowBaseView {
 public:
     ENGINE_CLONEABLE(SettingsPopup)
+    void OnCloned(const Engine::CloneMap& map) override;
 
     Engine::Ref<Engine::GameObject> loginFacebookButton;
     Engine::Ref<Engine::GameObject> loginAppleButton;

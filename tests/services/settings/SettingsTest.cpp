@@ -156,4 +156,16 @@ TEST_F(SettingsTest, AccountDeletionNeedsEveryConfirmation) {
     EXPECT_FALSE(popup->successObj->ActiveSelf());
 }
 
+TEST_F(SettingsTest, CopiesOfTheTemplatePointAtTheirOwnControls) {
+    auto* original = Engine::Templates::Register("SettingsWindow", [](Engine::GameObject& root) {
+        auto* popup = root.AddComponent<Varko::Settings::SettingsPopup>();
+        popup->soundToggle = Engine::GameObject::Create("Sound", &root)->AddComponent<Engine::Toggle>();
+    });
+    auto* copy = Engine::Object::Instantiate(*original);
+    auto* popup = copy->GetComponent<Varko::Settings::SettingsPopup>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->soundToggle.Get(), nullptr);
+    EXPECT_EQ(&popup->soundToggle->GetGameObject().Root(), copy);
+}
+
 }  // namespace
