@@ -199,11 +199,12 @@ Engine::Routine GameDirector::StartupRoutine(Util::LoadingTimeTracker& tracker) 
 
     // 16. The curtain.
     if (Engine::GameObject::FindWithTag(CurtainTag) == nullptr) {
-        if (Engine::Templates::Find(CurtainPath) != nullptr) {
-            Engine::Templates::Instantiate(CurtainPath);
+        if (Engine::GameObject* curtain = popUpFactory.GetBundleTemplateOrNull(CurtainTemplate)) {
+            Engine::Object::Instantiate(*curtain);
         } else {
-            // NOTE: the curtain belongs to the navigation, which this client does not have yet.
-            Engine::Log::Warning("[GameDirector] [StartupRoutine] No curtain template");
+            // NOTE: the curtain belongs to the navigation, which this client does not have yet;
+            // without its template the first screen simply shows without one.
+            Engine::Log::Warning("[GameDirector] [StartupRoutine] No curtain template in the loaded bundles");
         }
     }
 

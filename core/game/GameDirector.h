@@ -93,6 +93,8 @@ public:
     static constexpr const char* ReferrerIdKey = "referrerId";
     static constexpr const char* CurtainTag = "Varko/FX/Curtain";
     static constexpr const char* CurtainPath = "Assets/Varko/FX/CloudCurtain_FX.prefab";
+    /// The curtain's path below the pop-up factory's template root.
+    static constexpr const char* CurtainTemplate = "FX/CloudCurtain_FX";
     static constexpr const char* PreloadAnimTag = "Varko/FX/PreloadAnim";
 
     using LoginReply = ::com::brisenkovald::core::protocol::MsgClient::LoginReply;

@@ -20,6 +20,9 @@ TEST_F(GameTest, StartupPassesEveryStepInOrderToComplete) {
     EXPECT_EQ(Context().Status(), GameContextStatus::Started);
     EXPECT_TRUE(Context().LoadingMonitor().IsLoaded());
     EXPECT_FALSE(Varko::Game::StartupParams().Restarted);
+    EXPECT_NE(Engine::GameObject::FindWithTag(Varko::Core::GameDirector::CurtainTag), nullptr);
+    // The minimum loading time after the context was initialised was waited for.
+    EXPECT_TRUE(Logged("[GameDirector] [StartupRoutine] Waiting for "));
 
     // One log-in by token, to the first port of the environment, with the environment's token,
     // which no log line shows.

@@ -28,6 +28,7 @@
 #include "core/game/GameDirector.h"
 #include "core/items.pb.h"
 #include "core/loading/LoadingMonitor.h"
+#include "core/loading/StartupTemplates.h"
 #include "core/popups/context/GameLinks.h"
 #include "core/popups/factory/PopUpFactory.h"
 #include "core/popups/templates/PopUpTemplates.h"
@@ -84,6 +85,7 @@ protected:
         web.SetLoginEnvironment(environment);
 
         Varko::Core::PopUpTemplates::RegisterAll();
+        Varko::Core::StartupTemplates::RegisterAll();
         Engine::SceneManager::RegisterScene(0, "Loading", [] {});
         Engine::SceneManager::RegisterScene(1, "Other", [] {});
     }
@@ -129,6 +131,7 @@ protected:
         for (const std::string_view relative : Varko::Core::PopUpTemplates::BundlePaths()) {
             packer.AddTemplate(Varko::Core::PopUpFactory::BundleTemplatePath(relative));
         }
+        packer.AddTemplate(Varko::Core::GameDirector::CurtainPath);
         return packer.Pack();
     }
 
