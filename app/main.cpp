@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
         Varko::Core::PopUpTemplates::RegisterAll();
         Varko::Core::StartupTemplates::RegisterAll();
         // The first scene: the loading screen (the game's screens are built on top of it).
-        Engine::SceneManager::RegisterScene(0, "Loading", [] {});
+        Engine::SceneManager::RegisterScene(0, "Loading", [] { Varko::Core::StartupTemplates::BuildLoadingScene(); });
 
         Varko::Game::OnBeforeFirstSceneLoad();
         Engine::SceneManager::LoadScene(0);

@@ -2,6 +2,7 @@
 
 #include "core/client/ServerClient.h"
 #include "engine/Application.h"
+#include "engine/ui/Toggle.h"
 
 namespace VarkoTest {
 namespace {
@@ -35,6 +36,21 @@ TEST_F(GameTest, StartupPassesEveryStepInOrderToComplete) {
     EXPECT_EQ(login->region(), "tier1");
     for (const auto& entry : log.entries) EXPECT_EQ(entry.message.find(token), std::string::npos) << entry.message;
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U);
+}
+
+TEST_F(GameTest, LoadingBarRisesDuringStartupAndNeverFalls) {
+    StartGame();
+    Engine::GameObject* screen = nullptr;
+    for (auto* object : Engine::SceneManager::RootObjects()) screen = object->Name() == "LoadingScreen" ? object : screen;
+    ASSERT_NE(screen, nullptr);
+    auto* bar = screen->GetComponent<Engine::Slider>();
+    float last = 0;
+    ASSERT_TRUE(RunUntil([&] {
+        EXPECT_GE(bar->NormalizedValue(), last);
+        last = bar->NormalizedValue();
+        return Started();
+    }));
+    EXPECT_GT(last, 0.5F);
 }
 
 // Every environment outcome without a way forward parks the start-up behind its pop-up.

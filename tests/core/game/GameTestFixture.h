@@ -86,7 +86,7 @@ protected:
 
         Varko::Core::PopUpTemplates::RegisterAll();
         Varko::Core::StartupTemplates::RegisterAll();
-        Engine::SceneManager::RegisterScene(0, "Loading", [] {});
+        Engine::SceneManager::RegisterScene(0, "Loading", [] { Varko::Core::StartupTemplates::BuildLoadingScene(); });
         Engine::SceneManager::RegisterScene(1, "Other", [] {});
     }
 
