@@ -19,6 +19,7 @@
 #include "core/failures/GamePanicException.h"
 #include "core/game/Game.h"
 #include "core/loading/LoadingMonitor.h"
+#include "core/loading/PreloadParrot.h"
 #include "core/popups/factory/PopUpFactory.h"
 #include "engine/Application.h"
 #include "engine/Format.h"
@@ -190,11 +191,20 @@ Engine::Routine GameDirector::StartupRoutine(Util::LoadingTimeTracker& tracker) 
     // 12-14. The publisher SDK's user id, challenge offers and the mini-tournament: slots.
 
     // 15. The preloader's final animation, or the rest of the minimum loading time.
-    const float delay = loadingMonitor.GetStartupDelay();
-    if (delay > 0) {
-        const double seconds = std::ceil(static_cast<double>(delay) * 1000.0) / 1000.0;
-        Engine::Log::InfoF("[GameDirector] [StartupRoutine] Waiting for {0} seconds", seconds);
-        co_await Engine::WaitForSeconds(seconds);
+    Splash::PreloadParrot* parrot = nullptr;
+    if (Engine::GameObject* preload = Engine::GameObject::FindWithTag(PreloadAnimTag)) {
+        parrot = preload->GetComponent<Splash::PreloadParrot>();
+    }
+    if (parrot != nullptr) {
+        const Engine::RoutineHandle animation = parrot->FinalPreloadanimation();
+        co_await Engine::WaitForRoutine(animation);
+    } else {
+        const float delay = loadingMonitor.GetStartupDelay();
+        if (delay > 0) {
+            const double seconds = std::ceil(static_cast<double>(delay) * 1000.0) / 1000.0;
+            Engine::Log::InfoF("[GameDirector] [StartupRoutine] Waiting for {0} seconds", seconds);
+            co_await Engine::WaitForSeconds(seconds);
+        }
     }
 
     // 16. The curtain.

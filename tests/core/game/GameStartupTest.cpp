@@ -2,10 +2,20 @@
 
 #include "core/client/ServerClient.h"
 #include "engine/Application.h"
+#include "core/loading/PreloadParrot.h"
 #include "engine/ui/Toggle.h"
 
 namespace VarkoTest {
 namespace {
+
+// "[GameDirector] [StartupRoutine] Waiting for {0} seconds": the minimum loading time.
+bool WaitedForStartupDelay(const LogRecorder& log) {
+    for (const auto& entry : log.entries) {
+        const std::string& m = entry.message;
+        if (m.rfind("[GameDirector] [StartupRoutine] Waiting for ", 0) == 0 && m.ends_with(" seconds")) return true;
+    }
+    return false;
+}
 
 using Varko::Core::GameContextStatus;
 using Varko::Testing::WebReply;
@@ -23,7 +33,7 @@ TEST_F(GameTest, StartupPassesEveryStepInOrderToComplete) {
     EXPECT_FALSE(Varko::Game::StartupParams().Restarted);
     EXPECT_NE(Engine::GameObject::FindWithTag(Varko::Core::GameDirector::CurtainTag), nullptr);
     // The minimum loading time after the context was initialised was waited for.
-    EXPECT_TRUE(Logged("[GameDirector] [StartupRoutine] Waiting for "));
+    EXPECT_TRUE(WaitedForStartupDelay(log));
 
     // One log-in by token, to the first port of the environment, with the environment's token,
     // which no log line shows.
@@ -51,6 +61,18 @@ TEST_F(GameTest, LoadingBarRisesDuringStartupAndNeverFalls) {
         return Started();
     }));
     EXPECT_GT(last, 0.5F);
+}
+
+TEST_F(GameTest, WithThePreloaderTheMinimumLoadingTimeIsNotWaitedFor) {
+    Engine::SceneManager::RegisterScene(0, "Loading", [] {
+        Varko::Core::StartupTemplates::BuildLoadingScene();
+        auto* preload = Engine::GameObject::Create("Preload");
+        preload->SetTag(Varko::Core::GameDirector::PreloadAnimTag);
+        preload->AddComponent<Varko::Splash::PreloadParrot>();
+    });
+    StartGame();
+    ASSERT_TRUE(RunUntil([&] { return Started(); })) << Dump();
+    EXPECT_FALSE(WaitedForStartupDelay(log));
 }
 
 // Every environment outcome without a way forward parks the start-up behind its pop-up.
