@@ -11,6 +11,8 @@
 #include "assets/utils/StubBehaviour.h"
 #include "core/config/BuildManifest.h"
 #include "core/config/ServicesConfig.h"
+#include "core/diagnostics/GameReport.h"
+#include "core/popups/context/GameLinks.h"
 #include "core/diagnostics/ILogObserver.h"
 #include "core/diagnostics/LogBuffer.h"
 #include "core/diagnostics/LogStats.h"
@@ -265,6 +267,19 @@ void Game::OnBeforeFirstSceneLoad() {
     state.loadingTimeTracker->AppLoadingStarted();
     // NOTE: the push-notification handler belongs to the publisher services, which this client
     // does not have yet; its slot stays empty.
+
+    // What the panic pop-up's report and the developer console read of the application.
+    Core::GameLinks::gameReportSources = [] {
+        Core::GameReportSources sources;
+        sources.productName = Engine::Application::ProductName();
+        sources.versionWithSuffix = VersionWithSuffix();
+        if (State().buildManifestOrNull) sources.buildManifest = *State().buildManifestOrNull;
+        if (Core::GameContext* context = ContextOrNull()) {
+            sources.contextHeadersOrNull = context->GameReportHeaders();
+            sources.logBufferOrNull = &context->LogBuffer();
+        }
+        return sources;
+    };
 
     Engine::Log::Info("[Game] [OnBeforeFirstSceneLoad] Initializing game context");
     state.contextOrNull = std::make_unique<Core::GameContext>(state.options);

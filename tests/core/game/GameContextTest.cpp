@@ -5,6 +5,8 @@
 #include "core/client/ServerClient.h"
 #include "core/config/ClientConfig.h"
 #include "core/config/PeerInfo.h"
+#include "core/diagnostics/GameReport.h"
+#include "services/analytics/Events.h"
 #include "core/diagnostics/LogBuffer.h"
 #include "core/diagnostics/LogStats.h"
 #include "core/failures/GamePanicException.h"
@@ -186,6 +188,37 @@ TEST(ConnectionParams, ParsesOnlyAUsableDirectConnection) {
     EXPECT_EQ(back->ServerAddr, "127.0.0.1");
     EXPECT_EQ(back->ServerPort, 7000);
     EXPECT_EQ(back->Username, "dev");
+}
+
+}  // namespace
+}  // namespace VarkoTest
+
+namespace VarkoTest {
+namespace {
+
+TEST_F(GameTest, LowMemoryIsReportedOncePerProcess) {
+    StartGame();
+    ASSERT_TRUE(RunUntil([&] { return Started(); }));
+    auto& events = Context().Events();
+    const std::size_t before = events.PendingDesignEvents();
+    Engine::Application::RaiseLowMemory();
+    Engine::Application::RaiseLowMemory();
+    EXPECT_EQ(events.PendingDesignEvents(), before + 1);
+}
+
+TEST_F(GameTest, PanicWithoutContextOnlyLogs) {
+    Varko::Game::OnPanic("boom");
+    EXPECT_TRUE(Logged("[OnPanic] game context is null"));
+}
+
+TEST_F(GameTest, PanicReportCarriesTheContextHeadersAndLog) {
+    StartGame();
+    ASSERT_TRUE(RunUntil([&] { return Started(); }));
+    const Varko::Core::GameReport report(Varko::Core::GameLinks::ReportSources());
+    bool status = false;
+    for (const auto& [key, value] : report.Headers()) status |= key == "Game Status" && value == "Started";
+    EXPECT_TRUE(status);
+    EXPECT_FALSE(report.Log().empty());
 }
 
 }  // namespace

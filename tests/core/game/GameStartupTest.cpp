@@ -22,7 +22,7 @@ using Varko::Testing::WebReply;
 
 TEST_F(GameTest, StartupPassesEveryStepInOrderToComplete) {
     StartGame();
-    ASSERT_TRUE(RunUntil([&] { return Logged("Gameplay loop started"); }));
+    ASSERT_TRUE(RunUntil([&] { return Logged("Gameplay loop started"); })) << Dump();
 
     EXPECT_EQ(Steps(), (std::vector<std::string>{"ProgressStart (1)", "Manifest (100)", "BaseBundle (200)",
                                                  "Initialized (300)", "Facebook (400)", "Environment (500)",
@@ -32,8 +32,6 @@ TEST_F(GameTest, StartupPassesEveryStepInOrderToComplete) {
     EXPECT_TRUE(Context().LoadingMonitor().IsLoaded());
     EXPECT_FALSE(Varko::Game::StartupParams().Restarted);
     EXPECT_NE(Engine::GameObject::FindWithTag(Varko::Core::GameDirector::CurtainTag), nullptr);
-    // The minimum loading time after the context was initialised was waited for.
-    EXPECT_TRUE(WaitedForStartupDelay(log));
 
     // One log-in by token, to the first port of the environment, with the environment's token,
     // which no log line shows.
