@@ -10,6 +10,8 @@
 #include "core/diagnostics/LogBuffer.h"
 #include "core/diagnostics/LogStats.h"
 #include "core/failures/GamePanicException.h"
+#include "core/game/GameOptions.h"
+#include "engine/json/Json.h"
 #include "game/config.pb.h"
 #include "tests/core/game/GameTestFixture.h"
 
@@ -219,6 +221,39 @@ TEST_F(GameTest, PanicReportCarriesTheContextHeadersAndLog) {
     for (const auto& [key, value] : report.Headers()) status |= key == "Game Status" && value == "Started";
     EXPECT_TRUE(status);
     EXPECT_FALSE(report.Log().empty());
+}
+
+}  // namespace
+}  // namespace VarkoTest
+
+namespace VarkoTest {
+namespace {
+
+TEST(GameOptions, ReadsTheConfigSectionsAndNamesOnlyTheKeyOfABadValue) {
+    Varko::GameOptions options;
+    Varko::ReadGameOptions(Engine::Json::Value::parse(R"({
+        "session": {"serverPublicKeyXml": "<RSAKeyValue/>", "headerCheckConstant": 4000000000, "reconnectMagic": 7},
+        "serverSelectionUrl": "http://127.0.0.1:1/select", "developerConnectionParams": true,
+        "streamingAssets": "streaming", "bundleConfig": {"bundleVersion": "v9", "internalBundles": ["bundles"]}})"),
+                           "/base", options);
+    EXPECT_EQ(options.session.serverPublicKeyXml, "<RSAKeyValue/>");
+    EXPECT_EQ(options.session.headerCheckConstant, 4000000000U);
+    EXPECT_EQ(options.session.reconnectMagic, 7U);
+    EXPECT_EQ(options.serverSelectionUrl, "http://127.0.0.1:1/select");
+    EXPECT_TRUE(options.allowConnectionParams);
+    EXPECT_EQ(options.streamingAssetsPath, std::filesystem::path("/base/streaming"));
+    EXPECT_EQ(options.bundleConfig.bundleVersion, "v9");
+
+    try {
+        Varko::ReadGameOptions(Engine::Json::Value::parse(R"({"session": {"serverPublicKeyXml": 12345678}})"), "/", options);
+        FAIL();
+    } catch (const std::invalid_argument& e) {
+        const std::string text = e.what();
+        EXPECT_NE(text.find("session.serverPublicKeyXml"), std::string::npos);
+        EXPECT_EQ(text.find("12345678"), std::string::npos);
+    }
+    EXPECT_THROW(Varko::ReadGameOptions(Engine::Json::Value::parse(R"({"session": {"reconnectMagic": -1}})"), "/", options),
+                 std::invalid_argument);
 }
 
 }  // namespace
