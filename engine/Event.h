@@ -100,4 +100,43 @@ private:
     bool m_hasDead = false;
 };
 
+/// A set of subscriptions to events of any signature, all undone together by `Clear` or the
+/// destructor: for an owner that subscribes to several events of one source and must let go of
+/// them at once. Every event must outlive the set or be cleared from it first.
+class Subscriptions {
+public:
+    Subscriptions() = default;
+    Subscriptions(const Subscriptions&) = delete;
+    Subscriptions& operator=(const Subscriptions&) = delete;
+    Subscriptions(Subscriptions&&) = default;
+    Subscriptions& operator=(Subscriptions&& other) noexcept {
+        if (this != &other) {
+            Clear();
+            m_undo = std::move(other.m_undo);
+        }
+        return *this;
+    }
+    ~Subscriptions() { Clear(); }
+
+    template <typename... Args, typename Handler>
+    void Add(Event<Args...>& event, Handler&& handler) {
+        const SubscriptionId id = event.Subscribe(std::forward<Handler>(handler));
+        m_undo.emplace_back([&event, id] { event.Unsubscribe(id); });
+    }
+
+    /// Unsubscribes everything added, newest first.
+    void Clear() {
+        while (!m_undo.empty()) {
+            auto undo = std::move(m_undo.back());
+            m_undo.pop_back();
+            undo();
+        }
+    }
+
+    [[nodiscard]] bool Empty() const { return m_undo.empty(); }
+
+private:
+    std::vector<std::function<void()>> m_undo;
+};
+
 }  // namespace Engine

@@ -88,26 +88,18 @@ void Interstitials::Init(std::unique_ptr<InterstitialProvider> newProvider) {
     if (provider || !newProvider) return;
     provider = std::move(newProvider);
     provider->Init();
-    providerSubscriptions[0] = provider->AdReadyEvent.Subscribe([this] { OnAdReady(); });
-    providerSubscriptions[1] = provider->AdLoadFailedEvent.Subscribe([this] { OnAdLoadFailed(); });
-    providerSubscriptions[2] = provider->AdOpenedEvent.Subscribe([this] { OnAdOpened(); });
-    providerSubscriptions[3] = provider->AdClosedEvent.Subscribe([this] { OnAdClosed(); });
-    providerSubscriptions[4] = provider->AdShowFailedEvent.Subscribe([this] { OnAdShowFailed(); });
-    providerSubscriptions[5] = provider->AdClickedEvent.Subscribe([this] { LogEvent("InterstitialAdClickedEvent"); });
-    providerSubscriptions[6] =
-        provider->AdShowSucceededEvent.Subscribe([this] { LogEvent("InterstitialAdShowSucceededEvent"); });
+    providerSubscriptions.Add(provider->AdReadyEvent, [this] { OnAdReady(); });
+    providerSubscriptions.Add(provider->AdLoadFailedEvent, [this] { OnAdLoadFailed(); });
+    providerSubscriptions.Add(provider->AdOpenedEvent, [this] { OnAdOpened(); });
+    providerSubscriptions.Add(provider->AdClosedEvent, [this] { OnAdClosed(); });
+    providerSubscriptions.Add(provider->AdShowFailedEvent, [this] { OnAdShowFailed(); });
+    providerSubscriptions.Add(provider->AdClickedEvent, [this] { LogEvent("InterstitialAdClickedEvent"); });
+    providerSubscriptions.Add(provider->AdShowSucceededEvent, [this] { LogEvent("InterstitialAdShowSucceededEvent"); });
 }
 
 void Interstitials::Unsubscribe() {
     if (!provider) return;
-    provider->AdReadyEvent.Unsubscribe(providerSubscriptions[0]);
-    provider->AdLoadFailedEvent.Unsubscribe(providerSubscriptions[1]);
-    provider->AdOpenedEvent.Unsubscribe(providerSubscriptions[2]);
-    provider->AdClosedEvent.Unsubscribe(providerSubscriptions[3]);
-    provider->AdShowFailedEvent.Unsubscribe(providerSubscriptions[4]);
-    provider->AdClickedEvent.Unsubscribe(providerSubscriptions[5]);
-    provider->AdShowSucceededEvent.Unsubscribe(providerSubscriptions[6]);
-    for (auto& id : providerSubscriptions) id = 0;
+    providerSubscriptions.Clear();
 }
 
 void Interstitials::Reset() {

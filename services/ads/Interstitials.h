@@ -127,7 +127,7 @@ private:
     std::int32_t placementCounter = 0;
     Engine::Ref<Core::DialogWindowView> waitingAdsPopUp;
     std::unique_ptr<InterstitialProvider> provider;
-    Engine::SubscriptionId providerSubscriptions[7] = {};
+    Engine::Subscriptions providerSubscriptions;  // to the provider's events
     /// Numbers the queued attempts, so a show step queued before a reset does nothing.
     std::uint64_t attemptId = 0;
 };

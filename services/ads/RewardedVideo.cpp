@@ -72,23 +72,17 @@ void RewardedVideo::Init(std::unique_ptr<RewardedVideoProvider> newProvider, std
     provider = std::move(newProvider);
     if (!provider) return;
     provider->Init();
-    providerSubscriptions[0] = provider->AdStarted.Subscribe([this] { OnAdStarted(); });
-    providerSubscriptions[1] = provider->AdEnded.Subscribe([this] { OnAdEnded(); });
-    providerSubscriptions[2] = provider->AdOpened.Subscribe([this] { OnAdOpened(); });
-    providerSubscriptions[3] = provider->AdClosed.Subscribe([this] { OnAdClosed(); });
-    providerSubscriptions[4] = provider->AdRewarded.Subscribe([this] { OnAdRewarded(); });
-    providerSubscriptions[5] = provider->AdError.Subscribe([this] { OnAdError(); });
+    providerSubscriptions.Add(provider->AdStarted, [this] { OnAdStarted(); });
+    providerSubscriptions.Add(provider->AdEnded, [this] { OnAdEnded(); });
+    providerSubscriptions.Add(provider->AdOpened, [this] { OnAdOpened(); });
+    providerSubscriptions.Add(provider->AdClosed, [this] { OnAdClosed(); });
+    providerSubscriptions.Add(provider->AdRewarded, [this] { OnAdRewarded(); });
+    providerSubscriptions.Add(provider->AdError, [this] { OnAdError(); });
 }
 
 void RewardedVideo::Unsubscribe() {
     if (!provider) return;
-    provider->AdStarted.Unsubscribe(providerSubscriptions[0]);
-    provider->AdEnded.Unsubscribe(providerSubscriptions[1]);
-    provider->AdOpened.Unsubscribe(providerSubscriptions[2]);
-    provider->AdClosed.Unsubscribe(providerSubscriptions[3]);
-    provider->AdRewarded.Unsubscribe(providerSubscriptions[4]);
-    provider->AdError.Unsubscribe(providerSubscriptions[5]);
-    for (auto& id : providerSubscriptions) id = 0;
+    providerSubscriptions.Clear();
 }
 
 void RewardedVideo::Reset() {

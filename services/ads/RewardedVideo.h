@@ -121,7 +121,7 @@ private:
     Engine::Ref<Core::DialogWindowView> waitingAdsPopUp;
     std::unique_ptr<RewardedVideoProvider> provider;
     std::string advertisingId;
-    Engine::SubscriptionId providerSubscriptions[6] = {};
+    Engine::Subscriptions providerSubscriptions;  // to the provider's events
 };
 
 [[nodiscard]] std::string ToString(RewardedVideo::State state);
