@@ -47,7 +47,12 @@ ResourceServer::ResourceServer(int port) : m_server(std::make_unique<httplib::Se
         m_port = m_server->bind_to_any_port("127.0.0.1");
     }
     if (m_port <= 0) throw std::runtime_error("ResourceServer: cannot bind a loopback port");
-    m_thread = std::thread([this] { m_server->listen_after_bind(); });
+    m_thread = std::thread([this] {
+        m_server->listen_after_bind();
+        m_listenEnded = true;
+    });
+    // `stop` is a no-op until the accept loop runs, so do not hand the server out before.
+    while (!m_server->is_running() && !m_listenEnded) std::this_thread::yield();
 }
 
 ResourceServer::~ResourceServer() {

@@ -2,6 +2,7 @@
 // A loopback HTTP resource server: serves bundle folders, hash lists and any file put into it,
 // with faults injected per path (error status, dropped connection, slow or held answers).
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
@@ -92,6 +93,7 @@ private:
     int m_releaseGeneration = 0;
     int m_held = 0;
     bool m_stopping = false;
+    std::atomic<bool> m_listenEnded{false};
 };
 
 }  // namespace Varko::Testing
