@@ -9,6 +9,7 @@
 
 #include "assets/loading/LoadingTimeTracker.h"
 #include "assets/utils/StubBehaviour.h"
+#include "core/atlases/AtlasLoadRequestHandler.h"
 #include "core/config/BuildManifest.h"
 #include "core/config/ServicesConfig.h"
 #include "core/diagnostics/GameReport.h"
@@ -19,8 +20,19 @@
 #include "core/failures/GamePanicException.h"
 #include "core/failures/PanicOnExceptionInLog.h"
 #include "core/game/GameContext.h"
+#include "core/failures/GameInitializationException.h"
 #include "core/popups/factory/PopUpFactory.h"
+#include "assets/localization/LocaleDesc.h"
+#include "assets/localization/LocalizationManager.h"
+#include "platform/analytics/Firebase.h"
+#include "platform/publisher/Kvol.h"
+#include "services/publisher/AttributionTracker.h"
+#include "services/publisher/DeeplinkHandler.h"
+#include "services/publisher/GDPRHandler.h"
+#include "services/publisher/LoadServerDataDelegate.h"
+#include "services/push/NotificationsHandler.h"
 #include "engine/Application.h"
+#include "engine/Format.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Player.h"
@@ -46,6 +58,9 @@ struct GameState {
     GameStartupParams startupParams;
     std::unique_ptr<Core::GameContext> contextOrNull;
     Engine::Ref<Util::StubBehaviour> stubBehaviourOrNull;
+    std::unique_ptr<KVOL::Notifications::NotificationsHandler> pushNotificationsHandlerOrNull;
+    std::unique_ptr<KVOL::AttributionTracker> attributionTrackerOrNull;
+    std::unique_ptr<KVOL::DeeplinkHandler> deepLinksOrNull;
     std::unique_ptr<Util::LoadingTimeTracker> loadingTimeTracker = std::make_unique<Util::LoadingTimeTracker>();
 
     std::unique_ptr<PanicOnExceptionInLog> panicObserver;
@@ -85,6 +100,45 @@ Engine::Routine IsolatedWrapper(Engine::Routine routine, Engine::Ref<Engine::Gam
 Engine::Routine WaitThenCall(Engine::detail::RoutineWait wait, std::function<void()> callback) {
     co_await std::move(wait);
     callback();
+}
+
+Engine::Task<void> InitFirebase() {
+    Engine::Log::Info("[Game] [InitFirebase]");
+    Engine::Task<Platform::FirebaseDependencyStatus> check =
+        Platform::FirebaseApp::CheckAndFixDependenciesAsync();
+    const Platform::FirebaseDependencyStatus status = co_await check;
+    const std::string name = Platform::ToString(status);
+    Engine::Log::InfoF("[Game] [InitFirebase] Firebase dependency status: {0}", name);
+    if (status != Platform::FirebaseDependencyStatus::Available) {
+        throw GameInitializationException(Engine::Format("Unexpected Firebase dependency status \"{0}\"", name));
+    }
+    if (Platform::FirebaseApp::DefaultInstance() == nullptr) {
+        throw GameInitializationException("FirebaseApp instance is null");
+    }
+}
+
+// The publisher's services SDK; its ids and secrets come from the active services record.
+void InitKVOL(const Core::ServicesConfig& services) {
+    Engine::Log::Info("[KVOLManager] [InitKVOL]");
+    Platform::Publisher::KvolInitOptions options;
+    options.appId = std::to_string(services.KVOLAppId());
+    options.appSecret = services.KVOLAppSecret().Reveal();
+    options.debug = false;
+    options.testDevice = false;
+    options.crashReports = true;
+    options.pushSmallIcon = "ic_notification_stat";
+    options.pushLargeIcon = "ic_notification_full";
+    options.localPushNotifications = true;
+    options.pushSenderId = services.PushNotificationSenderId();
+    options.billingType = services.BillingType();
+    options.quellonAppId = services.QuellonAppId();
+    options.quellonForwardMetrics = true;
+    options.appsFlyerDevKey = services.AppsFlyerAppId().Reveal();
+    options.appsFlyerAppId = services.AppleId();
+    options.appsFlyerForwardPayments = false;
+    options.trackingAuthorizationWaitSeconds = 10;
+    options.onServerData = [](const std::string& json) { KVOL::LoadServerDataDelegate().OnServerData(json); };
+    Platform::Publisher::Kvol::Instance().Init(std::move(options));
 }
 
 void RequireCallback(const std::function<void()>& callback) {
@@ -265,8 +319,7 @@ void Game::OnBeforeFirstSceneLoad() {
 
     state.loadingTimeTracker = std::make_unique<Util::LoadingTimeTracker>();
     state.loadingTimeTracker->AppLoadingStarted();
-    // NOTE: the push-notification handler belongs to the publisher services, which this client
-    // does not have yet; its slot stays empty.
+    state.pushNotificationsHandlerOrNull = std::make_unique<KVOL::Notifications::NotificationsHandler>();
 
     // What the panic pop-up's report and the developer console read of the application.
     Core::GameLinks::gameReportSources = [] {
@@ -280,6 +333,9 @@ void Game::OnBeforeFirstSceneLoad() {
         }
         return sources;
     };
+
+    // Sprite atlases that scenes ask for late are loaded from the bundles.
+    Core::AtlasLoadRequestHandler::Init();
 
     Engine::Log::Info("[Game] [OnBeforeFirstSceneLoad] Initializing game context");
     state.contextOrNull = std::make_unique<Core::GameContext>(state.options);
@@ -298,10 +354,35 @@ Engine::Task<void> Game::OnAfterFirstSceneLoad() {
     co_await context.LoadData();
 
     Engine::Log::Info("[Game] [OnAfterFirstSceneLoad] Initialize KVOL");
-    // NOTE: the consent check, Firebase, the publisher SDK, attribution, deep links and push
-    // notifications are platform services this client does not have yet; their steps are slots.
+    {
+        // The agreement pages exist for the two mobile platforms only; elsewhere (the desktop
+        // client, as in the editor) the agreement counts as accepted instead of never answering.
+        const Engine::RuntimePlatform platform = Engine::Application::Platform();
+        if (platform != Engine::RuntimePlatform::Android && platform != Engine::RuntimePlatform::IPhonePlayer) {
+            KVOL::GDPRHandler::SetEditorMode(true);
+        }
+        KVOL::GDPRHandler gdpr(ServicesConfig().KVOLAppId());
+        const auto& locale = context.LocalizationManager().Locale();
+        const std::string language = locale ? locale->isoLanguageCode : std::string();
+        KVOL::GDPRHandler* handler = &gdpr;
+        const std::string* languagePtr = &language;
+        // NOTE: the start function is a named local; the awaited task holds no temporaries.
+        const std::function<void(std::function<void()>)> checkGdpr = [handler, languagePtr](std::function<void()> done) {
+            handler->CheckGDPR(*languagePtr, std::move(done));
+        };
+        Engine::Task<void> consent = WaitForCallback(checkGdpr);
+        co_await consent;
+    }
+    Engine::Task<void> firebase = InitFirebase();
+    co_await firebase;
+    InitKVOL(ServicesConfig());
 
-    context.PostGDPR(*state.loadingTimeTracker);
+    if (!state.attributionTrackerOrNull) state.attributionTrackerOrNull = std::make_unique<KVOL::AttributionTracker>();
+    if (!state.deepLinksOrNull) state.deepLinksOrNull = std::make_unique<KVOL::DeeplinkHandler>(Engine::StoredSettings::Shared());
+    state.pushNotificationsHandlerOrNull->Start();
+
+    context.PostGDPR(*state.pushNotificationsHandlerOrNull, *state.attributionTrackerOrNull, *state.deepLinksOrNull,
+                     *state.loadingTimeTracker);
     state.startupParams = GameStartupParams{};
     context.Start();
 }
@@ -359,6 +440,9 @@ void Game::Shutdown() {
     }
     state.stubBehaviourOrNull = {};
     state.contextOrNull.reset();
+    state.deepLinksOrNull.reset();
+    state.attributionTrackerOrNull.reset();
+    state.pushNotificationsHandlerOrNull.reset();
     for (auto id : state.observerSubscriptions) Engine::Log::MessageReceived().Unsubscribe(id);
     state.observerSubscriptions.clear();
     state.panicObserver.reset();

@@ -10,6 +10,22 @@
 #include "assets/localization/LocalizationManager.h"
 #include "core/actions/ActionQueue.h"
 #include "assets/text/TextFormatSystems.h"
+#include "assets/widgets/effects/EffectSystem.h"
+#include "core/invites/InviteManager.h"
+#include "core/screentime/ILocationProgress.h"
+#include "core/screentime/ScreenTimeManager.h"
+#include "core/speedup/GameSpeedupController.h"
+#include "services/ads/AdvRewardActors.h"
+#include "services/ads/Interstitials.h"
+#include "services/ads/Offerwall.h"
+#include "services/ads/RewardedVideo.h"
+#include "services/payments/PurchaseManager.h"
+#include "services/publisher/AttributionTracker.h"
+#include "services/push/NotificationsHandler.h"
+#include "services/payments/SdkRevenueAnalytics.h"
+#include "services/rateapp/RateAppButton.h"
+#include "services/rateapp/RateAppController.h"
+#include "services/settings/GameSettings.h"
 #include "core/client/ClientFlushSystem.h"
 #include "core/client/ClientTickSystem.h"
 #include "core/client/ServerClient.h"
@@ -96,6 +112,13 @@ Bundles::BundlePlatform MakeBundlePlatform(const GameOptions& options) {
     return platform;
 }
 
+/// The locations do not exist yet: no location has been reached, and a location has no name.
+class NoLocationProgress final : public Framework::ILocationProgress {
+public:
+    [[nodiscard]] std::int32_t LastLocation() const override { return 0; }
+    [[nodiscard]] std::string GetLocationName(std::int32_t) const override { return {}; }
+};
+
 std::string FormatUtc(std::int64_t ticks) {
     const std::int64_t unixTenths = (ticks - Engine::Time::UnixEpochTicks) / (Engine::Time::TicksPerSecond / 10);
     const std::time_t seconds = static_cast<std::time_t>(unixTenths / 10);
@@ -118,6 +141,7 @@ GameContext::~GameContext() {
     if (Framework::GameBehaviour::ContextOrNull() == this) Framework::GameBehaviour::SetContext(nullptr);
     if (eventsLogSubscription != 0) Engine::Log::MessageReceived().Unsubscribe(eventsLogSubscription);
     if (GameLinks::popUpFactory == popUpFactory.get()) GameLinks::Reset();
+    if (RateApp::RateAppButton::ControllerOrNull() == rateApp.get()) RateApp::RateAppButton::SetController(nullptr);
     for (auto it = moduleOrder.rbegin(); it != moduleOrder.rend(); ++it) {
         if (auto found = modules.find(*it); found != modules.end()) found->second->ModuleExit();
     }
@@ -196,7 +220,9 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
     GameLinks::designEvent = [analytics = events.get()](const std::string& id, float value) { analytics->GMAEvent(id, value); };
     row(16, "popUpFactory");
     // 17 profileManager: slot (player progression).
-    // 18 purchaseManager: slot (payments).
+    revenueAnalytics = std::make_unique<Payments::SdkRevenueAnalytics>();
+    purchaseManager = std::make_unique<Payments::PurchaseManager>(*events, revenueAnalytics.get());
+    row(18, "purchaseManager");
     // 19 bonusHolder: slot (slot machine).
     // 20 navigationManager: slot (HUD and navigation).
     // 21 locationManager: slot (locations).
@@ -208,10 +234,14 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
     // 27 player: slot (player progression).
     // 28 shop: slot (shop).
     // 29 premiumMode: slot (slot machine).
-    // 30 effectSystem: slot (effects hub).
+    effectSystem = std::make_unique<Effects::EffectSystem>();
+    row(30, "effectSystem");
     // 31 facebookFriends: slot (social).
     // 32 promo: slot (shop).
-    // 33 screenTimeManager: slot (screen-time metrics).
+    locationProgress = std::make_unique<NoLocationProgress>();
+    screenTimeManager = std::make_unique<Framework::ScreenTimeManager>(*client, *locationProgress, *events,
+                                                                        Engine::StoredSettings::Shared());  // C
+    row(33, "screenTimeManager");
     // 34 bandit: slot (slot machine).
     // 35 personalEvents: slot (challenges).
     // 36 fieldGiftManager: slot (locations).
@@ -229,7 +259,12 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
     vibration = std::make_unique<Vibration::VibrationController>(
         configManager.get(), Platform::Haptics::Instance(), [](Engine::Routine routine) { Game::StartRoutine(std::move(routine)); });
     row(44, "vibration");
-    // 45 rewardedVideo, 46 offerwall, 47 interstitials: slots (advertising).
+    rewardedVideo = std::make_unique<Ads::RewardedVideo>(*client, *popUpFactory, *audio, *events);  // C
+    row(45, "rewardedVideo");
+    offerwall = std::make_unique<Ads::Offerwall>(*client, *events);  // C
+    row(46, "offerwall");
+    interstitials = std::make_unique<Ads::Interstitials>(*client, *popUpFactory, *actionQueue, *audio, *events);  // A; C
+    row(47, "interstitials");
     // 48 tournament: slot (challenges).
     // 49 pyramid: slot (minigames).
     // 50 conversionOffers, 51 offers, 52 contextualOffers, 53 contractOffers, 54 cascadeOffers:
@@ -237,25 +272,36 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
     focusManager = std::make_unique<Focus::FocusManager>();
     row(55, "focusManager");
     // 56 journalList, 57 achievementList: slots (player progression).
-    // 58 gameSettings: slot (game settings).
-    // 59 advEnergy, 60 advCoins: slots (advertising).
+    gameSettings = std::make_unique<Settings::GameSettings>(*externalStorage, *audio, *localizationManager,
+                                                            Platform::Haptics::Instance());
+    row(58, "gameSettings");
+    advEnergy = std::make_unique<Ads::AdvEnergy>(*client);  // A
+    row(59, "advEnergy");
+    advCoins = std::make_unique<Ads::AdvCoins>(*client);  // A
+    row(60, "advCoins");
     // 61 leaderboard: slot (challenges).
     // 62 dailyBonus, 63 dailyQuest: slots (player progression).
     // 64 miniTournament: slot (challenges).
     loadingMonitor = std::make_unique<Core::LoadingMonitor>(*bundleManager);
     row(65, "loadingMonitor");
-    // 66 rateApp: slot (rate-app prompt).
+    rateApp = std::make_unique<RateApp::RateAppController>(*externalStorage, *popUpFactory, *configManager, *locationProgress);
+    RateApp::RateAppButton::SetController(rateApp.get());
+    row(66, "rateApp");
     // 67 locationShieldList: slot (locations).
-    // 68 inviteManager: slot (invitations).
+    inviteManager = std::make_unique<Framework::InviteManager>(*localizationManager, *logonHandler);
+    row(68, "inviteManager");
     // 69 news: slot (player progression).
     // 70 challenges, 71 competitionManager: slots (challenges).
     // 72 questionnaireController: slot (player progression).
-    // 73 gameSpeedupController: slot (game speed-up).
+    gameSpeedupController = std::make_unique<Core::GameSpeedupController>(*client);  // C
+    row(73, "gameSpeedupController");
     // 74 parrot: slot (minigames).
     // 75 piggyBank: slot (shop).
     director = std::make_unique<GameDirector>(GameDirectorDeps{
         *counters, *actionQueue, *client, *bundleManager, *configManager, *localizationManager, *popUpFactory,
-        *logonHandler, *events, *loadingMonitor, *googleGamesManager, *audio, *vibration, *externalStorage});  // C; M; E
+        *logonHandler, *events, *loadingMonitor, *googleGamesManager, *audio, *vibration, *externalStorage,
+        *purchaseManager, revenueAnalytics.get(), *rewardedVideo, *offerwall, *interstitials, *gameSettings, *rateApp,
+        *inviteManager, *screenTimeManager});  // C; M; E
     GameLinks::environment = [this]() -> const Services::MobileEnvironmentApi& { return Director().Env(); };
     row(76, "director");
 
@@ -364,10 +410,12 @@ Engine::Task<void> GameContext::LoadData() {
     LocalizationManager().LoadStaticData();
 }
 
-void GameContext::PostGDPR(Util::LoadingTimeTracker& loadingTracker) {
+void GameContext::PostGDPR(KVOL::Notifications::NotificationsHandler& notifications, KVOL::AttributionTracker& attribution,
+                           KVOL::DeeplinkHandler& links, Util::LoadingTimeTracker& loadingTracker) {
     CheckStatus(GameContextStatus::Initializing);
-    // The push-notification handler, the attribution tracker and the deep-link handler are
-    // slots (publisher services); the loading-time tracker is kept.
+    notificationsHandler = &notifications;
+    attributionTracker = &attribution;
+    deepLinks = &links;
     tracker = &loadingTracker;
 
     // The analytics pipeline becomes the fourth log observer and first sees the buffered log,
@@ -410,7 +458,7 @@ Engine::Routine GameContext::StartRoutine() {
     }
 
     LoadingMonitor().SetStep(LoadingStep::Facebook);
-    co_await Director().StartupRoutine(Tracker());
+    co_await Director().StartupRoutine(NotificationsHandler(), AttributionTracker(), DeepLinks(), Tracker());
 
     status = GameContextStatus::Started;
     LoadingMonitor().SetStep(LoadingStep::Complete);
@@ -438,19 +486,27 @@ Engine::Routine GameContext::RestartRoutine(ResetHook resetHook) {
     Engine::Log::Info("[GameContext] [Restart] tearing down");
 
     Client().DisconnectNow();
-    // gameSpeedupController, competitionManager, miniTournament, challenges: slots.
+    GameSpeedupController().Reset();
+    // competitionManager, miniTournament, challenges: slots.
     Director().Reset();
-    // shop, purchaseManager, profileManager, Sign in with Apple: slots.
+    // shop: slot.
+    purchaseManager->Reset();
+    // profileManager, Sign in with Apple: slots.
     Audio().StopAll();
-    // offerwall, rewardedVideo, interstitials, contextualOffers, contractOffers, offers,
-    // navigationManager, fieldGiftManager, bandit, premiumMode, jackpotController, shuffle,
-    // locationManager: slots.
+    Offerwall().Reset();
+    RewardedVideo().Reset();
+    Interstitials().Reset();
+    // contextualOffers, contractOffers, offers, navigationManager, fieldGiftManager, bandit,
+    // premiumMode, jackpotController, shuffle, locationManager: slots.
     Timestamps().Reset();
     Timers().Reset();
     ConfigManager().Reset();
     LoadingMonitor().Reset();
-    // rateApp, notificationsHandler, attributionTracker, inviteManager, leaderboard, dailyQuest,
-    // dailyBonus, varkoBox, userInfoManager: slots.
+    RateApp().Reset();
+    NotificationsHandler().Reset();
+    AttributionTracker().Deinit();
+    InviteManager().Reset();
+    // leaderboard, dailyQuest, dailyBonus, varkoBox, userInfoManager: slots.
     LocalizationManager().Reset();
     BundleManager().Reset();
     ActionQueue().Clear();
@@ -496,10 +552,33 @@ Audio::AudioController& GameContext::Audio() const { return Required(audio); }
 Vibration::VibrationController& GameContext::Vibration() const { return Required(vibration); }
 Focus::FocusManager& GameContext::FocusManager() const { return Required(focusManager); }
 Core::LoadingMonitor& GameContext::LoadingMonitor() const { return Required(loadingMonitor); }
+Effects::EffectSystem& GameContext::EffectSystem() const { return Required(effectSystem); }
+Framework::ScreenTimeManager& GameContext::ScreenTimeManager() const { return Required(screenTimeManager); }
+Ads::RewardedVideo& GameContext::RewardedVideo() const { return Required(rewardedVideo); }
+Ads::Offerwall& GameContext::Offerwall() const { return Required(offerwall); }
+Ads::Interstitials& GameContext::Interstitials() const { return Required(interstitials); }
+Settings::GameSettings& GameContext::GameSettings() const { return Required(gameSettings); }
+Ads::AdvEnergy& GameContext::AdvEnergy() const { return Required(advEnergy); }
+Ads::AdvCoins& GameContext::AdvCoins() const { return Required(advCoins); }
+RateApp::RateAppController& GameContext::RateApp() const { return Required(rateApp); }
+Framework::InviteManager& GameContext::InviteManager() const { return Required(inviteManager); }
+Core::GameSpeedupController& GameContext::GameSpeedupController() const { return Required(gameSpeedupController); }
 GameDirector& GameContext::Director() const { return Required(director); }
 Util::LoadingTimeTracker& GameContext::Tracker() const {
     if (tracker == nullptr) throw GamePanicException();
     return *tracker;
+}
+KVOL::Notifications::NotificationsHandler& GameContext::NotificationsHandler() const {
+    if (notificationsHandler == nullptr) throw GamePanicException();
+    return *notificationsHandler;
+}
+KVOL::AttributionTracker& GameContext::AttributionTracker() const {
+    if (attributionTracker == nullptr) throw GamePanicException();
+    return *attributionTracker;
+}
+KVOL::DeeplinkHandler& GameContext::DeepLinks() const {
+    if (deepLinks == nullptr) throw GamePanicException();
+    return *deepLinks;
 }
 Core::LogStats& GameContext::LogStats() const {
     if (logStats == nullptr) throw GamePanicException();

@@ -12,6 +12,7 @@
 #include "core/diagnostics/IGameReportHeaders.h"
 #include "core/game/GameContextStatus.h"
 #include "core/modules/IRequire.h"
+#include "assets/widgets/WidgetContext.h"
 #include "core/views/framework/IViewContext.h"
 #include "engine/Event.h"
 
@@ -22,6 +23,13 @@ class Task;
 }
 namespace Varko {
 struct GameOptions;
+}
+namespace Varko::Ads {
+class AdvCoins;
+class AdvEnergy;
+class Interstitials;
+class Offerwall;
+class RewardedVideo;
 }
 namespace Varko::Analytics {
 class Events;
@@ -35,15 +43,38 @@ class ServerClient;
 namespace Varko::Focus {
 class FocusManager;
 }
+namespace Varko::Effects {
+class EffectSystem;
+}
 namespace Varko::Framework {
 class ActorRegister;
+class ILocationProgress;
 class IModule;
+class InviteManager;
+class ScreenTimeManager;
 }
 namespace Varko::Framework::Bundles {
 class BundleManager;
 }
 namespace Varko::Framework::Localization {
 class LocalizationManager;
+}
+namespace Varko::KVOL {
+class AttributionTracker;
+class DeeplinkHandler;
+}
+namespace Varko::KVOL::Notifications {
+class NotificationsHandler;
+}
+namespace Varko::Payments {
+class IPurchaseManager;
+class IRevenueAnalytics;
+}
+namespace Varko::RateApp {
+class RateAppController;
+}
+namespace Varko::Settings {
+class GameSettings;
 }
 namespace Varko::GoogleGames {
 class GoogleGamesManager;
@@ -66,6 +97,7 @@ class ActionQueue;
 class ConfigManager;
 class Counters;
 class GameDirector;
+class GameSpeedupController;
 class LoadingMonitor;
 class LogBuffer;
 class LogStats;
@@ -86,7 +118,10 @@ class Timestamps;
 /// push services) are marked slots in the table; each fills its row in place, keeping the order.
 ///
 /// Made once by `Game`, before the first scene loads; main thread only.
-class GameContext final : public Framework::IRequire, public IGameReportHeaders, public Framework::IViewContext {
+class GameContext final : public Framework::IRequire,
+                          public IGameReportHeaders,
+                          public Framework::IViewContext,
+                          public Framework::IWidgetContext {
 public:
     /// Called after each row of the construction table with its number and field name (tests
     /// register probes between rows to observe the handler order).
@@ -103,7 +138,10 @@ public:
     void Init(Core::LogStats& logStats, Core::LogBuffer& logBuffer, RowObserver rowObserver = {});
     /// The bundle manifest, the base bundle and the built-in texts.
     Engine::Task<void> LoadData();
-    void PostGDPR(Util::LoadingTimeTracker& tracker);
+    /// The four outlive the context.
+    void PostGDPR(KVOL::Notifications::NotificationsHandler& notificationsHandler,
+                  KVOL::AttributionTracker& attributionTracker, KVOL::DeeplinkHandler& deepLinks,
+                  Util::LoadingTimeTracker& tracker);
     /// In the first scene only.
     void Start();
     void Restart(ResetHook resetHook);
@@ -128,12 +166,28 @@ public:
     [[nodiscard]] Vibration::VibrationController& Vibration() const;
     [[nodiscard]] Focus::FocusManager& FocusManager() const;
     [[nodiscard]] Core::LoadingMonitor& LoadingMonitor() const;
+    [[nodiscard]] Effects::EffectSystem& EffectSystem() const;
+    [[nodiscard]] Framework::ScreenTimeManager& ScreenTimeManager() const;
+    [[nodiscard]] Ads::RewardedVideo& RewardedVideo() const;
+    [[nodiscard]] Ads::Offerwall& Offerwall() const;
+    [[nodiscard]] Ads::Interstitials& Interstitials() const;
+    [[nodiscard]] Settings::GameSettings& GameSettings() const;
+    [[nodiscard]] Ads::AdvEnergy& AdvEnergy() const;
+    [[nodiscard]] Ads::AdvCoins& AdvCoins() const;
+    [[nodiscard]] RateApp::RateAppController& RateApp() const;
+    [[nodiscard]] Framework::InviteManager& InviteManager() const;
+    [[nodiscard]] Core::GameSpeedupController& GameSpeedupController() const;
     [[nodiscard]] GameDirector& Director() const;
     [[nodiscard]] Util::LoadingTimeTracker& Tracker() const;
+    /// Absent before `PostGDPR`.
+    [[nodiscard]] KVOL::Notifications::NotificationsHandler& NotificationsHandler() const;
+    [[nodiscard]] KVOL::AttributionTracker& AttributionTracker() const;
+    [[nodiscard]] KVOL::DeeplinkHandler& DeepLinks() const;
 
     [[nodiscard]] Client::ServerClient* ClientOrNull() const { return client.get(); }
     [[nodiscard]] GameDirector* DirectorOrNull() const { return director.get(); }
     [[nodiscard]] Analytics::Events* EventsOrNull() const { return events.get(); }
+    [[nodiscard]] Ads::RewardedVideo* RewardedVideoOrNull() const { return rewardedVideo.get(); }
 
     [[nodiscard]] Core::LogStats& LogStats() const;
     [[nodiscard]] Core::LogBuffer& LogBuffer() const;
@@ -149,6 +203,10 @@ public:
     [[nodiscard]] Framework::IPriceCatalog* PriceCatalogOrNull() override { return nullptr; }
     [[nodiscard]] Audio::AudioController* AudioOrNull() override { return audio.get(); }
     [[nodiscard]] Vibration::VibrationController* VibrationOrNull() override { return vibration.get(); }
+    [[nodiscard]] Framework::Localization::LocalizationManager* LocalizationOrNull() override {
+        return localizationManager.get();
+    }
+    [[nodiscard]] Effects::EffectSystem* EffectSystemOrNull() override { return effectSystem.get(); }
 
     // Modules and report ---------------------------------------------------------------------------------
     bool Require(std::type_index type, Framework::IModule*& module) override;
@@ -186,13 +244,31 @@ private:
     std::unique_ptr<GoogleGames::GoogleGamesManager> googleGamesManager;
     std::unique_ptr<Services::LogonHandler> logonHandler;
     std::unique_ptr<Core::PopUpFactory> popUpFactory;
+    std::unique_ptr<Payments::IRevenueAnalytics> revenueAnalytics;
+    std::unique_ptr<Payments::IPurchaseManager> purchaseManager;
+    std::unique_ptr<Effects::EffectSystem> effectSystem;
+    /// Stands in for the location manager until the locations exist: no location reached.
+    std::unique_ptr<Framework::ILocationProgress> locationProgress;
+    std::unique_ptr<Framework::ScreenTimeManager> screenTimeManager;
     std::unique_ptr<Audio::AudioController> audio;
     std::unique_ptr<Vibration::VibrationController> vibration;
+    std::unique_ptr<Ads::RewardedVideo> rewardedVideo;
+    std::unique_ptr<Ads::Offerwall> offerwall;
+    std::unique_ptr<Ads::Interstitials> interstitials;
     std::unique_ptr<Focus::FocusManager> focusManager;
+    std::unique_ptr<Settings::GameSettings> gameSettings;
+    std::unique_ptr<Ads::AdvEnergy> advEnergy;
+    std::unique_ptr<Ads::AdvCoins> advCoins;
     std::unique_ptr<Core::LoadingMonitor> loadingMonitor;
+    std::unique_ptr<RateApp::RateAppController> rateApp;
+    std::unique_ptr<Framework::InviteManager> inviteManager;
+    std::unique_ptr<Core::GameSpeedupController> gameSpeedupController;
     std::unique_ptr<GameDirector> director;
 
+    KVOL::Notifications::NotificationsHandler* notificationsHandler = nullptr;
     Util::LoadingTimeTracker* tracker = nullptr;
+    KVOL::AttributionTracker* attributionTracker = nullptr;
+    KVOL::DeeplinkHandler* deepLinks = nullptr;
     std::vector<std::function<std::vector<GameReportHeader>()>> reportHeaderSources;
     Engine::SubscriptionId eventsLogSubscription = 0;
     bool googleGamesReported = false;

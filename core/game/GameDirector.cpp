@@ -7,6 +7,22 @@
 #include "assets/bundles/AssetNotFoundException.h"
 #include "assets/bundles/BundleManager.h"
 #include "assets/loading/LoadingTimeTracker.h"
+#include "platform/gyroscope/Gyroscope.h"
+#include "core/config/ServicesConfig.h"
+#include "core/invites/InviteManager.h"
+#include "core/screentime/ScreenTimeManager.h"
+#include "services/ads/Interstitials.h"
+#include "services/ads/InterstitialsProviderIronSource.h"
+#include "services/ads/Offerwall.h"
+#include "services/ads/OfferwallProviderIronSource.h"
+#include "services/ads/RewardedVideo.h"
+#include "services/ads/RewardedVideoProviderIronSource.h"
+#include "services/payments/IPurchaseManager.h"
+#include "services/publisher/AttributionTracker.h"
+#include "services/publisher/DeeplinkHandler.h"
+#include "services/push/NotificationsHandler.h"
+#include "services/rateapp/RateAppController.h"
+#include "services/settings/GameSettings.h"
 #include "assets/localization/LocaleDesc.h"
 #include "assets/localization/LocalizationManager.h"
 #include "assets/utils/ActionTimeGuard.h"
@@ -62,6 +78,15 @@ GameDirector::GameDirector(GameDirectorDeps deps)
       audio(deps.audio),
       vibration(deps.vibration),
       externalStorage(deps.externalStorage),
+      purchaseManager(deps.purchaseManager),
+      revenueAnalytics(deps.revenueAnalytics),
+      rewardedVideo(deps.rewardedVideo),
+      offerwall(deps.offerwall),
+      interstitials(deps.interstitials),
+      gameSettings(deps.gameSettings),
+      rateApp(deps.rateApp),
+      inviteManager(deps.inviteManager),
+      screenTimeManager(deps.screenTimeManager),
       clientConfig(std::make_shared<Client::ClientConfig>(Client::ClientConfig::DEFAULT)),
       wakeUpTime(std::numeric_limits<float>::lowest()) {
     std::weak_ptr<bool> self = alive;
@@ -98,7 +123,9 @@ std::string GameDirector::LanguageTag() const {
 
 // Start-up -------------------------------------------------------------------------------------------
 
-Engine::Routine GameDirector::StartupRoutine(Util::LoadingTimeTracker& tracker) {
+Engine::Routine GameDirector::StartupRoutine(KVOL::Notifications::NotificationsHandler& notificationsHandler,
+                                             KVOL::AttributionTracker& attributionTracker,
+                                             KVOL::DeeplinkHandler& deepLinks, Util::LoadingTimeTracker& tracker) {
     // 1. A direct connection by the stored setting (developer path).
     connectionParams.reset();
     if (auto params = ConnectionParams::FromJson(externalStorage.GetString(ConnectionParamsKey, {}))) {
@@ -129,6 +156,11 @@ Engine::Routine GameDirector::StartupRoutine(Util::LoadingTimeTracker& tracker) 
     if (auto* host = Game::RoutineHostOrNull()) events.Start(env, *host);
     bundleManager.SetStartupLoadedBundles();
     bundleManager.SetBundleParams(env->ExternalResourcesBaseUrl, env->clearBundleCache);
+    // The parallax layers follow the device's tilt unless the client configuration turns it off.
+    if (!env->disableGyro) {
+        Platform::Gyroscope::Instance().SetEnabled(true);
+        Platform::Gyroscope::Instance().SetUpdateInterval(0.033F);
+    }
     co_await bundleManager.LoadExternalBundleManifest();
 
     // 5-6. The start-up bundles.
@@ -163,9 +195,17 @@ Engine::Routine GameDirector::StartupRoutine(Util::LoadingTimeTracker& tracker) 
         // NOTE: the vibration configuration has no stored form in the bundles yet.
         Engine::Log::Warning(std::string("[GameDirector] [StartupRoutine] No vibration configuration: ") + e.what());
     }
-    // NewsCache.Init, GameSettings.Load and Commit: slots.
+    // NewsCache.Init: slot.
+    gameSettings.Load();
+    gameSettings.Commit();
     audio.FadeIn(Audio::AudioType::Music, "Map");
-    // Deep links, attribution, purchases, profiles, rate-app, invitations, notifications: slots.
+    deepLinks.Init(env);
+    attributionTracker.Initialize(env);
+    purchaseManager.Initialize(env);
+    // ProfileManager.Initialize: slot.
+    rateApp.Initialize(env);
+    inviteManager.Initialize(env);
+    notificationsHandler.Init(env, events);
 
     // 8. Connect and log in.
     ScheduleConnect();
@@ -180,8 +220,21 @@ Engine::Routine GameDirector::StartupRoutine(Util::LoadingTimeTracker& tracker) 
         co_await Engine::WaitForever();
     }
 
-    // 10. Advertising and friends (slots); achievements.
+    // 10. Advertising, friends (a slot) and achievements.
     loadingMonitor.SetStep(LoadingStep::Login);
+    {
+        const Services::MobileEnvironmentApi& environment = Env();
+        const Core::ServicesConfig& services = Game::ServicesConfig();
+        rewardedVideo.Init(std::make_unique<Ads::RewardedVideoProviderIronSource>(
+                               environment.SkipAnalytics, services.IronSourceAppKey(), revenueAnalytics),
+                           advertisingId);
+        interstitials.Init(std::make_unique<Ads::InterstitialsProviderIronSource>(services.IronSourceAppKey()));
+        if (!environment.IronSourceUserId.empty()) {
+            auto provider = std::make_unique<Ads::OfferwallProviderIronSource>(services.IronSourceAppKey());
+            provider->Init(environment.IronSourceUserId, environment.IronSourceOfferwallParams);
+            offerwall.Init(std::move(provider));
+        }
+    }
     googleGamesManager.TryLoadAchievementList();
 
     // 11. The server's initial items.
@@ -220,7 +273,7 @@ Engine::Routine GameDirector::StartupRoutine(Util::LoadingTimeTracker& tracker) 
 
     // 17.
     tracker.AppLoadingComplete();
-    // ScreenTimeManager.OnGameStarted: slot.
+    screenTimeManager.OnGameStarted();
 
     // 18. Hand over to the choreography and the gameplay loop.
     if (Engine::SceneManager::ActiveSceneBuildIndex() == 0) {
@@ -316,7 +369,8 @@ Engine::Routine GameDirector::GameplayLoopRoutine(Engine::RoutineHandle startupC
     // Session start (profile pop-up, played-before jackpot, session-start offers): slots.
     Engine::Log::Info("[GameDirector] [GameplayLoopRoutine] Gameplay loop started");
     for (;;) {
-        // RewardedVideo.Bump and Interstitials.Bump (advertising) are slots.
+        rewardedVideo.Bump();
+        interstitials.Bump();
         actionQueue.Bump();
         co_await Engine::NextFrame();
     }

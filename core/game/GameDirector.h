@@ -19,6 +19,32 @@ class Message;
 namespace com::brisenkovald::core::protocol::MsgClient {
 class LoginReply;
 }
+namespace Varko::Ads {
+class Interstitials;
+class Offerwall;
+class RewardedVideo;
+}
+namespace Varko::Framework {
+class InviteManager;
+class ScreenTimeManager;
+}
+namespace Varko::KVOL {
+class AttributionTracker;
+class DeeplinkHandler;
+}
+namespace Varko::KVOL::Notifications {
+class NotificationsHandler;
+}
+namespace Varko::Payments {
+class IPurchaseManager;
+class IRevenueAnalytics;
+}
+namespace Varko::RateApp {
+class RateAppController;
+}
+namespace Varko::Settings {
+class GameSettings;
+}
 namespace Varko::Analytics {
 class Events;
 }
@@ -74,6 +100,16 @@ struct GameDirectorDeps {
     Audio::AudioController& audio;
     Vibration::VibrationController& vibration;
     Services::ExternalStorage& externalStorage;
+    Payments::IPurchaseManager& purchaseManager;
+    /// May be null; outlives the director.
+    Payments::IRevenueAnalytics* revenueAnalytics;
+    Ads::RewardedVideo& rewardedVideo;
+    Ads::Offerwall& offerwall;
+    Ads::Interstitials& interstitials;
+    Settings::GameSettings& gameSettings;
+    RateApp::RateAppController& rateApp;
+    Framework::InviteManager& inviteManager;
+    Framework::ScreenTimeManager& screenTimeManager;
 };
 
 /// Made last by the game context. Each start (the first and every restart) runs `StartupRoutine`
@@ -119,7 +155,10 @@ public:
     [[nodiscard]] bool DirectConnectionAllowed() const;
 
     // Routines
-    Engine::Routine StartupRoutine(Util::LoadingTimeTracker& tracker);
+    /// The three publisher handlers and the tracker outlive the routine.
+    Engine::Routine StartupRoutine(KVOL::Notifications::NotificationsHandler& notificationsHandler,
+                                   KVOL::AttributionTracker& attributionTracker, KVOL::DeeplinkHandler& deepLinks,
+                                   Util::LoadingTimeTracker& tracker);
     Engine::Routine StartupChoreographyRoutine();
     Engine::Routine GameplayLoopRoutine(Engine::RoutineHandle startupChoreography);
 
@@ -163,6 +202,15 @@ private:
     Audio::AudioController& audio;
     Vibration::VibrationController& vibration;
     Services::ExternalStorage& externalStorage;
+    Payments::IPurchaseManager& purchaseManager;
+    Payments::IRevenueAnalytics* revenueAnalytics;
+    Ads::RewardedVideo& rewardedVideo;
+    Ads::Offerwall& offerwall;
+    Ads::Interstitials& interstitials;
+    Settings::GameSettings& gameSettings;
+    RateApp::RateAppController& rateApp;
+    Framework::InviteManager& inviteManager;
+    Framework::ScreenTimeManager& screenTimeManager;
 
     std::shared_ptr<const Services::MobileEnvironmentApi> envOrNull;
     std::shared_ptr<const Client::ClientConfig> clientConfig;
