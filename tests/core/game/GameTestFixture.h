@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -64,8 +65,10 @@ protected:
         Engine::Http::AttachTo(*player);
         Engine::World::SetDefault(world.get());
         world->AttachToPlayer(*player);
-        root = fs::temp_directory_path() / ("varko-game-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        // Parameterised test names hold a '/', which must not become a subfolder.
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '_');
+        root = fs::temp_directory_path() / ("varko-game-" + std::to_string(::getpid()) + "-" + name);
         fs::remove_all(root);
         Engine::Application::SetDataDirectory(root / "data");
         Engine::StoredSettings::Shared().Open(root / "data");
