@@ -37,7 +37,13 @@
 #include "engine/Log.h"
 #include "engine/Player.h"
 #include "engine/routines/RoutineHost.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RichTextLabel.h"
+#include "server/items/ItemOrBonus.h"
+#include "server/protocol/Enums.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/StoredSettings.h"
 #include "engine/tween/Tween.h"
@@ -397,6 +403,94 @@ std::string Game::GetLocationConfigPath(std::string_view name) {
 }
 std::string Game::GetFieldItemSetPath(std::string_view name) {
     return "Assets/Configs/FieldItems/" + std::string(name) + ".asset";
+}
+
+Engine::GameObject* Game::GetPlaceForBonusOrNull(const BrisenKovald::Server::ItemOrBonus* itemOrBonus) {
+    std::string_view tag = LevelAvatarTag;
+    if (itemOrBonus != nullptr && !itemOrBonus->IsBonus()) {
+        using ItemType = BrisenKovald::Enums::ItemType;
+        switch (itemOrBonus->ItemType()) {
+            case ItemType::goldbar: tag = "Varko/UI/JackpotBar"; break;
+            case ItemType::coins: tag = "Varko/UI/CoinsBar"; break;
+            case ItemType::energy: tag = "Varko/UI/BanditGlobalMap"; break;
+            case ItemType::toolLocationShield: tag = "Varko/UI/LocationShieldsBar"; break;
+            case ItemType::miniTournament: tag = "Varko/UI/MiniTournamentIcon"; break;
+            default: break;
+        }
+    }
+    if (Engine::GameObject* place = Engine::GameObject::FindWithTag(tag)) return place;
+    return tag == LevelAvatarTag ? nullptr : Engine::GameObject::FindWithTag(LevelAvatarTag);
+}
+
+void Game::SetLayerRecursive(Engine::GameObject& root, std::string_view layerName) {
+    const int layer = Engine::LayerMask::NameToLayer(layerName);
+    if (layer < 0) {
+        Engine::Log::Error("[Game] [SetLayerRecursive] unknown layer " + std::string(layerName));
+        return;
+    }
+    SetLayerRecursive(root, layer);
+}
+
+void Game::ChangeLayerRecursive(Engine::GameObject& root, std::string_view from, std::string_view to) {
+    const int fromLayer = Engine::LayerMask::NameToLayer(from);
+    const int toLayer = Engine::LayerMask::NameToLayer(to);
+    if (fromLayer < 0 || toLayer < 0) {
+        Engine::Log::Error("[Game] [ChangeLayerRecursive] unknown layer " + std::string(fromLayer < 0 ? from : to));
+        return;
+    }
+    ChangeLayerRecursive(root, fromLayer, toLayer);
+}
+
+namespace {
+
+template <typename Visit>
+void ForEachSortedRenderer(Engine::GameObject& root, const Visit& visit) {
+    for (auto* renderer : root.GetComponentsInChildren<Engine::SpriteRenderer>(true)) visit(*renderer);
+    for (auto* renderer : root.GetComponentsInChildren<Engine::ParticleSystemRenderer>(true)) visit(*renderer);
+}
+
+}  // namespace
+
+void Game::ChangeSortingLayerRecursive(Engine::GameObject& root, std::string_view from, std::string_view to) {
+    ForEachSortedRenderer(root, [&](Engine::Renderer& renderer) {
+        if (renderer.SortingLayerName() == from) renderer.SetSortingLayerName(to);
+    });
+}
+
+void Game::SetSortingLayerAndOrderRecursive(Engine::GameObject& root, std::string_view layer, int order) {
+    const auto set = [&](Engine::Renderer& renderer) {
+        renderer.SetSortingLayerName(layer);
+        renderer.SetSortingOrder(order);
+    };
+    ForEachSortedRenderer(root, set);
+    // A world-space text draws through the mesh renderer of its object.
+    for (auto* text : root.GetComponentsInChildren<Engine::WorldRichTextLabel>(true)) {
+        if (Engine::MeshRenderer* renderer = text->GetRenderer()) set(*renderer);
+    }
+}
+
+Engine::EventTrigger* Game::AddPointerTrigger(Engine::GameObject& target, std::vector<Engine::EventTrigger::Entry> entries) {
+    return AddPointerTrigger(target, Engine::HideFlags::None, std::move(entries));
+}
+
+Engine::EventTrigger* Game::AddPointerTrigger(Engine::GameObject& target, Engine::HideFlags hideFlags,
+                                              std::vector<Engine::EventTrigger::Entry> entries) {
+    auto* trigger = AddComponent<Engine::EventTrigger>(target, hideFlags);
+    for (auto& entry : entries) AddPointerTriggerEntry(*trigger, std::move(entry));
+    return trigger;
+}
+
+void Game::AddPointerTriggerEntry(Engine::EventTrigger& trigger, Engine::EventTrigger::Entry entry) {
+    trigger.AddEntry(std::move(entry));
+}
+
+Engine::EventTrigger::Entry Game::CreatePointerTriggerEntry(Engine::EventTriggerType type, std::function<void()> action) {
+    Engine::EventTrigger::Entry entry;
+    entry.eventId = type;
+    entry.callback = [action = std::move(action)](const Engine::PointerEventData&) {
+        if (action) action();
+    };
+    return entry;
 }
 
 void Game::SetLayerRecursive(Engine::GameObject& root, int layer) {

@@ -7,16 +7,22 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <vector>
 
 #include "core/game/GameOptions.h"
 #include "core/game/GameRestartReason.h"
 #include "engine/Input.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/Task.h"
+#include "engine/scene/EventTrigger.h"
+#include "engine/scene/GameObject.h"
 
 namespace Engine {
-class GameObject;
 class RoutineHost;
+}
+namespace BrisenKovald::Server {
+class ItemOrBonus;
 }
 namespace Varko::BuildSystem {
 class BuildManifest;
@@ -128,9 +134,48 @@ public:
     [[nodiscard]] static std::string GetLocationIconPath(std::string_view name);
     [[nodiscard]] static std::string GetLocationConfigPath(std::string_view name);
     [[nodiscard]] static std::string GetFieldItemSetPath(std::string_view name);
+    /// The HUD object a reward of this kind flies to, found by tag; the level avatar for a bonus,
+    /// a missing argument or a missing object; none when the avatar is missing too.
+    [[nodiscard]] static Engine::GameObject* GetPlaceForBonusOrNull(const BrisenKovald::Server::ItemOrBonus* itemOrBonus);
+    static constexpr std::string_view LevelAvatarTag = "Varko/UI/LevelAvatar";
+
     static void SetLayerRecursive(Engine::GameObject& root, int layer);
+    /// An unknown layer name changes nothing (with an error entry).
+    static void SetLayerRecursive(Engine::GameObject& root, std::string_view layerName);
     static void ChangeLayerRecursive(Engine::GameObject& root, int from, int to);
+    static void ChangeLayerRecursive(Engine::GameObject& root, std::string_view from, std::string_view to);
+    /// Sprite and particle renderers on the sorting layer `from` move to `to`.
+    static void ChangeSortingLayerRecursive(Engine::GameObject& root, std::string_view from, std::string_view to);
+    /// Sprite and particle renderers and world-space texts get the sorting layer and order.
+    static void SetSortingLayerAndOrderRecursive(Engine::GameObject& root, std::string_view layer, int order);
+
+    template <typename T>
+    static T* AddComponent(Engine::GameObject& object, Engine::HideFlags hideFlags) {
+        return object.AddComponentWithFlags<T>(hideFlags);
+    }
     static Engine::GameObject* MakeSceneObject(std::string name, const std::function<void(Engine::GameObject&)>& init);
+    /// Makes the object and returns what `init` returns.
+    template <typename Init>
+    static auto MakeSceneObject(std::string name, Init&& init)
+        requires(!std::is_void_v<std::invoke_result_t<Init, Engine::GameObject&>>)
+    {
+        Engine::GameObject* object = Engine::GameObject::Create(std::move(name));
+        return std::forward<Init>(init)(*object);
+    }
+    /// A new data asset of type T, handed to `init` first.
+    template <typename T>
+    static std::shared_ptr<T> MakeDataAsset(const std::function<void(T&)>& init) {
+        auto asset = std::make_shared<T>();
+        if (init) init(*asset);
+        return asset;
+    }
+    static Engine::EventTrigger* AddPointerTrigger(Engine::GameObject& target, std::vector<Engine::EventTrigger::Entry> entries);
+    static Engine::EventTrigger* AddPointerTrigger(Engine::GameObject& target, Engine::HideFlags hideFlags,
+                                                   std::vector<Engine::EventTrigger::Entry> entries);
+    static void AddPointerTriggerEntry(Engine::EventTrigger& trigger, Engine::EventTrigger::Entry entry);
+    /// An entry whose handler calls `action`, ignoring the event data.
+    [[nodiscard]] static Engine::EventTrigger::Entry CreatePointerTriggerEntry(Engine::EventTriggerType type,
+                                                                             std::function<void()> action);
     /// The smallest power of two not below x (1 ≤ x ≤ 2^30); 0 gives 0.
     [[nodiscard]] static std::uint32_t NextPot(std::uint32_t x);
     /// Bit (index modulo 32).
