@@ -19,6 +19,11 @@
 #include "services/ads/Interstitials.h"
 #include "services/ads/Offerwall.h"
 #include "services/ads/RewardedVideo.h"
+#include "platform/social/FacebookSdk.h"
+#include "platform/userreports/UserReporting.h"
+#include "services/friends/FacebookFriends.h"
+#include "services/friends/FacebookSdkGraph.h"
+#include "services/friends/IUserInfoDirectory.h"
 #include "services/payments/PurchaseManager.h"
 #include "services/publisher/AttributionTracker.h"
 #include "services/push/NotificationsHandler.h"
@@ -26,6 +31,8 @@
 #include "services/rateapp/RateAppButton.h"
 #include "services/rateapp/RateAppController.h"
 #include "services/settings/GameSettings.h"
+#include "services/settings/SettingsWindowLinks.h"
+#include "services/userreports/UserReporter.h"
 #include "core/client/ClientFlushSystem.h"
 #include "core/client/ClientTickSystem.h"
 #include "core/client/ServerClient.h"
@@ -112,6 +119,24 @@ Bundles::BundlePlatform MakeBundlePlatform(const GameOptions& options) {
     return platform;
 }
 
+/// The user directory does not exist yet: a user's record holds the id, its name is unknown.
+class NoUserInfoDirectory final : public Services::IUserInfoDirectory {
+    class Info final : public Services::IUserInfo {
+    public:
+        explicit Info(std::int64_t id) : id(id) {}
+        [[nodiscard]] std::int64_t Id() const override { return id; }
+        [[nodiscard]] std::string Name() const override { return {}; }
+
+    private:
+        std::int64_t id;
+    };
+
+public:
+    [[nodiscard]] std::shared_ptr<Services::IUserInfo> GetUserInfo(std::int64_t userId) override {
+        return std::make_shared<Info>(userId);
+    }
+};
+
 /// The locations do not exist yet: no location has been reached, and a location has no name.
 class NoLocationProgress final : public Framework::ILocationProgress {
 public:
@@ -142,6 +167,12 @@ GameContext::~GameContext() {
     if (eventsLogSubscription != 0) Engine::Log::MessageReceived().Unsubscribe(eventsLogSubscription);
     if (GameLinks::popUpFactory == popUpFactory.get()) GameLinks::Reset();
     if (RateApp::RateAppButton::ControllerOrNull() == rateApp.get()) RateApp::RateAppButton::SetController(nullptr);
+    if (Settings::SettingsWindowLinks::Current().settings == gameSettings.get()) {
+        Settings::SettingsWindowLinks::Current() = Settings::SettingsWindowLinks{};
+    }
+    if (Util::UserReporterLinks::Current().configManager == configManager.get()) {
+        Util::UserReporterLinks::Current() = Util::UserReporterLinks{};
+    }
     for (auto it = moduleOrder.rbegin(); it != moduleOrder.rend(); ++it) {
         if (auto found = modules.find(*it); found != modules.end()) found->second->ModuleExit();
     }
@@ -236,7 +267,10 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
     // 29 premiumMode: slot (slot machine).
     effectSystem = std::make_unique<Effects::EffectSystem>();
     row(30, "effectSystem");
-    // 31 facebookFriends: slot (social).
+    userInfoDirectory = std::make_unique<NoUserInfoDirectory>();
+    facebookGraph = std::make_unique<Services::FacebookSdkGraph>(Platform::FacebookSdk::Instance());
+    facebookFriends = std::make_unique<Services::FacebookFriends>(*client, *userInfoDirectory, *facebookGraph);  // M; C
+    row(31, "facebookFriends");
     // 32 promo: slot (shop).
     locationProgress = std::make_unique<NoLocationProgress>();
     screenTimeManager = std::make_unique<Framework::ScreenTimeManager>(*client, *locationProgress, *events,
@@ -301,9 +335,40 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
         *counters, *actionQueue, *client, *bundleManager, *configManager, *localizationManager, *popUpFactory,
         *logonHandler, *events, *loadingMonitor, *googleGamesManager, *audio, *vibration, *externalStorage,
         *purchaseManager, revenueAnalytics.get(), *rewardedVideo, *offerwall, *interstitials, *gameSettings, *rateApp,
-        *inviteManager, *screenTimeManager});  // C; M; E
+        *inviteManager, *screenTimeManager, *facebookFriends});  // C; M; E
     GameLinks::environment = [this]() -> const Services::MobileEnvironmentApi& { return Director().Env(); };
     row(76, "director");
+
+    // What the settings window and the user reports reach of the context.
+    {
+        auto& links = Settings::SettingsWindowLinks::Current();
+        links.settings = gameSettings.get();
+        links.localization = localizationManager.get();
+        links.logonHandler = logonHandler.get();
+        links.environment = [d = director.get()]() -> const Services::MobileEnvironmentApi* { return d->EnvOrNull().get(); };
+        links.googleGamesLoginSupported = [g = googleGamesManager.get()] { return g->IsLoginSupported(); };
+        links.myUserId = [d = director.get()]() -> std::int64_t {
+            const auto env = d->EnvOrNull();
+            return env ? env->UserDesc.Id : 0;
+        };
+        links.deleteAccount = [d = director.get()](std::function<void(bool)> onResult) { d->DeleteAccount(std::move(onResult)); };
+        links.restartForLanguageSwitch = [] { Game::Restart(GameRestartReason::LanguageSwitch); };
+
+        auto& reports = Util::UserReporterLinks::Current();
+        reports.configManager = configManager.get();
+        reports.bundles = bundleManager.get();
+        reports.logItems = [this] {
+            const auto& items = LogBuffer().Items();
+            return std::vector<Core::LogBufferItem>(items.begin(), items.end());
+        };
+        reports.reportHeaders = [this] {
+            std::vector<std::pair<std::string, std::string>> lines;
+            for (auto& [name, value] : GameReportHeaders().ToVector()) lines.emplace_back(name.value_or(""), value.value_or(""));
+            return lines;
+        };
+        reports.environment = links.environment;
+        reports.service = &Platform::UserReporting::Instance();
+    }
 
     // Wiring. The shop's cascade offers, the navigation's init and the profile manager's pop-up
     // factory belong to slots.
@@ -553,6 +618,7 @@ Vibration::VibrationController& GameContext::Vibration() const { return Required
 Focus::FocusManager& GameContext::FocusManager() const { return Required(focusManager); }
 Core::LoadingMonitor& GameContext::LoadingMonitor() const { return Required(loadingMonitor); }
 Effects::EffectSystem& GameContext::EffectSystem() const { return Required(effectSystem); }
+Services::FacebookFriends& GameContext::FacebookFriends() const { return Required(facebookFriends); }
 Framework::ScreenTimeManager& GameContext::ScreenTimeManager() const { return Required(screenTimeManager); }
 Ads::RewardedVideo& GameContext::RewardedVideo() const { return Required(rewardedVideo); }
 Ads::Offerwall& GameContext::Offerwall() const { return Required(offerwall); }

@@ -40,6 +40,11 @@ class AudioController;
 namespace Varko::Client {
 class ServerClient;
 }
+namespace Varko::Services {
+class FacebookFriends;
+class IFacebookGraph;
+class IUserInfoDirectory;
+}
 namespace Varko::Focus {
 class FocusManager;
 }
@@ -167,6 +172,7 @@ public:
     [[nodiscard]] Focus::FocusManager& FocusManager() const;
     [[nodiscard]] Core::LoadingMonitor& LoadingMonitor() const;
     [[nodiscard]] Effects::EffectSystem& EffectSystem() const;
+    [[nodiscard]] Services::FacebookFriends& FacebookFriends() const;
     [[nodiscard]] Framework::ScreenTimeManager& ScreenTimeManager() const;
     [[nodiscard]] Ads::RewardedVideo& RewardedVideo() const;
     [[nodiscard]] Ads::Offerwall& Offerwall() const;
@@ -247,6 +253,10 @@ private:
     std::unique_ptr<Payments::IRevenueAnalytics> revenueAnalytics;
     std::unique_ptr<Payments::IPurchaseManager> purchaseManager;
     std::unique_ptr<Effects::EffectSystem> effectSystem;
+    /// Stands in for the user-info manager until it exists: records with an id and no name.
+    std::unique_ptr<Services::IUserInfoDirectory> userInfoDirectory;
+    std::unique_ptr<Services::IFacebookGraph> facebookGraph;
+    std::unique_ptr<Services::FacebookFriends> facebookFriends;
     /// Stands in for the location manager until the locations exist: no location reached.
     std::unique_ptr<Framework::ILocationProgress> locationProgress;
     std::unique_ptr<Framework::ScreenTimeManager> screenTimeManager;

@@ -11,6 +11,7 @@
 #include "core/config/ServicesConfig.h"
 #include "core/invites/InviteManager.h"
 #include "core/screentime/ScreenTimeManager.h"
+#include "services/friends/FacebookFriends.h"
 #include "services/ads/Interstitials.h"
 #include "services/ads/InterstitialsProviderIronSource.h"
 #include "services/ads/Offerwall.h"
@@ -87,6 +88,7 @@ GameDirector::GameDirector(GameDirectorDeps deps)
       rateApp(deps.rateApp),
       inviteManager(deps.inviteManager),
       screenTimeManager(deps.screenTimeManager),
+      facebookFriends(deps.facebookFriends),
       clientConfig(std::make_shared<Client::ClientConfig>(Client::ClientConfig::DEFAULT)),
       wakeUpTime(std::numeric_limits<float>::lowest()) {
     std::weak_ptr<bool> self = alive;
@@ -220,7 +222,7 @@ Engine::Routine GameDirector::StartupRoutine(KVOL::Notifications::NotificationsH
         co_await Engine::WaitForever();
     }
 
-    // 10. Advertising, friends (a slot) and achievements.
+    // 10. Advertising, friends and achievements.
     loadingMonitor.SetStep(LoadingStep::Login);
     {
         const Services::MobileEnvironmentApi& environment = Env();
@@ -235,6 +237,9 @@ Engine::Routine GameDirector::StartupRoutine(KVOL::Notifications::NotificationsH
             offerwall.Init(std::move(provider));
         }
     }
+    // A restart for any reason but a reconnect may come with another account: the friends reload.
+    const bool reloadFriends = Game::StartupParams().Restarted && Game::StartupParams().RestartReason != GameRestartReason::Reconnect;
+    facebookFriends.Initialize(reloadFriends, Services::FacebookFriends::LogLevel::Full);
     googleGamesManager.TryLoadAchievementList();
 
     // 11. The server's initial items.

@@ -66,6 +66,7 @@ class GoogleGamesManager;
 }
 namespace Varko::Services {
 class ExternalStorage;
+class FacebookFriends;
 class LogonHandler;
 class MobileEnvironmentApi;
 }
@@ -110,6 +111,7 @@ struct GameDirectorDeps {
     RateApp::RateAppController& rateApp;
     Framework::InviteManager& inviteManager;
     Framework::ScreenTimeManager& screenTimeManager;
+    Services::FacebookFriends& facebookFriends;
 };
 
 /// Made last by the game context. Each start (the first and every restart) runs `StartupRoutine`
@@ -211,6 +213,7 @@ private:
     RateApp::RateAppController& rateApp;
     Framework::InviteManager& inviteManager;
     Framework::ScreenTimeManager& screenTimeManager;
+    Services::FacebookFriends& facebookFriends;
 
     std::shared_ptr<const Services::MobileEnvironmentApi> envOrNull;
     std::shared_ptr<const Client::ClientConfig> clientConfig;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -79,6 +80,11 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
     EXPECT_EQ(rows.front(), 1);
     EXPECT_EQ(rows.back(), 76);
     EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end()));
+    // The rows whose managers exist, among them the payments, effects, friends, screen time,
+    // advertising, settings, rate-app, invitations and speed-up rows.
+    for (const int row : {18, 30, 31, 33, 45, 46, 47, 58, 59, 60, 66, 68, 73}) {
+        EXPECT_NE(std::find(rows.begin(), rows.end(), row), rows.end()) << row;
+    }
 
     auto shared = std::make_shared<MsgConfig::SharedConfig>();
     shared->set_client_config(R"({"justWokeUpInterval": 9})");

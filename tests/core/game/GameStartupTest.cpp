@@ -1,6 +1,7 @@
 #include "tests/core/game/GameTestFixture.h"
 
 #include "core/client/ServerClient.h"
+#include "core/speedup/GameSpeedupController.h"
 #include "engine/Application.h"
 #include "core/loading/PreloadParrot.h"
 #include "engine/ui/Toggle.h"
@@ -189,6 +190,23 @@ TEST_F(GameTest, TwoRestartsInOneFrameRunOneAfterTheOther) {
     EXPECT_EQ(logIns.size(), 2U);
     // A restart counts the loading steps again from Facebook.
     EXPECT_EQ(Steps().front(), "Facebook (400)");
+}
+
+// The restart resets the advertising in place, so the next start binds its providers afresh,
+// and takes the speed-up back to none.
+TEST_F(GameTest, RestartResetsTheAdvertisingAndTheSpeedup) {
+    StartGame();
+    ASSERT_TRUE(RunUntil([&] { return Started(); }));
+    Context().GameSpeedupController().ExternalSpeedup(2.0F);
+    log.entries.clear();
+
+    Varko::Game::Restart(Varko::GameRestartReason::Reconnect);
+    ASSERT_TRUE(RunUntil([&] { return Logged("[GameContext] [Restart] tearing down") && Started(); }));
+    ASSERT_TRUE(RunUntil([&] { return Logged("Gameplay loop started"); })) << Dump();
+    EXPECT_FALSE(Logged("[RewardedVideo][Init] Provider has been already exists"));
+    EXPECT_EQ(Context().GameSpeedupController().Counter(), 0);
+    EXPECT_FLOAT_EQ(Context().GameSpeedupController().LocalSpeedup(), 1.0F);
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U);
 }
 
 TEST_F(GameTest, RestartBeforeStartCallsStartDirectly) {
