@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/actions/ActionPriority.h"
 #include "core/counters/CounterQuery.h"
@@ -13,6 +14,10 @@
 #include "core/counters/CounterQueryItem.h"
 #include "engine/Event.h"
 #include "engine/scene/GameObject.h"
+namespace BrisenKovald::Server {
+class ItemOrBonus;
+}
+
 namespace Varko::Framework::Bundles {
 class IAssetProvider;
 }
@@ -138,6 +143,9 @@ public:
     DialogWindowView* ShowWaitingAdsPopup();
     /// Configured `NoAdsPopup`; `hideAction` (when given) when it has hidden.
     void ShowNoAdsPopup(Callback hideAction);
+    /// Configured `OfferwallRewardsPopup` showing the rewards; `OnComplete` (when given) runs
+    /// when the player collects them; event OfferwallReward.
+    void ShowOfferwallRewardsPopup(const std::vector<BrisenKovald::Server::ItemOrBonus>& reward, Callback OnComplete);
 
     // Shared steps ------------------------------------------------------------------------------------
 

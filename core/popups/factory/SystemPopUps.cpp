@@ -9,6 +9,7 @@
 #include "core/popups/windows/YesNoDialog.h"
 #include "core/views/widgets/OpenURLButton.h"
 #include "engine/ui/TextLabel.h"
+#include "services/ads/views/OfferwallRewardPopup.h"
 
 namespace Varko::Core {
 
@@ -118,6 +119,14 @@ void PopUpFactory::ShowNoAdsPopup(Callback hideAction) {
     LogShow("ShowNoAdsPopup");
     Engine::GameObject& object = Instantiate(GetConfigTemplate(GetGameConfig()->NoAdsPopup));
     WhenHidden(Require<DialogWindowView>(object), std::move(hideAction));
+}
+
+void PopUpFactory::ShowOfferwallRewardsPopup(const std::vector<BrisenKovald::Server::ItemOrBonus>& reward,
+                                             Callback OnComplete) {
+    LogShow("ShowOfferwallRewardsPopup");
+    Engine::GameObject& object = Instantiate(GetConfigTemplate(GetGameConfig()->OfferwallRewardsPopup));
+    Require<Ads::OfferwallRewardPopup>(object).Init(reward, std::move(OnComplete));
+    SendOfferShowed("OfferwallReward");
 }
 
 }  // namespace Varko::Core

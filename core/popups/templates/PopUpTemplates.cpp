@@ -4,6 +4,8 @@
 
 #include "assets/text/TextFormatEntity.h"
 #include "assets/utils/PanicPopup.h"
+#include "assets/widgets/items/ItemOrBonusView.h"
+#include "assets/widgets/packs/ItemOrBonusPackView.h"
 #include "core/game/GameConfig.h"
 #include "core/popups/factory/PopUpFactory.h"
 #include "core/popups/templates/ClickBinding.h"
@@ -18,6 +20,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
+#include "services/ads/views/OfferwallRewardPopup.h"
 
 namespace Varko::Core {
 
@@ -174,6 +177,28 @@ const std::vector<Entry>& ConfigEntries() {
          [](GameObject& root) { MessageDialog(root, "Video", "The video is on its way."); }},
         {"NoAdsPopup",
          [](GameObject& root) { MessageDialog(root, "Video", "No video is available right now."); }},
+        {"OfferwallRewardsPopup",
+         [](GameObject& root) {
+             auto& window = Window<WindowBaseView>(root, "Offerwall");
+             auto* popup = root.AddComponent<Ads::OfferwallRewardPopup>();
+             popup->windowBase = &window;
+             popup->animator = root.GetComponent<Engine::Animator>();
+             GameObject* rewards = GameObject::Create("Rewards", &root);
+             rewards->AddComponent<Engine::RectTransform>();
+             auto* pack = rewards->AddComponent<Framework::Inventory::ItemOrBonusPackView>();
+             GameObject* sample = GameObject::Create("RewardSample", rewards);
+             sample->AddComponent<Engine::RectTransform>();
+             sample->AddComponent<Engine::Animator>();
+             sample->SetActive(false);
+             pack->itemSample = sample->AddComponent<Framework::Inventory::ItemOrBonusView>();
+             popup->rewardPackView = pack;
+             GameObject* collect = GameObject::Create("ButtonCollect", &root);
+             collect->AddComponent<Engine::RectTransform>();
+             auto* button = collect->AddComponent<Engine::Button>();
+             button->SetInteractable(false);
+             popup->collectButton = button;
+             Label(*collect, "Caption", "Collect");
+         }},
     };
     return entries;
 }

@@ -1,0 +1,14 @@
+#include "services/ads/views/OfferwallAvailabilityChecker.h"
+
+#include "services/ads/Offerwall.h"
+#include "services/ads/views/AdsViewContext.h"
+
+namespace Varko::Ads {
+
+void OfferwallAvailabilityChecker::OnEnable() {
+    IAdsViewContext* context = AdsContextOrNull();
+    Offerwall* offerwall = context != nullptr ? context->OfferwallOrNull() : nullptr;
+    isAvailable.Invoke(offerwall != nullptr && offerwall->IsOfferwallAvailable());
+}
+
+}  // namespace Varko::Ads
