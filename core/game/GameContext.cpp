@@ -701,4 +701,7 @@ Sequence<GameReportHeader> GameContext::GameReportHeaders() const {
     return Sequence<GameReportHeader>::Of(std::move(lines));
 }
 
+Ads::IAdvReward* GameContext::AdvCoinsOrNull() { return advCoins.get(); }
+Ads::IAdvReward* GameContext::AdvEnergyOrNull() { return advEnergy.get(); }
+
 }  // namespace Varko::Core

@@ -13,6 +13,7 @@
 #include "core/game/GameContextStatus.h"
 #include "core/modules/IRequire.h"
 #include "assets/widgets/WidgetContext.h"
+#include "services/ads/views/AdsViewContext.h"
 #include "core/views/framework/IViewContext.h"
 #include "engine/Event.h"
 
@@ -126,7 +127,8 @@ class Timestamps;
 class GameContext final : public Framework::IRequire,
                           public IGameReportHeaders,
                           public Framework::IViewContext,
-                          public Framework::IWidgetContext {
+                          public Framework::IWidgetContext,
+                          public Ads::IAdsViewContext {
 public:
     /// Called after each row of the construction table with its number and field name (tests
     /// register probes between rows to observe the handler order).
@@ -193,7 +195,6 @@ public:
     [[nodiscard]] Client::ServerClient* ClientOrNull() const { return client.get(); }
     [[nodiscard]] GameDirector* DirectorOrNull() const { return director.get(); }
     [[nodiscard]] Analytics::Events* EventsOrNull() const { return events.get(); }
-    [[nodiscard]] Ads::RewardedVideo* RewardedVideoOrNull() const { return rewardedVideo.get(); }
 
     [[nodiscard]] Core::LogStats& LogStats() const;
     [[nodiscard]] Core::LogBuffer& LogBuffer() const;
@@ -213,6 +214,11 @@ public:
         return localizationManager.get();
     }
     [[nodiscard]] Effects::EffectSystem* EffectSystemOrNull() override { return effectSystem.get(); }
+    // The advertising views' managers; hints, repair tools and locations are slots.
+    [[nodiscard]] Ads::RewardedVideo* RewardedVideoOrNull() override { return rewardedVideo.get(); }
+    [[nodiscard]] Ads::Offerwall* OfferwallOrNull() override { return offerwall.get(); }
+    [[nodiscard]] Ads::IAdvReward* AdvCoinsOrNull() override;
+    [[nodiscard]] Ads::IAdvReward* AdvEnergyOrNull() override;
 
     // Modules and report ---------------------------------------------------------------------------------
     bool Require(std::type_index type, Framework::IModule*& module) override;
