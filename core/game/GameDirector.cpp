@@ -65,30 +65,7 @@ using Framework::Bundles::BundleManagerResult;
 using Framework::Bundles::BundleManangerResultFlags;
 
 GameDirector::GameDirector(GameDirectorDeps deps)
-    : counters(deps.counters),
-      actionQueue(deps.actionQueue),
-      client(deps.client),
-      bundleManager(deps.bundleManager),
-      configManager(deps.configManager),
-      localizationManager(deps.localizationManager),
-      popUpFactory(deps.popUpFactory),
-      logonHandler(deps.logonHandler),
-      events(deps.events),
-      loadingMonitor(deps.loadingMonitor),
-      googleGamesManager(deps.googleGamesManager),
-      audio(deps.audio),
-      vibration(deps.vibration),
-      externalStorage(deps.externalStorage),
-      purchaseManager(deps.purchaseManager),
-      revenueAnalytics(deps.revenueAnalytics),
-      rewardedVideo(deps.rewardedVideo),
-      offerwall(deps.offerwall),
-      interstitials(deps.interstitials),
-      gameSettings(deps.gameSettings),
-      rateApp(deps.rateApp),
-      inviteManager(deps.inviteManager),
-      screenTimeManager(deps.screenTimeManager),
-      facebookFriends(deps.facebookFriends),
+    : GameDirectorDeps(deps),
       clientConfig(std::make_shared<Client::ClientConfig>(Client::ClientConfig::DEFAULT)),
       wakeUpTime(std::numeric_limits<float>::lowest()) {
     std::weak_ptr<bool> self = alive;

@@ -124,7 +124,9 @@ struct GameDirectorDeps {
 /// forward park the routine for good behind their pop-up; the pop-up's restart ends it.
 ///
 /// The log-in token never reaches a log line. Main thread only.
-class GameDirector final {
+/// The managers are held as the private base `GameDirectorDeps`, so each is reached by its field name
+/// and the list is written once.
+class GameDirector final : private GameDirectorDeps {
 public:
     /// The stored setting of the direct connection.
     static constexpr const char* ConnectionParamsKey = "connectionParams";
@@ -190,30 +192,6 @@ private:
     void ScheduleLogIn();
     [[nodiscard]] std::string LanguageTag() const;
 
-    Counters& counters;
-    ActionQueue& actionQueue;
-    Client::ServerClient& client;
-    Framework::Bundles::BundleManager& bundleManager;
-    ConfigManager& configManager;
-    Framework::Localization::LocalizationManager& localizationManager;
-    PopUpFactory& popUpFactory;
-    Services::LogonHandler& logonHandler;
-    Analytics::Events& events;
-    LoadingMonitor& loadingMonitor;
-    GoogleGames::GoogleGamesManager& googleGamesManager;
-    Audio::AudioController& audio;
-    Vibration::VibrationController& vibration;
-    Services::ExternalStorage& externalStorage;
-    Payments::IPurchaseManager& purchaseManager;
-    Payments::IRevenueAnalytics* revenueAnalytics;
-    Ads::RewardedVideo& rewardedVideo;
-    Ads::Offerwall& offerwall;
-    Ads::Interstitials& interstitials;
-    Settings::GameSettings& gameSettings;
-    RateApp::RateAppController& rateApp;
-    Framework::InviteManager& inviteManager;
-    Framework::ScreenTimeManager& screenTimeManager;
-    Services::FacebookFriends& facebookFriends;
 
     std::shared_ptr<const Services::MobileEnvironmentApi> envOrNull;
     std::shared_ptr<const Client::ClientConfig> clientConfig;
