@@ -11,6 +11,10 @@
 #include "core/actions/ActionQueue.h"
 #include "assets/text/TextFormatSystems.h"
 #include "assets/widgets/effects/EffectSystem.h"
+#include "core/features/IFieldItemManager.h"
+#include "core/features/IOfferTrigger.h"
+#include "core/features/IShuffleController.h"
+#include "core/features/IVarkoBoxController.h"
 #include "core/invites/InviteManager.h"
 #include "core/screentime/ILocationProgress.h"
 #include "core/screentime/ScreenTimeManager.h"
@@ -76,6 +80,9 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/StoredSettings.h"
 #include "platform/haptics/Haptics.h"
+#include "progression/level/LevelData.h"
+#include "progression/player/PlayerData.h"
+#include "slot/jackpot/PersonalJackpot.h"
 #include "services/analytics/Events.h"
 #include "services/audio/AudioController.h"
 #include "services/environment/MobileEnvironmentApi.h"
@@ -142,6 +149,32 @@ class NoLocationProgress final : public Framework::ILocationProgress {
 public:
     [[nodiscard]] std::int32_t LastLocation() const override { return 0; }
     [[nodiscard]] std::string GetLocationName(std::int32_t) const override { return {}; }
+};
+
+/// The locations do not exist yet: no field items, so no cards and no updates.
+class NoFieldItems final : public Features::IFieldItemManager {
+public:
+    [[nodiscard]] std::int64_t GetNumberOfAllCards() const override { return 0; }
+};
+
+/// The shuffle minigame does not exist yet: no chips stocked.
+class NoShuffle final : public Features::IShuffleController {
+public:
+    [[nodiscard]] std::int32_t StockedChips1() const override { return 0; }
+    [[nodiscard]] std::int32_t StockedChips2() const override { return 0; }
+    [[nodiscard]] std::int32_t StockedChips3() const override { return 0; }
+};
+
+/// The reward-box feature does not exist yet: no boxes.
+class NoVarkoBoxes final : public Features::IVarkoBoxController {
+public:
+    [[nodiscard]] std::int32_t AvailableBoxCount() const override { return 0; }
+};
+
+/// The offers do not exist yet: a trigger starts nothing.
+class NoOffers final : public Features::IOfferTrigger {
+public:
+    void Trigger(Features::OfferTrigger) override {}
 };
 
 std::string FormatUtc(std::int64_t ticks) {
@@ -257,12 +290,17 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
     // 19 bonusHolder: slot (slot machine).
     // 20 navigationManager: slot (HUD and navigation).
     // 21 locationManager: slot (locations).
-    // 22 jackpotController: slot (slot machine).
-    // 23 fieldItemManager: slot (locations).
+    // The navigation manager is none until the navigation exists; the jackpot needs none.
+    jackpotController = std::make_unique<Jackpot::PersonalJackpot>(*client, popUpFactory.get(), *actionQueue, nullptr,
+                                                                   *timers);  // A; S; N; C
+    row(22, "jackpotController");
+    fieldItemManager = std::make_unique<NoFieldItems>();  // 23 fieldItemManager: stand-in (locations).
     // 24 userInfoManager: slot (player progression).
-    // 25 shuffle: slot (minigames).
-    // 26 varkoBox: slot (minigames).
-    // 27 player: slot (player progression).
+    shuffle = std::make_unique<NoShuffle>();      // 25 shuffle: stand-in (minigames).
+    varkoBox = std::make_unique<NoVarkoBoxes>();  // 26 varkoBox: stand-in (minigames).
+    player = std::make_unique<Player::PlayerData>(*counters, *client, *timers, *jackpotController, *fieldItemManager,
+                                                  shuffle.get(), *varkoBox);  // A (ten aspects); N
+    row(27, "player");
     // 28 shop: slot (shop).
     // 29 premiumMode: slot (slot machine).
     effectSystem = std::make_unique<Effects::EffectSystem>();
@@ -316,6 +354,7 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
     // 61 leaderboard: slot (challenges).
     // 62 dailyBonus, 63 dailyQuest: slots (player progression).
     // 64 miniTournament: slot (challenges).
+    offers = std::make_unique<NoOffers>();  // 51 offers: stand-in (shop).
     loadingMonitor = std::make_unique<Core::LoadingMonitor>(*bundleManager);
     row(65, "loadingMonitor");
     rateApp = std::make_unique<RateApp::RateAppController>(*externalStorage, *popUpFactory, *configManager, *locationProgress);
@@ -378,7 +417,8 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
 
     AddSystems();
 
-    // Report-header sources: player (slot), bundle manager, counters.
+    // Report-header sources: player, bundle manager, counters.
+    reportHeaderSources.emplace_back([p = player.get()] { return p->GameReportHeaders().ToVector(); });
     reportHeaderSources.emplace_back([bundles = bundleManager.get()] {
         std::vector<GameReportHeader> lines;
         for (auto& [key, value] : bundles->GameReportHeaders()) lines.emplace_back(key, value);
@@ -562,7 +602,9 @@ Engine::Routine GameContext::RestartRoutine(ResetHook resetHook) {
     RewardedVideo().Reset();
     Interstitials().Reset();
     // contextualOffers, contractOffers, offers, navigationManager, fieldGiftManager, bandit,
-    // premiumMode, jackpotController, shuffle, locationManager: slots.
+    // premiumMode: slots.
+    JackpotController().Reset();
+    // shuffle, locationManager: slots.
     Timestamps().Reset();
     Timers().Reset();
     ConfigManager().Reset();
@@ -613,6 +655,9 @@ Core::ActionQueue& GameContext::ActionQueue() const { return Required(actionQueu
 GoogleGames::GoogleGamesManager& GameContext::GoogleGamesManager() const { return Required(googleGamesManager); }
 Services::LogonHandler& GameContext::LogonHandler() const { return Required(logonHandler); }
 Core::PopUpFactory& GameContext::PopUpFactory() const { return Required(popUpFactory); }
+Jackpot::PersonalJackpot& GameContext::JackpotController() const { return Required(jackpotController); }
+Player::PlayerData& GameContext::Player() const { return Required(player); }
+Features::IOfferTrigger& GameContext::Offers() const { return Required(offers); }
 Audio::AudioController& GameContext::Audio() const { return Required(audio); }
 Vibration::VibrationController& GameContext::Vibration() const { return Required(vibration); }
 Focus::FocusManager& GameContext::FocusManager() const { return Required(focusManager); }

@@ -65,6 +65,19 @@ class BundleManager;
 namespace Varko::Framework::Localization {
 class LocalizationManager;
 }
+namespace Varko::Features {
+class IFieldItemManager;
+class IOfferTrigger;
+class IShopCatalog;
+class IShuffleController;
+class IVarkoBoxController;
+}
+namespace Varko::Jackpot {
+class PersonalJackpot;
+}
+namespace Varko::Player {
+class PlayerData;
+}
 namespace Varko::KVOL {
 class AttributionTracker;
 class DeeplinkHandler;
@@ -169,6 +182,12 @@ public:
     [[nodiscard]] GoogleGames::GoogleGamesManager& GoogleGamesManager() const;
     [[nodiscard]] Services::LogonHandler& LogonHandler() const;
     [[nodiscard]] Core::PopUpFactory& PopUpFactory() const;
+    [[nodiscard]] Jackpot::PersonalJackpot& JackpotController() const;
+    [[nodiscard]] Player::PlayerData& Player() const;
+    /// The offer controller's trigger (does nothing until the offers exist).
+    [[nodiscard]] Features::IOfferTrigger& Offers() const;
+    /// The shop's catalogue; none until the shop exists.
+    [[nodiscard]] const Features::IShopCatalog* ShopCatalogOrNull() const { return nullptr; }
     [[nodiscard]] Audio::AudioController& Audio() const;
     [[nodiscard]] Vibration::VibrationController& Vibration() const;
     [[nodiscard]] Focus::FocusManager& FocusManager() const;
@@ -258,6 +277,13 @@ private:
     std::unique_ptr<Core::PopUpFactory> popUpFactory;
     std::unique_ptr<Payments::IRevenueAnalytics> revenueAnalytics;
     std::unique_ptr<Payments::IPurchaseManager> purchaseManager;
+    std::unique_ptr<Jackpot::PersonalJackpot> jackpotController;
+    /// Stand in for the field items, the shuffle and the reward boxes until they exist: no
+    /// cards, no chips, no boxes, no events.
+    std::unique_ptr<Features::IFieldItemManager> fieldItemManager;
+    std::unique_ptr<Features::IShuffleController> shuffle;
+    std::unique_ptr<Features::IVarkoBoxController> varkoBox;
+    std::unique_ptr<Player::PlayerData> player;
     std::unique_ptr<Effects::EffectSystem> effectSystem;
     /// Stands in for the user-info manager until it exists: records with an id and no name.
     std::unique_ptr<Services::IUserInfoDirectory> userInfoDirectory;
@@ -275,6 +301,8 @@ private:
     std::unique_ptr<Settings::GameSettings> gameSettings;
     std::unique_ptr<Ads::AdvEnergy> advEnergy;
     std::unique_ptr<Ads::AdvCoins> advCoins;
+    /// Stands in for the offer controller until it exists: a trigger does nothing.
+    std::unique_ptr<Features::IOfferTrigger> offers;
     std::unique_ptr<Core::LoadingMonitor> loadingMonitor;
     std::unique_ptr<RateApp::RateAppController> rateApp;
     std::unique_ptr<Framework::InviteManager> inviteManager;

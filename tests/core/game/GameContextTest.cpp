@@ -12,6 +12,9 @@
 #include "core/diagnostics/LogStats.h"
 #include "core/failures/GamePanicException.h"
 #include "core/game/GameOptions.h"
+#include "core/items.pb.h"
+#include "progression/player/PlayerData.h"
+#include "slot/jackpot/PersonalJackpot.h"
 #include "engine/json/Json.h"
 #include "game/config.pb.h"
 #include "tests/core/game/GameTestFixture.h"
@@ -32,6 +35,7 @@ namespace {
 
 namespace MsgClient = com::brisenkovald::core::protocol::MsgClient;
 namespace MsgConfig = com::brisenkovald::game::protocol::MsgConfig;
+namespace MsgItems = com::brisenkovald::core::protocol::MsgItems;
 using Varko::Core::GameContext;
 using Varko::Core::GameContextStatus;
 
@@ -58,7 +62,10 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
         bool director = false;
         bool peerInfo = false;
         bool directorReply = false;
+        bool jackpotChains = false;
+        std::size_t energyGains = 0;
     };
+    std::size_t energyGains = 0;
     std::map<int, Seen> seen;
     std::vector<int> rows;
     context.Init(stats, buffer, [&](int row, std::string_view) {
@@ -69,6 +76,13 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
             seen[row].configManager = row >= 7 && context.ConfigManager().GetClientConfig().justWokeUpInterval == 9;
             seen[row].director = row >= 76 && context.Director().GetClientConfig().justWokeUpInterval == 9;
         });
+        client.RegisterSharedConfigHandler([&, row](const MsgConfig::SharedConfig&) {
+            seen[row].jackpotChains = context.JackpotController().GetJackpotRoulettesOrNull(68) != nullptr;
+        });
+        client.RegisterNotificationHandler([&, row](BrisenKovald::Enums::NotificationType, const MsgItems::ItemNotify&) {
+            seen[row].energyGains = energyGains;
+        });
+        if (row == 27) context.Player().evEnegyAddedByTimeout.Subscribe([&](std::int32_t) { ++energyGains; });
         client.RegisterMessageHandler([&, row](const google::protobuf::Message& message) {
             if (dynamic_cast<const MsgClient::PeerPermissions*>(&message)) seen[row].peerInfo = context.PeerInfo().CheatsAllowed();
             if (dynamic_cast<const MsgClient::LoginReply*>(&message)) {
@@ -82,12 +96,13 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
     EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end()));
     // The rows whose managers exist, among them the payments, effects, friends, screen time,
     // advertising, settings, rate-app, invitations and speed-up rows.
-    for (const int row : {18, 30, 31, 33, 45, 46, 47, 58, 59, 60, 66, 68, 73}) {
+    for (const int row : {18, 22, 27, 30, 31, 33, 45, 46, 47, 58, 59, 60, 66, 68, 73}) {
         EXPECT_NE(std::find(rows.begin(), rows.end(), row), rows.end()) << row;
     }
 
     auto shared = std::make_shared<MsgConfig::SharedConfig>();
     shared->set_client_config(R"({"justWokeUpInterval": 9})");
+    shared->add_jackpot()->set_type_id(68);
     auto permissions = std::make_shared<MsgClient::PeerPermissions>();
     permissions->set_cheats(true);
     auto reply = std::make_shared<MsgClient::LoginReply>();
@@ -96,6 +111,10 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
     Varko::Client::ServerClientTestAccess::Enqueue(client, BrisenKovald::Server::ServerEvent_Message{shared});
     Varko::Client::ServerClientTestAccess::Enqueue(client, BrisenKovald::Server::ServerEvent_Message{permissions});
     Varko::Client::ServerClientTestAccess::Enqueue(client, BrisenKovald::Server::ServerEvent_Message{reply});
+    MsgItems::ItemNotify regenerated;
+    regenerated.set_notification_type(26);
+    regenerated.set_arg1(1);
+    Varko::Client::ServerClientTestAccess::Enqueue(client, BrisenKovald::Server::ServerEvent_Notification{regenerated});
     client.Tick();
 
     for (const int row : rows) {
@@ -105,6 +124,8 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
         EXPECT_EQ(seen[row].director, row >= 76);       // the director is the last row
         EXPECT_EQ(seen[row].peerInfo, row >= 4);        // PeerInfo is row 4
         EXPECT_EQ(seen[row].directorReply, row >= 76);
+        EXPECT_EQ(seen[row].jackpotChains, row >= 22);     // the personal jackpot is row 22
+        EXPECT_EQ(seen[row].energyGains, row >= 27 ? 1u : 0u);  // the player is row 27
     }
 }
 

@@ -28,6 +28,7 @@
 #include "core/game/GameContext.h"
 #include "core/game/GameDirector.h"
 #include "core/items.pb.h"
+#include "core/itemsdesc.pb.h"
 #include "core/loading/LoadingMonitor.h"
 #include "core/loading/StartupTemplates.h"
 #include "core/popups/context/GameLinks.h"
@@ -222,9 +223,11 @@ protected:
             reply.set_id(loginReplyId);
             peer->Send(reply);
             if (loginReplyId != 0 && sendInitialItems) {
+                if (descriptors) peer->Send(*descriptors);
                 com::brisenkovald::core::protocol::MsgItems::Initial initial;
                 initial.mutable_items()->set_game_time(1000);
                 initial.mutable_items()->set_system_time(1'700'000'000'000);
+                if (initialItems) initialItems(*initial.mutable_items());
                 peer->Send(initial);
             }
         }
@@ -283,6 +286,10 @@ protected:
     std::unique_ptr<BrisenKovald::Network::Loopback::LoopbackPeer> peer;
     std::int64_t loginReplyId = 42;
     bool sendInitialItems = true;
+    /// Sent before the initial list when set.
+    std::shared_ptr<com::brisenkovald::core::protocol::MsgItemsDesc::ClientItemDescriptorList> descriptors;
+    /// Fills the initial list when set.
+    std::function<void(com::brisenkovald::core::protocol::MsgItems::ItemList&)> initialItems;
     std::size_t answered = 0;
     std::vector<BrisenKovald::Network::Loopback::LoopbackPeer::MessagePtr> logIns;
 };

@@ -1,0 +1,41 @@
+#pragma once
+// What features outside the shop read of its catalogue: the lots of a group.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "server/items/BonusDesc.h"
+#include "server/items/ItemUnit.h"
+#include "server/protocol/Enums.h"
+
+namespace Varko::Features {
+
+/// One lot of the shop as other features see it. The shop's lot implements it.
+class IShopLot {
+public:
+    virtual ~IShopLot() = default;
+    /// The lot's content.
+    [[nodiscard]] virtual const std::vector<BrisenKovald::Server::ItemUnit>& items() const = 0;
+    /// The timed bonuses that come with it.
+    [[nodiscard]] virtual const std::vector<BrisenKovald::Server::BonusDesc>& bonuses() const = 0;
+    /// Whether it is a store lot.
+    [[nodiscard]] virtual bool InApp() const = 0;
+    /// The store's price text.
+    [[nodiscard]] virtual std::string InAppPriceString() const = 0;
+};
+
+/// The shop's current catalogue. The shop implements it; until the shop exists there is no
+/// catalogue (readers get none and offer no lot). Main thread only.
+class IShopCatalog {
+public:
+    virtual ~IShopCatalog() = default;
+    /// The lots of a group, in group order, after the group replacement registered for the
+    /// affected item type (or for no type); none when the group does not exist. The list belongs
+    /// to the catalogue and lives until the catalogue changes.
+    [[nodiscard]] virtual const std::vector<const IShopLot*>* GetGroupOrNull(
+        std::string_view groupId, std::optional<BrisenKovald::Enums::ItemType> affectedItemType) const = 0;
+};
+
+}  // namespace Varko::Features
