@@ -9,10 +9,10 @@
 
 #include "app/ClientOptions.h"
 #include "app/ConsoleButtons.h"
-#include "core/game/Game.h"
-#include "core/game/GameOptions.h"
-#include "core/loading/StartupTemplates.h"
-#include "core/popups/templates/PopUpTemplates.h"
+#include "game/Game.h"
+#include "game/GameOptions.h"
+#include "game/loading/StartupTemplates.h"
+#include "game/popups/PopUpCatalogue.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
         }
         Varko::Game::Configure(std::move(gameOptions));
         // The templates of the pop-ups that the bundles refer to by path.
-        Varko::Core::PopUpTemplates::RegisterAll();
+        Varko::Core::PopUpCatalogue::RegisterAll();
         Varko::Core::StartupTemplates::RegisterAll();
         // The first scene: the loading screen (the game's screens are built on top of it).
         Engine::SceneManager::RegisterScene(0, "Loading", [] { Varko::Core::StartupTemplates::BuildLoadingScene(); });

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "assets/bundles/BundleConfig.h"
+#include "core/config/BundleConfig.h"
 #include "assets/bundles/BundleManagerResult.h"
 #include "assets/bundles/Hash128.h"
 #include "assets/bundles/IAssetProvider.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "assets/bundles/BundleConfig.h"
+#include "core/config/BundleConfig.h"
 #include "engine/json/JsonFwd.h"
 
 namespace Varko::Client {

@@ -1,6 +1,6 @@
 #include "services/audio/AudioController.h"
 
-#include "core/config/ConfigManager.h"
+#include "assets/config/ConfigManager.h"
 #include "engine/scene/GameObject.h"
 #include "services/audio/AudioConfig.h"
 #include "services/audio/AudioManager.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "assets/bundles/Sprite.h"
-#include "core/config/ConfigManager.h"
-#include "core/game/GameConfig.h"
+#include "assets/config/ConfigManager.h"
+#include "assets/config/GameConfig.h"
 #include "engine/Log.h"
 #include "engine/http/TextureDownload.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "core/popups/context/GameLinks.h"
+#include "popups/context/GameLinks.h"
 #include "engine/Application.h"
 #include "engine/Format.h"
 #include "engine/Log.h"

@@ -1,8 +1,8 @@
 #include "services/rateapp/RateAppController.h"
 
-#include "core/config/ConfigManager.h"
-#include "core/popups/factory/PopUpFactory.h"
-#include "core/screentime/ILocationProgress.h"
+#include "assets/config/ConfigManager.h"
+#include "popups/factory/PopUpFactory.h"
+#include "services/screentime/ILocationProgress.h"
 #include "engine/Application.h"
 #include "services/environment/MobileEnvironmentApi.h"
 #include "services/rateapp/RateAppConfig.h"

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "core/popups/windows/WindowBaseView.h"
+#include "popups/windows/WindowBaseView.h"
 
 namespace Engine {
 class Button;

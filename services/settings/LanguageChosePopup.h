@@ -4,7 +4,7 @@
 #include <string>
 
 #include "assets/localization/SystemLanguage.h"
-#include "core/popups/windows/WindowBaseView.h"
+#include "popups/windows/WindowBaseView.h"
 
 namespace Varko::Settings {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Shown after a failed purchase: close, or go to support.
 
-#include "core/popups/windows/WindowBaseView.h"
+#include "popups/windows/WindowBaseView.h"
 
 namespace Varko::Settings {
 

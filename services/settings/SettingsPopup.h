@@ -2,7 +2,7 @@
 // The settings window: sound, music and vibration switches, social log-on, language, outside
 // links, the user id and account deletion.
 
-#include "core/popups/windows/WindowBaseView.h"
+#include "popups/windows/WindowBaseView.h"
 
 namespace Engine {
 class Animator;

@@ -6,7 +6,7 @@
 #include "assets/bundles/IAssetProvider.h"
 #include "assets/bundles/Sprite.h"
 #include "core/config/ClientConfig.h"
-#include "core/config/ConfigManager.h"
+#include "assets/config/ConfigManager.h"
 #include "engine/json/Json.h"
 #include "engine/Application.h"
 #include "engine/Format.h"

@@ -1,6 +1,6 @@
 #include "services/vibration/VibrationController.h"
 
-#include "core/config/ConfigManager.h"
+#include "assets/config/ConfigManager.h"
 #include "services/vibration/VibrationBank.h"
 
 namespace Varko::Vibration {

@@ -8,9 +8,10 @@
 #include "assets/bundles/Hash128.h"
 #include "assets/localization/ItemNames.h"
 #include "assets/localization/LocalizationManager.h"
-#include "core/config/ConfigManager.h"
-#include "core/popups/factory/PopUpFactory.h"
-#include "core/popups/templates/PopUpTemplates.h"
+#include "assets/config/ConfigManager.h"
+#include "popups/factory/PopUpFactory.h"
+#include "game/popups/PopUpCatalogue.h"
+#include "popups/templates/PopUpTemplates.h"
 
 namespace Varko::DevServer {
 namespace {
@@ -89,13 +90,13 @@ std::string BaseBundle() {
 
     // The game configuration names the program's own pop-up templates by their project paths.
     Json gameConfig = {{"$type", "GameConfig"}};
-    for (const std::string_view field : Core::PopUpTemplates::ConfigFields()) {
+    for (const std::string_view field : Core::PopUpCatalogue::ConfigFields()) {
         gameConfig[std::string(field)] = Core::PopUpTemplates::ConfigTemplatePath(field);
     }
     packer.AddDataAsset(std::string(Core::ConfigManager::GAME_CONFIG_PATH), gameConfig.dump());
 
     // A template reference names the template registered under the same path by the program.
-    for (const std::string_view relative : Core::PopUpTemplates::BundlePaths()) {
+    for (const std::string_view relative : Core::PopUpCatalogue::BundlePaths()) {
         packer.AddTemplate(Core::PopUpFactory::BundleTemplatePath(relative));
     }
     for (const std::string_view relative : kSceneTemplates) packer.AddTemplate(Core::PopUpFactory::BundleTemplatePath(relative));

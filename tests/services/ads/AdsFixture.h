@@ -11,7 +11,7 @@
 #include "core/config/ClientConfig.h"
 #include "core/items.pb.h"
 #include "core/itemsdesc.pb.h"
-#include "core/popups/windows/WindowBaseView.h"
+#include "popups/windows/WindowBaseView.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/TextLabel.h"
@@ -25,7 +25,7 @@
 #include "services/audio/AudioConfig.h"
 #include "services/audio/AudioController.h"
 #include "services/audio/AudioManager.h"
-#include "tests/core/popups/FactoryFixture.h"
+#include "tests/popups/FactoryFixture.h"
 #include "tests/server/facade/FakeConnection.h"
 #include "tests/support/services/EventsProbe.h"
 

@@ -7,8 +7,8 @@
 
 #include "assets/bundles/AssetNotFoundException.h"
 #include "core/client/ServerClient.h"
-#include "core/config/ConfigManager.h"
-#include "core/screentime/ILocationProgress.h"
+#include "assets/config/ConfigManager.h"
+#include "services/screentime/ILocationProgress.h"
 #include "engine/Application.h"
 #include "engine/ui/Button.h"
 #include "server/facade/Server.h"

@@ -9,7 +9,7 @@
 #include "assets/bundles/Sprite.h"
 #include "core/client/ServerClient.h"
 #include "core/config/ClientConfig.h"
-#include "core/config/ConfigManager.h"
+#include "assets/config/ConfigManager.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/TextLabel.h"
 #include "platform/userreports/UserReporting.h"

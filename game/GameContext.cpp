@@ -1,0 +1,752 @@
+#include "game/GameContext.h"
+
+#include <cmath>
+#include <ctime>
+#include <string>
+
+#include "assets/bundles/BundleManager.h"
+#include "assets/loading/LoadingTimeTracker.h"
+#include "assets/localization/LocaleDesc.h"
+#include "assets/localization/LocalizationManager.h"
+#include "core/actions/ActionQueue.h"
+#include "assets/text/TextFormatSystems.h"
+#include "widgets/effects/EffectSystem.h"
+#include "core/features/IFieldItemManager.h"
+#include "core/features/IOfferTrigger.h"
+#include "core/features/IShuffleController.h"
+#include "core/features/IVarkoBoxController.h"
+#include "services/invites/InviteManager.h"
+#include "services/screentime/ILocationProgress.h"
+#include "services/screentime/ScreenTimeManager.h"
+#include "core/speedup/GameSpeedupController.h"
+#include "services/ads/AdvRewardActors.h"
+#include "services/ads/Interstitials.h"
+#include "services/ads/Offerwall.h"
+#include "services/ads/RewardedVideo.h"
+#include "platform/social/FacebookSdk.h"
+#include "platform/userreports/UserReporting.h"
+#include "services/friends/FacebookFriends.h"
+#include "services/friends/FacebookSdkGraph.h"
+#include "services/friends/IUserInfoDirectory.h"
+#include "services/payments/PurchaseManager.h"
+#include "services/publisher/AttributionTracker.h"
+#include "services/push/NotificationsHandler.h"
+#include "services/payments/SdkRevenueAnalytics.h"
+#include "services/rateapp/RateAppButton.h"
+#include "services/rateapp/RateAppController.h"
+#include "services/settings/GameSettings.h"
+#include "services/settings/SettingsWindowLinks.h"
+#include "services/userreports/UserReporter.h"
+#include "core/client/ClientFlushSystem.h"
+#include "core/client/ClientTickSystem.h"
+#include "core/client/ServerClient.h"
+#include "popups/sorting/PopUpSortingSystem.h"
+#include "core/views/stage/StageCameraSizeSystem.h"
+#include "core/views/stage/StageCanvasSizeSystem.h"
+#include "engine/ecs/World.h"
+#include "core/config/ClientConfig.h"
+#include "assets/config/ConfigManager.h"
+#include "core/config/PeerInfo.h"
+#include "core/counters/Counters.h"
+#include "core/diagnostics/ILogObserver.h"
+#include "core/diagnostics/LogBuffer.h"
+#include "core/diagnostics/LogStats.h"
+#include "core/failures/GameInitializationException.h"
+#include "core/failures/GamePanicException.h"
+#include "game/AppEvents.h"
+#include "game/Game.h"
+#include "game/GameDirector.h"
+#include "game/GameOptions.h"
+#include "game/loading/LoadingMonitor.h"
+#include "core/modules/ActorRegister.h"
+#include "core/modules/IActors.h"
+#include "core/modules/TypeName.h"
+#include "popups/context/GameLinks.h"
+#include "popups/factory/PopUpFactory.h"
+#include "core/timers/Timers.h"
+#include "core/timers/Timestamps.h"
+#include "core/views/focus/FocusManager.h"
+#include "core/views/framework/GameBehaviour.h"
+#include "engine/Application.h"
+#include "engine/Clock.h"
+#include "engine/Format.h"
+#include "engine/Log.h"
+#include "engine/Player.h"
+#include "engine/Screen.h"
+#include "engine/Time.h"
+#include "engine/routines/Routine.h"
+#include "engine/routines/Task.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/StoredSettings.h"
+#include "platform/haptics/Haptics.h"
+#include "progression/level/LevelData.h"
+#include "progression/player/PlayerData.h"
+#include "slot/jackpot/PersonalJackpot.h"
+#include "services/analytics/Events.h"
+#include "services/audio/AudioController.h"
+#include "services/environment/MobileEnvironmentApi.h"
+#include "services/images/ExternalImagesManager.h"
+#include "services/logon/LogonHandler.h"
+#include "services/social/GoogleGamesManager.h"
+#include "services/storage/PlayerPrefsStorage.h"
+#include "services/vibration/VibrationController.h"
+
+namespace Varko::Core {
+
+namespace Bundles = Framework::Bundles;
+
+const char* ToString(GameContextStatus status) {
+    switch (status) {
+        case GameContextStatus::None: return "None";
+        case GameContextStatus::Initializing: return "Initializing";
+        case GameContextStatus::Initialized: return "Initialized";
+        case GameContextStatus::Starting: return "Starting";
+        case GameContextStatus::Started: return "Started";
+        case GameContextStatus::Stopping: return "Stopping";
+    }
+    return "Unknown";
+}
+
+namespace {
+
+template <typename T>
+T& Required(const std::unique_ptr<T>& field) {
+    if (!field) throw GamePanicException();
+    return *field;
+}
+
+Bundles::BundlePlatform MakeBundlePlatform(const GameOptions& options) {
+    Bundles::BundlePlatform platform;
+    platform.streamingAssetsPath = options.streamingAssetsPath.string();
+    platform.cachePath = std::filesystem::path(Engine::Application::TemporaryCachePath()) / "bundles";
+    platform.systemMemoryMb = options.systemMemoryMb;
+    platform.pixelScale = [] { return 2.0F; };
+    platform.reachability = [] { return Util::NetworkReachability::ReachableViaLocalAreaNetwork; };
+    return platform;
+}
+
+/// The user directory does not exist yet: a user's record holds the id, its name is unknown.
+class NoUserInfoDirectory final : public Services::IUserInfoDirectory {
+    class Info final : public Services::IUserInfo {
+    public:
+        explicit Info(std::int64_t id) : id(id) {}
+        [[nodiscard]] std::int64_t Id() const override { return id; }
+        [[nodiscard]] std::string Name() const override { return {}; }
+
+    private:
+        std::int64_t id;
+    };
+
+public:
+    [[nodiscard]] std::shared_ptr<Services::IUserInfo> GetUserInfo(std::int64_t userId) override {
+        return std::make_shared<Info>(userId);
+    }
+};
+
+/// The locations do not exist yet: no location has been reached, and a location has no name.
+class NoLocationProgress final : public Framework::ILocationProgress {
+public:
+    [[nodiscard]] std::int32_t LastLocation() const override { return 0; }
+    [[nodiscard]] std::string GetLocationName(std::int32_t) const override { return {}; }
+};
+
+/// The locations do not exist yet: no field items, so no cards and no updates.
+class NoFieldItems final : public Features::IFieldItemManager {
+public:
+    [[nodiscard]] std::int64_t GetNumberOfAllCards() const override { return 0; }
+};
+
+/// The shuffle minigame does not exist yet: no chips stocked.
+class NoShuffle final : public Features::IShuffleController {
+public:
+    [[nodiscard]] std::int32_t StockedChips1() const override { return 0; }
+    [[nodiscard]] std::int32_t StockedChips2() const override { return 0; }
+    [[nodiscard]] std::int32_t StockedChips3() const override { return 0; }
+};
+
+/// The reward-box feature does not exist yet: no boxes.
+class NoVarkoBoxes final : public Features::IVarkoBoxController {
+public:
+    [[nodiscard]] std::int32_t AvailableBoxCount() const override { return 0; }
+};
+
+/// The offers do not exist yet: a trigger starts nothing.
+class NoOffers final : public Features::IOfferTrigger {
+public:
+    void Trigger(Features::OfferTrigger) override {}
+};
+
+std::string FormatUtc(std::int64_t ticks) {
+    const std::int64_t unixTenths = (ticks - Engine::Time::UnixEpochTicks) / (Engine::Time::TicksPerSecond / 10);
+    const std::time_t seconds = static_cast<std::time_t>(unixTenths / 10);
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &utc);
+    return std::string(text) + "." + std::to_string(unixTenths % 10);
+}
+
+}  // namespace
+
+GameContext::GameContext(const GameOptions& options)
+    : options(options), actors(std::make_unique<Framework::ActorRegister>()) {
+    Framework::GameBehaviour::SetContext(this);
+}
+
+GameContext::~GameContext() {
+    *alive = false;
+    if (Framework::GameBehaviour::ContextOrNull() == this) Framework::GameBehaviour::SetContext(nullptr);
+    if (eventsLogSubscription != 0) Engine::Log::MessageReceived().Unsubscribe(eventsLogSubscription);
+    if (GameLinks::popUpFactory == popUpFactory.get()) GameLinks::Reset();
+    if (RateApp::RateAppButton::ControllerOrNull() == rateApp.get()) RateApp::RateAppButton::SetController(nullptr);
+    if (Settings::SettingsWindowLinks::Current().settings == gameSettings.get()) {
+        Settings::SettingsWindowLinks::Current() = Settings::SettingsWindowLinks{};
+    }
+    if (Util::UserReporterLinks::Current().configManager == configManager.get()) {
+        Util::UserReporterLinks::Current() = Util::UserReporterLinks{};
+    }
+    for (auto it = moduleOrder.rbegin(); it != moduleOrder.rend(); ++it) {
+        if (auto found = modules.find(*it); found != modules.end()) found->second->ModuleExit();
+    }
+    // Managers go in the reverse of their construction order (the unique_ptr members are
+    // declared in that order), the director first.
+}
+
+void GameContext::CheckStatus(GameContextStatus expected) const {
+    if (status != expected) {
+        throw GamePanicException(Engine::Format("context status is {0}, expected {1}", ToString(status), ToString(expected)));
+    }
+}
+
+void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserver rowObserver) {
+    CheckStatus(GameContextStatus::None);
+    logStats = &stats;
+    logBuffer = &buffer;
+    status = GameContextStatus::Initializing;
+    const auto row = [&](int number, std::string_view field) {
+        if (rowObserver) rowObserver(number, field);
+    };
+
+    // The construction table. Managers register their handlers with the server client in their
+    // constructors, so this order is the order of every handler list. "slot" rows are managers
+    // the client does not have yet; each is filled here, in place.
+    counters = std::make_unique<Counters>();
+    row(1, "counters");
+    externalStorage = std::make_unique<Services::PlayerPrefsStorage>();
+    row(2, "externalStorage");
+    std::shared_ptr<const Engine::IClock> clock = options.clock;
+    if (!clock) clock = std::make_shared<Engine::RealClock>();
+    client = std::make_unique<Client::ServerClient>(options.session, clock);
+    row(3, "client");
+    peerInfo = std::make_unique<Core::PeerInfo>(*client);  // M
+    row(4, "peerInfo");
+    events = std::make_unique<Analytics::Events>(client->TimeContext());
+    row(5, "events");
+    {
+        Bundles::BundleServices services;
+        Services::ExternalStorage* storage = externalStorage.get();
+        Analytics::Events* analytics = events.get();
+        services.getStoredString = [storage](const std::string& key) { return storage->GetString(key, {}); };
+        services.sendDesignEvent = [analytics](const std::string& id, float value) { analytics->GMAEvent(id, value); };
+        services.sendInfoErrorEvent = [analytics](const std::string& message) {
+            analytics->GMAError(message, Analytics::GMAErrorSeverity::info);
+        };
+        bundleManager = std::make_unique<Bundles::BundleManager>(services, Game::BundleConfig(), MakeBundlePlatform(options));
+        Bundles::BundleManager* bundles = bundleManager.get();
+        client->RegisterClientConfigHandler(  // C
+            [bundles](const std::shared_ptr<const Client::ClientConfig>& config) { bundles->HandleClientConfig(config->bundles); });
+    }
+    row(6, "bundleManager");
+    configManager = std::make_unique<Core::ConfigManager>(*bundleManager, *client);  // C
+    row(7, "configManager");
+    localizationManager = std::make_unique<Framework::Localization::LocalizationManager>(
+        *bundleManager, Engine::StoredSettings::Shared(), Framework::Localization::SystemLanguage::English);
+    row(8, "localizationManager");
+    externalImagesManager = std::make_unique<Services::ExternalImagesManager>(*configManager);
+    row(9, "externalImagesManager");
+    timers = std::make_unique<Core::Timers>();
+    row(10, "timers");
+    timestamps = std::make_unique<Core::Timestamps>(client->TimeContext());
+    row(11, "timestamps");
+    actionQueue = std::make_unique<Core::ActionQueue>(*counters);
+    row(12, "actionQueue");
+    googleGamesManager = std::make_unique<GoogleGames::GoogleGamesManager>(*externalStorage);
+    row(13, "googleGamesManager");
+    logonHandler = std::make_unique<Services::LogonHandler>(*externalStorage, *googleGamesManager);
+    row(14, "logonHandler");
+    // 15 hintManager: slot (player progression).
+    popUpFactory = std::make_unique<Core::PopUpFactory>(*bundleManager, *configManager, *actionQueue, *counters);
+    GameLinks::popUpFactory = popUpFactory.get();
+    GameLinks::restartReconnect = [] { Game::Restart(GameRestartReason::Reconnect); };
+    GameLinks::restartCheat = [] { Game::Restart(GameRestartReason::Cheat); };
+    GameLinks::quit = [] { Game::Quit(); };
+    GameLinks::designEvent = [analytics = events.get()](const std::string& id, float value) { analytics->GMAEvent(id, value); };
+    row(16, "popUpFactory");
+    // 17 profileManager: slot (player progression).
+    revenueAnalytics = std::make_unique<Payments::SdkRevenueAnalytics>();
+    purchaseManager = std::make_unique<Payments::PurchaseManager>(*events, revenueAnalytics.get());
+    row(18, "purchaseManager");
+    // 19 bonusHolder: slot (slot machine).
+    // 20 navigationManager: slot (HUD and navigation).
+    // 21 locationManager: slot (locations).
+    // The navigation manager is none until the navigation exists; the jackpot needs none.
+    jackpotController = std::make_unique<Jackpot::PersonalJackpot>(*client, popUpFactory.get(), *actionQueue, nullptr,
+                                                                   *timers);  // A; S; N; C
+    row(22, "jackpotController");
+    fieldItemManager = std::make_unique<NoFieldItems>();  // 23 fieldItemManager: stand-in (locations).
+    // 24 userInfoManager: slot (player progression).
+    shuffle = std::make_unique<NoShuffle>();      // 25 shuffle: stand-in (minigames).
+    varkoBox = std::make_unique<NoVarkoBoxes>();  // 26 varkoBox: stand-in (minigames).
+    player = std::make_unique<Player::PlayerData>(*counters, *client, *timers, *jackpotController, *fieldItemManager,
+                                                  shuffle.get(), *varkoBox);  // A (ten aspects); N
+    row(27, "player");
+    // 28 shop: slot (shop).
+    // 29 premiumMode: slot (slot machine).
+    effectSystem = std::make_unique<Effects::EffectSystem>();
+    row(30, "effectSystem");
+    userInfoDirectory = std::make_unique<NoUserInfoDirectory>();
+    facebookGraph = std::make_unique<Services::FacebookSdkGraph>(Platform::FacebookSdk::Instance());
+    facebookFriends = std::make_unique<Services::FacebookFriends>(*client, *userInfoDirectory, *facebookGraph);  // M; C
+    row(31, "facebookFriends");
+    // 32 promo: slot (shop).
+    locationProgress = std::make_unique<NoLocationProgress>();
+    screenTimeManager = std::make_unique<Framework::ScreenTimeManager>(*client, *locationProgress, *events,
+                                                                        Engine::StoredSettings::Shared());  // C
+    row(33, "screenTimeManager");
+    // 34 bandit: slot (slot machine).
+    // 35 personalEvents: slot (challenges).
+    // 36 fieldGiftManager: slot (locations).
+    // 37 collecting: slot (minigames).
+    // 38 actionRaid: slot (locations).
+    // 39 actionAttack: slot (locations).
+    // 40 varkoWheelController: slot (minigames).
+    // 41 cardsWheel: slot (minigames).
+    // 42 tutorial: slot (player progression).
+    audio = std::make_unique<Audio::AudioController>(configManager.get());
+    GameLinks::playSfx = [sound = audio.get()](const std::string& id) {
+        if (!id.empty()) sound->Play(Audio::AudioType::Sfx, id);
+    };
+    row(43, "audio");
+    vibration = std::make_unique<Vibration::VibrationController>(
+        configManager.get(), Platform::Haptics::Instance(), [](Engine::Routine routine) { Game::StartRoutine(std::move(routine)); });
+    row(44, "vibration");
+    rewardedVideo = std::make_unique<Ads::RewardedVideo>(*client, *popUpFactory, *audio, *events);  // C
+    row(45, "rewardedVideo");
+    offerwall = std::make_unique<Ads::Offerwall>(*client, *events);  // C
+    row(46, "offerwall");
+    interstitials = std::make_unique<Ads::Interstitials>(*client, *popUpFactory, *actionQueue, *audio, *events);  // A; C
+    row(47, "interstitials");
+    // 48 tournament: slot (challenges).
+    // 49 pyramid: slot (minigames).
+    // 50 conversionOffers, 51 offers, 52 contextualOffers, 53 contractOffers, 54 cascadeOffers:
+    //    slots (shop).
+    focusManager = std::make_unique<Focus::FocusManager>();
+    row(55, "focusManager");
+    // 56 journalList, 57 achievementList: slots (player progression).
+    gameSettings = std::make_unique<Settings::GameSettings>(*externalStorage, *audio, *localizationManager,
+                                                            Platform::Haptics::Instance());
+    row(58, "gameSettings");
+    advEnergy = std::make_unique<Ads::AdvEnergy>(*client);  // A
+    row(59, "advEnergy");
+    advCoins = std::make_unique<Ads::AdvCoins>(*client);  // A
+    row(60, "advCoins");
+    // 61 leaderboard: slot (challenges).
+    // 62 dailyBonus, 63 dailyQuest: slots (player progression).
+    // 64 miniTournament: slot (challenges).
+    offers = std::make_unique<NoOffers>();  // 51 offers: stand-in (shop).
+    loadingMonitor = std::make_unique<Core::LoadingMonitor>(*bundleManager);
+    row(65, "loadingMonitor");
+    rateApp = std::make_unique<RateApp::RateAppController>(*externalStorage, *popUpFactory, *configManager, *locationProgress);
+    RateApp::RateAppButton::SetController(rateApp.get());
+    row(66, "rateApp");
+    // 67 locationShieldList: slot (locations).
+    inviteManager = std::make_unique<Framework::InviteManager>(*localizationManager, *logonHandler);
+    row(68, "inviteManager");
+    // 69 news: slot (player progression).
+    // 70 challenges, 71 competitionManager: slots (challenges).
+    // 72 questionnaireController: slot (player progression).
+    gameSpeedupController = std::make_unique<Core::GameSpeedupController>(*client);  // C
+    row(73, "gameSpeedupController");
+    // 74 parrot: slot (minigames).
+    // 75 piggyBank: slot (shop).
+    director = std::make_unique<GameDirector>(GameDirectorDeps{
+        *counters, *actionQueue, *client, *bundleManager, *configManager, *localizationManager, *popUpFactory,
+        *logonHandler, *events, *loadingMonitor, *googleGamesManager, *audio, *vibration, *externalStorage,
+        *purchaseManager, revenueAnalytics.get(), *rewardedVideo, *offerwall, *interstitials, *gameSettings, *rateApp,
+        *inviteManager, *screenTimeManager, *facebookFriends});  // C; M; E
+    GameLinks::environment = [this]() -> const Services::MobileEnvironmentApi& { return Director().Env(); };
+    row(76, "director");
+
+    // What the settings window and the user reports reach of the context.
+    {
+        auto& links = Settings::SettingsWindowLinks::Current();
+        links.settings = gameSettings.get();
+        links.localization = localizationManager.get();
+        links.logonHandler = logonHandler.get();
+        links.environment = [d = director.get()]() -> const Services::MobileEnvironmentApi* { return d->EnvOrNull().get(); };
+        links.googleGamesLoginSupported = [g = googleGamesManager.get()] { return g->IsLoginSupported(); };
+        links.myUserId = [d = director.get()]() -> std::int64_t {
+            const auto env = d->EnvOrNull();
+            return env ? env->UserDesc.Id : 0;
+        };
+        links.deleteAccount = [d = director.get()](std::function<void(bool)> onResult) { d->DeleteAccount(std::move(onResult)); };
+        links.restartForLanguageSwitch = [] { Game::Restart(GameRestartReason::LanguageSwitch); };
+
+        auto& reports = Util::UserReporterLinks::Current();
+        reports.configManager = configManager.get();
+        reports.bundles = bundleManager.get();
+        reports.logItems = [this] {
+            const auto& items = LogBuffer().Items();
+            return std::vector<Core::LogBufferItem>(items.begin(), items.end());
+        };
+        reports.reportHeaders = [this] {
+            std::vector<std::pair<std::string, std::string>> lines;
+            for (auto& [name, value] : GameReportHeaders().ToVector()) lines.emplace_back(name.value_or(""), value.value_or(""));
+            return lines;
+        };
+        reports.environment = links.environment;
+        reports.service = &Platform::UserReporting::Instance();
+    }
+
+    // Wiring. The shop's cascade offers, the navigation's init and the profile manager's pop-up
+    // factory belong to slots.
+    RegisterModules(*actors);
+    // The challenges module registers here once it exists.
+    for (const auto& type : moduleOrder) modules.at(type)->ModuleInit(*this);
+
+    AddSystems();
+
+    // Report-header sources: player, bundle manager, counters.
+    reportHeaderSources.emplace_back([p = player.get()] { return p->GameReportHeaders().ToVector(); });
+    reportHeaderSources.emplace_back([bundles = bundleManager.get()] {
+        std::vector<GameReportHeader> lines;
+        for (auto& [key, value] : bundles->GameReportHeaders()) lines.emplace_back(key, value);
+        return lines;
+    });
+    reportHeaderSources.emplace_back([c = counters.get()] { return c->GameReportHeaders().ToVector(); });
+}
+
+void GameContext::AddSystems() {
+    Engine::World* world = Engine::World::DefaultOrNull();
+    if (world == nullptr) {
+        Engine::Log::Warning("[GameContext] [Init] No entity world: the per-frame systems are not added");
+        return;
+    }
+    // A world outlives a context only in tests that start the process state again.
+    if (world->GetSystemOrNull<Client::ClientTickSystem>() != nullptr) return;
+    // Initialization group: the server link runs first thing in a frame; presentation group: the
+    // frame's commands leave last. The context outlives the world's use of it (the executable
+    // ends the world after the context's last frame); the accessors look it up each time.
+    world->AddSystem<Client::ClientTickSystem>([] {
+        GameContext* context = Game::ContextOrNull();
+        return context ? context->ClientOrNull() : nullptr;
+    });
+    world->AddSystem<Client::ClientFlushSystem>([] {
+        GameContext* context = Game::ContextOrNull();
+        return context ? context->ClientOrNull() : nullptr;
+    });
+    Framework::TextFormatSystems::AddTo(*world, *localizationManager, *timers, *timestamps,
+                                        [this](Framework::ChannelId id) { return ChannelOrNull(id); });
+    world->AddSystem<PopUpSortingSystem>();
+    world->AddSystem<Framework::StageCanvasSizeSystem>();
+    world->AddSystem<Framework::StageCameraSizeSystem>();
+}
+
+void GameContext::RegisterModules(Framework::IModule& module) {
+    for (const auto& [type, instance] : module.ModuleDecl()) {
+        if (type == std::type_index(typeid(Framework::IModule))) {
+            throw std::invalid_argument("Module type cannot be IModule itself");
+        }
+        if (instance == nullptr) {
+            throw std::invalid_argument(Engine::Format("{0} cannot be assigned from {1}", Framework::TypeName(type), "null"));
+        }
+        if (modules.contains(type)) {
+            throw std::logic_error("Module " + Framework::TypeName(type) + " already registered");
+        }
+        modules.emplace(type, instance);
+        moduleOrder.push_back(type);
+    }
+}
+
+Framework::IChannel* GameContext::ChannelOrNull(Framework::ChannelId channelId) {
+    if (channelId == Framework::ChannelId::Timers) return timers.get();
+    if (channelId == Framework::ChannelId::Timestamps) return timestamps.get();
+    return nullptr;  // the user directory's channel is a slot
+}
+
+bool GameContext::Require(std::type_index type, Framework::IModule*& module) {
+    auto found = modules.find(type);
+    if (found == modules.end()) return false;
+    module = found->second;
+    return true;
+}
+
+Engine::Task<void> GameContext::LoadData() {
+    CheckStatus(GameContextStatus::Initializing);
+    LoadingMonitor().SetStep(LoadingStep::ProgressStart);
+    Bundles::BundleManager& bundles = BundleManager();
+
+    // NOTE: the callbacks are named locals, never temporaries inside the co_await expression,
+    // whose lifetime some compilers end too early.
+    auto result = std::make_shared<Bundles::BundleManagerResult>();
+    const std::function<void(std::function<void()>)> loadManifest = [&bundles, result](std::function<void()> done) {
+        bundles.LoadManifest([result, done](const Bundles::BundleManagerResult& r) {
+            *result = r;
+            done();
+        });
+    };
+    Engine::Task<void> manifest = Game::WaitForCallback(loadManifest);
+    co_await manifest;
+    if (!result->Success()) throw GameInitializationException("couldn't load manifest\n" + result->ToDebugString());
+
+    LoadingMonitor().SetStep(LoadingStep::Manifest);
+    const std::function<void(std::function<void()>)> loadBase = [&bundles, result](std::function<void()> done) {
+        bundles.LoadBaseBundle([result, done](const Bundles::BundleManagerResult& r) {
+            *result = r;
+            done();
+        });
+    };
+    Engine::Task<void> base = Game::WaitForCallback(loadBase);
+    co_await base;
+    if (!result->Success()) throw GameInitializationException("couldn't load base bundle\n" + result->ToDebugString());
+
+    LoadingMonitor().SetStep(LoadingStep::BaseBundle);
+    LocalizationManager().LoadStaticData();
+}
+
+void GameContext::PostGDPR(KVOL::Notifications::NotificationsHandler& notifications, KVOL::AttributionTracker& attribution,
+                           KVOL::DeeplinkHandler& links, Util::LoadingTimeTracker& loadingTracker) {
+    CheckStatus(GameContextStatus::Initializing);
+    notificationsHandler = &notifications;
+    attributionTracker = &attribution;
+    deepLinks = &links;
+    tracker = &loadingTracker;
+
+    // The analytics pipeline becomes the fourth log observer and first sees the buffered log,
+    // oldest entry first; the buffer itself is left as it is.
+    eventsLogSubscription = Framework::ILogObserver::Register(*events);
+    const auto& items = logBuffer->Items();
+    for (auto it = items.rbegin(); it != items.rend(); ++it) {
+        events->OnLogMessage(it->Message, it->StackTraceOrNull.value_or(std::string()), it->LogType);
+    }
+    // NavigationManager.PostInit and HintManager.Init belong to slots.
+
+    Engine::GameObject* appEvents = Engine::GameObject::Create("AppEvents");
+    appEvents->SetHideFlags(Engine::HideFlags::DontSave);
+    appEvents->AddComponent<AppEvents>();
+    Engine::Object::DontDestroyOnLoad(appEvents);
+
+    status = GameContextStatus::Initialized;
+    LoadingMonitor().SetStep(LoadingStep::Initialized);
+}
+
+void GameContext::Start() {
+    CheckStatus(GameContextStatus::Initialized);
+    if (Engine::SceneManager::ActiveSceneBuildIndex() != 0) return;
+    status = GameContextStatus::Starting;
+    Game::StartRoutine(StartRoutine());
+}
+
+Engine::Routine GameContext::StartRoutine() {
+    Engine::Log::Info("[GameContext] [InitFacebookRoutine]");
+    // The Facebook SDK is a slot: nothing to initialise or activate yet.
+
+    Engine::Log::Info("[GameContext] [InitGoogleGamesRoutine]");
+    GoogleGames::GoogleGamesManager& games = GoogleGamesManager();
+    if (games.IsLoginSupported()) {
+        games.Activate();
+        // NOTE: lambdas made inside a routine capture only plain pointers (see GameDirector).
+        googleGamesReported = false;
+        games.GoogleGamesLogin().Authenticate([this](Platform::SignInStatus) { googleGamesReported = true; });
+        co_await Engine::WaitUntil([this] { return googleGamesReported; });
+    }
+
+    LoadingMonitor().SetStep(LoadingStep::Facebook);
+    co_await Director().StartupRoutine(NotificationsHandler(), AttributionTracker(), DeepLinks(), Tracker());
+
+    status = GameContextStatus::Started;
+    LoadingMonitor().SetStep(LoadingStep::Complete);
+}
+
+void GameContext::Restart(ResetHook resetHook) {
+    if (status == GameContextStatus::Initialized) {
+        // Initialised but not started: nothing to tear down.
+        Start();
+        return;
+    }
+    Game::StartIsolatedRoutine(RestartRoutine(std::move(resetHook)));
+}
+
+Engine::Routine GameContext::RestartRoutine(ResetHook resetHook) {
+    std::weak_ptr<bool> self = alive;
+    // A second restart waits while the first one tears down.
+    while (status == GameContextStatus::Stopping) {
+        co_await Engine::NextFrame();
+        if (self.expired()) co_return;
+    }
+    status = GameContextStatus::Stopping;
+    co_await Engine::EndOfFrame();
+    if (self.expired()) co_return;
+    Engine::Log::Info("[GameContext] [Restart] tearing down");
+
+    Client().DisconnectNow();
+    GameSpeedupController().Reset();
+    // competitionManager, miniTournament, challenges: slots.
+    Director().Reset();
+    // shop: slot.
+    purchaseManager->Reset();
+    // profileManager, Sign in with Apple: slots.
+    Audio().StopAll();
+    Offerwall().Reset();
+    RewardedVideo().Reset();
+    Interstitials().Reset();
+    // contextualOffers, contractOffers, offers, navigationManager, fieldGiftManager, bandit,
+    // premiumMode: slots.
+    JackpotController().Reset();
+    // shuffle, locationManager: slots.
+    Timestamps().Reset();
+    Timers().Reset();
+    ConfigManager().Reset();
+    LoadingMonitor().Reset();
+    RateApp().Reset();
+    NotificationsHandler().Reset();
+    AttributionTracker().Deinit();
+    InviteManager().Reset();
+    // leaderboard, dailyQuest, dailyBonus, varkoBox, userInfoManager: slots.
+    LocalizationManager().Reset();
+    BundleManager().Reset();
+    ActionQueue().Clear();
+    if (resetHook) resetHook();
+    GoogleGamesManager().Reset();
+
+    const Engine::Task<void> sceneLoad = Engine::SceneManager::LoadSceneAsync(0);
+    co_await Engine::WaitForTask(sceneLoad);
+    if (self.expired()) co_return;
+
+    Counters& c = GetCounters();
+    c.SetValue(CounterID::NumNavigationTasks, 0);
+    c.SetValue(CounterID::NumImportantAnimations, 0);
+    c.SetValue(CounterID::NumActiveMinigames, 0);
+    c.SetValue(CounterID::NumPendingMinigames, 0);
+    c.SetValue(CounterID::NumVipOfferFromMinigames, 0);
+    c.SetValue(CounterID::NumVipOfferFromAutorepair, 0);
+
+    status = GameContextStatus::Initialized;
+    Start();
+}
+
+// Getters ----------------------------------------------------------------------------------------------
+
+Counters& GameContext::GetCounters() const { return Required(counters); }
+Services::ExternalStorage& GameContext::ExternalStorage() const { return Required(externalStorage); }
+Client::ServerClient& GameContext::Client() const { return Required(client); }
+Core::PeerInfo& GameContext::PeerInfo() const { return Required(peerInfo); }
+Analytics::Events& GameContext::Events() const { return Required(events); }
+Bundles::BundleManager& GameContext::BundleManager() const { return Required(bundleManager); }
+Core::ConfigManager& GameContext::ConfigManager() const { return Required(configManager); }
+Framework::Localization::LocalizationManager& GameContext::LocalizationManager() const {
+    return Required(localizationManager);
+}
+Services::ExternalImagesManager& GameContext::ExternalImagesManager() const { return Required(externalImagesManager); }
+Core::Timers& GameContext::Timers() const { return Required(timers); }
+Core::Timestamps& GameContext::Timestamps() const { return Required(timestamps); }
+Core::ActionQueue& GameContext::ActionQueue() const { return Required(actionQueue); }
+GoogleGames::GoogleGamesManager& GameContext::GoogleGamesManager() const { return Required(googleGamesManager); }
+Services::LogonHandler& GameContext::LogonHandler() const { return Required(logonHandler); }
+Core::PopUpFactory& GameContext::PopUpFactory() const { return Required(popUpFactory); }
+Jackpot::PersonalJackpot& GameContext::JackpotController() const { return Required(jackpotController); }
+Player::PlayerData& GameContext::Player() const { return Required(player); }
+Features::IOfferTrigger& GameContext::Offers() const { return Required(offers); }
+Audio::AudioController& GameContext::Audio() const { return Required(audio); }
+Vibration::VibrationController& GameContext::Vibration() const { return Required(vibration); }
+Focus::FocusManager& GameContext::FocusManager() const { return Required(focusManager); }
+Core::LoadingMonitor& GameContext::LoadingMonitor() const { return Required(loadingMonitor); }
+Effects::EffectSystem& GameContext::EffectSystem() const { return Required(effectSystem); }
+Services::FacebookFriends& GameContext::FacebookFriends() const { return Required(facebookFriends); }
+Framework::ScreenTimeManager& GameContext::ScreenTimeManager() const { return Required(screenTimeManager); }
+Ads::RewardedVideo& GameContext::RewardedVideo() const { return Required(rewardedVideo); }
+Ads::Offerwall& GameContext::Offerwall() const { return Required(offerwall); }
+Ads::Interstitials& GameContext::Interstitials() const { return Required(interstitials); }
+Settings::GameSettings& GameContext::GameSettings() const { return Required(gameSettings); }
+Ads::AdvEnergy& GameContext::AdvEnergy() const { return Required(advEnergy); }
+Ads::AdvCoins& GameContext::AdvCoins() const { return Required(advCoins); }
+RateApp::RateAppController& GameContext::RateApp() const { return Required(rateApp); }
+Framework::InviteManager& GameContext::InviteManager() const { return Required(inviteManager); }
+Core::GameSpeedupController& GameContext::GameSpeedupController() const { return Required(gameSpeedupController); }
+GameDirector& GameContext::Director() const { return Required(director); }
+Util::LoadingTimeTracker& GameContext::Tracker() const {
+    if (tracker == nullptr) throw GamePanicException();
+    return *tracker;
+}
+KVOL::Notifications::NotificationsHandler& GameContext::NotificationsHandler() const {
+    if (notificationsHandler == nullptr) throw GamePanicException();
+    return *notificationsHandler;
+}
+KVOL::AttributionTracker& GameContext::AttributionTracker() const {
+    if (attributionTracker == nullptr) throw GamePanicException();
+    return *attributionTracker;
+}
+KVOL::DeeplinkHandler& GameContext::DeepLinks() const {
+    if (deepLinks == nullptr) throw GamePanicException();
+    return *deepLinks;
+}
+Core::LogStats& GameContext::LogStats() const {
+    if (logStats == nullptr) throw GamePanicException();
+    return *logStats;
+}
+Core::LogBuffer& GameContext::LogBuffer() const {
+    if (logBuffer == nullptr) throw GamePanicException();
+    return *logBuffer;
+}
+
+// Report -----------------------------------------------------------------------------------------------
+
+Sequence<GameReportHeader> GameContext::GameReportHeaders() const {
+    std::vector<GameReportHeader> lines;
+    const auto add = [&](std::string key, std::string value) { lines.emplace_back(std::move(key), std::move(value)); };
+    add("Device Type", "Desktop");
+    add("Device Model", "headless");
+    add("Device OS", Engine::ToString(Engine::Application::Platform()));
+    add("System Memory", Engine::Format("{0} MB", options.systemMemoryMb));
+    add("Graphics Memory", Engine::Format("{0} MB", 0));
+    add("Screen Specs", Engine::Format("{0}x{1} {2} DPI", Engine::Screen::Width(), Engine::Screen::Height(), Engine::Screen::Dpi()));
+    add("Graphics Device Type", "Null");
+    add("Graphics Device Name", "none");
+    add("Graphics Device Version", "none");
+    add("Graphics Device Vendor", "none");
+    add("Vibration Amplitude Control", Platform::Haptics::Instance().DeviceSupportsAmplitudeControl() ? "True" : "False");
+    const auto startTicks = Engine::Time::UtcNowTicks() -
+                            static_cast<std::int64_t>(Engine::Time::RealtimeSinceStartupAsDouble() * Engine::Time::TicksPerSecond);
+    add("Game Started", FormatUtc(startTicks));
+    add("Game Status", ToString(status));
+    add("Locale", localizationManager && localizationManager->Locale() ? localizationManager->Locale()->id : std::string());
+    if (logStats != nullptr) {
+        add("Log Stats", Engine::Format("{0} info/debug, {1} warnings, ", logStats->NumMessages(), logStats->NumWarnings()) +
+                             Engine::Format("{0} errors, {1} assertions, {2} exceptions", logStats->NumErrors(),
+                                            logStats->NumAssertions(), logStats->NumExceptions()));
+        const double total = static_cast<double>(logStats->NumMessages()) + logStats->NumWarnings() +
+                             logStats->NumErrors() + logStats->NumAssertions() + logStats->NumExceptions();
+        const double seconds = Engine::Time::UnscaledTimeAsDouble();
+        add("Log Rate", Engine::Format("{0:.1f} messages per second", seconds > 0 ? total / seconds : 0.0));
+    }
+    if (logBuffer != nullptr) {
+        add("Log Buffer Capacity", Engine::Format("{0} messages, {1} characters", logBuffer->MaxItems(), logBuffer->MaxChars()));
+        add("Log Buffer Contents", Engine::Format("{0} messages, {1} characters", logBuffer->NumItems(), logBuffer->NumChars()));
+    }
+    const auto env = director ? director->EnvOrNull() : nullptr;
+    add("User ID", env ? std::to_string(env->UserDesc.Id) : std::string());
+    add("Social ID", env ? env->UserDesc.SocialId : std::string());
+    // No Facebook SDK yet: never a token.
+    add("Facebook ID", "");
+    add("Facebook Permissions", "");
+    for (const auto& source : reportHeaderSources) {
+        for (auto& line : source()) lines.push_back(std::move(line));
+    }
+    return Sequence<GameReportHeader>::Of(std::move(lines));
+}
+
+Ads::IAdvReward* GameContext::AdvCoinsOrNull() { return advCoins.get(); }
+Ads::IAdvReward* GameContext::AdvEnergyOrNull() { return advEnergy.get(); }
+
+}  // namespace Varko::Core

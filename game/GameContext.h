@@ -1,0 +1,323 @@
+#pragma once
+// The composition root: every manager of the client, made once in one fixed order.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string_view>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "core/diagnostics/IGameReportHeaders.h"
+#include "game/GameContextStatus.h"
+#include "core/modules/IRequire.h"
+#include "widgets/WidgetContext.h"
+#include "widgets/ads/AdsViewContext.h"
+#include "core/views/framework/IViewContext.h"
+#include "engine/Event.h"
+
+namespace Engine {
+class Routine;
+template <typename T>
+class Task;
+}
+namespace Varko {
+struct GameOptions;
+}
+namespace Varko::Ads {
+class AdvCoins;
+class AdvEnergy;
+class Interstitials;
+class Offerwall;
+class RewardedVideo;
+}
+namespace Varko::Analytics {
+class Events;
+}
+namespace Varko::Audio {
+class AudioController;
+}
+namespace Varko::Client {
+class ServerClient;
+}
+namespace Varko::Services {
+class FacebookFriends;
+class IFacebookGraph;
+class IUserInfoDirectory;
+}
+namespace Varko::Focus {
+class FocusManager;
+}
+namespace Varko::Effects {
+class EffectSystem;
+}
+namespace Varko::Framework {
+class ActorRegister;
+class ILocationProgress;
+class IModule;
+class InviteManager;
+class ScreenTimeManager;
+}
+namespace Varko::Framework::Bundles {
+class BundleManager;
+}
+namespace Varko::Framework::Localization {
+class LocalizationManager;
+}
+namespace Varko::Features {
+class IFieldItemManager;
+class IOfferTrigger;
+class IShopCatalog;
+class IShuffleController;
+class IVarkoBoxController;
+}
+namespace Varko::Jackpot {
+class PersonalJackpot;
+}
+namespace Varko::Player {
+class PlayerData;
+}
+namespace Varko::KVOL {
+class AttributionTracker;
+class DeeplinkHandler;
+}
+namespace Varko::KVOL::Notifications {
+class NotificationsHandler;
+}
+namespace Varko::Payments {
+class IPurchaseManager;
+class IRevenueAnalytics;
+}
+namespace Varko::RateApp {
+class RateAppController;
+}
+namespace Varko::Settings {
+class GameSettings;
+}
+namespace Varko::GoogleGames {
+class GoogleGamesManager;
+}
+namespace Varko::Services {
+class ExternalImagesManager;
+class ExternalStorage;
+class LogonHandler;
+}
+namespace Varko::Util {
+class LoadingTimeTracker;
+}
+namespace Varko::Vibration {
+class VibrationController;
+}
+
+namespace Varko::Core {
+
+class ActionQueue;
+class ConfigManager;
+class Counters;
+class GameDirector;
+class GameSpeedupController;
+class LoadingMonitor;
+class LogBuffer;
+class LogStats;
+class PeerInfo;
+class PopUpFactory;
+class Timers;
+class Timestamps;
+
+/// Makes every manager of the client once, in the order of the construction table in `Init`,
+/// handing each its dependencies through its constructor. Managers register their server
+/// handlers in their constructors, so that order is also the calling order of every handler list
+/// of `ServerClient`. Getters throw `GamePanicException` (no message) while their manager is
+/// absent. A restart resets the managers in place and reloads the first scene; the same objects
+/// serve the next session.
+///
+/// Rows of managers that the client does not have yet (player progression, HUD, slot machine,
+/// locations, shop, minigames, challenges, cheats, and the payments, advertising, publisher and
+/// push services) are marked slots in the table; each fills its row in place, keeping the order.
+///
+/// Made once by `Game`, before the first scene loads; main thread only.
+class GameContext final : public Framework::IRequire,
+                          public IGameReportHeaders,
+                          public Framework::IViewContext,
+                          public Framework::IWidgetContext,
+                          public Ads::IAdsViewContext {
+public:
+    /// Called after each row of the construction table with its number and field name (tests
+    /// register probes between rows to observe the handler order).
+    using RowObserver = std::function<void(int row, std::string_view field)>;
+    /// Called by the restart after the managers are reset and before the scene reloads.
+    using ResetHook = std::function<void()>;
+
+    explicit GameContext(const GameOptions& options);
+    ~GameContext() override;
+    GameContext(const GameContext&) = delete;
+    GameContext& operator=(const GameContext&) = delete;
+
+    // Life cycle -------------------------------------------------------------------------------------
+    void Init(Core::LogStats& logStats, Core::LogBuffer& logBuffer, RowObserver rowObserver = {});
+    /// The bundle manifest, the base bundle and the built-in texts.
+    Engine::Task<void> LoadData();
+    /// The four outlive the context.
+    void PostGDPR(KVOL::Notifications::NotificationsHandler& notificationsHandler,
+                  KVOL::AttributionTracker& attributionTracker, KVOL::DeeplinkHandler& deepLinks,
+                  Util::LoadingTimeTracker& tracker);
+    /// In the first scene only.
+    void Start();
+    void Restart(ResetHook resetHook);
+
+    // Managers -----------------------------------------------------------------------------------------
+    [[nodiscard]] Counters& GetCounters() const;
+    [[nodiscard]] Services::ExternalStorage& ExternalStorage() const;
+    [[nodiscard]] Client::ServerClient& Client() const;
+    [[nodiscard]] Core::PeerInfo& PeerInfo() const;
+    [[nodiscard]] Analytics::Events& Events() const;
+    [[nodiscard]] Framework::Bundles::BundleManager& BundleManager() const;
+    [[nodiscard]] Core::ConfigManager& ConfigManager() const;
+    [[nodiscard]] Framework::Localization::LocalizationManager& LocalizationManager() const;
+    [[nodiscard]] Services::ExternalImagesManager& ExternalImagesManager() const;
+    [[nodiscard]] Core::Timers& Timers() const;
+    [[nodiscard]] Core::Timestamps& Timestamps() const;
+    [[nodiscard]] Core::ActionQueue& ActionQueue() const;
+    [[nodiscard]] GoogleGames::GoogleGamesManager& GoogleGamesManager() const;
+    [[nodiscard]] Services::LogonHandler& LogonHandler() const;
+    [[nodiscard]] Core::PopUpFactory& PopUpFactory() const;
+    [[nodiscard]] Jackpot::PersonalJackpot& JackpotController() const;
+    [[nodiscard]] Player::PlayerData& Player() const;
+    /// The offer controller's trigger (does nothing until the offers exist).
+    [[nodiscard]] Features::IOfferTrigger& Offers() const;
+    /// The shop's catalogue; none until the shop exists.
+    [[nodiscard]] const Features::IShopCatalog* ShopCatalogOrNull() const { return nullptr; }
+    [[nodiscard]] Audio::AudioController& Audio() const;
+    [[nodiscard]] Vibration::VibrationController& Vibration() const;
+    [[nodiscard]] Focus::FocusManager& FocusManager() const;
+    [[nodiscard]] Core::LoadingMonitor& LoadingMonitor() const;
+    [[nodiscard]] Effects::EffectSystem& EffectSystem() const;
+    [[nodiscard]] Services::FacebookFriends& FacebookFriends() const;
+    [[nodiscard]] Framework::ScreenTimeManager& ScreenTimeManager() const;
+    [[nodiscard]] Ads::RewardedVideo& RewardedVideo() const;
+    [[nodiscard]] Ads::Offerwall& Offerwall() const;
+    [[nodiscard]] Ads::Interstitials& Interstitials() const;
+    [[nodiscard]] Settings::GameSettings& GameSettings() const;
+    [[nodiscard]] Ads::AdvEnergy& AdvEnergy() const;
+    [[nodiscard]] Ads::AdvCoins& AdvCoins() const;
+    [[nodiscard]] RateApp::RateAppController& RateApp() const;
+    [[nodiscard]] Framework::InviteManager& InviteManager() const;
+    [[nodiscard]] Core::GameSpeedupController& GameSpeedupController() const;
+    [[nodiscard]] GameDirector& Director() const;
+    [[nodiscard]] Util::LoadingTimeTracker& Tracker() const;
+    /// Absent before `PostGDPR`.
+    [[nodiscard]] KVOL::Notifications::NotificationsHandler& NotificationsHandler() const;
+    [[nodiscard]] KVOL::AttributionTracker& AttributionTracker() const;
+    [[nodiscard]] KVOL::DeeplinkHandler& DeepLinks() const;
+
+    [[nodiscard]] Client::ServerClient* ClientOrNull() const { return client.get(); }
+    [[nodiscard]] GameDirector* DirectorOrNull() const { return director.get(); }
+    [[nodiscard]] Analytics::Events* EventsOrNull() const { return events.get(); }
+
+    [[nodiscard]] Core::LogStats& LogStats() const;
+    [[nodiscard]] Core::LogBuffer& LogBuffer() const;
+
+    [[nodiscard]] GameContextStatus Status() const { return status; }
+    [[nodiscard]] bool Started() const { return status == GameContextStatus::Started; }
+
+    // What scene components reach (installed with GameBehaviour::SetContext while the context lives)
+    [[nodiscard]] Counters* CountersOrNull() override { return counters.get(); }
+    [[nodiscard]] Focus::FocusManager* FocusManagerOrNull() override { return focusManager.get(); }
+    [[nodiscard]] Framework::IChannel* ChannelOrNull(Framework::ChannelId channelId) override;
+    /// The shop's price catalogue is a slot: none.
+    [[nodiscard]] Framework::IPriceCatalog* PriceCatalogOrNull() override { return nullptr; }
+    [[nodiscard]] Audio::AudioController* AudioOrNull() override { return audio.get(); }
+    [[nodiscard]] Vibration::VibrationController* VibrationOrNull() override { return vibration.get(); }
+    [[nodiscard]] Framework::Localization::LocalizationManager* LocalizationOrNull() override {
+        return localizationManager.get();
+    }
+    [[nodiscard]] Effects::EffectSystem* EffectSystemOrNull() override { return effectSystem.get(); }
+    // The advertising views' managers; hints, repair tools and locations are slots.
+    [[nodiscard]] Ads::RewardedVideo* RewardedVideoOrNull() override { return rewardedVideo.get(); }
+    [[nodiscard]] Ads::Offerwall* OfferwallOrNull() override { return offerwall.get(); }
+    [[nodiscard]] Ads::IAdvReward* AdvCoinsOrNull() override;
+    [[nodiscard]] Ads::IAdvReward* AdvEnergyOrNull() override;
+
+    // Modules and report ---------------------------------------------------------------------------------
+    bool Require(std::type_index type, Framework::IModule*& module) override;
+    using Framework::IRequire::Require;
+    [[nodiscard]] Sequence<GameReportHeader> GameReportHeaders() const override;
+
+private:
+    void CheckStatus(GameContextStatus expected) const;
+    void RegisterModules(Framework::IModule& module);
+    void AddSystems();
+    Engine::Routine StartRoutine();
+    Engine::Routine RestartRoutine(ResetHook resetHook);
+
+    const GameOptions& options;
+    GameContextStatus status = GameContextStatus::None;
+    std::unique_ptr<Framework::ActorRegister> actors;
+    std::map<std::type_index, Framework::IModule*> modules;
+    std::vector<std::type_index> moduleOrder;
+    Core::LogStats* logStats = nullptr;
+    Core::LogBuffer* logBuffer = nullptr;
+
+    // In construction order (the table in Init); slots have no field yet.
+    std::unique_ptr<Counters> counters;
+    std::unique_ptr<Services::ExternalStorage> externalStorage;
+    std::unique_ptr<Client::ServerClient> client;
+    std::unique_ptr<Core::PeerInfo> peerInfo;
+    std::unique_ptr<Analytics::Events> events;
+    std::unique_ptr<Framework::Bundles::BundleManager> bundleManager;
+    std::unique_ptr<Core::ConfigManager> configManager;
+    std::unique_ptr<Framework::Localization::LocalizationManager> localizationManager;
+    std::unique_ptr<Services::ExternalImagesManager> externalImagesManager;
+    std::unique_ptr<Core::Timers> timers;
+    std::unique_ptr<Core::Timestamps> timestamps;
+    std::unique_ptr<Core::ActionQueue> actionQueue;
+    std::unique_ptr<GoogleGames::GoogleGamesManager> googleGamesManager;
+    std::unique_ptr<Services::LogonHandler> logonHandler;
+    std::unique_ptr<Core::PopUpFactory> popUpFactory;
+    std::unique_ptr<Payments::IRevenueAnalytics> revenueAnalytics;
+    std::unique_ptr<Payments::IPurchaseManager> purchaseManager;
+    std::unique_ptr<Jackpot::PersonalJackpot> jackpotController;
+    /// Stand in for the field items, the shuffle and the reward boxes until they exist: no
+    /// cards, no chips, no boxes, no events.
+    std::unique_ptr<Features::IFieldItemManager> fieldItemManager;
+    std::unique_ptr<Features::IShuffleController> shuffle;
+    std::unique_ptr<Features::IVarkoBoxController> varkoBox;
+    std::unique_ptr<Player::PlayerData> player;
+    std::unique_ptr<Effects::EffectSystem> effectSystem;
+    /// Stands in for the user-info manager until it exists: records with an id and no name.
+    std::unique_ptr<Services::IUserInfoDirectory> userInfoDirectory;
+    std::unique_ptr<Services::IFacebookGraph> facebookGraph;
+    std::unique_ptr<Services::FacebookFriends> facebookFriends;
+    /// Stands in for the location manager until the locations exist: no location reached.
+    std::unique_ptr<Framework::ILocationProgress> locationProgress;
+    std::unique_ptr<Framework::ScreenTimeManager> screenTimeManager;
+    std::unique_ptr<Audio::AudioController> audio;
+    std::unique_ptr<Vibration::VibrationController> vibration;
+    std::unique_ptr<Ads::RewardedVideo> rewardedVideo;
+    std::unique_ptr<Ads::Offerwall> offerwall;
+    std::unique_ptr<Ads::Interstitials> interstitials;
+    std::unique_ptr<Focus::FocusManager> focusManager;
+    std::unique_ptr<Settings::GameSettings> gameSettings;
+    std::unique_ptr<Ads::AdvEnergy> advEnergy;
+    std::unique_ptr<Ads::AdvCoins> advCoins;
+    /// Stands in for the offer controller until it exists: a trigger does nothing.
+    std::unique_ptr<Features::IOfferTrigger> offers;
+    std::unique_ptr<Core::LoadingMonitor> loadingMonitor;
+    std::unique_ptr<RateApp::RateAppController> rateApp;
+    std::unique_ptr<Framework::InviteManager> inviteManager;
+    std::unique_ptr<Core::GameSpeedupController> gameSpeedupController;
+    std::unique_ptr<GameDirector> director;
+
+    KVOL::Notifications::NotificationsHandler* notificationsHandler = nullptr;
+    Util::LoadingTimeTracker* tracker = nullptr;
+    KVOL::AttributionTracker* attributionTracker = nullptr;
+    KVOL::DeeplinkHandler* deepLinks = nullptr;
+    std::vector<std::function<std::vector<GameReportHeader>()>> reportHeaderSources;
+    Engine::SubscriptionId eventsLogSubscription = 0;
+    bool googleGamesReported = false;
+    /// Expires with the context, so a routine outliving it does nothing.
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+};
+
+}  // namespace Varko::Core

@@ -1,0 +1,445 @@
+#include "game/GameDirector.h"
+
+#include <cmath>
+#include <limits>
+#include <utility>
+
+#include "assets/bundles/AssetNotFoundException.h"
+#include "assets/bundles/BundleManager.h"
+#include "assets/loading/LoadingTimeTracker.h"
+#include "platform/gyroscope/Gyroscope.h"
+#include "core/config/ServicesConfig.h"
+#include "services/invites/InviteManager.h"
+#include "services/screentime/ScreenTimeManager.h"
+#include "services/friends/FacebookFriends.h"
+#include "services/ads/Interstitials.h"
+#include "services/ads/InterstitialsProviderIronSource.h"
+#include "services/ads/Offerwall.h"
+#include "services/ads/OfferwallProviderIronSource.h"
+#include "services/ads/RewardedVideo.h"
+#include "services/ads/RewardedVideoProviderIronSource.h"
+#include "services/payments/IPurchaseManager.h"
+#include "services/publisher/AttributionTracker.h"
+#include "services/publisher/DeeplinkHandler.h"
+#include "services/push/NotificationsHandler.h"
+#include "services/rateapp/RateAppController.h"
+#include "services/settings/GameSettings.h"
+#include "assets/localization/LocaleDesc.h"
+#include "assets/localization/LocalizationManager.h"
+#include "assets/utils/ActionTimeGuard.h"
+#include "assets/utils/StubBehaviour.h"
+#include "core/actions/ActionQueue.h"
+#include "core/client.pb.h"
+#include "core/client/ServerClient.h"
+#include "core/config/ClientConfig.h"
+#include "core/failures/GameInitializationException.h"
+#include "core/failures/GamePanicException.h"
+#include "game/Game.h"
+#include "game/loading/LoadingMonitor.h"
+#include "game/loading/PreloadParrot.h"
+#include "popups/factory/PopUpFactory.h"
+#include "engine/Application.h"
+#include "engine/Format.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "services/analytics/Events.h"
+#include "services/audio/AudioController.h"
+#include "services/environment/IEnvironmentApi.h"
+#include "services/environment/Maintenance.h"
+#include "services/environment/MobileEnvironmentApi.h"
+#include "services/environment/NeedUpdate.h"
+#include "services/environment/UpdateInProcess.h"
+#include "services/logon/LogonHandler.h"
+#include "services/social/GoogleGamesManager.h"
+#include "services/storage/DeviceInfo.h"
+#include "services/storage/ExternalStorage.h"
+#include "services/vibration/VibrationController.h"
+
+namespace Varko::Core {
+
+namespace Msg = ::com::brisenkovald::core::protocol::MsgClient;
+namespace Server = ::BrisenKovald::Server;
+using Framework::Bundles::BundleManagerResult;
+using Framework::Bundles::BundleManangerResultFlags;
+
+GameDirector::GameDirector(GameDirectorDeps deps)
+    : GameDirectorDeps(deps),
+      clientConfig(std::make_shared<Client::ClientConfig>(Client::ClientConfig::DEFAULT)),
+      wakeUpTime(std::numeric_limits<float>::lowest()) {
+    std::weak_ptr<bool> self = alive;
+    client.RegisterClientConfigHandler([this, self](const std::shared_ptr<const Client::ClientConfig>& config) {
+        if (!self.expired()) OnClientConfig(config);
+    });
+    client.RegisterMessageHandler([this, self](const google::protobuf::Message& message) {
+        if (!self.expired()) OnServerMessage(message);
+    });
+    client.RegisterEventHandler([this, self](const Server::IServerEvent& event) {
+        if (!self.expired()) OnServerEvent(event);
+    });
+    lowMemorySubscription = Engine::Application::LowMemory().Subscribe([this] { OnLowMemory(); });
+}
+
+GameDirector::~GameDirector() {
+    *alive = false;
+    Engine::Application::LowMemory().Unsubscribe(lowMemorySubscription);
+}
+
+const Services::MobileEnvironmentApi& GameDirector::Env() const {
+    if (!envOrNull) throw GamePanicException();
+    return *envOrNull;
+}
+
+bool GameDirector::DirectConnectionAllowed() const {
+    return Engine::Application::IsDebugBuild() || Game::Options().allowConnectionParams;
+}
+
+std::string GameDirector::LanguageTag() const {
+    const auto& locale = localizationManager.Locale();
+    return locale ? locale->ietfLanguageTag : std::string("en-US");
+}
+
+// Start-up -------------------------------------------------------------------------------------------
+
+Engine::Routine GameDirector::StartupRoutine(KVOL::Notifications::NotificationsHandler& notificationsHandler,
+                                             KVOL::AttributionTracker& attributionTracker,
+                                             KVOL::DeeplinkHandler& deepLinks, Util::LoadingTimeTracker& tracker) {
+    // 1. A direct connection by the stored setting (developer path).
+    connectionParams.reset();
+    if (auto params = ConnectionParams::FromJson(externalStorage.GetString(ConnectionParamsKey, {}))) {
+        if (DirectConnectionAllowed()) {
+            Engine::Log::WarningF(
+                "[GameDirector] [StartupRoutine] Developer path: direct connection to {0}:{1} from the stored "
+                "\"connectionParams\", log-in by user name",
+                params->ServerAddr, params->ServerPort);
+            connectionParams = std::move(params);
+        } else {
+            Engine::Log::Warning(
+                "[GameDirector] [StartupRoutine] Stored \"connectionParams\" ignored: the developer path is off in this "
+                "build");
+        }
+    }
+
+    // 2. The advertiser id: the ad-mediation SDK is not part of this client yet, so it is empty.
+    const std::string advertisingId;
+    Engine::Log::Info("[GameDirector][StartupRoutine]: " + advertisingId);
+    Engine::Log::Info("[GameDirector][StartupRoutine] KVOL Ads identifier: ");
+
+    // 3. The environment; every other outcome parks the routine behind its pop-up.
+    co_await EnvInitRoutine(advertisingId);
+    const auto env = envOrNull;
+
+    // 4. Analytics and the bundle server.
+    loadingMonitor.SetStep(LoadingStep::Environment);
+    if (auto* host = Game::RoutineHostOrNull()) events.Start(env, *host);
+    bundleManager.SetStartupLoadedBundles();
+    bundleManager.SetBundleParams(env->ExternalResourcesBaseUrl, env->clearBundleCache);
+    // The parallax layers follow the device's tilt unless the client configuration turns it off.
+    if (!env->disableGyro) {
+        Platform::Gyroscope::Instance().SetEnabled(true);
+        Platform::Gyroscope::Instance().SetUpdateInterval(0.033F);
+    }
+    co_await bundleManager.LoadExternalBundleManifest();
+
+    // 5-6. The start-up bundles.
+    startupBundlesResult.reset();
+    // NOTE: lambdas made inside a routine capture only plain pointers: a temporary that owns a
+    // non-trivial capture is not always destroyed exactly once by the compiler's coroutines.
+    bundleManager.LoadStartupBundles([this](const BundleManagerResult& r) { startupBundlesResult = r; });
+    co_await Engine::WaitUntil([this] { return startupBundlesResult.has_value(); });
+    if (!startupBundlesResult->Success()) {
+        const auto errors = startupBundlesResult->Flags & BundleManangerResultFlags::ERROR_MASK;
+        if (errors == BundleManangerResultFlags::NetworkError) {
+            Engine::Log::Error("[GameDirector] couldn't load startup bundles");
+            popUpFactory.ShowReconnectPopUp();
+            co_await Engine::WaitForever();
+        }
+        throw GameInitializationException("couldn't load startup bundles\n" + startupBundlesResult->ToDebugString());
+    }
+
+    // 7. Features that need bundle assets.
+    loadingMonitor.SetStep(LoadingStep::StartupBundles);
+    localizationManager.OnStartupBundlesLoaded();
+    // BanditManager.Configure, TutorialManager.Configure: slots.
+    try {
+        audio.Create();
+    } catch (const Framework::Bundles::AssetNotFoundException& e) {
+        // NOTE: the audio configuration has no stored form in the bundles yet.
+        Engine::Log::Warning(std::string("[GameDirector] [StartupRoutine] No audio configuration: ") + e.what());
+    }
+    try {
+        vibration.Initialize();
+    } catch (const Framework::Bundles::AssetNotFoundException& e) {
+        // NOTE: the vibration configuration has no stored form in the bundles yet.
+        Engine::Log::Warning(std::string("[GameDirector] [StartupRoutine] No vibration configuration: ") + e.what());
+    }
+    // NewsCache.Init: slot.
+    gameSettings.Load();
+    gameSettings.Commit();
+    audio.FadeIn(Audio::AudioType::Music, "Map");
+    deepLinks.Init(env);
+    attributionTracker.Initialize(env);
+    purchaseManager.Initialize(env);
+    // ProfileManager.Initialize: slot.
+    rateApp.Initialize(env);
+    inviteManager.Initialize(env);
+    notificationsHandler.Init(env, events);
+
+    // 8. Connect and log in.
+    ScheduleConnect();
+    ScheduleLogIn();
+    Engine::Log::Info("[GameDirector] [StartupRoutine] Waiting for LoginReply");
+    co_await Engine::WaitUntil([this] { return logInReply != nullptr; });
+
+    // 9. A failed log-in.
+    if (logInReply->id() == 0) {
+        Engine::Log::Error("[GameDirector] [StartupRoutine] LoginReply.Id is 0");
+        popUpFactory.ShowReconnectPopUp();
+        co_await Engine::WaitForever();
+    }
+
+    // 10. Advertising, friends and achievements.
+    loadingMonitor.SetStep(LoadingStep::Login);
+    {
+        const Services::MobileEnvironmentApi& environment = Env();
+        const Core::ServicesConfig& services = Game::ServicesConfig();
+        rewardedVideo.Init(std::make_unique<Ads::RewardedVideoProviderIronSource>(
+                               environment.SkipAnalytics, services.IronSourceAppKey(), revenueAnalytics),
+                           advertisingId);
+        interstitials.Init(std::make_unique<Ads::InterstitialsProviderIronSource>(services.IronSourceAppKey()));
+        if (!environment.IronSourceUserId.empty()) {
+            auto provider = std::make_unique<Ads::OfferwallProviderIronSource>(services.IronSourceAppKey());
+            provider->Init(environment.IronSourceUserId, environment.IronSourceOfferwallParams);
+            offerwall.Init(std::move(provider));
+        }
+    }
+    // A restart for any reason but a reconnect may come with another account: the friends reload.
+    const bool reloadFriends = Game::StartupParams().Restarted && Game::StartupParams().RestartReason != GameRestartReason::Reconnect;
+    facebookFriends.Initialize(reloadFriends, Services::FacebookFriends::LogLevel::Full);
+    googleGamesManager.TryLoadAchievementList();
+
+    // 11. The server's initial items.
+    Engine::Log::Info("[GameDirector] [StartupRoutine] Waiting for initial items");
+    co_await Engine::WaitUntil([this] { return didRecieveInitialItems; });
+    loadingMonitor.SetStep(LoadingStep::Items);
+    // 12-14. The publisher SDK's user id, challenge offers and the mini-tournament: slots.
+
+    // 15. The preloader's final animation, or the rest of the minimum loading time.
+    Splash::PreloadParrot* parrot = nullptr;
+    if (Engine::GameObject* preload = Engine::GameObject::FindWithTag(PreloadAnimTag)) {
+        parrot = preload->GetComponent<Splash::PreloadParrot>();
+    }
+    if (parrot != nullptr) {
+        const Engine::RoutineHandle animation = parrot->FinalPreloadanimation();
+        co_await Engine::WaitForRoutine(animation);
+    } else {
+        const float delay = loadingMonitor.GetStartupDelay();
+        if (delay > 0) {
+            const double seconds = std::ceil(static_cast<double>(delay) * 1000.0) / 1000.0;
+            Engine::Log::InfoF("[GameDirector] [StartupRoutine] Waiting for {0} seconds", seconds);
+            co_await Engine::WaitForSeconds(seconds);
+        }
+    }
+
+    // 16. The curtain.
+    if (Engine::GameObject::FindWithTag(CurtainTag) == nullptr) {
+        if (Engine::GameObject* curtain = popUpFactory.GetBundleTemplateOrNull(CurtainTemplate)) {
+            Engine::Object::Instantiate(*curtain);
+        } else {
+            // NOTE: the curtain belongs to the navigation, which this client does not have yet;
+            // without its template the first screen simply shows without one.
+            Engine::Log::Warning("[GameDirector] [StartupRoutine] No curtain template in the loaded bundles");
+        }
+    }
+
+    // 17.
+    tracker.AppLoadingComplete();
+    screenTimeManager.OnGameStarted();
+
+    // 18. Hand over to the choreography and the gameplay loop.
+    if (Engine::SceneManager::ActiveSceneBuildIndex() == 0) {
+        Engine::RoutineHandle choreography = Game::StartRoutine(StartupChoreographyRoutine());
+        Game::StartRoutine(GameplayLoopRoutine(std::move(choreography)));
+    }
+    Engine::Log::Info("[GameDirector] [StartupRoutine] Complete");
+}
+
+Engine::Routine GameDirector::EnvInitRoutine(std::string advertisingId) {
+    Services::LogonHandler::EnvironmentTask task =
+        connectionParams ? logonHandler.CreateApi(connectionParams->ServerAddr, connectionParams->ServerPort)
+                         : logonHandler.CreateApi(Game::ServerSelectionUrl(), Game::VersionWithSuffix(), LanguageTag(),
+                                                  std::move(advertisingId));
+    co_await Engine::WaitForTask(task);
+    std::shared_ptr<Services::IEnvironmentApi> result = task.IsCompletedSuccessfully() ? task.Result() : nullptr;
+    if (task.IsFaulted()) Engine::Log::Error("[GameDirector] [EnvInitRoutine] log-on failed");
+
+    if (auto env = std::dynamic_pointer_cast<Services::MobileEnvironmentApi>(result)) {
+        Engine::Log::Info("[GameDirector] [EnvInitRoutine] Use server: " + env->ServerAddress);
+        envOrNull = std::move(env);
+        co_return;
+    }
+    if (std::dynamic_pointer_cast<Services::Maintenance>(result)) {
+        Engine::Log::Info("[GameDirector] [EnvInitRoutine] Environment is in maintenance");
+        popUpFactory.ShowMaintenancePopup();
+    } else if (std::dynamic_pointer_cast<Services::UpdateInProcess>(result)) {
+        Engine::Log::Info("[GameDirector] [EnvInitRoutine] Environment is in update in process");
+        popUpFactory.ShowUpdateInProcessPopup();
+    } else if (auto update = std::dynamic_pointer_cast<Services::NeedUpdate>(result)) {
+        Engine::Log::Info("[GameDirector] [EnvInitRoutine] Environment need to update");
+        popUpFactory.ShowNewVersionPopup(update->AppDownloadUrl);
+    } else if (result) {
+        Engine::Log::Error("[GameDirector] [EnvInitRoutine] Unexpected IEnvironmentApi: " +
+                           std::string(typeid(*result).name()));
+        popUpFactory.ShowReconnectPopUp();
+    } else {
+        Engine::Log::Error("[GameDirector] [EnvInitRoutine] Environment is null");
+        popUpFactory.ShowReconnectPopUp();
+    }
+    co_await Engine::WaitForever();
+}
+
+void GameDirector::ScheduleConnect() {
+    Server::ServerCommand_Connect connect;
+    if (connectionParams) {
+        connect.addr = connectionParams->ServerAddr;
+        connect.port = connectionParams->ServerPort;
+    } else {
+        const auto& env = Env();
+        connect.addr = env.ServerAddress;
+        connect.port = env.ServerPorts.empty() ? 0 : env.ServerPorts.front();
+    }
+    Engine::Log::InfoF("[GameDirector] [ScheduleConnect] {0}:{1}", connect.addr, connect.port);
+    client.PushCommand(std::move(connect));
+}
+
+void GameDirector::ScheduleLogIn() {
+    const std::int64_t timezoneOffset = Engine::Time::LocalUtcOffsetTicks() / Engine::Time::TicksPerMillisecond;
+    const bool haveOverride = loginTokenOverrideOrNull && !loginTokenOverrideOrNull->empty();
+    if (connectionParams && !haveOverride) {
+        auto login = std::make_shared<Msg::Login>();
+        *login->mutable_device_info() = Services::DeviceInfo::MsgDeviceInfo();
+        login->set_user_name(connectionParams->Username);
+        login->set_timezone_offset(timezoneOffset);
+        login->set_build(Game::VersionWithSuffix());
+        login->set_region(LanguageTag());
+        Engine::Log::Info("[GameDirector] [ScheduleLogIn] Login");
+        client.PushCommand(Server::ServerCommand_SendMessage{std::move(login)});
+    } else {
+        auto login = std::make_shared<Msg::LoginByToken>();
+        *login->mutable_device_info() = Services::DeviceInfo::MsgDeviceInfo();
+        login->set_token(haveOverride ? *loginTokenOverrideOrNull : Env().LoginToken);
+        login->set_timezone_offset(timezoneOffset);
+        login->set_build(Game::VersionWithSuffix());
+        login->set_region(envOrNull ? envOrNull->LocationTier : std::string());
+        Engine::Log::Info("[GameDirector] [ScheduleLogIn] LoginByToken");  // never the token
+        client.PushCommand(Server::ServerCommand_SendMessage{std::move(login)});
+    }
+}
+
+// Gameplay -------------------------------------------------------------------------------------------
+
+Engine::Routine GameDirector::StartupChoreographyRoutine() {
+    co_await Engine::NextFrame();
+    // NavigationManager.NavigateHome belongs to the navigation (a slot): nothing to wait for.
+    Engine::Log::Info("[GameDirector] [StartupChoreographyRoutine] Home");
+}
+
+Engine::Routine GameDirector::GameplayLoopRoutine(Engine::RoutineHandle startupChoreography) {
+    // The news fetch is a slot: it counts as answered at once.
+    co_await Engine::WaitForRoutine(std::move(startupChoreography));
+    // Session start (profile pop-up, played-before jackpot, session-start offers): slots.
+    Engine::Log::Info("[GameDirector] [GameplayLoopRoutine] Gameplay loop started");
+    for (;;) {
+        rewardedVideo.Bump();
+        interstitials.Bump();
+        actionQueue.Bump();
+        co_await Engine::NextFrame();
+    }
+}
+
+// Handlers ---------------------------------------------------------------------------------------------
+
+void GameDirector::OnClientConfig(const std::shared_ptr<const Client::ClientConfig>& config) {
+    if (!config) return;
+    clientConfig = config;
+    Util::ActionTimeGuard::Init(static_cast<float>(config->requestTimeGuard));
+}
+
+void GameDirector::OnServerMessage(const google::protobuf::Message& message) {
+    if (const auto* reply = dynamic_cast<const LoginReply*>(&message)) {
+        logInReply = std::make_shared<LoginReply>(*reply);
+    }
+}
+
+void GameDirector::OnServerEvent(const Server::IServerEvent& event) {
+    if (const auto* error = std::get_if<Server::ServerEvent_ConnectionError>(&event)) {
+        Engine::Log::InfoF("[GameDirector] [OnServerEvent] Connection error: {0}: {1}",
+                           BrisenKovald::Network::ToString(error->code), error->message);
+        const double sinceWakeUp =
+            static_cast<double>(Engine::Time::RealtimeSinceStartup()) - static_cast<double>(wakeUpTime);
+        if (sinceWakeUp < clientConfig->justWokeUpInterval) {
+            Engine::Log::Info("[GameDirector] [OnServerEvent] Automatic game restart due to lost connection");
+            wakeUpTime = std::numeric_limits<float>::lowest();
+            Game::Restart(GameRestartReason::Reconnect);
+        } else {
+            popUpFactory.ShowReconnectPopUp();
+        }
+    } else if (std::holds_alternative<Server::ServerEvent_InitialItemsProcessed>(event)) {
+        didRecieveInitialItems = true;
+    }
+}
+
+const char* GameDirector::MemoryBucket(int systemMemoryMb) {
+    if (systemMemoryMb < 1200) return "1gb";
+    if (systemMemoryMb < 1800) return "1_5gb";
+    if (systemMemoryMb < 2200) return "2gb";
+    if (systemMemoryMb < 2800) return "2_5gb";
+    if (systemMemoryMb < 3200) return "3gb";
+    if (systemMemoryMb < 3800) return "3_5gb";
+    if (systemMemoryMb > 4199) return "more4gb";
+    return "4gb";
+}
+
+void GameDirector::OnLowMemory() {
+    if (lowMemoryErrorSent) return;
+    lowMemoryErrorSent = true;
+    events.GMAEvent("low_memory:graphic_scale_x" + std::to_string(bundleManager.GraphicsScale()) + ":memory_" +
+                        MemoryBucket(Game::Options().systemMemoryMb),
+                    1);
+}
+
+void GameDirector::WakeUp() { wakeUpTime = Engine::Time::RealtimeSinceStartup(); }
+
+// Developer console ----------------------------------------------------------------------------------
+
+void GameDirector::SetCustomConnectionParams(const ConnectionParams& params) {
+    connectionParams = params;
+    loginTokenOverrideOrNull.reset();
+    externalStorage.SetString(ConnectionParamsKey, params.ToJson());
+}
+
+void GameDirector::SetTokenOverride(std::string token) { loginTokenOverrideOrNull = std::move(token); }
+
+void GameDirector::SetReferrerId(const std::string& id) { externalStorage.SetString(ReferrerIdKey, id); }
+
+std::string GameDirector::GetReferrerId() const { return externalStorage.GetString(ReferrerIdKey, {}); }
+
+void GameDirector::DeleteAccount(std::function<void(bool)> onResult) {
+    if (!onResult) return;
+    if (!envOrNull || !envOrNull->UtilDeleteAccount) {
+        onResult(false);
+        return;
+    }
+    envOrNull->UtilDeleteAccount->Perform(nullptr, [onResult](const std::string& status, const auto*, const std::string&) {
+        onResult(status == "E_OK");
+    });
+}
+
+void GameDirector::Reset() {
+    envOrNull.reset();
+    logInReply.reset();
+    didRecieveInitialItems = false;
+}
+
+}  // namespace Varko::Core

@@ -1,0 +1,210 @@
+#pragma once
+// Runs the client's session: the start-up sequence, the gameplay loop and the reactions to the
+// server and the engine.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "assets/bundles/BundleManagerResult.h"
+#include "game/ConnectionParams.h"
+#include "engine/Event.h"
+#include "engine/routines/Routine.h"
+#include "server/facade/ServerEvents.h"
+
+namespace google::protobuf {
+class Message;
+}
+namespace com::brisenkovald::core::protocol::MsgClient {
+class LoginReply;
+}
+namespace Varko::Ads {
+class Interstitials;
+class Offerwall;
+class RewardedVideo;
+}
+namespace Varko::Framework {
+class InviteManager;
+class ScreenTimeManager;
+}
+namespace Varko::KVOL {
+class AttributionTracker;
+class DeeplinkHandler;
+}
+namespace Varko::KVOL::Notifications {
+class NotificationsHandler;
+}
+namespace Varko::Payments {
+class IPurchaseManager;
+class IRevenueAnalytics;
+}
+namespace Varko::RateApp {
+class RateAppController;
+}
+namespace Varko::Settings {
+class GameSettings;
+}
+namespace Varko::Analytics {
+class Events;
+}
+namespace Varko::Audio {
+class AudioController;
+}
+namespace Varko::Client {
+class ServerClient;
+struct ClientConfig;
+}
+namespace Varko::Framework::Bundles {
+class BundleManager;
+}
+namespace Varko::Framework::Localization {
+class LocalizationManager;
+}
+namespace Varko::GoogleGames {
+class GoogleGamesManager;
+}
+namespace Varko::Services {
+class ExternalStorage;
+class FacebookFriends;
+class LogonHandler;
+class MobileEnvironmentApi;
+}
+namespace Varko::Util {
+class LoadingTimeTracker;
+}
+namespace Varko::Vibration {
+class VibrationController;
+}
+
+namespace Varko::Core {
+
+class ActionQueue;
+class ConfigManager;
+class Counters;
+class LoadingMonitor;
+class PopUpFactory;
+
+/// The managers the director works with, in the order of its construction-table row.
+struct GameDirectorDeps {
+    Counters& counters;
+    ActionQueue& actionQueue;
+    Client::ServerClient& client;
+    Framework::Bundles::BundleManager& bundleManager;
+    ConfigManager& configManager;
+    Framework::Localization::LocalizationManager& localizationManager;
+    PopUpFactory& popUpFactory;
+    Services::LogonHandler& logonHandler;
+    Analytics::Events& events;
+    LoadingMonitor& loadingMonitor;
+    GoogleGames::GoogleGamesManager& googleGamesManager;
+    Audio::AudioController& audio;
+    Vibration::VibrationController& vibration;
+    Services::ExternalStorage& externalStorage;
+    Payments::IPurchaseManager& purchaseManager;
+    /// May be null; outlives the director.
+    Payments::IRevenueAnalytics* revenueAnalytics;
+    Ads::RewardedVideo& rewardedVideo;
+    Ads::Offerwall& offerwall;
+    Ads::Interstitials& interstitials;
+    Settings::GameSettings& gameSettings;
+    RateApp::RateAppController& rateApp;
+    Framework::InviteManager& inviteManager;
+    Framework::ScreenTimeManager& screenTimeManager;
+    Services::FacebookFriends& facebookFriends;
+};
+
+/// Made last by the game context. Each start (the first and every restart) runs `StartupRoutine`
+/// as a nested routine of the context's start routine; when it ends, the choreography and the
+/// gameplay loop run on the persistent host until the next restart stops them.
+///
+/// The steps that wait for the environment, the log-in reply and the initial items have no time
+/// limit of their own: a connection error meanwhile reaches `OnServerEvent`, which restarts at
+/// once shortly after a resume and shows the reconnect pop-up otherwise. Outcomes with no way
+/// forward park the routine for good behind their pop-up; the pop-up's restart ends it.
+///
+/// The log-in token never reaches a log line. Main thread only.
+/// The managers are held as the private base `GameDirectorDeps`, so each is reached by its field name
+/// and the list is written once.
+class GameDirector final : private GameDirectorDeps {
+public:
+    /// The stored setting of the direct connection.
+    static constexpr const char* ConnectionParamsKey = "connectionParams";
+    static constexpr const char* ReferrerIdKey = "referrerId";
+    static constexpr const char* CurtainTag = "Varko/FX/Curtain";
+    static constexpr const char* CurtainPath = "Assets/Varko/FX/CloudCurtain_FX.prefab";
+    /// The curtain's path below the pop-up factory's template root.
+    static constexpr const char* CurtainTemplate = "FX/CloudCurtain_FX";
+    static constexpr const char* PreloadAnimTag = "Varko/FX/PreloadAnim";
+
+    using LoginReply = ::com::brisenkovald::core::protocol::MsgClient::LoginReply;
+
+    /// Registers, in order, the client-configuration, message and event handlers with the server
+    /// client, then the low-memory handler with the engine.
+    explicit GameDirector(GameDirectorDeps deps);
+    ~GameDirector();
+    GameDirector(const GameDirector&) = delete;
+    GameDirector& operator=(const GameDirector&) = delete;
+
+    // Session
+    /// Throws `GamePanicException` while no environment is known.
+    [[nodiscard]] const Services::MobileEnvironmentApi& Env() const;
+    [[nodiscard]] std::shared_ptr<const Services::MobileEnvironmentApi> EnvOrNull() const { return envOrNull; }
+    [[nodiscard]] const LoginReply* LogInReplyOrNull() const { return logInReply.get(); }
+    [[nodiscard]] bool DidReceiveInitialItems() const { return didRecieveInitialItems; }
+    [[nodiscard]] const Client::ClientConfig& GetClientConfig() const { return *clientConfig; }
+    [[nodiscard]] float WakeUpTime() const { return wakeUpTime; }
+    /// Whether the stored "connectionParams" may be used: in a debug build, or when the build's
+    /// settings enable the developer path.
+    [[nodiscard]] bool DirectConnectionAllowed() const;
+
+    // Routines
+    /// The three publisher handlers and the tracker outlive the routine.
+    Engine::Routine StartupRoutine(KVOL::Notifications::NotificationsHandler& notificationsHandler,
+                                   KVOL::AttributionTracker& attributionTracker, KVOL::DeeplinkHandler& deepLinks,
+                                   Util::LoadingTimeTracker& tracker);
+    Engine::Routine StartupChoreographyRoutine();
+    Engine::Routine GameplayLoopRoutine(Engine::RoutineHandle startupChoreography);
+
+    // Handlers
+    void OnClientConfig(const std::shared_ptr<const Client::ClientConfig>& config);
+    void OnServerMessage(const google::protobuf::Message& message);
+    void OnServerEvent(const BrisenKovald::Server::IServerEvent& event);
+    void OnLowMemory();
+    void WakeUp();
+
+    // Developer console
+    void SetCustomConnectionParams(const ConnectionParams& params);
+    void SetTokenOverride(std::string token);
+    void SetReferrerId(const std::string& id);
+    [[nodiscard]] std::string GetReferrerId() const;
+    void DeleteAccount(std::function<void(bool)> onResult);
+
+    /// Forgets the environment, the log-in reply and the initial-items flag.
+    void Reset();
+
+    /// The low-memory bucket of a device with this much system memory ("1gb" … "more4gb").
+    [[nodiscard]] static const char* MemoryBucket(int systemMemoryMb);
+
+private:
+    Engine::Routine EnvInitRoutine(std::string advertisingId);
+    void ScheduleConnect();
+    void ScheduleLogIn();
+    [[nodiscard]] std::string LanguageTag() const;
+
+
+    std::shared_ptr<const Services::MobileEnvironmentApi> envOrNull;
+    std::shared_ptr<const Client::ClientConfig> clientConfig;
+    std::shared_ptr<const LoginReply> logInReply;
+    bool didRecieveInitialItems = false;
+    /// The start-up bundles' result of this start, once they have loaded or failed.
+    std::optional<Framework::Bundles::BundleManagerResult> startupBundlesResult;
+    float wakeUpTime;
+    std::optional<ConnectionParams> connectionParams;
+    std::optional<std::string> loginTokenOverrideOrNull;
+    bool lowMemoryErrorSent = false;
+    Engine::SubscriptionId lowMemorySubscription = 0;
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+};
+
+}  // namespace Varko::Core

@@ -1,0 +1,26 @@
+#include "game/loading/StartupTemplates.h"
+
+#include "game/GameDirector.h"
+#include "game/loading/LoadingProgressView.h"
+#include "engine/ui/Toggle.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+
+namespace Varko::Core {
+
+void StartupTemplates::RegisterAll() {
+    Engine::Templates::Register(GameDirector::CurtainPath,
+                                [](Engine::GameObject& root) { root.SetTag(GameDirector::CurtainTag); });
+}
+
+void StartupTemplates::BuildLoadingScene() {
+    Engine::GameObject* screen = Engine::GameObject::Create("LoadingScreen");
+    screen->AddComponent<Engine::Slider>();
+    auto* view = screen->AddComponent<LoadingProgressView>();
+    view->stepsConfig = {{LoadingStep::ProgressStart, 5}, {LoadingStep::Manifest, 10},      {LoadingStep::BaseBundle, 20},
+                         {LoadingStep::Initialized, 40},  {LoadingStep::Facebook, 45},      {LoadingStep::Environment, 55},
+                         {LoadingStep::StartupBundles, 70}, {LoadingStep::Login, 85},       {LoadingStep::Items, 95},
+                         {LoadingStep::Complete, 100}};
+}
+
+}  // namespace Varko::Core

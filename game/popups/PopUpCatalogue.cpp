@@ -1,0 +1,54 @@
+#include "game/popups/PopUpCatalogue.h"
+
+#include <functional>
+
+#include "assets/config/GameConfig.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "popups/templates/PopUpTemplates.h"
+#include "widgets/ads/OfferwallRewardPopup.h"
+
+namespace Varko::Core {
+
+namespace {
+
+/// A configured template built by the layer that owns its window.
+struct Entry {
+    std::string_view field;
+    std::function<void(Engine::GameObject&)> build;
+};
+
+/// The configured templates of the windows above the pop-up layer, after the pop-up layer's own.
+const std::vector<Entry>& HigherConfigEntries() {
+    static const std::vector<Entry> entries = {
+        {Ads::OfferwallRewardPopup::CONFIG_FIELD, &Ads::OfferwallRewardPopup::BuildTemplate},
+    };
+    return entries;
+}
+
+}  // namespace
+
+const std::vector<std::string_view>& PopUpCatalogue::BundlePaths() { return PopUpTemplates::BundlePaths(); }
+
+const std::vector<std::string_view>& PopUpCatalogue::ConfigFields() {
+    static const std::vector<std::string_view> fields = [] {
+        std::vector<std::string_view> all = PopUpTemplates::ConfigFields();
+        for (const Entry& entry : HigherConfigEntries()) all.push_back(entry.field);
+        return all;
+    }();
+    return fields;
+}
+
+void PopUpCatalogue::RegisterAll() {
+    PopUpTemplates::RegisterAll();
+    for (const Entry& entry : HigherConfigEntries()) {
+        Engine::Templates::Register(PopUpTemplates::ConfigTemplatePath(entry.field), entry.build);
+    }
+}
+
+void PopUpCatalogue::FillGameConfig(GameConfig& config) {
+    PopUpTemplates::FillGameConfig(config);
+    for (const Entry& entry : HigherConfigEntries()) PopUpTemplates::FillGameConfigField(config, entry.field);
+}
+
+}  // namespace Varko::Core

@@ -1,0 +1,287 @@
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/client/ServerClient.h"
+#include "core/config/ClientConfig.h"
+#include "core/config/PeerInfo.h"
+#include "core/diagnostics/GameReport.h"
+#include "services/analytics/Events.h"
+#include "core/diagnostics/LogBuffer.h"
+#include "core/diagnostics/LogStats.h"
+#include "core/failures/GamePanicException.h"
+#include "game/GameOptions.h"
+#include "core/items.pb.h"
+#include "progression/player/PlayerData.h"
+#include "slot/jackpot/PersonalJackpot.h"
+#include "engine/json/Json.h"
+#include "game/config.pb.h"
+#include "tests/game/GameTestFixture.h"
+
+namespace Varko::Client {
+
+/// Feeds events straight into a client's buffer.
+struct ServerClientTestAccess {
+    static void Enqueue(ServerClient& client, ServerClient::IServerEvent event) {
+        client.eventBuffer.push_back(std::move(event));
+    }
+};
+
+}  // namespace Varko::Client
+
+namespace VarkoTest {
+namespace {
+
+namespace MsgClient = com::brisenkovald::core::protocol::MsgClient;
+namespace MsgConfig = com::brisenkovald::game::protocol::MsgConfig;
+namespace MsgItems = com::brisenkovald::core::protocol::MsgItems;
+using Varko::Core::GameContext;
+using Varko::Core::GameContextStatus;
+
+class GameContextTest : public GameTest {
+protected:
+    GameContextTest() {
+        Varko::Game::Configure(Options());
+        // No world: the context adds its frame systems only to a world it outlives.
+        Engine::World::SetDefault(nullptr);
+    }
+    ~GameContextTest() override { Engine::World::SetDefault(world.get()); }
+
+    Varko::Core::LogStats stats;
+    Varko::Core::LogBuffer buffer{100, 10000};
+};
+
+// Managers register their handlers in their constructors: probes registered between the rows
+// of the construction table see, at dispatch time, exactly the managers of the rows before them
+// already served.
+TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
+    GameContext context(Varko::Game::Options());
+    struct Seen {
+        bool configManager = false;
+        bool director = false;
+        bool peerInfo = false;
+        bool directorReply = false;
+        bool jackpotChains = false;
+        std::size_t energyGains = 0;
+    };
+    std::size_t energyGains = 0;
+    std::map<int, Seen> seen;
+    std::vector<int> rows;
+    context.Init(stats, buffer, [&](int row, std::string_view) {
+        rows.push_back(row);
+        if (row < 3) return;  // the server client is row 3
+        auto& client = context.Client();
+        client.RegisterClientConfigHandler([&, row](const std::shared_ptr<const Varko::Client::ClientConfig>&) {
+            seen[row].configManager = row >= 7 && context.ConfigManager().GetClientConfig().justWokeUpInterval == 9;
+            seen[row].director = row >= 76 && context.Director().GetClientConfig().justWokeUpInterval == 9;
+        });
+        client.RegisterSharedConfigHandler([&, row](const MsgConfig::SharedConfig&) {
+            seen[row].jackpotChains = context.JackpotController().GetJackpotRoulettesOrNull(68) != nullptr;
+        });
+        client.RegisterNotificationHandler([&, row](BrisenKovald::Enums::NotificationType, const MsgItems::ItemNotify&) {
+            seen[row].energyGains = energyGains;
+        });
+        if (row == 27) context.Player().evEnegyAddedByTimeout.Subscribe([&](std::int32_t) { ++energyGains; });
+        client.RegisterMessageHandler([&, row](const google::protobuf::Message& message) {
+            if (dynamic_cast<const MsgClient::PeerPermissions*>(&message)) seen[row].peerInfo = context.PeerInfo().CheatsAllowed();
+            if (dynamic_cast<const MsgClient::LoginReply*>(&message)) {
+                seen[row].directorReply = row >= 76 && context.Director().LogInReplyOrNull() != nullptr;
+            }
+        });
+    });
+    EXPECT_EQ(context.Status(), GameContextStatus::Initializing);
+    EXPECT_EQ(rows.front(), 1);
+    EXPECT_EQ(rows.back(), 76);
+    EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end()));
+    // The rows whose managers exist, among them the payments, effects, friends, screen time,
+    // advertising, settings, rate-app, invitations and speed-up rows.
+    for (const int row : {18, 22, 27, 30, 31, 33, 45, 46, 47, 58, 59, 60, 66, 68, 73}) {
+        EXPECT_NE(std::find(rows.begin(), rows.end(), row), rows.end()) << row;
+    }
+
+    auto shared = std::make_shared<MsgConfig::SharedConfig>();
+    shared->set_client_config(R"({"justWokeUpInterval": 9})");
+    shared->add_jackpot()->set_type_id(68);
+    auto permissions = std::make_shared<MsgClient::PeerPermissions>();
+    permissions->set_cheats(true);
+    auto reply = std::make_shared<MsgClient::LoginReply>();
+    reply->set_id(7);
+    auto& client = context.Client();
+    Varko::Client::ServerClientTestAccess::Enqueue(client, BrisenKovald::Server::ServerEvent_Message{shared});
+    Varko::Client::ServerClientTestAccess::Enqueue(client, BrisenKovald::Server::ServerEvent_Message{permissions});
+    Varko::Client::ServerClientTestAccess::Enqueue(client, BrisenKovald::Server::ServerEvent_Message{reply});
+    MsgItems::ItemNotify regenerated;
+    regenerated.set_notification_type(26);
+    regenerated.set_arg1(1);
+    Varko::Client::ServerClientTestAccess::Enqueue(client, BrisenKovald::Server::ServerEvent_Notification{regenerated});
+    client.Tick();
+
+    for (const int row : rows) {
+        if (row < 3) continue;
+        SCOPED_TRACE(row);
+        EXPECT_EQ(seen[row].configManager, row >= 7);   // ConfigManager is row 7
+        EXPECT_EQ(seen[row].director, row >= 76);       // the director is the last row
+        EXPECT_EQ(seen[row].peerInfo, row >= 4);        // PeerInfo is row 4
+        EXPECT_EQ(seen[row].directorReply, row >= 76);
+        EXPECT_EQ(seen[row].jackpotChains, row >= 22);     // the personal jackpot is row 22
+        EXPECT_EQ(seen[row].energyGains, row >= 27 ? 1u : 0u);  // the player is row 27
+    }
+}
+
+TEST_F(GameContextTest, LifeCycleChecksTheStatus) {
+    GameContext context(Varko::Game::Options());
+    try {
+        context.Start();
+        FAIL() << "Start before Init";
+    } catch (const Varko::GamePanicException& e) {
+        EXPECT_STREQ(e.what(), "context status is None, expected Initialized");
+    }
+    context.Init(stats, buffer);
+    EXPECT_THROW(context.Init(stats, buffer), Varko::GamePanicException);
+    // The loading-time tracker arrives with the consent step: absent until then.
+    EXPECT_THROW((void)context.Tracker(), Varko::GamePanicException);
+}
+
+TEST_F(GameContextTest, ReportHeadersWithoutEnvironmentLeaveTheSessionLinesEmpty) {
+    GameContext context(Varko::Game::Options());
+    context.Init(stats, buffer);
+    std::map<std::string, std::string> headers;
+    std::vector<std::string> order;
+    for (const auto& [key, value] : context.GameReportHeaders().ToVector()) {
+        order.push_back(key.value_or("NULL"));
+        headers[key.value_or("NULL")] = value.value_or("NULL");
+    }
+    for (const char* key : {"User ID", "Social ID", "Facebook ID", "Facebook Permissions"}) EXPECT_EQ(headers[key], "") << key;
+    EXPECT_EQ(headers["Game Status"], "Initializing");
+    EXPECT_EQ(headers["System Memory"], "4000 MB");
+    EXPECT_EQ(headers["Log Buffer Capacity"], "100 messages, 10000 characters");
+    EXPECT_EQ(order.front(), "Device Type");
+    // The counters' lines come after the context's own.
+    const auto counters = std::find_if(order.begin(), order.end(), [](const std::string& k) { return k.rfind("CounterID.", 0) == 0; });
+    ASSERT_NE(counters, order.end());
+    EXPECT_GT(counters - order.begin(), std::find(order.begin(), order.end(), "Facebook Permissions") - order.begin());
+}
+
+TEST(Game, ContextIsAbsentBeforeTheFirstHook) {
+    Varko::Game::Shutdown();
+    EXPECT_EQ(Varko::Game::ContextOrNull(), nullptr);
+    EXPECT_THROW((void)Varko::Game::Context(), Varko::GamePanicException);
+    EXPECT_THROW((void)Varko::Game::BuildManifest(), Varko::GamePanicException);
+}
+
+TEST(Game, BitOperations) {
+    const std::vector<std::pair<std::uint32_t, std::uint32_t>> pots = {{1, 1}, {5, 8}, {8, 8}, {0, 0}, {1000, 1024}};
+    for (const auto& [x, pot] : pots) EXPECT_EQ(Varko::Game::NextPot(x), pot) << x;
+    EXPECT_TRUE(Varko::Game::TestBitSet(0b10U, 33));
+    EXPECT_FALSE(Varko::Game::TestBitSet(0b10U, 32));
+}
+
+TEST(Game, WaitsRejectMissingArguments) {
+    try {
+        Varko::Game::WaitNextFrame({});
+        FAIL();
+    } catch (const std::invalid_argument& e) {
+        EXPECT_NE(std::string(e.what()).find("callback"), std::string::npos);
+    }
+    try {
+        Varko::Game::WaitForTask(nullptr, {});
+        FAIL();
+    } catch (const std::invalid_argument& e) {
+        EXPECT_NE(std::string(e.what()).find("task"), std::string::npos);
+    }
+}
+
+TEST(Game, WaitForCallbackTurnsAThrowIntoAFailedTask) {
+    Engine::Task<void> task = Varko::Game::WaitForCallback([](std::function<void()>) { throw std::runtime_error("no"); });
+    EXPECT_TRUE(task.IsFaulted());
+    Engine::Task<void> done = Varko::Game::WaitForCallback([](std::function<void()> complete) { complete(); });
+    EXPECT_TRUE(done.IsCompletedSuccessfully());
+}
+
+TEST(GameDirector, MemoryBuckets) {
+    const std::vector<std::pair<int, std::string>> cases = {{1199, "1gb"},    {1200, "1_5gb"}, {2199, "2gb"},
+                                                            {3799, "3_5gb"}, {4000, "4gb"},   {4199, "4gb"},
+                                                            {4200, "more4gb"}};
+    for (const auto& [mb, bucket] : cases) EXPECT_EQ(Varko::Core::GameDirector::MemoryBucket(mb), bucket) << mb;
+}
+
+TEST(ConnectionParams, ParsesOnlyAUsableDirectConnection) {
+    EXPECT_FALSE(Varko::Core::ConnectionParams::FromJson("   \n\t"));
+    EXPECT_FALSE(Varko::Core::ConnectionParams::FromJson("{not json"));
+    EXPECT_FALSE(Varko::Core::ConnectionParams::FromJson(R"({"ServerAddr":"h","ServerPort":70000})"));
+    EXPECT_FALSE(Varko::Core::ConnectionParams::FromJson(R"({"ServerPort":7000})"));
+    const Varko::Core::ConnectionParams params{"127.0.0.1", 7000, "dev"};
+    const auto back = Varko::Core::ConnectionParams::FromJson(params.ToJson());
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->ServerAddr, "127.0.0.1");
+    EXPECT_EQ(back->ServerPort, 7000);
+    EXPECT_EQ(back->Username, "dev");
+}
+
+}  // namespace
+}  // namespace VarkoTest
+
+namespace VarkoTest {
+namespace {
+
+TEST_F(GameTest, LowMemoryIsReportedOncePerProcess) {
+    StartGame();
+    ASSERT_TRUE(RunUntil([&] { return Started(); }));
+    auto& events = Context().Events();
+    const std::size_t before = events.PendingDesignEvents();
+    Engine::Application::RaiseLowMemory();
+    Engine::Application::RaiseLowMemory();
+    EXPECT_EQ(events.PendingDesignEvents(), before + 1);
+}
+
+TEST_F(GameTest, PanicWithoutContextOnlyLogs) {
+    Varko::Game::OnPanic("boom");
+    EXPECT_TRUE(Logged("[OnPanic] game context is null"));
+}
+
+TEST_F(GameTest, PanicReportCarriesTheContextHeadersAndLog) {
+    StartGame();
+    ASSERT_TRUE(RunUntil([&] { return Started(); }));
+    const Varko::Core::GameReport report(Varko::Core::GameLinks::ReportSources());
+    bool status = false;
+    for (const auto& [key, value] : report.Headers()) status |= key == "Game Status" && value == "Started";
+    EXPECT_TRUE(status);
+    EXPECT_FALSE(report.Log().empty());
+}
+
+}  // namespace
+}  // namespace VarkoTest
+
+namespace VarkoTest {
+namespace {
+
+TEST(GameOptions, ReadsTheConfigSectionsAndNamesOnlyTheKeyOfABadValue) {
+    Varko::GameOptions options;
+    Varko::ReadGameOptions(Engine::Json::Value::parse(R"({
+        "session": {"serverPublicKeyXml": "<RSAKeyValue/>", "headerCheckConstant": 4000000000, "reconnectMagic": 7},
+        "serverSelectionUrl": "http://127.0.0.1:1/select", "developerConnectionParams": true,
+        "streamingAssets": "streaming", "bundleConfig": {"bundleVersion": "v9", "internalBundles": ["bundles"]}})"),
+                           "/base", options);
+    EXPECT_EQ(options.session.serverPublicKeyXml, "<RSAKeyValue/>");
+    EXPECT_EQ(options.session.headerCheckConstant, 4000000000U);
+    EXPECT_EQ(options.session.reconnectMagic, 7U);
+    EXPECT_EQ(options.serverSelectionUrl, "http://127.0.0.1:1/select");
+    EXPECT_TRUE(options.allowConnectionParams);
+    EXPECT_EQ(options.streamingAssetsPath, std::filesystem::path("/base/streaming"));
+    EXPECT_EQ(options.bundleConfig.bundleVersion, "v9");
+
+    try {
+        Varko::ReadGameOptions(Engine::Json::Value::parse(R"({"session": {"serverPublicKeyXml": 12345678}})"), "/", options);
+        FAIL();
+    } catch (const std::invalid_argument& e) {
+        const std::string text = e.what();
+        EXPECT_NE(text.find("session.serverPublicKeyXml"), std::string::npos);
+        EXPECT_EQ(text.find("12345678"), std::string::npos);
+    }
+    EXPECT_THROW(Varko::ReadGameOptions(Engine::Json::Value::parse(R"({"session": {"reconnectMagic": -1}})"), "/", options),
+                 std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace VarkoTest

@@ -1,0 +1,298 @@
+#pragma once
+// The whole client started through its two hooks against peers of our own on 127.0.0.1: the
+// server-selection endpoint, the bundle resource server and the game server, stepped frame by
+// frame on a manual clock.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "assets/bundles/BundleFile.h"
+#include "assets/bundles/Hash128.h"
+#include "assets/localization/LocalizationManager.h"
+#include "core/client.pb.h"
+#include "assets/config/ConfigManager.h"
+#include "game/Game.h"
+#include "game/GameContext.h"
+#include "game/GameDirector.h"
+#include "core/items.pb.h"
+#include "core/itemsdesc.pb.h"
+#include "game/loading/LoadingMonitor.h"
+#include "game/loading/StartupTemplates.h"
+#include "popups/context/GameLinks.h"
+#include "popups/factory/PopUpFactory.h"
+#include "popups/templates/PopUpTemplates.h"
+#include "game/popups/PopUpCatalogue.h"
+#include "engine/Application.h"
+#include "engine/ecs/World.h"
+#include "engine/http/Http.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/StoredSettings.h"
+#include "peers/network/LoopbackPeer.h"
+#include "peers/network/RsaKeyPair.h"
+#include "peers/resources/ResourceServer.h"
+#include "peers/web/LoopbackWebBackend.h"
+#include "tests/support/EngineTestFixture.h"
+
+namespace VarkoTest {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+using Varko::Framework::Bundles::BundlePacker;
+using Varko::Framework::Bundles::Hash128;
+
+inline std::shared_ptr<BrisenKovald::Network::Loopback::RsaKeyPair> SharedServerKey() {
+    static auto key = BrisenKovald::Network::Loopback::RsaKeyPair::Generate(2048);
+    return key;
+}
+
+class GameTest : public EngineTest {
+protected:
+    static constexpr const char* kVersion = "t1";
+
+    GameTest() {
+        Engine::Http::AttachTo(*player);
+        Engine::World::SetDefault(world.get());
+        world->AttachToPlayer(*player);
+        // Parameterised test names hold a '/', which must not become a subfolder.
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '_');
+        root = fs::temp_directory_path() / ("varko-game-" + std::to_string(::getpid()) + "-" + name);
+        fs::remove_all(root);
+        Engine::Application::SetDataDirectory(root / "data");
+        Engine::StoredSettings::Shared().Open(root / "data");
+        Engine::StoredSettings::Shared().DeleteAll();
+
+        session.serverPublicKeyXml = SharedServerKey()->PublicXml();
+        session.headerCheckConstant = 0x5A17C0DEU;
+        session.reconnectMagic = 0x0BADF00DU;
+        peer = std::make_unique<BrisenKovald::Network::Loopback::LoopbackPeer>(session, SharedServerKey());
+        peer->echo = false;
+
+        WriteBundles();
+        Varko::Testing::LoginEnvironment environment = web.Environment();
+        environment.host = "127.0.0.1";
+        environment.ports = {"tcp:" + std::to_string(peer->Port()), "tcp:1"};
+        environment.externalResourcesBaseUrl = resources.BaseUrl();
+        web.SetLoginEnvironment(environment);
+
+        Varko::Core::PopUpCatalogue::RegisterAll();
+        Varko::Core::StartupTemplates::RegisterAll();
+        Engine::SceneManager::RegisterScene(0, "Loading", [] { Varko::Core::StartupTemplates::BuildLoadingScene(); });
+        Engine::SceneManager::RegisterScene(1, "Other", [] {});
+    }
+
+    ~GameTest() override {
+        // The world's systems hold managers of the context, and the scene objects' hooks reach
+        // the context: both go before it.
+        Engine::Http::AbortAll();
+        world.reset();
+        Engine::World::SetDefault(nullptr);
+        player.reset();
+        Varko::Game::Shutdown();
+        Varko::Core::GameLinks::Reset();
+        peer.reset();
+        Engine::SceneManager::ClearScenes();
+        Engine::Templates::Clear();
+        Engine::StoredSettings::Shared().Close();
+        fs::remove_all(root);
+    }
+
+    // Bundles: "bundles" (manifest) and "base" shipped, "startup" on the resource server. -------------
+
+    static std::string StringTable(const std::string& key, const std::string& value) {
+        return Json{{"$type", "StringContainer"}, {"items", {{"keys", {key}}, {"values", {value}}}}}.dump();
+    }
+
+    static std::string BaseBundle() {
+        using Varko::Framework::Localization::LocalizationManager;
+        const std::string locale = "Assets/Varko/_Common/Localization/Locales/en.asset";
+        BundlePacker packer;
+        packer.AddDataAsset(locale, Json{{"$type", "LocaleDesc"}, {"id", "en"}, {"ietfLanguageTag", "en-US"},
+                                         {"isoLanguageCode", "en"}}
+                                        .dump());
+        packer.AddDataAsset(LocalizationManager::CONFIG_PATH,
+                            Json{{"$type", "LocalizationConfig"}, {"defaultLocale", {{"$ref", locale}}}}.dump());
+        packer.AddDataAsset(std::string(LocalizationManager::FALLBACK_STRINGS_PATH) + "en.asset",
+                            StringTable("ui.loading", "Loading"));
+        Json gameConfig = {{"$type", "GameConfig"}};
+        for (const std::string_view field : Varko::Core::PopUpCatalogue::ConfigFields()) {
+            gameConfig[std::string(field)] = Varko::Core::PopUpTemplates::ConfigTemplatePath(field);
+        }
+        packer.AddDataAsset(std::string(Varko::Core::ConfigManager::GAME_CONFIG_PATH), gameConfig.dump());
+        for (const std::string_view relative : Varko::Core::PopUpCatalogue::BundlePaths()) {
+            packer.AddTemplate(Varko::Core::PopUpFactory::BundleTemplatePath(relative));
+        }
+        packer.AddTemplate(Varko::Core::GameDirector::CurtainPath);
+        return packer.Pack();
+    }
+
+    static std::string StartupBundle() {
+        BundlePacker packer;
+        packer.AddDataAsset(std::string(Varko::Framework::Localization::LocalizationManager::STRINGS_PATH) + "en.asset",
+                            StringTable("ui.loading", "Loading"));
+        return packer.Pack();
+    }
+
+    static void WriteFile(const fs::path& path, const std::string& bytes) {
+        fs::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+
+    void WriteBundles() {
+        const std::string base = BaseBundle();
+        const std::string startup = StartupBundle();
+        const std::vector<BundlePacker::ManifestBundle> list = {{"base", Hash128::Compute(base).ToString(), {}},
+                                                                {"startup", Hash128::Compute(startup).ToString(), {}}};
+        BundlePacker manifest;
+        manifest.AddDataAsset("AssetBundleManifest.json", BundlePacker::ManifestJson(list));
+        const fs::path internal = root / "streaming" / "internalbundles" / (std::string(kVersion) + "_android") / "2x";
+        WriteFile(internal / "bundles", manifest.Pack());
+        WriteFile(internal / "base", base);
+        const std::string external = std::string("/externalbundles/") + kVersion + "_android/";
+        resources.PutFile(external + "2x/startup", startup);
+        resources.PutFile(external + "hashes.json", BundlePacker::HashListJson(list));
+    }
+
+    Varko::GameOptions Options() const {
+        Varko::GameOptions options;
+        options.session = session;
+        options.serverSelectionUrl = web.SelectionUrl();
+        options.streamingAssetsPath = root / "streaming";
+        options.bundleConfig.bundleVersion = kVersion;
+        options.bundleConfig.internalBundles = {"bundles", "base"};
+        options.bundleConfig.startupBundles = {"startup"};
+        options.bundleConfig.dontReloadOnRestart = {"base"};
+        options.clock = clock;
+        options.systemMemoryMb = 4000;
+        return options;
+    }
+
+    /// Both hooks, with the first scene loaded between them.
+    void StartGame(int firstScene = 0) {
+        Varko::Game::Configure(Options());
+        Varko::Game::OnBeforeFirstSceneLoad();
+        Engine::SceneManager::LoadScene(firstScene);
+        (void)Varko::Game::OnAfterFirstSceneLoad();
+    }
+
+    // Frames ------------------------------------------------------------------------------------------
+
+    /// One frame of `seconds`, with the game server's step and its scripted answers.
+    void Frame(double seconds = 0.1) {
+        peer->Poll();
+        AnswerLogIns();
+        Step(seconds);
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+
+    /// Frames until `done` holds; false when it still does not after a generous bound of real
+    /// time (the loopback peers answer on their own threads).
+    bool RunUntil(const std::function<bool()>& done, double frameSeconds = 0.1) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            Frame(frameSeconds);
+        }
+        return true;
+    }
+
+    /// Answers every new log-in with `loginReplyId` and, unless it is 0 or `sendInitialItems` is
+    /// off, the initial item list.
+    void AnswerLogIns() {
+        for (; answered < peer->received.size(); ++answered) {
+            const auto& message = peer->received[answered];
+            const std::string name = message->GetTypeName();
+            if (name.find("LoginByToken") == std::string::npos && name.find("MsgClient.Login") == std::string::npos) {
+                continue;
+            }
+            logIns.push_back(message);
+            com::brisenkovald::core::protocol::MsgClient::LoginReply reply;
+            reply.set_id(loginReplyId);
+            peer->Send(reply);
+            if (loginReplyId != 0 && sendInitialItems) {
+                if (descriptors) peer->Send(*descriptors);
+                com::brisenkovald::core::protocol::MsgItems::Initial initial;
+                initial.mutable_items()->set_game_time(1000);
+                initial.mutable_items()->set_system_time(1'700'000'000'000);
+                if (initialItems) initialItems(*initial.mutable_items());
+                peer->Send(initial);
+            }
+        }
+    }
+
+    // Observations ------------------------------------------------------------------------------------
+
+    [[nodiscard]] Varko::Core::GameContext& Context() const { return Varko::Game::Context(); }
+    [[nodiscard]] bool Started() const {
+        auto* context = Varko::Game::ContextOrNull();
+        return context != nullptr && context->Started();
+    }
+    [[nodiscard]] static bool HasObject(const std::string& name) {
+        for (auto* object : Engine::SceneManager::RootObjects()) {
+            if (object->Name() == name || object->Name() == name + "(Clone)") return true;
+        }
+        return false;
+    }
+    /// The root objects and the log, for a failure's message.
+    [[nodiscard]] std::string Dump() const {
+        std::string text = "roots:";
+        for (auto* object : Engine::SceneManager::RootObjects()) text += " " + object->Name();
+        text += "\nlog:\n";
+        for (const auto& entry : log.entries) {
+            text += entry.message + "\n";
+            if (entry.type == Engine::LogType::Exception) text += entry.stackTrace + "\n";
+        }
+        return text;
+    }
+    [[nodiscard]] bool Logged(const std::string& part) const {
+        for (const auto& entry : log.entries) {
+            if (entry.message.find(part) != std::string::npos) return true;
+        }
+        return false;
+    }
+    [[nodiscard]] std::size_t CountLogged(const std::string& part) const {
+        std::size_t count = 0;
+        for (const auto& entry : log.entries) count += entry.message.find(part) != std::string::npos ? 1 : 0;
+        return count;
+    }
+    /// The loading steps announced so far, in order.
+    [[nodiscard]] std::vector<std::string> Steps() const {
+        std::vector<std::string> steps;
+        for (const auto& entry : log.entries) {
+            const std::string prefix = "[LoadingMonitor] ";
+            if (entry.message.rfind(prefix, 0) == 0) steps.push_back(entry.message.substr(prefix.size()));
+        }
+        return steps;
+    }
+
+    std::unique_ptr<Engine::World> world = std::make_unique<Engine::World>();
+    fs::path root;
+    BrisenKovald::Network::SessionSettings session;
+    Varko::Testing::LoopbackWebBackend web;
+    Varko::Testing::ResourceServer resources;
+    std::unique_ptr<BrisenKovald::Network::Loopback::LoopbackPeer> peer;
+    std::int64_t loginReplyId = 42;
+    bool sendInitialItems = true;
+    /// Sent before the initial list when set.
+    std::shared_ptr<com::brisenkovald::core::protocol::MsgItemsDesc::ClientItemDescriptorList> descriptors;
+    /// Fills the initial list when set.
+    std::function<void(com::brisenkovald::core::protocol::MsgItems::ItemList&)> initialItems;
+    std::size_t answered = 0;
+    std::vector<BrisenKovald::Network::Loopback::LoopbackPeer::MessagePtr> logIns;
+};
+
+}  // namespace VarkoTest

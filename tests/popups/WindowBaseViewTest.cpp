@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "popups/windows/ComingSoonPopupActivator.h"
+#include "popups/templates/PopUpTemplates.h"
+#include "popups/windows/PopUp.h"
+#include "popups/windows/WindowBaseView.h"
+#include "engine/animation/Animator.h"
+#include "engine/ui/Button.h"
+#include "tests/popups/FactoryFixture.h"
+
+namespace {
+
+using namespace Varko::Core;
+using Engine::GameObject;
+
+class WindowBaseViewTest : public VarkoTest::FactoryTest {
+protected:
+    /// An open window with the window animator, not yet started.
+    WindowBaseView& MakeWindow() {
+        GameObject* object = GameObject::Create("Window");
+        object->AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(PopUpTemplates::WindowController());
+        return *object->AddComponent<WindowBaseView>();
+    }
+};
+
+TEST_F(WindowBaseViewTest, ShowSoundPrefersTheEventThenTheIdAndPlaysNothingWithNeither) {
+    struct Case {
+        std::string event;
+        std::string id;
+        std::vector<std::string> played;
+    };
+    for (const Case& c : {Case{"Assets/Audio/Open.asset", "Open", {"event:Assets/Audio/Open.asset"}},
+                          Case{"", "Open", {"Open"}}, Case{"", "", {}}}) {
+        sounds.clear();
+        WindowBaseView& window = MakeWindow();
+        window.showAudioEvent = c.event;
+        window.showAudioId = c.id;
+        Step();
+        EXPECT_EQ(sounds, c.played);
+        EXPECT_TRUE(window.GetGameObject().GetComponent<Engine::Animator>()->GetBool("showed"));
+        Engine::Object::Destroy(&window.GetGameObject());
+        Step();
+    }
+}
+
+TEST_F(WindowBaseViewTest, ShowVibratesOnlyWithAPatternAndAController) {
+    WindowBaseView& plain = MakeWindow();
+    plain.showVibrationPatternId = "Pop";
+    Step();  // no vibration controller: skipped
+
+    std::vector<std::string> patterns;
+    GameLinks::startVibrationPattern = [&](const std::string& id) { patterns.push_back(id); };
+    MakeWindow();
+    WindowBaseView& vibrating = MakeWindow();
+    vibrating.showVibrationPatternId = "Pop";
+    Step();
+    EXPECT_EQ(patterns, std::vector<std::string>{"Pop"});
+}
+
+TEST_F(WindowBaseViewTest, HidingFlagAndEventsFollowTheAnimation) {
+    WindowBaseView& window = MakeWindow();
+    int hidedCalls = 0;
+    window.onHidedEv.Subscribe([&](WindowBaseView& w) {
+        ++hidedCalls;
+        EXPECT_FALSE(w.Hiding());
+    });
+    Settle();
+    EXPECT_TRUE(window.IsShowed());
+    window.Hide();
+    EXPECT_TRUE(window.Hiding());
+    EXPECT_TRUE(window.IsShowed());  // still reads shown while the hide animation runs
+    Settle();
+    EXPECT_FALSE(window.Hiding());
+    EXPECT_FALSE(window.IsShowed());
+    EXPECT_EQ(hidedCalls, 1);
+    EXPECT_FALSE(window.GetGameObject().IsDestroyRequested());
+}
+
+TEST_F(WindowBaseViewTest, PopUpHideAndDestroyPlaysItsAnimationOnceThenDestroys) {
+    factory.ShowAccountDeletion();
+    auto* popUp = Find<PopUp>();
+    ASSERT_NE(popUp, nullptr);
+    Settle();
+    popUp->HideAndDestroy();
+    popUp->HideAndDestroy();
+    EXPECT_TRUE(popUp->ShouldDestroy());
+    auto* animator = popUp->GetGameObject().GetComponent<Engine::Animator>();
+    Step();
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName(PopUp::HIDE_AND_DESTROY_STATE));
+    EXPECT_FALSE(popUp->GetGameObject().IsDestroyRequested());
+    Settle();
+    EXPECT_EQ(Find<PopUp>(), nullptr);
+    EXPECT_EQ(OpenPopUps(), 0);
+}
+
+TEST_F(WindowBaseViewTest, ComingSoonActivatorShowsTheCupWhileEnabled) {
+    GameObject* object = GameObject::Create("Cup");
+    auto* button = object->AddComponent<Engine::Button>();
+    auto* activator = object->AddComponent<Varko::Util::ComingSoonPopupActivator>();
+    button->Click();
+    EXPECT_EQ(OpenPopUps(), 1);
+    activator->SetEnabled(false);
+    button->Click();
+    EXPECT_EQ(OpenPopUps(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+#pragma once
+// A view test with the managers the widgets reach: localisation, the effect hub, sound and the
+// default tween manager stepped by the player.
+
+#include <memory>
+#include <string>
+
+#include "assets/localization/LocaleDesc.h"
+#include "assets/localization/LocalizationConfig.h"
+#include "assets/localization/LocalizationManager.h"
+#include "assets/localization/StringContainer.h"
+#include "widgets/WidgetContext.h"
+#include "widgets/effects/EffectSystem.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/StoredSettings.h"
+#include "engine/tween/Tween.h"
+#include "services/audio/AudioBank.h"
+#include "services/audio/AudioConfig.h"
+#include "services/audio/AudioController.h"
+#include "services/audio/AudioEvent.h"
+#include "services/audio/AudioManager.h"
+#include "tests/core/views/ViewTestFixture.h"
+#include "tests/support/assets/InMemoryAssets.h"
+
+namespace VarkoTest {
+
+class WidgetContext final : public Varko::Framework::IViewContext, public Varko::Framework::IWidgetContext {
+public:
+    WidgetContext(FakeViewContext& views, Varko::Framework::Localization::LocalizationManager& localization,
+                  Varko::Effects::EffectSystem& effects, Varko::Audio::AudioController& audio)
+        : views(views), localization(localization), effects(effects), audio(audio) {}
+
+    Varko::Focus::FocusManager* FocusManagerOrNull() override { return views.FocusManagerOrNull(); }
+    Varko::Core::Counters* CountersOrNull() override { return views.CountersOrNull(); }
+    Varko::Framework::IChannel* ChannelOrNull(Varko::Framework::ChannelId id) override { return views.ChannelOrNull(id); }
+    Varko::Framework::IPriceCatalog* PriceCatalogOrNull() override { return nullptr; }
+    Varko::Audio::AudioController* AudioOrNull() override { return &audio; }
+    Varko::Framework::Localization::LocalizationManager* LocalizationOrNull() override { return &localization; }
+    Varko::Effects::EffectSystem* EffectSystemOrNull() override { return &effects; }
+
+private:
+    FakeViewContext& views;
+    Varko::Framework::Localization::LocalizationManager& localization;
+    Varko::Effects::EffectSystem& effects;
+    Varko::Audio::AudioController& audio;
+};
+
+class WidgetTest : public ViewTest {
+protected:
+    WidgetTest() {
+        using namespace Varko::Framework::Localization;
+        auto locale = std::make_shared<LocaleDesc>();
+        locale->id = "en";
+        locale->ietfLanguageTag = "en-US";
+        auto config = std::make_shared<LocalizationConfig>();
+        config->defaultLocale = locale;
+        assets.Put<LocalizationConfig>(LocalizationManager::CONFIG_PATH, config);
+        auto table = std::make_shared<StringContainer>();
+        table->Add("coins.tip", "Coins");
+        assets.Put<StringContainer>(std::string(LocalizationManager::FALLBACK_STRINGS_PATH) + "en.asset", table);
+        localization.LoadStaticData();
+
+        Varko::Audio::Settings::AudioConfig audioConfig;
+        audioConfig.SfxManager = Engine::Templates::Register(
+            "Sfx", [](Engine::GameObject& root) { root.AddComponent<Varko::Audio::AudioManager>(); });
+        audioConfig.MusicManager = Engine::Templates::Register(
+            "Music", [](Engine::GameObject& root) { root.AddComponent<Varko::Audio::AudioManager>(); });
+        audioConfig.DefaultSfxBank = std::make_shared<Varko::Audio::Settings::AudioBank>();
+        audioConfig.DefaultMusicBank = std::make_shared<Varko::Audio::Settings::AudioBank>();
+        for (const char* id : {"Tick"}) {
+            auto event = std::make_shared<Varko::Audio::Settings::AudioEvent>();
+            event->id = id;
+            event->audioClip = Engine::AudioClip::Create(id, 5.0f);
+            audioConfig.DefaultSfxBank->items.push_back(event);
+        }
+        audio.Create(audioConfig);
+
+        Engine::TweenManager::Default().AttachToPlayer(*player);
+        Varko::Framework::GameBehaviour::SetContext(&widgets);
+    }
+    ~WidgetTest() override {
+        Varko::Framework::GameBehaviour::SetContext(nullptr);
+        Engine::TweenManager::Default().KillAll();
+        Engine::TweenManager::Default().DetachFromPlayer();
+        player.reset();
+        Engine::Templates::Clear();
+    }
+
+    bool Playing(const std::string& id) {
+        Varko::Audio::AudioManager* sfx = audio.SfxManager();
+        return sfx != nullptr && sfx->IsSoundPlayed(sfx->FindAudioEvent(id)->audioClip);
+    }
+    std::size_t Errors() const { return log.Count(Engine::LogType::Error); }
+
+    Varko::Testing::InMemoryAssets assets;
+    Engine::StoredSettings settings;
+    Varko::Framework::Localization::LocalizationManager localization{
+        assets, settings, Varko::Framework::Localization::SystemLanguage::English};
+    Varko::Effects::EffectSystem effects;
+    Varko::Audio::AudioController audio{nullptr};
+    WidgetContext widgets{context, localization, effects, audio};
+};
+
+}  // namespace VarkoTest

@@ -1,0 +1,63 @@
+#include "widgets/delivery/ItemOrBonusDeliveryPopup.h"
+
+#include <algorithm>
+
+#include "assets/views/sorting/DynamicSortingOrder.h"
+#include "widgets/WidgetContext.h"
+#include "widgets/delivery/ItemOrBonusCarrier.h"
+#include "widgets/effects/EffectSystem.h"
+#include "engine/Log.h"
+
+namespace Varko::Framework::Inventory {
+
+ItemOrBonusDeliveryPopup::ItemOrBonusDeliveryPopup(const ItemOrBonusDeliveryPopup& other)
+    : GameBehaviour(other),
+      itemOrBonusDelivery(other.itemOrBonusDelivery),
+      dynamicSortingOrder(other.dynamicSortingOrder),
+      autoDestroy(other.autoDestroy) {}
+
+void ItemOrBonusDeliveryPopup::OnCloned(const Engine::CloneMap& map) {
+    itemOrBonusDelivery = map.Map(itemOrBonusDelivery);
+    dynamicSortingOrder = map.Map(dynamicSortingOrder);
+}
+
+void ItemOrBonusDeliveryPopup::BlockBars() {
+    if (isBarBlock) return;
+    Effects::EffectSystem* effects = Widgets::EffectSystemOrNull();
+    if (effects == nullptr) return;
+    Engine::Log::Info("[ItemOrBonusDeliveryPopup] [BlockBars] EffectSystem.BlockBars");
+    effects->BlockBars();
+    isBarBlock = true;
+}
+
+void ItemOrBonusDeliveryPopup::OnDisable() {
+    if (!isBarBlock) return;
+    // Cleared with the release, so that enabling and disabling again never releases twice.
+    isBarBlock = false;
+    Engine::Log::Info("[ItemOrBonusDeliveryPopup] [OnDisable] EffectSystem.UnblockBars");
+    if (Effects::EffectSystem* effects = Widgets::EffectSystemOrNull()) effects->UnblockBars();
+}
+
+ItemOrBonusCarrier* ItemOrBonusDeliveryPopup::Deliver(const ItemOrBonusPtr& value, float fromX, float fromY,
+                                                      const std::string& carrierType,
+                                                      ItemOrBonusDelivery::Callback onMoveStop) {
+    ItemOrBonusDelivery* delivery = itemOrBonusDelivery.Get();
+    if (delivery == nullptr) return nullptr;
+    ItemOrBonusCarrier* carrier = delivery->Deliver(value, fromX, fromY, carrierType, std::move(onMoveStop));
+    if (carrier == nullptr) return nullptr;
+    Engine::Ref<ItemOrBonusDeliveryPopup> self(this);
+    Engine::Ref<ItemOrBonusCarrier> carrierRef(carrier);
+    carrier->OnComplete([self, carrierRef] {
+        ItemOrBonusDeliveryPopup* popup = self.Get();
+        if (popup == nullptr) return;
+        std::erase_if(popup->carriers, [&carrierRef](const Engine::Ref<ItemOrBonusCarrier>& held) {
+            return held.Get() == nullptr || held == carrierRef;
+        });
+        if (popup->carriers.empty() && popup->autoDestroy) Engine::Object::Destroy(&popup->GetGameObject());
+    });
+    if (auto* sorting = dynamicSortingOrder.Get()) sorting->RebaseToCanvasSortingOrder(&carrier->GetGameObject(), 2);
+    carriers.emplace_back(carrier);
+    return carrier;
+}
+
+}  // namespace Varko::Framework::Inventory

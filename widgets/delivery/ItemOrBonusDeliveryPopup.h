@@ -1,0 +1,51 @@
+#pragma once
+// A pop-up that flies rewards to the HUD while it holds the bars, and goes after its last carrier.
+
+#include <string>
+#include <vector>
+
+#include "widgets/delivery/ItemOrBonusDelivery.h"
+#include "core/views/framework/GameBehaviour.h"
+
+namespace Varko::Util {
+class DynamicSortingOrder;
+}
+
+namespace Varko::Framework::Inventory {
+
+class ItemOrBonusCarrier;
+
+/// Owns a delivery component; takes at most one bar block on request and releases it when it is
+/// disabled (destroying it disables it first). With `autoDestroy` it destroys its object when
+/// its last carrier completes.
+class ItemOrBonusDeliveryPopup : public GameBehaviour {
+public:
+    ENGINE_CLONEABLE(ItemOrBonusDeliveryPopup)
+
+    ItemOrBonusDeliveryPopup() = default;
+    ItemOrBonusDeliveryPopup(const ItemOrBonusDeliveryPopup& other);
+
+    void BlockBars();
+    void SetAutoDestroy(bool value) { autoDestroy = value; }
+    [[nodiscard]] bool HoldsBarBlock() const { return isBarBlock; }
+    [[nodiscard]] std::size_t CarriersInFlight() const { return carriers.size(); }
+
+    /// From a world point to the automatic target; none without a delivery component or target.
+    ItemOrBonusCarrier* Deliver(const ItemOrBonusPtr& value, float fromX, float fromY, const std::string& carrierType,
+                                ItemOrBonusDelivery::Callback onMoveStop = {});
+
+    void OnCloned(const Engine::CloneMap& map) override;
+
+    Engine::Ref<ItemOrBonusDelivery> itemOrBonusDelivery;
+    Engine::Ref<Util::DynamicSortingOrder> dynamicSortingOrder;
+    bool autoDestroy = true;
+
+protected:
+    void OnDisable() override;
+
+private:
+    std::vector<Engine::Ref<ItemOrBonusCarrier>> carriers;
+    bool isBarBlock = false;
+};
+
+}  // namespace Varko::Framework::Inventory

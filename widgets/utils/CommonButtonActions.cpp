@@ -1,0 +1,25 @@
+#include "widgets/utils/CommonButtonActions.h"
+
+#include "popups/context/GameLinks.h"
+#include "popups/factory/PopUpFactory.h"
+#include "engine/Application.h"
+#include "services/environment/MobileEnvironmentApi.h"
+
+namespace Varko::Util {
+
+using Core::GameLinks;
+
+void CommonButtonActions::OnCommunityButton() { Engine::Application::OpenURL(GameLinks::Environment().CommunityUrl); }
+void CommonButtonActions::OnSupportButton() { Engine::Application::OpenURL(GameLinks::Environment().SupportUrl); }
+void CommonButtonActions::OnPrivacyButton() { Engine::Application::OpenURL(GameLinks::Environment().PrivacyUrl); }
+void CommonButtonActions::OnTermsButton() { Engine::Application::OpenURL(GameLinks::Environment().TermsUrl); }
+void CommonButtonActions::GameRestartByCheat() { GameLinks::RestartCheat(); }
+void CommonButtonActions::GameRestartByReconnect() { GameLinks::RestartReconnect(); }
+
+void ExitGameRequest::RequestToExitGame() {
+    GameLinks::GetPopUpFactory().ShowExitRequestPopup([](Core::DialogCompleteState state) {
+        if (state == Core::DialogCompleteState::YES) GameLinks::Quit();
+    });
+}
+
+}  // namespace Varko::Util
