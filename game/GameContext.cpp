@@ -81,6 +81,8 @@
 #include "engine/storage/StoredSettings.h"
 #include "platform/haptics/Haptics.h"
 #include "progression/level/LevelData.h"
+#include "progression/tutorial/HintManager.h"
+#include "slot/bonuses/BonusHolder.h"
 #include "progression/player/PlayerData.h"
 #include "slot/jackpot/PersonalJackpot.h"
 #include "services/analytics/Events.h"
@@ -275,7 +277,8 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
     row(13, "googleGamesManager");
     logonHandler = std::make_unique<Services::LogonHandler>(*externalStorage, *googleGamesManager);
     row(14, "logonHandler");
-    // 15 hintManager: slot (player progression).
+    hintManager = std::make_unique<Tutorial::HintManager>();  // its actor is registered by PostGDPR
+    row(15, "hintManager");
     popUpFactory = std::make_unique<Core::PopUpFactory>(*bundleManager, *configManager, *actionQueue, *counters);
     GameLinks::popUpFactory = popUpFactory.get();
     GameLinks::restartReconnect = [] { Game::Restart(GameRestartReason::Reconnect); };
@@ -287,7 +290,8 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
     revenueAnalytics = std::make_unique<Payments::SdkRevenueAnalytics>();
     purchaseManager = std::make_unique<Payments::PurchaseManager>(*events, revenueAnalytics.get());
     row(18, "purchaseManager");
-    // 19 bonusHolder: slot (slot machine).
+    bonusHolder = std::make_unique<Bonuses::BonusHolder>(*client, *timers);  // A (two aspects)
+    row(19, "bonusHolder");
     // 20 navigationManager: slot (HUD and navigation).
     // 21 locationManager: slot (locations).
     // The navigation manager is none until the navigation exists; the jackpot needs none.
@@ -300,6 +304,9 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
     varkoBox = std::make_unique<NoVarkoBoxes>();  // 26 varkoBox: stand-in (minigames).
     player = std::make_unique<Player::PlayerData>(*counters, *client, *timers, *jackpotController, *fieldItemManager,
                                                   shuffle.get(), *varkoBox);  // A (ten aspects); N
+    player->evToolsChanged.Subscribe([this](std::int64_t, BrisenKovald::Enums::ItemType type) {
+        if (type == BrisenKovald::Enums::ItemType::toolRepair) repairToolsChanged.Invoke();
+    });
     row(27, "player");
     // 28 shop: slot (shop).
     // 29 premiumMode: slot (slot machine).
@@ -530,7 +537,8 @@ void GameContext::PostGDPR(KVOL::Notifications::NotificationsHandler& notificati
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
         events->OnLogMessage(it->Message, it->StackTraceOrNull.value_or(std::string()), it->LogType);
     }
-    // NavigationManager.PostInit and HintManager.Init belong to slots.
+    // NavigationManager.PostInit belongs to a slot.
+    HintManager().Init(Client());
 
     Engine::GameObject* appEvents = Engine::GameObject::Create("AppEvents");
     appEvents->SetHideFlags(Engine::HideFlags::DontSave);
@@ -655,6 +663,8 @@ Core::ActionQueue& GameContext::ActionQueue() const { return Required(actionQueu
 GoogleGames::GoogleGamesManager& GameContext::GoogleGamesManager() const { return Required(googleGamesManager); }
 Services::LogonHandler& GameContext::LogonHandler() const { return Required(logonHandler); }
 Core::PopUpFactory& GameContext::PopUpFactory() const { return Required(popUpFactory); }
+Tutorial::HintManager& GameContext::HintManager() const { return Required(hintManager); }
+Bonuses::BonusHolder& GameContext::BonusHolder() const { return Required(bonusHolder); }
 Jackpot::PersonalJackpot& GameContext::JackpotController() const { return Required(jackpotController); }
 Player::PlayerData& GameContext::Player() const { return Required(player); }
 Features::IOfferTrigger& GameContext::Offers() const { return Required(offers); }
@@ -748,5 +758,20 @@ Sequence<GameReportHeader> GameContext::GameReportHeaders() const {
 
 Ads::IAdvReward* GameContext::AdvCoinsOrNull() { return advCoins.get(); }
 Ads::IAdvReward* GameContext::AdvEnergyOrNull() { return advEnergy.get(); }
+
+bool GameContext::IsHintActive(std::string_view key) { return hintManager && hintManager->CheckHintActive(key); }
+
+Engine::Event<const std::string&>* GameContext::HintChangedOrNull() {
+    return hintManager ? &hintManager->HintChanged : nullptr;
+}
+
+void GameContext::FillLocationInputs(Ads::AdvCoinsButtonInputs& inputs) {
+    // The active location's fields belong to the locations, which do not exist yet.
+    if (!player) return;
+    inputs.hasRepairTool = player->ToolExists(BrisenKovald::Enums::ItemType::toolRepair);
+    inputs.repairToolAmount = player->ToolAmount(BrisenKovald::Enums::ItemType::toolRepair);
+}
+
+Engine::Event<>* GameContext::RepairToolsChangedOrNull() { return player ? &repairToolsChanged : nullptr; }
 
 }  // namespace Varko::Core

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <typeindex>
 #include <utility>
@@ -72,8 +73,14 @@ class IShopCatalog;
 class IShuffleController;
 class IVarkoBoxController;
 }
+namespace Varko::Bonuses {
+class BonusHolder;
+}
 namespace Varko::Jackpot {
 class PersonalJackpot;
+}
+namespace Varko::Tutorial {
+class HintManager;
 }
 namespace Varko::Player {
 class PlayerData;
@@ -182,6 +189,8 @@ public:
     [[nodiscard]] GoogleGames::GoogleGamesManager& GoogleGamesManager() const;
     [[nodiscard]] Services::LogonHandler& LogonHandler() const;
     [[nodiscard]] Core::PopUpFactory& PopUpFactory() const;
+    [[nodiscard]] Tutorial::HintManager& HintManager() const;
+    [[nodiscard]] Bonuses::BonusHolder& BonusHolder() const;
     [[nodiscard]] Jackpot::PersonalJackpot& JackpotController() const;
     [[nodiscard]] Player::PlayerData& Player() const;
     /// The offer controller's trigger (does nothing until the offers exist).
@@ -233,11 +242,15 @@ public:
         return localizationManager.get();
     }
     [[nodiscard]] Effects::EffectSystem* EffectSystemOrNull() override { return effectSystem.get(); }
-    // The advertising views' managers; hints, repair tools and locations are slots.
+    // The advertising views' managers, the hints and the repair tools; the locations are slots.
     [[nodiscard]] Ads::RewardedVideo* RewardedVideoOrNull() override { return rewardedVideo.get(); }
     [[nodiscard]] Ads::Offerwall* OfferwallOrNull() override { return offerwall.get(); }
     [[nodiscard]] Ads::IAdvReward* AdvCoinsOrNull() override;
     [[nodiscard]] Ads::IAdvReward* AdvEnergyOrNull() override;
+    [[nodiscard]] bool IsHintActive(std::string_view key) override;
+    [[nodiscard]] Engine::Event<const std::string&>* HintChangedOrNull() override;
+    void FillLocationInputs(Ads::AdvCoinsButtonInputs& inputs) override;
+    [[nodiscard]] Engine::Event<>* RepairToolsChangedOrNull() override;
 
     // Modules and report ---------------------------------------------------------------------------------
     bool Require(std::type_index type, Framework::IModule*& module) override;
@@ -274,9 +287,11 @@ private:
     std::unique_ptr<Core::ActionQueue> actionQueue;
     std::unique_ptr<GoogleGames::GoogleGamesManager> googleGamesManager;
     std::unique_ptr<Services::LogonHandler> logonHandler;
+    std::unique_ptr<Tutorial::HintManager> hintManager;
     std::unique_ptr<Core::PopUpFactory> popUpFactory;
     std::unique_ptr<Payments::IRevenueAnalytics> revenueAnalytics;
     std::unique_ptr<Payments::IPurchaseManager> purchaseManager;
+    std::unique_ptr<Bonuses::BonusHolder> bonusHolder;
     std::unique_ptr<Jackpot::PersonalJackpot> jackpotController;
     /// Stand in for the field items, the shuffle and the reward boxes until they exist: no
     /// cards, no chips, no boxes, no events.
@@ -314,6 +329,8 @@ private:
     KVOL::AttributionTracker* attributionTracker = nullptr;
     KVOL::DeeplinkHandler* deepLinks = nullptr;
     std::vector<std::function<std::vector<GameReportHeader>()>> reportHeaderSources;
+    /// Raised when the player's repair tools change (the advert-coins button follows it).
+    Engine::Event<> repairToolsChanged;
     Engine::SubscriptionId eventsLogSubscription = 0;
     bool googleGamesReported = false;
     /// Expires with the context, so a routine outliving it does nothing.

@@ -5,6 +5,8 @@
 
 #include "core/counters/Counters.h"
 #include "progression/level/LevelData.h"
+#include "services/ads/AdvRewardActors.h"
+#include "slot/bonuses/BonusHolder.h"
 #include "progression/player/PlayerData.h"
 #include "slot/jackpot/PersonalJackpot.h"
 #include "tests/game/GameTestFixture.h"
@@ -21,7 +23,9 @@ TEST_F(GameTest, ResourcesLevelAndJackpotOfTheLogInReachThePlayersState) {
                                {ItemType::energy, ItemClass::energy},
                                {ItemType::level, ItemClass::level},
                                {ItemType::toolRepair, ItemClass::toolRepair},
-                               {ItemType::jackpotB2, ItemClass::jackpot}});
+                               {ItemType::jackpotB2, ItemClass::jackpot},
+                               {static_cast<ItemType>(200), ItemClass::bonus},
+                               TypeDescriptor(ItemType::hintNoAds, ItemClass::hint).Text("key", "noAds").Flag("active", true)});
     initialItems = [](com::brisenkovald::core::protocol::MsgItems::ItemList& list) {
         Record(list, 1, ItemType::coins).set_num3(7);
         Record(list, 2, ItemType::energy).set_num1(30);
@@ -31,6 +35,10 @@ TEST_F(GameTest, ResourcesLevelAndJackpotOfTheLogInReachThePlayersState) {
         level.add_nums(0);
         Record(list, 4, ItemType::toolRepair).set_num1(2);
         Record(list, 5, ItemType::jackpotB2).set_num1(55);
+        auto& bonus = Record(list, 6, static_cast<ItemType>(200));
+        bonus.set_num1(2);  // BanditCoinsFactor
+        bonus.set_num2(1500);
+        Record(list, 7, ItemType::hintNoAds);
     };
     StartGame();
     ASSERT_TRUE(RunUntil([this] { return Started(); })) << Dump();
@@ -43,6 +51,14 @@ TEST_F(GameTest, ResourcesLevelAndJackpotOfTheLogInReachThePlayersState) {
     EXPECT_EQ(player.ToolAmount(ItemType::toolRepair), 2);
     EXPECT_EQ(player.GetConsumableItemCount(ItemType::jackpotB2), 55) << "the jackpot's gold bars are mirrored";
     EXPECT_EQ(Context().JackpotController().NearestJackpotGold(), 55);
+    EXPECT_TRUE(Context().BonusHolder().ContainsBonus(BrisenKovald::Enums::BonusType::BanditCoinsFactor));
+    // The hint actor was registered after the consent step, before the log-in: the advertising
+    // views read the hint through the context.
+    EXPECT_TRUE(Context().IsHintActive("noAds"));
+    Varko::Ads::AdvCoinsButtonInputs inputs;
+    Context().FillLocationInputs(inputs);
+    EXPECT_TRUE(inputs.hasRepairTool);
+    EXPECT_EQ(inputs.repairToolAmount, 2);
     EXPECT_FALSE(Logged("Unexpected ItemClass")) << Dump();
 }
 
