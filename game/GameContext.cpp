@@ -93,6 +93,10 @@
 #include "services/social/GoogleGamesManager.h"
 #include "services/storage/PlayerPrefsStorage.h"
 #include "services/vibration/VibrationController.h"
+#include "shop/catalog/IBonusHolder.h"
+#include "shop/catalog/IPlayerData.h"
+#include "shop/catalog/ShopController.h"
+#include "shop/windows/ShopLotViewBase.h"
 
 namespace Varko::Core {
 
@@ -179,6 +183,19 @@ public:
     void Trigger(Features::OfferTrigger) override {}
 };
 
+/// The player's data does not exist yet: nothing is mirrored, so only an empty cost can be paid.
+class NoPlayerData final : public Shop::IPlayerData {
+public:
+    [[nodiscard]] bool CanSpend(const BrisenKovald::Server::ItemUnit& cost) const override { return cost.Num() <= 0; }
+    [[nodiscard]] std::int64_t GetConsumableItemCount(std::int32_t) const override { return 0; }
+};
+
+/// The bonus registry does not exist yet: no bonus runs.
+class NoBonusHolder final : public Shop::IBonusHolder {
+public:
+    [[nodiscard]] bool HasBonus(BrisenKovald::Enums::BonusType) const override { return false; }
+};
+
 std::string FormatUtc(std::int64_t ticks) {
     const std::int64_t unixTenths = (ticks - Engine::Time::UnixEpochTicks) / (Engine::Time::TicksPerSecond / 10);
     const std::time_t seconds = static_cast<std::time_t>(unixTenths / 10);
@@ -202,6 +219,7 @@ GameContext::~GameContext() {
     if (eventsLogSubscription != 0) Engine::Log::MessageReceived().Unsubscribe(eventsLogSubscription);
     if (GameLinks::popUpFactory == popUpFactory.get()) GameLinks::Reset();
     if (RateApp::RateAppButton::ControllerOrNull() == rateApp.get()) RateApp::RateAppButton::SetController(nullptr);
+    if (Shop::View::ShopLotViewBase::ShopOrNull() == shop.get()) Shop::View::ShopLotViewBase::SetShop(nullptr);
     if (Settings::SettingsWindowLinks::Current().settings == gameSettings.get()) {
         Settings::SettingsWindowLinks::Current() = Settings::SettingsWindowLinks{};
     }
@@ -308,7 +326,13 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
         if (type == BrisenKovald::Enums::ItemType::toolRepair) repairToolsChanged.Invoke();
     });
     row(27, "player");
-    // 28 shop: slot (shop).
+    playerDataStandIn = std::make_unique<NoPlayerData>();
+    bonusHolderStandIn = std::make_unique<NoBonusHolder>();
+    shop = std::make_unique<Shop::ShopController>(*client, *purchaseManager, *bundleManager, *timers, *events,
+                                                  *playerDataStandIn, *bonusHolderStandIn, *popUpFactory,
+                                                  *externalStorage);  // C; M; N; A ShopAspect, ShopTimerAspect
+    Shop::View::ShopLotViewBase::SetShop(shop.get());
+    row(28, "shop");
     // 29 premiumMode: slot (slot machine).
     effectSystem = std::make_unique<Effects::EffectSystem>();
     row(30, "effectSystem");
@@ -381,7 +405,7 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
         *counters, *actionQueue, *client, *bundleManager, *configManager, *localizationManager, *popUpFactory,
         *logonHandler, *events, *loadingMonitor, *googleGamesManager, *audio, *vibration, *externalStorage,
         *purchaseManager, revenueAnalytics.get(), *rewardedVideo, *offerwall, *interstitials, *gameSettings, *rateApp,
-        *inviteManager, *screenTimeManager, *facebookFriends});  // C; M; E
+        *inviteManager, *screenTimeManager, *facebookFriends, *shop});  // C; M; E
     GameLinks::environment = [this]() -> const Services::MobileEnvironmentApi& { return Director().Env(); };
     row(76, "director");
 
@@ -602,7 +626,7 @@ Engine::Routine GameContext::RestartRoutine(ResetHook resetHook) {
     GameSpeedupController().Reset();
     // competitionManager, miniTournament, challenges: slots.
     Director().Reset();
-    // shop: slot.
+    Shop().Reset();
     purchaseManager->Reset();
     // profileManager, Sign in with Apple: slots.
     Audio().StopAll();
@@ -668,6 +692,7 @@ Bonuses::BonusHolder& GameContext::BonusHolder() const { return Required(bonusHo
 Jackpot::PersonalJackpot& GameContext::JackpotController() const { return Required(jackpotController); }
 Player::PlayerData& GameContext::Player() const { return Required(player); }
 Features::IOfferTrigger& GameContext::Offers() const { return Required(offers); }
+Shop::ShopController& GameContext::Shop() const { return Required(shop); }
 Audio::AudioController& GameContext::Audio() const { return Required(audio); }
 Vibration::VibrationController& GameContext::Vibration() const { return Required(vibration); }
 Focus::FocusManager& GameContext::FocusManager() const { return Required(focusManager); }
@@ -756,6 +781,7 @@ Sequence<GameReportHeader> GameContext::GameReportHeaders() const {
     return Sequence<GameReportHeader>::Of(std::move(lines));
 }
 
+Framework::IPriceCatalog* GameContext::PriceCatalogOrNull() { return shop.get(); }
 Ads::IAdvReward* GameContext::AdvCoinsOrNull() { return advCoins.get(); }
 Ads::IAdvReward* GameContext::AdvEnergyOrNull() { return advEnergy.get(); }
 

@@ -102,6 +102,11 @@ class RateAppController;
 namespace Varko::Settings {
 class GameSettings;
 }
+namespace Varko::Shop {
+class IBonusHolder;
+class IPlayerData;
+class ShopController;
+}
 namespace Varko::GoogleGames {
 class GoogleGamesManager;
 }
@@ -193,10 +198,11 @@ public:
     [[nodiscard]] Bonuses::BonusHolder& BonusHolder() const;
     [[nodiscard]] Jackpot::PersonalJackpot& JackpotController() const;
     [[nodiscard]] Player::PlayerData& Player() const;
+    [[nodiscard]] Shop::ShopController& Shop() const;
     /// The offer controller's trigger (does nothing until the offers exist).
     [[nodiscard]] Features::IOfferTrigger& Offers() const;
-    /// The shop's catalogue; none until the shop exists.
-    [[nodiscard]] const Features::IShopCatalog* ShopCatalogOrNull() const { return nullptr; }
+    /// The shop's catalogue as other features read it.
+    [[nodiscard]] const Features::IShopCatalog* ShopCatalogOrNull() const;
     [[nodiscard]] Audio::AudioController& Audio() const;
     [[nodiscard]] Vibration::VibrationController& Vibration() const;
     [[nodiscard]] Focus::FocusManager& FocusManager() const;
@@ -234,8 +240,8 @@ public:
     [[nodiscard]] Counters* CountersOrNull() override { return counters.get(); }
     [[nodiscard]] Focus::FocusManager* FocusManagerOrNull() override { return focusManager.get(); }
     [[nodiscard]] Framework::IChannel* ChannelOrNull(Framework::ChannelId channelId) override;
-    /// The shop's price catalogue is a slot: none.
-    [[nodiscard]] Framework::IPriceCatalog* PriceCatalogOrNull() override { return nullptr; }
+    /// The shop's catalogue.
+    [[nodiscard]] Framework::IPriceCatalog* PriceCatalogOrNull() override;
     [[nodiscard]] Audio::AudioController* AudioOrNull() override { return audio.get(); }
     [[nodiscard]] Vibration::VibrationController* VibrationOrNull() override { return vibration.get(); }
     [[nodiscard]] Framework::Localization::LocalizationManager* LocalizationOrNull() override {
@@ -299,6 +305,11 @@ private:
     std::unique_ptr<Features::IShuffleController> shuffle;
     std::unique_ptr<Features::IVarkoBoxController> varkoBox;
     std::unique_ptr<Player::PlayerData> player;
+    /// Stand in for the player's data and the bonus registry until they exist: nothing mirrored,
+    /// no bonus running.
+    std::unique_ptr<Shop::IPlayerData> playerDataStandIn;
+    std::unique_ptr<Shop::IBonusHolder> bonusHolderStandIn;
+    std::unique_ptr<Shop::ShopController> shop;
     std::unique_ptr<Effects::EffectSystem> effectSystem;
     /// Stands in for the user-info manager until it exists: records with an id and no name.
     std::unique_ptr<Services::IUserInfoDirectory> userInfoDirectory;

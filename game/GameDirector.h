@@ -42,6 +42,9 @@ class IRevenueAnalytics;
 namespace Varko::RateApp {
 class RateAppController;
 }
+namespace Varko::Shop {
+class ShopController;
+}
 namespace Varko::Settings {
 class GameSettings;
 }
@@ -112,6 +115,7 @@ struct GameDirectorDeps {
     Framework::InviteManager& inviteManager;
     Framework::ScreenTimeManager& screenTimeManager;
     Services::FacebookFriends& facebookFriends;
+    Shop::ShopController& shop;
 };
 
 /// Made last by the game context. Each start (the first and every restart) runs `StartupRoutine`
