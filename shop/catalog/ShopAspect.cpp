@@ -6,27 +6,34 @@
 
 namespace Varko::Shop::Client {
 
-namespace {
+ShopAspect::ShopAspect() : percents([this](const BrisenKovald::Server::Item& item) { return ReadPercents(item); }) {}
 
-ShopAspect::Percents ReadPercents(const BrisenKovald::Server::Item& item) {
-    ShopAspect::Percents pairs;
+// An item is dispatched as a creation and an update in one frame, and the server resends it
+// unchanged: a list is complained about once.
+ShopAspect::Percents ShopAspect::ReadPercents(const BrisenKovald::Server::Item& item) {
+    Percents pairs;
     const auto& nums = item.GetNums();
+    const std::vector<std::int32_t> list(nums.begin(), nums.end());
+    const bool warn = list != warnedNums;
+    bool faulty = false;
     const int count = nums.size();
     if (count % 2 != 0) {
-        Engine::Log::WarningF("[ShopAspect] Item #{0} lists {1} numbers, not pairs: the last is ignored", item.Id(), count);
+        faulty = true;
+        if (warn) Engine::Log::WarningF("[ShopAspect] Item #{0} lists {1} numbers, not pairs: the last is ignored", item.Id(), count);
     }
     for (int i = 0; i + 1 < count; i += 2) {
         if (!pairs.emplace(nums.Get(i), nums.Get(i + 1)).second) {
-            Engine::Log::WarningF("[ShopAspect] Item #{0} repeats group type {1}: the first percent is kept", item.Id(),
-                                  nums.Get(i));
+            faulty = true;
+            if (warn) {
+                Engine::Log::WarningF("[ShopAspect] Item #{0} repeats group type {1}: the first percent is kept", item.Id(),
+                                      nums.Get(i));
+            }
         }
     }
+    if (faulty) warnedNums = list;
     return pairs;
 }
 
-}  // namespace
-
-ShopAspect::ShopAspect() : percents(ReadPercents) {}
 
 const ShopAspect::Percents& ShopAspect::GetPercentsMap() { return percents.Get(Item()); }
 

@@ -5,10 +5,15 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "core/client/AspectBase.h"
 #include "core/client/AspectItemClassAttribute.h"
 #include "server/items/ValueCache.h"
+
+namespace BrisenKovald::Server {
+class Item;
+}
 
 namespace Varko::Shop::Client {
 
@@ -38,7 +43,11 @@ public:
     void OnUpdate() override;
 
 private:
+    Percents ReadPercents(const BrisenKovald::Server::Item& item);
+
     BrisenKovald::Server::ValueCache<Percents> percents;
+    /// The last faulty number list warned about.
+    std::vector<std::int32_t> warnedNums;
 };
 
 }  // namespace Varko::Shop::Client

@@ -3,6 +3,7 @@
 // store, the pop-up factory over the code-built templates, and the analytics pipeline in its
 // logging mode, stepped frame by frame.
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -221,6 +222,7 @@ protected:
         for (const auto& entry : log.entries) count += entry.message == message ? 1 : 0;
         return count;
     }
+    [[nodiscard]] bool Logged(const std::string& message) const { return CountLogged(message) > 0; }
 
     Platform::Store::StoreStandIn& store = Platform::Store::StoreStandIn::Instance();
     std::shared_ptr<BrisenKovald::Server::FakeConnection::Script> script =
