@@ -17,6 +17,8 @@
 #include "slot/jackpot/PersonalJackpot.h"
 #include "engine/json/Json.h"
 #include "game/config.pb.h"
+#include "game/shop.pb.h"
+#include "shop/catalog/ShopController.h"
 #include "tests/game/GameTestFixture.h"
 
 namespace Varko::Client {
@@ -64,6 +66,9 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
         bool directorReply = false;
         bool jackpotChains = false;
         std::size_t energyGains = 0;
+        bool shop = false;
+        bool shopCatalog = false;
+        bool shopStatus = false;
     };
     std::size_t energyGains = 0;
     std::map<int, Seen> seen;
@@ -75,6 +80,7 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
         client.RegisterClientConfigHandler([&, row](const std::shared_ptr<const Varko::Client::ClientConfig>&) {
             seen[row].configManager = row >= 7 && context.ConfigManager().GetClientConfig().justWokeUpInterval == 9;
             seen[row].director = row >= 76 && context.Director().GetClientConfig().justWokeUpInterval == 9;
+            seen[row].shop = row >= 28 && context.Shop().CoinsGroupId == "coins";
         });
         client.RegisterSharedConfigHandler([&, row](const MsgConfig::SharedConfig&) {
             seen[row].jackpotChains = context.JackpotController().GetJackpotRoulettesOrNull(68) != nullptr;
@@ -88,6 +94,12 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
             if (dynamic_cast<const MsgClient::LoginReply*>(&message)) {
                 seen[row].directorReply = row >= 76 && context.Director().LogInReplyOrNull() != nullptr;
             }
+            if (dynamic_cast<const com::brisenkovald::game::protocol::MsgShop::Shop*>(&message)) {
+                seen[row].shopCatalog = row >= 28 && context.Shop().Catalog().NumShopLots() == 1;
+            }
+        });
+        client.RegisterNotificationHandler([&, row](BrisenKovald::Enums::NotificationType, const auto&) {
+            seen[row].shopStatus = row >= 28 && Logged("[ShopController][HandleNotifications] Status=Success ShopInternalId=lot");
         });
     });
     EXPECT_EQ(context.Status(), GameContextStatus::Initializing);
@@ -96,13 +108,19 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
     EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end()));
     // The rows whose managers exist, among them the payments, effects, friends, screen time,
     // advertising, settings, rate-app, invitations and speed-up rows.
-    for (const int row : {15, 18, 19, 22, 27, 30, 31, 33, 45, 46, 47, 58, 59, 60, 66, 68, 73}) {
+    for (const int row : {15, 18, 19, 22, 27, 28, 30, 31, 33, 45, 46, 47, 58, 59, 60, 66, 68, 73}) {
         EXPECT_NE(std::find(rows.begin(), rows.end(), row), rows.end()) << row;
     }
 
     auto shared = std::make_shared<MsgConfig::SharedConfig>();
-    shared->set_client_config(R"({"justWokeUpInterval": 9})");
+    shared->set_client_config(R"({"justWokeUpInterval": 9, "shopCoinsGroupId": "coins"})");
     shared->add_jackpot()->set_type_id(68);
+    auto catalogue = std::make_shared<com::brisenkovald::game::protocol::MsgShop::Shop>();
+    catalogue->add_lot()->set_id("lot");
+    BrisenKovald::Server::ServerEvent_Notification status;
+    status.notification.set_notification_type(static_cast<std::int32_t>(BrisenKovald::Enums::NotificationType::PurchaseStatus));
+    status.notification.set_name("lot");
+    status.notification.set_arg1(static_cast<std::int32_t>(BrisenKovald::Enums::PurchaseStatus::Success));
     auto permissions = std::make_shared<MsgClient::PeerPermissions>();
     permissions->set_cheats(true);
     auto reply = std::make_shared<MsgClient::LoginReply>();
@@ -115,6 +133,8 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
     regenerated.set_notification_type(26);
     regenerated.set_arg1(1);
     Varko::Client::ServerClientTestAccess::Enqueue(client, BrisenKovald::Server::ServerEvent_Notification{regenerated});
+    Varko::Client::ServerClientTestAccess::Enqueue(client, BrisenKovald::Server::ServerEvent_Message{catalogue});
+    Varko::Client::ServerClientTestAccess::Enqueue(client, status);
     client.Tick();
 
     for (const int row : rows) {
@@ -126,6 +146,9 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
         EXPECT_EQ(seen[row].directorReply, row >= 76);
         EXPECT_EQ(seen[row].jackpotChains, row >= 22);     // the personal jackpot is row 22
         EXPECT_EQ(seen[row].energyGains, row >= 27 ? 1u : 0u);  // the player is row 27
+        EXPECT_EQ(seen[row].shop, row >= 28);         // the shop is row 28
+        EXPECT_EQ(seen[row].shopCatalog, row >= 28);
+        EXPECT_EQ(seen[row].shopStatus, row >= 28);
     }
 }
 

@@ -1,0 +1,121 @@
+// The shop as the composed client builds it: over the loopback game server, the scripted store
+// and the game context's links.
+
+#include <string>
+#include <vector>
+
+#include "core/items.pb.h"
+#include "core/timers/Timers.h"
+#include "core/itemsdesc.pb.h"
+#include "core/views/framework/IViewContext.h"
+#include "core/views/widgets/IPriceCatalog.h"
+#include "game/shop.pb.h"
+#include "platform/store/StorePurchasing.h"
+#include "server/protocol/Enums.h"
+#include "shop/catalog/ShopController.h"
+#include "shop/windows/ShopLotViewBase.h"
+#include "tests/game/GameTestFixture.h"
+
+namespace VarkoTest {
+namespace {
+
+namespace MsgItems = com::brisenkovald::core::protocol::MsgItems;
+namespace MsgItemsDesc = com::brisenkovald::core::protocol::MsgItemsDesc;
+namespace MsgShop = com::brisenkovald::game::protocol::MsgShop;
+using BrisenKovald::Enums::ItemClass;
+using BrisenKovald::Enums::ItemType;
+
+class GameShopTest : public GameTest {
+protected:
+    GameShopTest() { Platform::Store::StoreStandIn::Instance().Reset(); }
+    ~GameShopTest() override { Platform::Store::StoreStandIn::Instance().Reset(); }
+
+    void SendShopState() {
+        MsgItemsDesc::ClientItemDescriptorList descs;
+        for (const auto& [type, clazz] : {std::pair{ItemType::shop, ItemClass::shop}, std::pair{ItemType::shopTimer, ItemClass::shopTimer}}) {
+            auto* desc = descs.add_descs();
+            desc->set_type(static_cast<std::int32_t>(type));
+            desc->set_item_class(static_cast<std::int32_t>(clazz));
+        }
+        peer->Send(descs);
+        MsgItems::ItemList list;
+        list.set_game_time(1000);
+        list.set_system_time(1'700'000'000'000);
+        auto* shopItem = list.add_changed();
+        shopItem->set_id(70);
+        shopItem->set_type(static_cast<std::int32_t>(ItemType::shop));
+        shopItem->add_nums(2);
+        shopItem->add_nums(25);
+        auto* timer = list.add_changed();
+        timer->set_id(71);
+        timer->set_type(static_cast<std::int32_t>(ItemType::shopTimer));
+        timer->set_name("chestTimer");
+        auto* timeTo = timer->add_long_();
+        timeTo->set_id("timeTo");
+        timeTo->set_value(61'000);
+        auto* duration = timer->add_long_();
+        duration->set_id("duration");
+        duration->set_value(60'000);
+        peer->Send(list);
+
+        MsgShop::Shop shop;
+        auto* gems = shop.add_lot();
+        gems->set_id("gems_1");
+        gems->set_group("gems");
+        gems->set_store_lot_id("com.example.gems_1");
+        auto* chest = shop.add_lot();
+        chest->set_id("chest_1");
+        chest->set_group("chests");
+        chest->add_tag("CoolDownTimer:chestTimer");
+        chest->mutable_in_game_price()->set_packed_type(static_cast<std::int32_t>(ItemType::diamonds));
+        chest->mutable_in_game_price()->set_num(10);
+        peer->Send(shop);
+    }
+
+    [[nodiscard]] bool SentActionNamed(const std::string& name) const {
+        for (const auto& message : peer->received) {
+            if (const auto* action = dynamic_cast<const MsgItems::ApplyAction*>(message.get())) {
+                if (action->name() == name) return true;
+            }
+        }
+        return false;
+    }
+};
+
+TEST_F(GameShopTest, TheContextsShopMirrorsTheServerAndSells) {
+    StartGame();
+    ASSERT_TRUE(RunUntil([&] { return Started(); })) << Dump();
+    Varko::Shop::ShopController& shop = Context().Shop();
+    EXPECT_EQ(Context().PriceCatalogOrNull(), static_cast<Varko::Framework::IPriceCatalog*>(&shop));
+    EXPECT_EQ(Varko::Shop::View::ShopLotViewBase::ShopOrNull(), &shop);
+
+    SendShopState();
+    ASSERT_TRUE(RunUntil([&] { return Logged("[ShopController] [OnProductListUpdated] Result True"); })) << Dump();
+    EXPECT_TRUE(Logged("[ShopController] [OnServerMessage] Update catalog with 2 proto desc"));
+    EXPECT_FALSE(Logged("[ServerClient] Unexpected ItemClass \"shop\""));
+    EXPECT_FALSE(Logged("[ServerClient] Unexpected ItemClass \"shopTimer\""));
+    EXPECT_DOUBLE_EQ(shop.GetGroupFactor(2), 1.25);
+    EXPECT_TRUE(Context().Timers().Contains("chestTimer"));
+    EXPECT_EQ(Context().PriceCatalogOrNull()->InAppPriceString("gems_1"), std::optional<std::string>("$0.99"));
+
+    bool purchased = false;
+    ASSERT_TRUE(shop.BuyInApp(shop.Catalog().GetLotOrNull("gems_1"), [&](bool result) { purchased = result; }));
+    ASSERT_TRUE(RunUntil([&] { return SentActionNamed("gems_1"); })) << Dump();
+    MsgItems::ItemList status;
+    auto* notify = status.add_notifies();
+    notify->set_notification_type(static_cast<std::int32_t>(BrisenKovald::Enums::NotificationType::PurchaseStatus));
+    notify->set_name("gems_1");
+    notify->set_arg1(static_cast<std::int32_t>(BrisenKovald::Enums::PurchaseStatus::Success));
+    peer->Send(status);
+    ASSERT_TRUE(RunUntil([&] { return purchased; })) << Dump();
+
+    // The restart empties the catalogue in place.
+    Varko::Game::Restart(Varko::GameRestartReason::Reconnect);
+    ASSERT_TRUE(RunUntil([&] { return Logged("[GameContext] [Restart] tearing down"); }));
+    EXPECT_EQ(shop.Catalog().NumShopLots(), 0U);
+    EXPECT_EQ(&Context().Shop(), &shop);
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U);
+}
+
+}  // namespace
+}  // namespace VarkoTest
