@@ -93,8 +93,8 @@
 #include "services/social/GoogleGamesManager.h"
 #include "services/storage/PlayerPrefsStorage.h"
 #include "services/vibration/VibrationController.h"
-#include "shop/catalog/IBonusHolder.h"
-#include "shop/catalog/IPlayerData.h"
+#include "core/features/IBonusHolder.h"
+#include "core/features/IPlayerData.h"
 #include "shop/catalog/ShopController.h"
 #include "shop/windows/ShopLotViewBase.h"
 
@@ -183,15 +183,21 @@ public:
     void Trigger(Features::OfferTrigger) override {}
 };
 
-/// The player's data does not exist yet: nothing is mirrored, so only an empty cost can be paid.
-class NoPlayerData final : public Shop::IPlayerData {
+/// The player's data as the shop reads it.
+class ShopPlayerData final : public Features::IPlayerData {
 public:
-    [[nodiscard]] bool CanSpend(const BrisenKovald::Server::ItemUnit& cost) const override { return cost.Num() <= 0; }
-    [[nodiscard]] std::int64_t GetConsumableItemCount(std::int32_t) const override { return 0; }
+    explicit ShopPlayerData(const Player::PlayerData& player) : player(player) {}
+    [[nodiscard]] bool CanSpend(const BrisenKovald::Server::ItemUnit& cost) const override { return player.CanSpend(cost); }
+    [[nodiscard]] std::int64_t GetConsumableItemCount(std::int32_t packedType) const override {
+        return player.GetConsumableItemCount(packedType);
+    }
+
+private:
+    const Player::PlayerData& player;
 };
 
 /// The bonus registry does not exist yet: no bonus runs.
-class NoBonusHolder final : public Shop::IBonusHolder {
+class NoBonusHolder final : public Features::IBonusHolder {
 public:
     [[nodiscard]] bool HasBonus(BrisenKovald::Enums::BonusType) const override { return false; }
 };
@@ -326,10 +332,10 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
         if (type == BrisenKovald::Enums::ItemType::toolRepair) repairToolsChanged.Invoke();
     });
     row(27, "player");
-    playerDataStandIn = std::make_unique<NoPlayerData>();
+    shopPlayerData = std::make_unique<ShopPlayerData>(*player);
     bonusHolderStandIn = std::make_unique<NoBonusHolder>();
     shop = std::make_unique<Shop::ShopController>(*client, *purchaseManager, *bundleManager, *timers, *events,
-                                                  *playerDataStandIn, *bonusHolderStandIn, *popUpFactory,
+                                                  *shopPlayerData, *bonusHolderStandIn, *popUpFactory,
                                                   *externalStorage);  // C; M; N; A ShopAspect, ShopTimerAspect
     Shop::View::ShopLotViewBase::SetShop(shop.get());
     row(28, "shop");
@@ -782,6 +788,7 @@ Sequence<GameReportHeader> GameContext::GameReportHeaders() const {
 }
 
 Framework::IPriceCatalog* GameContext::PriceCatalogOrNull() { return shop.get(); }
+const Features::IShopCatalog* GameContext::ShopCatalogOrNull() const { return shop.get(); }
 Ads::IAdvReward* GameContext::AdvCoinsOrNull() { return advCoins.get(); }
 Ads::IAdvReward* GameContext::AdvEnergyOrNull() { return advEnergy.get(); }
 

@@ -67,7 +67,9 @@ namespace Varko::Framework::Localization {
 class LocalizationManager;
 }
 namespace Varko::Features {
+class IBonusHolder;
 class IFieldItemManager;
+class IPlayerData;
 class IOfferTrigger;
 class IShopCatalog;
 class IShuffleController;
@@ -103,8 +105,6 @@ namespace Varko::Settings {
 class GameSettings;
 }
 namespace Varko::Shop {
-class IBonusHolder;
-class IPlayerData;
 class ShopController;
 }
 namespace Varko::GoogleGames {
@@ -305,10 +305,10 @@ private:
     std::unique_ptr<Features::IShuffleController> shuffle;
     std::unique_ptr<Features::IVarkoBoxController> varkoBox;
     std::unique_ptr<Player::PlayerData> player;
-    /// Stand in for the player's data and the bonus registry until they exist: nothing mirrored,
-    /// no bonus running.
-    std::unique_ptr<Shop::IPlayerData> playerDataStandIn;
-    std::unique_ptr<Shop::IBonusHolder> bonusHolderStandIn;
+    /// The player's data as the shop reads it; the bonus registry's stand-in until the registry
+    /// exists (no bonus runs).
+    std::unique_ptr<Features::IPlayerData> shopPlayerData;
+    std::unique_ptr<Features::IBonusHolder> bonusHolderStandIn;
     std::unique_ptr<Shop::ShopController> shop;
     std::unique_ptr<Effects::EffectSystem> effectSystem;
     /// Stands in for the user-info manager until it exists: records with an id and no name.

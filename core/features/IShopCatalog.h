@@ -16,18 +16,17 @@ namespace Varko::Features {
 class IShopLot {
 public:
     virtual ~IShopLot() = default;
-    /// The lot's content.
-    [[nodiscard]] virtual const std::vector<BrisenKovald::Server::ItemUnit>& items() const = 0;
-    /// The timed bonuses that come with it.
-    [[nodiscard]] virtual const std::vector<BrisenKovald::Server::BonusDesc>& bonuses() const = 0;
+    /// The item entries of the lot's content, in order.
+    [[nodiscard]] virtual const std::vector<BrisenKovald::Server::ItemUnit>& Items() const = 0;
+    /// The timed bonuses of its content, in order.
+    [[nodiscard]] virtual const std::vector<BrisenKovald::Server::BonusDesc>& Bonuses() const = 0;
     /// Whether it is a store lot.
     [[nodiscard]] virtual bool InApp() const = 0;
     /// The store's price text.
     [[nodiscard]] virtual std::string InAppPriceString() const = 0;
 };
 
-/// The shop's current catalogue. The shop implements it; until the shop exists there is no
-/// catalogue (readers get none and offer no lot). Main thread only.
+/// The shop's current catalogue; the shop implements it. Main thread only.
 class IShopCatalog {
 public:
     virtual ~IShopCatalog() = default;

@@ -1,10 +1,11 @@
 #include "shop/catalog/ShopController.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/client/ServerClient.h"
 #include "core/config/ClientConfig.h"
-#include "core/popups/windows/YesNoDialog.h"
+#include "popups/windows/YesNoDialog.h"
 #include "core/timers/AspectTime.h"
 #include "core/timers/GameTimer.h"
 #include "core/timers/Timers.h"
@@ -14,9 +15,9 @@
 #include "server/protocol/Enums.h"
 #include "services/analytics/Events.h"
 #include "services/payments/IPurchaseManager.h"
-#include "shop/catalog/IBonusHolder.h"
+#include "core/features/IBonusHolder.h"
 #include "shop/catalog/ICascadeOffers.h"
-#include "shop/catalog/IPlayerData.h"
+#include "core/features/IPlayerData.h"
 #include "shop/catalog/ShopAspect.h"
 #include "shop/catalog/ShopPopupStandIn.h"
 #include "shop/catalog/ShopTimerAspect.h"
@@ -42,7 +43,8 @@ void PaymentReport(Analytics::Events& events, std::string text) {
 // windows, which the stand-in factory does not open yet.
 ShopController::ShopController(Varko::Client::ServerClient& client, Payments::IPurchaseManager& purchaseManager,
                                Framework::Bundles::IAssetProvider& /*bundleManager*/, Core::Timers& timers,
-                               Analytics::Events& events, IPlayerData& /*player*/, IBonusHolder& bonusHolder,
+                               Analytics::Events& events, Features::IPlayerData& /*player*/,
+                               Features::IBonusHolder& bonusHolder,
                                Core::PopUpFactory& popUpFactory, Services::ExternalStorage& /*externalStorage*/)
     : popupFactory(std::make_unique<ShopPopupStandIn>(popUpFactory)),
       purchaseManager(purchaseManager),
@@ -464,6 +466,25 @@ std::optional<std::string> ShopController::InAppPriceString(std::string_view sho
     const ShopLotPtr lot = catalog.GetLotOrNull(shopLotId);
     if (!lot) return std::nullopt;
     return lot->InAppPriceString();
+}
+
+const std::vector<const Features::IShopLot*>* ShopController::GetGroupOrNull(
+    std::string_view groupId, std::optional<BrisenKovald::Enums::ItemType> affectedItemType) const {
+    std::optional<std::int32_t> type;
+    if (affectedItemType) type = static_cast<std::int32_t>(*affectedItemType);
+    const std::string group = catalog.TryReplaceGroup(groupId, type);
+    const Catalog::ShopCatalog::LotList* lots = catalog.GetGroupOrNull(group);
+    if (lots == nullptr) return nullptr;
+    // The list a reader holds stays valid until the group's lots change.
+    auto& view = groupViews[group];
+    const bool same = view.size() == lots->size() &&
+                      std::equal(view.begin(), view.end(), lots->begin(),
+                                 [](const Features::IShopLot* held, const ShopLotPtr& lot) { return held == lot.get(); });
+    if (!same) {
+        view.clear();
+        for (const ShopLotPtr& lot : *lots) view.push_back(lot.get());
+    }
+    return &view;
 }
 
 void ShopController::Reset() {

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/features/IShopCatalog.h"
 #include "core/views/widgets/IPriceCatalog.h"
 #include "engine/Event.h"
 #include "engine/routines/Routine.h"
@@ -53,6 +54,10 @@ enum class PurchaseResult : std::int32_t;
 namespace Varko::Services {
 class ExternalStorage;
 }
+namespace Varko::Features {
+class IBonusHolder;
+class IPlayerData;
+}
 
 namespace Varko::Shop {
 
@@ -61,9 +66,7 @@ class ShopAspect;
 class ShopTimerAspect;
 }  // namespace Client
 
-class IBonusHolder;
 class ICascadeOffers;
-class IPlayerData;
 class IShopPopupFactory;
 
 /// Contract:
@@ -82,7 +85,7 @@ class IShopPopupFactory;
 /// Made once by the game context (row 28), which registers nothing else for it: the constructor
 /// registers, in this order, a client-configuration, a message and a notification handler and the
 /// actors of `ShopAspect` and `ShopTimerAspect`. Every dependency outlives it. Main thread only.
-class ShopController final : public Framework::IPriceCatalog {
+class ShopController final : public Framework::IPriceCatalog, public Features::IShopCatalog {
 public:
     using PurchaseCallback = std::function<void(bool lotPurchased)>;
     using CascadeCallback = std::function<void(bool cascadeComplete)>;
@@ -91,7 +94,7 @@ public:
 
     ShopController(Varko::Client::ServerClient& client, Payments::IPurchaseManager& purchaseManager,
                    Framework::Bundles::IAssetProvider& bundleManager, Core::Timers& timers, Analytics::Events& events,
-                   IPlayerData& player, IBonusHolder& bonusHolder, Core::PopUpFactory& popUpFactory,
+                   Features::IPlayerData& player, Features::IBonusHolder& bonusHolder, Core::PopUpFactory& popUpFactory,
                    Services::ExternalStorage& externalStorage);
     ~ShopController() override;
     ShopController(const ShopController&) = delete;
@@ -164,6 +167,10 @@ public:
     [[nodiscard]] Engine::Event<>& CatalogUpdateEvent() override { return catalogUpdateForLabels; }
     [[nodiscard]] std::optional<std::string> InAppPriceString(std::string_view shopLotId) const override;
 
+    // Other features ----------------------------------------------------------------------------------
+    [[nodiscard]] const std::vector<const Features::IShopLot*>* GetGroupOrNull(
+        std::string_view groupId, std::optional<BrisenKovald::Enums::ItemType> affectedItemType) const override;
+
 private:
     void OnCreateShop(Client::ShopAspect* aspect);
     void OnUpdateShop(Client::ShopAspect* aspect);
@@ -193,7 +200,10 @@ private:
     Core::Timers& timers;
     const BrisenKovald::Server::ITimeContext& timeContext;
     Analytics::Events& events;
-    IBonusHolder& bonusHolder;
+    Features::IBonusHolder& bonusHolder;
+    /// What other features read of a group: the lots as `IShopLot`, kept per group until its
+    /// lots change.
+    mutable std::map<std::string, std::vector<const Features::IShopLot*>, std::less<>> groupViews;
     ICascadeOffers* cascadeOffers = nullptr;
     Engine::RoutineHandle catalogUpdateRoutine;
     KeyedEvent<> catalogUpdateEvent;

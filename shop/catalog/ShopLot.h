@@ -9,6 +9,7 @@
 #include "server/items/BonusDesc.h"
 #include "server/items/ItemOrBonus.h"
 #include "server/items/ItemUnit.h"
+#include "core/features/IShopCatalog.h"
 
 namespace com::brisenkovald::game::protocol::MsgShop {
 class ShopLot;
@@ -29,7 +30,7 @@ namespace Varko::Shop::Catalog {
 /// leading "MainPartLength" entries, rounded up; all of them when the tag is absent or 0) and a
 /// side part. The receipt is a secret of the store: it never reaches `ToString` or a log line.
 /// Main thread only.
-class ShopLot final {
+class ShopLot final : public Features::IShopLot {
 public:
     using ItemOrBonus = BrisenKovald::Server::ItemOrBonus;
     using ItemUnit = BrisenKovald::Server::ItemUnit;
@@ -39,7 +40,7 @@ public:
     /// A copy of the source's ids (prefixed "cached_"), prices, group, successor and tags (the
     /// same tag table, shared) holding `content`; title, description and receipt stay default.
     ShopLot(const ShopLot& source, std::vector<ItemOrBonus> content);
-    ~ShopLot();
+    ~ShopLot() override;
 
     // Identity and prices
     [[nodiscard]] const std::string& InternalId() const { return internalId; }
@@ -50,7 +51,7 @@ public:
     [[nodiscard]] const ItemUnit& InGamePrice() const { return inGamePrice; }
     /// The store's localised price as a number (units of the currency); 0 until merged.
     [[nodiscard]] double InAppPrice() const { return inAppPrice; }
-    [[nodiscard]] const std::string& InAppPriceString() const { return inAppPriceString; }
+    [[nodiscard]] std::string InAppPriceString() const override { return inAppPriceString; }
     [[nodiscard]] const std::string& Title() const { return title; }
     [[nodiscard]] const std::string& Description() const { return description; }
     /// Secret: never logged.
@@ -59,13 +60,13 @@ public:
     /// Sold for game currency: the in-game price is not empty.
     [[nodiscard]] bool InGame() const { return !inGamePrice.IsEmpty(); }
     /// Sold through the store: a store product with a non-zero store price.
-    [[nodiscard]] bool InApp() const { return !storeLotId.empty() && inAppPrice != 0; }
+    [[nodiscard]] bool InApp() const override { return !storeLotId.empty() && inAppPrice != 0; }
     [[nodiscard]] bool HasSomePrice() const { return InGame() || InApp(); }
 
     // Content
     [[nodiscard]] const std::vector<ItemOrBonus>& ItemOrBonuses() const { return itemOrBonuses; }
-    [[nodiscard]] const std::vector<ItemUnit>& Items() const { return items; }
-    [[nodiscard]] const std::vector<BonusDesc>& Bonuses() const { return bonuses; }
+    [[nodiscard]] const std::vector<ItemUnit>& Items() const override { return items; }
+    [[nodiscard]] const std::vector<BonusDesc>& Bonuses() const override { return bonuses; }
     [[nodiscard]] const std::vector<ItemOrBonus>& MainPart() const { return mainPart; }
     [[nodiscard]] const std::vector<ItemOrBonus>& SidePart() const { return sidePart; }
     /// Fills the content lists once; throws std::logic_error

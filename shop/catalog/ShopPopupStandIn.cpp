@@ -1,6 +1,6 @@
 #include "shop/catalog/ShopPopupStandIn.h"
 
-#include "core/popups/factory/PopUpFactory.h"
+#include "popups/factory/PopUpFactory.h"
 #include "engine/Log.h"
 #include "engine/routines/Routine.h"
 

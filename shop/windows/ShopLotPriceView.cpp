@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "assets/widgets/items/ItemUnitView.h"
+#include "widgets/items/ItemUnitView.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/TextLabel.h"
 #include "shop/catalog/ShopController.h"

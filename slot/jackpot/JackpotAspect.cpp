@@ -50,7 +50,7 @@ const Features::IShopLot* JackpotAspect::GetPurchaseLotOrNull(const Features::IS
     if (lots == nullptr) return nullptr;
     for (const Features::IShopLot* lot : *lots) {
         if (lot == nullptr) continue;
-        for (const auto& unit : lot->items()) {
+        for (const auto& unit : lot->Items()) {
             if (unit.PackedType() == JackpotType()) return lot;
         }
     }
@@ -58,7 +58,7 @@ const Features::IShopLot* JackpotAspect::GetPurchaseLotOrNull(const Features::IS
 }
 
 std::int32_t JackpotAspect::GetRollsFromLot(const Features::IShopLot& lot) const {
-    for (const auto& unit : lot.items()) {
+    for (const auto& unit : lot.Items()) {
         if (unit.PackedType() == JackpotType()) return static_cast<std::int32_t>(unit.Num());
     }
     return 0;

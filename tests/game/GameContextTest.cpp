@@ -85,8 +85,9 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
         client.RegisterSharedConfigHandler([&, row](const MsgConfig::SharedConfig&) {
             seen[row].jackpotChains = context.JackpotController().GetJackpotRoulettesOrNull(68) != nullptr;
         });
-        client.RegisterNotificationHandler([&, row](BrisenKovald::Enums::NotificationType, const MsgItems::ItemNotify&) {
-            seen[row].energyGains = energyGains;
+        client.RegisterNotificationHandler([&, row](BrisenKovald::Enums::NotificationType type, const MsgItems::ItemNotify&) {
+            // The energy notification only: the purchase status that follows it is the shop's.
+            if (type != BrisenKovald::Enums::NotificationType::PurchaseStatus) seen[row].energyGains = energyGains;
         });
         if (row == 27) context.Player().evEnegyAddedByTimeout.Subscribe([&](std::int32_t) { ++energyGains; });
         client.RegisterMessageHandler([&, row](const google::protobuf::Message& message) {

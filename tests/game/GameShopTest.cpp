@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/features/IShopCatalog.h"
 #include "core/items.pb.h"
 #include "core/timers/Timers.h"
 #include "core/itemsdesc.pb.h"
@@ -97,6 +98,15 @@ TEST_F(GameShopTest, TheContextsShopMirrorsTheServerAndSells) {
     EXPECT_DOUBLE_EQ(shop.GetGroupFactor(2), 1.25);
     EXPECT_TRUE(Context().Timers().Contains("chestTimer"));
     EXPECT_EQ(Context().PriceCatalogOrNull()->InAppPriceString("gems_1"), std::optional<std::string>("$0.99"));
+    // Other features read the same lots (the jackpot's and the VIP windows' groups).
+    const Varko::Features::IShopCatalog* features = Context().ShopCatalogOrNull();
+    ASSERT_NE(features, nullptr);
+    const auto* chests = features->GetGroupOrNull("chests", std::nullopt);
+    ASSERT_NE(chests, nullptr);
+    ASSERT_EQ(chests->size(), 1U);
+    EXPECT_EQ(chests->front(), shop.Catalog().GetLotOrNull("chest_1").get());
+    EXPECT_EQ(features->GetGroupOrNull("chests", std::nullopt), chests);  // the same list while the lots stay
+    EXPECT_EQ(features->GetGroupOrNull("none", std::nullopt), nullptr);
 
     bool purchased = false;
     ASSERT_TRUE(shop.BuyInApp(shop.Catalog().GetLotOrNull("gems_1"), [&](bool result) { purchased = result; }));

@@ -14,7 +14,7 @@
 #include "core/client/ServerClient.h"
 #include "core/items.pb.h"
 #include "core/itemsdesc.pb.h"
-#include "core/popups/windows/YesNoDialog.h"
+#include "popups/windows/YesNoDialog.h"
 #include "core/timers/Timers.h"
 #include "game/shop.pb.h"
 #include "platform/social/Deferred.h"
@@ -24,10 +24,10 @@
 #include "server/protocol/Enums.h"
 #include "services/payments/PurchaseManager.h"
 #include "services/storage/MemoryStorage.h"
-#include "shop/catalog/IBonusHolder.h"
-#include "shop/catalog/IPlayerData.h"
+#include "core/features/IBonusHolder.h"
+#include "core/features/IPlayerData.h"
 #include "shop/catalog/ShopController.h"
-#include "tests/core/popups/FactoryFixture.h"
+#include "tests/popups/FactoryFixture.h"
 #include "tests/server/facade/FakeConnection.h"
 #include "tests/support/services/EventsProbe.h"
 
@@ -82,13 +82,13 @@ inline std::shared_ptr<Varko::Shop::Catalog::ShopLot> MakeLot(const LotSpec& spe
     return std::make_shared<Varko::Shop::Catalog::ShopLot>(MakeLotMessage(spec));
 }
 
-class NoPlayer final : public Varko::Shop::IPlayerData {
+class NoPlayer final : public Varko::Features::IPlayerData {
 public:
     bool CanSpend(const BrisenKovald::Server::ItemUnit&) const override { return false; }
     std::int64_t GetConsumableItemCount(std::int32_t) const override { return 0; }
 };
 
-class NoBonuses final : public Varko::Shop::IBonusHolder {
+class NoBonuses final : public Varko::Features::IBonusHolder {
 public:
     bool HasBonus(BrisenKovald::Enums::BonusType) const override { return false; }
 };

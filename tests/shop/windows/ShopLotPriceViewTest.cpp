@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/widgets/items/ItemUnitView.h"
+#include "widgets/items/ItemUnitView.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/TextLabel.h"
 #include "services/payments/ProductData.h"

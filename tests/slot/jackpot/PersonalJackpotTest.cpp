@@ -186,8 +186,8 @@ TEST_F(PersonalJackpotTest, SpinResultsReachOnlyListenersAndActionsAreSent) {
 struct Lot final : Varko::Features::IShopLot {
     std::vector<ItemUnit> content;
     std::vector<BrisenKovald::Server::BonusDesc> none;
-    [[nodiscard]] const std::vector<ItemUnit>& items() const override { return content; }
-    [[nodiscard]] const std::vector<BrisenKovald::Server::BonusDesc>& bonuses() const override { return none; }
+    [[nodiscard]] const std::vector<ItemUnit>& Items() const override { return content; }
+    [[nodiscard]] const std::vector<BrisenKovald::Server::BonusDesc>& Bonuses() const override { return none; }
     [[nodiscard]] bool InApp() const override { return true; }
     [[nodiscard]] std::string InAppPriceString() const override { return "$1"; }
 };

@@ -1,13 +1,13 @@
 #pragma once
-// What the shop reads of the player's mirrored amounts.
+// What features outside the player's data read of its mirrored amounts.
 
 #include <cstdint>
 
 #include "server/items/ItemUnit.h"
 
-namespace Varko::Shop {
+namespace Varko::Features {
 
-/// The composition root hands the shop an implementation over the player's data.
+/// The composition root hands an implementation over the player's data (the shop reads it).
 class IPlayerData {
 public:
     virtual ~IPlayerData() = default;
@@ -17,4 +17,4 @@ public:
     [[nodiscard]] virtual std::int64_t GetConsumableItemCount(std::int32_t packedType) const = 0;
 };
 
-}  // namespace Varko::Shop
+}  // namespace Varko::Features
