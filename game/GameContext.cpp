@@ -196,10 +196,14 @@ private:
     const Player::PlayerData& player;
 };
 
-/// The bonus registry does not exist yet: no bonus runs.
-class NoBonusHolder final : public Features::IBonusHolder {
+/// The bonus registry as the shop reads it.
+class ShopBonusHolder final : public Features::IBonusHolder {
 public:
-    [[nodiscard]] bool HasBonus(BrisenKovald::Enums::BonusType) const override { return false; }
+    explicit ShopBonusHolder(const Bonuses::BonusHolder& holder) : holder(holder) {}
+    [[nodiscard]] bool HasBonus(BrisenKovald::Enums::BonusType type) const override { return holder.ContainsBonus(type); }
+
+private:
+    const Bonuses::BonusHolder& holder;
 };
 
 std::string FormatUtc(std::int64_t ticks) {
@@ -333,9 +337,9 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
     });
     row(27, "player");
     shopPlayerData = std::make_unique<ShopPlayerData>(*player);
-    bonusHolderStandIn = std::make_unique<NoBonusHolder>();
+    shopBonusHolder = std::make_unique<ShopBonusHolder>(*bonusHolder);
     shop = std::make_unique<Shop::ShopController>(*client, *purchaseManager, *bundleManager, *timers, *events,
-                                                  *shopPlayerData, *bonusHolderStandIn, *popUpFactory,
+                                                  *shopPlayerData, *shopBonusHolder, *popUpFactory,
                                                   *externalStorage);  // C; M; N; A ShopAspect, ShopTimerAspect
     Shop::View::ShopLotViewBase::SetShop(shop.get());
     row(28, "shop");

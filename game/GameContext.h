@@ -305,10 +305,9 @@ private:
     std::unique_ptr<Features::IShuffleController> shuffle;
     std::unique_ptr<Features::IVarkoBoxController> varkoBox;
     std::unique_ptr<Player::PlayerData> player;
-    /// The player's data as the shop reads it; the bonus registry's stand-in until the registry
-    /// exists (no bonus runs).
+    /// The player's data and the bonus registry as the shop reads them.
     std::unique_ptr<Features::IPlayerData> shopPlayerData;
-    std::unique_ptr<Features::IBonusHolder> bonusHolderStandIn;
+    std::unique_ptr<Features::IBonusHolder> shopBonusHolder;
     std::unique_ptr<Shop::ShopController> shop;
     std::unique_ptr<Effects::EffectSystem> effectSystem;
     /// Stands in for the user-info manager until it exists: records with an id and no name.

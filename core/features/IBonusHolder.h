@@ -5,8 +5,7 @@
 
 namespace Varko::Features {
 
-/// The composition root hands an implementation over the bonus registry (the shop holds it);
-/// until the registry exists, a stand-in in which no bonus runs.
+/// The composition root hands an implementation over the bonus registry (the shop holds it).
 class IBonusHolder {
 public:
     virtual ~IBonusHolder() = default;
