@@ -15,6 +15,8 @@
 #include "peers/network/RsaKeyPair.h"
 #include "server/protocol/DebugText.h"
 #include "server/protocol/Enums.h"
+#include "tools/devserver/DevShop.h"
+#include "game/shop.pb.h"
 
 namespace Varko::DevServer {
 namespace {
@@ -30,7 +32,9 @@ using BrisenKovald::Network::Loopback::LoopbackPeer;
 // The client configuration inside the shared configuration: the bundle section and the defaults
 // of the reconnect window, spelled out so the log shows what the client was told.
 constexpr const char* kClientConfig =
-    R"({"justWokeUpInterval":5,"requestTimeGuard":0.5,"bundles":{"quaityTimings":[1,3,10],"maxRetries":3}})";
+    R"({"justWokeUpInterval":5,"requestTimeGuard":0.5,"bundles":{"quaityTimings":[1,3,10],"maxRetries":3},)"
+    R"("shopCoinsGroupId":"coins","shopEnergyGroupId":"energy","shopDiamondGroupId":"diamonds",)"
+    R"("shopComboGroupId":"combo","toolRepairGroupId":"repair","toolRestartCollectGroupId":"restart"})";
 
 std::int64_t NowMilliseconds() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
@@ -73,6 +77,7 @@ DevGameServer::DevGameServer(BrisenKovald::Network::SessionSettings settings,
     m_peer = std::make_unique<LoopbackPeer>(m_settings, m_key, m_port);
     m_peer->echo = false;
     m_port = m_peer->Port();
+    m_shop = std::make_unique<DevShop>();
 }
 
 DevGameServer::~DevGameServer() = default;
@@ -173,14 +178,24 @@ void DevGameServer::Handle(const google::protobuf::Message& message) {
         level->add_num(1);
         Send(info);
     } else if (descriptor == MsgItems::ApplyAction::descriptor()) {
-        // No game rules here: the clocks move on, the items stay as they are.
+        // No game rules here: the clocks move on, the items stay as they are; a purchase on the
+        // shop item gets its scripted status.
         MsgItems::ItemList list;
         list.set_who(m_player.userId);
         list.set_game_time(NowMilliseconds());
         list.set_system_time(NowMilliseconds());
+        const bool shop = m_shop->Answer(static_cast<const MsgItems::ApplyAction&>(message), list);
         Send(list);
-        Engine::Log::Info("[DevServer] [Game] no game rules here: the action changes nothing");
+        if (!shop) Engine::Log::Info("[DevServer] [Game] no game rules here: the action changes nothing");
     }
+}
+
+void DevGameServer::OnStoreReceiptAccepted() {
+    MsgItems::ItemList list;
+    list.set_who(m_player.userId);
+    list.set_game_time(NowMilliseconds());
+    list.set_system_time(NowMilliseconds());
+    if (m_shop->CompleteStorePurchase(list)) Send(list);
 }
 
 void DevGameServer::AcceptLogin(const std::string& how) {
@@ -214,6 +229,7 @@ void DevGameServer::SendInitialState() {
     Describe(descriptors, ItemType::shield, ItemClass::shield);
     Describe(descriptors, ItemType::diamonds, ItemClass::diamonds);
     Describe(descriptors, ItemType::level, ItemClass::level);
+    m_shop->Describe(descriptors);
     Send(descriptors);
 
     MsgItems::Initial initial;
@@ -240,7 +256,10 @@ void DevGameServer::SendInitialState() {
     level.set_num3(0);     // score
     level.set_num4(1000);  // score of the next level
     level.add_nums(0);     // no reward entries
+    m_shop->AddItems(list, NowMilliseconds());
     Send(initial);
+    const auto catalog = m_shop->Catalog();
+    Send(catalog);
     Engine::Log::InfoF("[DevServer] [Game] sent the initial state: {0} items of {1} types", list.changed_size(),
                        descriptors.descs_size());
 }

@@ -23,6 +23,8 @@ class RsaKeyPair;
 
 namespace Varko::DevServer {
 
+class DevShop;
+
 /// The one player the dev server knows.
 struct DevPlayer {
     std::int64_t userId = 1001;
@@ -54,6 +56,9 @@ public:
 
     void Poll();
 
+    /// The web service accepted a store receipt: the purchase waiting for it succeeds.
+    void OnStoreReceiptAccepted();
+
     /// Log-ins answered with a non-zero id (tests and the log).
     [[nodiscard]] int LoginsAccepted() const noexcept { return m_loginsAccepted; }
 
@@ -69,6 +74,7 @@ private:
     std::uint16_t m_port = 0;
     DevPlayer m_player;
     std::unique_ptr<BrisenKovald::Network::Loopback::LoopbackPeer> m_peer;
+    std::unique_ptr<DevShop> m_shop;
     bool m_hadClient = false;
     int m_handshakesSeen = 0;
     int m_reconnectsSeen = 0;

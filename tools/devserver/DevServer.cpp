@@ -114,6 +114,9 @@ DevServer::DevServer(const DevServerOptions& options) {
     environment.userId = player.userId;
     environment.userName = player.userName;
     m_web->SetLoginEnvironment(environment);
+    // Every store receipt is good here; the game server then reports the purchase's success.
+    m_web->SetDefault("paymentHandleReceipt",
+                      Testing::WebReply::Ok({{"transactionStatus", "PAYMENT_SUCCESS"}, {"skipAnalytics", true}, {"firebaseRevenue", 0}}));
 
     m_clientConfig = {
         // Service ids and keys stay unset: the outside services are off against the dev server.
@@ -150,6 +153,7 @@ void DevServer::LogRequests() {
         ++m_webCallsLogged;
         Engine::Log::InfoF("[DevServer] [Web] {0} {1} method \"{2}\", payload of {3} bytes", call.verb, call.path,
                            call.method, call.payload ? call.payload->size() : 0);
+        if (call.method == "paymentHandleReceipt") m_game->OnStoreReceiptAccepted();
     }
     if (static_cast<std::size_t>(m_resources->TotalRequests()) == m_resourceRequestsLogged) return;
     const auto requests = m_resources->RequestLog();

@@ -27,6 +27,7 @@
 #include "assets/localization/LocalizationManager.h"
 #include "core/client.pb.h"
 #include "core/items.pb.h"
+#include "game/shop.pb.h"
 #include "engine/Log.h"
 #include "engine/http/Http.h"
 #include "engine/storage/StoredSettings.h"
@@ -271,10 +272,63 @@ TEST_F(DevServerTest, GameServerLogsInByTokenAndSendsTheInitialItems) {
         ASSERT_NE(coins, nullptr);
         EXPECT_EQ(coins->Type(), Enums::ItemType::coins);
         EXPECT_EQ(coins->Num3(), 2500);
-        EXPECT_EQ(client.server.ItemCount(), 5u);
+        EXPECT_EQ(client.server.ItemCount(), 7u);  // with the shop item and one shop timer
         client.server.DisconnectNow();
     }
     EXPECT_EQ(Log().find(peer.at("token").get<std::string>()), std::string::npos);
+}
+
+// The shop: its catalogue after the initial items, and the scripted answers to purchases.
+TEST_F(DevServerTest, GameServerSendsTheShopAndAnswersPurchases) {
+    const auto payload = LogIn();
+    ASSERT_TRUE(payload.is_object()) << Log();
+    const int port = std::stoi(payload.at("user").at("profile").at("core").at("peerInfo").at("ports")[0].get<std::string>().substr(4));
+    GameClient client(Session());
+    auto login = std::make_shared<MsgClient::Login>();
+    login->set_user_name("Shopper");
+    client.server.SubmitCommand(Server::ServerCommand_Connect{"127.0.0.1", port});
+    client.server.SubmitCommand(Server::ServerCommand_SendMessage{login});
+    const com::brisenkovald::game::protocol::MsgShop::Shop* catalog = nullptr;
+    ASSERT_TRUE(client.RunUntil([&] {
+        for (const auto& event : client.events) {
+            if (const auto* message = std::get_if<Server::ServerEvent_Message>(&event)) {
+                if (auto* shop = dynamic_cast<const com::brisenkovald::game::protocol::MsgShop::Shop*>(message->message.get())) catalog = shop;
+            }
+        }
+        return catalog != nullptr;
+    })) << Log();
+    std::vector<std::string> groups;
+    for (const auto& lot : catalog->lot()) {
+        if (groups.empty() || groups.back() != lot.group()) groups.push_back(lot.group());
+    }
+    EXPECT_EQ(groups, (std::vector<std::string>{"coins", "energy", "diamonds", "combo", "repair", "restart"}));
+    const Server::Item* shopItem = client.server.FindItemOrNull(20);
+    ASSERT_NE(shopItem, nullptr);
+    EXPECT_EQ(shopItem->Type(), Enums::ItemType::shop);
+
+    const auto statusOf = [&](const std::string& lotId) -> std::optional<std::int32_t> {
+        std::optional<std::int32_t> status;
+        for (const auto& event : client.events) {
+            if (const auto* n = std::get_if<Server::ServerEvent_Notification>(&event)) {
+                if (n->notification.name() == lotId) status = n->notification.arg1();
+            }
+        }
+        return status;
+    };
+    const auto act = [&](Enums::ActionChoice choice, const std::string& name) {
+        auto action = std::make_shared<com::brisenkovald::core::protocol::MsgItems::ApplyAction>();
+        action->set_item(20);
+        action->set_choice(static_cast<std::int32_t>(choice));
+        action->set_name(name);
+        client.server.SubmitCommand(Server::ServerCommand_SendMessage{action});
+    };
+    act(Enums::ActionChoice::Activate, "energy_1");
+    ASSERT_TRUE(client.RunUntil([&] { return statusOf("energy_1").has_value(); })) << Log();
+    EXPECT_EQ(*statusOf("energy_1"), static_cast<std::int32_t>(Enums::PurchaseStatus::InGameSuccess));
+    act(Enums::ActionChoice::BuyAndActivate, "coins_1");
+    ASSERT_TRUE(client.RunUntil([&] { return statusOf("coins_1").has_value(); })) << Log();
+    EXPECT_EQ(*statusOf("coins_1"), static_cast<std::int32_t>(Enums::PurchaseStatus::Pending));
+    client.server.DisconnectNow();
 }
 
 TEST_F(DevServerTest, GamePortGoesDownAndComesBackOnSignals) {

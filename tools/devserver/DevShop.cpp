@@ -1,0 +1,154 @@
+#include "tools/devserver/DevShop.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "core/items.pb.h"
+#include "core/itemsdesc.pb.h"
+#include "engine/Log.h"
+#include "game/shop.pb.h"
+#include "server/protocol/Enums.h"
+
+namespace Varko::DevServer {
+namespace {
+
+namespace MsgItems = ::com::brisenkovald::core::protocol::MsgItems;
+namespace MsgShop = ::com::brisenkovald::game::protocol::MsgShop;
+using BrisenKovald::Enums::ActionChoice;
+using BrisenKovald::Enums::ItemClass;
+using BrisenKovald::Enums::ItemType;
+using BrisenKovald::Enums::NotificationType;
+using BrisenKovald::Enums::PurchaseStatus;
+
+struct Content {
+    ItemType type = ItemType::none;
+    std::int32_t nominal = 0;  // coins in thousands
+    const char* bonus = nullptr;
+};
+
+MsgShop::ShopLot& AddLot(MsgShop::Shop& shop, const char* id, const char* group, const char* storeLotId,
+                         std::pair<ItemType, std::int32_t> inGamePrice, std::initializer_list<Content> content,
+                         std::initializer_list<const char*> tags) {
+    MsgShop::ShopLot& lot = *shop.add_lot();
+    lot.set_id(id);
+    lot.set_group(group);
+    lot.set_store_lot_id(storeLotId);
+    if (inGamePrice.first != ItemType::none) {
+        lot.mutable_in_game_price()->set_packed_type(static_cast<std::int32_t>(inGamePrice.first));
+        lot.mutable_in_game_price()->set_num(inGamePrice.second);
+    }
+    for (const Content& entry : content) {
+        auto* unit = lot.add_content();
+        if (entry.bonus != nullptr) {
+            unit->set_bonus(entry.bonus);
+        } else {
+            unit->mutable_item()->set_packed_type(static_cast<std::int32_t>(entry.type));
+            unit->mutable_item()->set_num(entry.nominal);
+        }
+    }
+    for (const char* tag : tags) lot.add_tag(tag);
+    return lot;
+}
+
+void Status(MsgItems::ItemList& answer, PurchaseStatus status, const std::string& lotId) {
+    auto* notify = answer.add_notifies();
+    notify->set_notification_type(static_cast<std::int32_t>(NotificationType::PurchaseStatus));
+    notify->set_name(lotId);
+    notify->set_arg1(static_cast<std::int32_t>(status));
+    Engine::Log::InfoF("[DevServer] [Shop] purchase status {0} for lot \"{1}\"", BrisenKovald::Enums::ToString(status), lotId);
+}
+
+}  // namespace
+
+void DevShop::Describe(com::brisenkovald::core::protocol::MsgItemsDesc::ClientItemDescriptorList& list) const {
+    for (const auto& [type, clazz] : {std::pair{ItemType::shop, ItemClass::shop}, std::pair{ItemType::shopTimer, ItemClass::shopTimer}}) {
+        auto* desc = list.add_descs();
+        desc->set_type(static_cast<std::int32_t>(type));
+        desc->set_item_class(static_cast<std::int32_t>(clazz));
+    }
+}
+
+void DevShop::AddItems(MsgItems::ItemList& list, std::int64_t nowMs) const {
+    MsgItems::Item& shop = *list.add_changed();
+    shop.set_id(ShopItemId);
+    shop.set_type(static_cast<std::int32_t>(ItemType::shop));
+    // Percent pairs (group type, percent): coins lots give 20 % more, diamonds lots 10 %.
+    for (const std::int32_t n : {static_cast<std::int32_t>(ItemType::coins), 20, static_cast<std::int32_t>(ItemType::diamonds), 10}) {
+        shop.add_nums(n);
+    }
+    MsgItems::Item& timer = *list.add_changed();
+    timer.set_id(TimerItemId);
+    timer.set_type(static_cast<std::int32_t>(ItemType::shopTimer));
+    timer.set_name(TimerName);
+    auto* timeTo = timer.add_long_();
+    timeTo->set_id("timeTo");
+    timeTo->set_value(nowMs + 3'600'000);
+    auto* duration = timer.add_long_();
+    duration->set_id("duration");
+    duration->set_value(3'600'000);
+}
+
+MsgShop::Shop DevShop::Catalog() const {
+    constexpr std::pair<ItemType, std::int32_t> kStoreOnly{ItemType::none, 0};
+    MsgShop::Shop shop;
+    AddLot(shop, "coins_1", "coins", "com.varko.coins_1", kStoreOnly, {{ItemType::coins, 100}}, {"UseShopFactor:1", "Icon:coins_s"});
+    AddLot(shop, "coins_2", "coins", "com.varko.coins_2", kStoreOnly,
+           {{ItemType::coins, 600}, {ItemType::none, 0, "BanditCoinsFactor@1h:2"}},
+           {"UseShopFactor:1", "MainPartLength:1", "Popular", "More:20", "OldPrice:coins_1", "Icon:coins_m"});
+    AddLot(shop, "energy_1", "energy", "", {ItemType::diamonds, 10}, {{ItemType::energy, 50}}, {"Icon:energy_s"});
+    AddLot(shop, "energy_2", "energy", "com.varko.energy_2", {ItemType::diamonds, 30}, {{ItemType::energy, 200}},
+           {"BestValue", "Icon:energy_m"});
+    AddLot(shop, "diamonds_1", "diamonds", "com.varko.diamonds_1", kStoreOnly, {{ItemType::diamonds, 100}},
+           {"UseShopFactor:1", "Off:25", "Icon:diamonds_s"});
+    AddLot(shop, "combo_1", "combo", "com.varko.combo_1", kStoreOnly,
+           {{ItemType::coins, 1000}, {ItemType::energy, 100}, {ItemType::none, 0, "Premium@1d"}},
+           {"MainPartLength:2", "NextLotId:combo_2"});
+    AddLot(shop, "combo_2", "combo", "com.varko.combo_2", kStoreOnly, {{ItemType::coins, 2000}, {ItemType::energy, 200}},
+           {"MainPartLength:2", "NextLotId:combo_3", "PrizePercent:120"});
+    AddLot(shop, "combo_3", "combo", "com.varko.combo_3", kStoreOnly, {{ItemType::coins, 4000}, {ItemType::diamonds, 50}},
+           {"MainPartLength:1"});
+    AddLot(shop, "repair_1", "repair", "", {ItemType::diamonds, 5}, {{ItemType::toolRepair, 1}}, {});
+    AddLot(shop, "restart_1", "restart", "", {ItemType::diamonds, 5}, {{ItemType::toolCollectRestart, 1}},
+           {"CoolDownTimer:restart_cooldown"});
+    return shop;
+}
+
+bool DevShop::Answer(const MsgItems::ApplyAction& action, MsgItems::ItemList& answer) {
+    if (action.item() != ShopItemId) return false;
+    switch (static_cast<ActionChoice>(action.choice())) {
+        case ActionChoice::Activate:
+            Status(answer, PurchaseStatus::InGameSuccess, action.name());
+            return true;
+        case ActionChoice::BuyAndActivate:
+            waitingForStore.push_back(action.name());
+            Status(answer, PurchaseStatus::Pending, action.name());
+            return true;
+        case ActionChoice::MarkRead:
+        {
+            // The store purchase of that product failed: its oldest waiting lot waits no more.
+            Engine::Log::InfoF("[DevServer] [Shop] store purchase of \"{0}\" cancelled", action.name());
+            const MsgShop::Shop catalog = Catalog();
+            const auto sold = std::find_if(waitingForStore.begin(), waitingForStore.end(), [&](const std::string& lotId) {
+                return std::any_of(catalog.lot().begin(), catalog.lot().end(), [&](const MsgShop::ShopLot& lot) {
+                    return lot.id() == lotId && lot.store_lot_id() == action.name();
+                });
+            });
+            if (sold != waitingForStore.end()) waitingForStore.erase(sold);
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+bool DevShop::CompleteStorePurchase(MsgItems::ItemList& answer) {
+    if (waitingForStore.empty()) return false;
+    const std::string lotId = waitingForStore.front();
+    waitingForStore.pop_front();
+    Status(answer, PurchaseStatus::Success, lotId);
+    return true;
+}
+
+}  // namespace Varko::DevServer

@@ -1,0 +1,51 @@
+#pragma once
+// The dev server's shop: the catalogue, the shop item and one shop timer, and scripted answers
+// to the client's purchases.
+
+#include <cstdint>
+#include <deque>
+#include <string>
+
+namespace com::brisenkovald::core::protocol::MsgItems {
+class ApplyAction;
+class ItemList;
+}
+namespace com::brisenkovald::core::protocol::MsgItemsDesc {
+class ClientItemDescriptorList;
+}
+namespace com::brisenkovald::game::protocol::MsgShop {
+class Shop;
+}
+
+namespace Varko::DevServer {
+
+/// No game rules: every in-game purchase succeeds (nothing is charged), every in-app purchase is
+/// answered "pending" and succeeds once the web service has accepted a store receipt. Main
+/// thread only.
+class DevShop final {
+public:
+    static constexpr std::int32_t ShopItemId = 20;
+    static constexpr std::int32_t TimerItemId = 21;
+    /// The name of the shop timer item, the cooldown of the collect-restart lot.
+    static constexpr const char* TimerName = "restart_cooldown";  // the restart lot's "CoolDownTimer"
+
+    void Describe(com::brisenkovald::core::protocol::MsgItemsDesc::ClientItemDescriptorList& list) const;
+    /// The shop item (price-factor percents per group type) and the timer item, its cooldown
+    /// running for an hour from `nowMs` on the game clock.
+    void AddItems(com::brisenkovald::core::protocol::MsgItems::ItemList& list, std::int64_t nowMs) const;
+    /// The coins, energy, diamonds, combo, repair-tool and collect-restart groups.
+    [[nodiscard]] com::brisenkovald::game::protocol::MsgShop::Shop Catalog() const;
+
+    /// Adds the purchase status to `answer` when the action is a purchase on the shop item; false
+    /// for any other action.
+    bool Answer(const com::brisenkovald::core::protocol::MsgItems::ApplyAction& action,
+                com::brisenkovald::core::protocol::MsgItems::ItemList& answer);
+    /// The web service accepted a store receipt: the oldest lot waiting for its store purchase
+    /// succeeds. False when none waits.
+    bool CompleteStorePurchase(com::brisenkovald::core::protocol::MsgItems::ItemList& answer);
+
+private:
+    std::deque<std::string> waitingForStore;
+};
+
+}  // namespace Varko::DevServer
