@@ -135,6 +135,17 @@ TEST_F(ShopControllerTest, RejectEndsThePurchaseWithTheLotUnavailableWindow) {
     EXPECT_TRUE(probe.HasDesignEvent("payments:store_purchase_init:fail:p1"));
 }
 
+TEST_F(ShopControllerTest, RejectForALotThatLeftTheCatalogueStillEndsThePurchase) {
+    StandardCatalog();
+    ASSERT_TRUE(shop.BuyInApp(Lot("gems_1"), Record("buy")));
+    SendCatalog({});
+    Status(PurchaseStatus::Reject, "gems_1");
+    EXPECT_EQ(calls, (std::vector<std::string>{"buy:false"}));
+    EXPECT_EQ(CountLogged("[ShopPopupFactory] [ShowLotUnavailablePopup]"), 1U);
+    Frame();
+    for (const auto& id : probe.DesignEvents()) EXPECT_EQ(id.rfind("payments:store_purchase_init:fail:", 0), std::string::npos) << id;
+}
+
 TEST_F(ShopControllerTest, CanceledStoreResultEndsOnlyTheFirstPendingLotOfTheProduct) {
     PutShopItem({});
     LoadCatalog({{.id = "a", .storeLotId = "p1"}, {.id = "b", .storeLotId = "p1"}});
