@@ -82,6 +82,7 @@
 #include "platform/haptics/Haptics.h"
 #include "progression/level/LevelData.h"
 #include "progression/tutorial/HintManager.h"
+#include "progression/tutorial/TutorialManager.h"
 #include "slot/bonuses/BonusHolder.h"
 #include "progression/player/PlayerData.h"
 #include "slot/jackpot/PersonalJackpot.h"
@@ -363,7 +364,8 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
     // 39 actionAttack: slot (locations).
     // 40 varkoWheelController: slot (minigames).
     // 41 cardsWheel: slot (minigames).
-    // 42 tutorial: slot (player progression).
+    tutorial = std::make_unique<Tutorial::TutorialManager>(*client, *bundleManager);  // A
+    row(42, "tutorial");
     audio = std::make_unique<Audio::AudioController>(configManager.get());
     GameLinks::playSfx = [sound = audio.get()](const std::string& id) {
         if (!id.empty()) sound->Play(Audio::AudioType::Sfx, id);
@@ -415,7 +417,8 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
         *counters, *actionQueue, *client, *bundleManager, *configManager, *localizationManager, *popUpFactory,
         *logonHandler, *events, *loadingMonitor, *googleGamesManager, *audio, *vibration, *externalStorage,
         *purchaseManager, revenueAnalytics.get(), *rewardedVideo, *offerwall, *interstitials, *gameSettings, *rateApp,
-        *inviteManager, *screenTimeManager, *facebookFriends, *shop});  // C; M; E
+        *inviteManager, *screenTimeManager, *facebookFriends, *shop, *tutorial, *jackpotController, *player,
+        *hintManager, *bonusHolder, *offers});  // C; M; E
     GameLinks::environment = [this]() -> const Services::MobileEnvironmentApi& { return Director().Env(); };
     row(76, "director");
 
@@ -701,6 +704,7 @@ Tutorial::HintManager& GameContext::HintManager() const { return Required(hintMa
 Bonuses::BonusHolder& GameContext::BonusHolder() const { return Required(bonusHolder); }
 Jackpot::PersonalJackpot& GameContext::JackpotController() const { return Required(jackpotController); }
 Player::PlayerData& GameContext::Player() const { return Required(player); }
+::Varko::Tutorial::TutorialManager& GameContext::Tutorial() const { return Required(tutorial); }
 Features::IOfferTrigger& GameContext::Offers() const { return Required(offers); }
 Shop::ShopController& GameContext::Shop() const { return Required(shop); }
 Audio::AudioController& GameContext::Audio() const { return Required(audio); }

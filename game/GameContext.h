@@ -15,6 +15,7 @@
 #include "core/modules/IRequire.h"
 #include "widgets/WidgetContext.h"
 #include "widgets/ads/AdsViewContext.h"
+#include "progression/tutorial/TutorialViewContext.h"
 #include "core/views/framework/IViewContext.h"
 #include "engine/Event.h"
 
@@ -83,6 +84,7 @@ class PersonalJackpot;
 }
 namespace Varko::Tutorial {
 class HintManager;
+class TutorialManager;
 }
 namespace Varko::Player {
 class PlayerData;
@@ -153,7 +155,8 @@ class GameContext final : public Framework::IRequire,
                           public IGameReportHeaders,
                           public Framework::IViewContext,
                           public Framework::IWidgetContext,
-                          public Ads::IAdsViewContext {
+                          public Ads::IAdsViewContext,
+                          public Tutorial::IProgressionViewContext {
 public:
     /// Called after each row of the construction table with its number and field name (tests
     /// register probes between rows to observe the handler order).
@@ -199,6 +202,7 @@ public:
     [[nodiscard]] Jackpot::PersonalJackpot& JackpotController() const;
     [[nodiscard]] Player::PlayerData& Player() const;
     [[nodiscard]] Shop::ShopController& Shop() const;
+    [[nodiscard]] ::Varko::Tutorial::TutorialManager& Tutorial() const;
     /// The offer controller's trigger (does nothing until the offers exist).
     [[nodiscard]] Features::IOfferTrigger& Offers() const;
     /// The shop's catalogue as other features read it.
@@ -257,6 +261,12 @@ public:
     [[nodiscard]] Engine::Event<const std::string&>* HintChangedOrNull() override;
     void FillLocationInputs(Ads::AdvCoinsButtonInputs& inputs) override;
     [[nodiscard]] Engine::Event<>* RepairToolsChangedOrNull() override;
+    // What the progression's scene components reach.
+    [[nodiscard]] ::Varko::Tutorial::TutorialManager* TutorialOrNull() override { return tutorial.get(); }
+    [[nodiscard]] ::Varko::Tutorial::HintManager* HintManagerOrNull() override { return hintManager.get(); }
+    [[nodiscard]] Core::ActionQueue* ActionQueueOrNull() override { return actionQueue.get(); }
+    [[nodiscard]] ::Varko::Player::PlayerData* PlayerOrNull() override { return player.get(); }
+    [[nodiscard]] Features::IOfferTrigger* OffersOrNull() override { return offers.get(); }
 
     // Modules and report ---------------------------------------------------------------------------------
     bool Require(std::type_index type, Framework::IModule*& module) override;
@@ -293,7 +303,7 @@ private:
     std::unique_ptr<Core::ActionQueue> actionQueue;
     std::unique_ptr<GoogleGames::GoogleGamesManager> googleGamesManager;
     std::unique_ptr<Services::LogonHandler> logonHandler;
-    std::unique_ptr<Tutorial::HintManager> hintManager;
+    std::unique_ptr<::Varko::Tutorial::HintManager> hintManager;
     std::unique_ptr<Core::PopUpFactory> popUpFactory;
     std::unique_ptr<Payments::IRevenueAnalytics> revenueAnalytics;
     std::unique_ptr<Payments::IPurchaseManager> purchaseManager;
@@ -304,7 +314,7 @@ private:
     std::unique_ptr<Features::IFieldItemManager> fieldItemManager;
     std::unique_ptr<Features::IShuffleController> shuffle;
     std::unique_ptr<Features::IVarkoBoxController> varkoBox;
-    std::unique_ptr<Player::PlayerData> player;
+    std::unique_ptr<::Varko::Player::PlayerData> player;
     /// The player's data and the bonus registry as the shop reads them.
     std::unique_ptr<Features::IPlayerData> shopPlayerData;
     std::unique_ptr<Features::IBonusHolder> shopBonusHolder;
@@ -317,6 +327,7 @@ private:
     /// Stands in for the location manager until the locations exist: no location reached.
     std::unique_ptr<Framework::ILocationProgress> locationProgress;
     std::unique_ptr<Framework::ScreenTimeManager> screenTimeManager;
+    std::unique_ptr<::Varko::Tutorial::TutorialManager> tutorial;
     std::unique_ptr<Audio::AudioController> audio;
     std::unique_ptr<Vibration::VibrationController> vibration;
     std::unique_ptr<Ads::RewardedVideo> rewardedVideo;

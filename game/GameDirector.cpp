@@ -1,5 +1,7 @@
 #include "game/GameDirector.h"
 
+#include "progression/tutorial/TutorialManager.h"
+
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -161,7 +163,8 @@ Engine::Routine GameDirector::StartupRoutine(KVOL::Notifications::NotificationsH
     // 7. Features that need bundle assets.
     loadingMonitor.SetStep(LoadingStep::StartupBundles);
     localizationManager.OnStartupBundlesLoaded();
-    // BanditManager.Configure, TutorialManager.Configure: slots.
+    // BanditManager.Configure: slot.
+    tutorial.Configure();
     try {
         audio.Create();
     } catch (const Framework::Bundles::AssetNotFoundException& e) {

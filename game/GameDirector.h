@@ -79,6 +79,22 @@ class LoadingTimeTracker;
 namespace Varko::Vibration {
 class VibrationController;
 }
+namespace Varko::Bonuses {
+class BonusHolder;
+}
+namespace Varko::Features {
+class IOfferTrigger;
+}
+namespace Varko::Jackpot {
+class PersonalJackpot;
+}
+namespace Varko::Player {
+class PlayerData;
+}
+namespace Varko::Tutorial {
+class HintManager;
+class TutorialManager;
+}
 
 namespace Varko::Core {
 
@@ -116,6 +132,12 @@ struct GameDirectorDeps {
     Framework::ScreenTimeManager& screenTimeManager;
     Services::FacebookFriends& facebookFriends;
     Shop::ShopController& shop;
+    Tutorial::TutorialManager& tutorial;
+    Jackpot::PersonalJackpot& jackpotController;
+    Player::PlayerData& player;
+    Tutorial::HintManager& hintManager;
+    Bonuses::BonusHolder& bonusHolder;
+    Features::IOfferTrigger& offers;
 };
 
 /// Made last by the game context. Each start (the first and every restart) runs `StartupRoutine`

@@ -38,6 +38,24 @@ void AnimationEvents::AddInvoker(std::string name, std::string typeKey, Invoker 
 }
 
 int AnimationEvents::Dispatch(GameObject& target, const AnimationEvent& event) {
+    const int calls = Call(target, event);
+    if (calls == 0) {
+        Log::WarningF("[Animator] AnimationEvent '{0}' on '{1}' has no receiver", event.functionName, target.Name());
+    }
+    return calls;
+}
+
+bool AnimationEvents::SendMessage(GameObject& target, std::string_view name, SendMessageOptions options) {
+    AnimationEvent event;
+    event.functionName = std::string(name);
+    const int calls = Call(target, event);
+    if (calls == 0 && options == SendMessageOptions::RequireReceiver) {
+        Log::ErrorF("SendMessage {0} has no receiver!", name);
+    }
+    return calls > 0;
+}
+
+int AnimationEvents::Call(GameObject& target, const AnimationEvent& event) {
     auto it = Registry().find(event.functionName);
     int calls = 0;
     if (it != Registry().end()) {
@@ -62,9 +80,6 @@ int AnimationEvents::Dispatch(GameObject& target, const AnimationEvent& event) {
                 }
             }
         }
-    }
-    if (calls == 0) {
-        Log::WarningF("[Animator] AnimationEvent '{0}' on '{1}' has no receiver", event.functionName, target.Name());
     }
     return calls;
 }

@@ -11,6 +11,12 @@
 
 namespace Engine {
 
+/// Whether a named message must find a receiver.
+enum class SendMessageOptions {
+    RequireReceiver = 0,
+    DontRequireReceiver = 1,
+};
+
 /// Which component types answer which animation-event names.
 ///
 /// A component type registers its methods once (for example in its constructor, or in a
@@ -39,6 +45,13 @@ public:
     /// An event nobody answers logs a warning.
     static int Dispatch(GameObject& target, const AnimationEvent& event);
 
+    /// Calls the named method, without arguments, on every component of `target` that answers it,
+    /// through the same registrations as the animation events; each call is guarded. Answers
+    /// whether any receiver was called; with `RequireReceiver`, none logs the error
+    /// "SendMessage {name} has no receiver!".
+    static bool SendMessage(GameObject& target, std::string_view name,
+                            SendMessageOptions options = SendMessageOptions::RequireReceiver);
+
     /// Forgets every registration (tests).
     static void Clear();
 
@@ -57,6 +70,7 @@ private:
     static void Call(T* t, void (C::*m)(const AnimationEvent&), const AnimationEvent& e) { (t->*m)(e); }
 
     static void AddInvoker(std::string name, std::string typeKey, Invoker invoker);
+    static int Call(GameObject& target, const AnimationEvent& event);
 };
 
 }  // namespace Engine

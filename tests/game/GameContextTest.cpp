@@ -109,7 +109,7 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
     EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end()));
     // The rows whose managers exist, among them the payments, effects, friends, screen time,
     // advertising, settings, rate-app, invitations and speed-up rows.
-    for (const int row : {15, 18, 19, 22, 27, 28, 30, 31, 33, 45, 46, 47, 58, 59, 60, 66, 68, 73}) {
+    for (const int row : {15, 18, 19, 22, 27, 28, 30, 31, 33, 42, 45, 46, 47, 58, 59, 60, 66, 68, 73}) {
         EXPECT_NE(std::find(rows.begin(), rows.end(), row), rows.end()) << row;
     }
 

@@ -137,6 +137,9 @@ protected:
             packer.AddTemplate(Varko::Core::PopUpFactory::BundleTemplatePath(relative));
         }
         packer.AddTemplate(Varko::Core::GameDirector::CurtainPath);
+        // The tutorial's configuration, which start-up requires: no steps.
+        packer.AddDataAsset("Assets/Varko/Tutorial/Tutorial.asset",
+                            Json{{"$type", "TutorialConfig"}, {"stepList", Json::array()}, {"purchaseStepList", Json::array()}}.dump());
         return packer.Pack();
     }
 

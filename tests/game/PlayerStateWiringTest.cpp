@@ -7,6 +7,7 @@
 #include "progression/level/LevelData.h"
 #include "services/ads/AdvRewardActors.h"
 #include "slot/bonuses/BonusHolder.h"
+#include "progression/tutorial/TutorialManager.h"
 #include "progression/player/PlayerData.h"
 #include "slot/jackpot/PersonalJackpot.h"
 #include "tests/game/GameTestFixture.h"
@@ -25,6 +26,7 @@ TEST_F(GameTest, ResourcesLevelAndJackpotOfTheLogInReachThePlayersState) {
                                {ItemType::toolRepair, ItemClass::toolRepair},
                                {ItemType::jackpotB2, ItemClass::jackpot},
                                {static_cast<ItemType>(200), ItemClass::bonus},
+                               {ItemType::bootstrap, ItemClass::tutorial},
                                TypeDescriptor(ItemType::hintNoAds, ItemClass::hint).Text("key", "noAds").Flag("active", true)});
     initialItems = [](com::brisenkovald::core::protocol::MsgItems::ItemList& list) {
         Record(list, 1, ItemType::coins).set_num3(7);
@@ -39,6 +41,7 @@ TEST_F(GameTest, ResourcesLevelAndJackpotOfTheLogInReachThePlayersState) {
         bonus.set_num1(2);  // BanditCoinsFactor
         bonus.set_num2(1500);
         Record(list, 7, ItemType::hintNoAds);
+        Record(list, 8, ItemType::bootstrap).set_num1(1);
     };
     StartGame();
     ASSERT_TRUE(RunUntil([this] { return Started(); })) << Dump();
@@ -59,6 +62,8 @@ TEST_F(GameTest, ResourcesLevelAndJackpotOfTheLogInReachThePlayersState) {
     Context().FillLocationInputs(inputs);
     EXPECT_TRUE(inputs.hasRepairTool);
     EXPECT_EQ(inputs.repairToolAmount, 2);
+    EXPECT_TRUE(Context().Tutorial().Active()) << "configured at start-up, the actor of the tutorial item";
+    EXPECT_TRUE(Logged("[Tutorial] 0 steps configured"));
     EXPECT_FALSE(Logged("Unexpected ItemClass")) << Dump();
 }
 

@@ -34,17 +34,62 @@ using BrisenKovald::Network::Loopback::LoopbackPeer;
 constexpr const char* kClientConfig =
     R"({"justWokeUpInterval":5,"requestTimeGuard":0.5,"bundles":{"quaityTimings":[1,3,10],"maxRetries":3},)"
     R"("shopCoinsGroupId":"coins","shopEnergyGroupId":"energy","shopDiamondGroupId":"diamonds",)"
-    R"("shopComboGroupId":"combo","toolRepairGroupId":"repair","toolRestartCollectGroupId":"restart"})";
+    R"("shopComboGroupId":"combo","toolRepairGroupId":"repair","toolRestartCollectGroupId":"restart",)"
+    R"("jackpot":{"isSoonStageTimeProgress":0.5,"isSoonGoldbarsProgress":0.8}})";
 
 std::int64_t NowMilliseconds() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 
-void Describe(MsgItemsDesc::ClientItemDescriptorList& list, ItemType type, ItemClass itemClass) {
+MsgItemsDesc::ClientItemDescriptor& Describe(MsgItemsDesc::ClientItemDescriptorList& list, ItemType type,
+                                            ItemClass itemClass) {
     auto* desc = list.add_descs();
     desc->set_type(static_cast<std::int32_t>(type));
     desc->set_item_class(static_cast<std::int32_t>(itemClass));
+    return *desc;
+}
+
+/// A fixed text of the descriptor (the same for every item of the type).
+void DescText(MsgItemsDesc::ClientItemDescriptor& desc, const char* id, const char* text) {
+    auto* field = desc.add_customs();
+    field->set_id(id);
+    field->set_str(text);
+}
+
+/// A flag of the descriptor that holds `value` in every state of the item.
+void DescFlag(MsgItemsDesc::ClientItemDescriptor& desc, const char* id, bool value) {
+    auto* field = desc.add_choosers();
+    field->set_id(id);
+    auto* chooser = field->add_ch_bool();
+    chooser->set_state(0);
+    chooser->add_predicates()->set_operation(static_cast<std::int32_t>(BrisenKovald::Enums::ChooserOp::Absolute));
+    chooser->add_entries()->add_value(value);
+}
+
+/// A hint type with its key; `active` says whether the hint shows now.
+void DescribeHint(MsgItemsDesc::ClientItemDescriptorList& list, ItemType type, const char* key, bool active) {
+    auto& desc = Describe(list, type, ItemClass::hint);
+    DescText(desc, "key", key);
+    DescFlag(desc, "active", active);
+}
+
+/// One jackpot type's stages: gold-bar limits, each wheel an energy sector and a coins sector.
+void AddJackpotChain(MsgConfig::SharedConfig& shared, ItemType type, std::initializer_list<std::int32_t> limits) {
+    auto* chain = shared.add_jackpot();
+    chain->set_type_id(static_cast<std::int32_t>(type));
+    std::int32_t energy = 10;
+    for (const std::int32_t limit : limits) {
+        auto* stage = chain->add_roulette();
+        stage->set_limit(limit);
+        auto* energySector = stage->add_sector()->mutable_item();
+        energySector->set_packed_type(static_cast<std::int32_t>(ItemType::energy));
+        energySector->set_num(energy);
+        auto* coinsSector = stage->add_sector()->mutable_item();
+        coinsSector->set_packed_type(static_cast<std::int32_t>(ItemType::coins));
+        coinsSector->set_num(limit);
+        energy *= 2;
+    }
 }
 
 MsgItems::Item& AddItem(MsgItems::ItemList& list, std::int32_t id, ItemType type) {
@@ -219,6 +264,8 @@ void DevGameServer::SendInitialState() {
 
     MsgConfig::SharedConfig shared;
     shared.set_client_config(kClientConfig);
+    AddJackpotChain(shared, ItemType::jackpotB1, {0, 100, 250});
+    AddJackpotChain(shared, ItemType::jackpotS, {0, 500});
     Send(shared);
 
     // Descriptors first: the client skips an item whose type it has no descriptor for.
@@ -230,6 +277,18 @@ void DevGameServer::SendInitialState() {
     Describe(descriptors, ItemType::diamonds, ItemClass::diamonds);
     Describe(descriptors, ItemType::level, ItemClass::level);
     m_shop->Describe(descriptors);
+    Describe(descriptors, ItemType::toolRepair, ItemClass::toolRepair);
+    Describe(descriptors, ItemType::toolLocationShield, ItemClass::toolLocationShield);
+    Describe(descriptors, ItemType::toolCollectRestart, ItemClass::toolCollectRestart);
+    DescFlag(Describe(descriptors, ItemType::linkReward, ItemClass::linkReward), "active", true);
+    DescribeHint(descriptors, ItemType::hintJackpot, "jackpot", true);
+    DescribeHint(descriptors, ItemType::hintNoAds, "noAds", false);
+    DescribeHint(descriptors, ItemType::hintAutoSpin, "autoSpin", true);
+    DescText(Describe(descriptors, ItemType::bonusBanditCoinsFactor, ItemClass::bonus), "style", "coins_x2");
+    auto& jackpot = Describe(descriptors, ItemType::jackpotB1, ItemClass::jackpot);
+    DescText(jackpot, "visualStyle", "gold");
+    DescText(jackpot, "group", "jackpot_spins");
+    DescFlag(jackpot, "active", false);
     Send(descriptors);
 
     MsgItems::Initial initial;
@@ -257,6 +316,30 @@ void DevGameServer::SendInitialState() {
     level.set_num4(1000);  // score of the next level
     level.add_nums(0);     // no reward entries
     m_shop->AddItems(list, NowMilliseconds());
+    AddItem(list, 6, ItemType::toolRepair).set_num1(3);
+    AddItem(list, 7, ItemType::toolLocationShield).set_num1(1);
+    AddItem(list, 8, ItemType::toolCollectRestart).set_num1(2);
+    MsgItems::Item& link = AddItem(list, 9, ItemType::linkReward);  // 50,000 coins and 5 diamonds
+    NamedInt(link, "rewardType0", static_cast<std::int32_t>(ItemType::coins));
+    NamedInt(link, "rewardNum0", 50);
+    NamedInt(link, "rewardType1", static_cast<std::int32_t>(ItemType::diamonds));
+    NamedInt(link, "rewardNum1", 5);
+    AddItem(list, 10, ItemType::hintJackpot);
+    AddItem(list, 11, ItemType::hintNoAds);
+    AddItem(list, 12, ItemType::hintAutoSpin);
+    // Coins won at the slot machine count twice for the next hour.
+    MsgItems::Item& bonus = AddItem(list, 13, ItemType::bonusBanditCoinsFactor);
+    bonus.set_num1(static_cast<std::int32_t>(BrisenKovald::Enums::BonusType::BanditCoinsFactor));
+    bonus.set_num2(2000);  // thousandths: factor 2
+    bonus.set_bit(true);
+    NamedLong(bonus, "timeTo", NowMilliseconds() + 3'600'000);
+    NamedLong(bonus, "duration", 3'600'000);
+    // A jackpot collecting gold bars, past its first stage, its period ending in a day.
+    MsgItems::Item& gold = AddItem(list, 14, ItemType::jackpotB1);
+    gold.set_num1(140);
+    gold.set_num2(1);
+    NamedLong(gold, "timeTo", NowMilliseconds() + 86'400'000);
+    NamedLong(gold, "duration", 7 * 86'400'000LL);
     Send(initial);
     const auto catalog = m_shop->Catalog();
     Send(catalog);

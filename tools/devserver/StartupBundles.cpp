@@ -100,6 +100,23 @@ std::string BaseBundle() {
         packer.AddTemplate(Core::PopUpFactory::BundleTemplatePath(relative));
     }
     for (const std::string_view relative : kSceneTemplates) packer.AddTemplate(Core::PopUpFactory::BundleTemplatePath(relative));
+
+    // The tutorial's steps, and the jackpots' visual styles.
+    Json steps = Json::array();
+    for (const char* step : {"TapToSpin", "FirstBuild", "FirstAttack"}) {
+        const std::string path = std::string("Assets/Varko/Tutorial/Steps/") + step + ".asset";
+        packer.AddDataAsset(path, Json{{"$type", "TutorialStepAsset"}}.dump());
+        steps.push_back({{"$ref", path}});
+    }
+    packer.AddDataAsset("Assets/Varko/Tutorial/Tutorial.asset",
+                        Json{{"$type", "TutorialConfig"}, {"stepList", steps}, {"purchaseStepList", Json::array({steps[1]})}}.dump());
+    packer.AddDataAsset(std::string(Core::ConfigManager::JACKPOT_TYPES_PATH),
+                        Json{{"$type", "JackpotTypes"},
+                             {"styles", Json::array({{{"id", "gold"}, {"nameId", "jackpot.gold"}, {"ctaId", "jackpot.gold.cta"},
+                                                      {"animatorId", "Gold"}},
+                                                     {{"id", "silver"}, {"nameId", "jackpot.silver"},
+                                                      {"ctaId", "jackpot.silver.cta"}, {"animatorId", "Silver"}}})}}
+                            .dump());
     return packer.Pack();
 }
 

@@ -266,3 +266,23 @@ TEST_F(AnimatorTest, ReenablingStartsAnewUnlessStateIsKept) {
 }
 
 }  // namespace
+
+namespace {
+
+using SendMessageTest = VarkoTest::EngineTest;
+
+TEST_F(SendMessageTest, CallsTheNamedMethodAndReportsAMissingReceiver) {
+    VarkoTest::LogRecorder log;
+    GameObject* object = GameObject::Create("Target");
+    auto* receiver = object->AddComponent<EventReceiver>();
+    EXPECT_TRUE(Engine::AnimationEvents::SendMessage(*object, "OnShowed"));
+    EXPECT_EQ(receiver->calls, (std::vector<std::string>{"OnShowed"}));
+    EXPECT_FALSE(Engine::AnimationEvents::SendMessage(*object, "Nobody", Engine::SendMessageOptions::DontRequireReceiver));
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 0u);
+    EXPECT_FALSE(Engine::AnimationEvents::SendMessage(*object, "Nobody"));
+    ASSERT_EQ(log.Count(Engine::LogType::Error), 1u);
+    EXPECT_EQ(log.OfType(Engine::LogType::Error).at(0).message, "SendMessage Nobody has no receiver!");
+    EXPECT_EQ(log.Count(Engine::LogType::Warning), 0u) << "a message is no animation event";
+}
+
+}  // namespace
