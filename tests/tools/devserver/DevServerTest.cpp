@@ -272,7 +272,17 @@ TEST_F(DevServerTest, GameServerLogsInByTokenAndSendsTheInitialItems) {
         ASSERT_NE(coins, nullptr);
         EXPECT_EQ(coins->Type(), Enums::ItemType::coins);
         EXPECT_EQ(coins->Num3(), 2500);
-        EXPECT_EQ(client.server.ItemCount(), 7u);  // with the shop item and one shop timer
+        // Resources, level, three tools, the link reward, three hints, a coin bonus, a jackpot,
+        // the shop item and one shop timer.
+        EXPECT_EQ(client.server.ItemCount(), 16u);
+        const Server::Item* bonus = client.server.FindItemOrNull(13);
+        ASSERT_NE(bonus, nullptr);
+        EXPECT_EQ(bonus->Clazz(), Enums::ItemClass::bonus);
+        EXPECT_GT(bonus->GetLong("timeTo", 0), 0) << "the bonus runs until its end time";
+        const Server::Item* hint = client.server.FindItemOrNull(10);
+        ASSERT_NE(hint, nullptr);
+        EXPECT_EQ(hint->DescStringOrNull("key"), "jackpot");
+        EXPECT_TRUE(hint->DescBool("active"));
         client.server.DisconnectNow();
     }
     EXPECT_EQ(Log().find(peer.at("token").get<std::string>()), std::string::npos);
