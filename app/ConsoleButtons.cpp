@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Application.h"
@@ -18,6 +19,33 @@ namespace Varko::App {
 namespace {
 constexpr std::size_t kMaxLineBytes = 256;
 constexpr const char* kButtons[] = {"ButtonOk", "ButtonYes", "ButtonClose"};
+constexpr std::string_view kTap = "tap ";
+
+// Depth first, in child order: the first active object of that name (a copy's "(Clone)" suffix
+// ignored) that carries a button.
+Engine::Button* FindButton(Engine::GameObject& object, const std::string& name) {
+    if (!object.ActiveInHierarchy()) return nullptr;
+    if (object.Name() == name || object.Name() == name + "(Clone)") {
+        if (auto* button = object.GetComponent<Engine::Button>()) return button;
+    }
+    for (Engine::GameObject* child : object.Children()) {
+        if (auto* button = FindButton(*child, name)) return button;
+    }
+    return nullptr;
+}
+
+void Tap(const std::string& name) {
+    // The newest root object first: that is the one on top.
+    const std::vector<Engine::GameObject*> roots = Engine::SceneManager::RootObjects();
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
+        if (Engine::Button* button = FindButton(**it, name)) {
+            Engine::Log::InfoF("[varko-client] [console] tapping {0} of {1}", name, (*it)->Name());
+            button->Click();
+            return;
+        }
+    }
+    Engine::Log::InfoF("[varko-client] [console] no active {0} with a button", name);
+}
 }  // namespace
 
 ConsoleButtons::ConsoleButtons(Engine::Player& player) : player(player) {
@@ -51,6 +79,10 @@ void ConsoleButtons::HandleLine(const std::string& line) {
     if (line == "q") {
         Engine::Log::Info("[varko-client] [console] quit");
         Engine::Application::Quit();
+        return;
+    }
+    if (line.rfind(kTap, 0) == 0) {
+        Tap(line.substr(kTap.size()));
         return;
     }
     // The newest root object first: that is the dialog on top.

@@ -1,6 +1,6 @@
 #pragma once
 // A developer aid of the headless executable: a line typed on its standard input presses the
-// button of the newest open dialog, since nobody can touch its screen.
+// button of the newest open dialog or of a named object, since nobody can touch its screen.
 
 #include <string>
 
@@ -14,6 +14,7 @@ namespace Varko::App {
 
 /// Reads the standard input without blocking, once per frame, in the early-update stage (no
 /// thread). An empty line presses the newest dialog's "ButtonOk", "ButtonYes" or "ButtonClose";
+/// "tap <name>" clicks the button of the active scene object of that name (newest root first);
 /// "q" quits. Lines are capped at 256 bytes; at the end of the input it stops reading.
 class ConsoleButtons final {
 public:

@@ -4,6 +4,7 @@
 #include <ctime>
 #include <string>
 
+#include "widgets/avatars/IAvatarImages.h"
 #include "assets/bundles/BundleManager.h"
 #include "assets/loading/LoadingTimeTracker.h"
 #include "assets/localization/LocaleDesc.h"
@@ -11,10 +12,15 @@
 #include "core/actions/ActionQueue.h"
 #include "assets/text/TextFormatSystems.h"
 #include "widgets/effects/EffectSystem.h"
+#include "core/features/IActionTargets.h"
+#include "core/features/ICompetitionTop.h"
 #include "core/features/IFieldItemManager.h"
 #include "core/features/IOfferTrigger.h"
 #include "core/features/IShuffleController.h"
+#include "core/features/ITournamentState.h"
 #include "core/features/IVarkoBoxController.h"
+#include "game/config.pb.h"
+#include "hud/navigation/NavigationManager.h"
 #include "services/invites/InviteManager.h"
 #include "services/screentime/ILocationProgress.h"
 #include "services/screentime/ScreenTimeManager.h"
@@ -57,6 +63,7 @@
 #include "game/Game.h"
 #include "game/GameDirector.h"
 #include "game/GameOptions.h"
+#include "game/LocationBanditScreens.h"
 #include "game/loading/LoadingMonitor.h"
 #include "core/modules/ActorRegister.h"
 #include "core/modules/IActors.h"
@@ -75,6 +82,7 @@
 #include "engine/Screen.h"
 #include "engine/Time.h"
 #include "engine/routines/Routine.h"
+#include "engine/routines/RoutineHost.h"
 #include "engine/routines/Task.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -151,11 +159,68 @@ public:
     }
 };
 
-/// The locations do not exist yet: no location has been reached, and a location has no name.
-class NoLocationProgress final : public Framework::ILocationProgress {
+/// The location manager does not exist yet: the locations are the shared configuration's
+/// names, the first one reached and active.
+class SharedConfigLocations final : public Framework::ILocationProgress {
 public:
+    explicit SharedConfigLocations(Client::ServerClient& client) {
+        client.RegisterSharedConfigHandler([this](const Client::ServerClient::SharedConfig& config) {  // S
+            names.assign(config.locations().begin(), config.locations().end());
+        });
+    }
     [[nodiscard]] std::int32_t LastLocation() const override { return 0; }
-    [[nodiscard]] std::string GetLocationName(std::int32_t) const override { return {}; }
+    [[nodiscard]] std::int32_t ActiveLocation() const override { return 0; }
+    [[nodiscard]] std::string GetLocationName(std::int32_t locationId) const override {
+        if (locationId < 0 || static_cast<std::size_t>(locationId) >= names.size()) return {};
+        return names[static_cast<std::size_t>(locationId)];
+    }
+
+private:
+    std::vector<std::string> names;
+};
+
+/// The user directory does not exist yet: a user's record is never filled.
+class NoAvatarUsers final : public Util::IAvatarUserDirectory {
+    class User final : public Util::IAvatarUser {
+    public:
+        [[nodiscard]] bool Available() const override { return false; }
+        [[nodiscard]] std::string Avatar() const override { return {}; }
+        [[nodiscard]] Engine::Event<>& ChangedOneShot() override { return changed; }
+
+    private:
+        Engine::Event<> changed;
+    };
+
+public:
+    [[nodiscard]] std::shared_ptr<Util::IAvatarUser> GetUserInfo(std::int64_t) override { return std::make_shared<User>(); }
+};
+
+/// No attack and no raid yet: both are about location 0.
+class NoActionTarget final : public Features::IActionAttack, public Features::IActionRaid {
+public:
+    [[nodiscard]] std::int32_t LocationId() const override { return 0; }
+};
+
+/// No tournament yet: neither rewarded, locked, active nor waiting to start.
+class NoTournament final : public Features::ITournamentState {
+public:
+    [[nodiscard]] bool HasRewards() const override { return false; }
+    [[nodiscard]] bool Locked() const override { return false; }
+    [[nodiscard]] bool Active() const override { return false; }
+    [[nodiscard]] bool WaitStart() const override { return false; }
+    [[nodiscard]] Features::TournamentInfo GetInfo() const override { return {}; }
+    [[nodiscard]] std::vector<std::int64_t> GetVisibleUserIds(const Features::TournamentInfo&) const override { return {}; }
+};
+
+/// No competition yet: never active.
+class InactiveCompetition final : public Features::ICompetitionTop {
+public:
+    [[nodiscard]] bool IsActive() const override { return false; }
+    [[nodiscard]] std::vector<Features::CompetitionPlayerInfo> GetTop() const override { return {}; }
+    Engine::GameObject* ShowTop() override { return nullptr; }
+    [[nodiscard]] std::vector<std::int64_t> GetVisibleUserIds(const std::vector<Features::CompetitionPlayerInfo>&) const override {
+        return {};
+    }
 };
 
 /// The locations do not exist yet: no field items, so no cards and no updates.
@@ -321,11 +386,14 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
     row(18, "purchaseManager");
     bonusHolder = std::make_unique<Bonuses::BonusHolder>(*client, *timers);  // A (two aspects)
     row(19, "bonusHolder");
-    // 20 navigationManager: slot (HUD and navigation).
-    // 21 locationManager: slot (locations).
-    // The navigation manager is none until the navigation exists; the jackpot needs none.
-    jackpotController = std::make_unique<Jackpot::PersonalJackpot>(*client, popUpFactory.get(), *actionQueue, nullptr,
-                                                                   *timers);  // A; S; N; C
+    avatarImages = std::make_unique<Util::ExternalImagesAvatarSource>(*externalImagesManager);
+    avatarUsers = std::make_unique<NoAvatarUsers>();
+    navigationManager = std::make_unique<Navigation::NavigationManager>([] { return Game::RoutineHostOrNull(); }, *avatarImages);
+    row(20, "navigationManager");
+    // 21 locationManager: slot (locations); its shared-configuration handler stands in here.
+    locationProgress = std::make_unique<SharedConfigLocations>(*client);  // S
+    jackpotController = std::make_unique<Jackpot::PersonalJackpot>(*client, popUpFactory.get(), *actionQueue,
+                                                                   navigationManager.get(), *timers);  // A; S; N; C
     row(22, "jackpotController");
     fieldItemManager = std::make_unique<NoFieldItems>();  // 23 fieldItemManager: stand-in (locations).
     // 24 userInfoManager: slot (player progression).
@@ -352,7 +420,6 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
     facebookFriends = std::make_unique<Services::FacebookFriends>(*client, *userInfoDirectory, *facebookGraph);  // M; C
     row(31, "facebookFriends");
     // 32 promo: slot (shop).
-    locationProgress = std::make_unique<NoLocationProgress>();
     screenTimeManager = std::make_unique<Framework::ScreenTimeManager>(*client, *locationProgress, *events,
                                                                         Engine::StoredSettings::Shared());  // C
     row(33, "screenTimeManager");
@@ -415,7 +482,7 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
     // 75 piggyBank: slot (shop).
     director = std::make_unique<GameDirector>(GameDirectorDeps{
         *counters, *actionQueue, *client, *bundleManager, *configManager, *localizationManager, *popUpFactory,
-        *logonHandler, *events, *loadingMonitor, *googleGamesManager, *audio, *vibration, *externalStorage,
+        *logonHandler, *navigationManager, *events, *loadingMonitor, *googleGamesManager, *audio, *vibration, *externalStorage,
         *purchaseManager, revenueAnalytics.get(), *rewardedVideo, *offerwall, *interstitials, *gameSettings, *rateApp,
         *inviteManager, *screenTimeManager, *facebookFriends, *shop, *tutorial, *jackpotController, *player,
         *hintManager, *bonusHolder, *offers});  // C; M; E
@@ -453,8 +520,14 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
         reports.service = &Platform::UserReporting::Instance();
     }
 
-    // Wiring. The shop's cascade offers, the navigation's init and the profile manager's pop-up
-    // factory belong to slots.
+    // Wiring. The shop's cascade offers and the profile manager's pop-up factory belong to slots.
+    banditScreens = std::make_unique<LocationBanditScreens>(*bundleManager, *locationProgress);
+    attackTarget = std::make_unique<NoActionTarget>();
+    raidTarget = std::make_unique<NoActionTarget>();
+    tournamentState = std::make_unique<NoTournament>();
+    competitionTop = std::make_unique<InactiveCompetition>();
+    navigationManager->Init(*counters, *bundleManager, *configManager, *locationProgress, *popUpFactory, *attackTarget,
+                            *raidTarget, *tournamentState, *competitionTop, *avatarUsers, *banditScreens);
     RegisterModules(*actors);
     // The challenges module registers here once it exists.
     for (const auto& type : moduleOrder) modules.at(type)->ModuleInit(*this);
@@ -574,7 +647,7 @@ void GameContext::PostGDPR(KVOL::Notifications::NotificationsHandler& notificati
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
         events->OnLogMessage(it->Message, it->StackTraceOrNull.value_or(std::string()), it->LogType);
     }
-    // NavigationManager.PostInit belongs to a slot.
+    NavigationManager().PostInit();
     HintManager().Init(Client());
 
     Engine::GameObject* appEvents = Engine::GameObject::Create("AppEvents");
@@ -646,8 +719,9 @@ Engine::Routine GameContext::RestartRoutine(ResetHook resetHook) {
     Offerwall().Reset();
     RewardedVideo().Reset();
     Interstitials().Reset();
-    // contextualOffers, contractOffers, offers, navigationManager, fieldGiftManager, bandit,
-    // premiumMode: slots.
+    // contextualOffers, contractOffers, offers: slots.
+    NavigationManager().Reset();
+    // fieldGiftManager, bandit, premiumMode: slots.
     JackpotController().Reset();
     // shuffle, locationManager: slots.
     Timestamps().Reset();
@@ -707,6 +781,7 @@ Player::PlayerData& GameContext::Player() const { return Required(player); }
 ::Varko::Tutorial::TutorialManager& GameContext::Tutorial() const { return Required(tutorial); }
 Features::IOfferTrigger& GameContext::Offers() const { return Required(offers); }
 Shop::ShopController& GameContext::Shop() const { return Required(shop); }
+Navigation::NavigationManager& GameContext::NavigationManager() const { return Required(navigationManager); }
 Audio::AudioController& GameContext::Audio() const { return Required(audio); }
 Vibration::VibrationController& GameContext::Vibration() const { return Required(vibration); }
 Focus::FocusManager& GameContext::FocusManager() const { return Required(focusManager); }
@@ -798,6 +873,7 @@ Sequence<GameReportHeader> GameContext::GameReportHeaders() const {
 Framework::IPriceCatalog* GameContext::PriceCatalogOrNull() { return shop.get(); }
 const Features::IShopCatalog* GameContext::ShopCatalogOrNull() const { return shop.get(); }
 Ads::IAdvReward* GameContext::AdvCoinsOrNull() { return advCoins.get(); }
+Engine::RoutineHost* GameContext::RoutineHostOrNull() { return Game::RoutineHostOrNull(); }
 Ads::IAdvReward* GameContext::AdvEnergyOrNull() { return advEnergy.get(); }
 
 bool GameContext::IsHintActive(std::string_view key) { return hintManager && hintManager->CheckHintActive(key); }

@@ -17,10 +17,12 @@
 #include "widgets/ads/AdsViewContext.h"
 #include "progression/tutorial/TutorialViewContext.h"
 #include "core/views/framework/IViewContext.h"
+#include "hud/navigation/NavigationViewContext.h"
 #include "engine/Event.h"
 
 namespace Engine {
 class Routine;
+class RoutineHost;
 template <typename T>
 class Task;
 }
@@ -54,6 +56,13 @@ class FocusManager;
 namespace Varko::Effects {
 class EffectSystem;
 }
+namespace Varko::Features {
+class IActionAttack;
+class IActionRaid;
+class IBanditScreens;
+class ICompetitionTop;
+class ITournamentState;
+}
 namespace Varko::Framework {
 class ActorRegister;
 class ILocationProgress;
@@ -63,6 +72,9 @@ class ScreenTimeManager;
 }
 namespace Varko::Framework::Bundles {
 class BundleManager;
+}
+namespace Varko::Navigation {
+class NavigationManager;
 }
 namespace Varko::Framework::Localization {
 class LocalizationManager;
@@ -118,6 +130,8 @@ class ExternalStorage;
 class LogonHandler;
 }
 namespace Varko::Util {
+class IAvatarImages;
+class IAvatarUserDirectory;
 class LoadingTimeTracker;
 }
 namespace Varko::Vibration {
@@ -156,7 +170,8 @@ class GameContext final : public Framework::IRequire,
                           public Framework::IViewContext,
                           public Framework::IWidgetContext,
                           public Ads::IAdsViewContext,
-                          public Tutorial::IProgressionViewContext {
+                          public Tutorial::IProgressionViewContext,
+                          public Navigation::INavigationViewContext {
 public:
     /// Called after each row of the construction table with its number and field name (tests
     /// register probes between rows to observe the handler order).
@@ -207,6 +222,7 @@ public:
     [[nodiscard]] Features::IOfferTrigger& Offers() const;
     /// The shop's catalogue as other features read it.
     [[nodiscard]] const Features::IShopCatalog* ShopCatalogOrNull() const;
+    [[nodiscard]] Navigation::NavigationManager& NavigationManager() const;
     [[nodiscard]] Audio::AudioController& Audio() const;
     [[nodiscard]] Vibration::VibrationController& Vibration() const;
     [[nodiscard]] Focus::FocusManager& FocusManager() const;
@@ -267,6 +283,9 @@ public:
     [[nodiscard]] Core::ActionQueue* ActionQueueOrNull() override { return actionQueue.get(); }
     [[nodiscard]] ::Varko::Player::PlayerData* PlayerOrNull() override { return player.get(); }
     [[nodiscard]] Features::IOfferTrigger* OffersOrNull() override { return offers.get(); }
+    // The navigation buttons' manager and host.
+    [[nodiscard]] Navigation::NavigationManager* NavigationManagerOrNull() override { return navigationManager.get(); }
+    [[nodiscard]] Engine::RoutineHost* RoutineHostOrNull() override;
 
     // Modules and report ---------------------------------------------------------------------------------
     bool Require(std::type_index type, Framework::IModule*& module) override;
@@ -308,6 +327,19 @@ private:
     std::unique_ptr<Payments::IRevenueAnalytics> revenueAnalytics;
     std::unique_ptr<Payments::IPurchaseManager> purchaseManager;
     std::unique_ptr<Bonuses::BonusHolder> bonusHolder;
+    /// The avatar preloaders' view of the downloaded images and, standing in for the user-info
+    /// manager until it exists, of the user directory (records never filled).
+    std::unique_ptr<Util::IAvatarImages> avatarImages;
+    std::unique_ptr<Util::IAvatarUserDirectory> avatarUsers;
+    std::unique_ptr<Navigation::NavigationManager> navigationManager;
+    /// Stand in for the slot machine, the attack, the raid, the tournament and the competition
+    /// until they exist: the current location's slot-machine bundle and screen, no attack or raid
+    /// (location 0), no tournament state, an inactive competition.
+    std::unique_ptr<Features::IBanditScreens> banditScreens;
+    std::unique_ptr<Features::IActionAttack> attackTarget;
+    std::unique_ptr<Features::IActionRaid> raidTarget;
+    std::unique_ptr<Features::ITournamentState> tournamentState;
+    std::unique_ptr<Features::ICompetitionTop> competitionTop;
     std::unique_ptr<Jackpot::PersonalJackpot> jackpotController;
     /// Stand in for the field items, the shuffle and the reward boxes until they exist: no
     /// cards, no chips, no boxes, no events.

@@ -28,6 +28,7 @@
 #include "services/settings/GameSettings.h"
 #include "assets/localization/LocaleDesc.h"
 #include "assets/localization/LocalizationManager.h"
+#include "hud/navigation/NavigationManager.h"
 #include "assets/utils/ActionTimeGuard.h"
 #include "assets/utils/StubBehaviour.h"
 #include "core/actions/ActionQueue.h"
@@ -246,13 +247,10 @@ Engine::Routine GameDirector::StartupRoutine(KVOL::Notifications::NotificationsH
     }
 
     // 16. The curtain.
+    // Without its template the navigation runs without a curtain.
     if (Engine::GameObject::FindWithTag(CurtainTag) == nullptr) {
         if (Engine::GameObject* curtain = popUpFactory.GetBundleTemplateOrNull(CurtainTemplate)) {
             Engine::Object::Instantiate(*curtain);
-        } else {
-            // NOTE: the curtain belongs to the navigation, which this client does not have yet;
-            // without its template the first screen simply shows without one.
-            Engine::Log::Warning("[GameDirector] [StartupRoutine] No curtain template in the loaded bundles");
         }
     }
 
@@ -344,8 +342,9 @@ void GameDirector::ScheduleLogIn() {
 
 Engine::Routine GameDirector::StartupChoreographyRoutine() {
     co_await Engine::NextFrame();
-    // NavigationManager.NavigateHome belongs to the navigation (a slot): nothing to wait for.
-    Engine::Log::Info("[GameDirector] [StartupChoreographyRoutine] Home");
+    // A rejected request (another navigation runs) gives an empty handle: nothing to wait for.
+    const Engine::RoutineHandle home = navigationManager.NavigateHome();
+    co_await Engine::WaitForRoutine(home);
 }
 
 Engine::Routine GameDirector::GameplayLoopRoutine(Engine::RoutineHandle startupChoreography) {

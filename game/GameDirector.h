@@ -73,6 +73,9 @@ class FacebookFriends;
 class LogonHandler;
 class MobileEnvironmentApi;
 }
+namespace Varko::Navigation {
+class NavigationManager;
+}
 namespace Varko::Util {
 class LoadingTimeTracker;
 }
@@ -114,6 +117,7 @@ struct GameDirectorDeps {
     Framework::Localization::LocalizationManager& localizationManager;
     PopUpFactory& popUpFactory;
     Services::LogonHandler& logonHandler;
+    Navigation::NavigationManager& navigationManager;
     Analytics::Events& events;
     LoadingMonitor& loadingMonitor;
     GoogleGames::GoogleGamesManager& googleGamesManager;

@@ -5,16 +5,21 @@
 #include "engine/ui/Toggle.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "hud/navigation/Curtain.h"
+#include "hud/navigation/NavigationManager.h"
+#include "hud/navigation/templates/NavigationTemplates.h"
 
 namespace Varko::Core {
 
 void StartupTemplates::RegisterAll() {
-    Engine::Templates::Register(GameDirector::CurtainPath,
-                                [](Engine::GameObject& root) { root.SetTag(GameDirector::CurtainTag); });
+    Engine::Templates::Register(GameDirector::CurtainPath, [](Engine::GameObject& root) { FX::Curtain::BuildTemplate(root); });
+    Navigation::NavigationTemplates::RegisterAll();
 }
 
 void StartupTemplates::BuildLoadingScene() {
     Engine::GameObject* screen = Engine::GameObject::Create("LoadingScreen");
+    // The first navigation home removes it behind the curtain.
+    screen->SetTag(Navigation::NavigationManager::SPLASH_TAG);
     screen->AddComponent<Engine::Slider>();
     auto* view = screen->AddComponent<LoadingProgressView>();
     view->stepsConfig = {{LoadingStep::ProgressStart, 5}, {LoadingStep::Manifest, 10},      {LoadingStep::BaseBundle, 20},

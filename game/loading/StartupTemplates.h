@@ -7,12 +7,13 @@ namespace Varko::Core {
 struct StartupTemplates final {
     StartupTemplates() = delete;
 
-    /// "Assets/Varko/FX/CloudCurtain_FX.prefab": the curtain over the first screen, tagged
-    /// "Varko/FX/Curtain" (its opening animation belongs to the navigation).
+    /// "Assets/Varko/FX/CloudCurtain_FX.prefab": the navigation's curtain (`FX::Curtain` with its
+    /// animator), tagged "Varko/FX/Curtain"; and the navigation's templates (touch blocker, global
+    /// map, placeholder slot-machine screen).
     static void RegisterAll();
 
-    /// The first scene's content: the "LoadingScreen" object with its bar (`Engine::Slider`) and a
-    /// `LoadingProgressView` with the bar's step shares.
+    /// The first scene's content: the "LoadingScreen" object tagged "Varko/Splash" with its bar
+    /// (`Engine::Slider`) and a `LoadingProgressView` with the bar's step shares.
     static void BuildLoadingScene();
 };
 

@@ -148,6 +148,15 @@ public:
     // (the offerwall rewards window opens through `Ads::OfferwallRewardPopup::Show`: the window
     // and its template belong to the widget layer, which sits above this one)
 
+    // Catalogue: tournaments ---------------------------------------------------------------------------
+
+    /// The windows of a finished tournament's rewards, of a locked tournament and of the next
+    /// tournament. Their windows are not built yet: each logs its line and a warning that the
+    /// window is missing.
+    void ShowTournamentResultPopup();
+    void ShowTournamentLockedPopup();
+    void ShowNextTournamentPopup();
+
     // Shared steps ------------------------------------------------------------------------------------
 
     /// Logs "[PopUpFactory] [<tag>]".

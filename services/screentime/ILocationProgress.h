@@ -1,5 +1,5 @@
 #pragma once
-// What the screen-time metrics and the rate-app prompt read of the player's locations.
+// What the screen-time metrics, the rate-app prompt and the navigation read of the player's locations.
 
 #include <cstdint>
 #include <string>
@@ -13,6 +13,8 @@ public:
     virtual ~ILocationProgress() = default;
     /// The highest location id the player can enter; -1 while none.
     [[nodiscard]] virtual std::int32_t LastLocation() const = 0;
+    /// The id of the player's active location.
+    [[nodiscard]] virtual std::int32_t ActiveLocation() const = 0;
     /// The name of a location id (also its bundle's name); empty for an unknown id.
     [[nodiscard]] virtual std::string GetLocationName(std::int32_t locationId) const = 0;
 

@@ -107,9 +107,9 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
     EXPECT_EQ(rows.front(), 1);
     EXPECT_EQ(rows.back(), 76);
     EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end()));
-    // The rows whose managers exist, among them the payments, effects, friends, screen time,
-    // advertising, settings, rate-app, invitations and speed-up rows.
-    for (const int row : {15, 18, 19, 22, 27, 28, 30, 31, 33, 42, 45, 46, 47, 58, 59, 60, 66, 68, 73}) {
+    // The rows whose managers exist, among them the payments, navigation, effects, friends,
+    // screen time, advertising, settings, rate-app, invitations and speed-up rows.
+    for (const int row : {15, 18, 19, 20, 22, 27, 28, 30, 31, 33, 42, 45, 46, 47, 58, 59, 60, 66, 68, 73}) {
         EXPECT_NE(std::find(rows.begin(), rows.end(), row), rows.end()) << row;
     }
 

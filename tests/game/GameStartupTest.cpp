@@ -5,6 +5,8 @@
 #include "engine/Application.h"
 #include "game/loading/PreloadParrot.h"
 #include "engine/ui/Toggle.h"
+#include "core/counters/Counters.h"
+#include "hud/navigation/NavigationManager.h"
 
 namespace VarkoTest {
 namespace {
@@ -33,6 +35,17 @@ TEST_F(GameTest, StartupPassesEveryStepInOrderToComplete) {
     EXPECT_TRUE(Context().LoadingMonitor().IsLoaded());
     EXPECT_FALSE(Varko::Game::StartupParams().Restarted);
     EXPECT_NE(Engine::GameObject::FindWithTag(Varko::Core::GameDirector::CurtainTag), nullptr);
+    // The choreography went home behind the curtain: one global map, the splash gone.
+    ASSERT_TRUE(RunUntil([&] { return !Context().NavigationManager().NavigationGuard(); })) << Dump();
+    Frame();
+    const auto& stack = Context().NavigationManager().ContentStack();
+    ASSERT_EQ(stack.size(), 1U);
+    ASSERT_NE(stack[0].contentObject.Get(), nullptr);
+    EXPECT_EQ(stack[0].contentObject->Name(), "GlobalMap(Clone)");
+    EXPECT_FALSE(HasObject("LoadingScreen"));
+    EXPECT_EQ(Context().GetCounters().GetValue(Varko::Core::CounterID::NumNavigationTasks), 0);
+    EXPECT_TRUE(Logged("[NavigationManager] [NavigateHome]"));
+    EXPECT_FALSE(Logged("No curtain template"));
 
     // One log-in by token, to the first port of the environment, with the environment's token,
     // which no log line shows.

@@ -41,6 +41,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/StoredSettings.h"
+#include "hud/navigation/templates/NavigationTemplates.h"
 #include "peers/network/LoopbackPeer.h"
 #include "peers/network/RsaKeyPair.h"
 #include "peers/resources/ResourceServer.h"
@@ -140,6 +141,9 @@ protected:
         // The tutorial's configuration, which start-up requires: no steps.
         packer.AddDataAsset("Assets/Varko/Tutorial/Tutorial.asset",
                             Json{{"$type", "TutorialConfig"}, {"stepList", Json::array()}, {"purchaseStepList", Json::array()}}.dump());
+        for (const std::string_view path : Varko::Navigation::NavigationTemplates::BaseBundlePaths()) {
+            packer.AddTemplate(std::string(path));
+        }
         return packer.Pack();
     }
 
@@ -155,11 +159,21 @@ protected:
         std::ofstream(path, std::ios::binary) << bytes;
     }
 
+    /// The slot-machine bundle of the location "Harbour": its screen is the placeholder.
+    static std::string BanditBundle() {
+        BundlePacker packer;
+        packer.AddTemplate(Varko::Navigation::NavigationTemplates::BanditScreenPath("Harbour"),
+                           Varko::Navigation::NavigationTemplates::PLACEHOLDER_BANDIT);
+        return packer.Pack();
+    }
+
     void WriteBundles() {
         const std::string base = BaseBundle();
         const std::string startup = StartupBundle();
+        const std::string bandit = BanditBundle();
         const std::vector<BundlePacker::ManifestBundle> list = {{"base", Hash128::Compute(base).ToString(), {}},
-                                                                {"startup", Hash128::Compute(startup).ToString(), {}}};
+                                                                {"startup", Hash128::Compute(startup).ToString(), {}},
+                                                                {"bandit_Harbour", Hash128::Compute(bandit).ToString(), {}}};
         BundlePacker manifest;
         manifest.AddDataAsset("AssetBundleManifest.json", BundlePacker::ManifestJson(list));
         const fs::path internal = root / "streaming" / "internalbundles" / (std::string(kVersion) + "_android") / "2x";
@@ -167,6 +181,7 @@ protected:
         WriteFile(internal / "base", base);
         const std::string external = std::string("/externalbundles/") + kVersion + "_android/";
         resources.PutFile(external + "2x/startup", startup);
+        resources.PutFile(external + "2x/bandit_Harbour", bandit);
         resources.PutFile(external + "hashes.json", BundlePacker::HashListJson(list));
     }
 

@@ -16,6 +16,7 @@
 #include "server/protocol/DebugText.h"
 #include "server/protocol/Enums.h"
 #include "tools/devserver/DevShop.h"
+#include "tools/devserver/StartupBundles.h"
 #include "game/shop.pb.h"
 
 namespace Varko::DevServer {
@@ -266,6 +267,7 @@ void DevGameServer::SendInitialState() {
     shared.set_client_config(kClientConfig);
     AddJackpotChain(shared, ItemType::jackpotB1, {0, 100, 250});
     AddJackpotChain(shared, ItemType::jackpotS, {0, 500});
+    for (const char* location : kLocations) shared.add_locations(location);
     Send(shared);
 
     // Descriptors first: the client skips an item whose type it has no descriptor for.

@@ -12,6 +12,7 @@
 #include "popups/factory/PopUpFactory.h"
 #include "game/popups/PopUpCatalogue.h"
 #include "popups/templates/PopUpTemplates.h"
+#include "hud/navigation/templates/NavigationTemplates.h"
 
 namespace Varko::DevServer {
 namespace {
@@ -117,6 +118,14 @@ std::string BaseBundle() {
                                                      {{"id", "silver"}, {"nameId", "jackpot.silver"},
                                                       {"ctaId", "jackpot.silver.cta"}, {"animatorId", "Silver"}}})}}
                             .dump());
+    for (const std::string_view path : Navigation::NavigationTemplates::BaseBundlePaths()) packer.AddTemplate(std::string(path));
+    return packer.Pack();
+}
+
+std::string BanditBundle(std::string_view location) {
+    BundlePacker packer;
+    packer.AddTemplate(Navigation::NavigationTemplates::BanditScreenPath(location),
+                       Navigation::NavigationTemplates::PLACEHOLDER_BANDIT);
     return packer.Pack();
 }
 
@@ -140,9 +149,12 @@ StartupBundleSet WriteStartupBundles(const fs::path& dataDir) {
 
     const std::string base = BaseBundle();
     const std::string startup = StartupBundle();
+    const std::string banditName = std::string("bandit_") + kLocations[0];
+    const std::string bandit = BanditBundle(kLocations[0]);
     const std::vector<BundlePacker::ManifestBundle> bundles = {
         {"base", Hash128::Compute(base).ToString(), {}},
         {"startup", Hash128::Compute(startup).ToString(), {}},
+        {banditName, Hash128::Compute(bandit).ToString(), {}},
     };
     BundlePacker manifest;
     manifest.AddDataAsset("AssetBundleManifest.json", BundlePacker::ManifestJson(bundles));
@@ -155,6 +167,7 @@ StartupBundleSet WriteStartupBundles(const fs::path& dataDir) {
         WriteFile(internal / "bundles", manifestBundle);
         WriteFile(internal / "base", base);
         WriteFile(set.externalBundles / folder / scaleFolder / "startup", startup);
+        WriteFile(set.externalBundles / folder / scaleFolder / banditName, bandit);
     }
     // Only external bundles are fetched by hash, but listing all of them costs nothing.
     WriteFile(set.externalBundles / folder / "hashes.json", BundlePacker::HashListJson(bundles));

@@ -30,11 +30,17 @@ struct StartupBundleSet {
 /// - "base" (internal): the localisation configuration with its fallback English table, the
 ///   item-name table, the game configuration asset pointing at the program's pop-up templates,
 ///   and the template references of the pop-ups and scene templates that start-up looks up.
+///   The base bundle also references the navigation's templates (touch blocker, global map).
 /// - "startup" (external, downloaded at every start): the full English string table.
+/// - "bandit_" + the first location (external, downloaded when the slot machine is entered): the
+///   reference to its slot-machine screen (the program's placeholder screen with a back button).
 /// Throws std::runtime_error when a file cannot be written.
 [[nodiscard]] StartupBundleSet WriteStartupBundles(const std::filesystem::path& dataDir);
 
 /// The bundle set's version (part of both folder names).
 inline constexpr const char* kBundleVersion = "dev1";
+
+/// The locations of the shared configuration, by id; the first one has a slot-machine bundle.
+inline constexpr const char* kLocations[] = {"Harbour", "Jungle", "Volcano"};
 
 }  // namespace Varko::DevServer

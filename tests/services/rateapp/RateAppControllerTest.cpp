@@ -27,6 +27,7 @@ using Varko::RateApp::RateAppController;
 class Locations final : public Varko::Framework::ILocationProgress {
 public:
     std::int32_t LastLocation() const override { return last; }
+    std::int32_t ActiveLocation() const override { return 0; }
     std::string GetLocationName(std::int32_t) const override { return {}; }
     std::int32_t last = -1;
 };

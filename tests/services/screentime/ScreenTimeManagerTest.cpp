@@ -27,6 +27,7 @@ using Varko::Framework::ScreenTimeManager;
 class FixedLocations final : public Varko::Framework::ILocationProgress {
 public:
     std::int32_t LastLocation() const override { return 2; }
+    std::int32_t ActiveLocation() const override { return 2; }
     std::string GetLocationName(std::int32_t id) const override { return id == 2 ? "Rome" : ""; }
 };
 

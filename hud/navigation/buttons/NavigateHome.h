@@ -1,0 +1,17 @@
+#pragma once
+// A navigation button: goes home: the content stack becomes one fresh global map.
+
+#include "hud/navigation/buttons/NavigationButtonBase.h"
+
+namespace Varko::Navigation {
+
+/// Goes home: the content stack becomes one fresh global map.
+class NavigateHome final : public NavigationButtonBase {
+public:
+    ENGINE_CLONEABLE(NavigateHome)
+
+protected:
+    Engine::Routine NavigateRoutine() override;
+};
+
+}  // namespace Varko::Navigation

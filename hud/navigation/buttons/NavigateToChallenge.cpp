@@ -1,0 +1,24 @@
+#include "hud/navigation/buttons/NavigateToChallenge.h"
+
+#include "core/modules/IRequire.h"
+#include "core/features/IChallenges.h"
+#include "core/views/framework/IViewContext.h"
+#include "engine/Log.h"
+
+namespace Varko::Navigation {
+
+void NavigateToChallenge::Awake() {
+    NavigationButtonBase::Awake();
+    auto* modules = dynamic_cast<Framework::IRequire*>(ContextOrNull());
+    challenges = modules != nullptr ? modules->RequireOptional<Features::IChallenges>() : nullptr;
+}
+
+Engine::Routine NavigateToChallenge::NavigateRoutine() {
+    if (challenges == nullptr) {
+        Engine::Log::Error("[NavigateToChallenge] [NavigateRoutine] no challenge module");
+        return Nothing();
+    }
+    return WaitForNavigation(challenges->NavigateToLocation(challenges->LastNavigatedTo()));
+}
+
+}  // namespace Varko::Navigation

@@ -1,0 +1,17 @@
+#pragma once
+// A navigation button: shows the shuffle duel.
+
+#include "hud/navigation/buttons/NavigationButtonBase.h"
+
+namespace Varko::Navigation {
+
+/// Shows the shuffle duel.
+class NavigateToShuffle final : public NavigationButtonBase {
+public:
+    ENGINE_CLONEABLE(NavigateToShuffle)
+
+protected:
+    Engine::Routine NavigateRoutine() override;
+};
+
+}  // namespace Varko::Navigation

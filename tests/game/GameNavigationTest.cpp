@@ -1,0 +1,98 @@
+// The navigation in the composed client: start-up ends on the global map behind the curtain, the
+// map's slot-machine button loads the current location's bundle through the stand-ins, and the
+// restart reclaims every content and goes home again.
+
+#include "tests/game/GameTestFixture.h"
+
+#include "assets/bundles/BundleManager.h"
+#include "core/counters/Counters.h"
+#include "engine/ui/Button.h"
+#include "game/config.pb.h"
+#include "hud/navigation/NavigationManager.h"
+
+namespace VarkoTest {
+namespace {
+
+class GameNavigationTest : public GameTest {
+protected:
+    Varko::Navigation::NavigationManager& Navigation() const { return Context().NavigationManager(); }
+
+    /// Starts the game and waits until the first navigation home has ended.
+    void StartToTheMap() {
+        StartGame();
+        ASSERT_TRUE(RunUntil([&] { return Logged("Gameplay loop started"); })) << Dump();
+        com::brisenkovald::game::protocol::MsgConfig::SharedConfig shared;
+        shared.add_locations("Harbour");
+        shared.add_locations("Jungle");
+        peer->Send(shared);
+        Frame();
+        Frame();
+    }
+
+    [[nodiscard]] std::vector<std::string> StackNames() const {
+        std::vector<std::string> names;
+        for (const auto& entry : Navigation().ContentStack()) {
+            Engine::GameObject* object = entry.contentObject.Get();
+            names.push_back(object == nullptr ? "-" : object->Name() + (object->ActiveSelf() ? "" : " (inactive)"));
+        }
+        return names;
+    }
+    [[nodiscard]] Engine::Button* ButtonOnTop(const char* name) const {
+        const auto& stack = Navigation().ContentStack();
+        Engine::GameObject* top = stack.empty() ? nullptr : stack.back().contentObject.Get();
+        Engine::GameObject* object = top != nullptr ? top->Find(name) : nullptr;
+        return object != nullptr ? object->GetComponent<Engine::Button>() : nullptr;
+    }
+    bool Idle() { return RunUntil([&] { return !Navigation().NavigationGuard(); }); }
+};
+
+TEST_F(GameNavigationTest, TheMapsSlotButtonLoadsTheLocationsBundleAndBackUnloadsIt) {
+    StartToTheMap();
+    ASSERT_EQ(StackNames(), std::vector<std::string>{"GlobalMap(Clone)"});
+    Engine::Button* slot = ButtonOnTop("ButtonBandit");
+    ASSERT_NE(slot, nullptr);
+    ASSERT_TRUE(slot->Click());
+    ASSERT_TRUE(Idle()) << Dump();
+    EXPECT_EQ(StackNames(), (std::vector<std::string>{"GlobalMap(Clone) (inactive)", "Bandit(Clone)"}));
+    EXPECT_TRUE(Context().BundleManager().IsBundleLoaded("bandit_Harbour"));
+    EXPECT_TRUE(Logged("[BanditManager] [InstantiateBandit] Assets/Varko/Bandit/Harbour/Bandit.prefab"));
+
+    Engine::Button* back = ButtonOnTop("ButtonBack");
+    ASSERT_NE(back, nullptr);
+    ASSERT_TRUE(back->Click());
+    ASSERT_TRUE(Idle()) << Dump();
+    Frame();
+    EXPECT_EQ(StackNames(), std::vector<std::string>{"GlobalMap(Clone)"});
+    EXPECT_FALSE(Context().BundleManager().IsBundleLoaded("bandit_Harbour"));
+    EXPECT_FALSE(HasObject("Bandit"));
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
+}
+
+// The restart reclaims the contents (their bundles with them) and the next start goes home again;
+// the touch blocker made once still blocks the transitions of the new session.
+TEST_F(GameNavigationTest, TheRestartReclaimsTheContentsAndTheNextStartGoesHomeAgain) {
+    StartToTheMap();
+    ASSERT_TRUE(ButtonOnTop("ButtonBandit")->Click());
+    ASSERT_TRUE(Idle()) << Dump();
+    Engine::GameObject* blocker = Navigation().TouchBlockerOrNull();
+    ASSERT_NE(blocker, nullptr);
+
+    Varko::Game::Restart(Varko::GameRestartReason::Cheat);
+    ASSERT_TRUE(RunUntil([&] { return Logged("[NavigationManager] [Reset]"); })) << Dump();
+    EXPECT_FALSE(Context().BundleManager().IsBundleLoaded("bandit_Harbour"));
+    ASSERT_TRUE(RunUntil([&] { return CountLogged("Gameplay loop started") == 2; })) << Dump();
+    Frame();
+    EXPECT_EQ(StackNames(), std::vector<std::string>{"GlobalMap(Clone)"});
+    EXPECT_EQ(Navigation().TouchBlockerOrNull(), blocker);
+    EXPECT_FALSE(blocker->ActiveSelf());
+    EXPECT_EQ(Context().GetCounters().GetValue(Varko::Core::CounterID::NumNavigationTasks), 0);
+
+    ASSERT_TRUE(ButtonOnTop("ButtonBandit")->Click());
+    EXPECT_TRUE(blocker->ActiveSelf());
+    ASSERT_TRUE(Idle()) << Dump();
+    EXPECT_FALSE(blocker->ActiveSelf());
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
+}
+
+}  // namespace
+}  // namespace VarkoTest
