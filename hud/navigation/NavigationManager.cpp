@@ -27,10 +27,10 @@
 #include "engine/scene/SceneManager.h"
 #include "hud/navigation/Curtain.h"
 #include "hud/navigation/NavigationCommand.h"
-#include "hud/navigation/screens/ICollectingMinigame.h"
-#include "hud/navigation/screens/ILeaderboardScreen.h"
-#include "hud/navigation/screens/ILocationMode.h"
-#include "hud/navigation/screens/ITournamentScreen.h"
+#include "core/features/ICollectingMinigame.h"
+#include "core/features/ILeaderboardScreen.h"
+#include "core/features/ILocationMode.h"
+#include "core/features/ITournamentScreen.h"
 
 namespace Varko::Navigation {
 
@@ -214,7 +214,7 @@ RoutineHandle NavigationManager::NavigateToCollecting(bool resumption) {
                                         config->collectingTemplate + "\")");
         }
         GameObject* screen = Engine::Object::Instantiate(*original);
-        if (auto* minigame = screen->GetComponent<ICollectingMinigame>()) minigame->SetResumption(resumption);
+        if (auto* minigame = screen->GetComponent<Features::ICollectingMinigame>()) minigame->SetResumption(resumption);
         PushContent(screen, DestroyOnly);
     }));
 }
@@ -249,7 +249,7 @@ RoutineHandle NavigationManager::NavigateToLeaderboard(std::vector<Features::Lea
     if (Rejected(kRejected)) return {};
     return StartRoutine(DoBehindCurtainRoutine([this, ids = std::move(leaderboardIds)] {
         GameObject* screen = InstantiateConfigScreen("LeaderboardScreen");
-        if (auto* leaderboard = screen->GetComponent<ILeaderboardScreen>()) leaderboard->Init(ids);
+        if (auto* leaderboard = screen->GetComponent<Features::ILeaderboardScreen>()) leaderboard->Init(ids);
         PushContent(screen, DestroyOnly);
     }));
 }
@@ -271,7 +271,7 @@ RoutineHandle NavigationManager::NavigateToTournament() {
         PreloadAvatars(tournament->GetVisibleUserIds(info));
         return StartRoutine(DoBehindCurtainRoutine([this, info = std::move(info)] {
             GameObject* screen = InstantiateConfigScreen("TournamentScreen");
-            if (auto* standings = screen->GetComponent<ITournamentScreen>()) standings->Init(info);
+            if (auto* standings = screen->GetComponent<Features::ITournamentScreen>()) standings->Init(info);
             PushContent(screen, DestroyOnly);
         }));
     }
@@ -423,7 +423,7 @@ GameObject* NavigationManager::InstantiateBundleTemplate(std::string_view path) 
 
 GameObject* NavigationManager::InstantiateLocationMode(std::string_view templatePath, const std::string& locationName) {
     GameObject* screen = InstantiateBundleTemplate(templatePath);
-    if (auto* mode = screen->GetComponent<ILocationMode>()) mode->InstantiateField(locationName);
+    if (auto* mode = screen->GetComponent<Features::ILocationMode>()) mode->InstantiateField(locationName);
     return screen;
 }
 

@@ -51,10 +51,10 @@
 #include "hud/navigation/Curtain.h"
 #include "hud/navigation/NavigationManager.h"
 #include "hud/navigation/NavigationViewContext.h"
-#include "hud/navigation/screens/ICollectingMinigame.h"
-#include "hud/navigation/screens/ILeaderboardScreen.h"
-#include "hud/navigation/screens/ILocationMode.h"
-#include "hud/navigation/screens/ITournamentScreen.h"
+#include "core/features/ICollectingMinigame.h"
+#include "core/features/ILeaderboardScreen.h"
+#include "core/features/ILocationMode.h"
+#include "core/features/ITournamentScreen.h"
 #include "hud/navigation/templates/NavigationTemplates.h"
 #include "server/network/SessionSettings.h"
 #include "services/audio/AudioController.h"
@@ -71,25 +71,25 @@ using Varko::Navigation::NavigationManager;
 
 // Screens that carry the components the navigation looks for ---------------------------------------
 
-struct FakeLocationMode final : Engine::Component, Varko::Navigation::ILocationMode {
+struct FakeLocationMode final : Engine::Component, Varko::Features::ILocationMode {
     ENGINE_CLONEABLE(FakeLocationMode)
     void InstantiateField(const std::string& locationName) override { field = locationName; }
     std::string field;
 };
 
-struct FakeCollecting final : Engine::Component, Varko::Navigation::ICollectingMinigame {
+struct FakeCollecting final : Engine::Component, Varko::Features::ICollectingMinigame {
     ENGINE_CLONEABLE(FakeCollecting)
     void SetResumption(bool value) override { resumption = value; }
     bool resumption = false;
 };
 
-struct FakeLeaderboard final : Engine::Component, Varko::Navigation::ILeaderboardScreen {
+struct FakeLeaderboard final : Engine::Component, Varko::Features::ILeaderboardScreen {
     ENGINE_CLONEABLE(FakeLeaderboard)
     void Init(const std::vector<Varko::Features::LeaderboardId>& boards) override { ids = boards; }
     std::vector<Varko::Features::LeaderboardId> ids;
 };
 
-struct FakeTournamentScreen final : Engine::Component, Varko::Navigation::ITournamentScreen {
+struct FakeTournamentScreen final : Engine::Component, Varko::Features::ITournamentScreen {
     ENGINE_CLONEABLE(FakeTournamentScreen)
     void Init(const Varko::Features::TournamentInfo& standings) override { info = standings; }
     Varko::Features::TournamentInfo info;

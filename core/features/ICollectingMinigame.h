@@ -1,7 +1,7 @@
 #pragma once
 // What the navigation tells the collect minigame's screen before it shows it.
 
-namespace Varko::Navigation {
+namespace Varko::Features {
 
 /// Implemented by the collect minigame's screen component (`CollectingMinigame`).
 class ICollectingMinigame {
@@ -16,4 +16,4 @@ protected:
     ICollectingMinigame& operator=(const ICollectingMinigame&) = default;
 };
 
-}  // namespace Varko::Navigation
+}  // namespace Varko::Features

@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace Varko::Navigation {
+namespace Varko::Features {
 
 /// Implemented by the component of a location-mode screen template (`LocationMode`). A template
 /// without it is shown without a field.
@@ -19,4 +19,4 @@ protected:
     ILocationMode& operator=(const ILocationMode&) = default;
 };
 
-}  // namespace Varko::Navigation
+}  // namespace Varko::Features

@@ -3,7 +3,7 @@
 
 #include "core/features/ITournamentState.h"
 
-namespace Varko::Navigation {
+namespace Varko::Features {
 
 /// Implemented by the tournament screen's component (`TournamentScreen`). A template without it is
 /// shown uninitialised.
@@ -19,4 +19,4 @@ protected:
     ITournamentScreen& operator=(const ITournamentScreen&) = default;
 };
 
-}  // namespace Varko::Navigation
+}  // namespace Varko::Features

@@ -5,7 +5,7 @@
 
 #include "core/features/LeaderboardId.h"
 
-namespace Varko::Navigation {
+namespace Varko::Features {
 
 /// Implemented by the leaderboard screen's component (`LeaderboardScreen`). A template without it
 /// is shown uninitialised.
@@ -21,4 +21,4 @@ protected:
     ILeaderboardScreen& operator=(const ILeaderboardScreen&) = default;
 };
 
-}  // namespace Varko::Navigation
+}  // namespace Varko::Features
