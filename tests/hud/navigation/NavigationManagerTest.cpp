@@ -166,6 +166,7 @@ TEST_F(NavigationTest, ANetworkFailureShowsTheReconnectPopUpAndParksTheTransitio
 
     manager->Reset();
     EXPECT_FALSE(manager->NavigationGuard());
+    EXPECT_EQ(NavigationTasks(), 1);  // the restart's counter reset clears it
     EXPECT_TRUE(manager->NavigateHome());
 }
 
