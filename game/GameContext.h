@@ -286,6 +286,7 @@ public:
     // The navigation buttons' manager and host.
     [[nodiscard]] Navigation::NavigationManager* NavigationManagerOrNull() override { return navigationManager.get(); }
     [[nodiscard]] Engine::RoutineHost* RoutineHostOrNull() override;
+    [[nodiscard]] Core::PopUpFactory* PopUpFactoryOrNull() override { return popUpFactory.get(); }
 
     // Modules and report ---------------------------------------------------------------------------------
     bool Require(std::type_index type, Framework::IModule*& module) override;

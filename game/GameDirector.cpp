@@ -1,5 +1,10 @@
 #include "game/GameDirector.h"
 
+#include "assets/config/ConfigManager.h"
+#include "core/counters/Counters.h"
+#include "progression/level/LevelData.h"
+#include "progression/level/LevelUpPopup.h"
+#include "progression/player/PlayerData.h"
 #include "progression/tutorial/TutorialManager.h"
 
 #include <cmath>
@@ -264,6 +269,41 @@ Engine::Routine GameDirector::StartupRoutine(KVOL::Notifications::NotificationsH
         Game::StartRoutine(GameplayLoopRoutine(std::move(choreography)));
     }
     Engine::Log::Info("[GameDirector] [StartupRoutine] Complete");
+}
+
+bool GameDirector::TryShowLevelUpPopup(std::function<void(bool)> callBack) {
+    Engine::Log::Info("[GameDirector] [TryShowLevelUpPopup]");
+    if (!player.LevelInfo().CanGetPrize()) {
+        Engine::Log::Info("[GameDirector] [TryShowLevelUpPopup] There is no level up event");
+        if (callBack) callBack(false);
+        return false;
+    }
+    if (counters.GetValue(CounterID::NumLevelUpPopups) != 0) {
+        Engine::Log::Info("[GameDirector] [TryShowLevelUpPopup] Level Up Popup duplicated");
+        if (callBack) callBack(false);
+        return false;
+    }
+    counters.Increment(CounterID::NumLevelUpPopups, 1);
+    (void)configManager.GetGameConfig();
+    actionQueue.Enqueue(300, PopUpFactory::NOT_ANIMATING_NO_PUPUPS_NO_MINIGAMES, [this, callBack] {
+        const Player::LevelData& level = player.LevelInfo();
+        const auto prizes = level.NextRewardForCollect().size();
+        const auto done = [this, callBack] {
+            counters.Decrement(CounterID::NumLevelUpPopups, 1);
+            if (callBack) callBack(true);
+        };
+        if (level.CanGetPrize()) {
+            Engine::Log::InfoF("[GameDirector] [TryShowLevelUpPopup] Show LevelUp. CommittedLevel={0}. CurrentLevel={1}. PrizeCount={2}",
+                               level.CommittedLevel(), level.CurrentLevel(), prizes);
+            if (Player::LevelUpPopup::Show(popUpFactory, &player, done)) return;
+        } else {
+            Engine::Log::InfoF(
+                "[GameDirector] [TryShowLevelUpPopup] No Prize for LevelUp. CommittedLevel={0}. CurrentLevel={1}. PrizeCount={2}",
+                level.CommittedLevel(), level.CurrentLevel(), prizes);
+        }
+        done();
+    });
+    return true;
 }
 
 Engine::Routine GameDirector::EnvInitRoutine(std::string advertisingId) {

@@ -210,6 +210,12 @@ public:
     [[nodiscard]] std::string GetReferrerId() const;
     void DeleteAccount(std::function<void(bool)> onResult);
 
+    // Pop-ups
+    /// Queues the level-up pop-up while a prize waits and none is queued or open (counted in
+    /// `NumLevelUpPopups`); `callBack` (may be empty) hears false at once when nothing is queued,
+    /// true once the pop-up has gone or was dropped for lack of a prize.
+    bool TryShowLevelUpPopup(std::function<void(bool)> callBack = {});
+
     /// Forgets the environment, the log-in reply and the initial-items flag.
     void Reset();
 

@@ -6,7 +6,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "popups/templates/PopUpTemplates.h"
+#include "progression/level/LevelUpPopup.h"
 #include "widgets/ads/OfferwallRewardPopup.h"
+#include "widgets/delivery/ItemOrBonusDeliveryPopup.h"
 
 namespace Varko::Core {
 
@@ -22,6 +24,9 @@ struct Entry {
 const std::vector<Entry>& HigherConfigEntries() {
     static const std::vector<Entry> entries = {
         {Ads::OfferwallRewardPopup::CONFIG_FIELD, &Ads::OfferwallRewardPopup::BuildTemplate},
+        {Player::LevelUpPopup::CONFIG_FIELD, &Player::LevelUpPopup::BuildTemplate},
+        {Framework::Inventory::ItemOrBonusDeliveryPopup::CONFIG_FIELD,
+         &Framework::Inventory::ItemOrBonusDeliveryPopup::BuildTemplate},
     };
     return entries;
 }

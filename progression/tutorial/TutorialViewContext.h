@@ -4,6 +4,7 @@
 namespace Varko::Core {
 class ActionQueue;
 class Counters;
+class PopUpFactory;
 }
 namespace Varko::Features {
 class IOfferTrigger;
@@ -28,6 +29,7 @@ public:
     [[nodiscard]] virtual Core::ActionQueue* ActionQueueOrNull() = 0;
     [[nodiscard]] virtual Player::PlayerData* PlayerOrNull() = 0;
     [[nodiscard]] virtual Features::IOfferTrigger* OffersOrNull() = 0;
+    [[nodiscard]] virtual Core::PopUpFactory* PopUpFactoryOrNull() = 0;
 };
 
 /// The installed context as `IProgressionViewContext`, or null.

@@ -5,6 +5,11 @@
 
 #include "core/counters/Counters.h"
 #include "progression/level/LevelData.h"
+#include "progression/level/LevelUpPopup.h"
+#include "assets/text/TextFormatEntity.h"
+#include "engine/scene/SceneManager.h"
+#include "widgets/effects/EffectSystem.h"
+#include "widgets/packs/ItemOrBonusFixedListView.h"
 #include "services/ads/AdvRewardActors.h"
 #include "slot/bonuses/BonusHolder.h"
 #include "progression/tutorial/TutorialManager.h"
@@ -65,6 +70,76 @@ TEST_F(GameTest, ResourcesLevelAndJackpotOfTheLogInReachThePlayersState) {
     EXPECT_TRUE(Context().Tutorial().Active()) << "configured at start-up, the actor of the tutorial item";
     EXPECT_TRUE(Logged("[Tutorial] 0 steps configured"));
     EXPECT_FALSE(Logged("Unexpected ItemClass")) << Dump();
+}
+
+}  // namespace
+}  // namespace VarkoTest
+
+namespace VarkoTest {
+namespace {
+
+/// Packed reward: `n` energy.
+std::int32_t PackedEnergy(std::int32_t n) { return (3 << 18) | n; }
+
+class LevelUpTest : public GameTest {
+protected:
+    LevelUpTest() {
+        descriptors = Descriptors({{ItemType::level, ItemClass::level}});
+        initialItems = [](com::brisenkovald::core::protocol::MsgItems::ItemList& list) {
+            auto& level = Record(list, 3, ItemType::level);
+            level.set_num1(6);
+            level.set_num2(4);
+            level.add_nums(0);
+            level.add_nums(PackedEnergy(5));
+        };
+        StartGame();
+        EXPECT_TRUE(RunUntil([this] { return Started(); })) << Dump();
+        Context().GetCounters().SetValue(Varko::Core::CounterID::NumLevelUpPopups, 0);
+    }
+
+    [[nodiscard]] static Varko::Player::LevelUpPopup* PopupOrNull() {
+        for (auto* object : Engine::SceneManager::RootObjects()) {
+            if (object->IsDestroyRequested()) continue;
+            if (auto* popup = object->GetComponentInChildren<Varko::Player::LevelUpPopup>(true)) return popup;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(LevelUpTest, TwoRequestsQueueOnePopUpThatNamesTheLevelWhosePrizeIsTaken) {
+    std::vector<bool> answers;
+    auto& director = Context().Director();
+    EXPECT_TRUE(director.TryShowLevelUpPopup([&](bool shown) { answers.push_back(shown); }));
+    EXPECT_FALSE(director.TryShowLevelUpPopup([&](bool shown) { answers.push_back(shown); }));
+    EXPECT_TRUE(Logged("[GameDirector] [TryShowLevelUpPopup] Level Up Popup duplicated"));
+    EXPECT_EQ(answers, (std::vector<bool>{false}));
+    ASSERT_TRUE(RunUntil([] { return PopupOrNull() != nullptr; })) << Dump();
+    EXPECT_EQ(CountLogged("[PopUpFactory] [ShowLevelUpPopup]"), 1u);
+    EXPECT_TRUE(Logged("Show LevelUp. CommittedLevel=4. CurrentLevel=6. PrizeCount=1"));
+
+    Varko::Player::LevelUpPopup* popup = PopupOrNull();
+    Frame();
+    std::string levelText = "none";
+    for (const auto& item : popup->levelTextFormat.Get()->GetFormatItems()) {
+        if (item.id == "level") levelText = item.strval;
+    }
+    EXPECT_EQ(levelText, "5") << "committed 4: the prize of level 5";
+    ASSERT_NE(popup->rewardView.Get()->Pack(), nullptr);
+    EXPECT_EQ(popup->rewardView.Get()->Pack()->size(), 1u);
+    EXPECT_FALSE(popup->noRewardLabel.Get()->ActiveSelf());
+    EXPECT_TRUE(Context().EffectSystem().BarUpdateBlocked()) << "the bars wait behind the pop-up";
+
+    popup->Collect();
+    ASSERT_TRUE(RunUntil([] { return PopupOrNull() == nullptr; })) << Dump();
+    EXPECT_EQ(answers, (std::vector<bool>{false, true}));
+    EXPECT_EQ(Context().GetCounters().GetValue(Varko::Core::CounterID::NumLevelUpPopups), 0);
+    EXPECT_FALSE(Context().EffectSystem().BarUpdateBlocked());
+}
+
+TEST_F(LevelUpTest, WithoutAPrizeNothingIsQueuedOrOpened) {
+    EXPECT_FALSE(Varko::Player::LevelUpPopup::Show(Context().PopUpFactory(), nullptr, {}));
+    EXPECT_TRUE(Logged("[PopUpFactory] [ShowLevelUpPopup] There is no level up event"));
+    EXPECT_EQ(PopupOrNull(), nullptr);
 }
 
 }  // namespace

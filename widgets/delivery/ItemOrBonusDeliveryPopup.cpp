@@ -6,7 +6,10 @@
 #include "widgets/WidgetContext.h"
 #include "widgets/delivery/ItemOrBonusCarrier.h"
 #include "widgets/effects/EffectSystem.h"
+#include "assets/config/GameConfig.h"
 #include "engine/Log.h"
+#include "engine/scene/GameObject.h"
+#include "popups/factory/PopUpFactory.h"
 
 namespace Varko::Framework::Inventory {
 
@@ -19,6 +22,26 @@ ItemOrBonusDeliveryPopup::ItemOrBonusDeliveryPopup(const ItemOrBonusDeliveryPopu
 void ItemOrBonusDeliveryPopup::OnCloned(const Engine::CloneMap& map) {
     itemOrBonusDelivery = map.Map(itemOrBonusDelivery);
     dynamicSortingOrder = map.Map(dynamicSortingOrder);
+}
+
+ItemOrBonusDeliveryPopup* ItemOrBonusDeliveryPopup::Show(Core::PopUpFactory& factory) {
+    Engine::GameObject& object =
+        Core::PopUpFactory::Instantiate(Core::PopUpFactory::GetConfigTemplate(factory.GetGameConfig()->DeliveryPopup));
+    return object.GetComponentInChildren<ItemOrBonusDeliveryPopup>(true);
+}
+
+ItemOrBonusDeliveryPopup* ItemOrBonusDeliveryPopup::Show(Core::PopUpFactory& factory, const ItemOrBonusPtr& value,
+                                                         float fromX, float fromY, const std::string& carrierType,
+                                                         ItemOrBonusDelivery::Callback onMoveStop) {
+    ItemOrBonusDeliveryPopup* popup = Show(factory);
+    if (popup != nullptr) popup->Deliver(value, fromX, fromY, carrierType, std::move(onMoveStop));
+    return popup;
+}
+
+void ItemOrBonusDeliveryPopup::BuildTemplate(Engine::GameObject& root) {
+    auto* delivery = root.AddComponent<ItemOrBonusDelivery>();
+    auto* popup = root.AddComponent<ItemOrBonusDeliveryPopup>();
+    popup->itemOrBonusDelivery = delivery;
 }
 
 void ItemOrBonusDeliveryPopup::BlockBars() {

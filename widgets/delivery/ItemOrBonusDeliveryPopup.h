@@ -10,6 +10,9 @@
 namespace Varko::Util {
 class DynamicSortingOrder;
 }
+namespace Varko::Core {
+class PopUpFactory;
+}
 
 namespace Varko::Framework::Inventory {
 
@@ -35,6 +38,20 @@ public:
                                 ItemOrBonusDelivery::Callback onMoveStop = {});
 
     void OnCloned(const Engine::CloneMap& map) override;
+
+    // The pop-up factory's delivery pop-ups.
+    /// The game configuration's field of the template.
+    static constexpr const char* CONFIG_FIELD = "DeliveryPopup";
+    /// A new pop-up from the configured template, without a delivery; null when the template
+    /// has no delivery pop-up.
+    static ItemOrBonusDeliveryPopup* Show(Core::PopUpFactory& factory);
+    /// The same, starting a delivery of `value` from the screen point; null as above.
+    static ItemOrBonusDeliveryPopup* Show(Core::PopUpFactory& factory, const ItemOrBonusPtr& value, float fromX,
+                                          float fromY, const std::string& carrierType,
+                                          ItemOrBonusDelivery::Callback onMoveStop);
+    /// The code-built template: a delivery pop-up over a delivery component; the carriers'
+    /// templates are the bundles' art, so a build without them starts no carrier.
+    static void BuildTemplate(Engine::GameObject& root);
 
     Engine::Ref<ItemOrBonusDelivery> itemOrBonusDelivery;
     Engine::Ref<Util::DynamicSortingOrder> dynamicSortingOrder;

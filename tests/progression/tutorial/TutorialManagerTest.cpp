@@ -47,6 +47,7 @@ public:
     Varko::Core::ActionQueue* ActionQueueOrNull() override { return &queue; }
     Varko::Player::PlayerData* PlayerOrNull() override { return nullptr; }
     Varko::Features::IOfferTrigger* OffersOrNull() override { return nullptr; }
+    Varko::Core::PopUpFactory* PopUpFactoryOrNull() override { return nullptr; }
 
 private:
     TutorialManager& tutorial;
