@@ -2,14 +2,12 @@
 
 #include <string_view>
 
+#include "engine/SystemInfo.h"
+
 namespace Varko::Util {
 
-/// The device's internet reachability.
-enum class NetworkReachability : int {
-    NotReachable = 0,
-    ReachableViaCarrierDataNetwork = 1,
-    ReachableViaLocalAreaNetwork = 2,
-};
+/// The device's internet reachability, as the engine reports it.
+using NetworkReachability = Engine::NetworkReachability;
 
 /// "mobile" on a carrier data network, "wifi" on a local area network, "unavailable" otherwise.
 [[nodiscard]] constexpr std::string_view NetworkWord(NetworkReachability reachability) {

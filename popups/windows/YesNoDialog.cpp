@@ -1,5 +1,7 @@
 #include "popups/windows/YesNoDialog.h"
 
+#include <memory>
+
 #include "assets/text/TextFormatEntity.h"
 
 namespace Varko::Core {
@@ -24,11 +26,19 @@ void YesNoDialog::SetVisibilityChecker(Engine::Event<>* changeEvent, std::functi
     visibilityChecker = std::move(checker);
     if (evVisibilityChanged != nullptr) {
         // The caller's event may outlive the dialog (a scene load destroys it without hiding): the
-        // handler holds a weak reference, so it never reaches a deleted window.
+        // handler holds a weak reference, so it never reaches a deleted window, and it removes
+        // itself from the event the first time it finds the window gone.
         Engine::Ref<YesNoDialog> self(this);
-        visibilitySubscription = evVisibilityChanged->Subscribe([self] {
-            if (YesNoDialog* dialog = self.Get()) dialog->CheckVisibility();
+        auto id = std::make_shared<Engine::SubscriptionId>(0);
+        Engine::Event<>* event = evVisibilityChanged;
+        *id = evVisibilityChanged->Subscribe([self, id, event] {
+            if (YesNoDialog* dialog = self.Get()) {
+                dialog->CheckVisibility();
+            } else {
+                event->Unsubscribe(*id);
+            }
         });
+        visibilitySubscription = *id;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "services/settings/SettingsPopup.h"
 
+#include "platform/clipboard/Clipboard.h"
+
 #include "assets/localization/LocaleDesc.h"
 #include "assets/localization/LocalizationManager.h"
 #include "assets/text/TextFormatEntity.h"
@@ -163,7 +165,7 @@ void SettingsPopup::OnDeleteAccountButton() {
 void SettingsPopup::OnCopyUserIdButton() {
     auto& links = SettingsWindowLinks::Current();
     const std::int64_t id = links.myUserId ? links.myUserId() : 0;
-    if (links.setClipboardText) links.setClipboardText(std::to_string(id));
+    Platform::Clipboard::Instance().SetText(std::to_string(id));
     if (userIdCopied) userIdCopied->SetTrigger("Enable");
 }
 

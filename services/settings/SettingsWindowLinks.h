@@ -37,7 +37,6 @@ struct SettingsWindowLinks {
     std::function<void(std::function<void()> onHidden)> showLanguageChooser;
     std::function<void()> showAccountDeletion;
     std::function<std::int64_t()> myUserId;
-    std::function<void(const std::string&)> setClipboardText;
     /// `GameDirector.DeleteAccount`: the callback receives whether the account was deleted.
     std::function<void(std::function<void(bool)>)> deleteAccount;
     /// `Game.Restart` with the language-switch reason.

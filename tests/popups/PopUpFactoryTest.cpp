@@ -173,11 +173,22 @@ TEST_F(PopUpFactoryTest, YesNoDialogClosesWithCloseWhenItsCheckerTurnsFalse) {
 
 TEST_F(PopUpFactoryTest, YesNoHandlerOutlivedByItsEventDoesNothing) {
     Engine::Event<> changed;
-    factory.ShowYesNoPopup("ui.question", nullptr, &changed, [] { return false; });
+    int checks = 0;
+    int closed = 0;
+    factory.ShowYesNoPopup("ui.question", [&](DialogCompleteState) { ++closed; }, &changed, [&] {
+        ++checks;
+        return false;
+    });
     Engine::Object::Destroy(&Find<YesNoDialog>()->GetGameObject());
     Step();
-    changed.Invoke();  // the dialog went without hiding: nothing is reached
-    SUCCEED();
+    ASSERT_EQ(Find<YesNoDialog>(), nullptr);
+    changed.Invoke();  // the dialog went without hiding
+    EXPECT_EQ(checks, 0) << "the checker of a destroyed dialog is never asked";
+    EXPECT_EQ(closed, 0);
+    EXPECT_EQ(changed.Count(), 0U) << "the handler removed itself";
+    changed.Invoke();
+    EXPECT_EQ(checks, 0);
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U);
 }
 
 TEST_F(PopUpFactoryTest, WaitingPopupShowsItsTextAndReturnsTheView) {

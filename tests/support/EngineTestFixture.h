@@ -13,6 +13,7 @@
 #include "engine/Log.h"
 #include "engine/Player.h"
 #include "engine/Screen.h"
+#include "engine/SystemInfo.h"
 
 namespace VarkoTest {
 
@@ -58,6 +59,7 @@ protected:
         player.reset();
         Engine::Application::Reset();
         Engine::Screen::Reset();
+        Engine::SystemInfo::Reset();
         Engine::Input::Reset();
     }
 

@@ -3,20 +3,24 @@
 #include <memory>
 #include <utility>
 
-#include "widgets/WidgetContext.h"
-#include "widgets/effects/EffectSystem.h"
-#include "widgets/packs/ItemOrBonusPackView.h"
 #include "assets/config/GameConfig.h"
+#include "assets/views/sorting/DynamicSortingOrder.h"
 #include "popups/factory/PopUpFactory.h"
 #include "popups/templates/PopUpTemplates.h"
 #include "popups/windows/WindowBaseView.h"
+#include "widgets/WidgetContext.h"
+#include "widgets/delivery/ItemOrBonusCarrier.h"
+#include "widgets/delivery/ItemOrBonusDelivery.h"
+#include "widgets/effects/EffectSystem.h"
 #include "widgets/items/ItemOrBonusView.h"
+#include "widgets/packs/ItemOrBonusPackView.h"
 #include "engine/Log.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "server/items/ItemOrBonus.h"
+#include "widgets/ads/IParrotView.h"
 
 namespace Varko::Ads {
 
@@ -61,14 +65,22 @@ OfferwallRewardPopup::OfferwallRewardPopup(const OfferwallRewardPopup& other)
       windowBase(other.windowBase),
       animator(other.animator),
       rewardPackView(other.rewardPackView),
+      parrotView(other.parrotView),
+      delivery(other.delivery),
+      dynamicSortingOrder(other.dynamicSortingOrder),
       collectButton(other.collectButton) {}
 
 void OfferwallRewardPopup::OnCloned(const Engine::CloneMap& map) {
     windowBase = map.Map(windowBase);
     animator = map.Map(animator);
     rewardPackView = map.Map(rewardPackView);
+    parrotView = map.Map(parrotView);
+    delivery = map.Map(delivery);
+    dynamicSortingOrder = map.Map(dynamicSortingOrder);
     collectButton = map.Map(collectButton);
 }
+
+IParrotView* OfferwallRewardPopup::ParrotViewOrNull() const { return dynamic_cast<IParrotView*>(parrotView.Get()); }
 
 void OfferwallRewardPopup::Init(const std::vector<BrisenKovald::Server::ItemOrBonus>& rewards, Callback completion) {
     actionOnCollectOrNull = std::move(completion);
@@ -83,6 +95,10 @@ void OfferwallRewardPopup::Init(const std::vector<BrisenKovald::Server::ItemOrBo
 
 void OfferwallRewardPopup::OnExpose() {
     StateComponent::OnExpose();
+    if (IParrotView* parrot = ParrotViewOrNull()) {
+        openedParrot = parrotView;
+        openId = parrot->OpenEvent().Subscribe([this] { Fill(); });
+    }
     if (Core::WindowBaseView* window = windowBase.Get()) {
         shownWindow = window;
         shownId = window->onShowedEv.Subscribe([this](Core::WindowBaseView&) { OnWindowShown(); });
@@ -94,6 +110,8 @@ void OfferwallRewardPopup::OnExpose() {
 }
 
 void OfferwallRewardPopup::OnDispose() {
+    if (auto* parrot = dynamic_cast<IParrotView*>(openedParrot.Get())) parrot->OpenEvent().Unsubscribe(openId);
+    openedParrot = nullptr;
     if (Core::WindowBaseView* window = shownWindow.Get()) window->onShowedEv.Unsubscribe(shownId);
     shownWindow = nullptr;
     if (Engine::Button* button = clickedButton.Get()) button->OnClick().RemoveListener(clickId);
@@ -118,18 +136,95 @@ void OfferwallRewardPopup::OnDisable() {
 }
 
 void OfferwallRewardPopup::OnWindowShown() {
+    if (IParrotView* parrot = ParrotViewOrNull()) parrot->SetVisibility(true);
     if (Engine::Button* button = collectButton.Get()) button->SetInteractable(true);
+}
+
+namespace {
+
+void SetVisibility(Framework::Inventory::ItemOrBonusView& view, bool visible) {
+    if (auto* viewAnimator = view.GetGameObject().GetComponent<Engine::Animator>()) viewAnimator->SetBool("Visibility", visible);
+}
+
+void HideAndDestroy(Core::WindowBaseView* window) {
+    if (window != nullptr && !window->Hiding()) window->HideAndDestroy();
+}
+
+}  // namespace
+
+void OfferwallRewardPopup::Fill() { StartRoutine(FillRoutine()); }
+
+Engine::Routine OfferwallRewardPopup::FillRoutine() {
+    if (delivery.Get() == nullptr) co_return;
+    auto* packView = rewardPackView.Get();
+    if (packView == nullptr) co_return;
+    // The views are taken once: the pack does not change while the window fills.
+    std::vector<Engine::Ref<Framework::Inventory::ItemOrBonusView>> views;
+    for (auto* view : packView->ItemOrBonusViews()) views.emplace_back(view);
+    for (const auto& ref : views) {
+        Framework::Inventory::ItemOrBonusView* view = ref.Get();
+        if (view == nullptr) continue;
+        SetVisibility(*view, true);
+        co_await Engine::WaitForSeconds(STEP_SECONDS);
+    }
 }
 
 void OfferwallRewardPopup::Collect() {
     if (Engine::Button* button = collectButton.Get()) button->SetInteractable(false);
-    if (actionOnCollectOrNull) {
-        Callback completion = std::move(actionOnCollectOrNull);
-        actionOnCollectOrNull = nullptr;
-        completion();
+    if (!actionOnCollectOrNull) {
+        HideAndDestroy(windowBase.Get());
+        return;
     }
-    Core::WindowBaseView* window = windowBase.Get();
-    if (window != nullptr && !window->Hiding()) window->HideAndDestroy();
+    Callback completion = std::move(actionOnCollectOrNull);
+    actionOnCollectOrNull = nullptr;
+    completion();
+    if (delivery.Get() == nullptr) {
+        // Nothing can fly: the window goes at once.
+        HideAndDestroy(windowBase.Get());
+        return;
+    }
+    StartRoutine(CollectRoutine());
+}
+
+// Outside the routine: the handlers own non-trivial captures.
+void OfferwallRewardPopup::LaunchCarrier(Framework::Inventory::ItemOrBonusView& view) {
+    Framework::Inventory::ItemOrBonusDelivery* carrierSource = delivery.Get();
+    const Framework::Inventory::ItemOrBonusPtr value = view.ItemOrBonus();
+    if (carrierSource == nullptr || !value) return;
+    auto* carrier = carrierSource->Deliver(value, &view.GetGameObject(), CARRIER_TYPE, [value] {
+        Effects::EffectSystem* effects = Framework::Widgets::EffectSystemOrNull();
+        if (effects == nullptr) return;
+        if (value->IsBonus()) {
+            effects->SyncBonus(value->BonusType());
+        } else {
+            effects->AnimateCounter(value->ItemType(), value->ItemCount(), -1.0F);
+        }
+    });
+    if (carrier == nullptr) return;
+    Engine::Ref<OfferwallRewardPopup> self(this);
+    carrier->OnComplete([self] {
+        if (OfferwallRewardPopup* popup = self.Get()) --popup->flyingCarriers;
+    });
+    if (auto* sorting = dynamicSortingOrder.Get()) sorting->RebaseToCanvasSortingOrder(&carrier->GetGameObject(), 2);
+    ++flyingCarriers;
+    view.SetItemOrBonus(nullptr);
+    SetVisibility(view, false);
+}
+
+Engine::Routine OfferwallRewardPopup::CollectRoutine() {
+    flyingCarriers = 0;
+    if (Engine::Animator* windowAnimator = animator.Get()) windowAnimator->SetBool("Collecting", true);
+    std::vector<Engine::Ref<Framework::Inventory::ItemOrBonusView>> views;
+    if (auto* packView = rewardPackView.Get()) {
+        for (auto* view : packView->ItemOrBonusViews()) views.emplace_back(view);
+    }
+    // The last reward takes off first.
+    for (auto it = views.rbegin(); it != views.rend(); ++it) {
+        if (Framework::Inventory::ItemOrBonusView* view = it->Get()) LaunchCarrier(*view);
+        co_await Engine::WaitForSeconds(STEP_SECONDS);
+    }
+    co_await Engine::WaitUntil([this] { return flyingCarriers <= 0; });
+    HideAndDestroy(windowBase.Get());
 }
 
 }  // namespace Varko::Ads

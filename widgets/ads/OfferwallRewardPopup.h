@@ -6,6 +6,7 @@
 
 #include "assets/views/components/StateComponent.h"
 #include "engine/Event.h"
+#include "engine/routines/Routine.h"
 #include "engine/scene/Object.h"
 
 namespace BrisenKovald::Server {
@@ -21,17 +22,31 @@ class PopUpFactory;
 class WindowBaseView;
 }
 namespace Varko::Framework::Inventory {
+class ItemOrBonusDelivery;
 class ItemOrBonusPackView;
+class ItemOrBonusView;
+}
+namespace Varko::Util {
+class DynamicSortingOrder;
 }
 
 namespace Varko::Ads {
 
+class IParrotView;
+
 /// Shows the rewards of the player's offerwall box. The collect button stays off until the window
-/// has shown; its click runs the completion (the box's claim) once and closes the window. While
-/// enabled, the HUD bars are blocked so they do not move before the rewards reach them.
+/// has shown; its click runs the completion (the box's claim) once, flies every reward to the
+/// HUD and closes the window when the last one has landed. While enabled, the HUD bars are
+/// blocked so they do not move before the rewards reach them.
+///
+/// When the parrot's chest opens, the rewards appear one by one (`Fill`). Without a delivery
+/// component neither the fill nor the flight runs, and the collect closes the window at once.
 class OfferwallRewardPopup final : public Util::Components::StateComponent {
 public:
     using Callback = std::function<void()>;
+    /// Seconds between two rewards appearing or taking off.
+    static constexpr double STEP_SECONDS = 0.15;
+    static constexpr const char* CARRIER_TYPE = "CarrierToHud";
 
     OfferwallRewardPopup() = default;
     /// A copy starts without a completion and without subscriptions.
@@ -51,12 +66,23 @@ public:
     void Init(const std::vector<BrisenKovald::Server::ItemOrBonus>& rewards, Callback completion);
     /// Bound to the collect button.
     void Collect();
+    /// Shows the rewards one by one (bound in the window's scene, and run when the chest opens).
+    void Fill();
+
+    /// The parrot as `IParrotView`, or null.
+    [[nodiscard]] IParrotView* ParrotViewOrNull() const;
+    /// Carriers still flying to the HUD.
+    [[nodiscard]] int CarriersInFlight() const { return flyingCarriers; }
 
     void OnCloned(const Engine::CloneMap& map) override;
 
     Engine::Ref<Core::WindowBaseView> windowBase;
     Engine::Ref<Engine::Animator> animator;
     Engine::Ref<Framework::Inventory::ItemOrBonusPackView> rewardPackView;
+    /// A component that implements `IParrotView`; may be unset.
+    Engine::Ref<Engine::Component> parrotView;
+    Engine::Ref<Framework::Inventory::ItemOrBonusDelivery> delivery;
+    Engine::Ref<Util::DynamicSortingOrder> dynamicSortingOrder;
     Engine::Ref<Engine::Button> collectButton;
 
 protected:
@@ -67,12 +93,18 @@ protected:
 
 private:
     void OnWindowShown();
+    Engine::Routine FillRoutine();
+    Engine::Routine CollectRoutine();
+    void LaunchCarrier(Framework::Inventory::ItemOrBonusView& view);
 
     Callback actionOnCollectOrNull;
     Engine::Ref<Core::WindowBaseView> shownWindow;
     Engine::SubscriptionId shownId = 0;
     Engine::Ref<Engine::Button> clickedButton;
     Engine::SubscriptionId clickId = 0;
+    Engine::Ref<Engine::Component> openedParrot;
+    Engine::SubscriptionId openId = 0;
+    int flyingCarriers = 0;
 };
 
 }  // namespace Varko::Ads

@@ -16,6 +16,9 @@
 #include "services/publisher/AttributionTracker.h"
 #include "services/publisher/DeeplinkHandler.h"
 #include "services/publisher/GDPRHandler.h"
+#include "services/publisher/HMSManager.h"
+#include "platform/publisher/HmsKits.h"
+#include "engine/scene/GameObject.h"
 #include "services/publisher/LoadServerDataDelegate.h"
 #include "tests/support/web/WebTestFixture.h"
 
@@ -186,6 +189,27 @@ TEST_F(PublisherServicesTest, DeeplinkFromAnotherThreadIsHandledOnTheMainThread)
 TEST_F(PublisherServicesTest, ServerDataGoesToTheSdkLog) {
     Varko::KVOL::LoadServerDataDelegate{}.OnServerData(R"({"a":1})");
     EXPECT_EQ(kvol.LogLines(), std::vector<std::string>{R"(Received server data: {"a":1})"});
+}
+
+TEST_F(PublisherServicesTest, HmsManagerUsesTheKitsOfTheHuaweiObject) {
+    Varko::KVOL::HMSManager missing;
+    missing.Init();
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 1u);
+    missing.SetUserId("7");  // no kits: nothing happens
+    missing.TestCrash();
+
+    auto* huawei = Engine::GameObject::Create("Services");
+    huawei = Engine::GameObject::Create("Huawei", huawei);
+    auto* analytics = huawei->AddComponent<Platform::Publisher::HmsAnalyticsKit>();
+    auto* crash = huawei->AddComponent<Platform::Publisher::HmsCrashKit>();
+    Varko::KVOL::HMSManager hms;
+    hms.Init();
+    EXPECT_TRUE(crash->CrashCollectionEnabled());
+    hms.SetUserId("42");
+    hms.TestCrash();
+    EXPECT_EQ(analytics->UserId(), "42");
+    EXPECT_EQ(crash->TestCrashes(), 1);
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 1u);
 }
 
 }  // namespace

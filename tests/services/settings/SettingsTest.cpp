@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/clipboard/Clipboard.h"
+
 #include <memory>
 #include <vector>
 
@@ -123,11 +125,11 @@ TEST_F(SettingsTest, WithoutAmplitudeControlVibrationStaysOffAndIsSavedMuted) {
 }
 
 TEST_F(SettingsTest, CopyUserIdPutsTheDecimalIdOnTheClipboard) {
-    std::string clipboard;
+    Platform::Clipboard::Instance().Reset();
     SettingsWindowLinks::Current().myUserId = [] { return std::int64_t{9007199254740993}; };
-    SettingsWindowLinks::Current().setClipboardText = [&](const std::string& text) { clipboard = text; };
     MakePopup()->OnCopyUserIdButton();
-    EXPECT_EQ(clipboard, "9007199254740993");
+    EXPECT_EQ(Platform::Clipboard::Instance().GetText(), "9007199254740993");
+    Platform::Clipboard::Instance().Reset();
 }
 
 TEST_F(SettingsTest, AccountDeletionNeedsEveryConfirmation) {
