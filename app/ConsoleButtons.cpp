@@ -18,7 +18,8 @@ namespace Varko::App {
 
 namespace {
 constexpr std::size_t kMaxLineBytes = 256;
-constexpr const char* kButtons[] = {"ButtonOk", "ButtonYes", "ButtonClose"};
+// "ButtonGreen" is the panic pop-up's quit.
+constexpr const char* kButtons[] = {"ButtonOk", "ButtonYes", "ButtonGreen", "ButtonClose"};
 constexpr std::string_view kTap = "tap ";
 
 // Depth first, in child order: the first active object of that name (a copy's "(Clone)" suffix

@@ -79,6 +79,7 @@ int main(int argc, char** argv) {
     Engine::Log::SetMainThread();
     Engine::Application::SetDataDirectory(options.dataDirectory);
     Engine::Application::SetTargetFrameRate(30);
+    Engine::Log::InfoF("[varko-client] version {0}", Engine::Application::Version());
     Engine::Log::InfoF("[varko-client] data folder {0}", options.dataDirectory.string());
 
     if (!Engine::StoredSettings::Shared().Open(options.dataDirectory)) {
@@ -123,5 +124,6 @@ int main(int argc, char** argv) {
     // objects' hooks reach the context).
     Varko::Game::Shutdown();
     Engine::StoredSettings::Shared().Close();
-    return 0;
+    // Non-zero after a panic (the panic pop-up's quit, or a panic that could not be shown).
+    return Engine::Application::ExitCode();
 }

@@ -8,6 +8,10 @@
 namespace Engine {
 namespace {
 
+#ifndef VARKO_BUILD_VERSION
+#define VARKO_BUILD_VERSION "0.0.0"
+#endif
+
 #ifdef NDEBUG
 constexpr bool kDebugBuild = false;
 #else
@@ -15,7 +19,7 @@ constexpr bool kDebugBuild = true;
 #endif
 
 struct AppState {
-    std::string version = "0.0.0";
+    std::string version = VARKO_BUILD_VERSION;
     std::string productName = "Varko";
     bool debugBuild = kDebugBuild;
     RuntimePlatform platform = RuntimePlatform::Linux;
@@ -24,6 +28,7 @@ struct AppState {
     bool neverSleep = false;
     std::vector<std::string> openedUrls;
     bool quitRequested = false;
+    int exitCode = 0;
     bool focused = true;
     bool paused = false;
 };
@@ -109,7 +114,15 @@ void Application::OpenURL(const std::string& url) { State().openedUrls.push_back
 const std::vector<std::string>& Application::OpenedURLs() { return State().openedUrls; }
 
 void Application::Quit() { State().quitRequested = true; }
+void Application::Quit(int exitCode) {
+    SetExitCode(exitCode);
+    Quit();
+}
 bool Application::QuitRequested() { return State().quitRequested; }
+int Application::ExitCode() { return State().exitCode; }
+void Application::SetExitCode(int exitCode) {
+    if (exitCode != 0) State().exitCode = exitCode;
+}
 
 Event<bool>& Application::FocusChanged() { return Events().focusChanged; }
 Event<bool>& Application::PauseChanged() { return Events().pauseChanged; }

@@ -24,6 +24,7 @@ enum class RuntimePlatform : int {
 /// Static application state. Main thread only.
 class Application final {
 public:
+    /// The build's version (the project version of the build) unless set.
     [[nodiscard]] static const std::string& Version();
     static void SetVersion(std::string version);
     [[nodiscard]] static const std::string& ProductName();
@@ -56,7 +57,13 @@ public:
 
     /// Records the request; the executable's loop ends at the end of the frame.
     static void Quit();
+    /// The same with the exit status the process ends with (a later plain `Quit` keeps it).
+    static void Quit(int exitCode);
     [[nodiscard]] static bool QuitRequested();
+    /// The status the executable exits with: 0 unless set; once a failure has set one, a
+    /// later 0 does not clear it.
+    [[nodiscard]] static int ExitCode();
+    static void SetExitCode(int exitCode);
 
     // Events, raised on the main thread; an exception escaping a handler is logged as an
     // exception entry (the handlers after it do not run for that raise).

@@ -117,6 +117,7 @@ public:
 class Kvol final {
 public:
     static Kvol& Instance();
+    static constexpr const char* kDefaultAppsFlyerId = "1700000000000-0000000000000000001";
 
     // Initialisation and user ----------------------------------------------------------------
     void Init(KvolInitOptions options);
@@ -124,6 +125,8 @@ public:
     [[nodiscard]] const std::string& InitializedAppId() const { return m_appId; }
     void SetUserId(std::string userId) { m_userId = std::move(userId); }
     [[nodiscard]] const std::string& UserId() const { return m_userId; }
+    /// The attribution SDK's install id of this device.
+    [[nodiscard]] const std::string& AppsFlyerId() const { return m_appsFlyerId; }
 
     // GDPR -------------------------------------------------------------------------------------
     void GdprSetDelegate(GdprDelegate delegate) { m_gdprDelegate = std::move(delegate); }
@@ -165,6 +168,7 @@ public:
         m_gdprAccepted = accepted;
         m_gdprWithAdvertising = withAdvertising;
     }
+    void SetAppsFlyerId(std::string id) { m_appsFlyerId = std::move(id); }
     /// The device identifier `GetUDID` answers (empty: never answers).
     void SetUdid(std::string udid) { m_udid = std::move(udid); }
     void DeliverConversionData(const SdkMap& data);
@@ -197,6 +201,7 @@ private:
     std::string m_appId;
     KvolInitOptions m_options;
     std::string m_userId;
+    std::string m_appsFlyerId = kDefaultAppsFlyerId;
 
     GdprDelegate m_gdprDelegate;
     bool m_gdprOnlyForEu = true;

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "core/diagnostics/GameReport.h"
+#include "engine/Application.h"
 #include "popups/context/GameLinks.h"
 #include "engine/Log.h"
 #include "engine/ui/TextLabel.h"
@@ -13,7 +14,11 @@ void PanicPopup::Init(const std::string& hiddenMessage) {
     if (Engine::TextLabel* label = AddInfo.Get()) label->SetText(hiddenMessage);
 }
 
-void PanicPopup::OnGreenButtonClick() { Core::GameLinks::Quit(); }
+void PanicPopup::OnGreenButtonClick() {
+    // The game ended in a failure: the process says so to whoever started it.
+    Engine::Application::SetExitCode(EXIT_STATUS);
+    Core::GameLinks::Quit();
+}
 
 void PanicPopup::OnGearsClick() {
     try {

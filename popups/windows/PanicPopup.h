@@ -21,7 +21,10 @@ public:
 
     /// Shows the message on `AddInfo` when the label is present.
     void Init(const std::string& hiddenMessage);
-    /// Quits the application.
+    /// The exit status of a process that quits from the panic pop-up.
+    static constexpr int EXIT_STATUS = 1;
+
+    /// Quits the application with `EXIT_STATUS`.
     void OnGreenButtonClick();
     /// Builds a diagnostic report and shares it; a failure is logged as an error and the pop-up
     /// stays.

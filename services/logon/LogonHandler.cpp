@@ -1,5 +1,8 @@
 #include "services/logon/LogonHandler.h"
 
+#include "platform/analytics/EngineAnalytics.h"
+#include "platform/publisher/Kvol.h"
+
 #include <algorithm>
 
 #include "engine/Log.h"
@@ -71,7 +74,10 @@ auto LogonHandler::Guard(F work) {
 }
 
 LogonHandler::LogonHandler(ExternalStorage& storage, GoogleGames::GoogleGamesManager& manager)
-    : externalStorage(storage), googleGamesManager(manager) {}
+    : externalStorage(storage),
+      googleGamesManager(manager),
+      m_attributionId([] { return Platform::Publisher::Kvol::Instance().AppsFlyerId(); }),
+      m_analyticsUserId([] { return Platform::EngineAnalytics::UserId(); }) {}
 
 LogonHandler::~LogonHandler() = default;
 

@@ -74,7 +74,8 @@ public:
     Engine::Event<> FriendsPermissionAddedEvent;
 
     /// Sources of the request's outside ids: the attribution SDK's install id (from the
-    /// publisher services) and the engine analytics' user id. Empty until set.
+    /// publisher services SDK) and the engine analytics' user id. Both read their SDK unless
+    /// replaced.
     void SetAttributionIdSource(std::function<std::string()> source) { m_attributionId = std::move(source); }
     void SetAnalyticsUserIdSource(std::function<std::string()> source) { m_analyticsUserId = std::move(source); }
 

@@ -1,6 +1,8 @@
 #include "tools/devserver/StartupBundles.h"
 
+#include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
@@ -9,8 +11,9 @@
 #include "assets/localization/ItemNames.h"
 #include "assets/localization/LocalizationManager.h"
 #include "assets/config/ConfigManager.h"
-#include "popups/factory/PopUpFactory.h"
+#include "core/config/BuildManifest.h"
 #include "game/popups/PopUpCatalogue.h"
+#include "popups/factory/PopUpFactory.h"
 #include "popups/templates/PopUpTemplates.h"
 #include "hud/navigation/templates/NavigationTemplates.h"
 
@@ -179,6 +182,17 @@ StartupBundleSet WriteStartupBundles(const fs::path& dataDir) {
                         {"firstLoadedBundles", Json::array()}};
     set.hashes = {{"bundles", Hash128::Compute(manifestBundle).ToString()}};
     for (const auto& bundle : bundles) set.hashes.emplace_back(bundle.name, bundle.hash);
+
+    // The client reads its build manifest from its shipped files; the commit and branch are the
+    // checkout's when the caller names them (scripts/run does).
+    const auto fromEnvironment = [](const char* name) -> std::optional<std::string> {
+        const char* value = std::getenv(name);
+        return value != nullptr ? std::optional<std::string>(value) : std::nullopt;
+    };
+    const BuildSystem::BuildManifest buildManifest(fromEnvironment("VARKO_BUILD_COMMIT"),
+                                                   fromEnvironment("VARKO_BUILD_BRANCH"), std::string(kBuildTarget));
+    WriteFile(set.streamingAssets / (std::string(BuildSystem::BuildManifest::LOCAL_MANIFEST_FILENAME) + ".json"),
+              buildManifest.ToString());
     return set;
 }
 

@@ -34,11 +34,15 @@ struct StartupBundleSet {
 /// - "startup" (external, downloaded at every start): the full English string table.
 /// - "bandit_" + the first location (external, downloaded when the slot machine is entered): the
 ///   reference to its slot-machine screen (the program's placeholder screen with a back button).
+/// Beside the bundles, the shipped files get a local build manifest of target `kBuildTarget`
+/// (commit and branch from VARKO_BUILD_COMMIT and VARKO_BUILD_BRANCH, "Unknown" without them).
 /// Throws std::runtime_error when a file cannot be written.
 [[nodiscard]] StartupBundleSet WriteStartupBundles(const std::filesystem::path& dataDir);
 
 /// The bundle set's version (part of both folder names).
 inline constexpr const char* kBundleVersion = "dev1";
+/// The build target the dev server's build manifest names.
+inline constexpr const char* kBuildTarget = "linux-devserver";
 
 /// The locations of the shared configuration, by id; the first one has a slot-machine bundle.
 inline constexpr const char* kLocations[] = {"Harbour", "Jungle", "Volcano"};
