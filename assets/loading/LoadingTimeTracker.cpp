@@ -1,9 +1,13 @@
 #include "assets/loading/LoadingTimeTracker.h"
 
 #include <cmath>
+#include <cstdint>
+#include <type_traits>
 
 #include "engine/Log.h"
+#include "engine/SystemInfo.h"
 #include "engine/Time.h"
+#include "platform/analytics/EngineAnalytics.h"
 
 namespace Varko::Util {
 
@@ -22,14 +26,36 @@ int LoadingTimeTracker::GraphicsScale() const { return m_environment.graphicsSca
 
 std::string LoadingTimeTracker::NetworkType() const {
     const auto reachability =
-        m_environment.reachability ? m_environment.reachability() : NetworkReachability::NotReachable;
+        m_environment.reachability ? m_environment.reachability() : Engine::SystemInfo::internetReachability();
     return std::string(NetworkWord(reachability));
 }
 
+void LoadingTimeTracker::SendToEngineAnalytics(const std::string& name, const EventData& data) {
+    std::map<std::string, Platform::AnalyticsValue> values;
+    for (const auto& [key, value] : data) {
+        std::visit(
+            [&values, &key](const auto& v) {
+                using V = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<V, std::string>) {
+                    values[key] = v;
+                } else if constexpr (std::is_same_v<V, float>) {
+                    values[key] = static_cast<double>(v);
+                } else {
+                    values[key] = static_cast<std::int64_t>(v);
+                }
+            },
+            value);
+    }
+    Platform::EngineAnalytics::CustomEvent(name, std::move(values));
+}
+
 void LoadingTimeTracker::Send(const std::string& name, const EventData& data) const {
-    if (!m_environment.sendCustomEvent) return;
     try {
-        m_environment.sendCustomEvent(name, data);
+        if (m_environment.sendCustomEvent) {
+            m_environment.sendCustomEvent(name, data);
+        } else {
+            SendToEngineAnalytics(name, data);
+        }
     } catch (const std::exception& e) {
         Engine::Log::Exception(e);
     }

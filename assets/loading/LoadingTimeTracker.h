@@ -22,8 +22,8 @@ public:
     using QualityRange = std::vector<std::pair<std::string, float>>;
 
     /// Where the tracker reads time and device facts and sends its events. Every member may be
-    /// empty: no clock reads the engine's real time, no reachability is "unavailable", no scale
-    /// is 0, no sink drops the events.
+    /// empty: no clock reads the engine's real time, no reachability the engine's device facts,
+    /// no scale is 0, no sink sends to the engine's analytics service.
     struct Environment {
         /// Real time in seconds since the application started (not slowed by the time scale).
         std::function<float()> realtimeSinceStartup;
@@ -51,6 +51,8 @@ public:
     /// The name of the last row whose threshold is at most the seconds; "Unknown" when none
     /// qualifies (negative or not-a-number times).
     [[nodiscard]] static std::string SelectQualityRange(const QualityRange& table, float seconds);
+    /// One custom event to the engine's analytics service.
+    static void SendToEngineAnalytics(const std::string& name, const EventData& data);
 
     [[nodiscard]] bool HasBundleStart(const std::string& bundleName) const { return m_bundleStartLoadingTime.contains(bundleName); }
 

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/SystemInfo.h"
+#include "platform/analytics/EngineAnalytics.h"
+
 #include "assets/loading/LoadingTimeTracker.h"
 
 namespace {
@@ -83,7 +86,24 @@ TEST(LoadingTimeTracker, QualityRangeBoundaries) {
     EXPECT_EQ(LoadingTimeTracker::SelectQualityRange(bundle, 0.0F), "range_0_5");
     EXPECT_EQ(LoadingTimeTracker::SelectQualityRange(bundle, -1.0F), "Unknown");
     EXPECT_EQ(LoadingTimeTracker::SelectQualityRange(bundle, std::numeric_limits<float>::quiet_NaN()), "Unknown");
+}
+
+TEST(LoadingTimeTracker, WithoutAnEnvironmentItReadsTheDeviceAndSendsToTheEngineAnalytics) {
+    Engine::SystemInfo::Current().internetReachability = Engine::NetworkReachability::NotReachable;
     EXPECT_EQ(LoadingTimeTracker().NetworkType(), "unavailable");
+    Engine::SystemInfo::Current().internetReachability = Engine::NetworkReachability::ReachableViaCarrierDataNetwork;
+    Platform::EngineAnalytics::Reset();
+    LoadingTimeTracker tracker;
+    tracker.AppLoadingStarted();
+    tracker.AppLoadingComplete();
+    ASSERT_EQ(Platform::EngineAnalytics::ReceivedEvents().size(), 1u);
+    const auto& event = Platform::EngineAnalytics::ReceivedEvents().front();
+    EXPECT_EQ(event.name, "app_loading_complete");
+    EXPECT_EQ(std::get<std::string>(event.data.at("network")), "mobile");
+    EXPECT_EQ(std::get<std::string>(event.data.at("quality")), "range_0_10");
+    EXPECT_EQ(std::get<std::int64_t>(event.data.at("graphicsScale")), 0);
+    Platform::EngineAnalytics::Reset();
+    Engine::SystemInfo::Reset();
 }
 
 }  // namespace
