@@ -17,6 +17,7 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Player.h"
+#include "engine/SystemInfo.h"
 #include "engine/ecs/World.h"
 #include "engine/http/Http.h"
 #include "engine/json/Json.h"
@@ -96,7 +97,7 @@ int main(int argc, char** argv) {
         Engine::Http::AttachTo(player);
 
         gameOptions.clock = clock;
-        gameOptions.systemMemoryMb = SystemMemoryMb();
+        Engine::SystemInfo::Current().systemMemorySize = SystemMemoryMb();
         if (gameOptions.allowConnectionParams) {
             Engine::Log::Warning("[varko-client] developer path on: a stored \"connectionParams\" connects directly");
         }

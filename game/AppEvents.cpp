@@ -1,6 +1,7 @@
 #include "game/AppEvents.h"
 
 #include "core/client/ServerClient.h"
+#include "services/ads/RewardedVideo.h"
 #include "game/Game.h"
 #include "game/GameContext.h"
 #include "game/GameDirector.h"
@@ -34,7 +35,10 @@ void AppEvents::OnApplicationPause(bool paused) {
         if (auto* client = context->ClientOrNull()) client->WakeUp();
         if (auto* director = context->DirectorOrNull()) director->WakeUp();
     }
-    // The rewarded-video controller (advertising) is a slot; it would hear of both here.
+    // A requested video must not time out while the application is away.
+    if (context != nullptr) {
+        if (auto* video = context->RewardedVideoOrNull()) video->OnApplicationPause(paused);
+    }
 }
 
 void AppEvents::OnApplicationQuit() {

@@ -33,6 +33,7 @@
 #include "services/publisher/LoadServerDataDelegate.h"
 #include "services/push/NotificationsHandler.h"
 #include "engine/Application.h"
+#include "popups/windows/PanicPopup.h"
 #include "engine/Format.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -293,16 +294,22 @@ void Game::Restart(GameRestartReason reason) {
 }
 
 void Game::OnPanic(const std::string& message) {
+    // However the process ends from here on, it ends as a failure.
+    Engine::Application::SetExitCode(Util::PanicPopup::EXIT_STATUS);
     Core::GameContext* context = ContextOrNull();
     if (context == nullptr) {
         Engine::Log::Error("[OnPanic] game context is null");
-        return;
+    } else {
+        try {
+            context->PopUpFactory().ShowPanicPopup(message);
+            return;
+        } catch (const std::exception& e) {
+            Engine::Log::Error(std::string("[OnPanic] couldn't show panic popup\n") + e.what());
+        }
     }
-    try {
-        context->PopUpFactory().ShowPanicPopup(message);
-    } catch (const std::exception& e) {
-        Engine::Log::Error(std::string("[OnPanic] couldn't show panic popup\n") + e.what());
-    }
+    // No screen can say what went wrong: the process must not idle on without one.
+    Engine::Log::Error("[OnPanic] [Fatal] no panic pop-up can be shown; quitting");
+    Engine::Application::Quit(Util::PanicPopup::EXIT_STATUS);
 }
 
 void Game::OnBeforeFirstSceneLoad() {
@@ -323,8 +330,18 @@ void Game::OnBeforeFirstSceneLoad() {
 
     state.buildManifestOrNull = BuildSystem::BuildManifest::BuiltinBuildManifest(&LoadResource);
     state.versionSuffix = Engine::StoredSettings::Shared().GetString(kVersionSuffixKey);
+    Engine::Log::InfoF("[Game] [OnBeforeFirstSceneLoad] Version {0}, commit {1}, branch {2}, target {3}",
+                       VersionWithSuffix(), state.buildManifestOrNull->Commit(), state.buildManifestOrNull->Branch(),
+                       state.buildManifestOrNull->Target());
 
-    state.loadingTimeTracker = std::make_unique<Util::LoadingTimeTracker>();
+    // The application's loading time is classed by the art scale the bundle manager chose; the
+    // device's network and the engine's analytics service are the tracker's own defaults.
+    Util::LoadingTimeTracker::Environment trackerEnvironment;
+    trackerEnvironment.graphicsScale = [] {
+        Core::GameContext* context = ContextOrNull();
+        return context != nullptr ? context->BundleManager().GraphicsScale() : 0;
+    };
+    state.loadingTimeTracker = std::make_unique<Util::LoadingTimeTracker>(std::move(trackerEnvironment));
     state.loadingTimeTracker->AppLoadingStarted();
     state.pushNotificationsHandlerOrNull = std::make_unique<KVOL::Notifications::NotificationsHandler>();
 

@@ -6,6 +6,10 @@
 
 #include "widgets/avatars/IAvatarImages.h"
 #include "assets/bundles/BundleManager.h"
+#include "core/features/ISlotResults.h"
+#include "core/views/stage/StageUtil.h"
+#include "engine/SystemInfo.h"
+#include "services/audio/AudioEvent.h"
 #include "assets/loading/LoadingTimeTracker.h"
 #include "assets/localization/LocaleDesc.h"
 #include "assets/localization/LocalizationManager.h"
@@ -135,11 +139,27 @@ Bundles::BundlePlatform MakeBundlePlatform(const GameOptions& options) {
     Bundles::BundlePlatform platform;
     platform.streamingAssetsPath = options.streamingAssetsPath.string();
     platform.cachePath = std::filesystem::path(Engine::Application::TemporaryCachePath()) / "bundles";
-    platform.systemMemoryMb = options.systemMemoryMb;
-    platform.pixelScale = [] { return 2.0F; };
-    platform.reachability = [] { return Util::NetworkReachability::ReachableViaLocalAreaNetwork; };
+    platform.systemMemoryMb = Engine::SystemInfo::systemMemorySize();
+    platform.graphicsMemoryMb = Engine::SystemInfo::graphicsMemorySize();
+    platform.pixelScale = [] {
+        try {
+            return Framework::StageUtil::ComputePixelScale();
+        } catch (const GamePanicException&) {
+            return 0.0F;  // an unusable screen (logged by the stage) gets the fallback art
+        }
+    };
+    platform.reachability = [] { return Engine::SystemInfo::internetReachability(); };
     return platform;
 }
+
+/// The slot machine does not exist yet: no result is ever raised.
+class NoSlotResults final : public Features::ISlotResults {
+public:
+    [[nodiscard]] Engine::Event<>& SlotResultEvent() override { return results; }
+
+private:
+    Engine::Event<> results;
+};
 
 /// The user directory does not exist yet: a user's record holds the id, its name is unknown.
 class NoUserInfoDirectory final : public Services::IUserInfoDirectory {
@@ -418,6 +438,10 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
     userInfoDirectory = std::make_unique<NoUserInfoDirectory>();
     facebookGraph = std::make_unique<Services::FacebookSdkGraph>(Platform::FacebookSdk::Instance());
     facebookFriends = std::make_unique<Services::FacebookFriends>(*client, *userInfoDirectory, *facebookGraph);  // M; C
+    // A player who grants the friends permission later gets the friends list at once.
+    logonHandler->FriendsPermissionAddedEvent.Subscribe([friends = facebookFriends.get()] {
+        friends->Initialize(true, Services::FacebookFriends::LogLevel::Full);
+    });
     row(31, "facebookFriends");
     // 32 promo: slot (shop).
     screenTimeManager = std::make_unique<Framework::ScreenTimeManager>(*client, *locationProgress, *events,
@@ -437,9 +461,21 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
     GameLinks::playSfx = [sound = audio.get()](const std::string& id) {
         if (!id.empty()) sound->Play(Audio::AudioType::Sfx, id);
     };
+    // A window's sound event is an asset of the bundles, named by its path.
+    GameLinks::playSfxEvent = [sound = audio.get(), bundles = bundleManager.get()](const std::string& path) {
+        const auto audioEvent = bundles->GetAssetOrNull<Audio::Settings::AudioEvent>(path);
+        if (!audioEvent) {
+            Engine::Log::Warning("[GameContext] [PlaySfxEvent] no sound event " + path);
+            return;
+        }
+        sound->Play(Audio::AudioType::Sfx, audioEvent.get());
+    };
     row(43, "audio");
     vibration = std::make_unique<Vibration::VibrationController>(
         configManager.get(), Platform::Haptics::Instance(), [](Engine::Routine routine) { Game::StartRoutine(std::move(routine)); });
+    GameLinks::startVibrationPattern = [haptics = vibration.get()](const std::string& patternId) {
+        haptics->VibrationManager().StartVibrationPattern(patternId);
+    };
     row(44, "vibration");
     rewardedVideo = std::make_unique<Ads::RewardedVideo>(*client, *popUpFactory, *audio, *events);  // C
     row(45, "rewardedVideo");
@@ -476,7 +512,8 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
     // 69 news: slot (player progression).
     // 70 challenges, 71 competitionManager: slots (challenges).
     // 72 questionnaireController: slot (player progression).
-    gameSpeedupController = std::make_unique<Core::GameSpeedupController>(*client);  // C
+    slotResults = std::make_unique<NoSlotResults>();
+    gameSpeedupController = std::make_unique<Core::GameSpeedupController>(*client, *slotResults);  // C
     row(73, "gameSpeedupController");
     // 74 parrot: slot (minigames).
     // 75 piggyBank: slot (shop).
@@ -668,7 +705,13 @@ void GameContext::Start() {
 
 Engine::Routine GameContext::StartRoutine() {
     Engine::Log::Info("[GameContext] [InitFacebookRoutine]");
-    // The Facebook SDK is a slot: nothing to initialise or activate yet.
+    Platform::FacebookSdk& facebook = Platform::FacebookSdk::Instance();
+    if (!facebook.IsInitialized()) {
+        facebookInitialized = false;
+        facebook.Init([this] { facebookInitialized = true; });
+        co_await Engine::WaitUntil([this] { return facebookInitialized; });
+    }
+    facebook.ActivateApp();
 
     Engine::Log::Info("[GameContext] [InitGoogleGamesRoutine]");
     GoogleGames::GoogleGamesManager& games = GoogleGamesManager();
@@ -829,16 +872,16 @@ Core::LogBuffer& GameContext::LogBuffer() const {
 Sequence<GameReportHeader> GameContext::GameReportHeaders() const {
     std::vector<GameReportHeader> lines;
     const auto add = [&](std::string key, std::string value) { lines.emplace_back(std::move(key), std::move(value)); };
-    add("Device Type", "Desktop");
-    add("Device Model", "headless");
-    add("Device OS", Engine::ToString(Engine::Application::Platform()));
-    add("System Memory", Engine::Format("{0} MB", options.systemMemoryMb));
-    add("Graphics Memory", Engine::Format("{0} MB", 0));
+    add("Device Type", Engine::ToString(Engine::SystemInfo::deviceType()));
+    add("Device Model", Engine::SystemInfo::deviceModel());
+    add("Device OS", Engine::SystemInfo::operatingSystem());
+    add("System Memory", Engine::Format("{0} MB", Engine::SystemInfo::systemMemorySize()));
+    add("Graphics Memory", Engine::Format("{0} MB", Engine::SystemInfo::graphicsMemorySize()));
     add("Screen Specs", Engine::Format("{0}x{1} {2} DPI", Engine::Screen::Width(), Engine::Screen::Height(), Engine::Screen::Dpi()));
-    add("Graphics Device Type", "Null");
-    add("Graphics Device Name", "none");
-    add("Graphics Device Version", "none");
-    add("Graphics Device Vendor", "none");
+    add("Graphics Device Type", Engine::SystemInfo::graphicsDeviceType());
+    add("Graphics Device Name", Engine::SystemInfo::graphicsDeviceName());
+    add("Graphics Device Version", Engine::SystemInfo::graphicsDeviceVersion());
+    add("Graphics Device Vendor", Engine::SystemInfo::graphicsDeviceVendor());
     add("Vibration Amplitude Control", Platform::Haptics::Instance().DeviceSupportsAmplitudeControl() ? "True" : "False");
     const auto startTicks = Engine::Time::UtcNowTicks() -
                             static_cast<std::int64_t>(Engine::Time::RealtimeSinceStartupAsDouble() * Engine::Time::TicksPerSecond);
@@ -861,9 +904,14 @@ Sequence<GameReportHeader> GameContext::GameReportHeaders() const {
     const auto env = director ? director->EnvOrNull() : nullptr;
     add("User ID", env ? std::to_string(env->UserDesc.Id) : std::string());
     add("Social ID", env ? env->UserDesc.SocialId : std::string());
-    // No Facebook SDK yet: never a token.
-    add("Facebook ID", "");
-    add("Facebook Permissions", "");
+    // The token's user and permissions; the token itself is a secret and never shown.
+    const Platform::FacebookAccessToken* token = Platform::FacebookSdk::Instance().CurrentAccessToken();
+    std::string permissions;
+    if (token != nullptr) {
+        for (const auto& permission : token->Permissions) permissions += (permissions.empty() ? "" : ", ") + permission;
+    }
+    add("Facebook ID", token != nullptr ? token->UserId : std::string());
+    add("Facebook Permissions", permissions);
     for (const auto& source : reportHeaderSources) {
         for (auto& line : source()) lines.push_back(std::move(line));
     }

@@ -86,6 +86,7 @@ class IPlayerData;
 class IOfferTrigger;
 class IShopCatalog;
 class IShuffleController;
+class ISlotResults;
 class IVarkoBoxController;
 }
 namespace Varko::Bonuses {
@@ -160,9 +161,9 @@ class Timestamps;
 /// absent. A restart resets the managers in place and reloads the first scene; the same objects
 /// serve the next session.
 ///
-/// Rows of managers that the client does not have yet (player progression, HUD, slot machine,
-/// locations, shop, minigames, challenges, cheats, and the payments, advertising, publisher and
-/// push services) are marked slots in the table; each fills its row in place, keeping the order.
+/// Rows of managers that the client does not have yet (of the player progression, HUD, slot
+/// machine, locations, shop, minigames, challenges and cheats) are marked slots in the table;
+/// each fills its row in place, keeping the order.
 ///
 /// Made once by `Game`, before the first scene loads; main thread only.
 class GameContext final : public Framework::IRequire,
@@ -375,6 +376,8 @@ private:
     std::unique_ptr<Core::LoadingMonitor> loadingMonitor;
     std::unique_ptr<RateApp::RateAppController> rateApp;
     std::unique_ptr<Framework::InviteManager> inviteManager;
+    /// Stands in for the slot machine's results until it exists: none.
+    std::unique_ptr<Features::ISlotResults> slotResults;
     std::unique_ptr<Core::GameSpeedupController> gameSpeedupController;
     std::unique_ptr<GameDirector> director;
 
@@ -387,6 +390,7 @@ private:
     Engine::Event<> repairToolsChanged;
     Engine::SubscriptionId eventsLogSubscription = 0;
     bool googleGamesReported = false;
+    bool facebookInitialized = false;
     /// Expires with the context, so a routine outliving it does nothing.
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };

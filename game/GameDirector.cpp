@@ -9,10 +9,15 @@
 
 #include <cmath>
 #include <limits>
+#include <typeindex>
 #include <utility>
 
 #include "assets/bundles/AssetNotFoundException.h"
 #include "assets/bundles/BundleManager.h"
+#include "core/modules/TypeName.h"
+#include "engine/SystemInfo.h"
+#include "platform/ads/IronSource.h"
+#include "platform/publisher/Kvol.h"
 #include "assets/loading/LoadingTimeTracker.h"
 #include "platform/gyroscope/Gyroscope.h"
 #include "core/config/ServicesConfig.h"
@@ -113,7 +118,7 @@ std::string GameDirector::LanguageTag() const {
 Engine::Routine GameDirector::StartupRoutine(KVOL::Notifications::NotificationsHandler& notificationsHandler,
                                              KVOL::AttributionTracker& attributionTracker,
                                              KVOL::DeeplinkHandler& deepLinks, Util::LoadingTimeTracker& tracker) {
-    // 1. A direct connection by the stored setting (developer path).
+    // A direct connection by the stored setting (developer path).
     connectionParams.reset();
     if (auto params = ConnectionParams::FromJson(externalStorage.GetString(ConnectionParamsKey, {}))) {
         if (DirectConnectionAllowed()) {
@@ -129,16 +134,18 @@ Engine::Routine GameDirector::StartupRoutine(KVOL::Notifications::NotificationsH
         }
     }
 
-    // 2. The advertiser id: the ad-mediation SDK is not part of this client yet, so it is empty.
-    const std::string advertisingId;
+    // The advertiser id of the ad-mediation SDK (empty when the device gives none) goes with the
+    // log-in and to the rewarded videos.
+    const std::string advertisingId = Platform::Ads::IronSource::Instance().GetAdvertiserId();
     Engine::Log::Info("[GameDirector][StartupRoutine]: " + advertisingId);
-    Engine::Log::Info("[GameDirector][StartupRoutine] KVOL Ads identifier: ");
+    Engine::Log::Info("[GameDirector][StartupRoutine] KVOL Ads identifier: " +
+                      Platform::Publisher::Kvol::Instance().AdvertisingIdentifier());
 
-    // 3. The environment; every other outcome parks the routine behind its pop-up.
+    // The environment; every other outcome parks the routine behind its pop-up.
     co_await EnvInitRoutine(advertisingId);
     const auto env = envOrNull;
 
-    // 4. Analytics and the bundle server.
+    // Analytics and the bundle server.
     loadingMonitor.SetStep(LoadingStep::Environment);
     if (auto* host = Game::RoutineHostOrNull()) events.Start(env, *host);
     bundleManager.SetStartupLoadedBundles();
@@ -150,7 +157,7 @@ Engine::Routine GameDirector::StartupRoutine(KVOL::Notifications::NotificationsH
     }
     co_await bundleManager.LoadExternalBundleManifest();
 
-    // 5-6. The start-up bundles.
+    // The start-up bundles: a network failure asks to reconnect, any other failure is fatal.
     startupBundlesResult.reset();
     // NOTE: lambdas made inside a routine capture only plain pointers: a temporary that owns a
     // non-trivial capture is not always destroyed exactly once by the compiler's coroutines.
@@ -166,7 +173,7 @@ Engine::Routine GameDirector::StartupRoutine(KVOL::Notifications::NotificationsH
         throw GameInitializationException("couldn't load startup bundles\n" + startupBundlesResult->ToDebugString());
     }
 
-    // 7. Features that need bundle assets.
+    // Features that need bundle assets.
     loadingMonitor.SetStep(LoadingStep::StartupBundles);
     localizationManager.OnStartupBundlesLoaded();
     // BanditManager.Configure: slot.
@@ -195,20 +202,20 @@ Engine::Routine GameDirector::StartupRoutine(KVOL::Notifications::NotificationsH
     inviteManager.Initialize(env);
     notificationsHandler.Init(env, events);
 
-    // 8. Connect and log in.
+    // Connect and log in.
     ScheduleConnect();
     ScheduleLogIn();
     Engine::Log::Info("[GameDirector] [StartupRoutine] Waiting for LoginReply");
     co_await Engine::WaitUntil([this] { return logInReply != nullptr; });
 
-    // 9. A failed log-in.
+    // A log-in the server refused.
     if (logInReply->id() == 0) {
         Engine::Log::Error("[GameDirector] [StartupRoutine] LoginReply.Id is 0");
         popUpFactory.ShowReconnectPopUp();
         co_await Engine::WaitForever();
     }
 
-    // 10. Advertising, friends and achievements.
+    // Advertising, friends and achievements.
     loadingMonitor.SetStep(LoadingStep::Login);
     {
         const Services::MobileEnvironmentApi& environment = Env();
@@ -228,13 +235,15 @@ Engine::Routine GameDirector::StartupRoutine(KVOL::Notifications::NotificationsH
     facebookFriends.Initialize(reloadFriends, Services::FacebookFriends::LogLevel::Full);
     googleGamesManager.TryLoadAchievementList();
 
-    // 11. The server's initial items.
+    // The server's initial items.
     Engine::Log::Info("[GameDirector] [StartupRoutine] Waiting for initial items");
     co_await Engine::WaitUntil([this] { return didRecieveInitialItems; });
     loadingMonitor.SetStep(LoadingStep::Items);
-    // 12-14. The publisher SDK's user id, challenge offers and the mini-tournament: slots.
+    // The publisher SDK knows the player by the log-in reply's id.
+    Platform::Publisher::Kvol::Instance().SetUserId(std::to_string(logInReply->id()));
+    // The bundles of a challenge offer and of a running mini-tournament: slots (challenges).
 
-    // 15. The preloader's final animation, or the rest of the minimum loading time.
+    // The preloader's final animation, or the rest of the minimum loading time.
     Splash::PreloadParrot* parrot = nullptr;
     if (Engine::GameObject* preload = Engine::GameObject::FindWithTag(PreloadAnimTag)) {
         parrot = preload->GetComponent<Splash::PreloadParrot>();
@@ -251,19 +260,18 @@ Engine::Routine GameDirector::StartupRoutine(KVOL::Notifications::NotificationsH
         }
     }
 
-    // 16. The curtain.
-    // Without its template the navigation runs without a curtain.
+    // The curtain; without its template the navigation runs without one.
     if (Engine::GameObject::FindWithTag(CurtainTag) == nullptr) {
         if (Engine::GameObject* curtain = popUpFactory.GetBundleTemplateOrNull(CurtainTemplate)) {
             Engine::Object::Instantiate(*curtain);
         }
     }
 
-    // 17.
+    // The application is loaded: its loading time and the start of the screen-time metrics.
     tracker.AppLoadingComplete();
     screenTimeManager.OnGameStarted();
 
-    // 18. Hand over to the choreography and the gameplay loop.
+    // Hand over to the choreography and the gameplay loop.
     if (Engine::SceneManager::ActiveSceneBuildIndex() == 0) {
         Engine::RoutineHandle choreography = Game::StartRoutine(StartupChoreographyRoutine());
         Game::StartRoutine(GameplayLoopRoutine(std::move(choreography)));
@@ -331,7 +339,7 @@ Engine::Routine GameDirector::EnvInitRoutine(std::string advertisingId) {
         popUpFactory.ShowNewVersionPopup(update->AppDownloadUrl);
     } else if (result) {
         Engine::Log::Error("[GameDirector] [EnvInitRoutine] Unexpected IEnvironmentApi: " +
-                           std::string(typeid(*result).name()));
+                           Framework::TypeName(std::type_index(typeid(*result))));
         popUpFactory.ShowReconnectPopUp();
     } else {
         Engine::Log::Error("[GameDirector] [EnvInitRoutine] Environment is null");
@@ -447,7 +455,7 @@ void GameDirector::OnLowMemory() {
     if (lowMemoryErrorSent) return;
     lowMemoryErrorSent = true;
     events.GMAEvent("low_memory:graphic_scale_x" + std::to_string(bundleManager.GraphicsScale()) + ":memory_" +
-                        MemoryBucket(Game::Options().systemMemoryMb),
+                        MemoryBucket(Engine::SystemInfo::systemMemorySize()),
                     1);
 }
 

@@ -35,8 +35,6 @@ struct GameOptions {
     std::filesystem::path streamingAssetsPath;
     /// The clock the server link reads; the engine's real clock when none.
     std::shared_ptr<const Engine::IClock> clock;
-    /// The device's system memory in MB (low-memory report, bundle scale); 0 when unknown.
-    int systemMemoryMb = 0;
 };
 
 /// Fills `options` from the sections of a --config file:

@@ -6,15 +6,20 @@
 #include "core/config/ClientConfig.h"
 #include "core/config/ClientConfigSection.h"
 #include "core/speedup/GameSpeedupConfig.h"
+#include "core/features/ISlotResults.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 
 namespace Varko::Core {
 
-GameSpeedupController::GameSpeedupController(Client::ServerClient& client) {
+GameSpeedupController::GameSpeedupController(Client::ServerClient& client, Features::ISlotResults& results)
+    : slotResults(results) {
+    slotResultSubscription = slotResults.SlotResultEvent().Subscribe([this] { OnBanditResult(); });
     client.RegisterClientConfigHandler(
         [this](const std::shared_ptr<const Client::ClientConfig>& config) { HandleClientConfig(config); });
 }
+
+GameSpeedupController::~GameSpeedupController() { slotResults.SlotResultEvent().Unsubscribe(slotResultSubscription); }
 
 void GameSpeedupController::OnBanditEnable() {
     banditActive = true;

@@ -4,10 +4,16 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/Event.h"
+
 namespace Varko::Client {
 class ServerClient;
 struct ClientConfig;
 }  // namespace Varko::Client
+
+namespace Varko::Features {
+class ISlotResults;
+}
 
 namespace Varko::Core {
 
@@ -15,12 +21,13 @@ namespace Varko::Core {
 /// every slot result up to the configured maximum), a factor requested by other screens and a
 /// developer factor.
 ///
-/// Made once by the game context; `Reset` on restart. The slot-machine manager's result event is
-/// wired to `OnBanditResult` by the game context. Main thread only.
+/// Made once by the game context; `Reset` on restart. Main thread only.
 class GameSpeedupController final {
 public:
-    /// Registers the client-configuration handler.
-    explicit GameSpeedupController(Client::ServerClient& client);
+    /// Hears every slot result (`OnBanditResult`) and registers the client-configuration handler.
+    /// `slotResults` outlives the controller.
+    GameSpeedupController(Client::ServerClient& client, Features::ISlotResults& slotResults);
+    ~GameSpeedupController();
     GameSpeedupController(const GameSpeedupController&) = delete;
     GameSpeedupController& operator=(const GameSpeedupController&) = delete;
 
@@ -52,6 +59,9 @@ public:
 
 private:
     void Validate();
+
+    Features::ISlotResults& slotResults;
+    Engine::SubscriptionId slotResultSubscription = 0;
 
     std::int32_t counter = 0;
     float externalSpeedup = 1;

@@ -7,6 +7,7 @@
 #include "engine/scene/SceneManager.h"
 #include "popups/templates/PopUpTemplates.h"
 #include "progression/level/LevelUpPopup.h"
+#include "services/settings/SettingsPopup.h"
 #include "widgets/ads/OfferwallRewardPopup.h"
 #include "widgets/delivery/ItemOrBonusDeliveryPopup.h"
 
@@ -23,6 +24,7 @@ struct Entry {
 /// The configured templates of the windows above the pop-up layer, after the pop-up layer's own.
 const std::vector<Entry>& HigherConfigEntries() {
     static const std::vector<Entry> entries = {
+        {Settings::SettingsPopup::CONFIG_FIELD, &Settings::SettingsPopup::BuildTemplate},
         {Ads::OfferwallRewardPopup::CONFIG_FIELD, &Ads::OfferwallRewardPopup::BuildTemplate},
         {Player::LevelUpPopup::CONFIG_FIELD, &Player::LevelUpPopup::BuildTemplate},
         {Framework::Inventory::ItemOrBonusDeliveryPopup::CONFIG_FIELD,
@@ -46,6 +48,7 @@ const std::vector<std::string_view>& PopUpCatalogue::ConfigFields() {
 
 void PopUpCatalogue::RegisterAll() {
     PopUpTemplates::RegisterAll();
+    Engine::Templates::Register(Ads::OfferwallRewardPopup::CARRIER_TEMPLATE_PATH, &Ads::OfferwallRewardPopup::BuildCarrierTemplate);
     for (const Entry& entry : HigherConfigEntries()) {
         Engine::Templates::Register(PopUpTemplates::ConfigTemplatePath(entry.field), entry.build);
     }

@@ -178,6 +178,7 @@ void Kvol::Reset() {
     m_notificationDelegate = NotificationCenterDelegate{};
     m_udid = "kvol-device-0001";
     m_appsFlyerId = kDefaultAppsFlyerId;
+    m_advertisingIdentifier = kDefaultAdvertisingIdentifier;
     m_udidRequests = 0;
     m_purchaseMetrics.clear();
     std::lock_guard lock(m_logMutex);

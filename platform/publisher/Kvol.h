@@ -118,6 +118,7 @@ class Kvol final {
 public:
     static Kvol& Instance();
     static constexpr const char* kDefaultAppsFlyerId = "1700000000000-0000000000000000001";
+    static constexpr const char* kDefaultAdvertisingIdentifier = "00000000-0000-4000-8000-000000000001";
 
     // Initialisation and user ----------------------------------------------------------------
     void Init(KvolInitOptions options);
@@ -127,6 +128,8 @@ public:
     [[nodiscard]] const std::string& UserId() const { return m_userId; }
     /// The attribution SDK's install id of this device.
     [[nodiscard]] const std::string& AppsFlyerId() const { return m_appsFlyerId; }
+    /// The device's advertising identifier as the SDK reads it.
+    [[nodiscard]] const std::string& AdvertisingIdentifier() const { return m_advertisingIdentifier; }
 
     // GDPR -------------------------------------------------------------------------------------
     void GdprSetDelegate(GdprDelegate delegate) { m_gdprDelegate = std::move(delegate); }
@@ -169,6 +172,7 @@ public:
         m_gdprWithAdvertising = withAdvertising;
     }
     void SetAppsFlyerId(std::string id) { m_appsFlyerId = std::move(id); }
+    void SetAdvertisingIdentifier(std::string id) { m_advertisingIdentifier = std::move(id); }
     /// The device identifier `GetUDID` answers (empty: never answers).
     void SetUdid(std::string udid) { m_udid = std::move(udid); }
     void DeliverConversionData(const SdkMap& data);
@@ -202,6 +206,7 @@ private:
     KvolInitOptions m_options;
     std::string m_userId;
     std::string m_appsFlyerId = kDefaultAppsFlyerId;
+    std::string m_advertisingIdentifier = kDefaultAdvertisingIdentifier;
 
     GdprDelegate m_gdprDelegate;
     bool m_gdprOnlyForEu = true;

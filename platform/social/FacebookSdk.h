@@ -68,6 +68,17 @@ public:
     /// Friends after `cursor` (empty: the first page).
     void GetFriendsPage(const std::string& cursor, std::function<void(const FacebookFriendsPage&)> callback);
 
+    /// One app request as the SDK's request dialog received it (no recipients, data or title).
+    struct AppRequestRecord {
+        std::string message;
+        std::vector<std::string> filters;
+    };
+    /// Opens the SDK's app-request dialog; the stand-in records the request.
+    void AppRequest(std::string message, std::vector<std::string> filters) {
+        m_appRequests.push_back(AppRequestRecord{std::move(message), std::move(filters)});
+    }
+    [[nodiscard]] const std::vector<AppRequestRecord>& AppRequests() const { return m_appRequests; }
+
     // Script (tests and tools) -------------------------------------------------------------
     struct LogInScript {
         SocialOutcome outcome = SocialOutcome::Succeed;
@@ -106,6 +117,7 @@ private:
     std::string m_friendsError;
     int m_logInCount = 0;
     std::vector<std::string> m_lastPermissions;
+    std::vector<AppRequestRecord> m_appRequests;
 };
 
 }  // namespace Platform

@@ -106,6 +106,14 @@ Engine::GameObject* PopUpFactory::TryShowOffer(std::string_view tag,
     return nullptr;
 }
 
+Engine::GameObject* PopUpFactory::ShowOffer(std::string_view tag, std::string_view offerName,
+                                            const std::function<const Engine::GameObject&()>& lookUp,
+                                            const std::function<void(Engine::GameObject&)>& setUp) {
+    Engine::GameObject* offer = TryShowOffer(tag, lookUp, setUp);
+    if (offer != nullptr) SendOfferShowed(offerName);
+    return offer;
+}
+
 void PopUpFactory::WhenHidden(WindowBaseView& window, Callback callback, bool unsubscribes) {
     auto id = std::make_shared<Engine::SubscriptionId>(0);
     *id = window.onHidedEv.Subscribe([id, unsubscribes, callback = std::move(callback)](WindowBaseView& hidden) {

@@ -113,7 +113,8 @@ public:
     void ShowUpdateInProcessPopup();
     /// PopUp/PopUpNewVersion; the first `OpenURLButton` below it opens `url`.
     void ShowNewVersionPopup(const std::string& url);
-    /// PopUp/PanicPopup, kept across scene loads, showing the hidden message.
+    /// PopUp/PanicPopup, kept across scene loads, showing the hidden message. Without bundles (a
+    /// panic before they load) the template registered by the program at the same path.
     void ShowPanicPopup(const std::string& hiddenMessage);
     /// PopUp/ReportSentPopup (tag SimpleDialog): the label "success" stays active only on
     /// success, the label "fail" only otherwise.
@@ -190,6 +191,11 @@ public:
     static Engine::GameObject* TryShowOffer(std::string_view tag,
                                             const std::function<const Engine::GameObject&()>& lookUp,
                                             const std::function<void(Engine::GameObject&)>& setUp);
+    /// An offer's whole showing: `TryShowOffer`, then "offer_showed:" + `offerName` only when the
+    /// offer is on screen. Answers the new object or null.
+    static Engine::GameObject* ShowOffer(std::string_view tag, std::string_view offerName,
+                                         const std::function<const Engine::GameObject&()>& lookUp,
+                                         const std::function<void(Engine::GameObject&)>& setUp);
 
     /// Completion callbacks. `WhenHidden` subscribes a handler that calls the callback (when
     /// given) once the window has hidden; with `unsubscribes` the handler first removes itself.

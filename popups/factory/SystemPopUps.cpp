@@ -7,6 +7,8 @@
 #include "popups/factory/PopUpFactory.h"
 #include "popups/windows/WindowBaseView.h"
 #include "popups/windows/YesNoDialog.h"
+#include "assets/bundles/AssetNotFoundException.h"
+#include "engine/scene/SceneManager.h"
 #include "core/views/widgets/OpenURLButton.h"
 #include "engine/ui/TextLabel.h"
 
@@ -35,7 +37,11 @@ void PopUpFactory::ShowNewVersionPopup(const std::string& url) {
 
 void PopUpFactory::ShowPanicPopup(const std::string& hiddenMessage) {
     LogShow("ShowPanicPopup");
-    Engine::GameObject& object = Instantiate(GetBundleTemplate("PopUp/PanicPopup"));
+    // A panic may come before any bundle is loaded: then the program's own template shows it.
+    Engine::GameObject* original = GetBundleTemplateOrNull("PopUp/PanicPopup");
+    if (original == nullptr) original = Engine::Templates::Find(BundleTemplatePath("PopUp/PanicPopup"));
+    if (original == nullptr) throw Framework::Bundles::AssetNotFoundException(BundleTemplatePath("PopUp/PanicPopup"));
+    Engine::GameObject& object = Instantiate(*original);
     Engine::Object::DontDestroyOnLoad(&object);
     Require<Util::PanicPopup>(object).Init(hiddenMessage);
 }

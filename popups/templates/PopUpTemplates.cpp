@@ -145,11 +145,6 @@ const std::vector<Entry>& ConfigEntries() {
              auto& popup = Window<WaitingPopup>(root, "");
              popup.textFormat = ComposedMessage(root);
          }},
-        {"SettingsPopup",
-         [](GameObject& root) {
-             Window<DialogWindowView>(root, "Settings");
-             DialogButton(root, "ButtonClose", "Close", DialogCompleteState::CLOSE);
-         }},
         {"ComingSoonCup",
          [](GameObject& root) { MessageDialog(root, "Coming soon", "The cup opens soon."); }},
         {"RateAppPopup",

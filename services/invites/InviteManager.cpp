@@ -3,6 +3,7 @@
 #include "assets/localization/LocalizationManager.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "platform/device/AndroidPackages.h"
 #include "platform/share/ShareSheet.h"
 #include "platform/social/FacebookSdk.h"
 #include "services/environment/MobileEnvironmentApi.h"
@@ -11,7 +12,14 @@
 namespace Varko::Framework {
 
 InviteManager::InviteManager(Localization::LocalizationManager& localization, Services::LogonHandler& logonHandler)
-    : localization(localization), logonHandler(logonHandler) {}
+    : localization(localization),
+      logonHandler(logonHandler),
+      launchIntentQuery([](std::string_view packageName) {
+          return Platform::AndroidPackages::Instance().HasLaunchIntent(packageName);
+      }),
+      appRequestSender([](const std::string& message, const std::vector<std::string>& filters) {
+          Platform::FacebookSdk::Instance().AppRequest(message, filters);
+      }) {}
 
 InviteManager::~InviteManager() = default;
 

@@ -21,10 +21,9 @@ namespace Varko::Framework {
 /// Made once by the game context; the start-up hands it the environment (`Initialize`) and a
 /// restart takes it away (`Reset`). Without an environment the invitation link is empty.
 ///
-/// Two platform questions have no SDK call in this client's platform layer: whether an Android
-/// package can be launched (for Messenger) and the Facebook app request. Both go through
-/// replaceable functions; by default no package is installed and an app request is only logged.
-/// Main thread only.
+/// Whether Messenger can be launched asks the Android package manager, and the app request goes
+/// to the Facebook SDK; both through replaceable functions (tests), and without one Messenger
+/// counts as missing and an app request is only logged. Main thread only.
 class InviteManager final {
 public:
     static constexpr std::string_view MessengerPackage = "com.facebook.orca";

@@ -1,12 +1,16 @@
 #include "services/settings/SettingsPopup.h"
 
-#include "platform/clipboard/Clipboard.h"
-
 #include "assets/localization/LocaleDesc.h"
 #include "assets/localization/LocalizationManager.h"
 #include "assets/text/TextFormatEntity.h"
 #include "assets/text/TextFormatItem.h"
 #include "engine/animation/Animator.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "platform/clipboard/Clipboard.h"
+#include "popups/templates/ClickBinding.h"
+#include "popups/templates/PopUpTemplates.h"
 #include "engine/ui/Toggle.h"
 #include "services/environment/MobileEnvironmentApi.h"
 #include "services/logon/LogonHandler.h"
@@ -160,6 +164,38 @@ void SettingsPopup::OnTermsButton() {
 
 void SettingsPopup::OnDeleteAccountButton() {
     if (auto& show = SettingsWindowLinks::Current().showAccountDeletion) show();
+}
+
+namespace {
+
+using Action = void (SettingsPopup::*)();
+
+void ActionButton(Engine::GameObject& parent, const char* name, const char* caption, Action action) {
+    Engine::GameObject* object = Engine::GameObject::Create(name, &parent);
+    object->AddComponent<Engine::RectTransform>();
+    object->AddComponent<Engine::Button>();
+    object->AddComponent<Core::ClickBinding>([action](Engine::GameObject& self) {
+        if (auto* popup = self.GetComponentInParent<SettingsPopup>()) (popup->*action)();
+    });
+    Core::PopUpTemplates::Label(*object, "Caption", caption);
+}
+
+}  // namespace
+
+void SettingsPopup::BuildTemplate(Engine::GameObject& root) {
+    Core::PopUpTemplates::Root(root);
+    auto* window = root.AddComponent<SettingsPopup>();
+    window->showAudioId = "PopupShow";
+    window->hideAudioId = "PopupHide";
+    Core::PopUpTemplates::Label(root, "Title", "Settings");
+    ActionButton(root, "ButtonLanguage", "Language", &SettingsPopup::OnLanguageClick);
+    ActionButton(root, "ButtonCopyUserId", "Copy player id", &SettingsPopup::OnCopyUserIdButton);
+    ActionButton(root, "ButtonCommunity", "Community", &SettingsPopup::OnCommunityButton);
+    ActionButton(root, "ButtonSupport", "Support", &SettingsPopup::OnSupportButton);
+    ActionButton(root, "ButtonPrivacy", "Privacy", &SettingsPopup::OnPrivacyButton);
+    ActionButton(root, "ButtonTerms", "Terms", &SettingsPopup::OnTermsButton);
+    ActionButton(root, "ButtonDeleteAccount", "Delete account", &SettingsPopup::OnDeleteAccountButton);
+    ActionButton(root, "ButtonClose", "Close", &SettingsPopup::HideAndDestroy);
 }
 
 void SettingsPopup::OnCopyUserIdButton() {

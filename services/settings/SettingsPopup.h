@@ -21,6 +21,12 @@ public:
     ENGINE_CLONEABLE(SettingsPopup)
     void OnCloned(const Engine::CloneMap& map) override;
 
+    /// The game configuration's field of the window's template.
+    static constexpr const char* CONFIG_FIELD = "SettingsPopup";
+    /// The code-built window: its buttons (copy user id, language, links, account deletion,
+    /// close) bound to the window's actions; the switches and log-on marks are authored content.
+    static void BuildTemplate(Engine::GameObject& root);
+
     Engine::Ref<Engine::GameObject> loginFacebookButton;
     Engine::Ref<Engine::GameObject> loginAppleButton;
     Engine::Ref<Engine::GameObject> loginGoogleGamesButton;

@@ -15,6 +15,7 @@
 #include "core/items.pb.h"
 #include "progression/player/PlayerData.h"
 #include "slot/jackpot/PersonalJackpot.h"
+#include "engine/SystemInfo.h"
 #include "engine/json/Json.h"
 #include "game/config.pb.h"
 #include "game/shop.pb.h"
@@ -178,7 +179,10 @@ TEST_F(GameContextTest, ReportHeadersWithoutEnvironmentLeaveTheSessionLinesEmpty
     }
     for (const char* key : {"User ID", "Social ID", "Facebook ID", "Facebook Permissions"}) EXPECT_EQ(headers[key], "") << key;
     EXPECT_EQ(headers["Game Status"], "Initializing");
+    // The device lines are the engine's device facts (the fixture's machine has 4000 MB).
     EXPECT_EQ(headers["System Memory"], "4000 MB");
+    EXPECT_EQ(headers["Device Type"], "Desktop");
+    EXPECT_EQ(headers["Graphics Device Name"], Engine::SystemInfo::graphicsDeviceName());
     EXPECT_EQ(headers["Log Buffer Capacity"], "100 messages, 10000 characters");
     EXPECT_EQ(order.front(), "Device Type");
     // The counters' lines come after the context's own.
@@ -259,9 +263,13 @@ TEST_F(GameTest, LowMemoryIsReportedOncePerProcess) {
     EXPECT_EQ(events.PendingDesignEvents(), before + 1);
 }
 
-TEST_F(GameTest, PanicWithoutContextOnlyLogs) {
+// With no context no pop-up can say what went wrong: the process says it and ends as a failure.
+TEST_F(GameTest, PanicWithoutContextLogsAFatalLineAndQuitsWithAFailure) {
     Varko::Game::OnPanic("boom");
     EXPECT_TRUE(Logged("[OnPanic] game context is null"));
+    EXPECT_TRUE(Logged("[OnPanic] [Fatal]"));
+    EXPECT_TRUE(Engine::Application::QuitRequested());
+    EXPECT_NE(Engine::Application::ExitCode(), 0);
 }
 
 TEST_F(GameTest, PanicReportCarriesTheContextHeadersAndLog) {

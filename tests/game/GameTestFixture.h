@@ -42,6 +42,15 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/StoredSettings.h"
 #include "hud/navigation/templates/NavigationTemplates.h"
+#include "engine/SystemInfo.h"
+#include "engine/tween/Tween.h"
+#include "platform/ads/IronSource.h"
+#include "platform/analytics/EngineAnalytics.h"
+#include "platform/clipboard/Clipboard.h"
+#include "platform/haptics/Haptics.h"
+#include "platform/publisher/Kvol.h"
+#include "platform/share/ShareSheet.h"
+#include "platform/social/FacebookSdk.h"
 #include "peers/network/LoopbackPeer.h"
 #include "peers/network/RsaKeyPair.h"
 #include "peers/resources/ResourceServer.h"
@@ -65,9 +74,13 @@ protected:
     static constexpr const char* kVersion = "t1";
 
     GameTest() {
+        // As the executable sets up its player: HTTP, the entity world and the tweens.
         Engine::Http::AttachTo(*player);
         Engine::World::SetDefault(world.get());
         world->AttachToPlayer(*player);
+        Engine::TweenManager::Default().AttachToPlayer(*player);
+        ResetStandIns();
+        Engine::SystemInfo::Current().systemMemorySize = 4000;
         // Parameterised test names hold a '/', which must not become a subfolder.
         std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::replace(name.begin(), name.end(), '/', '_');
@@ -100,6 +113,8 @@ protected:
         // The world's systems hold managers of the context, and the scene objects' hooks reach
         // the context: both go before it.
         Engine::Http::AbortAll();
+        Engine::TweenManager::Default().KillAll();
+        Engine::TweenManager::Default().DetachFromPlayer();
         world.reset();
         Engine::World::SetDefault(nullptr);
         player.reset();
@@ -109,7 +124,19 @@ protected:
         Engine::SceneManager::ClearScenes();
         Engine::Templates::Clear();
         Engine::StoredSettings::Shared().Close();
+        ResetStandIns();
         fs::remove_all(root);
+    }
+
+    /// The platform SDKs' stand-ins keep what the client told them: each test starts afresh.
+    static void ResetStandIns() {
+        Platform::FacebookSdk::Instance().Reset();
+        Platform::Ads::IronSource::Instance().Reset();
+        Platform::Publisher::Kvol::Instance().Reset();
+        Platform::EngineAnalytics::Reset();
+        Platform::Clipboard::Instance().Reset();
+        Platform::ShareSheet::Instance().ClearRequests();
+        Platform::Haptics::Instance().Reset();
     }
 
     // Bundles: "bundles" (manifest) and "base" shipped, "startup" on the resource server. -------------
@@ -176,12 +203,15 @@ protected:
                                                                 {"bandit_Harbour", Hash128::Compute(bandit).ToString(), {}}};
         BundlePacker manifest;
         manifest.AddDataAsset("AssetBundleManifest.json", BundlePacker::ManifestJson(list));
-        const fs::path internal = root / "streaming" / "internalbundles" / (std::string(kVersion) + "_android") / "2x";
-        WriteFile(internal / "bundles", manifest.Pack());
-        WriteFile(internal / "base", base);
+        // Both art scales get the same bundles: the device facts choose which the client reads.
         const std::string external = std::string("/externalbundles/") + kVersion + "_android/";
-        resources.PutFile(external + "2x/startup", startup);
-        resources.PutFile(external + "2x/bandit_Harbour", bandit);
+        for (const char* scale : {"2x", "3x"}) {
+            const fs::path internal = root / "streaming" / "internalbundles" / (std::string(kVersion) + "_android") / scale;
+            WriteFile(internal / "bundles", manifest.Pack());
+            WriteFile(internal / "base", base);
+            resources.PutFile(external + scale + "/startup", startup);
+            resources.PutFile(external + scale + "/bandit_Harbour", bandit);
+        }
         resources.PutFile(external + "hashes.json", BundlePacker::HashListJson(list));
     }
 
@@ -195,7 +225,6 @@ protected:
         options.bundleConfig.startupBundles = {"startup"};
         options.bundleConfig.dontReloadOnRestart = {"base"};
         options.clock = clock;
-        options.systemMemoryMb = 4000;
         return options;
     }
 

@@ -252,15 +252,14 @@ TEST_F(PopUpFactoryTest, MissingTemplatesFail) {
 }
 
 TEST_F(PopUpFactoryTest, OfferThatFailsIsLoggedRemovedAndSendsNoEvent) {
-    // The contextual offer's steps: look-up by style, set-up, then the event on success only.
+    // The factory's offer step: look-up by style, set-up, then the event on success only.
     auto show = [&](const std::string& relativePath, bool setUpThrows) {
-        GameObject* offer = PopUpFactory::TryShowOffer(
-            "ShowContextualOfferPopup", [&]() -> const GameObject& { return factory.GetBundleTemplate(relativePath); },
+        return PopUpFactory::ShowOffer(
+            "ShowContextualOfferPopup", "ContextualOffer_Spring",
+            [&]() -> const GameObject& { return factory.GetBundleTemplate(relativePath); },
             [&](GameObject&) {
                 if (setUpThrows) throw std::runtime_error("offer aspect has no lots");
             });
-        if (offer != nullptr) PopUpFactory::SendOfferShowed("ContextualOffer_Spring");
-        return offer;
     };
     EXPECT_EQ(show("PopUp/AccountDeletion", true), nullptr);
     EXPECT_EQ(OpenPopUps(), 0);  // nothing stays on screen

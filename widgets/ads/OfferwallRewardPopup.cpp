@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "assets/bundles/TemplateContainer.h"
 #include "assets/config/GameConfig.h"
 #include "assets/views/sorting/DynamicSortingOrder.h"
 #include "popups/factory/PopUpFactory.h"
@@ -52,6 +53,19 @@ void OfferwallRewardPopup::BuildTemplate(Engine::GameObject& root) {
     sample->SetActive(false);
     pack->itemSample = sample->AddComponent<Framework::Inventory::ItemOrBonusView>();
     popup->rewardPackView = pack;
+    // The flying layer above the rewards; carriers draw above the window's canvas.
+    GameObject* flights = GameObject::Create("Flights", &root);
+    flights->AddComponent<Engine::RectTransform>();
+    auto* delivery = flights->AddComponent<Framework::Inventory::ItemOrBonusDelivery>();
+    delivery->container = flights;
+    auto carriers = std::make_shared<Framework::Bundles::TemplateContainer>();
+    auto row = std::make_shared<Framework::Bundles::TemplateData>();
+    row->id = CARRIER_TYPE;
+    row->templatePath = CARRIER_TEMPLATE_PATH;
+    carriers->items.push_back(row);
+    delivery->carrierTemplates = carriers;
+    popup->delivery = delivery;
+    popup->dynamicSortingOrder = root.AddComponent<Util::DynamicSortingOrder>();
     GameObject* collect = GameObject::Create("ButtonCollect", &root);
     collect->AddComponent<Engine::RectTransform>();
     auto* button = collect->AddComponent<Engine::Button>();
@@ -184,6 +198,14 @@ void OfferwallRewardPopup::Collect() {
         return;
     }
     StartRoutine(CollectRoutine());
+}
+
+void OfferwallRewardPopup::BuildCarrierTemplate(Engine::GameObject& root) {
+    root.AddComponent<Engine::RectTransform>();
+    auto* carrier = root.AddComponent<Framework::Inventory::ItemOrBonusCarrier>();
+    Engine::GameObject* view = Engine::GameObject::Create("View", &root);
+    view->AddComponent<Engine::RectTransform>();
+    carrier->itemOrBonusView = view->AddComponent<Framework::Inventory::ItemOrBonusView>();
 }
 
 // Outside the routine: the handlers own non-trivial captures.

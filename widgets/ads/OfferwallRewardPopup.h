@@ -61,6 +61,9 @@ public:
                      Callback OnComplete);
     /// Builds the window's template below `root` (registered by the pop-up catalogue).
     static void BuildTemplate(Engine::GameObject& root);
+    /// The carrier that flies a reward to the HUD, registered at `CARRIER_TEMPLATE_PATH`.
+    static constexpr const char* CARRIER_TEMPLATE_PATH = "Assets/Varko/FX/Carriers/CarrierToHud.prefab";
+    static void BuildCarrierTemplate(Engine::GameObject& root);
 
     /// Keeps the completion (may be empty) and shows the rewards at once.
     void Init(const std::vector<BrisenKovald::Server::ItemOrBonus>& rewards, Callback completion);

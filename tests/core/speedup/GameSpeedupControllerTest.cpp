@@ -1,4 +1,5 @@
 #include "core/speedup/GameSpeedupController.h"
+#include "core/features/ISlotResults.h"
 
 #include <gtest/gtest.h>
 
@@ -28,13 +29,17 @@ protected:
     Varko::Client::ServerClient client{
         std::make_unique<BrisenKovald::Server::Server>(std::make_unique<BrisenKovald::Server::FakeConnection>(script)),
         clock};
-    GameSpeedupController controller{client};
+    struct SlotResults final : Varko::Features::ISlotResults {
+        Engine::Event<>& SlotResultEvent() override { return result; }
+        Engine::Event<> result;
+    } slots;
+    GameSpeedupController controller{client, slots};
 };
 
 TEST_F(GameSpeedupControllerTest, ResultsRaiseTheFactorLinearlyToTheMaximum) {
     Configure(R"({"enabled":true,"maxSpeedup":2,"stepsCount":4})");
     for (const float expected : {1.25F, 1.5F, 1.75F, 2.0F, 2.0F}) {
-        controller.OnBanditResult();
+        slots.result.Invoke();  // the slot machine's result
         EXPECT_FLOAT_EQ(controller.LocalSpeedup(), expected);
         EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), expected);
     }

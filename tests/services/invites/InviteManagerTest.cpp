@@ -10,6 +10,7 @@
 #include "engine/Application.h"
 #include "engine/storage/StoredSettings.h"
 #include "platform/share/ShareSheet.h"
+#include "platform/device/AndroidPackages.h"
 #include "platform/social/FacebookSdk.h"
 #include "services/environment/MobileEnvironmentApi.h"
 #include "services/logon/LogonHandler.h"
@@ -66,28 +67,27 @@ TEST_F(InviteManagerTest, MessengerShareEscapesTheLinkAndTheApplicationId) {
               "fb-messenger://share/?link=https%3A%2F%2Fplay.example%2Finvite%3Fu%3D42%26c%3Da%20b&app_id=12%2634");
 }
 
+// Without replacements the manager asks the platform's stand-ins, as the running client does.
 TEST_F(InviteManagerTest, MessengerIsAvailableOnlyWhenItsPackageLaunches) {
+    auto& packages = Platform::AndroidPackages::Instance();
+    packages.Reset();
     EXPECT_FALSE(invites.IsShareToMessengerAvailable());
-    std::string asked;
-    invites.SetLaunchIntentQuery([&](std::string_view package) {
-        asked = package;
-        return true;
-    });
+    packages.SetInstalled("com.facebook.katana", true);
+    EXPECT_FALSE(invites.IsShareToMessengerAvailable());
+    packages.SetInstalled("com.facebook.orca", true);
     EXPECT_TRUE(invites.IsShareToMessengerAvailable());
-    EXPECT_EQ(asked, "com.facebook.orca");
+    packages.Reset();
 }
 
 TEST_F(InviteManagerTest, AppRequestAsksFriendsWhoDoNotPlayYet) {
-    std::string message;
-    std::vector<std::string> filters;
-    invites.SetAppRequestSender([&](const std::string& m, const std::vector<std::string>& f) {
-        message = m;
-        filters = f;
-    });
+    auto& facebook = Platform::FacebookSdk::Instance();
+    facebook.Reset();
     invites.FacebookAppRequest();
-    EXPECT_EQ(message, "Come play this great game!");
-    EXPECT_EQ(filters, std::vector<std::string>{"app_non_users"});
+    ASSERT_EQ(facebook.AppRequests().size(), 1u);
+    EXPECT_EQ(facebook.AppRequests()[0].message, "Come play this great game!");
+    EXPECT_EQ(facebook.AppRequests()[0].filters, std::vector<std::string>{"app_non_users"});
     EXPECT_FALSE(invites.IsFacebookAppRequestAvailable());
+    facebook.Reset();
 }
 
 }  // namespace
