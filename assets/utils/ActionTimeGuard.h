@@ -4,8 +4,7 @@ namespace Varko::Util {
 
 /// A short guard against sending the same request twice: setting it stamps the frame's game time,
 /// and it holds while less than `REQUEST_TIME_MAX` seconds of game time have passed since then.
-/// Clearing it stores 0, so a cleared guard holds only within the first `REQUEST_TIME_MAX`
-/// seconds of the run.
+/// A cleared or never-set guard does not hold, whenever in the run it is asked.
 ///
 /// The limit is shared by every guard; the game director sets it from the client configuration's
 /// "requestTimeGuard" whenever a configuration arrives. Main thread only.
@@ -18,7 +17,7 @@ public:
 
     /// True while the frame's game time minus the stamp is less than `REQUEST_TIME_MAX`.
     [[nodiscard]] bool Value() const;
-    /// True stamps the frame's game time; false stores 0.
+    /// True stamps the frame's game time; false clears the guard.
     void SetValue(bool value);
 
     /// Sets the shared limit in seconds.
@@ -26,6 +25,7 @@ public:
 
 private:
     float timeStamp = 0.0F;
+    bool set = false;
 };
 
 }  // namespace Varko::Util

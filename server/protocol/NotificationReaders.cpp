@@ -232,6 +232,7 @@ FieldItemNotify ReadFieldItem(const Notify& n, const char* kind, bool withDecora
     if (r.hasBonus) {
         r.bonus = {n.item(), n.arg3()};
     }
+    r.isShort = args.IsShort();
     args.WarnIfShort();
     return r;
 }
@@ -302,16 +303,23 @@ LocationDefenceBonusAllNotify LocationDefenceBonusAllNotify::Read(const Notify& 
     const int64_t aggregated = n.arg1();
     r.aggregated = args.Slice(0, aggregated);
     int64_t pos = std::max<int64_t>(aggregated, 0);
+    bool groupsComplete = true;
     while (pos < args.Count()) {
         Location location;
         location.locationId = args.At(pos);
         location.mainReward = args.At(pos + 1);
         const int64_t count = args.At(pos + 2);
         location.rewards = args.Slice(pos + 3, count);
+        if (pos + 3 > args.Count() || pos + 3 + std::max<int64_t>(count, 0) > args.Count()) {
+            // A group the list cuts off is not a reward anyone can trust: it is left out.
+            groupsComplete = false;
+            break;
+        }
         r.locations.push_back(std::move(location));
         // Every entry consumes at least its three head positions, so the loop always ends.
         pos += 3 + std::max<int64_t>(count, 0);
     }
+    r.isShort = args.IsShort() || !groupsComplete;
     args.WarnIfShort();
     return r;
 }

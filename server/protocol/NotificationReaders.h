@@ -6,7 +6,8 @@
 // reader below turns one kind into a plain value. args is outside input of any length: every
 // position is bounds-checked, a missing position reads 0, loops driven by a server-given count
 // stop at the end of the list, and a notification shorter than its kind's layout logs one
-// warning "[ItemNotify] ...". Packed rewards stay raw int32 values for ItemOrBonus::Unpack;
+// warning "[ItemNotify] ..."; the readings whose consumers must not act on a short one say so in
+// `isShort`. Packed rewards stay raw int32 values for ItemOrBonus::Unpack;
 // amounts stay raw (packed type, count) pairs for ItemUnit.
 
 #include <array>
@@ -176,6 +177,8 @@ struct FieldItemNotify { // BuiltFieldItem 16, RepairedFieldItem 17
     int32_t decoration = 0; // BuiltFieldItem only
     bool hasBonus = false;
     RawAmount bonus;
+    /// args held fewer entries than the kind's layout (3 built, 2 repaired): no building is known.
+    bool isShort = false;
     [[nodiscard]] int32_t Position() const { return buildingIndex + 1; }
     static FieldItemNotify ReadBuilt(const Notify& notify);
     static FieldItemNotify ReadRepaired(const Notify& notify);
@@ -234,7 +237,10 @@ struct LocationDefenceBonusAllNotify { // LocationDefenceBonusAll 35
         std::vector<int32_t> rewards; // packed rewards
     };
     std::vector<int32_t> aggregated;
+    /// The complete groups, in order; a group cut off by the end of args is left out.
     std::vector<Location> locations;
+    /// args ended inside the aggregated list or inside a group.
+    bool isShort = false;
     /// One pop-up shows the rewards only when the aggregate is not empty.
     [[nodiscard]] bool ShowsPopup() const { return !aggregated.empty(); }
     static LocationDefenceBonusAllNotify Read(const Notify& notify);

@@ -120,6 +120,17 @@ TEST_F(ActionTimeGuardTest, HoldsForHalfASecondOfGameTimeAfterBeingSet) {
     EXPECT_FALSE(guard.Value());
 }
 
+TEST_F(ActionTimeGuardTest, ClearedOrNeverSetGuardDoesNotHoldEarlyInTheRun) {
+    ActionTimeGuard::Init(0.5F);
+    ActionTimeGuard guard;
+    Step(0.1);
+    EXPECT_FALSE(guard.Value());
+    guard.SetValue(true);
+    EXPECT_TRUE(guard.Value());
+    guard.SetValue(false);
+    EXPECT_FALSE(guard.Value());
+}
+
 TEST_F(ActionTimeGuardTest, LimitIsSharedByEveryGuard) {
     ActionTimeGuard first;
     ActionTimeGuard second;

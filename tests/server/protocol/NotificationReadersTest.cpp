@@ -140,16 +140,42 @@ TEST_F(NotificationReadersTest, LocationDefenceBonusAllWalksLocationsUntilTheEnd
     EXPECT_TRUE(r.ShowsPopup());
     EXPECT_TRUE(warnings.empty());
 
+    EXPECT_FALSE(r.isShort);
+
     ItemNotify none = WithArgs({3, 77, 0});
     EXPECT_FALSE(LocationDefenceBonusAllNotify::Read(none).ShowsPopup());
 
-    // A count running past the end and a negative count both stay in bounds.
-    ItemNotify bad = WithArgs({3, 77, 1000, 1, 5, 6, -4});
+    // A count running past the end and a negative count both stay in bounds; the group the list
+    // cuts off is left out and the reading says so.
+    ItemNotify bad = WithArgs({3, 77, 0, 4, 88, 1000, 1, 5, 6, -4});
     bad.set_arg1(-3);
     r = LocationDefenceBonusAllNotify::Read(bad);
     ASSERT_EQ(r.locations.size(), 1u);
-    EXPECT_EQ(r.locations[0].rewards.size(), 4u);
+    EXPECT_EQ(r.locations[0].locationId, 3);
+    EXPECT_TRUE(r.isShort);
     EXPECT_FALSE(warnings.empty());
+
+    // A group whose head is cut off is left out too.
+    ItemNotify head = WithArgs({3, 77, 0, 4, 88});
+    r = LocationDefenceBonusAllNotify::Read(head);
+    ASSERT_EQ(r.locations.size(), 1u);
+    EXPECT_TRUE(r.isShort);
+}
+
+TEST_F(NotificationReadersTest, FieldItemNotificationsShorterThanTheirLayoutSaySo) {
+    struct Case {
+        std::vector<int32_t> args;
+        bool built;
+        bool isShort;
+    };
+    const Case cases[] = {{{4, 2, 1}, true, false},  {{4, 2}, true, true}, {{}, true, true},
+                          {{4, 2}, false, false},    {{4}, false, true}};
+    for (const Case& c : cases) {
+        ItemNotify notify;
+        for (const int32_t arg : c.args) notify.add_args(arg);
+        const auto r = c.built ? FieldItemNotify::ReadBuilt(notify) : FieldItemNotify::ReadRepaired(notify);
+        EXPECT_EQ(r.isShort, c.isShort) << c.args.size() << (c.built ? " built" : " repaired");
+    }
 }
 
 TEST_F(NotificationReadersTest, DailyBonusRewardSplitsRegularAndExtra) {

@@ -1,0 +1,7 @@
+#include "locations/model/FieldControllerAspect.h"
+
+namespace Varko::Locations {
+
+void FieldControllerAspect::Collect() { ApplyAction(BrisenKovald::Enums::ActionChoice::Collect); }
+
+}  // namespace Varko::Locations
