@@ -92,6 +92,13 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/StoredSettings.h"
 #include "platform/haptics/Haptics.h"
+#include "locations/model/FieldGiftManager.h"
+#include "locations/model/FieldItemCards.h"
+#include "locations/model/FieldItemManager.h"
+#include "locations/model/IShieldTools.h"
+#include "locations/model/LocationManager.h"
+#include "locations/model/LocationPopUps.h"
+#include "locations/model/LocationShieldList.h"
 #include "progression/level/LevelData.h"
 #include "progression/tutorial/HintManager.h"
 #include "progression/tutorial/TutorialManager.h"
@@ -179,26 +186,6 @@ public:
     }
 };
 
-/// The location manager does not exist yet: the locations are the shared configuration's
-/// names, the first one reached and active.
-class SharedConfigLocations final : public Framework::ILocationProgress {
-public:
-    explicit SharedConfigLocations(Client::ServerClient& client) {
-        client.RegisterSharedConfigHandler([this](const Client::ServerClient::SharedConfig& config) {  // S
-            names.assign(config.locations().begin(), config.locations().end());
-        });
-    }
-    [[nodiscard]] std::int32_t LastLocation() const override { return 0; }
-    [[nodiscard]] std::int32_t ActiveLocation() const override { return 0; }
-    [[nodiscard]] std::string GetLocationName(std::int32_t locationId) const override {
-        if (locationId < 0 || static_cast<std::size_t>(locationId) >= names.size()) return {};
-        return names[static_cast<std::size_t>(locationId)];
-    }
-
-private:
-    std::vector<std::string> names;
-};
-
 /// The user directory does not exist yet: a user's record is never filled.
 class NoAvatarUsers final : public Util::IAvatarUserDirectory {
     class User final : public Util::IAvatarUser {
@@ -243,11 +230,19 @@ public:
     }
 };
 
-/// The locations do not exist yet: no field items, so no cards and no updates.
-class NoFieldItems final : public Features::IFieldItemManager {
+/// The player data's tools, for the shield views.
+class PlayerShieldTools final : public Locations::IShieldTools {
 public:
-    [[nodiscard]] std::int64_t GetNumberOfAllCards() const override { return 0; }
+    explicit PlayerShieldTools(Player::PlayerData& player) : player(player) {}
+    [[nodiscard]] std::int64_t ToolAmount(BrisenKovald::Enums::ItemType type) const override { return player.ToolAmount(type); }
+    [[nodiscard]] Engine::Event<std::int64_t, BrisenKovald::Enums::ItemType>& evToolsChanged() override {
+        return player.evToolsChanged;
+    }
+
+private:
+    Player::PlayerData& player;
 };
+
 
 /// The shuffle minigame does not exist yet: no chips stocked.
 class NoShuffle final : public Features::IShuffleController {
@@ -410,16 +405,20 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
     avatarUsers = std::make_unique<NoAvatarUsers>();
     navigationManager = std::make_unique<Navigation::NavigationManager>([] { return Game::RoutineHostOrNull(); }, *avatarImages);
     row(20, "navigationManager");
-    // 21 locationManager: slot (locations); its shared-configuration handler stands in here.
-    locationProgress = std::make_unique<SharedConfigLocations>(*client);  // S
+    locationPopUps = std::make_unique<Locations::LocationPopUps>(*popUpFactory);
+    locationManager = std::make_unique<Locations::LocationManager>(*externalStorage, *client, *locationPopUps,
+                                                                   *bundleManager);  // A (two aspects); S; C; N; E
+    row(21, "locationManager");
     jackpotController = std::make_unique<Jackpot::PersonalJackpot>(*client, popUpFactory.get(), *actionQueue,
                                                                    navigationManager.get(), *timers);  // A; S; N; C
     row(22, "jackpotController");
-    fieldItemManager = std::make_unique<NoFieldItems>();  // 23 fieldItemManager: stand-in (locations).
+    fieldItemManager = std::make_unique<Locations::FieldItemManager>(*client, *locationManager);  // A; N
+    fieldItemCards = std::make_unique<Locations::FieldItemCards>(*fieldItemManager);
+    row(23, "fieldItemManager");
     // 24 userInfoManager: slot (player progression).
     shuffle = std::make_unique<NoShuffle>();      // 25 shuffle: stand-in (minigames).
     varkoBox = std::make_unique<NoVarkoBoxes>();  // 26 varkoBox: stand-in (minigames).
-    player = std::make_unique<Player::PlayerData>(*counters, *client, *timers, *jackpotController, *fieldItemManager,
+    player = std::make_unique<Player::PlayerData>(*counters, *client, *timers, *jackpotController, *fieldItemCards,
                                                   shuffle.get(), *varkoBox);  // A (ten aspects); N
     player->evToolsChanged.Subscribe([this](std::int64_t, BrisenKovald::Enums::ItemType type) {
         if (type == BrisenKovald::Enums::ItemType::toolRepair) repairToolsChanged.Invoke();
@@ -444,12 +443,13 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
     });
     row(31, "facebookFriends");
     // 32 promo: slot (shop).
-    screenTimeManager = std::make_unique<Framework::ScreenTimeManager>(*client, *locationProgress, *events,
+    screenTimeManager = std::make_unique<Framework::ScreenTimeManager>(*client, *locationManager, *events,
                                                                         Engine::StoredSettings::Shared());  // C
     row(33, "screenTimeManager");
     // 34 bandit: slot (slot machine).
     // 35 personalEvents: slot (challenges).
-    // 36 fieldGiftManager: slot (locations).
+    fieldGiftManager = std::make_unique<Locations::FieldGiftManager>(*client, *fieldItemManager, *locationManager);  // E
+    row(36, "fieldGiftManager");
     // 37 collecting: slot (minigames).
     // 38 actionRaid: slot (locations).
     // 39 actionAttack: slot (locations).
@@ -503,10 +503,14 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
     offers = std::make_unique<NoOffers>();  // 51 offers: stand-in (shop).
     loadingMonitor = std::make_unique<Core::LoadingMonitor>(*bundleManager);
     row(65, "loadingMonitor");
-    rateApp = std::make_unique<RateApp::RateAppController>(*externalStorage, *popUpFactory, *configManager, *locationProgress);
+    rateApp = std::make_unique<RateApp::RateAppController>(*externalStorage, *popUpFactory, *configManager, *locationManager);
     RateApp::RateAppButton::SetController(rateApp.get());
     row(66, "rateApp");
-    // 67 locationShieldList: slot (locations).
+    shieldTools = std::make_unique<PlayerShieldTools>(*player);
+    // The bonus holder the shield list is handed in the table is never read by it: left out.
+    locationShieldList = std::make_unique<Locations::LocationShieldList>(*client, *shieldTools, *locationPopUps, *timers,
+                                                                         *locationManager);  // A (two aspects)
+    row(67, "locationShieldList");
     inviteManager = std::make_unique<Framework::InviteManager>(*localizationManager, *logonHandler);
     row(68, "inviteManager");
     // 69 news: slot (player progression).
@@ -522,7 +526,7 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
         *logonHandler, *navigationManager, *events, *loadingMonitor, *googleGamesManager, *audio, *vibration, *externalStorage,
         *purchaseManager, revenueAnalytics.get(), *rewardedVideo, *offerwall, *interstitials, *gameSettings, *rateApp,
         *inviteManager, *screenTimeManager, *facebookFriends, *shop, *tutorial, *jackpotController, *player,
-        *hintManager, *bonusHolder, *offers});  // C; M; E
+        *hintManager, *bonusHolder, *offers, *locationManager});  // C; M; E
     GameLinks::environment = [this]() -> const Services::MobileEnvironmentApi& { return Director().Env(); };
     row(76, "director");
 
@@ -558,12 +562,12 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
     }
 
     // Wiring. The shop's cascade offers and the profile manager's pop-up factory belong to slots.
-    banditScreens = std::make_unique<LocationBanditScreens>(*bundleManager, *locationProgress);
+    banditScreens = std::make_unique<LocationBanditScreens>(*bundleManager, *locationManager);
     attackTarget = std::make_unique<NoActionTarget>();
     raidTarget = std::make_unique<NoActionTarget>();
     tournamentState = std::make_unique<NoTournament>();
     competitionTop = std::make_unique<InactiveCompetition>();
-    navigationManager->Init(*counters, *bundleManager, *configManager, *locationProgress, *popUpFactory, *attackTarget,
+    navigationManager->Init(*counters, *bundleManager, *configManager, *locationManager, *popUpFactory, *attackTarget,
                             *raidTarget, *tournamentState, *competitionTop, *avatarUsers, *banditScreens);
     RegisterModules(*actors);
     // The challenges module registers here once it exists.
@@ -764,9 +768,11 @@ Engine::Routine GameContext::RestartRoutine(ResetHook resetHook) {
     Interstitials().Reset();
     // contextualOffers, contractOffers, offers: slots.
     NavigationManager().Reset();
-    // fieldGiftManager, bandit, premiumMode: slots.
+    FieldGiftManager().Reset();
+    // bandit, premiumMode: slots.
     JackpotController().Reset();
-    // shuffle, locationManager: slots.
+    // shuffle: slot.
+    LocationManager().Reset();
     Timestamps().Reset();
     Timers().Reset();
     ConfigManager().Reset();
@@ -820,6 +826,10 @@ Core::PopUpFactory& GameContext::PopUpFactory() const { return Required(popUpFac
 Tutorial::HintManager& GameContext::HintManager() const { return Required(hintManager); }
 Bonuses::BonusHolder& GameContext::BonusHolder() const { return Required(bonusHolder); }
 Jackpot::PersonalJackpot& GameContext::JackpotController() const { return Required(jackpotController); }
+Locations::LocationManager& GameContext::LocationManager() const { return Required(locationManager); }
+Locations::FieldItemManager& GameContext::FieldItemManager() const { return Required(fieldItemManager); }
+Locations::FieldGiftManager& GameContext::FieldGiftManager() const { return Required(fieldGiftManager); }
+Locations::LocationShieldList& GameContext::LocationShieldList() const { return Required(locationShieldList); }
 Player::PlayerData& GameContext::Player() const { return Required(player); }
 ::Varko::Tutorial::TutorialManager& GameContext::Tutorial() const { return Required(tutorial); }
 Features::IOfferTrigger& GameContext::Offers() const { return Required(offers); }
@@ -931,10 +941,14 @@ Engine::Event<const std::string&>* GameContext::HintChangedOrNull() {
 }
 
 void GameContext::FillLocationInputs(Ads::AdvCoinsButtonInputs& inputs) {
-    // The active location's fields belong to the locations, which do not exist yet.
-    if (!player) return;
-    inputs.hasRepairTool = player->ToolExists(BrisenKovald::Enums::ItemType::toolRepair);
-    inputs.repairToolAmount = player->ToolAmount(BrisenKovald::Enums::ItemType::toolRepair);
+    if (player) {
+        inputs.hasRepairTool = player->ToolExists(BrisenKovald::Enums::ItemType::toolRepair);
+        inputs.repairToolAmount = player->ToolAmount(BrisenKovald::Enums::ItemType::toolRepair);
+    }
+    if (locationManager) {
+        inputs.canFastRepair = locationManager->CanFastRepair(locationManager->ActiveLocation());
+        inputs.activeLocationBuilt = locationManager->IsActiveLocationBuilt();
+    }
 }
 
 Engine::Event<>* GameContext::RepairToolsChangedOrNull() { return player ? &repairToolsChanged : nullptr; }

@@ -16,6 +16,7 @@
 #include "widgets/WidgetContext.h"
 #include "widgets/ads/AdsViewContext.h"
 #include "progression/tutorial/TutorialViewContext.h"
+#include "locations/model/ILocationsViewContext.h"
 #include "core/views/framework/IViewContext.h"
 #include "hud/navigation/NavigationViewContext.h"
 #include "engine/Event.h"
@@ -78,6 +79,15 @@ class NavigationManager;
 }
 namespace Varko::Framework::Localization {
 class LocalizationManager;
+}
+namespace Varko::Locations {
+class FieldGiftManager;
+class FieldItemCards;
+class FieldItemManager;
+class ILocationPopUps;
+class IShieldTools;
+class LocationManager;
+class LocationShieldList;
 }
 namespace Varko::Features {
 class IBonusHolder;
@@ -172,7 +182,8 @@ class GameContext final : public Framework::IRequire,
                           public Framework::IWidgetContext,
                           public Ads::IAdsViewContext,
                           public Tutorial::IProgressionViewContext,
-                          public Navigation::INavigationViewContext {
+                          public Navigation::INavigationViewContext,
+                          public Locations::ILocationsViewContext {
 public:
     /// Called after each row of the construction table with its number and field name (tests
     /// register probes between rows to observe the handler order).
@@ -219,6 +230,10 @@ public:
     [[nodiscard]] Player::PlayerData& Player() const;
     [[nodiscard]] Shop::ShopController& Shop() const;
     [[nodiscard]] ::Varko::Tutorial::TutorialManager& Tutorial() const;
+    [[nodiscard]] Locations::LocationManager& LocationManager() const;
+    [[nodiscard]] Locations::FieldItemManager& FieldItemManager() const;
+    [[nodiscard]] Locations::FieldGiftManager& FieldGiftManager() const;
+    [[nodiscard]] Locations::LocationShieldList& LocationShieldList() const;
     /// The offer controller's trigger (does nothing until the offers exist).
     [[nodiscard]] Features::IOfferTrigger& Offers() const;
     /// The shop's catalogue as other features read it.
@@ -288,6 +303,7 @@ public:
     [[nodiscard]] Navigation::NavigationManager* NavigationManagerOrNull() override { return navigationManager.get(); }
     [[nodiscard]] Engine::RoutineHost* RoutineHostOrNull() override;
     [[nodiscard]] Core::PopUpFactory* PopUpFactoryOrNull() override { return popUpFactory.get(); }
+    [[nodiscard]] Locations::LocationShieldList* LocationShieldListOrNull() override { return locationShieldList.get(); }
 
     // Modules and report ---------------------------------------------------------------------------------
     bool Require(std::type_index type, Framework::IModule*& module) override;
@@ -342,10 +358,15 @@ private:
     std::unique_ptr<Features::IActionRaid> raidTarget;
     std::unique_ptr<Features::ITournamentState> tournamentState;
     std::unique_ptr<Features::ICompetitionTop> competitionTop;
+    /// The location model's windows (the pop-up factory's location rows).
+    std::unique_ptr<Locations::ILocationPopUps> locationPopUps;
+    std::unique_ptr<Locations::LocationManager> locationManager;
     std::unique_ptr<Jackpot::PersonalJackpot> jackpotController;
-    /// Stand in for the field items, the shuffle and the reward boxes until they exist: no
-    /// cards, no chips, no boxes, no events.
-    std::unique_ptr<Features::IFieldItemManager> fieldItemManager;
+    std::unique_ptr<Locations::FieldItemManager> fieldItemManager;
+    /// The buildings' card total as the player data reads it.
+    std::unique_ptr<Locations::FieldItemCards> fieldItemCards;
+    /// Stand in for the shuffle and the reward boxes until they exist: no chips, no boxes, no
+    /// events.
     std::unique_ptr<Features::IShuffleController> shuffle;
     std::unique_ptr<Features::IVarkoBoxController> varkoBox;
     std::unique_ptr<::Varko::Player::PlayerData> player;
@@ -358,9 +379,8 @@ private:
     std::unique_ptr<Services::IUserInfoDirectory> userInfoDirectory;
     std::unique_ptr<Services::IFacebookGraph> facebookGraph;
     std::unique_ptr<Services::FacebookFriends> facebookFriends;
-    /// Stands in for the location manager until the locations exist: no location reached.
-    std::unique_ptr<Framework::ILocationProgress> locationProgress;
     std::unique_ptr<Framework::ScreenTimeManager> screenTimeManager;
+    std::unique_ptr<Locations::FieldGiftManager> fieldGiftManager;
     std::unique_ptr<::Varko::Tutorial::TutorialManager> tutorial;
     std::unique_ptr<Audio::AudioController> audio;
     std::unique_ptr<Vibration::VibrationController> vibration;
@@ -375,6 +395,9 @@ private:
     std::unique_ptr<Features::IOfferTrigger> offers;
     std::unique_ptr<Core::LoadingMonitor> loadingMonitor;
     std::unique_ptr<RateApp::RateAppController> rateApp;
+    /// The player data's tools as the shield views read them.
+    std::unique_ptr<Locations::IShieldTools> shieldTools;
+    std::unique_ptr<Locations::LocationShieldList> locationShieldList;
     std::unique_ptr<Framework::InviteManager> inviteManager;
     /// Stands in for the slot machine's results until it exists: none.
     std::unique_ptr<Features::ISlotResults> slotResults;

@@ -67,6 +67,9 @@ class LocalizationManager;
 namespace Varko::GoogleGames {
 class GoogleGamesManager;
 }
+namespace Varko::Locations {
+class LocationManager;
+}
 namespace Varko::Services {
 class ExternalStorage;
 class FacebookFriends;
@@ -142,6 +145,7 @@ struct GameDirectorDeps {
     Tutorial::HintManager& hintManager;
     Bonuses::BonusHolder& bonusHolder;
     Features::IOfferTrigger& offers;
+    Locations::LocationManager& locationManager;
 };
 
 /// Made last by the game context. Each start (the first and every restart) runs `StartupRoutine`

@@ -96,7 +96,7 @@ std::vector<FieldItemAspect*> FieldItemManager::GetAllItems(std::int32_t locatio
     return all;
 }
 
-std::int32_t FieldItemManager::GetNumberOfAllCards() {
+std::int32_t FieldItemManager::GetNumberOfAllCards() const {
     if (!numberOfAllCards) {
         std::int32_t sum = 0;
         for (const auto& [id, buildings] : items) {

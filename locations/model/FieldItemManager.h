@@ -52,7 +52,7 @@ public:
     /// The location's buildings in position order; empty for a location without any.
     [[nodiscard]] std::vector<FieldItemAspect*> GetAllItems(std::int32_t locationId) const;
     /// The player's cards: every level's cards of every building.
-    [[nodiscard]] std::int32_t GetNumberOfAllCards();
+    [[nodiscard]] std::int32_t GetNumberOfAllCards() const;
     /// A damaged building the player can pay to repair, or a building whose next step the player
     /// can pay and (where the location asks for cards) has a card for.
     [[nodiscard]] bool HaveSomethingToBuildOrFix(std::int32_t locationId, std::int64_t myCoins) const;
@@ -92,7 +92,7 @@ private:
 
     LocationManager& locations;
     std::map<std::int32_t, PositionMap> items;
-    std::optional<std::int32_t> numberOfAllCards;
+    mutable std::optional<std::int32_t> numberOfAllCards;
 };
 
 }  // namespace Varko::Locations

@@ -81,7 +81,7 @@ public:
 
     // Questions -------------------------------------------------------------------------------------
     [[nodiscard]] std::int32_t LastLocation() const override { return lastLocation; }
-    [[nodiscard]] std::int32_t ActiveLocation() const { return activeLocation; }
+    [[nodiscard]] std::int32_t ActiveLocation() const override { return activeLocation; }
     [[nodiscard]] bool WasUpgradeThisSession(std::int32_t id) const;
     [[nodiscard]] bool IsLastLocation(std::int32_t id) const { return id == lastLocation; }
     [[nodiscard]] bool IsLastLocationCompleted() const;

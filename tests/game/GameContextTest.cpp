@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <map>
+#include <optional>
+#include <variant>
 #include <string>
 #include <vector>
 
@@ -13,7 +15,15 @@
 #include "core/failures/GamePanicException.h"
 #include "game/GameOptions.h"
 #include "core/items.pb.h"
+#include "locations/model/FieldGiftManager.h"
+#include "locations/model/FieldItemAspect.h"
+#include "locations/model/FieldItemManager.h"
+#include "locations/model/LocationManager.h"
+#include "locations/model/LocationShieldList.h"
+#include "peers/items/StateFlags.h"
 #include "progression/player/PlayerData.h"
+#include "server/items/Item.h"
+#include "server/items/ItemDescriptor.h"
 #include "slot/jackpot/PersonalJackpot.h"
 #include "engine/SystemInfo.h"
 #include "engine/json/Json.h"
@@ -70,8 +80,18 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
         bool shop = false;
         bool shopCatalog = false;
         bool shopStatus = false;
+        bool locationNames = false;
+        bool locationPrizes = false;
+        std::size_t advCoins = 0;
+        std::size_t builtBuildings = 0;
+        std::size_t locationUpdates = 0;
+        std::size_t giftChanges = 0;
     };
     std::size_t energyGains = 0;
+    std::size_t advCoins = 0;
+    std::size_t builtBuildings = 0;
+    std::size_t locationUpdates = 0;
+    std::size_t giftChanges = 0;
     std::map<int, Seen> seen;
     std::vector<int> rows;
     context.Init(stats, buffer, [&](int row, std::string_view) {
@@ -82,14 +102,33 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
             seen[row].configManager = row >= 7 && context.ConfigManager().GetClientConfig().justWokeUpInterval == 9;
             seen[row].director = row >= 76 && context.Director().GetClientConfig().justWokeUpInterval == 9;
             seen[row].shop = row >= 28 && context.Shop().CoinsGroupId == "coins";
+            seen[row].locationPrizes = row >= 21 && context.LocationManager().LocationPrizesMaxCount() == 3;
         });
         client.RegisterSharedConfigHandler([&, row](const MsgConfig::SharedConfig&) {
             seen[row].jackpotChains = context.JackpotController().GetJackpotRoulettesOrNull(68) != nullptr;
+            seen[row].locationNames = row >= 21 && context.LocationManager().GetLocationName(0) == "harbor";
         });
         client.RegisterNotificationHandler([&, row](BrisenKovald::Enums::NotificationType type, const MsgItems::ItemNotify&) {
-            // The energy notification only: the purchase status that follows it is the shop's.
-            if (type != BrisenKovald::Enums::NotificationType::PurchaseStatus) seen[row].energyGains = energyGains;
+            using Type = BrisenKovald::Enums::NotificationType;
+            if (type == Type::EnergyRegenerated) seen[row].energyGains = energyGains;
+            if (type == Type::AdvReward) seen[row].advCoins = advCoins;
+            if (type == Type::BuiltFieldItem) seen[row].builtBuildings = builtBuildings;
         });
+        client.RegisterEventHandler([&, row](const Varko::Client::ServerClient::IServerEvent& event) {
+            if (!std::holds_alternative<BrisenKovald::Server::ServerEvent_ItemListProcessed>(event)) return;
+            seen[row].locationUpdates = locationUpdates;
+            seen[row].giftChanges = giftChanges;
+        });
+        if (row == 21) {
+            context.LocationManager().evAdvCoins.Subscribe([&](const BrisenKovald::Server::ItemUnit&) { ++advCoins; });
+            context.LocationManager().LocationUpdated.Subscribe([&](std::int32_t) { ++locationUpdates; });
+        }
+        if (row == 23) {
+            context.FieldItemManager().FieldItemBuilt.Subscribe(
+                [&](std::int32_t, std::int32_t, Varko::Locations::FieldItemPosition, std::int32_t, std::int32_t,
+                    const std::optional<BrisenKovald::Server::ItemUnit>&) { ++builtBuildings; });
+        }
+        if (row == 36) context.FieldGiftManager().evActiveLocationGiftChanged.Subscribe([&](auto*) { ++giftChanges; });
         if (row == 27) context.Player().evEnegyAddedByTimeout.Subscribe([&](std::int32_t) { ++energyGains; });
         client.RegisterMessageHandler([&, row](const google::protobuf::Message& message) {
             if (dynamic_cast<const MsgClient::PeerPermissions*>(&message)) seen[row].peerInfo = context.PeerInfo().CheatsAllowed();
@@ -110,12 +149,12 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
     EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end()));
     // The rows whose managers exist, among them the payments, navigation, effects, friends,
     // screen time, advertising, settings, rate-app, invitations and speed-up rows.
-    for (const int row : {15, 18, 19, 20, 22, 27, 28, 30, 31, 33, 42, 45, 46, 47, 58, 59, 60, 66, 68, 73}) {
+    for (const int row : {15, 18, 19, 20, 21, 22, 23, 27, 28, 30, 31, 33, 36, 42, 45, 46, 47, 58, 59, 60, 66, 67, 68, 73}) {
         EXPECT_NE(std::find(rows.begin(), rows.end(), row), rows.end()) << row;
     }
 
     auto shared = std::make_shared<MsgConfig::SharedConfig>();
-    shared->set_client_config(R"({"justWokeUpInterval": 9, "shopCoinsGroupId": "coins"})");
+    shared->set_client_config(R"({"justWokeUpInterval": 9, "shopCoinsGroupId": "coins", "locationPrizesMaxCount": 3})");
     shared->add_jackpot()->set_type_id(68);
     auto catalogue = std::make_shared<com::brisenkovald::game::protocol::MsgShop::Shop>();
     catalogue->add_lot()->set_id("lot");
@@ -123,6 +162,7 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
     status.notification.set_notification_type(static_cast<std::int32_t>(BrisenKovald::Enums::NotificationType::PurchaseStatus));
     status.notification.set_name("lot");
     status.notification.set_arg1(static_cast<std::int32_t>(BrisenKovald::Enums::PurchaseStatus::Success));
+    shared->add_locations("harbor");
     auto permissions = std::make_shared<MsgClient::PeerPermissions>();
     permissions->set_cheats(true);
     auto reply = std::make_shared<MsgClient::LoginReply>();
@@ -137,6 +177,37 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
     Varko::Client::ServerClientTestAccess::Enqueue(client, BrisenKovald::Server::ServerEvent_Notification{regenerated});
     Varko::Client::ServerClientTestAccess::Enqueue(client, BrisenKovald::Server::ServerEvent_Message{catalogue});
     Varko::Client::ServerClientTestAccess::Enqueue(client, status);
+    MsgItems::ItemNotify coins;
+    coins.set_notification_type(static_cast<std::int32_t>(BrisenKovald::Enums::NotificationType::AdvReward));
+    coins.set_item((static_cast<std::int32_t>(BrisenKovald::Enums::ItemType::coins) << 18) | 5);
+    Varko::Client::ServerClientTestAccess::Enqueue(client, BrisenKovald::Server::ServerEvent_Notification{coins});
+    MsgItems::ItemNotify built;
+    built.set_notification_type(static_cast<std::int32_t>(BrisenKovald::Enums::NotificationType::BuiltFieldItem));
+    for (const std::int32_t arg : {0, 1, 0}) built.add_args(arg);
+    Varko::Client::ServerClientTestAccess::Enqueue(client, BrisenKovald::Server::ServerEvent_Notification{built});
+    // A location and a building with a gift on it, in the active location.
+    context.LocationManager().ActivateLocation(0);
+    const auto describe = [](std::int32_t type, BrisenKovald::Enums::ItemClass clazz) {
+        com::brisenkovald::core::protocol::MsgItemsDesc::ClientItemDescriptor desc;
+        desc.set_type(type);
+        desc.set_item_class(static_cast<std::int32_t>(clazz));
+        BrisenKovald::Peers::StateFlags::Describe(desc);
+        return std::make_shared<BrisenKovald::Server::ItemDescriptor>(desc);
+    };
+    MsgItems::Item location;
+    location.set_id(900);
+    location.set_type(8);
+    MsgItems::Item building;
+    building.set_id(901);
+    building.set_type(9);
+    building.set_state(BrisenKovald::Peers::StateFlags{.claim = true}.State());
+    for (const auto& [record, clazz] : {std::pair{location, BrisenKovald::Enums::ItemClass::fieldLocation},
+                                        std::pair{building, BrisenKovald::Enums::ItemClass::fieldItem}}) {
+        auto item = std::make_shared<BrisenKovald::Server::Item>(1, record, describe(record.type(), clazz));
+        Varko::Client::ServerClientTestAccess::Enqueue(client, BrisenKovald::Server::ServerEvent_ItemCreate{item});
+        Varko::Client::ServerClientTestAccess::Enqueue(client, BrisenKovald::Server::ServerEvent_ItemUpdate{record.id()});
+    }
+    Varko::Client::ServerClientTestAccess::Enqueue(client, BrisenKovald::Server::ServerEvent_ItemListProcessed{});
     client.Tick();
 
     for (const int row : rows) {
@@ -151,7 +222,15 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
         EXPECT_EQ(seen[row].shop, row >= 28);         // the shop is row 28
         EXPECT_EQ(seen[row].shopCatalog, row >= 28);
         EXPECT_EQ(seen[row].shopStatus, row >= 28);
+        // The location manager is row 21, the building manager 23, the gift manager 36.
+        EXPECT_EQ(seen[row].locationNames, row >= 21);
+        EXPECT_EQ(seen[row].locationPrizes, row >= 21);
+        EXPECT_EQ(seen[row].advCoins, row >= 21 ? 1u : 0u);
+        EXPECT_EQ(seen[row].builtBuildings, row >= 23 ? 1u : 0u);
+        EXPECT_EQ(seen[row].locationUpdates, row >= 21 ? 2u : 0u);
+        EXPECT_EQ(seen[row].giftChanges, row >= 36 ? 1u : 0u);
     }
+    EXPECT_EQ(context.LocationShieldList().Available(), false);
 }
 
 TEST_F(GameContextTest, LifeCycleChecksTheStatus) {

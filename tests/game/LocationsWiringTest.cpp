@@ -1,0 +1,80 @@
+// The location model in the composed client: the log-in's locations, buildings, shields and the
+// player's shield tools reach the managers the game context built, and the views and the player
+// data reach them through the context.
+
+#include <gtest/gtest.h>
+
+#include "locations/model/FieldItemManager.h"
+#include "locations/model/ILocationsViewContext.h"
+#include "locations/model/IShieldTools.h"
+#include "locations/model/LocationManager.h"
+#include "locations/model/LocationShieldList.h"
+#include "peers/items/StateFlags.h"
+#include "progression/player/PlayerData.h"
+#include "services/ads/AdvRewardActors.h"
+#include "services/ads/views/AdsViewContext.h"
+#include "tests/core/game/GameTestFixture.h"
+#include "tests/support/client/ItemDescriptors.h"
+
+namespace VarkoTest {
+namespace {
+
+using BrisenKovald::Enums::ItemClass;
+using BrisenKovald::Enums::ItemType;
+using BrisenKovald::Peers::StateFlags;
+
+TypeDescriptor WithStateFlags(ItemType type, ItemClass clazz) {
+    TypeDescriptor descriptor(type, clazz);
+    StateFlags::Describe(descriptor.desc);
+    return descriptor;
+}
+
+TEST_F(GameTest, LocationsBuildingsAndShieldsOfTheLogInReachTheLocationModel) {
+    descriptors = Descriptors({WithStateFlags(ItemType::fieldLocation, ItemClass::fieldLocation),
+                               WithStateFlags(ItemType::fieldItem, ItemClass::fieldItem),
+                               WithStateFlags(ItemType::worldShield, ItemClass::worldShield),
+                               {ItemType::toolLocationShield, ItemClass::toolLocationShield}});
+    initialItems = [](com::brisenkovald::core::protocol::MsgItems::ItemList& list) {
+        auto& built = Record(list, 1, ItemType::fieldLocation);
+        built.set_state(StateFlags{.active = true}.State());
+        built.set_bit(true);
+        auto& damaged = Record(list, 2, ItemType::fieldLocation);
+        damaged.set_num1(1);
+        damaged.set_state(StateFlags{.mark = true}.State());
+        damaged.set_bit(true);
+        auto& building = Record(list, 3, ItemType::fieldItem);
+        building.set_num1(1);
+        building.set_name("3100;21");
+        auto& world = Record(list, 4, ItemType::worldShield);
+        world.set_state(StateFlags{.active = true}.State());
+        Record(list, 5, ItemType::toolLocationShield).set_num1(2);
+    };
+    StartGame();
+    ASSERT_TRUE(RunUntil([this] { return Started(); })) << Dump();
+
+    auto& locations = Context().LocationManager();
+    EXPECT_EQ(locations.LastLocation(), 1);
+    EXPECT_EQ(Context().FieldItemManager().GetAllItems(1).size(), 1u);
+    EXPECT_EQ(Context().Player().GetConsumableItemCount(ItemType::cards), 5) << "the player's cards are the buildings'";
+
+    // The advert-coins button reads the active location through the context.
+    Varko::Ads::AdvCoinsButtonInputs inputs;
+    locations.ActivateLocation(1);
+    Varko::Ads::AdsContextOrNull()->FillLocationInputs(inputs);
+    EXPECT_TRUE(inputs.canFastRepair);
+    EXPECT_FALSE(inputs.activeLocationBuilt);
+    locations.ActivateLocation(0);
+    Varko::Ads::AdsContextOrNull()->FillLocationInputs(inputs);
+    EXPECT_FALSE(inputs.canFastRepair);
+    EXPECT_TRUE(inputs.activeLocationBuilt);
+
+    // The shield views find the list, and through it the player's tools.
+    Varko::Locations::LocationShieldList* shields = Varko::Locations::InstalledShieldListOrNull();
+    ASSERT_EQ(shields, &Context().LocationShieldList());
+    EXPECT_TRUE(shields->IsShieldActive(1));
+    EXPECT_EQ(shields->Player().ToolAmount(ItemType::toolLocationShield), 2);
+    EXPECT_FALSE(Logged("Unexpected ItemClass")) << Dump();
+}
+
+}  // namespace
+}  // namespace VarkoTest
