@@ -2,7 +2,7 @@
 
 #include "assets/text/TextFormatEntity.h"
 #include "assets/text/TextFormatItem.h"
-#include "assets/widgets/items/ItemUnitView.h"
+#include "widgets/items/ItemUnitView.h"
 #include "engine/Format.h"
 #include "engine/scene/GameObject.h"
 #include "locations/model/ILocationsViewContext.h"

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/screentime/ILocationProgress.h"
+#include "services/screentime/ILocationProgress.h"
 #include "core/timers/GameTimer.h"
 #include "engine/Event.h"
 #include "server/items/ItemOrBonus.h"

@@ -3,12 +3,12 @@
 #include <functional>
 
 #include "assets/text/TextFormatEntity.h"
-#include "assets/widgets/items/ItemUnitView.h"
-#include "core/popups/factory/PopUpFactory.h"
-#include "core/popups/templates/ClickBinding.h"
-#include "core/popups/templates/PopUpTemplates.h"
-#include "core/popups/windows/PopUp.h"
-#include "core/popups/windows/WindowBaseView.h"
+#include "widgets/items/ItemUnitView.h"
+#include "popups/factory/PopUpFactory.h"
+#include "popups/templates/ClickBinding.h"
+#include "popups/templates/PopUpTemplates.h"
+#include "popups/windows/PopUp.h"
+#include "popups/windows/WindowBaseView.h"
 #include "engine/Log.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"

@@ -2,8 +2,8 @@
 
 #include "assets/text/TextFormatEntity.h"
 #include "assets/text/TextFormatItem.h"
-#include "assets/widgets/WidgetContext.h"
-#include "assets/widgets/effects/EffectSystem.h"
+#include "widgets/WidgetContext.h"
+#include "widgets/effects/EffectSystem.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "locations/model/ILocationPopUps.h"

@@ -12,8 +12,8 @@
 #include "peers/items/StateFlags.h"
 #include "progression/player/PlayerData.h"
 #include "services/ads/AdvRewardActors.h"
-#include "services/ads/views/AdsViewContext.h"
-#include "tests/core/game/GameTestFixture.h"
+#include "widgets/ads/AdsViewContext.h"
+#include "tests/game/GameTestFixture.h"
 #include "tests/support/client/ItemDescriptors.h"
 
 namespace VarkoTest {

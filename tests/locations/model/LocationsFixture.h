@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "assets/bundles/BundleConfig.h"
+#include "core/config/BundleConfig.h"
 #include "assets/bundles/BundleManager.h"
-#include "assets/widgets/WidgetContext.h"
-#include "assets/widgets/effects/EffectSystem.h"
+#include "widgets/WidgetContext.h"
+#include "widgets/effects/EffectSystem.h"
 #include "core/client/ServerClient.h"
 #include "core/items.pb.h"
 #include "core/itemsdesc.pb.h"
@@ -32,7 +32,7 @@
 #include "server/facade/LocalTime.h"
 #include "server/facade/Server.h"
 #include "services/storage/MemoryStorage.h"
-#include "tests/core/popups/FactoryFixture.h"
+#include "tests/popups/FactoryFixture.h"
 #include "tests/server/facade/FakeConnection.h"
 
 namespace VarkoTest {

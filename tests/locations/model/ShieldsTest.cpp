@@ -2,7 +2,7 @@
 
 #include "assets/text/TextFormatEntity.h"
 #include "assets/text/TextFormatItem.h"
-#include "assets/widgets/items/ItemUnitView.h"
+#include "widgets/items/ItemUnitView.h"
 #include "core/timers/TimerId.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
