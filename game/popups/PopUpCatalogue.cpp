@@ -5,6 +5,7 @@
 #include "assets/config/GameConfig.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "locations/model/LocationPopUps.h"
 #include "popups/templates/PopUpTemplates.h"
 #include "progression/level/LevelUpPopup.h"
 #include "services/settings/SettingsPopup.h"
@@ -35,7 +36,14 @@ const std::vector<Entry>& HigherConfigEntries() {
 
 }  // namespace
 
-const std::vector<std::string_view>& PopUpCatalogue::BundlePaths() { return PopUpTemplates::BundlePaths(); }
+const std::vector<std::string_view>& PopUpCatalogue::BundlePaths() {
+    static const std::vector<std::string_view> paths = [] {
+        std::vector<std::string_view> all = PopUpTemplates::BundlePaths();
+        for (const std::string_view path : Locations::LocationPopUps::TemplatePaths()) all.push_back(path);
+        return all;
+    }();
+    return paths;
+}
 
 const std::vector<std::string_view>& PopUpCatalogue::ConfigFields() {
     static const std::vector<std::string_view> fields = [] {
@@ -49,6 +57,7 @@ const std::vector<std::string_view>& PopUpCatalogue::ConfigFields() {
 void PopUpCatalogue::RegisterAll() {
     PopUpTemplates::RegisterAll();
     Engine::Templates::Register(Ads::OfferwallRewardPopup::CARRIER_TEMPLATE_PATH, &Ads::OfferwallRewardPopup::BuildCarrierTemplate);
+    Locations::LocationPopUps::RegisterTemplates();
     for (const Entry& entry : HigherConfigEntries()) {
         Engine::Templates::Register(PopUpTemplates::ConfigTemplatePath(entry.field), entry.build);
     }

@@ -18,6 +18,7 @@
 #include "tools/devserver/DevShop.h"
 #include "tools/devserver/StartupBundles.h"
 #include "game/shop.pb.h"
+#include "tools/devserver/DevLocations.h"
 
 namespace Varko::DevServer {
 namespace {
@@ -291,6 +292,7 @@ void DevGameServer::SendInitialState() {
     DescText(jackpot, "visualStyle", "gold");
     DescText(jackpot, "group", "jackpot_spins");
     DescFlag(jackpot, "active", false);
+    DevLocations::Describe(descriptors);
     Send(descriptors);
 
     MsgItems::Initial initial;
@@ -342,6 +344,7 @@ void DevGameServer::SendInitialState() {
     gold.set_num2(1);
     NamedLong(gold, "timeTo", NowMilliseconds() + 86'400'000);
     NamedLong(gold, "duration", 7 * 86'400'000LL);
+    DevLocations::AddItems(list, NowMilliseconds());
     Send(initial);
     const auto catalog = m_shop->Catalog();
     Send(catalog);
