@@ -273,8 +273,9 @@ TEST_F(DevServerTest, GameServerLogsInByTokenAndSendsTheInitialItems) {
         EXPECT_EQ(coins->Type(), Enums::ItemType::coins);
         EXPECT_EQ(coins->Num3(), 2500);
         // Resources, level, three tools, the link reward, three hints, a coin bonus, a jackpot,
-        // the shop item and one shop timer.
-        EXPECT_EQ(client.server.ItemCount(), 16u);
+        // the shop item and one shop timer; then the field controller, three locations, six
+        // buildings and two shields.
+        EXPECT_EQ(client.server.ItemCount(), 16u + 12u);
         const Server::Item* bonus = client.server.FindItemOrNull(13);
         ASSERT_NE(bonus, nullptr);
         EXPECT_EQ(bonus->Clazz(), Enums::ItemClass::bonus);
@@ -283,6 +284,9 @@ TEST_F(DevServerTest, GameServerLogsInByTokenAndSendsTheInitialItems) {
         ASSERT_NE(hint, nullptr);
         EXPECT_EQ(hint->DescStringOrNull("key"), "jackpot");
         EXPECT_TRUE(hint->DescBool("active"));
+        const Server::Item* harbor = client.server.FindItemOrNull(101);
+        ASSERT_NE(harbor, nullptr);
+        EXPECT_EQ(harbor->Clazz(), Enums::ItemClass::fieldLocation);
         client.server.DisconnectNow();
     }
     EXPECT_EQ(Log().find(peer.at("token").get<std::string>()), std::string::npos);
