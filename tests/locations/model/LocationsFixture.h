@@ -152,6 +152,8 @@ protected:
         Frame();
     }
     ~LocationsTest() override {
+        // The scene's views go first: their subscriptions reach the managers and tools below.
+        player.reset();
         Varko::Framework::GameBehaviour::SetContext(&context);
         std::filesystem::remove_all(cacheRoot);
     }
