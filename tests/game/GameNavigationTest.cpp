@@ -1,5 +1,5 @@
 // The navigation in the composed client: start-up ends on the global map behind the curtain, the
-// map's slot-machine button loads the current location's bundle through the stand-ins, and the
+// map's slot-machine button loads the last location's bundle, and the
 // restart reclaims every content and goes home again.
 
 #include "tests/game/GameTestFixture.h"
@@ -9,6 +9,8 @@
 #include "engine/ui/Button.h"
 #include "game/config.pb.h"
 #include "hud/navigation/NavigationManager.h"
+#include "peers/items/StateFlags.h"
+#include "tests/support/client/ItemDescriptors.h"
 
 namespace VarkoTest {
 namespace {
@@ -19,6 +21,13 @@ protected:
 
     /// Starts the game and waits until the first navigation home has ended.
     void StartToTheMap() {
+        // The player has reached the first location: its slot machine is the one to load.
+        TypeDescriptor location(BrisenKovald::Enums::ItemType::fieldLocation, BrisenKovald::Enums::ItemClass::fieldLocation);
+        BrisenKovald::Peers::StateFlags::Describe(location.desc);
+        descriptors = Descriptors({location});
+        initialItems = [](com::brisenkovald::core::protocol::MsgItems::ItemList& list) {
+            Record(list, 1, BrisenKovald::Enums::ItemType::fieldLocation);
+        };
         StartGame();
         ASSERT_TRUE(RunUntil([&] { return Logged("Gameplay loop started"); })) << Dump();
         com::brisenkovald::game::protocol::MsgConfig::SharedConfig shared;
