@@ -34,6 +34,8 @@
 #include "popups/windows/WindowBaseView.h"
 #include "widgets/ads/OfferwallRewardPopup.h"
 #include "widgets/effects/EffectSystem.h"
+#include "widgets/items/ItemOrBonusView.h"
+#include "widgets/packs/ItemOrBonusPackView.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
@@ -214,6 +216,18 @@ TEST_F(GameWiringTest, OfferwallRewardsFlyToTheHudAndTheWindowClosesAfterTheLast
     auto* popup = Find<Varko::Ads::OfferwallRewardPopup>();
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(RunUntil([&] { return popup->collectButton->Interactable(); }));
+    // The fill shows the rewards one by one, 0.15 s apart.
+    const auto views = popup->rewardPackView->ItemOrBonusViews();
+    ASSERT_EQ(views.size(), 2u);
+    const auto visible = [](Varko::Framework::Inventory::ItemOrBonusView* view) {
+        return view->GetGameObject().GetComponent<Engine::Animator>()->GetBool("Visibility");
+    };
+    popup->Fill();
+    Frame(0.01);
+    EXPECT_TRUE(visible(views[0]));
+    EXPECT_FALSE(visible(views[1]));
+    Frame(0.16);
+    EXPECT_TRUE(visible(views[1]));
     ASSERT_TRUE(popup->collectButton->Click());
     EXPECT_EQ(claims, 1);
     Frame(0.05);

@@ -17,6 +17,7 @@
 #include "widgets/packs/ItemOrBonusPackView.h"
 #include "engine/Log.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -44,12 +45,25 @@ void OfferwallRewardPopup::BuildTemplate(Engine::GameObject& root) {
     auto* popup = root.AddComponent<OfferwallRewardPopup>();
     popup->windowBase = window;
     popup->animator = root.GetComponent<Engine::Animator>();
+    // The window's animator also knows "Collecting"; a reward's knows "Visibility".
+    static const auto windowController = [] {
+        auto controller = std::make_shared<Engine::AnimatorController>(*Core::PopUpTemplates::WindowController());
+        controller->AddParameter("Collecting", Engine::AnimatorControllerParameterType::Bool);
+        return controller;
+    }();
+    static const auto rewardController = [] {
+        auto controller = Engine::AnimatorController::Create("OfferwallReward");
+        controller->AddParameter("Visibility", Engine::AnimatorControllerParameterType::Bool);
+        controller->AddLayer("Base").AddState("Idle");
+        return controller;
+    }();
+    popup->animator->SetRuntimeAnimatorController(windowController);
     GameObject* rewards = GameObject::Create("Rewards", &root);
     rewards->AddComponent<Engine::RectTransform>();
     auto* pack = rewards->AddComponent<Framework::Inventory::ItemOrBonusPackView>();
     GameObject* sample = GameObject::Create("RewardSample", rewards);
     sample->AddComponent<Engine::RectTransform>();
-    sample->AddComponent<Engine::Animator>();
+    sample->AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(rewardController);
     sample->SetActive(false);
     pack->itemSample = sample->AddComponent<Framework::Inventory::ItemOrBonusView>();
     popup->rewardPackView = pack;
