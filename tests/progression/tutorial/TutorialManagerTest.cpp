@@ -78,6 +78,8 @@ protected:
         Frame();
     }
     ~TutorialTest() override {
+        // The scene goes before the managers its components follow, as in the game.
+        player.reset();
         Varko::Framework::GameBehaviour::SetContext(nullptr);
         Engine::Templates::Clear();
     }
