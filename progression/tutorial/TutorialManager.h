@@ -8,12 +8,10 @@
 
 #include "core/client/ActorBase.h"
 #include "engine/Event.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "progression/tutorial/TutorialAspect.h"
 
-namespace Engine {
-class GameObject;
-}
 namespace Varko::Client {
 class ServerClient;
 }
