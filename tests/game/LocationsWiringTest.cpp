@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "locations/model/FieldGiftManager.h"
 #include "locations/model/FieldItemManager.h"
 #include "locations/model/ILocationsViewContext.h"
 #include "locations/model/IShieldTools.h"
@@ -74,6 +75,45 @@ TEST_F(GameTest, LocationsBuildingsAndShieldsOfTheLogInReachTheLocationModel) {
     EXPECT_TRUE(shields->IsShieldActive(1));
     EXPECT_EQ(shields->Player().ToolAmount(ItemType::toolLocationShield), 2);
     EXPECT_FALSE(Logged("Unexpected ItemClass")) << Dump();
+}
+
+// The restart resets the registry (active and last location, the upgrades seen) and the gift
+// choices; the next session's items set them again.
+TEST_F(GameTest, TheRestartResetsTheLocationRegistryAndTheGiftChoices) {
+    descriptors = Descriptors({WithStateFlags(ItemType::fieldLocation, ItemClass::fieldLocation),
+                               WithStateFlags(ItemType::fieldItem, ItemClass::fieldItem)});
+    initialItems = [](com::brisenkovald::core::protocol::MsgItems::ItemList& list) {
+        Record(list, 1, ItemType::fieldLocation).set_state(StateFlags{.active = true}.State());
+        auto& gift = Record(list, 2, ItemType::fieldItem);
+        gift.set_state(StateFlags{.claim = true}.State());
+        gift.set_name("1");
+    };
+    StartGame();
+    ASSERT_TRUE(RunUntil([this] { return Started(); })) << Dump();
+    auto& locations = Context().LocationManager();
+    locations.ActivateLocation(0);
+    EXPECT_EQ(locations.LastLocation(), 0);
+    EXPECT_NE(Context().FieldGiftManager().AspectWithGiftOrNill(0), nullptr);
+
+    // The bundle manager's reset comes after both resets in the teardown.
+    std::int32_t lastDuringTeardown = 99;
+    bool giftDuringTeardown = true;
+    const Engine::SubscriptionId probe = Engine::Log::MessageReceived().Subscribe(
+        [&](const std::string& message, const std::string&, Engine::LogType) {
+            if (message.rfind("[BundleManager] Reset/", 0) != 0) return;
+            lastDuringTeardown = Context().LocationManager().LastLocation();
+            giftDuringTeardown = Context().FieldGiftManager().AspectWithGiftOrNill(0) != nullptr;
+        });
+    Varko::Game::Restart(Varko::GameRestartReason::Cheat);
+    ASSERT_TRUE(RunUntil([&] { return lastDuringTeardown != 99; })) << Dump();
+    Engine::Log::MessageReceived().Unsubscribe(probe);
+    EXPECT_EQ(lastDuringTeardown, -1);
+    EXPECT_FALSE(giftDuringTeardown);
+    EXPECT_EQ(locations.ActiveLocation(), -1);
+    ASSERT_TRUE(RunUntil([this] { return Started(); })) << Dump();
+    EXPECT_EQ(locations.LastLocation(), 0) << "the next session's items";
+    EXPECT_EQ(locations.ActiveLocation(), -1);
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
 }
 
 }  // namespace
