@@ -103,6 +103,8 @@
 #include "progression/tutorial/HintManager.h"
 #include "progression/tutorial/TutorialManager.h"
 #include "slot/bonuses/BonusHolder.h"
+#include "slot/bonuses/BonusShopCostAspect.h"
+#include "slot/bonuses/BonusSimpleAspect.h"
 #include "progression/player/PlayerData.h"
 #include "slot/jackpot/PersonalJackpot.h"
 #include "services/analytics/Events.h"
@@ -116,6 +118,7 @@
 #include "core/features/IBonusHolder.h"
 #include "core/features/IPlayerData.h"
 #include "shop/catalog/ShopController.h"
+#include "shop/windows/ShopPopupFactory.h"
 #include "shop/windows/ShopLotViewBase.h"
 
 namespace Varko::Core {
@@ -264,27 +267,86 @@ public:
     void Trigger(Features::OfferTrigger) override {}
 };
 
-/// The player's data as the shop reads it.
+/// The player's data as the shop and its windows read it; its change events are forwarded.
 class ShopPlayerData final : public Features::IPlayerData {
 public:
-    explicit ShopPlayerData(const Player::PlayerData& player) : player(player) {}
+    explicit ShopPlayerData(Player::PlayerData& player) : player(player) {
+        consumableId = player.evConsumableItemChanged.Subscribe(
+            [this](std::int32_t packedType, std::int64_t count) { EvConsumableItemChanged.Invoke(packedType, count); });
+        toolsId = player.evToolsChanged.Subscribe(
+            [this](std::int64_t amount, BrisenKovald::Enums::ItemType type) { EvToolsChanged.Invoke(amount, type); });
+    }
+    ~ShopPlayerData() override {
+        player.evConsumableItemChanged.Unsubscribe(consumableId);
+        player.evToolsChanged.Unsubscribe(toolsId);
+    }
+    ShopPlayerData(const ShopPlayerData&) = delete;
+    ShopPlayerData& operator=(const ShopPlayerData&) = delete;
     [[nodiscard]] bool CanSpend(const BrisenKovald::Server::ItemUnit& cost) const override { return player.CanSpend(cost); }
     [[nodiscard]] std::int64_t GetConsumableItemCount(std::int32_t packedType) const override {
         return player.GetConsumableItemCount(packedType);
     }
+    [[nodiscard]] bool ToolExists(BrisenKovald::Enums::ItemType type) const override { return player.ToolExists(type); }
+    [[nodiscard]] std::int64_t ToolAmount(BrisenKovald::Enums::ItemType type) const override {
+        return player.ToolAmount(type);
+    }
 
 private:
-    const Player::PlayerData& player;
+    Player::PlayerData& player;
+    Engine::SubscriptionId consumableId = 0;
+    Engine::SubscriptionId toolsId = 0;
 };
 
-/// The bonus registry as the shop reads it.
+/// The bonus registry as the shop and its windows read it; its events are forwarded.
 class ShopBonusHolder final : public Features::IBonusHolder {
 public:
-    explicit ShopBonusHolder(const Bonuses::BonusHolder& holder) : holder(holder) {}
+    explicit ShopBonusHolder(Bonuses::BonusHolder& holder) : holder(holder) {
+        addedId = holder.evAdded.Subscribe([this](BrisenKovald::Enums::BonusType type) { EvAdded.Invoke(type); });
+        removedId = holder.evRemoved.Subscribe([this](BrisenKovald::Enums::BonusType type) { EvRemoved.Invoke(type); });
+    }
+    ~ShopBonusHolder() override {
+        holder.evAdded.Unsubscribe(addedId);
+        holder.evRemoved.Unsubscribe(removedId);
+    }
+    ShopBonusHolder(const ShopBonusHolder&) = delete;
+    ShopBonusHolder& operator=(const ShopBonusHolder&) = delete;
     [[nodiscard]] bool HasBonus(BrisenKovald::Enums::BonusType type) const override { return holder.ContainsBonus(type); }
+    [[nodiscard]] std::optional<Features::BonusInfo> TryGetOneBonus(BrisenKovald::Enums::BonusType type) const override {
+        Bonuses::BonusAspectBase* bonus = nullptr;
+        if (!holder.TryGetOneBonus(type, bonus) || bonus == nullptr) return std::nullopt;
+        return Describe(*bonus);
+    }
+    [[nodiscard]] std::vector<Features::BonusInfo> TryGetBonuses(BrisenKovald::Enums::BonusType type) const override {
+        std::vector<Features::BonusInfo> all;
+        const std::vector<Bonuses::BonusAspectBase*>* list = nullptr;
+        if (!holder.TryGetBonuses(type, list) || list == nullptr) return all;
+        for (const Bonuses::BonusAspectBase* bonus : *list) {
+            if (bonus != nullptr) all.push_back(Describe(*bonus));
+        }
+        return all;
+    }
 
 private:
-    const Bonuses::BonusHolder& holder;
+    static Features::BonusInfo Describe(const Bonuses::BonusAspectBase& bonus) {
+        Features::BonusInfo info;
+        info.Type = bonus.BonusType();
+        info.CustomStyle = bonus.CustomStyle();
+        info.DurationSec = bonus.DurationSec();
+        if (const auto* simple = dynamic_cast<const Bonuses::BonusSimpleAspect*>(&bonus)) {
+            info.Simple = true;
+            info.Factor = simple->Factor();
+        }
+        if (const auto* cost = dynamic_cast<const Bonuses::BonusShopCostAspect*>(&bonus)) {
+            info.ShopCost = true;
+            info.ReplaceEnergyGroup = cost->ReplaceEnergyGroup();
+            info.ReplaceDiamondsGroup = cost->ReplaceDiamondsGroup();
+        }
+        return info;
+    }
+
+    Bonuses::BonusHolder& holder;
+    Engine::SubscriptionId addedId = 0;
+    Engine::SubscriptionId removedId = 0;
 };
 
 std::string FormatUtc(std::int64_t ticks) {
@@ -930,6 +992,7 @@ Sequence<GameReportHeader> GameContext::GameReportHeaders() const {
 
 Framework::IPriceCatalog* GameContext::PriceCatalogOrNull() { return shop.get(); }
 const Features::IShopCatalog* GameContext::ShopCatalogOrNull() const { return shop.get(); }
+Features::IShopWindows* GameContext::ShopWindowsOrNull() const { return shop ? &shop->PopupFactory() : nullptr; }
 Ads::IAdvReward* GameContext::AdvCoinsOrNull() { return advCoins.get(); }
 Engine::RoutineHost* GameContext::RoutineHostOrNull() { return Game::RoutineHostOrNull(); }
 Ads::IAdvReward* GameContext::AdvEnergyOrNull() { return advEnergy.get(); }

@@ -95,6 +95,7 @@ class IFieldItemManager;
 class IPlayerData;
 class IOfferTrigger;
 class IShopCatalog;
+class IShopWindows;
 class IShuffleController;
 class ISlotResults;
 class IVarkoBoxController;
@@ -239,6 +240,9 @@ public:
     /// The shop's catalogue as other features read it.
     [[nodiscard]] const Features::IShopCatalog* ShopCatalogOrNull() const;
     [[nodiscard]] Navigation::NavigationManager& NavigationManager() const;
+    /// The shop's window factory as other features open it (HUD, main menu, locations); null
+    /// until the shop exists.
+    [[nodiscard]] Features::IShopWindows* ShopWindowsOrNull() const;
     [[nodiscard]] Audio::AudioController& Audio() const;
     [[nodiscard]] Vibration::VibrationController& Vibration() const;
     [[nodiscard]] Focus::FocusManager& FocusManager() const;

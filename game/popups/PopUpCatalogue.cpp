@@ -9,6 +9,7 @@
 #include "popups/templates/PopUpTemplates.h"
 #include "progression/level/LevelUpPopup.h"
 #include "services/settings/SettingsPopup.h"
+#include "shop/windows/ShopWindowTemplates.h"
 #include "widgets/ads/OfferwallRewardPopup.h"
 #include "widgets/delivery/ItemOrBonusDeliveryPopup.h"
 
@@ -40,6 +41,7 @@ const std::vector<std::string_view>& PopUpCatalogue::BundlePaths() {
     static const std::vector<std::string_view> paths = [] {
         std::vector<std::string_view> all = PopUpTemplates::BundlePaths();
         for (const std::string_view path : Locations::LocationPopUps::TemplatePaths()) all.push_back(path);
+        for (const std::string_view path : Shop::ShopWindowTemplates::BundlePaths()) all.push_back(path);
         return all;
     }();
     return paths;
@@ -58,6 +60,8 @@ void PopUpCatalogue::RegisterAll() {
     PopUpTemplates::RegisterAll();
     Engine::Templates::Register(Ads::OfferwallRewardPopup::CARRIER_TEMPLATE_PATH, &Ads::OfferwallRewardPopup::BuildCarrierTemplate);
     Locations::LocationPopUps::RegisterTemplates();
+    // The shop's windows are named by the shop's own configuration asset.
+    Shop::ShopWindowTemplates::RegisterAll();
     for (const Entry& entry : HigherConfigEntries()) {
         Engine::Templates::Register(PopUpTemplates::ConfigTemplatePath(entry.field), entry.build);
     }

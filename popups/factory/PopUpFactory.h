@@ -139,6 +139,9 @@ public:
     void ShowComingSoonPopup(Util::ComingSoonType type, Callback theAction);
     /// Configured `RateAppPopup`; calls `onShow` (required) at once; event RateApp.
     void ShowRateAppPopup(Callback onShow);
+    /// PopUp/NoShopLots; only when a callback is given, it receives the closing button once the
+    /// dialog has hidden.
+    void ShowNoShopLotsDialog(DialogCallback callback);
 
     // Catalogue: resources, advertising and offers --------------------------------------------------
 

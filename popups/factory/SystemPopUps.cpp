@@ -71,6 +71,12 @@ void PopUpFactory::ShowYesNoPopup(const std::string& textId, DialogCallback hide
     WhenHiddenWithState(dialog, std::move(hideAction));
 }
 
+void PopUpFactory::ShowNoShopLotsDialog(DialogCallback callback) {
+    LogShow("ShowNoShopLotsDialog");
+    Engine::GameObject& object = Instantiate(GetBundleTemplate("PopUp/NoShopLots"));
+    if (callback) WhenHiddenWithState(Require<DialogWindowView>(object), std::move(callback));
+}
+
 WaitingPopup* PopUpFactory::ShowWaitingPopup(const std::string& textId, Callback hideAction) {
     LogShow("ShowWaitingPopup");
     Engine::GameObject& object = Instantiate(GetConfigTemplate(GetGameConfig()->WaitingPopup));

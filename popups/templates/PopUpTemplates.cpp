@@ -121,6 +121,13 @@ const std::vector<Entry>& BundleEntries() {
              Window<DialogWindowView>(root, "Language");
              DialogButton(root, "ButtonClose", "Close", DialogCompleteState::CLOSE);
          }},
+        {"PopUp/NoShopLots",
+         [](GameObject& root) {
+             Window<DialogWindowView>(root, "Shop");
+             Label(root, "Message", "The shop is not available. Reconnect?");
+             DialogButton(root, "ButtonYes", "Reconnect", DialogCompleteState::YES);
+             DialogButton(root, "ButtonClose", "Close", DialogCompleteState::CLOSE);
+         }},
         {"PopUp/AccountDeletion",
          [](GameObject& root) {
              Window<DialogWindowView>(root, "Delete account");

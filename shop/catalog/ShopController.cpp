@@ -19,8 +19,8 @@
 #include "shop/catalog/ICascadeOffers.h"
 #include "core/features/IPlayerData.h"
 #include "shop/catalog/ShopAspect.h"
-#include "shop/catalog/ShopPopupStandIn.h"
 #include "shop/catalog/ShopTimerAspect.h"
+#include "shop/windows/ShopPopupFactory.h"
 
 namespace Varko::Shop {
 
@@ -39,18 +39,17 @@ void PaymentReport(Analytics::Events& events, std::string text) {
 
 }  // namespace
 
-// The bundle manager, the player data and the stored settings are read by the shop's own
-// windows, which the stand-in factory does not open yet.
 ShopController::ShopController(Varko::Client::ServerClient& client, Payments::IPurchaseManager& purchaseManager,
-                               Framework::Bundles::IAssetProvider& /*bundleManager*/, Core::Timers& timers,
-                               Analytics::Events& events, Features::IPlayerData& /*player*/,
+                               Framework::Bundles::IAssetProvider& bundleManager, Core::Timers& timers,
+                               Analytics::Events& events, Features::IPlayerData& player,
                                Features::IBonusHolder& bonusHolder,
-                               Core::PopUpFactory& popUpFactory, Services::ExternalStorage& /*externalStorage*/)
-    : popupFactory(std::make_unique<ShopPopupStandIn>(popUpFactory)),
+                               Core::PopUpFactory& popUpFactory, Services::ExternalStorage& externalStorage)
+    : popupFactory(std::make_unique<ShopPopupFactory>(*this, bundleManager, player, popUpFactory, externalStorage)),
       purchaseManager(purchaseManager),
       timers(timers),
       timeContext(client.TimeContext()),
       events(events),
+      player(player),
       bonusHolder(bonusHolder) {
     client.RegisterClientConfigHandler(
         [this](const std::shared_ptr<const Varko::Client::ClientConfig>& config) { HandleClientConfig(*config); });

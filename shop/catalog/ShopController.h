@@ -67,7 +67,7 @@ class ShopTimerAspect;
 }  // namespace Client
 
 class ICascadeOffers;
-class IShopPopupFactory;
+class ShopPopupFactory;
 
 /// Contract:
 /// - The server decides every purchase. A purchase sends one item action on the shop item and
@@ -135,7 +135,13 @@ public:
     void UnregisterGroupReplacement(std::string_view oldGroup, std::int32_t ownerId);
 
     [[nodiscard]] PurchasedGoods& GetPurchasedGoods() { return purchasedGoods; }
-    [[nodiscard]] IShopPopupFactory& PopupFactory() { return *popupFactory; }
+    /// The opener of the shop's windows.
+    [[nodiscard]] ShopPopupFactory& PopupFactory() { return *popupFactory; }
+    /// The player's data and the bonus registry the shop was built with (its windows read them).
+    [[nodiscard]] Features::IPlayerData& Player() { return player; }
+    [[nodiscard]] Features::IBonusHolder& BonusHolder() { return bonusHolder; }
+    /// The host of the shop's own routines (catalogue update, purchase windows).
+    [[nodiscard]] Engine::RoutineHost& Routines() { return routines; }
     /// Set once by the composition root when the cascade offers exist; none until then, and
     /// every cascade then reports false at once.
     [[nodiscard]] ICascadeOffers* CascadeOffers() const { return cascadeOffers; }
@@ -189,7 +195,7 @@ private:
                       bool showPurchasedGoods, double lotFactor);
     Engine::Routine ShowGoodsThenCall(CascadeCallback cascadeCallback, bool cascadeComplete);
 
-    std::unique_ptr<IShopPopupFactory> popupFactory;
+    std::unique_ptr<ShopPopupFactory> popupFactory;
     Catalog::ShopCatalog catalog;
     Client::ShopAspect* aspectOrNull = nullptr;
     std::map<std::string, Client::ShopTimerAspect*, std::less<>> timerAspects;
@@ -200,6 +206,7 @@ private:
     Core::Timers& timers;
     const BrisenKovald::Server::ITimeContext& timeContext;
     Analytics::Events& events;
+    Features::IPlayerData& player;
     Features::IBonusHolder& bonusHolder;
     /// What other features read of a group: the lots as `IShopLot`, kept per group until its
     /// lots change.

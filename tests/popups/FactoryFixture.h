@@ -2,6 +2,7 @@
 // The pop-up factory over the code-built templates, a bundle stand-in and a game configuration.
 
 #include <memory>
+#include <map>
 #include <set>
 #include <string>
 
@@ -21,6 +22,7 @@ class TemplateBundles final : public Varko::Framework::Bundles::IAssetProvider {
 public:
     std::shared_ptr<Varko::Framework::Bundles::Asset> GetAssetOrNull(
         std::string_view path, const Varko::Framework::Bundles::AssetType& type) override {
+        if (const auto it = assets.find(std::string(path)); it != assets.end()) return it->second;
         if (type.name != Varko::Framework::Bundles::TemplateReference::Type().name) return nullptr;
         if (!paths.contains(std::string(path))) return nullptr;
         auto reference = std::make_shared<Varko::Framework::Bundles::TemplateReference>();
@@ -29,6 +31,8 @@ public:
         return reference;
     }
     std::set<std::string> paths;
+    /// Data assets served by path (whatever type is asked for).
+    std::map<std::string, std::shared_ptr<Varko::Framework::Bundles::Asset>> assets;
 };
 
 class FactoryTest : public PopUpTest {

@@ -16,6 +16,8 @@
 #include "popups/factory/PopUpFactory.h"
 #include "popups/templates/PopUpTemplates.h"
 #include "hud/navigation/templates/NavigationTemplates.h"
+#include "shop/windows/ShopConfig.h"
+#include "shop/windows/ShopWindowTemplates.h"
 
 namespace Varko::DevServer {
 namespace {
@@ -98,6 +100,9 @@ std::string BaseBundle() {
         gameConfig[std::string(field)] = Core::PopUpTemplates::ConfigTemplatePath(field);
     }
     packer.AddDataAsset(std::string(Core::ConfigManager::GAME_CONFIG_PATH), gameConfig.dump());
+
+    // The shop's configuration names its windows' templates.
+    packer.AddDataAsset(std::string(Shop::ShopConfig::PATH), Shop::ShopWindowTemplates::ConfigJson());
 
     // A template reference names the template registered under the same path by the program.
     for (const std::string_view relative : Core::PopUpCatalogue::BundlePaths()) {

@@ -1,0 +1,196 @@
+#include "shop/windows/PurchaseResultPopup.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "popups/windows/WindowBaseView.h"
+#include "assets/views/sorting/DynamicSortingOrder.h"
+#include "shop/windows/ShopChestView.h"
+#include "widgets/WidgetContext.h"
+#include "widgets/delivery/ItemOrBonusCarrier.h"
+#include "widgets/delivery/ItemOrBonusDelivery.h"
+#include "widgets/effects/EffectSystem.h"
+#include "widgets/items/ItemOrBonusView.h"
+
+namespace Varko::Shop {
+
+using Framework::Inventory::ItemOrBonusCarrier;
+using Framework::Inventory::ItemOrBonusView;
+
+namespace {
+
+constexpr double kSlotInterval = 0.15;
+
+void SetVisibility(ItemOrBonusView* slot, bool visible) {
+    if (slot == nullptr) return;
+    if (auto* anim = slot->GetGameObject().GetComponent<Engine::Animator>()) anim->SetBool("Visibility", visible);
+}
+
+}  // namespace
+
+PurchaseResultPopup::PurchaseResultPopup(const PurchaseResultPopup& other)
+    : StateComponent(other),
+      windowBaseView(other.windowBaseView),
+      animator(other.animator),
+      firstPackView(other.firstPackView),
+      chestView(other.chestView),
+      chestStartPoint(other.chestStartPoint),
+      delivery(other.delivery),
+      collectButton(other.collectButton),
+      dynamicSortingOrder(other.dynamicSortingOrder) {}
+
+void PurchaseResultPopup::OnCloned(const Engine::CloneMap& map) {
+    windowBaseView = map.Map(windowBaseView);
+    animator = map.Map(animator);
+    firstPackView = map.Map(firstPackView);
+    chestView = map.Map(chestView);
+    chestStartPoint = map.Map(chestStartPoint);
+    delivery = map.Map(delivery);
+    collectButton = map.Map(collectButton);
+    dynamicSortingOrder = map.Map(dynamicSortingOrder);
+}
+
+void PurchaseResultPopup::SetFirstPack(Framework::Inventory::ItemOrBonusPack value) {
+    if (value == firstPack) return;
+    firstPack = std::move(value);
+    InvalidateState();
+}
+
+void PurchaseResultPopup::OnUpdateState() {
+    if (auto* pack = firstPackView.Get()) {
+        pack->SetPack(firstPack);
+        pack->UpdateState();
+    }
+}
+
+void PurchaseResultPopup::OnExpose() {
+    StateComponent::OnExpose();
+    if (View::ShopChestView* chest = chestView.Get()) {
+        openedChest = chest;
+        chest->OpenEvent.Subscribe(this, [this] { Fill(); });
+    }
+    if (Core::WindowBaseView* window = windowBaseView.Get()) {
+        shownWindow = window;
+        shownId = window->onShowedEv.Subscribe([this](Core::WindowBaseView&) {
+            if (View::ShopChestView* chest = chestView.Get()) chest->SetVisibility(true);
+        });
+    }
+    if (Engine::Button* button = collectButton.Get()) {
+        clickedButton = button;
+        clickId = button->OnClick().AddListener([this] { Collect(); });
+    }
+}
+
+void PurchaseResultPopup::OnDispose() {
+    DeactivateEvent.Invoke(*this);
+    StopRoutine(fillRoutine);
+    StopRoutine(collectRoutine);
+    if (View::ShopChestView* chest = openedChest.Get()) chest->OpenEvent.Unsubscribe(this);
+    openedChest = nullptr;
+    if (Core::WindowBaseView* window = shownWindow.Get()) window->onShowedEv.Unsubscribe(shownId);
+    shownWindow = nullptr;
+    if (Engine::Button* button = clickedButton.Get()) button->OnClick().RemoveListener(clickId);
+    clickedButton = nullptr;
+    DeactivateEvent.Clear();
+    StateComponent::OnDispose();
+}
+
+void PurchaseResultPopup::OnEnable() {
+    StateComponent::OnEnable();
+    if (Effects::EffectSystem* effects = Framework::Widgets::EffectSystemOrNull()) effects->BlockBars();
+}
+
+void PurchaseResultPopup::OnDisable() {
+    StateComponent::OnDisable();
+    if (Effects::EffectSystem* effects = Framework::Widgets::EffectSystemOrNull()) effects->UnblockBars();
+}
+
+void PurchaseResultPopup::Fill() {
+    StopRoutine(fillRoutine);
+    fillRoutine = StartRoutine(FillRoutine());
+}
+
+void PurchaseResultPopup::Collect() {
+    if (Engine::Button* button = collectButton.Get()) button->GetGameObject().SetActive(false);
+    StopRoutine(collectRoutine);
+    collectRoutine = StartRoutine(CollectRoutine());
+}
+
+void PurchaseResultPopup::Close() {
+    if (collecting) return;
+    if (Core::WindowBaseView* window = windowBaseView.Get(); window != nullptr && !window->Hiding()) {
+        window->HideAndDestroy();
+    }
+}
+
+void PurchaseResultPopup::Rebase(ItemOrBonusCarrier& carrier) {
+    Util::DynamicSortingOrder* sorting = dynamicSortingOrder.Get();
+    if (sorting == nullptr) return;
+    Engine::Canvas* canvas = GetGameObject().GetComponentInParent<Engine::Canvas>();
+    sorting->RebaseSortingOrder(&carrier.GetGameObject(), (canvas != nullptr ? canvas->SortingOrder() : 0) + 2);
+}
+
+Engine::Routine PurchaseResultPopup::FillRoutine() {
+    if (delivery.Get() == nullptr) co_return;
+    auto counter = std::make_shared<int>(0);
+    const std::vector<ItemOrBonusView*> slots =
+        firstPackView.Get() != nullptr ? firstPackView->ItemOrBonusViews() : std::vector<ItemOrBonusView*>{};
+    std::vector<Engine::Ref<ItemOrBonusView>> refs(slots.begin(), slots.end());
+    for (const auto& ref : refs) {
+        ItemOrBonusView* slot = ref.Get();
+        Framework::Inventory::ItemOrBonusDelivery* flights = delivery.Get();
+        if (slot == nullptr || flights == nullptr) continue;
+        ItemOrBonusCarrier* carrier =
+            flights->Deliver(slot->ItemOrBonus(), chestStartPoint.Get(), &slot->GetGameObject(), "CarrierToSlot", [ref, counter] {
+                SetVisibility(ref.Get(), true);
+                --*counter;
+            });
+        if (carrier != nullptr) {
+            ++*counter;
+            Rebase(*carrier);
+        }
+        co_await Engine::WaitForSeconds(kSlotInterval);
+    }
+    while (*counter > 0) co_await Engine::NextFrame();
+    if (Engine::Button* button = collectButton.Get()) button->GetGameObject().SetActive(true);
+}
+
+Engine::Routine PurchaseResultPopup::CollectRoutine() {
+    if (delivery.Get() == nullptr) co_return;
+    collecting = true;
+    auto counter = std::make_shared<int>(0);
+    if (Engine::Animator* anim = animator.Get()) anim->SetBool("Collecting", true);
+    const std::vector<ItemOrBonusView*> slots =
+        firstPackView.Get() != nullptr ? firstPackView->ItemOrBonusViews() : std::vector<ItemOrBonusView*>{};
+    std::vector<Engine::Ref<ItemOrBonusView>> refs(slots.rbegin(), slots.rend());
+    for (const auto& ref : refs) {
+        ItemOrBonusView* slot = ref.Get();
+        Framework::Inventory::ItemOrBonusDelivery* flights = delivery.Get();
+        if (slot == nullptr || flights == nullptr) continue;
+        const Framework::Inventory::ItemOrBonusPtr entry = slot->ItemOrBonus();
+        ItemOrBonusCarrier* carrier = flights->Deliver(entry, &slot->GetGameObject(), "CarrierToHud", [entry] {
+            Effects::EffectSystem* effects = Framework::Widgets::EffectSystemOrNull();
+            if (effects == nullptr || !entry) return;
+            if (entry->IsItem()) {
+                effects->AnimateCounter(entry->ItemType(), entry->ItemCount(), -1);
+            } else if (entry->IsBonus()) {
+                effects->SyncBonus(entry->BonusType());
+            }
+        });
+        if (carrier != nullptr) {
+            ++*counter;
+            carrier->OnComplete([counter] { --*counter; });
+            Rebase(*carrier);
+            slot->SetItemOrBonus(nullptr);
+            SetVisibility(slot, false);
+        }
+        co_await Engine::WaitForSeconds(kSlotInterval);
+    }
+    while (*counter > 0) co_await Engine::NextFrame();
+    if (Core::WindowBaseView* window = windowBaseView.Get(); window != nullptr && !window->Hiding()) {
+        window->HideAndDestroy();
+    }
+}
+
+}  // namespace Varko::Shop

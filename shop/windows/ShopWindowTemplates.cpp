@@ -1,0 +1,324 @@
+#include "shop/windows/ShopWindowTemplates.h"
+
+#include <functional>
+
+#include <nlohmann/json.hpp>
+
+#include "assets/text/TextFormatEntity.h"
+#include "engine/animation/Animator.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextLabel.h"
+#include "popups/factory/PopUpFactory.h"
+#include "popups/templates/ClickBinding.h"
+#include "popups/templates/PopUpTemplates.h"
+#include "popups/windows/DialogCompleteState.h"
+#include "popups/windows/WindowBaseView.h"
+#include "shop/windows/CoinsLotView.h"
+#include "shop/windows/ComboLotView.h"
+#include "shop/windows/ComboPageView.h"
+#include "shop/windows/DetailLotView.h"
+#include "shop/windows/GamePurchasePopup.h"
+#include "shop/windows/LotFactorView.h"
+#include "shop/windows/PurchaseResultPopup.h"
+#include "shop/windows/ShopBonusPanel.h"
+#include "shop/windows/ShopChestView.h"
+#include "shop/windows/ShopLotPriceView.h"
+#include "shop/windows/ShopPageView.h"
+#include "shop/windows/ShopPopup.h"
+#include "shop/windows/SpecialGroupView.h"
+#include "shop/windows/SpecialLotView.h"
+#include "shop/windows/SpecialShopPopup.h"
+#include "shop/windows/TabReference.h"
+#include "shop/windows/TabView.h"
+#include "widgets/delivery/ItemOrBonusDelivery.h"
+#include "widgets/items/ItemOrBonusView.h"
+#include "widgets/items/ItemUnitView.h"
+#include "widgets/packs/ItemOrBonusPackView.h"
+
+namespace Varko::Shop {
+
+namespace {
+
+using Engine::GameObject;
+using Features::ShopPageType;
+
+constexpr std::string_view kFolder = "Assets/Varko/Shop/Templates/";
+
+GameObject& Child(GameObject& parent, const char* name) {
+    GameObject* object = GameObject::Create(name, &parent);
+    object->AddComponent<Engine::RectTransform>();
+    return *object;
+}
+
+Framework::TextFormatEntity* Composed(GameObject& parent, const char* name) {
+    GameObject& object = Core::PopUpTemplates::Label(parent, name, "").GetGameObject();
+    return object.AddComponent<Framework::TextFormatEntity>();
+}
+
+Engine::Button* Button(GameObject& parent, const char* name, const char* caption) {
+    GameObject& object = Child(parent, name);
+    auto* button = object.AddComponent<Engine::Button>();
+    Core::PopUpTemplates::Label(object, "Caption", caption);
+    return button;
+}
+
+
+template <typename Window>
+Window& Shell(GameObject& root, const char* title) {
+    Core::PopUpTemplates::Root(root);
+    auto* window = root.AddComponent<Window>();
+    window->showAudioId = "PopupShow";
+    window->hideAudioId = "PopupHide";
+    Core::PopUpTemplates::Label(root, "Title", title);
+    return *window;
+}
+
+void DialogClose(GameObject& root, const char* name, const char* caption) {
+    GameObject& object = Child(root, name);
+    object.AddComponent<Engine::Button>();
+    object.AddComponent<Core::ClickBinding>(Core::ClickBinding::DialogButton(static_cast<std::int32_t>(Core::DialogCompleteState::CLOSE)));
+    Core::PopUpTemplates::Label(object, "Caption", caption);
+}
+
+Framework::Inventory::ItemOrBonusPackView* Pack(GameObject& parent, const char* name) {
+    GameObject& object = Child(parent, name);
+    auto* pack = object.AddComponent<Framework::Inventory::ItemOrBonusPackView>();
+    GameObject& sample = Child(object, "Sample");
+    sample.AddComponent<Engine::Animator>();
+    auto* view = sample.AddComponent<Framework::Inventory::ItemOrBonusView>();
+    sample.SetActive(false);
+    pack->itemSample = view;
+    return pack;
+}
+
+View::ShopLotPriceView* Price(GameObject& parent, ShopLotPriceMode mode) {
+    GameObject& object = Child(parent, "Price");
+    auto* price = object.AddComponent<View::ShopLotPriceView>();
+    price->priceMode = mode;
+    GameObject& inApp = Child(object, "InApp");
+    price->inAppObject = &inApp;
+    price->inAppPriceText = &Core::PopUpTemplates::Label(inApp, "PriceText", "");
+    GameObject& inGame = Child(object, "InGame");
+    price->inGameRoot = &inGame;
+    price->inGamePriceView = Child(inGame, "PriceItem").AddComponent<Framework::Inventory::ItemUnitView>();
+    return price;
+}
+
+void Badges(GameObject& lot, BaseLotView& view) {
+    GameObject& popular = Child(lot, "Popular");
+    popular.SetActive(false);
+    view.mostPopularBadge = &popular;
+    GameObject& best = Child(lot, "BestValue");
+    best.SetActive(false);
+    view.bestValueBadge = &best;
+    GameObject& more = Child(lot, "More");
+    Composed(more, "Percent");
+    more.SetActive(false);
+    view.percentMoreBadge = &more;
+    GameObject& off = Child(lot, "Off");
+    Composed(off, "Percent");
+    off.SetActive(false);
+    view.offBadge = &off;
+}
+
+/// A lot view sample of type T (a `ShopLotView` or below), inactive under the page.
+template <typename T>
+T& ShopLotSample(GameObject& page, ShopLotPriceMode mode) {
+    GameObject& lot = Child(page, "LotSample");
+    lot.AddComponent<Engine::Animator>();
+    auto* view = lot.AddComponent<T>();
+    Badges(lot, *view);
+    view->priceView = Price(lot, mode);
+    view->buyButton = Button(lot, "ButtonBuy", "Buy");
+    view->animator = lot.GetComponent<Engine::Animator>();
+    view->mainItemView = Child(lot, "MainItem").template AddComponent<Framework::Inventory::ItemUnitView>();
+    view->prevMainItemView = Child(lot, "PrevMainItem").template AddComponent<Framework::Inventory::ItemUnitView>();
+    view->itemOrBonusPackView = Pack(lot, "Other");
+    GameObject& factor = Child(lot, "Factor");
+    factor.AddComponent<Engine::Animator>();
+    auto* badge = factor.AddComponent<View::LotFactorView>();
+    badge->animator = factor.GetComponent<Engine::Animator>();
+    badge->rewardFactorTextFormat = Composed(factor, "Value");
+    view->lotFactorView = badge;
+    GameObject& timer = Child(lot, "Timer");
+    view->timerObject = &timer;
+    view->timerTextFormat = Composed(timer, "TimerText");
+    lot.SetActive(false);
+    return *view;
+}
+
+template <typename Page>
+Page& PageObject(GameObject& strip, const char* name, GameObject& tabs, ShopPageType type, ShopPopup& popup,
+                 GameObject& anchors) {
+    GameObject& object = Child(strip, name);
+    auto* page = object.AddComponent<Page>();
+    GameObject& none = Child(object, "NoLots");
+    none.SetActive(false);
+    page->noLotMessage = &none;
+    auto* body = object.AddComponent<Engine::Rigidbody2D>();
+    body->SetSimulated(false);
+    popup.pageRigidbodies.emplace_back(body);
+    GameObject& tab = Child(tabs, name);
+    tab.AddComponent<Engine::Animator>();
+    auto* tabView = tab.AddComponent<TabView>();
+    tabView->animator = tab.GetComponent<Engine::Animator>();
+    tabView->pageType = type;
+    tab.AddComponent<Engine::Button>();
+    tab.AddComponent<Core::ClickBinding>([](GameObject& self) {
+        if (auto* shop = self.GetComponentInParent<ShopPopup>()) shop->OnTabClick(&self);
+    });
+    object.AddComponent<TabReference>()->tabView = tabView;
+    popup.pageObjects.emplace_back(&object);
+    popup.pageTabs.emplace_back(&tab);
+    popup.pageScrollAnchors.emplace_back(&Child(anchors, name));
+    return *page;
+}
+
+void BuildShopPopup(GameObject& root) {
+    auto& window = Shell<Core::DialogWindowView>(root, "Shop");
+    auto* popup = root.AddComponent<ShopPopup>();
+    popup->window = &window;
+    GameObject& strip = Child(root, "Pages");
+    GameObject& tabs = Child(root, "Tabs");
+    GameObject& anchors = Child(root, "Anchors");
+    auto inApp = [&](const char* name, ShopPageType type, PagePriceType price) {
+        auto& page = PageObject<ShopPageView>(strip, name, tabs, type, *popup, anchors);
+        page.pagePriceType = price;
+        const auto mode = price == PagePriceType::InApp ? ShopLotPriceMode::InApp : ShopLotPriceMode::InGame;
+        if (price == PagePriceType::InGame) {
+            page.lotTemplate = &ShopLotSample<CoinsLotView>(page.GetGameObject(), mode);
+        } else {
+            page.lotTemplate = &ShopLotSample<ShopLotView>(page.GetGameObject(), mode);
+        }
+    };
+    inApp("Coins", ShopPageType::Coins, PagePriceType::InGame);
+    inApp("Energy", ShopPageType::Energy, PagePriceType::InApp);
+    inApp("Diamonds", ShopPageType::Diamonds, PagePriceType::InApp);
+    // Cards have no lots of their own yet: an empty page keeps the indexes of the page types.
+    PageObject<ShopPageView>(strip, "Cards", tabs, ShopPageType::Cards, *popup, anchors);
+    auto& combo = PageObject<ComboPageView>(strip, "Combo", tabs, ShopPageType::Combo, *popup, anchors);
+    GameObject& sample = Child(combo.GetGameObject(), "LotSample");
+    auto* comboView = sample.AddComponent<ComboLotView>();
+    Badges(sample, *comboView);
+    comboView->priceView = Price(sample, ShopLotPriceMode::InGame);
+    comboView->buyButton = Button(sample, "ButtonBuy", "Buy");
+    comboView->nameTextFormat = Composed(sample, "Name");
+    comboView->bigItemOrBonusPackView = Pack(sample, "Main");
+    comboView->smallItemPackView = Pack(sample, "Side");
+    sample.SetActive(false);
+    combo.lotTemplate = comboView;
+    GameObject& bonuses = Child(root, "Bonuses");
+    bonuses.AddComponent<View::ShopBonusPanel>();
+    DialogClose(root, "ButtonClose", "Close");
+}
+
+void BuildGamePurchasePopup(GameObject& root) {
+    auto& window = Shell<Core::DialogWindowView>(root, "");
+    auto* popup = root.AddComponent<GamePurchasePopup>();
+    popup->window = &window;
+    popup->titleTextFormat = Composed(root, "TitleText");
+    GameObject& detail = Child(root, "Detail");
+    auto* detailView = detail.AddComponent<DetailLotView>();
+    detailView->mainItemPackView = Pack(detail, "Main");
+    detailView->otherItemOrBonusPackView = Pack(detail, "Other");
+    popup->detailLotView = detailView;
+    popup->priceView = Price(root, ShopLotPriceMode::InGame);
+    popup->buyButton = Button(root, "ButtonYes", "Buy");
+    DialogClose(root, "ButtonNo", "No");
+}
+
+void BuildSpecialShopPopup(GameObject& root) {
+    auto& window = Shell<Core::DialogWindowView>(root, "");
+    auto* popup = root.AddComponent<SpecialShopPopup>();
+    // Enabled by the factory once it has set the group, so the opening event names the page.
+    popup->SetEnabled(false);
+    popup->window = &window;
+    popup->titleFormat = Composed(root, "TitleText");
+    popup->descriptionFormat = Composed(root, "Description");
+    GameObject& group = Child(root, "Group");
+    auto* groupView = group.AddComponent<SpecialGroupView>();
+    groupView->pagePriceType = PagePriceType::InApp;
+    auto& lot = ShopLotSample<SpecialLotView>(group, ShopLotPriceMode::PreferInApp);
+    lot.toolFactorFormat = Composed(lot.GetGameObject(), "ToolFactor");
+    groupView->lotTemplate = &lot;
+    popup->groupView = groupView;
+    DialogClose(root, "ButtonClose", "Close");
+}
+
+void BuildPurchaseResultPopup(GameObject& root) {
+    auto& window = Shell<Core::WindowBaseView>(root, "Purchased");
+    auto* popup = root.AddComponent<PurchaseResultPopup>();
+    popup->windowBaseView = &window;
+    popup->animator = root.GetComponent<Engine::Animator>();
+    popup->firstPackView = Pack(root, "Goods");
+    GameObject& chest = Child(root, "Chest");
+    chest.AddComponent<Engine::Animator>();
+    auto* chestView = chest.AddComponent<View::ShopChestView>();
+    chestView->animator = chest.GetComponent<Engine::Animator>();
+    popup->chestView = chestView;
+    popup->chestStartPoint = &Child(chest, "StartPoint");
+    popup->delivery = Child(root, "Delivery").AddComponent<Framework::Inventory::ItemOrBonusDelivery>();
+    GameObject& collect = Child(root, "ButtonOk");
+    collect.AddComponent<Engine::Button>();
+    Core::PopUpTemplates::Label(collect, "Caption", "Collect");
+    collect.SetActive(false);
+    popup->collectButton = collect.GetComponent<Engine::Button>();
+}
+
+void BuildMessage(GameObject& root, const char* title, const char* message) {
+    Shell<Core::DialogWindowView>(root, title);
+    Core::PopUpTemplates::Label(root, "Message", message);
+    GameObject& ok = Child(root, "ButtonOk");
+    ok.AddComponent<Engine::Button>();
+    ok.AddComponent<Core::ClickBinding>(Core::ClickBinding::DialogButton(static_cast<std::int32_t>(Core::DialogCompleteState::OK)));
+    Core::PopUpTemplates::Label(ok, "Caption", "OK");
+}
+
+struct Entry {
+    const char* configField;  // empty: a bundle template
+    const char* name;
+    std::function<void(GameObject&)> build;
+};
+
+const std::vector<Entry>& Entries() {
+    static const std::vector<Entry> entries = {
+        {"shopPopup", "ShopPopup", &BuildShopPopup},
+        {"gamePurchasePopup", "GamePurchasePopup", &BuildGamePurchasePopup},
+        {"specialShopPopup", "SpecialShopPopup", &BuildSpecialShopPopup},
+        {"purchaseResultPopup", "PurchaseResultPopup", &BuildPurchaseResultPopup},
+        {"lotUnavailablePopup", "LotUnavailablePopup",
+         [](GameObject& root) { BuildMessage(root, "Shop", "This offer is no longer available."); }},
+        {"", "PurchaseErrorPopup",
+         [](GameObject& root) { BuildMessage(root, "Shop", "The purchase could not be completed."); }},
+    };
+    return entries;
+}
+
+}  // namespace
+
+std::string ShopWindowTemplates::TemplatePath(std::string_view name) {
+    return std::string(kFolder) + std::string(name) + ".prefab";
+}
+
+void ShopWindowTemplates::RegisterAll() {
+    for (const Entry& entry : Entries()) Engine::Templates::Register(TemplatePath(entry.name), entry.build);
+}
+
+const std::vector<std::string_view>& ShopWindowTemplates::BundlePaths() {
+    static const std::vector<std::string_view> paths = {"Shop/Templates/PurchaseErrorPopup"};
+    return paths;
+}
+
+std::string ShopWindowTemplates::ConfigJson() {
+    nlohmann::ordered_json json = {{"$type", "ShopConfig"}};
+    for (const Entry& entry : Entries()) {
+        if (*entry.configField != '\0') json[entry.configField] = TemplatePath(entry.name);
+    }
+    return json.dump();
+}
+
+}  // namespace Varko::Shop

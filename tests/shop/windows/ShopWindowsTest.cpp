@@ -1,0 +1,267 @@
+// The shop's window factory and windows over the code-built templates, frame by frame.
+
+#include <gtest/gtest.h>
+
+#include "engine/Application.h"
+#include "engine/animation/Animator.h"
+#include "engine/ui/Button.h"
+#include "assets/text/TextFormatEntity.h"
+#include "shop/windows/SpecialGroupView.h"
+#include "widgets/items/ItemUnitView.h"
+#include "engine/routines/RoutineHost.h"
+#include "popups/windows/WindowBaseView.h"
+#include "shop/windows/ComboLotView.h"
+#include "shop/windows/GamePurchasePopup.h"
+#include "shop/windows/DetailLotView.h"
+#include "shop/windows/LotFactorView.h"
+#include "shop/windows/ShopConfig.h"
+#include "shop/windows/ShopLotViewBase.h"
+#include "shop/windows/ShopPageView.h"
+#include "shop/windows/ShopPopup.h"
+#include "shop/windows/ShopPopupFactory.h"
+#include "shop/windows/ShopWindowTemplates.h"
+#include "shop/windows/SpecialShopPopup.h"
+#include "shop/windows/SpecialLotView.h"
+#include "shop/windows/TabView.h"
+#include "tests/shop/ShopFixture.h"
+
+namespace VarkoTest {
+namespace {
+
+using Varko::Features::ShopPageType;
+using Varko::Shop::ShopPopupFactory;
+
+constexpr std::int32_t kEnergy = static_cast<std::int32_t>(ItemType::energy);
+
+class ShopWindowsTest : public ShopTest {
+protected:
+    ShopWindowsTest() {
+        Varko::Shop::ShopWindowTemplates::RegisterAll();
+        for (const auto relative : Varko::Shop::ShopWindowTemplates::BundlePaths()) {
+            bundles.paths.insert(Varko::Core::PopUpFactory::BundleTemplatePath(relative));
+        }
+        auto shopConfig = std::make_shared<Varko::Shop::ShopConfig>();
+        shopConfig->shopPopup.templatePath = Varko::Shop::ShopWindowTemplates::TemplatePath("ShopPopup");
+        shopConfig->gamePurchasePopup.templatePath = Varko::Shop::ShopWindowTemplates::TemplatePath("GamePurchasePopup");
+        shopConfig->specialShopPopup.templatePath = Varko::Shop::ShopWindowTemplates::TemplatePath("SpecialShopPopup");
+        shopConfig->purchaseResultPopup.templatePath = Varko::Shop::ShopWindowTemplates::TemplatePath("PurchaseResultPopup");
+        shopConfig->lotUnavailablePopup.templatePath = Varko::Shop::ShopWindowTemplates::TemplatePath("LotUnavailablePopup");
+        bundles.assets[std::string(Varko::Shop::ShopConfig::PATH)] = shopConfig;
+        Varko::Shop::View::ShopLotViewBase::SetShop(&shop);
+        Varko::Core::GameLinks::restartReconnect = [this] { ++restarts; };
+    }
+    ~ShopWindowsTest() override {
+        Varko::Shop::View::ShopLotViewBase::SetShop(nullptr);
+        Varko::Core::GameLinks::restartReconnect = nullptr;
+    }
+
+    ShopPopupFactory& Windows() { return shop.PopupFactory(); }
+
+    void Catalogue() {
+        shop.EnergyGroupId = "shop.energy";
+        shop.DiamondGroupId = "shop.diamonds";
+        shop.CoinsGroupId = "shop.coins";
+        shop.RepairToolGroupId = "shop.repair";
+        PutShopItem({});
+        SendCatalog({
+            {"energy_1", "shop.energy", "store.energy1", 0, 0, {"UseShopFactor:1"}, {{kEnergy, 1000}}},
+            {"energy_2", "shop.energy", "store.energy2", 0, 0, {}, {{kEnergy, 2000}}},
+            {"coins_1", "shop.coins", "", kDiamonds, 500, {"More:25.9", "Off:0.5"}, {{kCoins, 5000}}},
+            {"repair_1", "shop.repair", "", kDiamonds, 10, {}, {{static_cast<std::int32_t>(ItemType::toolRepair), 1}}},
+        });
+        Frame(10);
+    }
+
+    static constexpr std::int32_t kDiamonds = static_cast<std::int32_t>(ItemType::diamonds);
+    int restarts = 0;
+};
+
+TEST_F(ShopWindowsTest, LastOpenPageIsEnergyFirstThenThePageOpenWhenTheWindowClosed) {
+    Catalogue();
+    Varko::Shop::ShopPopup* first = Windows().ShowShopPopup(ShopPageType::LastOpen);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->ActivePageType(), ShopPageType::Energy);
+    first->SetActivePageType(ShopPageType::Diamonds);
+    Settle();
+    Engine::Object::Destroy(&first->GetGameObject());
+    Settle();
+    EXPECT_EQ(storage.GetInt(ShopPopupFactory::StorageActivePageKey, -5), 2);
+    Varko::Shop::ShopPopup* second = Windows().ShowShopPopup(ShopPageType::LastOpen);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->ActivePageType(), ShopPageType::Diamonds);
+}
+
+TEST_F(ShopWindowsTest, ShowShopOrSelectPageSwitchesTheOpenWindowAndOpensNoOther) {
+    Catalogue();
+    Varko::Shop::ShopPopup* open = Windows().ShowShopPopup(ShopPageType::Energy);
+    Settle();
+    const int popUps = OpenPopUps();
+    Windows().ShowShopOrSelectPage(ShopPageType::Coins);
+    EXPECT_EQ(open->ActivePageType(), ShopPageType::Coins);
+    Windows().ShowShopOrSelectPage(ShopPageType::LastOpen);
+    EXPECT_EQ(open->ActivePageType(), ShopPageType::LastOpen);
+    Settle();
+    EXPECT_EQ(OpenPopUps(), popUps);
+}
+
+TEST_F(ShopWindowsTest, PagesHoldOnlyTheirPriceKindAndAreNamedByTheirType) {
+    Catalogue();
+    Varko::Shop::ShopPopup* popup = Windows().ShowShopPopup(ShopPageType::Energy);
+    Settle();
+    auto* energy = popup->GetPageObjectOrNull(1)->GetComponent<Varko::Shop::ShopPageView>();
+    auto* coins = popup->GetPageObjectOrNull(0)->GetComponent<Varko::Shop::ShopPageView>();
+    ASSERT_NE(energy, nullptr);
+    ASSERT_NE(coins, nullptr);
+    EXPECT_EQ(energy->PageId(), "energy");
+    EXPECT_EQ(coins->PageId(), "coins");
+    ASSERT_TRUE(energy->LotsOrNull());
+    EXPECT_EQ(energy->LotsOrNull()->size(), 2U);
+    ASSERT_TRUE(coins->LotsOrNull());
+    ASSERT_EQ(coins->LotsOrNull()->size(), 1U);
+    EXPECT_EQ((*coins->LotsOrNull())[0]->InternalId(), "coins_1");
+    EXPECT_EQ(energy->LotViews().size(), 2U);
+    EXPECT_TRUE(std::find(events.begin(), events.end(), "payments:shop_energy:show") != events.end());
+}
+
+TEST_F(ShopWindowsTest, LotViewBadgesAndFactorShowTheScaledAndUnscaledAmounts) {
+    Catalogue();
+    Varko::Shop::ShopPopup* popup = Windows().ShowShopPopup(ShopPageType::Coins);
+    Settle();
+    auto* coins = popup->GetPageObjectOrNull(0)->GetComponent<Varko::Shop::ShopPageView>();
+    ASSERT_EQ(coins->LotViews().size(), 1U);
+    Varko::Shop::BaseLotView* coinsLot = coins->LotViews()[0];
+    EXPECT_TRUE(coinsLot->percentMoreBadge->ActiveSelf());
+    EXPECT_FALSE(coinsLot->offBadge->ActiveSelf());
+
+    auto* energy = popup->GetPageObjectOrNull(1)->GetComponent<Varko::Shop::ShopPageView>();
+    auto* lot = dynamic_cast<Varko::Shop::ShopLotView*>(energy->LotViews()[0]);
+    ASSERT_NE(lot, nullptr);
+    lot->SetLotFactor(1.5);
+    lot->UpdateState();
+    EXPECT_EQ(lot->mainItemView->ItemCount(), 1500);
+    EXPECT_TRUE(lot->prevMainItemView->GetGameObject().ActiveSelf());
+    EXPECT_EQ(lot->prevMainItemView->ItemCount(), 1000);
+    lot->SetLotFactor(1.0);
+    lot->UpdateState();
+    EXPECT_FALSE(lot->prevMainItemView->GetGameObject().ActiveSelf());
+
+    auto* plain = dynamic_cast<Varko::Shop::ShopLotView*>(energy->LotViews()[1]);
+    EXPECT_FALSE(plain->ChangeLotFactor(2.0));
+    EXPECT_EQ(plain->LotFactor(), 1.0);
+}
+
+TEST_F(ShopWindowsTest, AFrozenLotViewUnfreezesWhenDisabled) {
+    Catalogue();
+    Varko::Shop::ShopPopup* popup = Windows().ShowShopPopup(ShopPageType::Energy);
+    Settle();
+    auto* energy = popup->GetPageObjectOrNull(1)->GetComponent<Varko::Shop::ShopPageView>();
+    auto* lot = dynamic_cast<Varko::Shop::ShopLotView*>(energy->LotViews()[0]);
+    ASSERT_TRUE(lot->ChangeLotFactor(2.0));
+    EXPECT_TRUE(lot->Frozen());
+    lot->GetGameObject().SetActive(false);
+    EXPECT_FALSE(lot->Frozen());
+}
+
+TEST_F(ShopWindowsTest, ComboNameAndMarker) {
+    Varko::Shop::ComboLotView view;
+    view.SetIndex(3);
+    EXPECT_EQ(view.NameId(), "ui.jackpot_pack_name.03");
+}
+
+TEST_F(ShopWindowsTest, EmptyCatalogueOpensTheNoLotsDialogAndYesReconnects) {
+    EXPECT_EQ(Windows().ShowSpecialShopPopupOrNull("shop.repair", "ui.shop.title.repair", 0, {}), nullptr);
+    EXPECT_TRUE(Logged("[ShopController] [ShowSpecialShopPopup] Shop catalog empty"));
+    Settle();
+    auto* dialog = Find<Varko::Core::DialogWindowView>();
+    ASSERT_NE(dialog, nullptr);
+    dialog->OnButtonClickedAndHide(Varko::Core::DialogCompleteState::YES);
+    Settle();
+    EXPECT_EQ(restarts, 1);
+    ShopPopupFactory::OnNoShopLotsDialogComplete(Varko::Core::DialogCompleteState::CLOSE);
+    EXPECT_EQ(restarts, 1);
+}
+
+TEST_F(ShopWindowsTest, SpecialShopSendsItsPageIdAndShowsTheToolFactor) {
+    Catalogue();
+    events.clear();
+    Varko::Shop::SpecialShopPopup* popup = Windows().ShowSpecialShopPopupOrNull("shop.repair", "ui.shop.title.repair", 1.5F, {});
+    ASSERT_NE(popup, nullptr);
+    Settle();
+    EXPECT_EQ(popup->PageId(), "repair");
+    EXPECT_EQ(std::count(events.begin(), events.end(), "payments:shop_repair:begin"), 1);
+    auto lots = popup->groupView->LotViews();
+    ASSERT_EQ(lots.size(), 1U);
+    auto* special = dynamic_cast<Varko::Shop::SpecialLotView*>(lots[0]);
+    ASSERT_NE(special, nullptr);
+    EXPECT_TRUE(special->toolFactorFormat->GetGameObject().ActiveSelf());
+}
+
+TEST_F(ShopWindowsTest, PageIdOfZeroOneAndTwoPoints) {
+    Varko::Shop::SpecialShopPopup popup;
+    const std::pair<const char*, const char*> cases[] = {{"repair", "repair"}, {"shop.repair", "repair"}, {"a.b.c", "b.c"}};
+    for (const auto& [group, page] : cases) {
+        popup.SetGroupId(group);
+        EXPECT_EQ(popup.PageId(), page) << group;
+    }
+}
+
+TEST_F(ShopWindowsTest, ShowShopAsyncIsFalseAtOnceWithoutTemplate) {
+    bundles.assets.clear();
+    auto task = Windows().ShowShopAsync(ShopPageType::Energy);
+    Frame();
+    ASSERT_TRUE(task.IsCompleted());
+    EXPECT_FALSE(task.Result());
+    EXPECT_TRUE(Logged("[ShopController] [ShowShopPopup] shopWindow is null"));
+}
+
+TEST_F(ShopWindowsTest, ThePurchaseErrorNoticeWaitsForTheFocus) {
+    Engine::Application::RaiseFocusChanged(false);
+    Windows().ShowPurchaseErrorPopup();
+    Settle();
+    EXPECT_EQ(OpenPopUps(), 0);
+    Engine::Application::RaiseFocusChanged(true);
+    Settle();
+    EXPECT_EQ(OpenPopUps(), 1);
+}
+
+TEST_F(ShopWindowsTest, GamePurchasePopupInCooldownRefusesTheBuyAndReportsFalseOnce) {
+    SendCatalog({{"coins_cd", "shop.coins", "", kDiamonds, 5, {"CoolDownTimer:cd_timer"}, {{kCoins, 5000}}}});
+    PutTimerItem(77, "cd_timer", clock->UtcTicks() + 1000000000, 1000000000);
+    int calls = 0;
+    bool last = true;
+    auto* popup = Windows().ShowGamePurchasePopup(shop.Catalog().GetLotOrNull("coins_cd"), "t", [&](bool r) {
+        ++calls;
+        last = r;
+    }, 1.0);
+    ASSERT_NE(popup, nullptr);
+    Settle();
+    EXPECT_TRUE(popup->IsCooldown());
+    EXPECT_FALSE(popup->buyButton->GetGameObject().ActiveSelf());
+    popup->OnBuy();
+    EXPECT_FALSE(popup->Result());
+    popup->window->HideAndDestroy();
+    Settle();
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(last);
+}
+
+TEST_F(ShopWindowsTest, DetailLotViewScalesTheCoinsIntoTheMainPack) {
+    SendCatalog({{"combo", "shop.combo", "", kDiamonds, 5, {"UseShopFactor:1"}, {{kCoins, 5}, {0, 0, "4:2:1h"}, {kEnergy, 10}}}});
+    int calls = 0;
+    auto* popup = Windows().ShowGamePurchasePopup(shop.Catalog().GetLotOrNull("combo"), "t", [&](bool result) {
+        ++calls;
+        EXPECT_TRUE(result);
+    }, 2.0);
+    ASSERT_NE(popup, nullptr);
+    Settle();
+    const auto& main = popup->detailLotView->MainItems();
+    ASSERT_EQ(main.size(), 1U);
+    EXPECT_EQ(main[0].Num(), 10000);
+    EXPECT_EQ(popup->detailLotView->OtherItemOrBonuses().size(), 2U);
+    popup->OnBuy();
+    Settle();
+    EXPECT_EQ(calls, 1);
+}
+
+}  // namespace
+}  // namespace VarkoTest
