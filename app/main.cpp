@@ -4,11 +4,11 @@
 #include <csignal>
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "app/ClientOptions.h"
 #include "app/ConsoleButtons.h"
+#include "core/config/ConfigFile.h"
 #include "game/Game.h"
 #include "game/GameOptions.h"
 #include "game/loading/StartupTemplates.h"
@@ -30,16 +30,6 @@ namespace {
 std::atomic<bool> g_stop{false};
 
 extern "C" void OnStopSignal(int) { g_stop.store(true); }
-
-Engine::Json::Value ReadConfigFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw std::runtime_error("cannot read config file " + path.string());
-    std::ostringstream text;
-    text << file.rdbuf();
-    Engine::Json::Value value = Engine::Json::Parse(text.str());
-    if (!value.is_object()) throw std::runtime_error("config file " + path.string() + " is not a JSON object");
-    return value;
-}
 
 // The device's memory, for the low-memory report and the bundles' graphics scale.
 int SystemMemoryMb() {
@@ -66,7 +56,7 @@ int main(int argc, char** argv) {
             std::fputs(ClientUsage(), stdout);
             return 0;
         }
-        if (options.configFile) config = ReadConfigFile(*options.configFile);
+        if (options.configFile) config = Varko::Core::ReadConfigFile(*options.configFile);
         std::filesystem::path base = options.configFile ? options.configFile->parent_path() : std::filesystem::current_path();
         Varko::ReadGameOptions(config, base, gameOptions);
     } catch (const std::exception& e) {

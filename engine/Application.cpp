@@ -1,5 +1,7 @@
 #include "engine/Application.h"
 
+#include <cctype>
+#include <string_view>
 #include <system_error>
 
 #include "engine/Log.h"
@@ -111,6 +113,23 @@ bool Application::NeverSleep() { return State().neverSleep; }
 void Application::SetNeverSleep(bool neverSleep) { State().neverSleep = neverSleep; }
 
 void Application::OpenURL(const std::string& url) { State().openedUrls.push_back(url); }
+bool Application::OpenWebURL(const std::string& url) {
+    auto hasScheme = [&url](std::string_view scheme) {
+        if (url.size() <= scheme.size()) return false;
+        for (std::size_t i = 0; i < scheme.size(); ++i) {
+            if (std::tolower(static_cast<unsigned char>(url[i])) != scheme[i]) return false;
+        }
+        return true;
+    };
+    if (!hasScheme("http://") && !hasScheme("https://")) {
+        // The link itself stays out of the log: only its kind matters here.
+        Log::Warning("[Application] [OpenWebURL] dropped a link that is not http or https");
+        return false;
+    }
+    OpenURL(url);
+    return true;
+}
+
 const std::vector<std::string>& Application::OpenedURLs() { return State().openedUrls; }
 
 void Application::Quit() { State().quitRequested = true; }

@@ -53,6 +53,9 @@ public:
 
     /// Records the address (this build opens nothing).
     static void OpenURL(const std::string& url);
+    /// `OpenURL` for a link that came from outside (server data, bundles): only http and https
+    /// links are opened; anything else is logged and dropped. True when the link was opened.
+    static bool OpenWebURL(const std::string& url);
     [[nodiscard]] static const std::vector<std::string>& OpenedURLs();
 
     /// Records the request; the executable's loop ends at the end of the frame.

@@ -1,5 +1,6 @@
 #include "game/GameOptions.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/json/Json.h"
@@ -31,6 +32,7 @@ void ReadGameOptions(const Engine::Json::Value& config, const std::filesystem::p
     if (!config.is_object()) throw std::invalid_argument("config is not a JSON object");
     if (const auto* services = Member(config, "services")) {
         if (!services->is_object()) WrongType("services", "an object");
+        Core::CheckJsonTypes(*services, "services");
         Core::ReadJson(*services, options.services);
     }
     if (const auto* session = Member(config, "session")) {
@@ -61,6 +63,16 @@ void ReadGameOptions(const Engine::Json::Value& config, const std::filesystem::p
     }
     if (const auto* bundles = Member(config, "bundleConfig")) {
         if (!bundles->is_object()) WrongType("bundleConfig", "an object");
+        if (const auto* version = Member(*bundles, "bundleVersion"); version && !version->is_string()) {
+            WrongType("bundleConfig.bundleVersion", "a string");
+        }
+        for (const char* key : {"internalBundles", "startupBundles", "dontReloadOnRestart", "firstLoadedBundles"}) {
+            const auto* names = Member(*bundles, key);
+            if (!names) continue;
+            const bool allNames = names->is_array() && std::all_of(names->begin(), names->end(),
+                                                                   [](const auto& name) { return name.is_string(); });
+            if (!allNames) WrongType(std::string("bundleConfig.") + key, "a list of strings");
+        }
         options.bundleConfig = Framework::Bundles::BundleConfig::FromJson(bundles->dump());
     }
 }

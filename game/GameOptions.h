@@ -42,8 +42,8 @@ struct GameOptions {
 ///      "headerCheckConstant": 1234, "reconnectMagic": 5678},
 ///      "serverSelectionUrl": "https://...", "developerConnectionParams": false,
 ///      "streamingAssets": "<folder>", "bundleConfig": {"bundleVersion": "...", ...}}
-/// Absent keys keep their value; values of the wrong type throw std::invalid_argument naming the
-/// key (never the value). A relative "streamingAssets" is taken from `baseFolder`.
+/// Absent keys keep their value; values of the wrong type, inside the sections too, throw
+/// std::invalid_argument naming the key (never the value). A relative "streamingAssets" is taken from `baseFolder`.
 void ReadGameOptions(const Engine::Json::Value& config, const std::filesystem::path& baseFolder, GameOptions& options);
 
 }  // namespace Varko

@@ -1,7 +1,7 @@
 #include "assets/bundles/BundleCache.h"
 
+#include <algorithm>
 #include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "engine/Log.h"
@@ -46,17 +46,31 @@ bool BundleCache::IsCached(std::string_view name, const Hash128& hash) const {
 std::optional<std::string> BundleCache::Load(std::string_view name, const Hash128& hash) {
     if (!IsCached(name, hash)) return std::nullopt;
     const fs::path path = EntryPath(name, hash);
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream data;
-    data << in.rdbuf();
-    std::string bytes = data.str();
-    if (!in.good() && !in.eof()) bytes.clear();
-    if (Hash128::Compute(bytes) != hash) {
+    auto drop = [&] {
         Engine::Log::WarningF("[BundleCache] dropping damaged entry {0}/{1}", std::string(name), hash.ToString());
         std::error_code error;
         fs::remove(path, error);
         return std::nullopt;
+    };
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(path, error);
+    // Nothing larger than the whole cache was ever stored under this name.
+    if (error || size > m_maximumBytes || size > std::string().max_size()) return drop();
+
+    // Hashed chunk by chunk as it is read into a buffer of the file's size: one pass, one copy.
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    Hash128::Builder digest;
+    constexpr std::size_t kChunkBytes = 1u << 20;
+    std::size_t done = 0;
+    while (in && done < bytes.size()) {
+        const std::size_t want = std::min(kChunkBytes, bytes.size() - done);
+        in.read(bytes.data() + done, static_cast<std::streamsize>(want));
+        const auto got = static_cast<std::size_t>(in.gcount());
+        digest.Add(std::string_view(bytes.data() + done, got));
+        done += got;
     }
+    if (done != bytes.size() || in.peek() != std::char_traits<char>::eof() || digest.Finish() != hash) return drop();
     return bytes;
 }
 

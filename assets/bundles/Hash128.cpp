@@ -40,6 +40,23 @@ Hash128 Hash128::Compute(std::string_view data) {
     return hash;
 }
 
+Hash128::Builder::Builder() : m_context(EVP_MD_CTX_new()) {
+    EVP_DigestInit_ex(static_cast<EVP_MD_CTX*>(m_context), EVP_md5(), nullptr);
+}
+
+Hash128::Builder::~Builder() { EVP_MD_CTX_free(static_cast<EVP_MD_CTX*>(m_context)); }
+
+void Hash128::Builder::Add(std::string_view data) {
+    EVP_DigestUpdate(static_cast<EVP_MD_CTX*>(m_context), data.data(), data.size());
+}
+
+Hash128 Hash128::Builder::Finish() {
+    Hash128 hash;
+    unsigned int length = 0;
+    EVP_DigestFinal_ex(static_cast<EVP_MD_CTX*>(m_context), hash.bytes.data(), &length);
+    return hash;
+}
+
 bool Hash128::IsZero() const {
     for (const auto byte : bytes) {
         if (byte != 0) return false;

@@ -1,5 +1,7 @@
 #include "core/config/BuildSettings.h"
 
+#include <stdexcept>
+
 #include "engine/json/Json.h"
 
 namespace Varko::Core {
@@ -10,7 +12,39 @@ void ReadSecret(const Engine::Json::Value& object, std::string_view key, Secret&
     if (Engine::Json::Read(object, key, value)) secret = Secret(std::move(value));
 }
 
+const Engine::Json::Value* Member(const Engine::Json::Value& object, const char* key) {
+    const auto it = object.find(key);
+    return it == object.end() || it->is_null() ? nullptr : &*it;
+}
+
+void ExpectString(const Engine::Json::Value& object, const char* key, const std::string& prefix) {
+    if (const auto* value = Member(object, key); value && !value->is_string()) {
+        throw std::invalid_argument("config key \"" + prefix + "." + key + "\" must be a string");
+    }
+}
+
+void CheckPlatformTypes(const Engine::Json::Value& object, const std::string& prefix) {
+    if (!object.is_object()) throw std::invalid_argument("config key \"" + prefix + "\" must be an object");
+    if (const auto* id = Member(object, "kvolAppId")) {
+        std::int32_t number = 0;
+        if (!Engine::Json::ReadValue(*id, number)) {
+            throw std::invalid_argument("config key \"" + prefix + ".kvolAppId\" must be a 32-bit integer");
+        }
+    }
+    for (const char* key : {"kvolAppSecret", "quellonAppId", "ironSourceAppKey", "appleId", "pushNotificationSenderId"}) {
+        ExpectString(object, key, prefix);
+    }
+}
+
 }  // namespace
+
+void CheckJsonTypes(const Engine::Json::Value& object, const std::string& prefix) {
+    if (!object.is_object()) throw std::invalid_argument("config key \"" + prefix + "\" must be an object");
+    for (const char* platform : {"android", "ios", "huawei"}) {
+        if (const auto* section = Member(object, platform)) CheckPlatformTypes(*section, prefix + "." + platform);
+    }
+    for (const char* key : {"appsFlyerAppId", "scaleAppId", "scaleAppKey"}) ExpectString(object, key, prefix);
+}
 
 void ReadJson(const Engine::Json::Value& object, PlatformServicesSettings& settings) {
     Engine::Json::Read(object, "kvolAppId", settings.kvolAppId);

@@ -46,6 +46,10 @@ struct BuildSettings {
 ///      "appsFlyerAppId": "...", "scaleAppId": "...", "scaleAppKey": "..."}
 /// Absent keys and values of the wrong type leave the field empty (0 for the id).
 void ReadJson(const Engine::Json::Value& object, PlatformServicesSettings& settings);
+/// Checks the types of the services part before it is read: throws std::invalid_argument naming
+/// the first key (as "<prefix>.android.kvolAppId") whose value has the wrong type, never the
+/// value. Absent and null keys, and keys this build does not know, pass.
+void CheckJsonTypes(const Engine::Json::Value& object, const std::string& prefix);
 void ReadJson(const Engine::Json::Value& object, BuildSettings& settings);
 
 }  // namespace Varko::Core

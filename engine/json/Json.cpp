@@ -1,5 +1,6 @@
 #include "engine/json/Json.h"
 
+#include <algorithm>
 #include <string>
 
 namespace Engine::Json {
@@ -49,6 +50,18 @@ Value Parse(std::string_view text) {
     }
     try {
         return Value::parse(text.begin(), text.end());
+    } catch (const nlohmann::json::parse_error& e) {
+        // `byte` counts from 1 and points just past the last byte read.
+        const std::size_t end = std::min<std::size_t>(e.byte > 0 ? e.byte - 1 : 0, text.size());
+        std::size_t line = 1;
+        std::size_t lineStart = 0;
+        for (std::size_t i = 0; i < end; ++i) {
+            if (text[i] == '\n') {
+                ++line;
+                lineStart = i + 1;
+            }
+        }
+        throw JsonParseException(e.what(), line, end - lineStart + 1);
     } catch (const nlohmann::json::exception& e) {
         throw JsonParseException(e.what());
     }

@@ -13,9 +13,23 @@ namespace Engine {
 
 /// A text that is not valid JSON (or is too large or too deeply nested to accept). Its message
 /// says where parsing stopped; callers log it and fall back.
+///
+/// The message of a syntax error quotes the text around the error. Where the text may hold a
+/// secret (the --config file), report only `Line()` and `Column()`.
 class JsonParseException : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    JsonParseException(const std::string& message, std::size_t line, std::size_t column)
+        : std::runtime_error(message), m_line(line), m_column(column) {}
+
+    /// Line (from 1) and column (bytes from 1) where parsing stopped; 0 when the text was
+    /// refused as a whole (too large, too deep).
+    [[nodiscard]] std::size_t Line() const { return m_line; }
+    [[nodiscard]] std::size_t Column() const { return m_column; }
+
+private:
+    std::size_t m_line = 0;
+    std::size_t m_column = 0;
 };
 
 namespace Json {

@@ -205,7 +205,12 @@ struct StoredSettings::Impl {
                         break;
                     case Kind::Float:
                         if (valueType == SQLITE_FLOAT || valueType == SQLITE_INTEGER) {
-                            value = static_cast<float>(sqlite3_column_double(row, 2));
+                            // A finite number beyond the float range was never written by us, and
+                            // converting it would be undefined.
+                            const double v = sqlite3_column_double(row, 2);
+                            if (!std::isfinite(v) || std::fabs(v) <= std::numeric_limits<float>::max()) {
+                                value = static_cast<float>(v);
+                            }
                         } else if (valueType == SQLITE_NULL) {
                             value = std::numeric_limits<float>::quiet_NaN();  // SQLite stores NaN as NULL
                         }

@@ -120,7 +120,8 @@ void NotificationsHandler::Reset() {
 
 void NotificationsHandler::TryCompleteInitialization() {
     if (!env || udid.empty()) return;
-    Engine::Log::Info("[NotificationsHandler][TryCompleteInitialization] DeviceId: " + udid);
+    // The identifier lets anyone push to this device: only its length reaches the log.
+    Engine::Log::InfoF("[NotificationsHandler][TryCompleteInitialization] DeviceId: {0} characters", udid.size());
     Services::NotificationRegisterDeviceRequest request;
     request.notificationToken = udid;
     env->NotificationRegisterDevice->Do(request);

@@ -10,7 +10,7 @@ SettingsWindowLinks& SettingsWindowLinks::Current() {
 }
 
 void SettingsWindowLinks::OpenUrl(const std::string& url) {
-    if (!url.empty()) Engine::Application::OpenURL(url);
+    if (!url.empty()) Engine::Application::OpenWebURL(url);
 }
 
 }  // namespace Varko::Settings

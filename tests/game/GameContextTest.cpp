@@ -392,6 +392,24 @@ TEST(GameOptions, ReadsTheConfigSectionsAndNamesOnlyTheKeyOfABadValue) {
     }
     EXPECT_THROW(Varko::ReadGameOptions(Engine::Json::Value::parse(R"({"session": {"reconnectMagic": -1}})"), "/", options),
                  std::invalid_argument);
+
+    // Wrong types inside the sections are reported by key, not left empty.
+    for (const auto& [config, key] : std::vector<std::pair<const char*, const char*>>{
+             {R"({"services": {"android": {"kvolAppSecret": 991234}}})", "services.android.kvolAppSecret"},
+             {R"({"services": {"ios": []}})", "services.ios"},
+             {R"({"bundleConfig": {"bundleVersion": 991234}})", "bundleConfig.bundleVersion"},
+             {R"({"bundleConfig": {"internalBundles": ["bundles", 991234]}})", "bundleConfig.internalBundles"},
+             {R"({"bundleConfig": {"startupBundles": "base"}})", "bundleConfig.startupBundles"}}) {
+        try {
+            Varko::GameOptions fresh;
+            Varko::ReadGameOptions(Engine::Json::Value::parse(config), "/", fresh);
+            ADD_FAILURE() << config;
+        } catch (const std::invalid_argument& e) {
+            const std::string text = e.what();
+            EXPECT_NE(text.find(std::string("\"") + key + "\""), std::string::npos) << text;
+            EXPECT_EQ(text.find("991234"), std::string::npos) << text;
+        }
+    }
 }
 
 }  // namespace

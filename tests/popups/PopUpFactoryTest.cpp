@@ -212,6 +212,13 @@ TEST_F(PopUpFactoryTest, NewVersionButtonOpensTheStoreAddress) {
     EXPECT_EQ(OpenPopUps(), 1);
 }
 
+TEST_F(PopUpFactoryTest, NewVersionButtonDropsALinkThatIsNotWeb) {
+    factory.ShowNewVersionPopup("javascript:alert(1)");
+    Settle();
+    ASSERT_TRUE(Click(Find<DialogWindowView>()->GetGameObject(), "ButtonUpdate"));
+    EXPECT_TRUE(Engine::Application::OpenedURLs().empty());
+}
+
 TEST_F(PopUpFactoryTest, ReportDialogKeepsOnlyTheMatchingLabel) {
     for (const bool success : {true, false}) {
         factory.ReportDialog(success);

@@ -9,10 +9,10 @@ namespace Varko::Util {
 
 using Core::GameLinks;
 
-void CommonButtonActions::OnCommunityButton() { Engine::Application::OpenURL(GameLinks::Environment().CommunityUrl); }
-void CommonButtonActions::OnSupportButton() { Engine::Application::OpenURL(GameLinks::Environment().SupportUrl); }
-void CommonButtonActions::OnPrivacyButton() { Engine::Application::OpenURL(GameLinks::Environment().PrivacyUrl); }
-void CommonButtonActions::OnTermsButton() { Engine::Application::OpenURL(GameLinks::Environment().TermsUrl); }
+void CommonButtonActions::OnCommunityButton() { Engine::Application::OpenWebURL(GameLinks::Environment().CommunityUrl); }
+void CommonButtonActions::OnSupportButton() { Engine::Application::OpenWebURL(GameLinks::Environment().SupportUrl); }
+void CommonButtonActions::OnPrivacyButton() { Engine::Application::OpenWebURL(GameLinks::Environment().PrivacyUrl); }
+void CommonButtonActions::OnTermsButton() { Engine::Application::OpenWebURL(GameLinks::Environment().TermsUrl); }
 void CommonButtonActions::GameRestartByCheat() { GameLinks::RestartCheat(); }
 void CommonButtonActions::GameRestartByReconnect() { GameLinks::RestartReconnect(); }
 

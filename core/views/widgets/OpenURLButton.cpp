@@ -21,7 +21,7 @@ void OpenURLButton::OnDisable() {
 
 void OpenURLButton::OnClick() {
     Engine::Log::Info("[OpenURLButton] [OnClick] Open url $" + url);
-    if (!url.empty()) Engine::Application::OpenURL(url);
+    if (!url.empty()) Engine::Application::OpenWebURL(url);
 }
 
 }  // namespace Varko::Framework

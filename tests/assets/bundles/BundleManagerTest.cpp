@@ -1,3 +1,6 @@
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -591,6 +594,35 @@ TEST(BundleManagerResult, SuccessMeansNoErrorBit) {
     EXPECT_EQ(ToString(static_cast<F>(1)), "1");
     EXPECT_EQ(BundleManager::SUCCESS.ToString(), "FLAGS NONE DETAILS null");
     EXPECT_EQ(BundleManager::TrimBundleName("loc_01-x.y"), "loc01xy");
+}
+
+// A damaged entry is found by hashing it as it is read; one larger than the cache can ever hold
+// is dropped before a byte of it is read.
+TEST(BundleCache, DamagedOrOversizedEntriesAreDroppedWithoutHoldingThemWhole) {
+    Engine::Log::SetEcho(false);
+    const fs::path folder = fs::temp_directory_path() / ("varko-cache-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    BundleCache cache(folder, 64u * 1024u * 1024u);
+    const std::string bytes(3u * 1024u * 1024u + 17u, 'b');  // several read chunks
+    const Hash128 hash = Hash128::Compute(bytes);
+    ASSERT_TRUE(cache.Store("big", hash, bytes));
+    EXPECT_EQ(cache.Load("big", hash), bytes);
+
+    const fs::path entry = folder / "big" / hash.ToString();
+    fs::resize_file(entry, bytes.size() - 1);  // cut short
+    EXPECT_FALSE(cache.Load("big", hash).has_value());
+    EXPECT_FALSE(fs::exists(entry));
+
+    ASSERT_TRUE(cache.Store("big", hash, bytes));
+    fs::resize_file(entry, 300u * 1024u * 1024u);  // sparse: no disk used
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    EXPECT_FALSE(cache.Load("big", hash).has_value());
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 32L * 1024L);  // kilobytes
+    EXPECT_FALSE(fs::exists(entry));
+    fs::remove_all(folder);
 }
 
 }  // namespace

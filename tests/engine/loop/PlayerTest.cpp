@@ -242,6 +242,21 @@ TEST(Application, RecordsUrlsAndRaisesEvents) {
     EXPECT_TRUE(Engine::Application::OpenedURLs().empty());
 }
 
+TEST(Application, OpensOnlyWebLinksThatCameFromOutside) {
+    Engine::Log::SetEcho(false);
+    VarkoTest::LogRecorder log;
+    for (const char* url : {"http://example.org/a", "HTTPS://example.org/b"}) {
+        EXPECT_TRUE(Engine::Application::OpenWebURL(url)) << url;
+    }
+    for (const char* url : {"javascript:alert(1)", "file:///etc/passwd", "intent://x#Intent;end", "https:/x", "https://",
+                            "", " https://example.org", "market://details?id=x"}) {
+        EXPECT_FALSE(Engine::Application::OpenWebURL(url)) << url;
+    }
+    EXPECT_EQ(Engine::Application::OpenedURLs(), (std::vector<std::string>{"http://example.org/a", "HTTPS://example.org/b"}));
+    EXPECT_EQ(log.Count(Engine::LogType::Warning), 8u);
+    Engine::Application::Reset();
+}
+
 TEST_F(PlayerTest, PointerEventsReachTriggersOfActiveTargetAtNextFrame) {
     auto* object = Engine::GameObject::Create("button");
     auto* trigger = object->AddComponent<Engine::EventTrigger>();

@@ -269,6 +269,8 @@ TEST_F(StoredSettingsTest, SkipsMalformedRowsAndKeepsTheRest) {
         "INSERT INTO settings VALUES (X'6E756C6C', 2, NULL);"                 // text kind, no text
         "INSERT INTO settings VALUES (X'74657874', 0, 'abc');"                // int kind, text value
         "INSERT INTO settings VALUES (X'" + std::string(2 * (StoredSettings::kMaxKeyBytes + 1), 'A') + "', 0, 1);"
+        "INSERT INTO settings VALUES (X'666C6F6174', 1, 1e300);"             // float kind, beyond float
+        "INSERT INTO settings VALUES (X'696E66', 1, 1e999);"                  // infinity is a float
         "INSERT INTO settings VALUES (X'6F6B', 2, 'fine');";
     ASSERT_EQ(sqlite3_exec(db, rows.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
     sqlite3_stmt* big = nullptr;
@@ -282,9 +284,10 @@ TEST_F(StoredSettingsTest, SkipsMalformedRowsAndKeepsTheRest) {
     ASSERT_TRUE(store.Open(m_dir));
     EXPECT_EQ(store.GetInt("good"), 1);
     EXPECT_EQ(store.GetString("ok"), "fine");
-    for (const char* key : {"big_int", "kind", "null", "text", "big"}) EXPECT_FALSE(store.HasKey(key)) << key;
+    EXPECT_TRUE(std::isinf(store.GetFloat("inf")));
+    for (const char* key : {"big_int", "kind", "null", "text", "big", "float"}) EXPECT_FALSE(store.HasKey(key)) << key;
     ASSERT_EQ(m_problems.size(), 1u);
-    EXPECT_NE(m_problems[0].find("skipped 6"), std::string::npos) << m_problems[0];
+    EXPECT_NE(m_problems[0].find("skipped 7"), std::string::npos) << m_problems[0];
 }
 
 TEST_F(StoredSettingsTest, RefusesOversizedKeysAndValues) {

@@ -157,6 +157,9 @@ TEST_F(NotificationsHandlerTest, DeviceIdArrivingLaterIsRegisteredThen) {
     handler.Init(Environment(), probe.events);  // the next start-up asks again
     ASSERT_TRUE(StepUntil([&] { return backend.CallCount(kRegister) == 1 && Engine::Http::InFlightCount() == 0; }));
     EXPECT_EQ(handler.Udid(), "late-device");
+    // The push identifier reaches the log by its length only.
+    EXPECT_TRUE(Logged("DeviceId: 11 characters"));
+    EXPECT_EQ(AllLogText().find("late-device"), std::string::npos);
 }
 
 }  // namespace
