@@ -85,6 +85,8 @@ int main(int argc, char** argv) {
         world.AttachToPlayer(player);
         Engine::TweenManager::Default().AttachToPlayer(player);
         Engine::Http::AttachTo(player);
+        // Settings set during a frame reach the disk together at its end.
+        Engine::StoredSettings::Shared().AttachTo(player);
 
         gameOptions.clock = clock;
         Engine::SystemInfo::Current().systemMemorySize = SystemMemoryMb();

@@ -1,5 +1,6 @@
 #include "engine/storage/StoredSettings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <limits>
@@ -118,6 +119,10 @@ struct StoredSettings::Impl {
     sqlite3* db = nullptr;
     std::filesystem::path file;
 
+    // Retry of failed saves by `SaveIfDue`: failures in a row, and calls left before the next try.
+    int failedInARow = 0;
+    int retryIn = 0;
+
     void CloseDb() {
         if (db) sqlite3_close_v2(db);
         db = nullptr;
@@ -163,14 +168,19 @@ struct StoredSettings::Impl {
         db = handle;
         file = path;
         sqlite3_extended_result_codes(db, 1);
-        sqlite3_busy_timeout(db, 2000);
-        // Rollback journal with full syncs: a commit is on disk when Save returns, and a kill at
-        // any point is undone from the journal by the next opener.
-        Exec(db, "PRAGMA journal_mode=DELETE");
-        Exec(db, "PRAGMA synchronous=FULL");
+        // Opening is start-up: it may wait for another process's commit. Saves never wait.
+        sqlite3_busy_timeout(db, kOpenWaitMilliseconds);
+        // Write-ahead log with normal syncing: a commit appends to the log without waiting for
+        // the disk and is atomic against a kill at any point (the next opener ignores an
+        // unfinished commit); only checkpoints sync. When another process keeps the file in
+        // another mode, the mode cannot change now and the store works in that one.
+        sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+        Exec(db, "PRAGMA synchronous=NORMAL");
         Exec(db, kSchema);
         CheckIntegrity();
     }
+
+    static constexpr int kOpenWaitMilliseconds = 2000;
 
     void CheckIntegrity() {
         Statement check(db, "PRAGMA quick_check");
@@ -239,7 +249,7 @@ struct StoredSettings::Impl {
 
 StoredSettings::StoredSettings() : m_impl(std::make_unique<Impl>()) {}
 
-StoredSettings::~StoredSettings() { m_impl->CloseDb(); }
+StoredSettings::~StoredSettings() { Close(); }
 
 StoredSettings& StoredSettings::Shared() {
     static StoredSettings shared;
@@ -255,6 +265,8 @@ bool StoredSettings::Open(const std::filesystem::path& dataFolder) {
     impl.values.clear();
     impl.dirty.clear();
     impl.clearAll = false;
+    impl.failedInARow = 0;
+    impl.retryIn = 0;
 
     std::error_code ec;
     std::filesystem::create_directories(dataFolder, ec);
@@ -267,6 +279,7 @@ bool StoredSettings::Open(const std::filesystem::path& dataFolder) {
         try {
             impl.OpenDb(path);
             impl.Load();
+            sqlite3_busy_timeout(impl.db, 0);
             return true;
         } catch (const SqliteError& e) {
             impl.values.clear();
@@ -281,20 +294,37 @@ bool StoredSettings::Open(const std::filesystem::path& dataFolder) {
                         path.string(), e.what());
             std::filesystem::path aside = path;
             aside += ".corrupt";
-            std::filesystem::path journal = path;
-            journal += "-journal";
-            std::filesystem::path journalAside = aside;
-            journalAside += "-journal";
             std::filesystem::rename(path, aside, ec);
             if (ec) std::filesystem::remove(path, ec);
-            std::filesystem::remove(journalAside, ec);
-            if (std::filesystem::exists(journal, ec)) std::filesystem::rename(journal, journalAside, ec);
+            for (const char* suffix : {"-journal", "-wal"}) {
+                std::filesystem::path journal = path;
+                journal += suffix;
+                std::filesystem::path journalAside = aside;
+                journalAside += suffix;
+                std::filesystem::remove(journalAside, ec);
+                if (std::filesystem::exists(journal, ec)) std::filesystem::rename(journal, journalAside, ec);
+            }
+            // The shared-memory index only describes the log; SQLite rebuilds it.
+            std::filesystem::path index = path;
+            index += "-shm";
+            std::filesystem::remove(index, ec);
         }
     }
     return false;
 }
 
-void StoredSettings::Close() { m_impl->CloseDb(); }
+void StoredSettings::Close() {
+    Impl& impl = *m_impl;
+    if (!impl.db) return;
+    if (HasUnsavedChanges()) {
+        // A quit may wait a moment for the lock: a save now is the last chance for these values.
+        sqlite3_busy_timeout(impl.db, kCloseWaitMilliseconds);
+        if (!Save()) Log::Error("[StoredSettings] [Close] unsaved changes could not be written; they are lost");
+    }
+    impl.CloseDb();
+    impl.failedInARow = 0;
+    impl.retryIn = 0;
+}
 
 bool StoredSettings::IsOpen() const { return m_impl->db != nullptr; }
 
@@ -357,7 +387,29 @@ bool StoredSettings::HasUnsavedChanges() const { return m_impl->clearAll || !m_i
 
 void StoredSettings::BeforeWriteRow(std::string_view) {}
 
-bool StoredSettings::Save() {
+void StoredSettings::SaveIfDue() {
+    Impl& impl = *m_impl;
+    if (!impl.db || !HasUnsavedChanges()) return;
+    if (impl.retryIn > 0) {
+        --impl.retryIn;
+        return;
+    }
+    const int failedBefore = impl.failedInARow;
+    if (impl.failedInARow == 0) {
+        Save();
+        return;
+    }
+    // A retry in a series of failures: its failure is already on record.
+    if (SaveQuietly()) {
+        Log::InfoF("[StoredSettings] [Save] saved after {0} failed attempts", failedBefore);
+    }
+}
+
+bool StoredSettings::Save() { return SaveWithLog(true); }
+
+bool StoredSettings::SaveQuietly() { return SaveWithLog(false); }
+
+bool StoredSettings::SaveWithLog(bool logFailure) {
     Impl& impl = *m_impl;
     if (!impl.db) return false;
     if (!HasUnsavedChanges()) return true;
@@ -396,11 +448,16 @@ bool StoredSettings::Save() {
             throw;
         }
     } catch (const std::exception& e) {
-        Log::ErrorF("[StoredSettings] [Save] failed, changes kept for the next save: {0}", e.what());
+        if (logFailure) Log::ErrorF("[StoredSettings] [Save] failed, changes kept for the next save: {0}", e.what());
+        ++impl.failedInARow;
+        impl.retryIn = (1 << std::min(impl.failedInARow - 1, 6)) - 1;
+        impl.retryIn = std::min(impl.retryIn, kMaxRetryFrames - 1);
         return false;
     }
     impl.dirty.clear();
     impl.clearAll = false;
+    impl.failedInARow = 0;
+    impl.retryIn = 0;
     return true;
 }
 

@@ -10,8 +10,6 @@ PlayerPrefsStorage::PlayerPrefsStorage(Engine::StoredSettings& settings) : m_set
 
 void PlayerPrefsStorage::SetInt(std::string_view key, std::int32_t value) {
     m_settings.SetInt(key, value);
-    // A failed save logs its own error and stays pending for the next one.
-    m_settings.Save();
 }
 
 std::int32_t PlayerPrefsStorage::GetInt(std::string_view key, std::int32_t defaultValue) {
@@ -20,7 +18,6 @@ std::int32_t PlayerPrefsStorage::GetInt(std::string_view key, std::int32_t defau
 
 void PlayerPrefsStorage::SetString(std::string_view key, std::string_view value) {
     m_settings.SetString(key, value);
-    m_settings.Save();
 }
 
 std::string PlayerPrefsStorage::GetString(std::string_view key, std::string_view defaultValue) {

@@ -9,8 +9,9 @@ class StoredSettings;
 
 namespace Varko::Services {
 
-/// `ExternalStorage` over `Engine::StoredSettings`. Every write is saved to disk before the call
-/// returns; the writers write on events, not per frame, so the cost of a save per write is fine.
+/// `ExternalStorage` over `Engine::StoredSettings`. A write only marks the store dirty: the store
+/// saves every write of a frame in one transaction at the end of the frame (the executable
+/// attaches it to the player), and once more when it closes at the quit.
 class PlayerPrefsStorage final : public ExternalStorage {
 public:
     /// Over the process-wide store.

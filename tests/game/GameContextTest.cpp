@@ -27,6 +27,8 @@
 #include "slot/jackpot/PersonalJackpot.h"
 #include "engine/SystemInfo.h"
 #include "engine/json/Json.h"
+#include "engine/storage/StoredSettings.h"
+#include "services/storage/ExternalStorage.h"
 #include "game/config.pb.h"
 #include "game/shop.pb.h"
 #include "shop/catalog/ShopController.h"
@@ -245,6 +247,18 @@ TEST_F(GameContextTest, LifeCycleChecksTheStatus) {
     EXPECT_THROW(context.Init(stats, buffer), Varko::GamePanicException);
     // The loading-time tracker arrives with the consent step: absent until then.
     EXPECT_THROW((void)context.Tracker(), Varko::GamePanicException);
+}
+
+TEST_F(GameContextTest, StoredSettingsOfAFrameReachTheDiskAtItsEnd) {
+    GameContext context(Varko::Game::Options());
+    context.Init(stats, buffer);
+    context.ExternalStorage().SetInt("ScreenTime.Total", 77);
+    EXPECT_TRUE(Engine::StoredSettings::Shared().HasUnsavedChanges());
+    Step();
+    EXPECT_FALSE(Engine::StoredSettings::Shared().HasUnsavedChanges());
+    Engine::StoredSettings reader;
+    ASSERT_TRUE(reader.Open(root / "data"));
+    EXPECT_EQ(reader.GetInt("ScreenTime.Total"), 77);
 }
 
 TEST_F(GameContextTest, ReportHeadersWithoutEnvironmentLeaveTheSessionLinesEmpty) {

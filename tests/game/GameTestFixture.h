@@ -89,6 +89,8 @@ protected:
         Engine::Application::SetDataDirectory(root / "data");
         Engine::StoredSettings::Shared().Open(root / "data");
         Engine::StoredSettings::Shared().DeleteAll();
+        // As the executable does: the settings of a frame are saved at its end.
+        Engine::StoredSettings::Shared().AttachTo(*player);
 
         session.serverPublicKeyXml = SharedServerKey()->PublicXml();
         session.headerCheckConstant = 0x5A17C0DEU;

@@ -111,6 +111,7 @@ TEST_F(StoredSettingsTest, SavedValuesSurviveAProcessRestartAndUnsavedOnesDoNot)
         if (!store.Save()) _exit(4);
         store.SetInt("never saved", 1);
         store.SetInt("LogonHandler.LogonMode", 99);
+        _exit(0);  // a crash: no close, no destructor
     });
     ASSERT_TRUE(WIFEXITED(status));
     ASSERT_EQ(WEXITSTATUS(status), 0);
@@ -236,6 +237,85 @@ TEST_F(StoredSettingsTest, KillDuringSaveLeavesEitherOldOrNewValues) {
         ASSERT_EQ(mismatches, 0) << "round " << round << ", generation " << generation;
     }
     EXPECT_TRUE(m_problems.empty()) << m_problems.front();
+}
+
+// Another process holds the file locked: saves fail at once, without waiting, keep their
+// changes pending and are retried frame after frame; once the lock goes a retry writes them, and
+// the quit's save waits for a lock held a moment longer. Nothing is lost.
+TEST_F(StoredSettingsTest, ChangesOfALockedStoreSurviveTheQuit) {
+    int commands[2];
+    int answers[2];
+    ASSERT_EQ(pipe(commands), 0);
+    ASSERT_EQ(pipe(answers), 0);
+    const fs::path file = m_dir / StoredSettings::kFileName;
+    {
+        StoredSettings store;
+        ASSERT_TRUE(store.Open(m_dir));
+        store.SetInt("ScreenTime.Total", 1);
+        ASSERT_TRUE(store.Save());
+    }
+    // The locker: 'l' takes the write lock, 'u' releases it, 'd' releases it after 300 ms, 'q' ends.
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        sqlite3* db = nullptr;
+        if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) _exit(2);
+        for (char command = 0; read(commands[0], &command, 1) == 1 && command != 'q';) {
+            if (command == 'l' && sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) _exit(3);
+            if (command == 'd') std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            if (command != 'l' && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) _exit(4);
+            if (write(answers[1], &command, 1) != 1) _exit(5);
+        }
+        sqlite3_close(db);
+        _exit(0);
+    }
+    auto tell = [&](char command, bool wait) {
+        ASSERT_EQ(write(commands[1], &command, 1), 1);
+        char answer = 0;
+        if (wait) {
+            ASSERT_EQ(read(answers[0], &answer, 1), 1);
+        }
+    };
+
+    StoredSettings store;
+    ASSERT_TRUE(store.Open(m_dir));
+    tell('l', true);
+    m_problems.clear();
+    for (int total = 2; total <= 4; ++total) {
+        store.SetInt("ScreenTime.Total", total);
+        EXPECT_FALSE(store.Save());  // the owner's explicit save
+        EXPECT_TRUE(store.HasUnsavedChanges());
+    }
+    EXPECT_EQ(m_problems.size(), 3u);
+    for (int frame = 0; frame < 200; ++frame) store.SaveIfDue();
+    EXPECT_TRUE(store.HasUnsavedChanges());
+    EXPECT_EQ(m_problems.size(), 3u) << "retries log no further errors";
+
+    tell('u', true);
+    for (int frame = 0; frame < StoredSettings::kMaxRetryFrames + 1 && store.HasUnsavedChanges(); ++frame) {
+        store.SaveIfDue();
+    }
+    EXPECT_FALSE(store.HasUnsavedChanges());
+
+    tell('l', true);
+    store.SetInt("ScreenTime.Total", 5);
+    store.SetString("Language", "de");
+    EXPECT_FALSE(store.Save());
+    tell('d', false);  // released a moment after the quit begins
+    store.Close();
+    char answer = 0;
+    ASSERT_EQ(read(answers[0], &answer, 1), 1);
+    tell('q', false);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    for (int fd : {commands[0], commands[1], answers[0], answers[1]}) close(fd);
+
+    StoredSettings reader;
+    ASSERT_TRUE(reader.Open(m_dir));
+    EXPECT_EQ(reader.GetInt("ScreenTime.Total"), 5);
+    EXPECT_EQ(reader.GetString("Language"), "de");
 }
 
 TEST_F(StoredSettingsTest, CorruptFileIsMovedAsideAndTheStoreStartsEmpty) {

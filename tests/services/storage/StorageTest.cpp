@@ -96,22 +96,37 @@ TEST_P(ExternalStorageTest, TextsThatNameNoMemberReadAsTheZeroValue) {
 INSTANTIATE_TEST_SUITE_P(Stores, ExternalStorageTest, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "PlayerPrefs" : "Memory"; });
 
-TEST(PlayerPrefsStorage, EveryWriteIsOnDiskWhenTheCallReturns) {
-    Engine::Log::SetEcho(false);
-    const auto folder = FreshFolder("durable");
+class PlayerPrefsStorageTest : public VarkoTest::EngineTest {};
+
+TEST_F(PlayerPrefsStorageTest, WritesOfAFrameReachTheDiskTogetherAtItsEnd) {
+    const auto folder = FreshFolder("frame");
+    auto onDisk = [&folder](const char* key) {
+        Engine::StoredSettings reader;
+        EXPECT_TRUE(reader.Open(folder));
+        return reader.GetInt(key, 0);
+    };
     {
         Engine::StoredSettings settings;
         ASSERT_TRUE(settings.Open(folder));
+        const auto attached = settings.AttachTo(*player);
         PlayerPrefsStorage store(settings);
         store.SetInt("SfxMute", 1);
         store.SetString("Language", "de");
+        // A set only marks the store dirty: no transaction per write.
+        EXPECT_TRUE(settings.HasUnsavedChanges());
+        EXPECT_EQ(onDisk("SfxMute"), 0);
+        Step();
         EXPECT_FALSE(settings.HasUnsavedChanges());
-        // No save and no close: a crash here must not lose the writes.
+        EXPECT_EQ(onDisk("SfxMute"), 1);
+
+        // What is set after the last frame is saved when the store closes at the quit.
+        store.SetInt("ScreenTime", 42);
+        player->RemoveStageCallback(attached);
     }
     Engine::StoredSettings reopened;
     ASSERT_TRUE(reopened.Open(folder));
-    EXPECT_EQ(reopened.GetInt("SfxMute", 0), 1);
     EXPECT_EQ(reopened.GetString("Language", ""), "de");
+    EXPECT_EQ(reopened.GetInt("ScreenTime", 0), 42);
     reopened.Close();
     std::filesystem::remove_all(folder);
 }
