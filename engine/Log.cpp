@@ -3,8 +3,10 @@
 #include <execinfo.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <cstdio>
 #include <mutex>
+#include <string_view>
 #include <thread>
 #include <typeinfo>
 #include <vector>
@@ -25,13 +27,44 @@ struct State {
     std::mutex queueMutex;
     std::vector<Entry> queue;
     std::atomic<bool> echo{true};
-    std::mutex mainMutex;
-    std::thread::id mainThread{};
-    bool mainSet = false;
+    // The main thread's id, or the default id while none is known: read without a lock on
+    // every entry.
+    std::atomic<std::thread::id> mainThread{};
+    // Echoed text not yet written, and the stream it goes to. Main thread only: entries reach
+    // the echo only where they are delivered.
+    std::string pending;
+    FILE* pendingStream = nullptr;
 };
+static_assert(std::atomic<std::thread::id>::is_always_lock_free);
+
+// A frame of the client's busiest lines stays well below this; past it the text is written at
+// once, so a flood never holds much memory.
+constexpr std::size_t kMaxPendingBytes = 64u * 1024u;
+
+void WritePending(State& state) {
+    if (state.pending.empty() || !state.pendingStream) return;
+    std::fwrite(state.pending.data(), 1, state.pending.size(), state.pendingStream);
+    std::fflush(state.pendingStream);
+    state.pending.clear();
+}
+
+State*& StatePointer() {
+    static State* state = nullptr;
+    return state;
+}
+
+void FlushAtExit() {
+    // exit() runs this on the thread that called it, the main thread in the client.
+    if (State* state = StatePointer()) WritePending(*state);
+}
 
 State& GetState() {
-    static State* state = new State();  // never destroyed: logging may happen during static teardown
+    static State* state = [] {
+        auto* created = new State();  // never destroyed: logging may happen during static teardown
+        StatePointer() = created;
+        std::atexit(&FlushAtExit);
+        return created;
+    }();
     return *state;
 }
 
@@ -43,27 +76,39 @@ std::string Demangle(const char* name) {
     return result;
 }
 
-void Echo(const Entry& entry) {
-    if (!GetState().echo.load(std::memory_order_relaxed)) return;
-    FILE* out = entry.type == LogType::Log ? stdout : stderr;
-    const char* prefix = "";
-    switch (entry.type) {
+// Lines are formatted into a buffer and written once a frame (`Log::Flush`), at once for an
+// error, an assertion or an exception, and at exit; the text is cut at a NUL as a C string is.
+void Echo(const std::string& message, const std::string& stackTrace, LogType type) {
+    State& state = GetState();
+    if (!state.echo.load(std::memory_order_relaxed)) return;
+    FILE* out = type == LogType::Log ? stdout : stderr;
+    std::string_view prefix;
+    switch (type) {
         case LogType::Error: prefix = "ERROR "; break;
         case LogType::Assert: prefix = "ASSERT "; break;
         case LogType::Warning: prefix = "WARNING "; break;
         case LogType::Exception: prefix = "EXCEPTION "; break;
         case LogType::Log: break;
     }
-    std::fprintf(out, "%s%s\n", prefix, entry.message.c_str());
-    if (entry.type == LogType::Exception && !entry.stackTrace.empty()) {
-        std::fprintf(out, "%s\n", entry.stackTrace.c_str());
+    // The two streams may share a terminal: keep their lines in order.
+    if (state.pendingStream != out) {
+        WritePending(state);
+        state.pendingStream = out;
     }
-    std::fflush(out);
+    state.pending += prefix;
+    state.pending += std::string_view(message.c_str());
+    state.pending += '\n';
+    if (type == LogType::Exception && !stackTrace.empty()) {
+        state.pending += std::string_view(stackTrace.c_str());
+        state.pending += '\n';
+    }
+    const bool urgent = type == LogType::Error || type == LogType::Assert || type == LogType::Exception;
+    if (urgent || state.pending.size() >= kMaxPendingBytes) WritePending(state);
 }
 
-void Deliver(const Entry& entry) {
-    Echo(entry);
-    GetState().event.Invoke(entry.message, entry.stackTrace, entry.type);
+void Deliver(const std::string& message, const std::string& stackTrace, LogType type) {
+    Echo(message, stackTrace, type);
+    GetState().event.Invoke(message, stackTrace, type);
 }
 
 }  // namespace
@@ -118,13 +163,19 @@ std::string Log::Describe(std::exception_ptr exception) {
 }
 
 void Log::Write(LogType type, std::string_view message, std::string_view stackTrace) {
-    Entry entry{std::string(message), std::string(stackTrace), type};
     if (IsMainThread()) {
-        Deliver(entry);
-    } else {
-        std::lock_guard lock(GetState().queueMutex);
-        GetState().queue.push_back(std::move(entry));
+        static const std::string kNoStackTrace;
+        const std::string text(message);
+        if (stackTrace.empty()) {
+            Deliver(text, kNoStackTrace, type);
+        } else {
+            Deliver(text, std::string(stackTrace), type);
+        }
+        return;
     }
+    Entry entry{std::string(message), std::string(stackTrace), type};
+    std::lock_guard lock(GetState().queueMutex);
+    GetState().queue.push_back(std::move(entry));
 }
 
 Log::MessageEvent& Log::MessageReceived() { return GetState().event; }
@@ -135,27 +186,35 @@ void Log::DeliverQueued() {
         std::lock_guard lock(GetState().queueMutex);
         entries.swap(GetState().queue);
     }
-    for (const auto& entry : entries) Deliver(entry);
+    for (const auto& entry : entries) Deliver(entry.message, entry.stackTrace, entry.type);
+    Flush();
+}
+
+void Log::Flush() {
+    if (IsMainThread()) WritePending(GetState());
 }
 
 void Log::SetMainThread() {
     auto& state = GetState();
-    std::lock_guard lock(state.mainMutex);
-    state.mainThread = std::this_thread::get_id();
-    state.mainSet = true;
+    if (IsMainThread()) WritePending(state);  // text buffered by the old main thread
+    state.mainThread.store(std::this_thread::get_id(), std::memory_order_release);
 }
 
 bool Log::IsMainThread() {
     auto& state = GetState();
-    std::lock_guard lock(state.mainMutex);
-    if (!state.mainSet) {
-        state.mainThread = std::this_thread::get_id();
-        state.mainSet = true;
+    const std::thread::id self = std::this_thread::get_id();
+    std::thread::id main = state.mainThread.load(std::memory_order_acquire);
+    if (main == std::thread::id{}) {
+        // The first thread to ask becomes the main thread.
+        if (state.mainThread.compare_exchange_strong(main, self, std::memory_order_acq_rel)) return true;
     }
-    return state.mainThread == std::this_thread::get_id();
+    return main == self;
 }
 
-void Log::SetEcho(bool echo) { GetState().echo.store(echo, std::memory_order_relaxed); }
+void Log::SetEcho(bool echo) {
+    if (!echo) Flush();
+    GetState().echo.store(echo, std::memory_order_relaxed);
+}
 
 std::string Log::CaptureStackTrace(int skipFrames) {
     void* frames[64];

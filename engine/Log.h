@@ -25,7 +25,7 @@ enum class LogType : int {
 /// Static log facade.
 ///
 /// Threads: the entry points may be called from any thread. Entries written on the main thread
-/// are delivered at once; entries from other threads are queued and delivered by `DeliverQueued`,
+/// are delivered to the observers at once (the echo to the terminal is buffered, see `Flush`); entries from other threads are queued and delivered by `DeliverQueued`,
 /// which the frame loop calls every frame on the main thread. Observers therefore always run on
 /// the main thread.
 class Log final {
@@ -57,14 +57,19 @@ public:
     /// The observers. Subscribe and unsubscribe on the main thread only.
     static MessageEvent& MessageReceived();
 
-    /// Delivers entries queued by other threads. Main thread only.
+    /// Delivers entries queued by other threads, then writes the echo (`Flush`). Main thread only.
     static void DeliverQueued();
+    /// Writes the echoed lines still buffered. The echo is written once a frame (the player calls
+    /// this at the end of every frame), at once for an error, an assertion or an exception entry,
+    /// and at exit. Main thread only; elsewhere it does nothing.
+    static void Flush();
 
     /// Marks the calling thread as the main thread (the first thread to log is, by default).
     static void SetMainThread();
     [[nodiscard]] static bool IsMainThread();
 
     /// Whether entries are also written to standard output (on by default; tests turn it off).
+    /// Turning it off writes what is buffered first.
     static void SetEcho(bool echo);
 
     /// The current stack as text, one frame per line.

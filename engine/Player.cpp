@@ -52,6 +52,8 @@ void Player::RunFrame() {
     m_inFrame = true;
     for (int stage = 0; stage < kFrameStageCount; ++stage) RunStage(static_cast<FrameStage>(stage));
     m_inFrame = false;
+    // The frame's log lines reach the terminal together.
+    Log::Flush();
 }
 
 void Player::RunFrames(int count) {

@@ -3,6 +3,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <string>
 
 #include "core/actions/ActionQueue.h"
@@ -41,7 +45,35 @@ void BM_ActionQueueEnqueueAndRun(benchmark::State& state) {
     benchmark::DoNotOptimize(ran);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_ActionQueueEnqueueAndRun)->Arg(8)->Arg(64);
+BENCHMARK(BM_ActionQueueEnqueueAndRun)->Arg(8)->Arg(64)->Arg(512);
+
+// One log line on the main thread with the echo on (to /dev/null, as a terminal would take it)
+// and one observer: formatting into the echo buffer, written once per 1,000 lines as a frame would.
+void BM_LogLineEchoed(benchmark::State& state) {
+    std::fflush(stdout);
+    const int saved = ::dup(1);
+    const int devNull = ::open("/dev/null", O_WRONLY);
+    ::dup2(devNull, 1);
+    Engine::Log::SetMainThread();
+    Engine::Log::SetEcho(true);
+    std::size_t seen = 0;
+    const auto id = Engine::Log::MessageReceived().Subscribe(
+        [&seen](const std::string& message, const std::string&, Engine::LogType) { seen += message.size(); });
+    int line = 0;
+    for (auto _ : state) {
+        Engine::Log::InfoF("[ServerClient] Aspect #{0} updated: coins 1500 -> 1750", line);
+        if (++line % 1000 == 0) Engine::Log::Flush();
+    }
+    Engine::Log::Flush();
+    Engine::Log::MessageReceived().Unsubscribe(id);
+    Engine::Log::SetEcho(false);
+    ::dup2(saved, 1);
+    ::close(saved);
+    ::close(devNull);
+    benchmark::DoNotOptimize(seen);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_LogLineEchoed);
 
 // A full buffer: every new line evicts the oldest.
 void BM_LogBufferFullEviction(benchmark::State& state) {
