@@ -1,6 +1,7 @@
 #include "core/actions/ActionQueue.h"
 
 #include <exception>
+#include <iterator>
 #include <utility>
 
 #include "core/counters/Counters.h"
@@ -12,11 +13,8 @@ ActionQueue::ActionQueue(Counters& counters) : counters(counters) {}
 
 void ActionQueue::Enqueue(std::int32_t priority, CounterQuery conditions, std::function<void()> action) {
     if (!action) return;
-    // From the end, find the first item that runs before or together with the new one.
-    std::size_t insertAt = popupQueue.size();
-    while (insertAt > 0 && popupQueue[insertAt - 1].priority < priority) --insertAt;
-    popupQueue.insert(popupQueue.begin() + static_cast<std::ptrdiff_t>(insertAt),
-                      ActionQueueItem{priority, std::move(conditions), std::move(action)});
+    popupQueue[priority].push_back(ActionQueueItem{priority, std::move(conditions), std::move(action)});
+    ++count;
 }
 
 void ActionQueue::Enqueue(CounterQuery conditions, std::function<void()> action) {
@@ -24,24 +22,52 @@ void ActionQueue::Enqueue(CounterQuery conditions, std::function<void()> action)
 }
 
 void ActionQueue::Bump() {
-    // The list may change under the running actions (enqueue, clear): index it as it now stands.
-    std::size_t position = 0;
-    while (position < popupQueue.size()) {
-        if (!counters.Query(popupQueue[position].conditions)) {
-            ++position;
-            continue;
+    // Lists are never erased and items never move while a bump runs: an action may enqueue
+    // (appending behind, or into a list of another priority) or clear (emptying the lists), and
+    // the walk goes on by list and index as the queue then stands.
+    ++bumping;
+    for (auto list = popupQueue.begin(); list != popupQueue.end(); ++list) {
+        for (std::size_t index = 0; index < list->second.size(); ++index) {
+            ActionQueueItem& item = list->second[index];
+            if (!item.action || !counters.Query(item.conditions)) continue;
+            std::function<void()> action = std::move(item.action);
+            item.action = nullptr;
+            --count;
+            holes = true;
+            const std::uint64_t clearsBefore = clears;
+            try {
+                action();
+            } catch (...) {
+                // One failing action must not hold back the rest; the log entry opens the panic pop-up.
+                Engine::Log::Exception(std::current_exception());
+            }
+            // Emptied under the action: whatever this list holds now was queued behind it.
+            if (clears != clearsBefore) index = static_cast<std::size_t>(-1);
         }
-        std::function<void()> action = std::move(popupQueue[position].action);
-        popupQueue.erase(popupQueue.begin() + static_cast<std::ptrdiff_t>(position));
-        try {
-            action();
-        } catch (...) {
-            // One failing action must not hold back the rest; the log entry opens the panic pop-up.
-            Engine::Log::Exception(std::current_exception());
-        }
+    }
+    if (--bumping == 0 && holes) Compact();
+}
+
+void ActionQueue::Clear() {
+    ++clears;
+    count = 0;
+    if (bumping > 0) {
+        for (auto& [priority, items] : popupQueue) items.clear();
+    } else {
+        popupQueue.clear();
     }
 }
 
-void ActionQueue::Clear() { popupQueue.clear(); }
+void ActionQueue::Compact() {
+    holes = false;
+    // The game uses a handful of priorities: their empty lists stay, with their room, unless
+    // unusually many have gathered.
+    constexpr std::size_t kKeptLists = 32;
+    const bool dropEmpty = popupQueue.size() > kKeptLists;
+    for (auto list = popupQueue.begin(); list != popupQueue.end();) {
+        std::erase_if(list->second, [](const ActionQueueItem& item) { return !item.action; });
+        list = dropEmpty && list->second.empty() ? popupQueue.erase(list) : std::next(list);
+    }
+}
 
 }  // namespace Varko::Core

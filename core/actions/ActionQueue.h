@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "core/actions/ActionPriority.h"
@@ -27,6 +28,11 @@ class Counters;
 ///   in the same bump, one inserted in front of it waits for the next bump.
 /// - An action that throws is logged as an exception and the bump goes on with the next item.
 ///
+/// The queue is one first-in-first-out list per priority, the lists ordered by priority: an
+/// enqueue costs a lookup among the few priorities in use, and a bump one pass over the items,
+/// whatever the length of the queue. An item that ran leaves a hole that the end of the bump
+/// closes, so the positions of the items do not move under a running action.
+///
 /// Made once by the game context over the shared counters; main thread only.
 class ActionQueue final {
 public:
@@ -47,11 +53,21 @@ public:
     void Clear();
 
     /// The number of queued actions.
-    [[nodiscard]] std::size_t Count() const { return popupQueue.size(); }
+    [[nodiscard]] std::size_t Count() const { return count; }
 
 private:
+    /// Closes the holes left by the items that ran, and drops empty lists.
+    void Compact();
+
     Counters& counters;
-    std::vector<ActionQueueItem> popupQueue;
+    /// Higher priorities first; an item whose action is empty has run (a hole).
+    std::map<std::int32_t, std::vector<ActionQueueItem>, std::greater<>> popupQueue;
+    std::size_t count = 0;
+    /// Bumps running (an action may bump); holes are closed when the outermost one ends.
+    int bumping = 0;
+    bool holes = false;
+    /// Counts `Clear` calls, so a bump sees that the queue was emptied under an action.
+    std::uint64_t clears = 0;
 };
 
 }  // namespace Varko::Core

@@ -77,6 +77,25 @@ TEST(ActionQueue, RunsByPriorityAndCondition) {
              }));
          },
          "a", "ab"},
+        {"an action that clears and enqueues: the new item runs in the same bump, the cleared ones never",
+         [](Fixture& f) {
+             f.queue.Enqueue(5, CounterQuery::EMPTY, f.Mark('a', [&f] {
+                 f.queue.Clear();
+                 f.queue.Enqueue(5, CounterQuery::EMPTY, f.Mark('b'));
+                 f.queue.Enqueue(9, CounterQuery::EMPTY, f.Mark('c'));
+             }));
+             f.queue.Enqueue(5, CounterQuery::EMPTY, f.Mark('x'));
+             f.queue.Enqueue(1, CounterQuery::EMPTY, f.Mark('y'));
+         },
+         // c went in front of the running item: it waits for the next bump.
+         "ab", "abc"},
+        {"an action that bumps runs the items behind it once",
+         [](Fixture& f) {
+             f.queue.Enqueue(5, CounterQuery::EMPTY, f.Mark('a', [&f] { f.queue.Bump(); }));
+             f.queue.Enqueue(5, CounterQuery::EMPTY, f.Mark('b'));
+             f.queue.Enqueue(1, CounterQuery::EMPTY, f.Mark('c'));
+         },
+         "abc", "abc"},
         {"an item whose condition never holds stays queued",
          [](Fixture& f) { f.queue.Enqueue(kNever, f.Mark('n')); }, "", ""},
         {"an empty action is ignored",
