@@ -38,9 +38,17 @@ struct Transfer {
     }
 };
 
+/// A finished request waiting for its callback.
+struct Done {
+    std::unique_ptr<Transfer> transfer;
+    HttpResult result;
+};
+
 struct Queue {
     CURLM* multi = nullptr;
     std::map<HttpRequestId, std::unique_ptr<Transfer>> transfers;
+    // Finished by `Advance`, delivered by the next `Poll`.
+    std::vector<Done> finished;
     HttpRequestId lastId = 0;
     bool polling = false;
 
@@ -285,16 +293,13 @@ HttpRequestId Http::Send(HttpRequest request, HttpCallback callback) {
     return id;
 }
 
-void Http::Poll() {
-    Queue& queue = GetQueue();
-    if (queue.polling || queue.transfers.empty()) return;
-    queue.polling = true;
-    struct Done {
-        std::unique_ptr<Transfer> transfer;
-        HttpResult result;
-    };
-    std::vector<Done> done;
+namespace {
 
+// Rounds of curl_multi_perform in one call at most, so one call never holds the frame long.
+constexpr int kMaxPerformRounds = 16;
+
+// Moves requests refused up front, then every transfer curl reports done, to `done`.
+void Collect(Queue& queue, std::vector<Done>& done) {
     // Requests refused up front complete first, in the order they were sent.
     for (auto it = queue.transfers.begin(); it != queue.transfers.end();) {
         if (it->second->earlyError != HttpErrorKind::None) {
@@ -305,7 +310,8 @@ void Http::Poll() {
             ++it;
         }
     }
-    if (queue.multi) {
+    if (!queue.multi) return;
+    for (int round = 0; round < kMaxPerformRounds; ++round) {
         int running = 0;
         curl_multi_perform(queue.multi, &running);
         int left = 0;
@@ -321,13 +327,42 @@ void Http::Poll() {
             done.push_back(Done{std::move(it->second), std::move(result)});
             queue.transfers.erase(it);
         }
+        if (running == 0) break;
+        // Another round only while a socket is ready now (a connect that completed, an answer
+        // that arrived): never waits.
+        int ready = 0;
+        if (curl_multi_wait(queue.multi, nullptr, 0, 0, &ready) != CURLM_OK || ready == 0) break;
     }
+}
+
+}  // namespace
+
+void Http::Poll() {
+    Queue& queue = GetQueue();
+    if (queue.polling || (queue.transfers.empty() && queue.finished.empty())) return;
+    queue.polling = true;
+    std::vector<Done> done = std::move(queue.finished);
+    queue.finished.clear();
+    Collect(queue, done);
     queue.polling = false;
     // Callbacks run last, so one that sends, polls or aborts sees a consistent queue.
     for (auto& entry : done) Deliver(*entry.transfer, std::move(entry.result));
 }
 
-bool Http::IsInFlight(HttpRequestId id) { return GetQueue().transfers.count(id) != 0; }
+void Http::Advance() {
+    Queue& queue = GetQueue();
+    if (queue.polling || queue.transfers.empty()) return;
+    queue.polling = true;
+    Collect(queue, queue.finished);
+    queue.polling = false;
+}
+
+bool Http::IsInFlight(HttpRequestId id) {
+    const Queue& queue = GetQueue();
+    if (queue.transfers.count(id) != 0) return true;
+    return std::any_of(queue.finished.begin(), queue.finished.end(),
+                       [id](const Done& entry) { return entry.transfer->id == id; });
+}
 
 float Http::Progress(HttpRequestId id) {
     Queue& queue = GetQueue();
@@ -344,7 +379,7 @@ float Http::Progress(HttpRequestId id) {
     return static_cast<float>(std::min(1.0, static_cast<double>(received) / static_cast<double>(expected)));
 }
 
-std::size_t Http::InFlightCount() { return GetQueue().transfers.size(); }
+std::size_t Http::InFlightCount() { return GetQueue().transfers.size() + GetQueue().finished.size(); }
 
 void Http::AbortAll() {
     Queue& queue = GetQueue();
@@ -353,6 +388,9 @@ void Http::AbortAll() {
     for (auto& [id, transfer] : transfers) {
         if (transfer->easy && queue.multi) curl_multi_remove_handle(queue.multi, transfer->easy);
     }
+    // Finished but not delivered yet: still in flight for their callers.
+    for (auto& entry : queue.finished) transfers.emplace(entry.transfer->id, std::move(entry.transfer));
+    queue.finished.clear();
     for (auto& [id, transfer] : transfers) {
         HttpResult result;
         result.error = HttpErrorKind::Aborted;

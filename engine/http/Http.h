@@ -90,6 +90,11 @@ using HttpCallback = std::function<void(HttpResult&&)>;
 /// - `Poll` advances every transfer without blocking and then runs the callbacks of the requests
 ///   that finished, in completion order. A callback that throws is logged as an exception and
 ///   the others still run. Requests sent from a callback start at the next `Poll`.
+/// - Advancing drives curl until no socket has anything more to give at that moment (bounded
+///   rounds), so a connect, the request and an answer already waiting all go in one call.
+///   `Advance` does the same without running callbacks: at the end of a frame it sends the
+///   frame's new requests, so their answers arrive while the loop sleeps and reach their callers
+///   at the start of the next frame.
 /// - Main thread only.
 class Http final {
 public:
@@ -103,9 +108,12 @@ public:
 
     /// Advances transfers and delivers finished results. The frame loop calls it every frame.
     static void Poll();
+    /// Advances transfers; what finishes is delivered by the next `Poll`.
+    static void Advance();
 
-    /// Attaches `Poll` to the player's early-update stage; the id detaches it again.
-    static SubscriptionId AttachTo(Player& player);
+    /// Attaches `Poll` to the player's early-update stage and `Advance` to its end of frame, for
+    /// the player's life.
+    static void AttachTo(Player& player);
 
     /// Whether the request has not been delivered yet.
     [[nodiscard]] static bool IsInFlight(HttpRequestId id);

@@ -5,8 +5,10 @@
 
 namespace Engine {
 
-SubscriptionId Http::AttachTo(Player& player) {
-    return player.AddStageCallback(FrameStage::EarlyUpdate, [] { Http::Poll(); });
+void Http::AttachTo(Player& player) {
+    player.AddStageCallback(FrameStage::EarlyUpdate, [] { Http::Poll(); });
+    // Requests sent during the frame leave now, not at the next frame's start.
+    player.AddStageCallback(FrameStage::EndOfFrame, [] { Http::Advance(); });
 }
 
 }  // namespace Engine

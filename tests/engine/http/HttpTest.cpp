@@ -288,6 +288,33 @@ TEST_F(HttpTest, AttachedPlayerDeliversDuringEarlyUpdate) {
     EXPECT_EQ(*stage, Engine::FrameStage::EarlyUpdate);
 }
 
+// The request leaves at the end of the frame that sends it, and its answer, arriving while the
+// loop sleeps, reaches the caller at the start of the next frame.
+TEST_F(HttpTest, LoopbackGetCompletesInTheFrameAfterItIsSent) {
+    auto clock = std::make_shared<Engine::ManualClock>();
+    Engine::Player player(clock);
+    Http::AttachTo(player);
+    int frame = 0;
+    int sentIn = -1;
+    int completedIn = -1;
+    player.AddStageCallback(Engine::FrameStage::Update, [&] {
+        if (frame != 2) return;
+        sentIn = frame;
+        Http::Send(HttpRequest::Get(m_server.Url("/hello?q=1")), [&](HttpResult&& result) {
+            EXPECT_TRUE(result.Ok()) << result.errorText;
+            completedIn = frame;
+        });
+    });
+    for (frame = 1; frame <= 5 && completedIn < 0; ++frame) {
+        clock->Advance(1.0 / 30.0);
+        player.RunFrame();
+        // The pause between two frames of the real loop, long enough for a loopback answer.
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    EXPECT_EQ(sentIn, 2);
+    EXPECT_EQ(completedIn, 3);
+}
+
 TEST(EscapeURL, EscapesEverythingButUnreservedCharacters) {
     struct Case {
         const char* text;
