@@ -151,16 +151,13 @@ protected:
     /// The new place opens from nothing.
     void SetItemSizes() override {
         Base::SetItemSizes();
-        if (IsMoving()) this->itemSizes.at(static_cast<std::size_t>(animatedItemIndex)) = 0;
+        if (IsMoving()) this->SetItemSize(animatedItemIndex, 0);
     }
 
     /// The old place also holds the room of the closing gap.
-    float GetVisibleItemsSize(int index) override {
-        float size = Base::GetVisibleItemsSize(index);
-        if (IsMoving() && index == animatedFromItemIndex) {
-            size += this->spacing + this->itemSize * (1 - animationProgress);
-        }
-        return size;
+    [[nodiscard]] typename Base::ExtraItemRoom GetExtraItemRoom() const override {
+        if (!IsMoving()) return {};
+        return {animatedFromItemIndex, this->spacing + this->itemSize * (1 - animationProgress)};
     }
 
     /// Rows the entry has not passed yet show their old rank.
@@ -217,7 +214,7 @@ protected:
     void SetAnimationProgress(float value) {
         animationProgress = value;
         if (animatedItemIndex >= 0) {
-            this->itemSizes.at(static_cast<std::size_t>(animatedItemIndex)) = this->itemSize * value;
+            this->SetItemSize(animatedItemIndex, this->itemSize * value);
             if (W* slot = this->GetWidget(animatedItemIndex)) {
                 if (auto* rect = Engine::RectTransform::Of(slot->GetGameObject())) this->SetSize(*rect, this->itemSize * value);
             }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/lists/IListWidget.h"
+#include "core/lists/PrefixSums.h"
 #include "core/lists/ScrollableWidgetListBehaviour.h"
 #include "core/lists/WidgetListWithPool.h"
 #include "engine/tween/Tween.h"
@@ -88,7 +89,8 @@ void LogNoWidgetComponent();
 /// and every change it makes, it works out which items fall in the visible window, keeps exactly
 /// one widget for each of them (from a `WidgetListWithPool`), and lets two spacers ("begin" and
 /// "end") stand for the rows before and after them, so that the content has its full length. The
-/// window is found by a walk over the item sizes on every update; no running sums are kept.
+/// running sums of the item sizes are kept up to date as sizes change, so finding the window and
+/// sizing the spacers cost O(log n) per update, not a walk over the list.
 ///
 /// With `showMyWidget` it shows a pinned copy of the player's own row at the far edge of the view
 /// while that row lies beyond it, scaled and shadowed by how far it lies out.
@@ -265,7 +267,7 @@ public:
     /// Drops item `index`'s size entry and its widget (when it has one), then updates the window.
     void RemoveView(int index) {
         if (index < 0 || index >= static_cast<int>(itemSizes.size())) throw std::out_of_range("RemoveView");
-        itemSizes.erase(itemSizes.begin() + index);
+        EraseItemSize(index);
         if (view) view->RemoveAt(index - firstVisibleItemIndex);
         UpdateView();
     }
@@ -297,14 +299,14 @@ public:
         }
         onValueChanged = 0;
         model = nullptr;
-        itemSizes.clear();
+        ClearItemSizes();
         if (view) view->Dispose();
     }
 
     /// Unbinds: no model, no sizes, every widget back to the pool, window at the start, no own row.
     virtual void Reset() {
         model = nullptr;
-        itemSizes.clear();
+        ClearItemSizes();
         if (view) view->Reset();
         firstVisibleItemIndex = 0;
         myItemIndex = -1;
@@ -314,10 +316,40 @@ protected:
     // Overridable steps ----------------------------------------------------------------------------
 
     /// One nominal size per model item.
-    virtual void SetItemSizes() { itemSizes.assign(static_cast<std::size_t>(Count()), itemSize); }
+    virtual void SetItemSizes() { AssignItemSizes(static_cast<std::size_t>(Count()), itemSize); }
 
-    /// The room item `index` takes in the window walk.
-    virtual float GetVisibleItemsSize(int index) { return itemSizes.at(static_cast<std::size_t>(index)) + spacing; }
+    /// Room that one item takes in the window beyond its size and spacing: (index, room), or an
+    /// index of -1 for none.
+    struct ExtraItemRoom {
+        int index = -1;
+        float room = 0;
+    };
+    [[nodiscard]] virtual ExtraItemRoom GetExtraItemRoom() const { return {}; }
+
+    /// The room item `index` takes in the window: its size, the spacing and any extra room.
+    [[nodiscard]] float GetVisibleItemsSize(int index) const {
+        const ExtraItemRoom extra = GetExtraItemRoom();
+        return itemSizes.at(static_cast<std::size_t>(index)) + spacing + (extra.index == index ? extra.room : 0.0F);
+    }
+
+    // Item sizes: every change goes through these, which keep the running sums in step.
+    void AssignItemSizes(std::size_t count, float size) {
+        itemSizes.assign(count, size);
+        m_sizeSums.Assign(itemSizes);
+    }
+    void SetItemSize(int index, float size) {
+        float& current = itemSizes.at(static_cast<std::size_t>(index));
+        m_sizeSums.Add(static_cast<std::size_t>(index), static_cast<double>(size) - static_cast<double>(current));
+        current = size;
+    }
+    void EraseItemSize(int index) {
+        itemSizes.erase(itemSizes.begin() + index);
+        m_sizeSums.Assign(itemSizes);
+    }
+    void ClearItemSizes() {
+        itemSizes.clear();
+        m_sizeSums.Assign(itemSizes);
+    }
 
     /// Prepares a new widget for item `index`: its rank, then its size along the axis.
     virtual void UpdateWidgetView(W& widget, int index) {
@@ -487,7 +519,7 @@ protected:
 
     /// Shrinks item `index` to (1 - value) of the nominal size, widget included, and re-lays out.
     void SetHideProgress(int index, float value) {
-        itemSizes.at(static_cast<std::size_t>(index)) = (1 - value) * itemSize;
+        SetItemSize(index, (1 - value) * itemSize);
         if (W* widget = GetWidget(index)) {
             if (auto* rect = Engine::RectTransform::Of(widget->GetGameObject())) {
                 SetSize(*rect, itemSizes[static_cast<std::size_t>(index)]);
@@ -521,19 +553,40 @@ protected:
     float GetItemsSize(int from, int to) const {
         if (from == to) return 0;
         if (from < 0 || to < from || to > static_cast<int>(itemSizes.size())) throw std::out_of_range("GetItemsSize");
-        float total = spacing * static_cast<float>(to - from - 1);
-        for (int i = from; i < to; ++i) total += itemSizes[static_cast<std::size_t>(i)];
-        return total;
+        const double sizes = m_sizeSums.Sum(static_cast<std::size_t>(to)) - m_sizeSums.Sum(static_cast<std::size_t>(from));
+        return static_cast<float>(sizes + static_cast<double>(spacing) * static_cast<double>(to - from - 1));
     }
 
     /// The first item whose room reaches `position` (an item ending exactly there counts); the
     /// last item when the position lies past the end, 0 without items.
-    int GetVisibleItemIndex(float position) {
+    int GetVisibleItemIndex(float position) const {
         const int count = static_cast<int>(itemSizes.size());
-        for (int index = 0; index < count; ++index) {
-            position -= GetVisibleItemsSize(index);
-            if (position <= 0) return index;
+        const ExtraItemRoom extra = GetExtraItemRoom();
+        if (spacing < 0 || extra.room < 0) {
+            // Rooms may be negative, so their running sum may fall: walk as the rooms come.
+            for (int index = 0; index < count; ++index) {
+                position -= GetVisibleItemsSize(index);
+                if (position <= 0) return index;
+            }
+            return Count() > 0 ? Count() - 1 : 0;
         }
+        // The room of the first `m` items; it never falls as `m` grows.
+        auto roomOfFirst = [&](int m) {
+            double room = m_sizeSums.Sum(static_cast<std::size_t>(m)) + static_cast<double>(spacing) * m;
+            if (extra.index >= 0 && extra.index < m) room += extra.room;
+            return room;
+        };
+        int low = 1;
+        int high = count + 1;  // the first m whose room reaches the position, in [low, high]
+        while (low < high) {
+            const int middle = low + (high - low) / 2;
+            if (roomOfFirst(middle) >= static_cast<double>(position)) {
+                high = middle;
+            } else {
+                low = middle + 1;
+            }
+        }
+        if (low <= count) return low - 1;
         return Count() > 0 ? Count() - 1 : 0;
     }
 
@@ -595,6 +648,7 @@ protected:
     Engine::Ref<Engine::Image> myShadow;
     int myItemIndex = -1;
     Engine::Ref<ScrollableWidgetListBehaviour> behaviour;
+    /// One size per item; changed only through the item-size functions, which keep the sums.
     std::vector<float> itemSizes;
     std::vector<std::shared_ptr<Engine::Sequence>> tweenSequences;
     float padding2 = 0;
@@ -627,6 +681,8 @@ private:
 
     Engine::SubscriptionId m_sizeSubscription = 0;
     std::vector<Engine::SubscriptionId> m_queuedSteps;
+    /// Running sums of `itemSizes`.
+    PrefixSums m_sizeSums;
 };
 
 }  // namespace Varko::Framework
