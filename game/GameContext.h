@@ -16,6 +16,7 @@
 #include "widgets/WidgetContext.h"
 #include "widgets/ads/AdsViewContext.h"
 #include "progression/tutorial/TutorialViewContext.h"
+#include "locations/build/IFastRepairContext.h"
 #include "locations/model/ILocationsViewContext.h"
 #include "core/views/framework/IViewContext.h"
 #include "hud/navigation/NavigationViewContext.h"
@@ -184,7 +185,8 @@ class GameContext final : public Framework::IRequire,
                           public Ads::IAdsViewContext,
                           public Tutorial::IProgressionViewContext,
                           public Navigation::INavigationViewContext,
-                          public Locations::ILocationsViewContext {
+                          public Locations::ILocationsViewContext,
+                          public Locations::IFastRepairContext {
 public:
     /// Called after each row of the construction table with its number and field name (tests
     /// register probes between rows to observe the handler order).
@@ -242,7 +244,7 @@ public:
     [[nodiscard]] Navigation::NavigationManager& NavigationManager() const;
     /// The shop's window factory as other features open it (HUD, main menu, locations); null
     /// until the shop exists.
-    [[nodiscard]] Features::IShopWindows* ShopWindowsOrNull() const;
+    [[nodiscard]] Features::IShopWindows* ShopWindowsOrNull() const override;
     [[nodiscard]] Audio::AudioController& Audio() const;
     [[nodiscard]] Vibration::VibrationController& Vibration() const;
     [[nodiscard]] Focus::FocusManager& FocusManager() const;
@@ -308,6 +310,8 @@ public:
     [[nodiscard]] Engine::RoutineHost* RoutineHostOrNull() override;
     [[nodiscard]] Core::PopUpFactory* PopUpFactoryOrNull() override { return popUpFactory.get(); }
     [[nodiscard]] Locations::LocationShieldList* LocationShieldListOrNull() override { return locationShieldList.get(); }
+    [[nodiscard]] Locations::LocationManager* LocationManagerOrNull() override { return locationManager.get(); }
+    [[nodiscard]] Features::IPlayerData* FeaturePlayerDataOrNull() override { return shopPlayerData.get(); }
 
     // Modules and report ---------------------------------------------------------------------------------
     bool Require(std::type_index type, Framework::IModule*& module) override;
