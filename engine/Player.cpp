@@ -8,6 +8,7 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/routines/MainThread.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/EventTrigger.h"
@@ -126,8 +127,10 @@ void Player::RunStage(FrameStage stage) {
             RunCallbacks(stage);
             Guarded([] { SceneAccess::RunEndOfFrame(); });
             return;
-        case FrameStage::Initialization:
         case FrameStage::Simulation:
+            Guarded([] { Physics2D::Step(); });
+            break;
+        case FrameStage::Initialization:
         case FrameStage::Tweens:
         case FrameStage::Presentation:
             break;

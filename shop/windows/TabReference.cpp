@@ -4,6 +4,8 @@
 
 namespace Varko::Shop {
 
+void TabReference::OnCloned(const Engine::CloneMap& map) { tabView = map.Map(tabView); }
+
 bool TabReference::Selected() const {
     const TabView* tab = tabView.Get();
     return tab != nullptr && tab->Selected();

@@ -11,7 +11,7 @@ class TabView;
 class TabReference final : public Engine::Component {
 public:
     ENGINE_CLONEABLE(TabReference)
-    void OnCloned(const Engine::CloneMap& map) override { tabView = map.Map(tabView); }
+    void OnCloned(const Engine::CloneMap& map) override;
 
     /// The referenced tab exists and is selected.
     [[nodiscard]] bool Selected() const;

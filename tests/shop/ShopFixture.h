@@ -88,9 +88,24 @@ public:
     std::int64_t GetConsumableItemCount(std::int32_t) const override { return 0; }
 };
 
+/// No bonus runs until a test adds one to `running` (and raises the registry's events itself).
 class NoBonuses final : public Varko::Features::IBonusHolder {
 public:
-    bool HasBonus(BrisenKovald::Enums::BonusType) const override { return false; }
+    bool HasBonus(BrisenKovald::Enums::BonusType type) const override { return TryGetOneBonus(type).has_value(); }
+    std::optional<Varko::Features::BonusInfo> TryGetOneBonus(BrisenKovald::Enums::BonusType type) const override {
+        for (const auto& bonus : running) {
+            if (bonus.Type == type) return bonus;
+        }
+        return std::nullopt;
+    }
+    std::vector<Varko::Features::BonusInfo> TryGetBonuses(BrisenKovald::Enums::BonusType type) const override {
+        std::vector<Varko::Features::BonusInfo> all;
+        for (const auto& bonus : running) {
+            if (bonus.Type == type) all.push_back(bonus);
+        }
+        return all;
+    }
+    std::vector<Varko::Features::BonusInfo> running;
 };
 
 class ShopTest : public FactoryTest {

@@ -23,6 +23,13 @@
 #include "shop/windows/SpecialShopPopup.h"
 #include "shop/windows/SpecialLotView.h"
 #include "shop/windows/TabView.h"
+#include "shop/windows/TabReference.h"
+#include "shop/windows/ShopPageTrigger.h"
+#include "shop/windows/FirstPurchaseBonusView.h"
+#include "shop/windows/ItemOrBonusWithDescView.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "widgets/items/BonusView.h"
 #include "tests/shop/ShopFixture.h"
 
 namespace VarkoTest {
@@ -66,7 +73,10 @@ protected:
         SendCatalog({
             {"energy_1", "shop.energy", "store.energy1", 0, 0, {"UseShopFactor:1"}, {{kEnergy, 1000}}},
             {"energy_2", "shop.energy", "store.energy2", 0, 0, {}, {{kEnergy, 2000}}},
-            {"coins_1", "shop.coins", "", kDiamonds, 500, {"More:25.9", "Off:0.5"}, {{kCoins, 5000}}},
+            {"coins_1", "shop.coins", "", kDiamonds, 500, {"More:25.9", "Off:0.5", "UseShopFactor:1"}, {{kCoins, 5}}},
+            {"energy_cheap_1", "shop.energy_cheap", "store.cheap1", 0, 0, {}, {{kEnergy, 1000}}},
+            {"energy_cheap_2", "shop.energy_cheap", "store.cheap2", 0, 0, {}, {{kEnergy, 2000}}},
+            {"energy_odd_1", "shop.energy_odd", "store.odd1", 0, 0, {}, {{kEnergy, 3000}}},
             {"repair_1", "shop.repair", "", kDiamonds, 10, {}, {{static_cast<std::int32_t>(ItemType::toolRepair), 1}}},
         });
         Frame(10);
@@ -261,6 +271,123 @@ TEST_F(ShopWindowsTest, DetailLotViewScalesTheCoinsIntoTheMainPack) {
     popup->OnBuy();
     Settle();
     EXPECT_EQ(calls, 1);
+}
+
+Varko::Shop::ShopPageView* Page(Varko::Shop::ShopPopup& popup, int index) {
+    return popup.GetPageObjectOrNull(index)->GetComponent<Varko::Shop::ShopPageView>();
+}
+
+TEST_F(ShopWindowsTest, ShopCostBonusSwapsTheEnergyLotsOnFirstShowOnlyWhenTheCountsMatch) {
+    Catalogue();
+    Varko::Features::BonusInfo cheaper;
+    cheaper.Type = BrisenKovald::Enums::BonusType::ShopCost;
+    cheaper.ShopCost = true;
+    cheaper.ReplaceEnergyGroup = "shop.energy_cheap";
+    bonuses.running = {cheaper};
+    Varko::Shop::ShopPopup* popup = Windows().ShowShopPopup(ShopPageType::Energy);
+    Step();
+    EXPECT_EQ((*Page(*popup, 1)->LotsOrNull())[0]->InternalId(), "energy_1");  // base lots until shown
+    Settle();
+    EXPECT_EQ(Page(*popup, 1)->LotGroupId(), "shop.energy_cheap");
+    EXPECT_EQ((*Page(*popup, 1)->LotsOrNull())[0]->InternalId(), "energy_cheap_1");
+
+    bonuses.running[0].ReplaceEnergyGroup = "shop.energy_odd";
+    bonuses.EvAdded.Invoke(BrisenKovald::Enums::BonusType::ShopCost);
+    EXPECT_TRUE(Logged("[InAppGroupView] [ChangeLots] Can't change group!"));
+    EXPECT_EQ((*Page(*popup, 1)->LotsOrNull())[0]->InternalId(), "energy_cheap_1");
+}
+
+TEST_F(ShopWindowsTest, ACoinsFactorChangeAnimatesOnlyTheCoinsPage) {
+    Catalogue();
+    Varko::Shop::ShopPopup* popup = Windows().ShowShopPopup(ShopPageType::Coins);
+    Settle();
+    PutShopItem({kCoins, 100});
+    EXPECT_DOUBLE_EQ(shop.GetGroupFactor(kCoins), 2.0);
+    auto* coinsLot = dynamic_cast<Varko::Shop::ShopLotView*>(Page(*popup, 0)->LotViews()[0]);
+    auto* energyLot = dynamic_cast<Varko::Shop::ShopLotView*>(Page(*popup, 1)->LotViews()[0]);
+    EXPECT_TRUE(coinsLot->Frozen());
+    EXPECT_DOUBLE_EQ(coinsLot->LotFactor(), 2.0);
+    EXPECT_FALSE(energyLot->Frozen());
+    EXPECT_DOUBLE_EQ(energyLot->LotFactor(), 1.0);
+    coinsLot->OnItemChange();
+    EXPECT_EQ(coinsLot->mainItemView->ItemCount(), 10000);
+}
+
+TEST_F(ShopWindowsTest, AnInAppPurchaseClosesTheWindowOnlyOnSuccess) {
+    Catalogue();
+    Varko::Shop::ShopPopup* popup = Windows().ShowShopPopup(ShopPageType::Energy);
+    Settle();
+    events.clear();
+    auto task = Windows().ShowShopAsync(ShopPageType::Energy);  // the open window: no second one
+    Page(*popup, 1)->LotViews()[0]->buyButton->Click();
+    EXPECT_EQ(events, (std::vector<std::string>{"payments:shop_energy:begin"}));
+    Status(PurchaseStatus::Reject, "energy_1");
+    Settle();
+    EXPECT_FALSE(popup->Result());
+    EXPECT_FALSE(popup->IsDestroyRequested());
+    Page(*popup, 1)->LotViews()[0]->buyButton->Click();
+    Status(PurchaseStatus::Success, "energy_1");
+    EXPECT_TRUE(popup->Result());
+    EXPECT_TRUE(std::find(events.begin(), events.end(), "payments:shop_energy:complete") != events.end());
+    Settle();
+    EXPECT_EQ(Find<Varko::Shop::ShopPopup>() == nullptr || Find<Varko::Shop::ShopPopup>() != popup, true);
+}
+
+TEST_F(ShopWindowsTest, TheSpecialShopBuysAGameCurrencyLotInGameAndClosesOnSuccess) {
+    Catalogue();
+    bool heard = false;
+    bool completed = false;
+    Varko::Shop::SpecialShopPopup* popup =
+        Windows().ShowSpecialShopPopupOrNull("shop.repair", "ui.shop.title.repair", 0, [&](bool result) {
+            heard = true;
+            completed = result;
+        });
+    Settle();
+    events.clear();
+    popup->groupView->LotViews()[0]->buyButton->Click();
+    EXPECT_EQ(events, (std::vector<std::string>{"payments:shop_repair:begin"}));
+    EXPECT_TRUE(shop.HasPendingPurchase("repair_1"));
+    Status(PurchaseStatus::InGameSuccess, "repair_1");
+    Settle();
+    EXPECT_TRUE(std::find(events.begin(), events.end(), "payments:shop_repair:complete") != events.end());
+    EXPECT_TRUE(heard);
+    EXPECT_TRUE(completed);
+}
+
+TEST_F(ShopWindowsTest, TabsFollowTheTriggerAreaAndTheWindowKeepsTheFirstSelectedPage) {
+    Catalogue();
+    Varko::Shop::ShopPopup* popup = Windows().ShowShopPopup(ShopPageType::Energy);
+    Settle();
+    Engine::GameObject* area = Engine::GameObject::Create("Area", &popup->GetGameObject());
+    area->AddComponent<Engine::BoxCollider2D>()->isTrigger = true;
+    area->AddComponent<Varko::Shop::View::ShopPageTrigger>();
+    for (int i = 0; i < 5; ++i) {
+        Engine::GameObject* page = popup->GetPageObjectOrNull(i);
+        page->GetTransform().localPosition.x = static_cast<float>(i) * 10.0F;
+        page->AddComponent<Engine::BoxCollider2D>();
+    }
+    popup->GetPageObjectOrNull(1)->GetTransform().localPosition.x = 30.0F;  // energy scrolled away
+    popup->GetPageObjectOrNull(2)->GetTransform().localPosition.x = 0.5F;   // diamonds and coins inside
+    Step();
+    const auto tab = [&](int i) { return popup->pageTabs[static_cast<std::size_t>(i)]->GetComponent<Varko::Shop::TabView>(); };
+    EXPECT_TRUE(tab(0)->Selected());
+    EXPECT_TRUE(tab(2)->Selected());
+    EXPECT_FALSE(tab(1)->Selected());
+    popup->GetPageObjectOrNull(0)->GetTransform().localPosition.x = 40.0F;
+    Step();
+    EXPECT_FALSE(tab(0)->Selected());
+    popup->GetGameObject().SetActive(false);
+    EXPECT_EQ(popup->ActivePageType(), ShopPageType::Diamonds);
+}
+
+TEST(ShopBonusViewsTest, FirstPurchasePercentAndBonusDescription) {
+    for (const auto& [factor, percent] : {std::pair{1.25F, 25}, std::pair{2.0F, 100}, std::pair{1.5F, 50}}) {
+        Varko::Features::BonusInfo bonus;
+        bonus.Simple = true;
+        bonus.Factor = factor;
+        EXPECT_EQ(Varko::Shop::View::FirstPurchaseBonusView::Percent(bonus), percent) << factor;
+    }
+    EXPECT_EQ(Varko::Shop::View::FirstPurchaseBonusView::Percent(std::nullopt), 0);
 }
 
 }  // namespace
