@@ -14,7 +14,11 @@
 #include "platform/store/StorePurchasing.h"
 #include "server/protocol/Enums.h"
 #include "shop/catalog/ShopController.h"
+#include "core/features/IShopWindows.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
 #include "shop/windows/ShopLotViewBase.h"
+#include "shop/windows/ShopPopup.h"
 #include "tests/game/GameTestFixture.h"
 
 namespace VarkoTest {
@@ -124,6 +128,37 @@ TEST_F(GameShopTest, TheContextsShopMirrorsTheServerAndSells) {
     ASSERT_TRUE(RunUntil([&] { return Logged("[GameContext] [Restart] tearing down"); }));
     EXPECT_EQ(shop.Catalog().NumShopLots(), 0U);
     EXPECT_EQ(&Context().Shop(), &shop);
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U);
+}
+
+Varko::Shop::ShopPopup* OpenShop() {
+    for (Engine::GameObject* root : Engine::SceneManager::RootObjects()) {
+        if (root->IsDestroyRequested()) continue;
+        if (auto* popup = root->GetComponent<Varko::Shop::ShopPopup>()) return popup;
+    }
+    return nullptr;
+}
+
+TEST_F(GameShopTest, TheShopWindowOpensFromTheBundlesAndRemembersItsPage) {
+    StartGame();
+    ASSERT_TRUE(RunUntil([&] { return Started(); })) << Dump();
+    Varko::Features::IShopWindows* windows = Context().ShopWindowsOrNull();
+    ASSERT_NE(windows, nullptr);
+    windows->ShowShopOrSelectPage(Varko::Features::ShopPageType::Diamonds);
+    Varko::Shop::ShopPopup* popup = OpenShop();
+    ASSERT_NE(popup, nullptr) << Dump();
+    EXPECT_EQ(popup->ActivePageType(), Varko::Features::ShopPageType::Diamonds);
+    ASSERT_TRUE(RunUntil([&] { return popup->Shown(); })) << Dump();
+    Engine::Button* close = nullptr;
+    for (auto* button : popup->GetGameObject().GetComponentsInChildren<Engine::Button>()) {
+        if (button->GetGameObject().Name() == "ButtonClose") close = button;
+    }
+    ASSERT_NE(close, nullptr);
+    close->Click();
+    ASSERT_TRUE(RunUntil([&] { return OpenShop() == nullptr; })) << Dump();
+    windows->ShowShopOrSelectPage(Varko::Features::ShopPageType::LastOpen);
+    ASSERT_NE(OpenShop(), nullptr);
+    EXPECT_EQ(OpenShop()->ActivePageType(), Varko::Features::ShopPageType::Diamonds);
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U);
 }
 

@@ -21,6 +21,8 @@
 
 #include "assets/bundles/BundleFile.h"
 #include "assets/bundles/Hash128.h"
+#include "shop/windows/ShopConfig.h"
+#include "shop/windows/ShopWindowTemplates.h"
 #include "assets/localization/LocalizationManager.h"
 #include "core/client.pb.h"
 #include "assets/config/ConfigManager.h"
@@ -167,6 +169,7 @@ protected:
             packer.AddTemplate(Varko::Core::PopUpFactory::BundleTemplatePath(relative));
         }
         packer.AddTemplate(Varko::Core::GameDirector::CurtainPath);
+        packer.AddDataAsset(std::string(Varko::Shop::ShopConfig::PATH), Varko::Shop::ShopWindowTemplates::ConfigJson());
         // The tutorial's configuration, which start-up requires: no steps.
         packer.AddDataAsset("Assets/Varko/Tutorial/Tutorial.asset",
                             Json{{"$type", "TutorialConfig"}, {"stepList", Json::array()}, {"purchaseStepList", Json::array()}}.dump());
