@@ -6,7 +6,6 @@
 
 #include "widgets/avatars/IAvatarImages.h"
 #include "assets/bundles/BundleManager.h"
-#include "core/features/ISlotResults.h"
 #include "core/views/stage/StageUtil.h"
 #include "engine/SystemInfo.h"
 #include "services/audio/AudioEvent.h"
@@ -67,7 +66,6 @@
 #include "game/Game.h"
 #include "game/GameDirector.h"
 #include "game/GameOptions.h"
-#include "game/LocationBanditScreens.h"
 #include "game/loading/LoadingMonitor.h"
 #include "core/modules/ActorRegister.h"
 #include "core/modules/IActors.h"
@@ -107,6 +105,9 @@
 #include "slot/bonuses/BonusSimpleAspect.h"
 #include "progression/player/PlayerData.h"
 #include "slot/jackpot/PersonalJackpot.h"
+#include "slot/machine/BanditManager.h"
+#include "core/features/IPlayerEnergy.h"
+#include "core/features/IPromoController.h"
 #include "services/analytics/Events.h"
 #include "services/audio/AudioController.h"
 #include "services/environment/MobileEnvironmentApi.h"
@@ -161,15 +162,6 @@ Bundles::BundlePlatform MakeBundlePlatform(const GameOptions& options) {
     platform.reachability = [] { return Engine::SystemInfo::internetReachability(); };
     return platform;
 }
-
-/// The slot machine does not exist yet: no result is ever raised.
-class NoSlotResults final : public Features::ISlotResults {
-public:
-    [[nodiscard]] Engine::Event<>& SlotResultEvent() override { return results; }
-
-private:
-    Engine::Event<> results;
-};
 
 /// The user directory does not exist yet: a user's record holds the id, its name is unknown.
 class NoUserInfoDirectory final : public Services::IUserInfoDirectory {
@@ -295,6 +287,29 @@ private:
     Player::PlayerData& player;
     Engine::SubscriptionId consumableId = 0;
     Engine::SubscriptionId toolsId = 0;
+};
+
+/// The player's energy as the slot machine reads it.
+class BanditPlayerEnergy final : public Features::IPlayerEnergy {
+public:
+    explicit BanditPlayerEnergy(Player::PlayerData& player) : player(player) {}
+    [[nodiscard]] std::int32_t Energy() const override { return player.Energy(); }
+    [[nodiscard]] Engine::Event<std::int32_t>& EnergyChanged() override { return player.energyChanged; }
+
+private:
+    Player::PlayerData& player;
+};
+
+/// No promos yet: none is active and none changes.
+class NoPromos final : public Features::IPromoController {
+public:
+    [[nodiscard]] const Features::IPromo* GetActivePromo(std::string_view) const override { return nullptr; }
+    [[nodiscard]] Engine::Event<const Features::IPromo&>& evOnPromoChanged() override { return changed; }
+    [[nodiscard]] Engine::Event<const Features::IPromo&>& evOnPromoDeleted() override { return deleted; }
+
+private:
+    Engine::Event<const Features::IPromo&> changed;
+    Engine::Event<const Features::IPromo&> deleted;
 };
 
 /// The bonus registry as the shop and its windows read it; its events are forwarded.
@@ -504,11 +519,14 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
         friends->Initialize(true, Services::FacebookFriends::LogLevel::Full);
     });
     row(31, "facebookFriends");
-    // 32 promo: slot (shop).
+    promo = std::make_unique<NoPromos>();  // 32 promo: stand-in (shop).
     screenTimeManager = std::make_unique<Framework::ScreenTimeManager>(*client, *locationManager, *events,
                                                                         Engine::StoredSettings::Shared());  // C
     row(33, "screenTimeManager");
-    // 34 bandit: slot (slot machine).
+    banditPlayer = std::make_unique<BanditPlayerEnergy>(*player);
+    bandit = std::make_unique<Bandit::BanditManager>(*client, *banditPlayer, *facebookFriends, *bundleManager,
+                                                     *locationManager, *promo, *screenTimeManager);  // A; N; C
+    row(34, "bandit");
     // 35 personalEvents: slot (challenges).
     fieldGiftManager = std::make_unique<Locations::FieldGiftManager>(*client, *fieldItemManager, *locationManager);  // E
     row(36, "fieldGiftManager");
@@ -578,8 +596,7 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
     // 69 news: slot (player progression).
     // 70 challenges, 71 competitionManager: slots (challenges).
     // 72 questionnaireController: slot (player progression).
-    slotResults = std::make_unique<NoSlotResults>();
-    gameSpeedupController = std::make_unique<Core::GameSpeedupController>(*client, *slotResults);  // C
+    gameSpeedupController = std::make_unique<Core::GameSpeedupController>(*client, *bandit);  // C
     row(73, "gameSpeedupController");
     // 74 parrot: slot (minigames).
     // 75 piggyBank: slot (shop).
@@ -587,7 +604,7 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
         *counters, *actionQueue, *client, *bundleManager, *configManager, *localizationManager, *popUpFactory,
         *logonHandler, *navigationManager, *events, *loadingMonitor, *googleGamesManager, *audio, *vibration, *externalStorage,
         *purchaseManager, revenueAnalytics.get(), *rewardedVideo, *offerwall, *interstitials, *gameSettings, *rateApp,
-        *inviteManager, *screenTimeManager, *facebookFriends, *shop, *tutorial, *jackpotController, *player,
+        *inviteManager, *screenTimeManager, *facebookFriends, *shop, *tutorial, *jackpotController, *bandit, *player,
         *hintManager, *bonusHolder, *offers, *locationManager});  // C; M; E
     GameLinks::environment = [this]() -> const Services::MobileEnvironmentApi& { return Director().Env(); };
     row(76, "director");
@@ -624,13 +641,12 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
     }
 
     // Wiring. The shop's cascade offers and the profile manager's pop-up factory belong to slots.
-    banditScreens = std::make_unique<LocationBanditScreens>(*bundleManager, *locationManager);
     attackTarget = std::make_unique<NoActionTarget>();
     raidTarget = std::make_unique<NoActionTarget>();
     tournamentState = std::make_unique<NoTournament>();
     competitionTop = std::make_unique<InactiveCompetition>();
     navigationManager->Init(*counters, *bundleManager, *configManager, *locationManager, *popUpFactory, *attackTarget,
-                            *raidTarget, *tournamentState, *competitionTop, *avatarUsers, *banditScreens);
+                            *raidTarget, *tournamentState, *competitionTop, *avatarUsers, *bandit);
     RegisterModules(*actors);
     // The challenges module registers here once it exists.
     for (const auto& type : moduleOrder) modules.at(type)->ModuleInit(*this);
@@ -831,7 +847,8 @@ Engine::Routine GameContext::RestartRoutine(ResetHook resetHook) {
     // contextualOffers, contractOffers, offers: slots.
     NavigationManager().Reset();
     FieldGiftManager().Reset();
-    // bandit, premiumMode: slots.
+    Bandit().ResetBets();
+    // premiumMode: slot.
     JackpotController().Reset();
     // shuffle: slot.
     LocationManager().Reset();
@@ -893,6 +910,7 @@ Locations::FieldItemManager& GameContext::FieldItemManager() const { return Requ
 Locations::FieldGiftManager& GameContext::FieldGiftManager() const { return Required(fieldGiftManager); }
 Locations::LocationShieldList& GameContext::LocationShieldList() const { return Required(locationShieldList); }
 Player::PlayerData& GameContext::Player() const { return Required(player); }
+Bandit::BanditManager& GameContext::Bandit() const { return Required(bandit); }
 ::Varko::Tutorial::TutorialManager& GameContext::Tutorial() const { return Required(tutorial); }
 Features::IOfferTrigger& GameContext::Offers() const { return Required(offers); }
 Shop::ShopController& GameContext::Shop() const { return Required(shop); }

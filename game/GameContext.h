@@ -63,6 +63,8 @@ class IActionAttack;
 class IActionRaid;
 class IBanditScreens;
 class ICompetitionTop;
+class IPlayerEnergy;
+class IPromoController;
 class ITournamentState;
 }
 namespace Varko::Framework {
@@ -98,7 +100,6 @@ class IOfferTrigger;
 class IShopCatalog;
 class IShopWindows;
 class IShuffleController;
-class ISlotResults;
 class IVarkoBoxController;
 }
 namespace Varko::Bonuses {
@@ -106,6 +107,9 @@ class BonusHolder;
 }
 namespace Varko::Jackpot {
 class PersonalJackpot;
+}
+namespace Varko::Bandit {
+class BanditManager;
 }
 namespace Varko::Tutorial {
 class HintManager;
@@ -252,6 +256,7 @@ public:
     [[nodiscard]] Effects::EffectSystem& EffectSystem() const;
     [[nodiscard]] Services::FacebookFriends& FacebookFriends() const;
     [[nodiscard]] Framework::ScreenTimeManager& ScreenTimeManager() const;
+    [[nodiscard]] ::Varko::Bandit::BanditManager& Bandit() const;
     [[nodiscard]] Ads::RewardedVideo& RewardedVideo() const;
     [[nodiscard]] Ads::Offerwall& Offerwall() const;
     [[nodiscard]] Ads::Interstitials& Interstitials() const;
@@ -358,10 +363,8 @@ private:
     std::unique_ptr<Util::IAvatarImages> avatarImages;
     std::unique_ptr<Util::IAvatarUserDirectory> avatarUsers;
     std::unique_ptr<Navigation::NavigationManager> navigationManager;
-    /// Stand in for the slot machine, the attack, the raid, the tournament and the competition
-    /// until they exist: the current location's slot-machine bundle and screen, no attack or raid
-    /// (location 0), no tournament state, an inactive competition.
-    std::unique_ptr<Features::IBanditScreens> banditScreens;
+    /// Stand in for the attack, the raid, the tournament and the competition until they exist:
+    /// no attack or raid (location 0), no tournament state, an inactive competition.
     std::unique_ptr<Features::IActionAttack> attackTarget;
     std::unique_ptr<Features::IActionRaid> raidTarget;
     std::unique_ptr<Features::ITournamentState> tournamentState;
@@ -389,6 +392,10 @@ private:
     std::unique_ptr<Services::FacebookFriends> facebookFriends;
     std::unique_ptr<Framework::ScreenTimeManager> screenTimeManager;
     std::unique_ptr<Locations::FieldGiftManager> fieldGiftManager;
+    /// The player's energy as the slot machine reads it; no promos until the promos exist.
+    std::unique_ptr<Features::IPlayerEnergy> banditPlayer;
+    std::unique_ptr<Features::IPromoController> promo;
+    std::unique_ptr<::Varko::Bandit::BanditManager> bandit;
     std::unique_ptr<::Varko::Tutorial::TutorialManager> tutorial;
     std::unique_ptr<Audio::AudioController> audio;
     std::unique_ptr<Vibration::VibrationController> vibration;
@@ -407,8 +414,6 @@ private:
     std::unique_ptr<Locations::IShieldTools> shieldTools;
     std::unique_ptr<Locations::LocationShieldList> locationShieldList;
     std::unique_ptr<Framework::InviteManager> inviteManager;
-    /// Stands in for the slot machine's results until it exists: none.
-    std::unique_ptr<Features::ISlotResults> slotResults;
     std::unique_ptr<Core::GameSpeedupController> gameSpeedupController;
     std::unique_ptr<GameDirector> director;
 

@@ -5,6 +5,7 @@
 #include "progression/level/LevelData.h"
 #include "progression/level/LevelUpPopup.h"
 #include "progression/player/PlayerData.h"
+#include "slot/machine/BanditManager.h"
 #include "progression/tutorial/TutorialManager.h"
 
 #include <cmath>
@@ -176,7 +177,7 @@ Engine::Routine GameDirector::StartupRoutine(KVOL::Notifications::NotificationsH
     // Features that need bundle assets.
     loadingMonitor.SetStep(LoadingStep::StartupBundles);
     localizationManager.OnStartupBundlesLoaded();
-    // BanditManager.Configure: slot.
+    bandit.Configure(configManager);
     tutorial.Configure();
     try {
         audio.Create();

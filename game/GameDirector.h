@@ -94,6 +94,9 @@ class IOfferTrigger;
 namespace Varko::Jackpot {
 class PersonalJackpot;
 }
+namespace Varko::Bandit {
+class BanditManager;
+}
 namespace Varko::Player {
 class PlayerData;
 }
@@ -141,6 +144,7 @@ struct GameDirectorDeps {
     Shop::ShopController& shop;
     Tutorial::TutorialManager& tutorial;
     Jackpot::PersonalJackpot& jackpotController;
+    Bandit::BanditManager& bandit;
     Player::PlayerData& player;
     Tutorial::HintManager& hintManager;
     Bonuses::BonusHolder& bonusHolder;

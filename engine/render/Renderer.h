@@ -1,6 +1,8 @@
 #pragma once
 // Base of everything drawn in world space: its place in the drawing order.
 
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -30,10 +32,28 @@ private:
     int m_sortingOrder = 0;
 };
 
-/// The renderer of meshes: world-space texts and skeletons draw through one.
+class RenderTexture;
+
+/// The renderer of meshes: world-space texts and skeletons draw through one. Its material's
+/// named float parameters (a shader's inputs, such as "_Offset") and main texture are kept so a
+/// test can read what the game set; a copy shares the texture.
 class MeshRenderer final : public Renderer {
 public:
     ENGINE_CLONEABLE(MeshRenderer)
+
+    void SetFloat(std::string_view name, float value) { m_floats[std::string(name)] = value; }
+    /// 0 for a parameter never set.
+    [[nodiscard]] float GetFloat(std::string_view name) const {
+        const auto found = m_floats.find(name);
+        return found == m_floats.end() ? 0.0F : found->second;
+    }
+    [[nodiscard]] bool HasFloat(std::string_view name) const { return m_floats.find(name) != m_floats.end(); }
+    [[nodiscard]] const std::shared_ptr<RenderTexture>& MainTexture() const { return m_mainTexture; }
+    void SetMainTexture(std::shared_ptr<RenderTexture> texture) { m_mainTexture = std::move(texture); }
+
+private:
+    std::map<std::string, float, std::less<>> m_floats;
+    std::shared_ptr<RenderTexture> m_mainTexture;
 };
 
 }  // namespace Engine

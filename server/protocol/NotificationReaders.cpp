@@ -111,6 +111,7 @@ BanditResultNotify BanditResultNotify::Read(const Notify& n) {
     r.full = n.arg5();
     r.bet = n.arg2();
     r.scores = TruncateScores(n.arg4());
+    r.isShort = args.IsShort();
     args.WarnIfShort();
     return r;
 }
@@ -128,6 +129,7 @@ ChallengeBanditResultNotify ChallengeBanditResultNotify::Read(const Notify& n) {
     r.added = n.arg5();
     r.full = n.arg5();
     r.scores = TruncateScores(n.arg4());
+    r.isShort = args.IsShort();
     args.WarnIfShort();
     return r;
 }

@@ -78,6 +78,8 @@ struct BanditResultNotify { // BanditResult 4
     int32_t chainIndex = -1;
     int32_t chainFactor = 1;
     int64_t scores = 0;
+    /// Fewer than four args: no symbols or returned energy to show; the caller rejects it.
+    bool isShort = false;
     static BanditResultNotify Read(const Notify& notify);
 };
 
@@ -92,6 +94,8 @@ struct ChallengeBanditResultNotify { // ChallengeBanditResult 47
     int64_t added = 0;
     int64_t full = 0;
     int64_t scores = 0;
+    /// Fewer than five args: no symbols or tokens to show; the caller rejects it.
+    bool isShort = false;
     static ChallengeBanditResultNotify Read(const Notify& notify);
 };
 

@@ -17,6 +17,14 @@ public:
     [[nodiscard]] virtual std::int32_t ActiveLocation() const = 0;
     /// The name of a location id (also its bundle's name); empty for an unknown id.
     [[nodiscard]] virtual std::string GetLocationName(std::int32_t locationId) const = 0;
+    /// The id of a location name; -1 for a name that is no location. This default looks among the
+    /// locations up to `LastLocation`; a manager that knows every location answers for all.
+    [[nodiscard]] virtual std::int32_t GetLocationID(const std::string& name) const {
+        for (std::int32_t id = 0; id <= LastLocation(); ++id) {
+            if (GetLocationName(id) == name) return id;
+        }
+        return -1;
+    }
 
 protected:
     ILocationProgress() = default;

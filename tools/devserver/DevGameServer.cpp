@@ -15,6 +15,7 @@
 #include "peers/network/RsaKeyPair.h"
 #include "server/protocol/DebugText.h"
 #include "server/protocol/Enums.h"
+#include "tools/devserver/DevBandit.h"
 #include "tools/devserver/DevShop.h"
 #include "tools/devserver/StartupBundles.h"
 #include "game/shop.pb.h"
@@ -37,7 +38,9 @@ constexpr const char* kClientConfig =
     R"({"justWokeUpInterval":5,"requestTimeGuard":0.5,"bundles":{"quaityTimings":[1,3,10],"maxRetries":3},)"
     R"("shopCoinsGroupId":"coins","shopEnergyGroupId":"energy","shopDiamondGroupId":"diamonds",)"
     R"("shopComboGroupId":"combo","toolRepairGroupId":"repair","toolRestartCollectGroupId":"restart",)"
-    R"("jackpot":{"isSoonStageTimeProgress":0.5,"isSoonGoldbarsProgress":0.8}})";
+    R"("jackpot":{"isSoonStageTimeProgress":0.5,"isSoonGoldbarsProgress":0.8},)"
+    R"("bandit":{"challengeBets":[1,2,3,5,10],)"
+    R"("energyBets":[{"Energy":0,"Bets":[1,2,3]},{"Energy":100,"Bets":[1,2,3,5,10]}]}})";
 
 std::int64_t NowMilliseconds() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
@@ -231,9 +234,10 @@ void DevGameServer::Handle(const google::protobuf::Message& message) {
         list.set_who(m_player.userId);
         list.set_game_time(NowMilliseconds());
         list.set_system_time(NowMilliseconds());
-        const bool shop = m_shop->Answer(static_cast<const MsgItems::ApplyAction&>(message), list);
+        const auto& action = static_cast<const MsgItems::ApplyAction&>(message);
+        const bool answered = m_shop->Answer(action, list) || (m_bandit && m_bandit->Answer(action, list));
         Send(list);
-        if (!shop) Engine::Log::Info("[DevServer] [Game] no game rules here: the action changes nothing");
+        if (!answered) Engine::Log::Info("[DevServer] [Game] no game rules here: the action changes nothing");
     }
 }
 
@@ -293,8 +297,6 @@ void DevGameServer::SendInitialState() {
     DescText(jackpot, "group", "jackpot_spins");
     DescFlag(jackpot, "active", false);
     DevLocations::Describe(descriptors);
-    Send(descriptors);
-
     MsgItems::Initial initial;
     MsgItems::ItemList& list = *initial.mutable_items();
     list.set_who(m_player.userId);
@@ -345,6 +347,11 @@ void DevGameServer::SendInitialState() {
     NamedLong(gold, "timeTo", NowMilliseconds() + 86'400'000);
     NamedLong(gold, "duration", 7 * 86'400'000LL);
     DevLocations::AddItems(list, NowMilliseconds());
+    // A fresh machine per log-in: the player starts again with the initial energy and coins.
+    m_bandit = std::make_unique<DevBandit>(energy, list.changed(0), m_banditSeed);
+    m_bandit->Describe(descriptors);
+    m_bandit->AddItems(list);
+    Send(descriptors);
     Send(initial);
     const auto catalog = m_shop->Catalog();
     Send(catalog);

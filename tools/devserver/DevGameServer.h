@@ -23,6 +23,7 @@ class RsaKeyPair;
 
 namespace Varko::DevServer {
 
+class DevBandit;
 class DevShop;
 
 /// The one player the dev server knows.
@@ -75,6 +76,9 @@ private:
     DevPlayer m_player;
     std::unique_ptr<BrisenKovald::Network::Loopback::LoopbackPeer> m_peer;
     std::unique_ptr<DevShop> m_shop;
+    std::unique_ptr<DevBandit> m_bandit;
+    /// The slot machine's draws repeat from run to run.
+    std::uint32_t m_banditSeed = 26;
     bool m_hadClient = false;
     int m_handshakesSeen = 0;
     int m_reconnectsSeen = 0;

@@ -1,0 +1,108 @@
+#include "tools/devserver/DevBandit.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "core/itemsdesc.pb.h"
+#include "engine/Log.h"
+#include "server/protocol/Enums.h"
+
+namespace Varko::DevServer {
+
+namespace MsgItems = ::com::brisenkovald::core::protocol::MsgItems;
+using BrisenKovald::Enums::ActionChoice;
+using BrisenKovald::Enums::BanditSlot;
+using BrisenKovald::Enums::ItemClass;
+using BrisenKovald::Enums::ItemType;
+using BrisenKovald::Enums::NotificationType;
+
+namespace {
+
+constexpr std::int32_t kMaxBet = 10;
+constexpr std::int32_t kPricePerBet = 1;
+
+void NamedInt(MsgItems::Item& item, const char* id, std::int32_t value) {
+    auto* entry = item.add_num();
+    entry->set_id(id);
+    entry->set_value(value);
+}
+
+}  // namespace
+
+DevBandit::DevBandit(Item energyItem, Item coinsItem, std::uint32_t seed)
+    : energy(std::move(energyItem)), coins(std::move(coinsItem)), random(seed) {
+    std::string_view rest(Barrel);
+    while (!rest.empty()) {
+        const std::size_t comma = rest.find(',');
+        BanditSlot slot = BanditSlot::Coin;
+        (void)BrisenKovald::Enums::TryParse(rest.substr(0, comma), slot);
+        strip.push_back(static_cast<std::int32_t>(slot));
+        if (comma == std::string_view::npos) break;
+        rest.remove_prefix(comma + 1);
+    }
+}
+
+void DevBandit::Describe(com::brisenkovald::core::protocol::MsgItemsDesc::ClientItemDescriptorList& list) const {
+    auto* desc = list.add_descs();
+    desc->set_type(static_cast<std::int32_t>(ItemType::bandit));
+    desc->set_item_class(static_cast<std::int32_t>(ItemClass::bandit));
+    auto* barrel = desc->add_customs();
+    barrel->set_id("barrel");
+    barrel->set_str(Barrel);
+}
+
+DevBandit::Item DevBandit::SlotItem() const {
+    Item item;
+    item.set_id(SlotItemId);
+    item.set_type(static_cast<std::int32_t>(ItemType::bandit));
+    item.set_num1(kMaxBet);
+    item.set_num2(lastBet);
+    NamedInt(item, "priceType", static_cast<std::int32_t>(ItemType::energy));
+    NamedInt(item, "priceNum", kPricePerBet);
+    return item;
+}
+
+void DevBandit::AddItems(ItemList& list) const { *list.add_changed() = SlotItem(); }
+
+bool DevBandit::Answer(const MsgItems::ApplyAction& action, ItemList& answer) {
+    if (action.item() != SlotItemId || action.choice() != static_cast<std::int32_t>(ActionChoice::Activate)) return false;
+    const std::int32_t bet = std::clamp(action.arg1(), 1, kMaxBet);
+    const std::int32_t cost = bet * kPricePerBet;
+    if (energy.num1() < cost) {
+        auto* refusal = answer.add_notifies();
+        refusal->set_notification_type(static_cast<std::int32_t>(NotificationType::CantSpend));
+        refusal->set_item(static_cast<std::int32_t>(ItemType::energy));
+        refusal->set_arg1(cost - energy.num1());
+        Engine::Log::InfoF("[DevServer] [Bandit] spin x{0} refused: energy {1} < {2}", bet, energy.num1(), cost);
+        return true;
+    }
+    energy.set_num1(energy.num1() - cost);
+    lastBet = bet;
+    std::uniform_int_distribution<std::size_t> position(0, strip.size() - 1);
+    std::int32_t reels[3];
+    for (std::int32_t& reel : reels) reel = strip[position(random)];
+    std::int64_t win = 0;
+    if (reels[0] == reels[1] && reels[1] == reels[2]) {
+        if (reels[0] == static_cast<std::int32_t>(BanditSlot::Coin)) win = CoinWin * bet;
+        if (reels[0] == static_cast<std::int32_t>(BanditSlot::Bag)) win = BagWin * bet;
+    }
+    coins.set_num3(coins.num3() + win);
+
+    *answer.add_changed() = energy;
+    *answer.add_changed() = coins;
+    *answer.add_changed() = SlotItem();
+    auto* result = answer.add_notifies();
+    result->set_notification_type(static_cast<std::int32_t>(NotificationType::BanditResult));
+    result->set_item(static_cast<std::int32_t>(ItemType::coins));
+    result->set_arg1(static_cast<std::int32_t>(win));
+    result->set_arg2(bet);
+    result->set_arg3(static_cast<std::int32_t>(win));
+    result->set_arg5(win);
+    for (const std::int32_t reel : reels) result->add_args(reel);
+    result->add_args(0);  // no energy returned
+    Engine::Log::InfoF("[DevServer] [Bandit] spin x{0}: {1},{2},{3}, coins +{4}k, energy {5}", bet, reels[0], reels[1],
+                       reels[2], win, energy.num1());
+    return true;
+}
+
+}  // namespace Varko::DevServer
