@@ -25,6 +25,7 @@
 #include "server/items/Item.h"
 #include "server/items/ItemDescriptor.h"
 #include "slot/jackpot/PersonalJackpot.h"
+#include "slot/machine/BanditManager.h"
 #include "engine/SystemInfo.h"
 #include "engine/json/Json.h"
 #include "engine/storage/StoredSettings.h"
@@ -88,8 +89,11 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
         std::size_t builtBuildings = 0;
         std::size_t locationUpdates = 0;
         std::size_t giftChanges = 0;
+        bool banditBets = false;
+        std::size_t banditResults = 0;
     };
     std::size_t energyGains = 0;
+    std::size_t banditResults = 0;
     std::size_t advCoins = 0;
     std::size_t builtBuildings = 0;
     std::size_t locationUpdates = 0;
@@ -105,6 +109,8 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
             seen[row].director = row >= 76 && context.Director().GetClientConfig().justWokeUpInterval == 9;
             seen[row].shop = row >= 28 && context.Shop().CoinsGroupId == "coins";
             seen[row].locationPrizes = row >= 21 && context.LocationManager().LocationPrizesMaxCount() == 3;
+            const auto* bets = row >= 34 ? &context.Bandit().Bets(Varko::Features::ChallengeId(1)) : nullptr;
+            seen[row].banditBets = bets != nullptr && *bets == std::vector<std::int32_t>{4, 8};
         });
         client.RegisterSharedConfigHandler([&, row](const MsgConfig::SharedConfig&) {
             seen[row].jackpotChains = context.JackpotController().GetJackpotRoulettesOrNull(68) != nullptr;
@@ -115,6 +121,7 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
             if (type == Type::EnergyRegenerated) seen[row].energyGains = energyGains;
             if (type == Type::AdvReward) seen[row].advCoins = advCoins;
             if (type == Type::BuiltFieldItem) seen[row].builtBuildings = builtBuildings;
+            if (type == Type::BanditResult) seen[row].banditResults = banditResults;
         });
         client.RegisterEventHandler([&, row](const Varko::Client::ServerClient::IServerEvent& event) {
             if (!std::holds_alternative<BrisenKovald::Server::ServerEvent_ItemListProcessed>(event)) return;
@@ -132,6 +139,7 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
         }
         if (row == 36) context.FieldGiftManager().evActiveLocationGiftChanged.Subscribe([&](auto*) { ++giftChanges; });
         if (row == 27) context.Player().evEnegyAddedByTimeout.Subscribe([&](std::int32_t) { ++energyGains; });
+        if (row == 34) context.Bandit().evBanditResult.Subscribe([&](const auto&) { ++banditResults; });
         client.RegisterMessageHandler([&, row](const google::protobuf::Message& message) {
             if (dynamic_cast<const MsgClient::PeerPermissions*>(&message)) seen[row].peerInfo = context.PeerInfo().CheatsAllowed();
             if (dynamic_cast<const MsgClient::LoginReply*>(&message)) {
@@ -151,12 +159,12 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
     EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end()));
     // The rows whose managers exist, among them the payments, navigation, effects, friends,
     // screen time, advertising, settings, rate-app, invitations and speed-up rows.
-    for (const int row : {15, 18, 19, 20, 21, 22, 23, 27, 28, 30, 31, 33, 36, 42, 45, 46, 47, 58, 59, 60, 66, 67, 68, 73}) {
+    for (const int row : {15, 18, 19, 20, 21, 22, 23, 27, 28, 30, 31, 33, 34, 36, 42, 45, 46, 47, 58, 59, 60, 66, 67, 68, 73}) {
         EXPECT_NE(std::find(rows.begin(), rows.end(), row), rows.end()) << row;
     }
 
     auto shared = std::make_shared<MsgConfig::SharedConfig>();
-    shared->set_client_config(R"({"justWokeUpInterval": 9, "shopCoinsGroupId": "coins", "locationPrizesMaxCount": 3})");
+    shared->set_client_config(R"({"justWokeUpInterval": 9, "shopCoinsGroupId": "coins", "locationPrizesMaxCount": 3, "bandit": {"challengeBets": [4, 8]}})");
     shared->add_jackpot()->set_type_id(68);
     auto catalogue = std::make_shared<com::brisenkovald::game::protocol::MsgShop::Shop>();
     catalogue->add_lot()->set_id("lot");
@@ -187,6 +195,10 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
     built.set_notification_type(static_cast<std::int32_t>(BrisenKovald::Enums::NotificationType::BuiltFieldItem));
     for (const std::int32_t arg : {0, 1, 0}) built.add_args(arg);
     Varko::Client::ServerClientTestAccess::Enqueue(client, BrisenKovald::Server::ServerEvent_Notification{built});
+    MsgItems::ItemNotify spin;
+    spin.set_notification_type(static_cast<std::int32_t>(BrisenKovald::Enums::NotificationType::BanditResult));
+    for (const std::int32_t arg : {3, 3, 3, 0}) spin.add_args(arg);
+    Varko::Client::ServerClientTestAccess::Enqueue(client, BrisenKovald::Server::ServerEvent_Notification{spin});
     // A location and a building with a gift on it, in the active location.
     context.LocationManager().ActivateLocation(0);
     const auto describe = [](std::int32_t type, BrisenKovald::Enums::ItemClass clazz) {
@@ -231,6 +243,8 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
         EXPECT_EQ(seen[row].builtBuildings, row >= 23 ? 1u : 0u);
         EXPECT_EQ(seen[row].locationUpdates, row >= 21 ? 2u : 0u);
         EXPECT_EQ(seen[row].giftChanges, row >= 36 ? 1u : 0u);
+        EXPECT_EQ(seen[row].banditBets, row >= 34);  // the slot-machine manager is row 34
+        EXPECT_EQ(seen[row].banditResults, row >= 34 ? 1u : 0u);
     }
     EXPECT_EQ(context.LocationShieldList().Available(), false);
 }

@@ -274,8 +274,8 @@ TEST_F(DevServerTest, GameServerLogsInByTokenAndSendsTheInitialItems) {
         EXPECT_EQ(coins->Num3(), 2500);
         // Resources, level, three tools, the link reward, three hints, a coin bonus, a jackpot,
         // the shop item and one shop timer; then the field controller, three locations, six
-        // buildings and two shields.
-        EXPECT_EQ(client.server.ItemCount(), 16u + 12u);
+        // buildings and two shields; the slot machine.
+        EXPECT_EQ(client.server.ItemCount(), 16u + 12u + 1u);
         const Server::Item* bonus = client.server.FindItemOrNull(13);
         ASSERT_NE(bonus, nullptr);
         EXPECT_EQ(bonus->Clazz(), Enums::ItemClass::bonus);
@@ -342,6 +342,54 @@ TEST_F(DevServerTest, GameServerSendsTheShopAndAnswersPurchases) {
     act(Enums::ActionChoice::BuyAndActivate, "coins_1");
     ASSERT_TRUE(client.RunUntil([&] { return statusOf("coins_1").has_value(); })) << Log();
     EXPECT_EQ(*statusOf("coins_1"), static_cast<std::int32_t>(Enums::PurchaseStatus::Pending));
+    client.server.DisconnectNow();
+}
+
+// The slot machine: a spin gets its result while energy lasts, then a refusal.
+TEST_F(DevServerTest, GameServerAnswersSpinsUntilTheEnergyIsSpent) {
+    const auto payload = LogIn();
+    ASSERT_TRUE(payload.is_object()) << Log();
+    const int port = std::stoi(payload.at("user").at("profile").at("core").at("peerInfo").at("ports")[0].get<std::string>().substr(4));
+    GameClient client(Session());
+    auto login = std::make_shared<MsgClient::Login>();
+    login->set_user_name("Spinner");
+    client.server.SubmitCommand(Server::ServerCommand_Connect{"127.0.0.1", port});
+    client.server.SubmitCommand(Server::ServerCommand_SendMessage{login});
+    ASSERT_TRUE(client.RunUntil([&] { return client.server.FindItemOrNull(30) != nullptr; })) << Log();
+    const Server::Item* slot = client.server.FindItemOrNull(30);
+    EXPECT_EQ(slot->Clazz(), Enums::ItemClass::bandit);
+    EXPECT_EQ(slot->Num1(), 10) << "highest bet";
+    EXPECT_EQ(slot->GetNum("priceType", 0), static_cast<std::int32_t>(Enums::ItemType::energy));
+    EXPECT_FALSE(slot->Descriptor().GetById("barrel").Str.value_or("").empty());
+    const std::int32_t energy = client.server.FindItemOrNull(2)->Num1();
+
+    const auto notifications = [&](Enums::NotificationType type) {
+        std::size_t count = 0;
+        for (const auto& event : client.events) {
+            if (const auto* n = std::get_if<Server::ServerEvent_Notification>(&event)) {
+                count += n->notification.notification_type() == static_cast<std::int32_t>(type) ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    const auto spin = [&](std::int32_t bet) {
+        auto action = std::make_shared<com::brisenkovald::core::protocol::MsgItems::ApplyAction>();
+        action->set_item(30);
+        action->set_choice(static_cast<std::int32_t>(Enums::ActionChoice::Activate));
+        action->set_arg1(bet);
+        client.server.SubmitCommand(Server::ServerCommand_SendMessage{action});
+    };
+    const std::int32_t spins = energy / 10;
+    for (std::int32_t i = 1; i <= spins; ++i) {
+        spin(10);
+        ASSERT_TRUE(client.RunUntil([&] { return notifications(Enums::NotificationType::BanditResult) == static_cast<std::size_t>(i); }))
+            << Log();
+    }
+    EXPECT_EQ(client.server.FindItemOrNull(2)->Num1(), energy - spins * 10) << "each spin costs its bet in energy";
+    EXPECT_EQ(client.server.FindItemOrNull(30)->Num2(), 10) << "the last bet";
+    spin(10);
+    ASSERT_TRUE(client.RunUntil([&] { return notifications(Enums::NotificationType::CantSpend) == 1; })) << Log();
+    EXPECT_EQ(notifications(Enums::NotificationType::BanditResult), static_cast<std::size_t>(spins));
     client.server.DisconnectNow();
 }
 
