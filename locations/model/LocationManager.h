@@ -77,7 +77,7 @@ public:
     /// The location's icon from the bundles; a white 4×4 sprite (with an error line) when absent.
     [[nodiscard]] std::shared_ptr<Framework::Bundles::Sprite> GetLocationIcon(std::int32_t id) const;
     /// −1, with an error line, for a name not in the list.
-    [[nodiscard]] std::int32_t GetLocationID(std::string_view name) const;
+    [[nodiscard]] std::int32_t GetLocationID(std::string_view name) const override;
 
     // Questions -------------------------------------------------------------------------------------
     [[nodiscard]] std::int32_t LastLocation() const override { return lastLocation; }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace Varko::Framework {
 
@@ -19,7 +20,7 @@ public:
     [[nodiscard]] virtual std::string GetLocationName(std::int32_t locationId) const = 0;
     /// The id of a location name; -1 for a name that is no location. This default looks among the
     /// locations up to `LastLocation`; a manager that knows every location answers for all.
-    [[nodiscard]] virtual std::int32_t GetLocationID(const std::string& name) const {
+    [[nodiscard]] virtual std::int32_t GetLocationID(std::string_view name) const {
         for (std::int32_t id = 0; id <= LastLocation(); ++id) {
             if (GetLocationName(id) == name) return id;
         }
