@@ -106,6 +106,7 @@
 #include "progression/player/PlayerData.h"
 #include "slot/jackpot/PersonalJackpot.h"
 #include "slot/machine/BanditManager.h"
+#include "slot/reels/SpinPanel.h"
 #include "core/features/IPlayerEnergy.h"
 #include "core/features/IPromoController.h"
 #include "services/analytics/Events.h"
@@ -388,6 +389,7 @@ GameContext::~GameContext() {
     if (GameLinks::popUpFactory == popUpFactory.get()) GameLinks::Reset();
     if (RateApp::RateAppButton::ControllerOrNull() == rateApp.get()) RateApp::RateAppButton::SetController(nullptr);
     if (Shop::View::ShopLotViewBase::ShopOrNull() == shop.get()) Shop::View::ShopLotViewBase::SetShop(nullptr);
+    if (Bandit::SpinPanel::ManagerOrNull() == bandit.get()) Bandit::SpinPanel::SetManager(nullptr);
     if (Settings::SettingsWindowLinks::Current().settings == gameSettings.get()) {
         Settings::SettingsWindowLinks::Current() = Settings::SettingsWindowLinks{};
     }
@@ -526,6 +528,7 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
     banditPlayer = std::make_unique<BanditPlayerEnergy>(*player);
     bandit = std::make_unique<Bandit::BanditManager>(*client, *banditPlayer, *facebookFriends, *bundleManager,
                                                      *locationManager, *promo, *screenTimeManager);  // A; N; C
+    Bandit::SpinPanel::SetManager(bandit.get());
     row(34, "bandit");
     // 35 personalEvents: slot (challenges).
     fieldGiftManager = std::make_unique<Locations::FieldGiftManager>(*client, *fieldItemManager, *locationManager);  // E

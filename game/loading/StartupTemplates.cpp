@@ -8,12 +8,17 @@
 #include "hud/navigation/Curtain.h"
 #include "hud/navigation/NavigationManager.h"
 #include "hud/navigation/templates/NavigationTemplates.h"
+#include "slot/reels/ReelTemplates.h"
 
 namespace Varko::Core {
 
 void StartupTemplates::RegisterAll() {
     Engine::Templates::Register(GameDirector::CurtainPath, [](Engine::GameObject& root) { FX::Curtain::BuildTemplate(root); });
     Navigation::NavigationTemplates::RegisterAll();
+    // The placeholder slot screen holds the reels and the spin button until the slot screen exists.
+    if (Engine::GameObject* bandit = Engine::Templates::Find(Navigation::NavigationTemplates::PLACEHOLDER_BANDIT)) {
+        Bandit::ReelTemplates::AddReels(*bandit);
+    }
 }
 
 void StartupTemplates::BuildLoadingScene() {

@@ -1,0 +1,41 @@
+#pragma once
+// The slot screen's configuration: spin scenarios, the number of reels, the extra-symbol rows and
+// the higher-bets notice.
+
+#include <string>
+#include <vector>
+
+#include "server/protocol/Enums.h"
+#include "slot/reels/SlotMachineScenario.h"
+
+namespace Varko::Bandit {
+
+/// One row of the extra symbols: the reel symbol a timed bonus puts on the strip.
+struct BanditBonusSlotInfo {
+    BrisenKovald::Enums::BanditSlot type = BrisenKovald::Enums::BanditSlot::Coin;
+    BrisenKovald::Enums::BonusType bonusType = BrisenKovald::Enums::BonusType::BanditAddDiamonds;
+};
+
+/// Authored data of a slot screen; plain value. Draws use the engine's seeded source.
+struct BanditConfig {
+    /// The scenario that drops an extra symbol onto one reel.
+    static constexpr int FAST_SCENARIO_INDEX = 6;
+
+    std::vector<SlotMachineScenario> scenarios;
+    /// Not read.
+    int scenarioDebugIndex = 0;
+    /// The number of stop positions the screen computes.
+    int drumsCount = 3;
+    /// The extra-symbol rows, in configuration order.
+    std::vector<BanditBonusSlotInfo> BonusSlots;
+    /// The template of the higher-bets notice; empty: no notice.
+    std::string betChangedNotification;
+
+    /// A scenario by weight: r uniform in [0, sum of weights), the first scenario whose running
+    /// sum reaches r; the first when none does. Null, with an error line, without scenarios.
+    [[nodiscard]] const SlotMachineScenario* getRandom() const;
+    /// The seventh scenario; null, with an error line, when there are fewer than seven.
+    [[nodiscard]] const SlotMachineScenario* GetFastScenario() const;
+};
+
+}  // namespace Varko::Bandit
