@@ -6,9 +6,19 @@
 #include "engine/Time.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/ParticleSystem.h"
-#include "popups/context/GameLinks.h"
+#include "services/audio/AudioController.h"
 
 namespace Varko::Bandit {
+
+namespace {
+
+/// A sound effect through the installed context; silent without one or without audio.
+void PlaySfx(const char* id) {
+    Framework::IViewContext* context = Framework::GameBehaviour::ContextOrNull();
+    if (Audio::AudioController* audio = context != nullptr ? context->AudioOrNull() : nullptr) audio->Play(Audio::AudioType::Sfx, id);
+}
+
+}  // namespace
 
 namespace {
 
@@ -37,7 +47,7 @@ void RollButton::OnDown() {
     fastClick.Invoke();
     if (Engine::ParticleSystem* effect = particles.Get()) effect->Play();
     UpdateAnim();
-    Core::GameLinks::PlaySfx("BanditStart");
+    PlaySfx("BanditStart");
 }
 
 void RollButton::OnUp() {

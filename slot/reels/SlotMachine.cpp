@@ -4,12 +4,23 @@
 
 #include "engine/Log.h"
 #include "engine/routines/Routine.h"
-#include "popups/context/GameLinks.h"
+#include "core/views/framework/IViewContext.h"
+#include "services/audio/AudioController.h"
 #include "slot/reels/Drum.h"
 #include "slot/reels/SlotMachineScenario.h"
 #include "widgets/delivery/TransformSpace.h"
 
 namespace Varko::Bandit {
+
+namespace {
+
+/// A sound effect through the installed context; silent without one or without audio.
+void PlaySfx(const char* id) {
+    Framework::IViewContext* context = Framework::GameBehaviour::ContextOrNull();
+    if (Audio::AudioController* audio = context != nullptr ? context->AudioOrNull() : nullptr) audio->Play(Audio::AudioType::Sfx, id);
+}
+
+}  // namespace
 
 namespace {
 
@@ -125,7 +136,7 @@ void SlotMachine::AnimateDrumsToEmpty(BanditSlot symbol, const Engine::SpritePtr
 void SlotMachine::PlaySound(int reel) {
     static constexpr const char* kSounds[] = {"BanditDrum01", "BanditDrum02", "BanditDrum03"};
     if (reel < 0 || reel > 2) return;
-    Core::GameLinks::PlaySfx(kSounds[reel]);
+    PlaySfx(kSounds[reel]);
 }
 
 void SlotMachine::OnCloned(const Engine::CloneMap& map) {

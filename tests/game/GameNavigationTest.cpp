@@ -10,6 +10,8 @@
 #include "game/config.pb.h"
 #include "hud/navigation/NavigationManager.h"
 #include "peers/items/StateFlags.h"
+#include "slot/machine/BanditManager.h"
+#include "core/items.pb.h"
 #include "tests/support/client/ItemDescriptors.h"
 
 namespace VarkoTest {
@@ -74,6 +76,44 @@ TEST_F(GameNavigationTest, TheMapsSlotButtonLoadsTheLocationsBundleAndBackUnload
     EXPECT_EQ(StackNames(), std::vector<std::string>{"GlobalMap(Clone)"});
     EXPECT_FALSE(Context().BundleManager().IsBundleLoaded("bandit_Harbour"));
     EXPECT_FALSE(HasObject("Bandit"));
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
+}
+
+// The placeholder slot screen's roll button spins the context's slot machine, and its reels stop
+// on the server's combination.
+TEST_F(GameNavigationTest, TheSlotScreensRollButtonSpinsAndTheReelsStopOnTheResult) {
+    StartToTheMap();
+    auto descs = Descriptors({TypeDescriptor(BrisenKovald::Enums::ItemType::bandit, BrisenKovald::Enums::ItemClass::bandit)
+                                  .Text("barrel", "Coin,Bag,Attack,Energy")});
+    peer->Send(*descs);
+    com::brisenkovald::core::protocol::MsgItems::ItemList items;
+    auto& slotItem = Record(items, 30, BrisenKovald::Enums::ItemType::bandit);
+    slotItem.set_num1(10);
+    slotItem.set_num2(2);
+    peer->Send(items);
+    ASSERT_TRUE(RunUntil([&] { return Context().Bandit().HasAspect(Varko::Features::ChallengeId::Zero); })) << Dump();
+    ASSERT_TRUE(ButtonOnTop("ButtonBandit")->Click());
+    ASSERT_TRUE(Idle()) << Dump();
+    Engine::Button* roll = ButtonOnTop("ButtonRoll");
+    ASSERT_NE(roll, nullptr) << Dump();
+    ASSERT_TRUE(roll->Click());
+    const auto sentSpin = [&] {
+        for (const auto& message : peer->received) {
+            const auto* action = dynamic_cast<const com::brisenkovald::core::protocol::MsgItems::ApplyAction*>(message.get());
+            if (action != nullptr && action->item() == 30 && action->arg1() == 2) return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(RunUntil(sentSpin)) << "the last bet is spun" << Dump();
+    com::brisenkovald::core::protocol::MsgItems::ItemList answer;
+    auto* result = answer.add_notifies();
+    result->set_notification_type(static_cast<std::int32_t>(BrisenKovald::Enums::NotificationType::BanditResult));
+    for (const std::int32_t arg : {4, 4, 2, 0}) result->add_args(arg);  // Raid is not on the strip
+    peer->Send(answer);
+    ASSERT_TRUE(RunUntil([&] { return Logged("[SpinPanel] The reels stopped at"); })) << Dump();
+    EXPECT_TRUE(Logged("WinCombination:Raid | Raid | Bag | "));
+    EXPECT_TRUE(Logged("[Bandit][GetStopIndices] cant find such slot Raid"));
+    EXPECT_EQ(Context().Bandit().PrevSlotMachineIndices()[2] % 4, 1) << "the third reel shows the bag";
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
 }
 
