@@ -92,6 +92,9 @@ protected:
         widget->button = object->AddComponent<Engine::Button>();
     }
 
+    // The scene's views end before the context and the managers they listen to.
+    ~FastRepairWidgetTest() override { Engine::Object::DestroyImmediate(&widget->GetGameObject()); }
+
     void Open() { widget->GetGameObject().SetActive(true); }
 
     RepairContext repair;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Application.h"
+#include "engine/tween/Tween.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Button.h"
 #include "assets/text/TextFormatEntity.h"
@@ -30,6 +31,13 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "widgets/items/BonusView.h"
+#include "assets/bundles/TemplateContainer.h"
+#include "shop/windows/PurchaseResultPopup.h"
+#include "shop/windows/ShopChestView.h"
+#include "widgets/delivery/ItemOrBonusCarrier.h"
+#include "widgets/delivery/ItemOrBonusDelivery.h"
+#include "widgets/items/ItemOrBonusView.h"
+#include "widgets/packs/ItemOrBonusPackView.h"
 #include "tests/shop/ShopFixture.h"
 
 namespace VarkoTest {
@@ -56,8 +64,13 @@ protected:
         bundles.assets[std::string(Varko::Shop::ShopConfig::PATH)] = shopConfig;
         Varko::Shop::View::ShopLotViewBase::SetShop(&shop);
         Varko::Core::GameLinks::restartReconnect = [this] { ++restarts; };
+        Engine::TweenManager::Default().AttachToPlayer(*EngineTest::player);
     }
     ~ShopWindowsTest() override {
+        // The scene's windows go first: their subscriptions reach the shop and the fakes below.
+        EngineTest::player.reset();
+        Engine::TweenManager::Default().KillAll();
+        Engine::TweenManager::Default().DetachFromPlayer();
         Varko::Shop::View::ShopLotViewBase::SetShop(nullptr);
         Varko::Core::GameLinks::restartReconnect = nullptr;
     }
@@ -378,6 +391,65 @@ TEST_F(ShopWindowsTest, TabsFollowTheTriggerAreaAndTheWindowKeepsTheFirstSelecte
     EXPECT_FALSE(tab(0)->Selected());
     popup->GetGameObject().SetActive(false);
     EXPECT_EQ(popup->ActivePageType(), ShopPageType::Diamonds);
+}
+
+TEST_F(ShopWindowsTest, TheGoodsFlyIntoTheirSlotsApartAndCollectClosesTheWindowByItself) {
+    for (const char* type : {"CarrierToSlot", "CarrierToHud"}) {
+        Engine::Templates::Register(std::string("Assets/Test/") + type + ".prefab", [](Engine::GameObject& root) {
+            auto* carrier = root.AddComponent<Varko::Framework::Inventory::ItemOrBonusCarrier>();
+            carrier->itemOrBonusView =
+                Engine::GameObject::Create("View", &root)->AddComponent<Varko::Framework::Inventory::ItemOrBonusView>();
+        });
+    }
+    auto carriers = std::make_shared<Varko::Framework::Bundles::TemplateContainer>();
+    for (const char* type : {"CarrierToSlot", "CarrierToHud"}) {
+        auto row = std::make_shared<Varko::Framework::Bundles::TemplateData>();
+        row->id = type;
+        row->templatePath = std::string("Assets/Test/") + type + ".prefab";
+        carriers->items.push_back(row);
+    }
+    Engine::GameObject::Create("CoinsBar")->SetTag("Varko/UI/CoinsBar");
+    using BrisenKovald::Server::ItemOrBonus;
+    using BrisenKovald::Server::ItemUnit;
+    const std::vector<ItemOrBonus> goods = {ItemOrBonus(ItemUnit::FromPackedType(kCoins, 1), std::nullopt),
+                                            ItemOrBonus(ItemUnit::FromPackedType(kCoins, 2), std::nullopt),
+                                            ItemOrBonus(ItemUnit::FromPackedType(kCoins, 3), std::nullopt)};
+    bool closed = false;
+    Varko::Shop::PurchaseResultPopup* popup = Windows().ShowPurchaseResultPopup(goods, [&] { closed = true; });
+    ASSERT_NE(popup, nullptr);
+    popup->delivery->carrierTemplates = carriers;
+    Step();
+    ASSERT_EQ(popup->firstPackView->ItemOrBonusViews().size(), 3U);
+    Engine::GameObject& layer = popup->delivery->GetGameObject();
+    const auto flying = [&] {
+        int count = 0;
+        for (auto* carrier : layer.GetComponentsInChildren<Varko::Framework::Inventory::ItemOrBonusCarrier>()) {
+            count += carrier->IsMoving() ? 1 : 0;
+        }
+        return count;
+    };
+    popup->chestView->OnOpened();  // the chest's opening starts the flights
+    EXPECT_EQ(flying(), 1);
+    Step(0.1);
+    EXPECT_EQ(flying(), 1);
+    Step(0.1);
+    EXPECT_EQ(flying(), 2);
+    Step(0.15);
+    EXPECT_EQ(flying(), 3);
+    EXPECT_FALSE(popup->collectButton->GetGameObject().ActiveSelf());
+    Step(0.1, 4);
+    EXPECT_FALSE(popup->collectButton->GetGameObject().ActiveSelf());  // the third is still flying
+    Step(0.1, 4);
+    EXPECT_TRUE(popup->collectButton->GetGameObject().ActiveSelf());
+
+    popup->collectButton->Click();
+    EXPECT_TRUE(popup->Collecting());
+    EXPECT_FALSE(popup->collectButton->GetGameObject().ActiveSelf());
+    popup->Close();
+    Step(0.1);
+    EXPECT_FALSE(popup->windowBaseView->Hiding());
+    Step(0.1, 25);
+    EXPECT_TRUE(closed);
 }
 
 TEST(ShopBonusViewsTest, FirstPurchasePercentAndBonusDescription) {
