@@ -1,0 +1,148 @@
+#include "slot/vip/VipPopUps.h"
+
+#include <string>
+#include <utility>
+
+#include "assets/text/TextFormatEntity.h"
+#include "core/actions/ActionPriority.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextLabel.h"
+#include "popups/factory/PopUpFactory.h"
+#include "popups/templates/ClickBinding.h"
+#include "popups/templates/PopUpTemplates.h"
+#include "popups/windows/WindowBaseView.h"
+#include "slot/vip/VipOfferWindow.h"
+#include "slot/vip/VipWindowBuy.h"
+
+namespace Varko::Bonuses {
+
+namespace {
+
+using Engine::GameObject;
+using Core::PopUpTemplates;
+
+GameObject& Child(GameObject& parent, const char* name) {
+    GameObject* object = GameObject::Create(name, &parent);
+    object->AddComponent<Engine::RectTransform>();
+    return *object;
+}
+
+Framework::TextFormatEntity* Composed(GameObject& parent, const char* name, const char* format) {
+    GameObject& object = PopUpTemplates::Label(parent, name, "").GetGameObject();
+    auto* entity = object.AddComponent<Framework::TextFormatEntity>();
+    entity->SetFormat(format);
+    return entity;
+}
+
+void Button(GameObject& parent, const char* name, const char* caption, Core::ClickBinding::Handler handler) {
+    GameObject& object = Child(parent, name);
+    object.AddComponent<Engine::Button>();
+    object.AddComponent<Core::ClickBinding>(std::move(handler));
+    PopUpTemplates::Label(object, "Caption", caption);
+}
+
+template <typename View>
+View& Window(GameObject& root, const char* title) {
+    PopUpTemplates::Root(root);
+    auto* view = root.AddComponent<View>();
+    view->showAudioId = "PopupShow";
+    view->hideAudioId = "PopupHide";
+    PopUpTemplates::Label(root, "Title", title);
+    return *view;
+}
+
+/// One line per feature, each with a numbered title, and the value labels of the energy and
+/// shield lines.
+void FeatureLines(GameObject& root, VipOfferWindow& window) {
+    GameObject& lines = Child(root, "Features");
+    const auto line = [&](const char* name, const char* title) -> GameObject& {
+        GameObject& object = Child(lines, name);
+        window.titles.emplace_back(Composed(object, "Title", title));
+        return object;
+    };
+    GameObject& energy = line("EnergyNum", "{num}. More energy");
+    window.EnergyNum = &energy;
+    window.energyBase = &PopUpTemplates::Label(energy, "EnergyBase", "");
+    window.energyWill = &PopUpTemplates::Label(energy, "EnergyWill", "");
+    window.EnergyTime = &line("EnergyTime", "{num}. Faster energy");
+    GameObject& shields = line("ShieldsNum", "{num}. More shields");
+    window.ShieldsNum = &shields;
+    window.shieldsWas3 = &PopUpTemplates::Label(shields, "Was3", "3 to").GetGameObject();
+    window.shieldsWas4 = &PopUpTemplates::Label(shields, "Was4", "4 to").GetGameObject();
+    window.shieldsWas5 = &PopUpTemplates::Label(shields, "Was5", "5 to").GetGameObject();
+    window.shieldsWill4 = &PopUpTemplates::Label(shields, "Will4", "4").GetGameObject();
+    window.shieldsWill5 = &PopUpTemplates::Label(shields, "Will5", "5").GetGameObject();
+    window.ActionAd = &line("ActionAd", "{num}. Full rewards of attacks and raids");
+    window.CollectAll = &line("CollectAll", "{num}. Collect all locations at once");
+}
+
+void BuildOffer(GameObject& root) {
+    auto& window = Window<VipOfferWindow>(root, "VIP");
+    FeatureLines(root, window);
+    window.priceLabel = Composed(root, "Price", "{price}");
+    window.totalTimeLabel = Composed(root, "Days", "{days} days");
+    window.timerTextFormat = Composed(root, "Timer", "{timer}");
+    Button(root, "ButtonBuy", "Buy", [](GameObject& self) {
+        if (auto* offer = self.GetComponentInParent<VipOfferWindow>()) offer->BuyClick();
+    });
+    window.buttonBuy = root.Find("ButtonBuy");
+    Button(root, "ButtonClose", "Close", Core::ClickBinding::DialogButton(static_cast<std::int32_t>(Core::DialogCompleteState::CLOSE)));
+}
+
+void BuildActivated(GameObject& root) {
+    auto& window = Window<VipOfferWindow>(root, "VIP is active");
+    FeatureLines(root, window);
+    window.totalTimeLabel = Composed(root, "Days", "{days} days");
+    window.timerTextFormat = Composed(root, "Timer", "{timer}");
+    Button(root, "ButtonOk", "OK", Core::ClickBinding::DialogButton(static_cast<std::int32_t>(Core::DialogCompleteState::OK)));
+}
+
+void BuildProlong(GameObject& root) {
+    auto& window = Window<VipWindowBuy>(root, "Your VIP has ended");
+    window.priceLabel = &PopUpTemplates::Label(root, "Price", "");
+    window.totalTimeLabel = Composed(root, "Days", "Prolong for {days} days");
+    Button(root, "ButtonBuy", "Buy", [](GameObject& self) {
+        if (auto* buy = self.GetComponentInParent<VipWindowBuy>()) buy->BuyClick();
+    });
+    Button(root, "ButtonClose", "Close", Core::ClickBinding::DialogButton(static_cast<std::int32_t>(Core::DialogCompleteState::CLOSE)));
+}
+
+}  // namespace
+
+Core::WindowBaseView* VipPopUps::ShowVipOffer(Core::PopUpFactory& factory, std::function<void()> onComplete) {
+    Core::PopUpFactory::LogShow("ShowVipOffer");
+    GameObject& object = Core::PopUpFactory::Instantiate(factory.GetBundleTemplate(OFFER));
+    auto& window = Core::PopUpFactory::Require<Core::WindowBaseView>(object);
+    Core::PopUpFactory::WhenHidden(window, std::move(onComplete));
+    Core::PopUpFactory::SendOfferShowed("VipOffer");
+    return &window;
+}
+
+void VipPopUps::ShowVipOfferOver(Core::PopUpFactory& factory) {
+    Core::PopUpFactory::LogShow("ShowVipOfferOver");
+    Core::PopUpFactory::Instantiate(factory.GetBundleTemplate(PROLONG_OFFER));
+    Core::PopUpFactory::SendOfferShowed("VipProlongOffer");
+}
+
+void VipPopUps::ShowVipOfferHaveHustBeenBought(Core::PopUpFactory& factory) {
+    Core::PopUpFactory::LogShow("ShowVipOfferHaveHustBeenBought");
+    Core::PopUpFactory* queued = &factory;
+    factory.EnqueuePopUp(Core::ActionPriority::VIP_OFFER, Core::PopUpFactory::NOT_ANIMATING_NO_PUPUPS_NO_MINIGAMES,
+                         [queued] { Core::PopUpFactory::Instantiate(queued->GetBundleTemplate(ACTIVATED)); });
+}
+
+const std::vector<std::string_view>& VipPopUps::TemplatePaths() {
+    static const std::vector<std::string_view> paths = {OFFER, PROLONG_OFFER, ACTIVATED};
+    return paths;
+}
+
+void VipPopUps::RegisterTemplates() {
+    Engine::Templates::Register(Core::PopUpFactory::BundleTemplatePath(OFFER), &BuildOffer);
+    Engine::Templates::Register(Core::PopUpFactory::BundleTemplatePath(PROLONG_OFFER), &BuildProlong);
+    Engine::Templates::Register(Core::PopUpFactory::BundleTemplatePath(ACTIVATED), &BuildActivated);
+}
+
+}  // namespace Varko::Bonuses
