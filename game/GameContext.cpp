@@ -121,6 +121,13 @@
 #include "core/features/IPlayerData.h"
 #include "shop/catalog/ShopController.h"
 #include "shop/windows/ShopPopupFactory.h"
+#include "core/features/ILocationDefenceRewards.h"
+#include "core/features/IShop.h"
+#include "progression/users/UserInfo.h"
+#include "progression/users/UserInfoManager.h"
+#include "progression/users/UserWidgetFormatChangedHandlingSystem.h"
+#include "progression/users/UserWidgetUpdateSystem.h"
+#include "slot/vip/PremiumMode.h"
 #include "shop/windows/ShopLotViewBase.h"
 
 namespace Varko::Core {
@@ -164,38 +171,76 @@ Bundles::BundlePlatform MakeBundlePlatform(const GameOptions& options) {
     return platform;
 }
 
-/// The user directory does not exist yet: a user's record holds the id, its name is unknown.
-class NoUserInfoDirectory final : public Services::IUserInfoDirectory {
-    class Info final : public Services::IUserInfo {
-    public:
-        explicit Info(std::int64_t id) : id(id) {}
-        [[nodiscard]] std::int64_t Id() const override { return id; }
-        [[nodiscard]] std::string Name() const override { return {}; }
-
-    private:
-        std::int64_t id;
-    };
-
+/// The user directory as the friends list reads it.
+class FriendsUserDirectory final : public Services::IUserInfoDirectory {
 public:
+    explicit FriendsUserDirectory(Framework::Users::UserInfoManager& users) : users(users) {}
     [[nodiscard]] std::shared_ptr<Services::IUserInfo> GetUserInfo(std::int64_t userId) override {
-        return std::make_shared<Info>(userId);
+        return users.GetUserInfo(userId);
     }
+
+private:
+    Framework::Users::UserInfoManager& users;
 };
 
-/// The user directory does not exist yet: a user's record is never filled.
-class NoAvatarUsers final : public Util::IAvatarUserDirectory {
-    class User final : public Util::IAvatarUser {
-    public:
-        [[nodiscard]] bool Available() const override { return false; }
-        [[nodiscard]] std::string Avatar() const override { return {}; }
-        [[nodiscard]] Engine::Event<>& ChangedOneShot() override { return changed; }
-
-    private:
-        Engine::Event<> changed;
-    };
-
+/// The user directory as the avatar preloaders read it.
+class AvatarDirectory final : public Util::IAvatarUserDirectory {
 public:
-    [[nodiscard]] std::shared_ptr<Util::IAvatarUser> GetUserInfo(std::int64_t) override { return std::make_shared<User>(); }
+    explicit AvatarDirectory(Framework::Users::UserInfoManager& users) : users(users) {}
+    [[nodiscard]] std::shared_ptr<Util::IAvatarUser> GetUserInfo(std::int64_t userId) override {
+        return users.GetUserInfo(userId);
+    }
+
+private:
+    Framework::Users::UserInfoManager& users;
+};
+
+/// The shop as the VIP mode uses it: the lots the catalogue hands out, bought through the shop.
+class PremiumShop final : public Features::IShop {
+public:
+    explicit PremiumShop(Shop::ShopController& shop) : shop(shop) {}
+    [[nodiscard]] const std::vector<const Features::IShopLot*>* GetGroupOrNull(
+        std::string_view groupId, std::optional<BrisenKovald::Enums::ItemType> affectedItemType) const override {
+        return shop.GetGroupOrNull(groupId, affectedItemType);
+    }
+    // A lot that is no longer in the catalogue reaches the shop as none, which refuses it.
+    bool BuyInApp(const Features::IShopLot& lot, PurchaseCallback purchaseCallback) override {
+        return shop.BuyInApp(Held(lot), std::move(purchaseCallback));
+    }
+    bool BuyInAppWithCascade(const Features::IShopLot& lot, PurchaseCallback purchaseCallback,
+                             CascadeCallback cascadeCallback, bool showPurchasedGoods, double lotFactor) override {
+        return shop.BuyInAppWithCascade(Held(lot), std::move(purchaseCallback), std::move(cascadeCallback),
+                                        showPurchasedGoods, lotFactor);
+    }
+    [[nodiscard]] Engine::Event<>& CatalogUpdateEvent() override { return shop.CatalogUpdateEvent(); }
+
+private:
+    [[nodiscard]] Shop::Catalog::ShopLotPtr Held(const Features::IShopLot& lot) const {
+        const auto* own = dynamic_cast<const Shop::Catalog::ShopLot*>(&lot);
+        if (own == nullptr) return nullptr;
+        Shop::Catalog::ShopLotPtr held = shop.Catalog().GetLotOrNull(own->InternalId());
+        return held.get() == own ? held : nullptr;
+    }
+
+    Shop::ShopController& shop;
+};
+
+/// The locations' defence rewards as the VIP collect-all button reads them.
+class LocationDefenceRewards final : public Features::ILocationDefenceRewards {
+public:
+    explicit LocationDefenceRewards(Locations::LocationManager& locations) : locations(locations) {
+        subscription = locations.LocationUpdated.Subscribe([this](std::int32_t id) { LocationUpdated.Invoke(id); });
+    }
+    ~LocationDefenceRewards() override { locations.LocationUpdated.Unsubscribe(subscription); }
+    LocationDefenceRewards(const LocationDefenceRewards&) = delete;
+    LocationDefenceRewards& operator=(const LocationDefenceRewards&) = delete;
+
+    [[nodiscard]] bool HasAnyDefenceReward() const override { return locations.HasAnyDefenceReward(); }
+    void LocationTakeAllBonuses() override { locations.LocationTakeAllBonuses(); }
+
+private:
+    Locations::LocationManager& locations;
+    Engine::SubscriptionId subscription = 0;
 };
 
 /// No attack and no raid yet: both are about location 0.
@@ -481,7 +526,6 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
     bonusHolder = std::make_unique<Bonuses::BonusHolder>(*client, *timers);  // A (two aspects)
     row(19, "bonusHolder");
     avatarImages = std::make_unique<Util::ExternalImagesAvatarSource>(*externalImagesManager);
-    avatarUsers = std::make_unique<NoAvatarUsers>();
     navigationManager = std::make_unique<Navigation::NavigationManager>([] { return Game::RoutineHostOrNull(); }, *avatarImages);
     row(20, "navigationManager");
     locationPopUps = std::make_unique<Locations::LocationPopUps>(*popUpFactory);
@@ -494,7 +538,9 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
     fieldItemManager = std::make_unique<Locations::FieldItemManager>(*client, *locationManager);  // A; N
     fieldItemCards = std::make_unique<Locations::FieldItemCards>(*fieldItemManager);
     row(23, "fieldItemManager");
-    // 24 userInfoManager: slot (player progression).
+    userInfoManager = std::make_unique<Framework::Users::UserInfoManager>(*client);  // M
+    avatarUsers = std::make_unique<AvatarDirectory>(*userInfoManager);
+    row(24, "userInfoManager");
     shuffle = std::make_unique<NoShuffle>();      // 25 shuffle: stand-in (minigames).
     varkoBox = std::make_unique<NoVarkoBoxes>();  // 26 varkoBox: stand-in (minigames).
     player = std::make_unique<Player::PlayerData>(*counters, *client, *timers, *jackpotController, *fieldItemCards,
@@ -510,10 +556,14 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
                                                   *externalStorage);  // C; M; N; A ShopAspect, ShopTimerAspect
     Shop::View::ShopLotViewBase::SetShop(shop.get());
     row(28, "shop");
-    // 29 premiumMode: slot (slot machine).
+    premiumShop = std::make_unique<PremiumShop>(*shop);
+    premiumMode = std::make_unique<Bonuses::PremiumMode>(*client, *popUpFactory, *timers, *premiumShop,
+                                                         *actionQueue);  // A; S; C
+    locationDefenceRewards = std::make_unique<LocationDefenceRewards>(*locationManager);
+    row(29, "premiumMode");
     effectSystem = std::make_unique<Effects::EffectSystem>();
     row(30, "effectSystem");
-    userInfoDirectory = std::make_unique<NoUserInfoDirectory>();
+    userInfoDirectory = std::make_unique<FriendsUserDirectory>(*userInfoManager);
     facebookGraph = std::make_unique<Services::FacebookSdkGraph>(Platform::FacebookSdk::Instance());
     facebookFriends = std::make_unique<Services::FacebookFriends>(*client, *userInfoDirectory, *facebookGraph);  // M; C
     // A player who grants the friends permission later gets the friends list at once.
@@ -608,7 +658,7 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
         *logonHandler, *navigationManager, *events, *loadingMonitor, *googleGamesManager, *audio, *vibration, *externalStorage,
         *purchaseManager, revenueAnalytics.get(), *rewardedVideo, *offerwall, *interstitials, *gameSettings, *rateApp,
         *inviteManager, *screenTimeManager, *facebookFriends, *shop, *tutorial, *jackpotController, *bandit, *player,
-        *hintManager, *bonusHolder, *offers, *locationManager});  // C; M; E
+        *hintManager, *bonusHolder, *offers, *locationManager, *premiumMode});  // C; M; E
     GameLinks::environment = [this]() -> const Services::MobileEnvironmentApi& { return Director().Env(); };
     row(76, "director");
 
@@ -687,6 +737,25 @@ void GameContext::AddSystems() {
     });
     Framework::TextFormatSystems::AddTo(*world, *localizationManager, *timers, *timestamps,
                                         [this](Framework::ChannelId id) { return ChannelOrNull(id); });
+    // The user widgets: their subscriptions after a format change, then their repaints after the
+    // mailbox has tagged the widgets of the records updated this frame.
+    world->AddSystem<Framework::Users::UserWidgetFormatChangedHandlingSystem>([]() -> std::int64_t {
+        GameContext* context = Game::ContextOrNull();
+        return context != nullptr && context->userInfoManager ? context->userInfoManager->MyId() : 0;
+    });
+    world->AddSystem<Framework::Users::UserWidgetUpdateSystem>(Framework::Users::UserWidgetUpdateSystem::Sources{
+        [] {
+            GameContext* context = Game::ContextOrNull();
+            return context != nullptr ? context->userInfoManager.get() : nullptr;
+        },
+        [] {
+            GameContext* context = Game::ContextOrNull();
+            return context != nullptr && context->premiumMode && context->premiumMode->IsEnabled();
+        },
+        []() -> const Framework::Localization::LocalizationManager* {
+            GameContext* context = Game::ContextOrNull();
+            return context != nullptr ? context->localizationManager.get() : nullptr;
+        }});
     world->AddSystem<PopUpSortingSystem>();
     world->AddSystem<Framework::StageCanvasSizeSystem>();
     world->AddSystem<Framework::StageCameraSizeSystem>();
@@ -711,7 +780,8 @@ void GameContext::RegisterModules(Framework::IModule& module) {
 Framework::IChannel* GameContext::ChannelOrNull(Framework::ChannelId channelId) {
     if (channelId == Framework::ChannelId::Timers) return timers.get();
     if (channelId == Framework::ChannelId::Timestamps) return timestamps.get();
-    return nullptr;  // the user directory's channel is a slot
+    if (channelId == Framework::ChannelId::UserInfoManager) return userInfoManager.get();
+    return nullptr;
 }
 
 bool GameContext::Require(std::type_index type, Framework::IModule*& module) {
@@ -851,7 +921,7 @@ Engine::Routine GameContext::RestartRoutine(ResetHook resetHook) {
     NavigationManager().Reset();
     FieldGiftManager().Reset();
     Bandit().ResetBets();
-    // premiumMode: slot.
+    PremiumMode().Reset();
     JackpotController().Reset();
     // shuffle: slot.
     LocationManager().Reset();
@@ -863,7 +933,8 @@ Engine::Routine GameContext::RestartRoutine(ResetHook resetHook) {
     NotificationsHandler().Reset();
     AttributionTracker().Deinit();
     InviteManager().Reset();
-    // leaderboard, dailyQuest, dailyBonus, varkoBox, userInfoManager: slots.
+    // leaderboard, dailyQuest, dailyBonus, varkoBox: slots.
+    UserInfoManager().Clear();
     LocalizationManager().Reset();
     BundleManager().Reset();
     ActionQueue().Clear();
@@ -914,6 +985,9 @@ Locations::FieldGiftManager& GameContext::FieldGiftManager() const { return Requ
 Locations::LocationShieldList& GameContext::LocationShieldList() const { return Required(locationShieldList); }
 Player::PlayerData& GameContext::Player() const { return Required(player); }
 Bandit::BanditManager& GameContext::Bandit() const { return Required(bandit); }
+Framework::Users::UserInfoManager& GameContext::UserInfoManager() const { return Required(userInfoManager); }
+Util::IAvatarUserDirectory& GameContext::AvatarUserDirectory() const { return Required(avatarUsers); }
+Bonuses::PremiumMode& GameContext::PremiumMode() const { return Required(premiumMode); }
 ::Varko::Tutorial::TutorialManager& GameContext::Tutorial() const { return Required(tutorial); }
 Features::IOfferTrigger& GameContext::Offers() const { return Required(offers); }
 Shop::ShopController& GameContext::Shop() const { return Required(shop); }
@@ -1034,6 +1108,10 @@ void GameContext::FillLocationInputs(Ads::AdvCoinsButtonInputs& inputs) {
         inputs.activeLocationBuilt = locationManager->IsActiveLocationBuilt();
     }
 }
+
+bool GameContext::TutorialActive() { return tutorial && tutorial->Active(); }
+std::int32_t GameContext::EnergyBaseMaxNum() { return player ? player->EnergyBaseMaxNum() : 0; }
+std::int32_t GameContext::ShieldsBaseMaxNum() { return player ? player->ShieldsBaseMaxNum() : 0; }
 
 Engine::Event<>* GameContext::RepairToolsChangedOrNull() { return player ? &repairToolsChanged : nullptr; }
 

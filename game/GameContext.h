@@ -18,6 +18,7 @@
 #include "progression/tutorial/TutorialViewContext.h"
 #include "locations/build/IFastRepairContext.h"
 #include "locations/model/ILocationsViewContext.h"
+#include "slot/vip/VipViewContext.h"
 #include "core/views/framework/IViewContext.h"
 #include "hud/navigation/NavigationViewContext.h"
 #include "engine/Event.h"
@@ -95,7 +96,9 @@ class LocationShieldList;
 namespace Varko::Features {
 class IBonusHolder;
 class IFieldItemManager;
+class ILocationDefenceRewards;
 class IPlayerData;
+class IShop;
 class IOfferTrigger;
 class IShopCatalog;
 class IShopWindows;
@@ -104,6 +107,10 @@ class IVarkoBoxController;
 }
 namespace Varko::Bonuses {
 class BonusHolder;
+class PremiumMode;
+}
+namespace Varko::Framework::Users {
+class UserInfoManager;
 }
 namespace Varko::Jackpot {
 class PersonalJackpot;
@@ -190,7 +197,8 @@ class GameContext final : public Framework::IRequire,
                           public Tutorial::IProgressionViewContext,
                           public Navigation::INavigationViewContext,
                           public Locations::ILocationsViewContext,
-                          public Locations::IFastRepairContext {
+                          public Locations::IFastRepairContext,
+                          public Bonuses::IVipViewContext {
 public:
     /// Called after each row of the construction table with its number and field name (tests
     /// register probes between rows to observe the handler order).
@@ -235,6 +243,10 @@ public:
     [[nodiscard]] Bonuses::BonusHolder& BonusHolder() const;
     [[nodiscard]] Jackpot::PersonalJackpot& JackpotController() const;
     [[nodiscard]] Player::PlayerData& Player() const;
+    [[nodiscard]] Framework::Users::UserInfoManager& UserInfoManager() const;
+    /// The user directory as the avatar preloaders read it.
+    [[nodiscard]] Util::IAvatarUserDirectory& AvatarUserDirectory() const;
+    [[nodiscard]] Bonuses::PremiumMode& PremiumMode() const;
     [[nodiscard]] Shop::ShopController& Shop() const;
     [[nodiscard]] ::Varko::Tutorial::TutorialManager& Tutorial() const;
     [[nodiscard]] Locations::LocationManager& LocationManager() const;
@@ -310,6 +322,14 @@ public:
     [[nodiscard]] Core::ActionQueue* ActionQueueOrNull() override { return actionQueue.get(); }
     [[nodiscard]] ::Varko::Player::PlayerData* PlayerOrNull() override { return player.get(); }
     [[nodiscard]] Features::IOfferTrigger* OffersOrNull() override { return offers.get(); }
+    // What the VIP's scene components reach (the hints above).
+    [[nodiscard]] Bonuses::PremiumMode* PremiumModeOrNull() override { return premiumMode.get(); }
+    [[nodiscard]] Features::ILocationDefenceRewards* LocationDefenceRewardsOrNull() override {
+        return locationDefenceRewards.get();
+    }
+    [[nodiscard]] bool TutorialActive() override;
+    [[nodiscard]] std::int32_t EnergyBaseMaxNum() override;
+    [[nodiscard]] std::int32_t ShieldsBaseMaxNum() override;
     // The navigation buttons' manager and host.
     [[nodiscard]] Navigation::NavigationManager* NavigationManagerOrNull() override { return navigationManager.get(); }
     [[nodiscard]] Engine::RoutineHost* RoutineHostOrNull() override;
@@ -358,8 +378,8 @@ private:
     std::unique_ptr<Payments::IRevenueAnalytics> revenueAnalytics;
     std::unique_ptr<Payments::IPurchaseManager> purchaseManager;
     std::unique_ptr<Bonuses::BonusHolder> bonusHolder;
-    /// The avatar preloaders' view of the downloaded images and, standing in for the user-info
-    /// manager until it exists, of the user directory (records never filled).
+    /// The avatar preloaders' view of the downloaded images and of the user directory (made
+    /// with the directory, row 24; the navigation receives it in the wiring step).
     std::unique_ptr<Util::IAvatarImages> avatarImages;
     std::unique_ptr<Util::IAvatarUserDirectory> avatarUsers;
     std::unique_ptr<Navigation::NavigationManager> navigationManager;
@@ -378,6 +398,7 @@ private:
     std::unique_ptr<Locations::FieldItemCards> fieldItemCards;
     /// Stand in for the shuffle and the reward boxes until they exist: no chips, no boxes, no
     /// events.
+    std::unique_ptr<Framework::Users::UserInfoManager> userInfoManager;
     std::unique_ptr<Features::IShuffleController> shuffle;
     std::unique_ptr<Features::IVarkoBoxController> varkoBox;
     std::unique_ptr<::Varko::Player::PlayerData> player;
@@ -385,8 +406,13 @@ private:
     std::unique_ptr<Features::IPlayerData> shopPlayerData;
     std::unique_ptr<Features::IBonusHolder> shopBonusHolder;
     std::unique_ptr<Shop::ShopController> shop;
+    /// The shop as the VIP mode uses it.
+    std::unique_ptr<Features::IShop> premiumShop;
+    std::unique_ptr<Bonuses::PremiumMode> premiumMode;
+    /// The locations' defence rewards as the VIP's collect-all button reads them.
+    std::unique_ptr<Features::ILocationDefenceRewards> locationDefenceRewards;
     std::unique_ptr<Effects::EffectSystem> effectSystem;
-    /// Stands in for the user-info manager until it exists: records with an id and no name.
+    /// The user directory as the friends list reads it.
     std::unique_ptr<Services::IUserInfoDirectory> userInfoDirectory;
     std::unique_ptr<Services::IFacebookGraph> facebookGraph;
     std::unique_ptr<Services::FacebookFriends> facebookFriends;

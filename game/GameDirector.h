@@ -87,6 +87,7 @@ class VibrationController;
 }
 namespace Varko::Bonuses {
 class BonusHolder;
+class PremiumMode;
 }
 namespace Varko::Features {
 class IOfferTrigger;
@@ -150,6 +151,7 @@ struct GameDirectorDeps {
     Bonuses::BonusHolder& bonusHolder;
     Features::IOfferTrigger& offers;
     Locations::LocationManager& locationManager;
+    Bonuses::PremiumMode& premiumMode;
 };
 
 /// Made last by the game context. Each start (the first and every restart) runs `StartupRoutine`

@@ -4,7 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "progression/player/PlayerData.h"
-#include "progression/profiles/ProfileViewContext.h"
+#include "progression/tutorial/TutorialViewContext.h"
 #include "server/items/ItemUnit.h"
 #include "widgets/WidgetContext.h"
 #include "widgets/items/ItemSpriteContainer.h"
@@ -29,7 +29,8 @@ void ConsumableItemView::OnExpose() {
     StateComponent::OnExpose();
     itemCount = -1;
     localDelta = 0;
-    SetPlayer(PlayerOrNull());
+    Tutorial::IProgressionViewContext* context = Tutorial::ProgressionContextOrNull();
+    SetPlayer(context != nullptr ? context->PlayerOrNull() : nullptr);
 }
 
 void ConsumableItemView::OnDispose() {
