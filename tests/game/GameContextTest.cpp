@@ -24,6 +24,8 @@
 #include "progression/player/PlayerData.h"
 #include "server/items/Item.h"
 #include "server/items/ItemDescriptor.h"
+#include "progression/users/UserInfoManager.h"
+#include "slot/vip/PremiumMode.h"
 #include "slot/jackpot/PersonalJackpot.h"
 #include "slot/machine/BanditManager.h"
 #include "engine/SystemInfo.h"
@@ -91,6 +93,9 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
         std::size_t giftChanges = 0;
         bool banditBets = false;
         std::size_t banditResults = 0;
+        bool myId = false;
+        bool premiumNext = false;
+        bool premiumGroup = false;
     };
     std::size_t energyGains = 0;
     std::size_t banditResults = 0;
@@ -111,10 +116,12 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
             seen[row].locationPrizes = row >= 21 && context.LocationManager().LocationPrizesMaxCount() == 3;
             const auto* bets = row >= 34 ? &context.Bandit().Bets(Varko::Features::ChallengeId(1)) : nullptr;
             seen[row].banditBets = bets != nullptr && *bets == std::vector<std::int32_t>{4, 8};
+            seen[row].premiumGroup = row >= 29 && context.PremiumMode().ShopGroupId() == "vip";
         });
         client.RegisterSharedConfigHandler([&, row](const MsgConfig::SharedConfig&) {
             seen[row].jackpotChains = context.JackpotController().GetJackpotRoulettesOrNull(68) != nullptr;
             seen[row].locationNames = row >= 21 && context.LocationManager().GetLocationName(0) == "harbor";
+            seen[row].premiumNext = row >= 29 && context.PremiumMode().NextFeatures() == 8;
         });
         client.RegisterNotificationHandler([&, row](BrisenKovald::Enums::NotificationType type, const MsgItems::ItemNotify&) {
             using Type = BrisenKovald::Enums::NotificationType;
@@ -144,6 +151,7 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
             if (dynamic_cast<const MsgClient::PeerPermissions*>(&message)) seen[row].peerInfo = context.PeerInfo().CheatsAllowed();
             if (dynamic_cast<const MsgClient::LoginReply*>(&message)) {
                 seen[row].directorReply = row >= 76 && context.Director().LogInReplyOrNull() != nullptr;
+                seen[row].myId = row >= 24 && context.UserInfoManager().MyId() == 7;
             }
             if (dynamic_cast<const com::brisenkovald::game::protocol::MsgShop::Shop*>(&message)) {
                 seen[row].shopCatalog = row >= 28 && context.Shop().Catalog().NumShopLots() == 1;
@@ -159,12 +167,15 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
     EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end()));
     // The rows whose managers exist, among them the payments, navigation, effects, friends,
     // screen time, advertising, settings, rate-app, invitations and speed-up rows.
-    for (const int row : {15, 18, 19, 20, 21, 22, 23, 27, 28, 30, 31, 33, 34, 36, 42, 45, 46, 47, 58, 59, 60, 66, 67, 68, 73}) {
+    for (const int row : {15, 18, 19, 20, 21, 22, 23, 24, 27, 28, 29, 30, 31, 33, 34, 36, 42, 45, 46, 47, 58, 59, 60, 66, 67, 68, 73}) {
         EXPECT_NE(std::find(rows.begin(), rows.end(), row), rows.end()) << row;
     }
 
     auto shared = std::make_shared<MsgConfig::SharedConfig>();
-    shared->set_client_config(R"({"justWokeUpInterval": 9, "shopCoinsGroupId": "coins", "locationPrizesMaxCount": 3, "bandit": {"challengeBets": [4, 8]}})");
+    shared->set_client_config(
+        R"({"justWokeUpInterval": 9, "shopCoinsGroupId": "coins", "locationPrizesMaxCount": 3, "premiumLotGroupId": "vip", )"
+        R"("bandit": {"challengeBets": [4, 8]}})");
+    shared->add_premium_next(8);
     shared->add_jackpot()->set_type_id(68);
     auto catalogue = std::make_shared<com::brisenkovald::game::protocol::MsgShop::Shop>();
     catalogue->add_lot()->set_id("lot");
@@ -245,6 +256,9 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
         EXPECT_EQ(seen[row].giftChanges, row >= 36 ? 1u : 0u);
         EXPECT_EQ(seen[row].banditBets, row >= 34);  // the slot-machine manager is row 34
         EXPECT_EQ(seen[row].banditResults, row >= 34 ? 1u : 0u);
+        EXPECT_EQ(seen[row].myId, row >= 24);          // the user directory is row 24
+        EXPECT_EQ(seen[row].premiumNext, row >= 29);   // the VIP mode is row 29
+        EXPECT_EQ(seen[row].premiumGroup, row >= 29);
     }
     EXPECT_EQ(context.LocationShieldList().Available(), false);
 }
