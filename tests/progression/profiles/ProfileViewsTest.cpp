@@ -52,6 +52,7 @@ public:
     Varko::Core::ActionQueue* ActionQueueOrNull() override { return nullptr; }
     Varko::Player::PlayerData* PlayerOrNull() override { return &player; }
     Varko::Features::IOfferTrigger* OffersOrNull() override { return nullptr; }
+    Varko::Core::PopUpFactory* PopUpFactoryOrNull() override { return nullptr; }
     Varko::Bonuses::PremiumMode* PremiumModeOrNull() override { return nullptr; }
     Varko::Features::ILocationDefenceRewards* LocationDefenceRewardsOrNull() override { return nullptr; }
     bool TutorialActive() override { return tutorial; }
