@@ -30,6 +30,7 @@ namespace MsgItemsDesc = ::com::brisenkovald::core::protocol::MsgItemsDesc;
 namespace MsgConfig = ::com::brisenkovald::game::protocol::MsgConfig;
 using BrisenKovald::Enums::ItemClass;
 using BrisenKovald::Enums::ItemType;
+using BrisenKovald::Enums::PremiumFeature;
 using BrisenKovald::Network::Loopback::LoopbackPeer;
 
 // The client configuration inside the shared configuration: the bundle section and the defaults
@@ -38,6 +39,7 @@ constexpr const char* kClientConfig =
     R"({"justWokeUpInterval":5,"requestTimeGuard":0.5,"bundles":{"quaityTimings":[1,3,10],"maxRetries":3},)"
     R"("shopCoinsGroupId":"coins","shopEnergyGroupId":"energy","shopDiamondGroupId":"diamonds",)"
     R"("shopComboGroupId":"combo","toolRepairGroupId":"repair","toolRestartCollectGroupId":"restart",)"
+    R"("premiumLotGroupId":"vip",)"
     R"("jackpot":{"isSoonStageTimeProgress":0.5,"isSoonGoldbarsProgress":0.8},)"
     R"("bandit":{"challengeBets":[1,2,3,5,10],)"
     R"("energyBets":[{"Energy":0,"Bets":[1,2,3]},{"Energy":100,"Bets":[1,2,3,5,10]}]}})";
@@ -273,6 +275,16 @@ void DevGameServer::SendInitialState() {
     AddJackpotChain(shared, ItemType::jackpotB1, {0, 100, 250});
     AddJackpotChain(shared, ItemType::jackpotS, {0, 500});
     for (const char* location : kLocations) shared.add_locations(location);
+    // VIP: 70 energy and 5 shields at most; a purchase grants more energy, the full attack and
+    // raid rewards and the collect-all button.
+    for (const auto& [feature, value] : {std::pair{PremiumFeature::EnergyNum, 70}, std::pair{PremiumFeature::ShieldsNum, 5}}) {
+        auto* desc = shared.add_premium_features();
+        desc->set_feature_id(static_cast<std::int32_t>(feature));
+        desc->set_value(value);
+    }
+    for (const PremiumFeature feature : {PremiumFeature::EnergyNum, PremiumFeature::ActionAd, PremiumFeature::CollectAll}) {
+        shared.add_premium_next(static_cast<std::int32_t>(feature));
+    }
     Send(shared);
 
     // Descriptors first: the client skips an item whose type it has no descriptor for.
@@ -292,6 +304,7 @@ void DevGameServer::SendInitialState() {
     DescribeHint(descriptors, ItemType::hintNoAds, "noAds", false);
     DescribeHint(descriptors, ItemType::hintAutoSpin, "autoSpin", true);
     DescText(Describe(descriptors, ItemType::bonusBanditCoinsFactor, ItemClass::bonus), "style", "coins_x2");
+    DescFlag(Describe(descriptors, ItemType::bonusPremium, ItemClass::premium), "disabled", false);
     auto& jackpot = Describe(descriptors, ItemType::jackpotB1, ItemClass::jackpot);
     DescText(jackpot, "visualStyle", "gold");
     DescText(jackpot, "group", "jackpot_spins");
@@ -340,6 +353,14 @@ void DevGameServer::SendInitialState() {
     bonus.set_bit(true);
     NamedLong(bonus, "timeTo", NowMilliseconds() + 3'600'000);
     NamedLong(bonus, "duration", 3'600'000);
+    // A running VIP with more energy and shields and the full attack and raid rewards, a week
+    // left of its 30 days; already announced (no new flag).
+    MsgItems::Item& vip = AddItem(list, 15, ItemType::bonusPremium);
+    vip.set_num1(static_cast<std::int32_t>(BrisenKovald::Enums::BonusType::Premium));
+    vip.set_num2(static_cast<std::int32_t>(PremiumFeature::EnergyNum) | static_cast<std::int32_t>(PremiumFeature::ShieldsNum) |
+                 static_cast<std::int32_t>(PremiumFeature::ActionAd));
+    NamedLong(vip, "timeTo", NowMilliseconds() + 7 * 86'400'000LL);
+    NamedLong(vip, "duration", 30 * 86'400'000LL);
     // A jackpot collecting gold bars, past its first stage, its period ending in a day.
     MsgItems::Item& gold = AddItem(list, 14, ItemType::jackpotB1);
     gold.set_num1(140);

@@ -109,6 +109,7 @@ MsgShop::Shop DevShop::Catalog() const {
            {"MainPartLength:2", "NextLotId:combo_3", "PrizePercent:120"});
     AddLot(shop, "combo_3", "combo", "com.varko.combo_3", kStoreOnly, {{ItemType::coins, 4000}, {ItemType::diamonds, 50}},
            {"MainPartLength:1"});
+    AddLot(shop, "vip_30", "vip", "com.varko.vip_30", kStoreOnly, {{ItemType::none, 0, "Premium@30d"}}, {});
     AddLot(shop, "repair_1", "repair", "", {ItemType::diamonds, 5}, {{ItemType::toolRepair, 1}}, {});
     AddLot(shop, "restart_1", "restart", "", {ItemType::diamonds, 5}, {{ItemType::toolCollectRestart, 1}},
            {"CoolDownTimer:restart_cooldown"});

@@ -272,10 +272,15 @@ TEST_F(DevServerTest, GameServerLogsInByTokenAndSendsTheInitialItems) {
         ASSERT_NE(coins, nullptr);
         EXPECT_EQ(coins->Type(), Enums::ItemType::coins);
         EXPECT_EQ(coins->Num3(), 2500);
-        // Resources, level, three tools, the link reward, three hints, a coin bonus, a jackpot,
-        // the shop item and one shop timer; then the field controller, three locations, six
-        // buildings and two shields; the slot machine.
-        EXPECT_EQ(client.server.ItemCount(), 16u + 12u + 1u);
+        // Resources, level, three tools, the link reward, three hints, a coin bonus, the VIP, a
+        // jackpot, the shop item and one shop timer; then the field controller, three locations,
+        // six buildings and two shields; the slot machine.
+        EXPECT_EQ(client.server.ItemCount(), 17u + 12u + 1u);
+        const Server::Item* vip = client.server.FindItemOrNull(15);
+        ASSERT_NE(vip, nullptr);
+        EXPECT_EQ(vip->Clazz(), Enums::ItemClass::premium);
+        EXPECT_FALSE(vip->DescBool("disabled"));
+        EXPECT_EQ(vip->Num2(), 1 | 2 | 4);
         const Server::Item* bonus = client.server.FindItemOrNull(13);
         ASSERT_NE(bonus, nullptr);
         EXPECT_EQ(bonus->Clazz(), Enums::ItemClass::bonus);
@@ -315,7 +320,7 @@ TEST_F(DevServerTest, GameServerSendsTheShopAndAnswersPurchases) {
     for (const auto& lot : catalog->lot()) {
         if (groups.empty() || groups.back() != lot.group()) groups.push_back(lot.group());
     }
-    EXPECT_EQ(groups, (std::vector<std::string>{"coins", "energy", "diamonds", "combo", "repair", "restart"}));
+    EXPECT_EQ(groups, (std::vector<std::string>{"coins", "energy", "diamonds", "combo", "vip", "repair", "restart"}));
     const Server::Item* shopItem = client.server.FindItemOrNull(20);
     ASSERT_NE(shopItem, nullptr);
     EXPECT_EQ(shopItem->Type(), Enums::ItemType::shop);
