@@ -5,7 +5,9 @@
 
 #include "assets/text/TextFormatEntity.h"
 #include "core/client.pb.h"
+#include "core/features/ILocationDefenceRewards.h"
 #include "core/features/IShop.h"
+#include "locations/model/LocationManager.h"
 #include "core/items.pb.h"
 #include "core/itemsdesc.pb.h"
 #include "core/views/framework/IViewContext.h"
@@ -143,6 +145,14 @@ TEST_F(GameVipUsersTest, APremiumItemRunsTheVipModeAndShowsTheActivatedWindow) {
     ASSERT_TRUE(RunUntil([&] { return Started(); })) << Dump();
     Varko::Bonuses::PremiumMode& mode = Context().PremiumMode();
     EXPECT_EQ(Varko::Bonuses::PremiumModeOrNull(), &mode);  // what the VIP views reach
+    // The collect-all button reads the location manager's defence rewards and their changes.
+    Varko::Features::ILocationDefenceRewards* rewards = Context().LocationDefenceRewardsOrNull();
+    ASSERT_NE(rewards, nullptr);
+    EXPECT_EQ(rewards->HasAnyDefenceReward(), Context().LocationManager().HasAnyDefenceReward());
+    int updates = 0;
+    rewards->LocationUpdated.Subscribe([&](std::int32_t) { ++updates; });
+    Context().LocationManager().LocationUpdated.Invoke(1);
+    EXPECT_EQ(updates, 1);
 
     SendPremium(true);
     ASSERT_TRUE(RunUntil([&] { return mode.IsEnabled(); })) << Dump();
