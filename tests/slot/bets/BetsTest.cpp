@@ -1,0 +1,165 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "assets/text/TextFormatEntity.h"
+#include "core/actions/ActionQueue.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "slot/bets/BanditBetController.h"
+#include "slot/bets/BanditBetsCoins.h"
+#include "slot/bets/BetButton.h"
+#include "slot/bets/BetInfoView.h"
+#include "slot/bets/IRaidTargetBet.h"
+#include "tests/slot/machine/BanditFixture.h"
+
+namespace VarkoTest {
+namespace {
+
+using Varko::Bandit::BanditBetController;
+
+struct RaidBet final : Varko::Bandit::IRaidTargetBet {
+    void SetBet(std::int32_t bet, bool forcing) override { shown.push_back({bet, forcing}); }
+    void HideBet() override { ++hidden; }
+    std::vector<std::pair<std::int32_t, bool>> shown;
+    int hidden = 0;
+};
+
+class BetsTest : public BanditTest {
+protected:
+    BetsTest() : queue(counters), controller(*bandit, queue) {
+        BanditBetController::prevBet = -1;
+        StartBandit();
+        SendClientConfig(R"({"bandit":{"energyBets":[{"Energy":0,"Bets":[1,2,3,5,10]}]}})");
+        SendEnergy(40);
+        Engine::GameObject* object = Engine::GameObject::Create("Bet");
+        object->AddComponent<Engine::Button>();
+        Engine::GameObject::Create("Count", object)->AddComponent<Varko::Framework::TextFormatEntity>();
+        button = object->AddComponent<Varko::Bandit::BetButton>();
+        controller.SetViews(button, nullptr, &raid);
+    }
+
+    [[nodiscard]] std::int32_t ClickFrom(std::int32_t current) {
+        BanditBetController::prevBet = current;
+        SendSlot(kMain, 0, maxBet, current);
+        controller.EnterBet();
+        controller.OnBetClick(false, false);
+        return controller.CurrentBet();
+    }
+
+    Varko::Core::ActionQueue queue;
+    BanditBetController controller;
+    Varko::Bandit::BetButton* button = nullptr;
+    RaidBet raid;
+    std::int32_t maxBet = 10;
+};
+
+TEST_F(BetsTest, TheBetButtonCyclesThroughTheListUnderTheHighestBet) {
+    struct Case {
+        std::int32_t maxBet;
+        std::int32_t current;
+        std::int32_t next;
+    };
+    for (const Case c : {Case{10, 10, 1}, Case{10, 7, 2}, Case{10, 3, 5}, Case{3, 2, 3}, Case{3, 3, 1}}) {
+        maxBet = c.maxBet;
+        EXPECT_EQ(ClickFrom(c.current), c.next) << "max " << c.maxBet << ", from " << c.current;
+        EXPECT_EQ(BanditBetController::prevBet, c.next);
+    }
+    EXPECT_GE(raid.hidden, 1) << "a click hides the raid target's bet";
+    controller.OnBetClick(true, false);
+    controller.OnBetClick(false, true);
+    EXPECT_EQ(controller.CurrentBet(), 1) << "ignored while spinning or on auto-spin";
+}
+
+TEST_F(BetsTest, TheEntryBetIsTheLastUnlessOneWasChosen) {
+    SendSlot(kMain, 0, 10, 2);
+    EXPECT_EQ(controller.EnterBet(), 2);
+    BanditBetController::prevBet = 5;
+    EXPECT_EQ(controller.EnterBet(), 5);
+    BanditBetController::prevBet = 50;
+    EXPECT_EQ(controller.EnterBet(), 10) << "capped at the highest bet";
+    ASSERT_FALSE(raid.shown.empty());
+    EXPECT_EQ(raid.shown.back(), (std::pair<std::int32_t, bool>{10, true}));
+    controller.OnBetInfoHidden(3);
+    EXPECT_EQ(raid.shown.back(), (std::pair<std::int32_t, bool>{3, false}));
+}
+
+class BetViewsTest : public EngineTest {
+protected:
+    ~BetViewsTest() override { Engine::SceneManager::ClearScenes(); }
+};
+
+TEST_F(BetViewsTest, TheBetPopUpStaysItsLifetimeAfterAppearing) {
+    Engine::GameObject* object = Engine::GameObject::Create("BetInfo");
+    auto* animator = object->AddComponent<Engine::Animator>();
+    auto controller = std::make_shared<Engine::AnimatorController>("BetInfo");
+    controller->AddParameter("Visibility", Engine::AnimatorControllerParameterType::Bool);
+    animator->SetRuntimeAnimatorController(controller);
+    auto* view = object->AddComponent<Varko::Bandit::BetInfoView>();
+    view->animator = animator;
+    std::vector<std::int32_t> hidden;
+    view->HideEvent.Subscribe([&](std::int32_t bet) { hidden.push_back(bet); });
+    view->Show(5);
+    EXPECT_TRUE(view->Visibility());
+    EXPECT_FALSE(view->TimerRun()) << "the timer waits for the appear animation";
+    view->OnAppear();
+    EXPECT_TRUE(view->TimerRun());
+    Step(0.3, 3);
+    EXPECT_TRUE(view->Visibility());
+    Step(0.3, 1);
+    EXPECT_FALSE(view->Visibility());
+    view->OnDisappear();
+    EXPECT_EQ(hidden, (std::vector<std::int32_t>{5}));
+}
+
+TEST_F(BetViewsTest, ChallengeCoinBetsKeepTheAllowedEntries) {
+    Engine::GameObject* object = Engine::GameObject::Create("Coins");
+    auto* coins = object->AddComponent<Varko::Bandit::BanditBetsCoins>();
+    coins->Init({1, 2, 3, 5, 10}, 1000, 5, 3);
+    EXPECT_EQ(coins->Bets(), (std::vector<std::int32_t>{1, 2, 3}));
+    EXPECT_EQ(coins->CurIndex(), 0);
+    EXPECT_EQ(coins->Bet(), 1);
+    coins->Init({1, 2, 3, 5, 10}, 1000, 2, 10);
+    EXPECT_EQ(coins->Bet(), 2);
+    coins->OnClickPrev();
+    EXPECT_EQ(coins->Bet(), 1);
+    coins->OnClickPrev();
+    EXPECT_EQ(coins->Bet(), 10) << "wraps around";
+    coins->SetBetValue(3);
+    EXPECT_EQ(coins->Bet(), 3);
+    coins->Init({}, 1000, 2, 10);
+    EXPECT_EQ(coins->Bet(), 1) << "no entries";
+}
+
+TEST_F(BetsTest, TheHigherBetsNoticeNamesTheHighestBetUnlessTheButtonJustAppeared) {
+    Engine::Templates::Register("Test/BetNotice", [](Engine::GameObject& root) {
+        root.AddComponent<Varko::Framework::TextFormatEntity>();
+    });
+    controller.betChangedNotification = "Test/BetNotice";
+    int shown = 0;
+    controller.noticeShown = [&] { ++shown; };
+    controller.CheckHigherBets(true, false);  // the bet container has just appeared
+    queue.Bump();
+    EXPECT_EQ(shown, 1);
+    SendEnergy(45);
+    SendClientConfig(R"({"bandit":{"energyBets":[{"Energy":0,"Bets":[1,2,3,5,10]},{"Energy":44,"Bets":[1,2,3,5,10,20]}]}})");
+    SendEnergy(46);
+    controller.CheckHigherBets(true, true);
+    counters.Increment(Varko::Core::CounterID::NumActivePopUps, 1);
+    queue.Bump();
+    EXPECT_EQ(shown, 1) << "waits while a pop-up is open";
+    counters.Increment(Varko::Core::CounterID::NumActivePopUps, -1);
+    queue.Bump();
+    EXPECT_EQ(shown, 2);
+    controller.CheckHigherBets(true, true);
+    queue.Bump();
+    EXPECT_EQ(shown, 2) << "the increase is read once";
+    Engine::Templates::Unregister("Test/BetNotice");
+}
+
+}  // namespace
+}  // namespace VarkoTest
