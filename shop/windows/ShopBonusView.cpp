@@ -1,9 +1,18 @@
 #include "shop/windows/ShopBonusView.h"
 
+#include "engine/animation/AnimationEvents.h"
 #include "engine/animation/Animator.h"
 #include "widgets/items/BonusView.h"
 
 namespace Varko::Shop::View {
+
+ShopBonusView::ShopBonusView() {
+    static const bool registered = [] {
+        Engine::AnimationEvents::Register<ShopBonusView>("OnAnimationStop", &ShopBonusView::OnAnimationStop);
+        return true;
+    }();
+    (void)registered;
+}
 
 void ShopBonusView::OnCloned(const Engine::CloneMap& map) {
     animator = map.Map(animator);

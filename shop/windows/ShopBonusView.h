@@ -23,7 +23,8 @@ namespace Varko::Shop::View {
 /// animation's end calls `OnAnimationStop`, which raises `DoneEvent` once the view is hidden.
 class ShopBonusView final : public Framework::GameBehaviour {
 public:
-    ShopBonusView() = default;
+    /// Registers the animation event its animations call by name.
+    ShopBonusView();
     ShopBonusView(const ShopBonusView& other) : GameBehaviour(other), animator(other.animator), bonusView(other.bonusView) {}
     ENGINE_CLONEABLE(ShopBonusView)
     void OnCloned(const Engine::CloneMap& map) override;

@@ -1,5 +1,6 @@
 #include "shop/windows/ShopChestView.h"
 
+#include "engine/animation/AnimationEvents.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/SkeletonAnimation.h"
 
@@ -17,6 +18,16 @@ void Play(Engine::SkeletonAnimation* skeleton, const std::string& once, const st
 }
 
 }  // namespace
+
+ShopChestView::ShopChestView() {
+    static const bool registered = [] {
+        Engine::AnimationEvents::Register<ShopChestView>("OnStartShow", &ShopChestView::OnStartShow);
+        Engine::AnimationEvents::Register<ShopChestView>("OnShown", &ShopChestView::OnShown);
+        Engine::AnimationEvents::Register<ShopChestView>("OnOpened", &ShopChestView::OnOpened);
+        return true;
+    }();
+    (void)registered;
+}
 
 void ShopChestView::OnCloned(const Engine::CloneMap& map) {
     skeleton = map.Map(skeleton);

@@ -19,6 +19,9 @@ namespace Varko::Shop::View {
 /// `OnStartShow`, `OnShown` and `OnOpened`, the last of which raises `OpenEvent`.
 class ShopChestView final : public Engine::Component {
 public:
+    /// Registers the animation events its animations call by name.
+    ShopChestView();
+    ShopChestView(const ShopChestView& other) = default;
     ENGINE_CLONEABLE(ShopChestView)
     void OnCloned(const Engine::CloneMap& map) override;
 

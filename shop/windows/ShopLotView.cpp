@@ -7,6 +7,7 @@
 #include "assets/text/TextFormatItem.h"
 #include "assets/text/TimerFormat.h"
 #include "core/timers/AspectTime.h"
+#include "engine/animation/AnimationEvents.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
@@ -18,6 +19,15 @@
 namespace Varko::Shop {
 
 using Framework::Inventory::ItemUnitView;
+
+ShopLotView::ShopLotView() {
+    static const bool registered = [] {
+        Engine::AnimationEvents::Register<ShopLotView>("OnItemChange", &ShopLotView::OnItemChange);
+        Engine::AnimationEvents::Register<ShopLotView>("OnPriceChange", &ShopLotView::OnPriceChange);
+        return true;
+    }();
+    (void)registered;
+}
 
 ShopLotView::ShopLotView(const ShopLotView& other)
     : BaseLotView(other),

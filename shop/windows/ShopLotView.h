@@ -34,7 +34,8 @@ class LotFactorView;
 /// freeze the view until their end events (`OnItemChange`, `OnPriceChange`).
 class ShopLotView : public BaseLotView {
 public:
-    ShopLotView() = default;
+    /// Registers the animation events its change animations call by name.
+    ShopLotView();
     ShopLotView(const ShopLotView& other);
     ENGINE_CLONEABLE(ShopLotView)
     void OnCloned(const Engine::CloneMap& map) override;

@@ -5,7 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "assets/text/TextFormatEntity.h"
+#include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -25,6 +27,8 @@
 #include "shop/windows/LotFactorView.h"
 #include "shop/windows/PurchaseResultPopup.h"
 #include "shop/windows/ShopBonusPanel.h"
+#include "shop/windows/ShopBonusView.h"
+#include "widgets/items/BonusView.h"
 #include "shop/windows/ShopChestView.h"
 #include "shop/windows/ShopLotPriceView.h"
 #include "shop/windows/ShopPageView.h"
@@ -47,6 +51,87 @@ using Engine::GameObject;
 using Features::ShopPageType;
 
 constexpr std::string_view kFolder = "Assets/Varko/Shop/Templates/";
+constexpr float kClipSeconds = 0.25F;
+
+using Engine::AnimationClip;
+using Engine::AnimationEvent;
+using Engine::AnimatorConditionMode;
+using Engine::AnimatorController;
+using ParameterType = Engine::AnimatorControllerParameterType;
+
+/// An idle controller that only knows its parameters.
+std::shared_ptr<AnimatorController> Parameters(const char* name, std::initializer_list<std::pair<const char*, ParameterType>> list) {
+    auto controller = std::make_shared<AnimatorController>(name);
+    for (const auto& [parameter, type] : list) controller->AddParameter(parameter, type);
+    controller->AddLayer("Base").AddState("Idle");
+    return controller;
+}
+
+/// Bool "Visibility": its show and hide clips call `OnAnimationStop` at their end.
+std::shared_ptr<AnimatorController> SlideController() {
+    static const auto controller = [] {
+        auto built = std::make_shared<AnimatorController>("ShopBonusView");
+        built->AddParameter("Visibility", ParameterType::Bool);
+        auto& layer = built->AddLayer("Base");
+        layer.AddState("Hidden").AddTransition("Show").When(AnimatorConditionMode::If, "Visibility");
+        auto& show = layer.AddState("Show", AnimationClip::Create("BonusShow", kClipSeconds, false,
+                                                                  {AnimationEvent{kClipSeconds, "OnAnimationStop", 0, 0, {}}}));
+        show.AddTransition("Shown").hasExitTime = true;
+        layer.AddState("Shown").AddTransition("Hide").When(AnimatorConditionMode::IfNot, "Visibility");
+        auto& hide = layer.AddState("Hide", AnimationClip::Create("BonusHide", kClipSeconds, false,
+                                                                  {AnimationEvent{kClipSeconds, "OnAnimationStop", 0, 0, {}}}));
+        hide.AddTransition("Hidden").hasExitTime = true;
+        return built;
+    }();
+    return controller;
+}
+
+/// Triggers "BubbleItem" and "BubblePrice": their clips end with `OnItemChange` and `OnPriceChange`.
+std::shared_ptr<AnimatorController> LotController() {
+    static const auto controller = [] {
+        auto built = std::make_shared<AnimatorController>("ShopLotView");
+        built->AddParameter("BubbleItem", ParameterType::Trigger);
+        built->AddParameter("BubblePrice", ParameterType::Trigger);
+        auto& layer = built->AddLayer("Base");
+        layer.AddState("Idle");
+        layer.AddAnyStateTransition("BubbleItem").When(AnimatorConditionMode::If, "BubbleItem");
+        layer.AddAnyStateTransition("BubblePrice").When(AnimatorConditionMode::If, "BubblePrice");
+        layer.AddState("BubbleItem", AnimationClip::Create("BubbleItem", kClipSeconds, false,
+                                                           {AnimationEvent{kClipSeconds, "OnItemChange", 0, 0, {}}}))
+            .AddTransition("Idle")
+            .hasExitTime = true;
+        layer.AddState("BubblePrice", AnimationClip::Create("BubblePrice", kClipSeconds, false,
+                                                            {AnimationEvent{kClipSeconds, "OnPriceChange", 0, 0, {}}}))
+            .AddTransition("Idle")
+            .hasExitTime = true;
+        return built;
+    }();
+    return controller;
+}
+
+/// Bools "Visibility" and "Opened": appearing calls `OnStartShow` and `OnShown` (which opens it),
+/// opening ends with `OnOpened`.
+std::shared_ptr<AnimatorController> ChestController() {
+    static const auto controller = [] {
+        auto built = std::make_shared<AnimatorController>("ShopChestView");
+        built->AddParameter("Visibility", ParameterType::Bool);
+        built->AddParameter("Opened", ParameterType::Bool);
+        auto& layer = built->AddLayer("Base");
+        layer.AddState("Hidden").AddTransition("Appear").When(AnimatorConditionMode::If, "Visibility");
+        layer.AddState("Appear", AnimationClip::Create("ChestAppear", kClipSeconds, false,
+                                                       {AnimationEvent{0, "OnStartShow", 0, 0, {}},
+                                                        AnimationEvent{kClipSeconds, "OnShown", 0, 0, {}}}))
+            .AddTransition("Open")
+            .When(AnimatorConditionMode::If, "Opened");
+        layer.AddState("Open", AnimationClip::Create("ChestOpen", kClipSeconds, false,
+                                                     {AnimationEvent{kClipSeconds, "OnOpened", 0, 0, {}}}))
+            .AddTransition("OpenIdle")
+            .hasExitTime = true;
+        layer.AddState("OpenIdle");
+        return built;
+    }();
+    return controller;
+}
 
 GameObject& Child(GameObject& parent, const char* name) {
     GameObject* object = GameObject::Create(name, &parent);
@@ -88,7 +173,8 @@ Framework::Inventory::ItemOrBonusPackView* Pack(GameObject& parent, const char* 
     GameObject& object = Child(parent, name);
     auto* pack = object.AddComponent<Framework::Inventory::ItemOrBonusPackView>();
     GameObject& sample = Child(object, "Sample");
-    sample.AddComponent<Engine::Animator>();
+    static const auto slotController = Parameters("ShopSlot", {{"Visibility", ParameterType::Bool}});
+    sample.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(slotController);
     auto* view = sample.AddComponent<Framework::Inventory::ItemOrBonusView>();
     sample.SetActive(false);
     pack->itemSample = view;
@@ -129,7 +215,7 @@ void Badges(GameObject& lot, BaseLotView& view) {
 template <typename T>
 T& ShopLotSample(GameObject& page, ShopLotPriceMode mode) {
     GameObject& lot = Child(page, "LotSample");
-    lot.AddComponent<Engine::Animator>();
+    lot.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(LotController());
     auto* view = lot.AddComponent<T>();
     Badges(lot, *view);
     view->priceView = Price(lot, mode);
@@ -139,7 +225,8 @@ T& ShopLotSample(GameObject& page, ShopLotPriceMode mode) {
     view->prevMainItemView = Child(lot, "PrevMainItem").template AddComponent<Framework::Inventory::ItemUnitView>();
     view->itemOrBonusPackView = Pack(lot, "Other");
     GameObject& factor = Child(lot, "Factor");
-    factor.AddComponent<Engine::Animator>();
+    static const auto badgeController = Parameters("LotFactorView", {{"Visibility", ParameterType::Bool}});
+    factor.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(badgeController);
     auto* badge = factor.AddComponent<View::LotFactorView>();
     badge->animator = factor.GetComponent<Engine::Animator>();
     badge->rewardFactorTextFormat = Composed(factor, "Value");
@@ -163,7 +250,8 @@ Page& PageObject(GameObject& strip, const char* name, GameObject& tabs, ShopPage
     body->SetSimulated(false);
     popup.pageRigidbodies.emplace_back(body);
     GameObject& tab = Child(tabs, name);
-    tab.AddComponent<Engine::Animator>();
+    static const auto tabController = Parameters("TabView", {{"Selected", ParameterType::Bool}});
+    tab.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(tabController);
     auto* tabView = tab.AddComponent<TabView>();
     tabView->animator = tab.GetComponent<Engine::Animator>();
     tabView->pageType = type;
@@ -212,7 +300,19 @@ void BuildShopPopup(GameObject& root) {
     sample.SetActive(false);
     combo.lotTemplate = comboView;
     GameObject& bonuses = Child(root, "Bonuses");
-    bonuses.AddComponent<View::ShopBonusPanel>();
+    auto* panel = bonuses.AddComponent<View::ShopBonusPanel>();
+    for (const auto& [name, type] : {std::pair{"ShopFactor", BrisenKovald::Enums::BonusType::ShopFactor},
+                                     std::pair{"ShopCost", BrisenKovald::Enums::BonusType::ShopCost}}) {
+        GameObject& object = Child(bonuses, name);
+        auto* view = object.AddComponent<View::ShopBonusView>();
+        view->animator = object.AddComponent<Engine::Animator>();
+        view->animator->SetRuntimeAnimatorController(SlideController());
+        auto* bonusView = object.AddComponent<Framework::Inventory::BonusView>();
+        bonusView->SetBonusType(type);
+        view->bonusView = bonusView;
+        object.SetActive(false);
+        panel->bonuses.emplace_back(view);
+    }
     DialogClose(root, "ButtonClose", "Close");
 }
 
@@ -253,10 +353,16 @@ void BuildPurchaseResultPopup(GameObject& root) {
     auto& window = Shell<Core::WindowBaseView>(root, "Purchased");
     auto* popup = root.AddComponent<PurchaseResultPopup>();
     popup->windowBaseView = &window;
+    static const auto windowController = [] {
+        auto controller = std::make_shared<AnimatorController>(*Core::PopUpTemplates::WindowController());
+        controller->AddParameter("Collecting", ParameterType::Bool);
+        return controller;
+    }();
     popup->animator = root.GetComponent<Engine::Animator>();
+    popup->animator->SetRuntimeAnimatorController(windowController);
     popup->firstPackView = Pack(root, "Goods");
     GameObject& chest = Child(root, "Chest");
-    chest.AddComponent<Engine::Animator>();
+    chest.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(ChestController());
     auto* chestView = chest.AddComponent<View::ShopChestView>();
     chestView->animator = chest.GetComponent<Engine::Animator>();
     popup->chestView = chestView;

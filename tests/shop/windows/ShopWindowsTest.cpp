@@ -34,6 +34,8 @@
 #include "assets/bundles/TemplateContainer.h"
 #include "shop/windows/PurchaseResultPopup.h"
 #include "shop/windows/ShopChestView.h"
+#include "shop/windows/ShopBonusPanel.h"
+#include "shop/windows/ShopBonusView.h"
 #include "widgets/delivery/ItemOrBonusCarrier.h"
 #include "widgets/delivery/ItemOrBonusDelivery.h"
 #include "widgets/items/ItemOrBonusView.h"
@@ -428,7 +430,9 @@ TEST_F(ShopWindowsTest, TheGoodsFlyIntoTheirSlotsApartAndCollectClosesTheWindowB
         }
         return count;
     };
-    popup->chestView->OnOpened();  // the chest's opening starts the flights
+    // The window shows, the chest appears and opens, and its opening starts the flights.
+    for (int i = 0; i < 40 && flying() == 0; ++i) Step(0.05);
+    EXPECT_TRUE(popup->chestView->Opened());
     EXPECT_EQ(flying(), 1);
     Step(0.1);
     EXPECT_EQ(flying(), 1);
@@ -450,6 +454,35 @@ TEST_F(ShopWindowsTest, TheGoodsFlyIntoTheirSlotsApartAndCollectClosesTheWindowB
     EXPECT_FALSE(popup->windowBaseView->Hiding());
     Step(0.1, 25);
     EXPECT_TRUE(closed);
+}
+
+TEST_F(ShopWindowsTest, AShopCostBonusSlidesInWhileTheWindowIsOpenAndOutWhenItEnds) {
+    Catalogue();
+    Varko::Shop::ShopPopup* popup = Windows().ShowShopPopup(ShopPageType::Energy);
+    Settle();
+    auto* panel = popup->GetGameObject().GetComponentInChildren<Varko::Shop::View::ShopBonusPanel>(true);
+    ASSERT_NE(panel, nullptr);
+    Varko::Shop::View::ShopBonusView* cost = panel->bonuses[1].Get();
+    ASSERT_EQ(cost->BonusType(), BrisenKovald::Enums::BonusType::ShopCost);
+    EXPECT_FALSE(cost->GetGameObject().ActiveSelf());
+    Varko::Features::BonusInfo cheaper;
+    cheaper.Type = BrisenKovald::Enums::BonusType::ShopCost;
+    cheaper.ShopCost = true;
+    bonuses.running = {cheaper};
+    bonuses.EvAdded.Invoke(BrisenKovald::Enums::BonusType::ShopCost);
+    Step();
+    EXPECT_TRUE(cost->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(cost->Visibility());
+    EXPECT_FALSE(panel->bonuses[0]->GetGameObject().ActiveSelf());
+    Settle();
+    EXPECT_FALSE(cost->IsShowAnimation());
+    bonuses.running.clear();
+    bonuses.EvRemoved.Invoke(BrisenKovald::Enums::BonusType::ShopCost);
+    Step();
+    EXPECT_FALSE(cost->Visibility());
+    EXPECT_TRUE(cost->GetGameObject().ActiveSelf());  // sliding out
+    Settle();
+    EXPECT_FALSE(cost->GetGameObject().ActiveSelf());
 }
 
 TEST(ShopBonusViewsTest, FirstPurchasePercentAndBonusDescription) {
