@@ -107,6 +107,7 @@
 #include "slot/jackpot/PersonalJackpot.h"
 #include "slot/machine/BanditManager.h"
 #include "slot/reels/SpinPanel.h"
+#include "slot/bonusslots/BonusSlotLinks.h"
 #include "core/features/IPlayerEnergy.h"
 #include "core/features/IPromoController.h"
 #include "services/analytics/Events.h"
@@ -435,6 +436,7 @@ GameContext::~GameContext() {
     if (RateApp::RateAppButton::ControllerOrNull() == rateApp.get()) RateApp::RateAppButton::SetController(nullptr);
     if (Shop::View::ShopLotViewBase::ShopOrNull() == shop.get()) Shop::View::ShopLotViewBase::SetShop(nullptr);
     if (Bandit::SpinPanel::ManagerOrNull() == bandit.get()) Bandit::SpinPanel::SetManager(nullptr);
+    if (Bandit::BonusSlotLinks::Current().bandit == bandit.get()) Bandit::BonusSlotLinks::Current() = {};
     if (Settings::SettingsWindowLinks::Current().settings == gameSettings.get()) {
         Settings::SettingsWindowLinks::Current() = Settings::SettingsWindowLinks{};
     }
@@ -579,6 +581,7 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
     bandit = std::make_unique<Bandit::BanditManager>(*client, *banditPlayer, *facebookFriends, *bundleManager,
                                                      *locationManager, *promo, *screenTimeManager);  // A; N; C
     Bandit::SpinPanel::SetManager(bandit.get());
+    Bandit::BonusSlotLinks::Current() = {bonusHolder.get(), bandit.get(), popUpFactory.get()};
     row(34, "bandit");
     // 35 personalEvents: slot (challenges).
     fieldGiftManager = std::make_unique<Locations::FieldGiftManager>(*client, *fieldItemManager, *locationManager);  // E

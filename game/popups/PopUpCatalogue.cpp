@@ -10,6 +10,7 @@
 #include "progression/level/LevelUpPopup.h"
 #include "services/settings/SettingsPopup.h"
 #include "shop/windows/ShopWindowTemplates.h"
+#include "slot/bonusslots/BonusSlotPopups.h"
 #include "slot/vip/VipPopUps.h"
 #include "widgets/ads/OfferwallRewardPopup.h"
 #include "widgets/delivery/ItemOrBonusDeliveryPopup.h"
@@ -44,6 +45,7 @@ const std::vector<std::string_view>& PopUpCatalogue::BundlePaths() {
         for (const std::string_view path : Locations::LocationPopUps::TemplatePaths()) all.push_back(path);
         for (const std::string_view path : Shop::ShopWindowTemplates::BundlePaths()) all.push_back(path);
         for (const std::string_view path : Bonuses::VipPopUps::TemplatePaths()) all.push_back(path);
+        for (const std::string_view path : Bandit::BonusSlotPopups::TemplatePaths()) all.push_back(path);
         return all;
     }();
     return paths;
@@ -61,6 +63,7 @@ const std::vector<std::string_view>& PopUpCatalogue::ConfigFields() {
 void PopUpCatalogue::RegisterAll() {
     PopUpTemplates::RegisterAll();
     Bonuses::VipPopUps::RegisterTemplates();
+    Bandit::BonusSlotPopups::RegisterTemplates();
     Engine::Templates::Register(Ads::OfferwallRewardPopup::CARRIER_TEMPLATE_PATH, &Ads::OfferwallRewardPopup::BuildCarrierTemplate);
     Locations::LocationPopUps::RegisterTemplates();
     // The shop's windows are named by the shop's own configuration asset.

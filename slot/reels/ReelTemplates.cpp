@@ -81,6 +81,8 @@ void ReelTemplates::AddReels(GameObject& screen) {
     label->AddComponent<Engine::RectTransform>();
     label->AddComponent<Engine::TextLabel>()->SetText("Spin");
 
+    // The extra-symbol pop-up finds the reels by the screen's tag.
+    screen.SetTag(IBonusSlotReels::TAG);
     auto* panel = screen.AddComponent<SpinPanel>();
     panel->slotMachine = machine;
     panel->rollButton = roll;

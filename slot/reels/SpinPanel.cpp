@@ -85,6 +85,18 @@ void SpinPanel::Update() {
     Engine::Log::InfoF("[SpinPanel] The reels stopped at {0}, {1}, {2}", indices[0], indices[1], indices[2]);
 }
 
+std::vector<Engine::Vector3> SpinPanel::GetDrumsPositions() const {
+    const SlotMachine* reels = slotMachine.Get();
+    return reels != nullptr ? reels->GetDrumsPositions() : std::vector<Engine::Vector3>{};
+}
+
+void SpinPanel::AnimateDrumsToEmpty(BrisenKovald::Enums::BanditSlot symbol, const Engine::SpritePtr& sprite, int reel,
+                                    float refreshAfter) {
+    if (SlotMachine* reels = slotMachine.Get()) {
+        reels->AnimateDrumsToEmpty(symbol, sprite, banditConfig.GetFastScenario(), reel, refreshAfter);
+    }
+}
+
 void SpinPanel::OnDestroy() {
     if (RollButton* button = rollButton.Get()) button->fastClick.Unsubscribe(clickId);
     // The manager outlives every screen; a panel started before a later context only unsubscribes

@@ -8,6 +8,7 @@
 #include "engine/Event.h"
 #include "slot/reels/BanditConfig.h"
 #include "slot/reels/BanditSlots.h"
+#include "slot/bonusslots/IBonusSlotReels.h"
 
 namespace Varko::Bandit {
 
@@ -19,7 +20,7 @@ class SlotMachine;
 /// On start it paints the main slot machine's strip on the reels at the remembered positions; a
 /// press of the roll button spins the last bet (one spin at a time), a result stops the reels on
 /// its combination and their stops are remembered; a refusal frees the button. Main thread only.
-class SpinPanel final : public Framework::GameBehaviour {
+class SpinPanel final : public Framework::GameBehaviour, public IBonusSlotReels {
 public:
     SpinPanel() = default;
     /// Copies the authored fields; a copy subscribes to nothing until it starts.
@@ -36,6 +37,11 @@ public:
     Engine::Ref<RollButton> rollButton;
     BanditConfig banditConfig;
     BanditSlots banditSlots;
+
+    [[nodiscard]] std::vector<Engine::Vector3> GetDrumsPositions() const override;
+    /// Drops an extra symbol with the fast scenario.
+    void AnimateDrumsToEmpty(BrisenKovald::Enums::BanditSlot symbol, const Engine::SpritePtr& sprite, int reel,
+                             float refreshAfter) override;
 
     /// A spin was sent and its answer has not finished showing.
     [[nodiscard]] bool Spinning() const { return waitingForResult || showing; }
