@@ -12,6 +12,15 @@ class IOfferTrigger;
 namespace Varko::Player {
 class PlayerData;
 }
+namespace Varko::DailyQuest {
+class DailyQuestController;
+}
+namespace Varko::DailyBonus {
+class DailyBonusController;
+}
+namespace Varko::Services {
+class ExternalStorage;
+}
 
 namespace Varko::Tutorial {
 
@@ -30,6 +39,9 @@ public:
     [[nodiscard]] virtual Player::PlayerData* PlayerOrNull() = 0;
     [[nodiscard]] virtual Features::IOfferTrigger* OffersOrNull() = 0;
     [[nodiscard]] virtual Core::PopUpFactory* PopUpFactoryOrNull() = 0;
+    [[nodiscard]] virtual DailyQuest::DailyQuestController* DailyQuestOrNull() { return nullptr; }
+    [[nodiscard]] virtual DailyBonus::DailyBonusController* DailyBonusOrNull() { return nullptr; }
+    [[nodiscard]] virtual Services::ExternalStorage* ExternalStorageOrNull() { return nullptr; }
 };
 
 /// The installed context as `IProgressionViewContext`, or null.
