@@ -98,6 +98,8 @@
 #include "locations/model/LocationPopUps.h"
 #include "locations/model/LocationShieldList.h"
 #include "progression/level/LevelData.h"
+#include "progression/dailybonus/DailyBonusController.h"
+#include "progression/dailyquest/DailyQuestController.h"
 #include "progression/tutorial/HintManager.h"
 #include "progression/tutorial/TutorialManager.h"
 #include "slot/bonuses/BonusHolder.h"
@@ -634,7 +636,11 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
     advCoins = std::make_unique<Ads::AdvCoins>(*client);  // A
     row(60, "advCoins");
     // 61 leaderboard: slot (challenges).
-    // 62 dailyBonus, 63 dailyQuest: slots (player progression).
+    dailyBonus = std::make_unique<::Varko::DailyBonus::DailyBonusController>(*client, *hintManager);  // A; N; S
+    row(62, "dailyBonus");
+    // Its notification handler handles no kind; it keeps the table's place in the list.
+    dailyQuest = std::make_unique<::Varko::DailyQuest::DailyQuestController>(*client, *timers, *bundleManager, *actionQueue);  // A (two); N
+    row(63, "dailyQuest");
     // 64 miniTournament: slot (challenges).
     offers = std::make_unique<NoOffers>();  // 51 offers: stand-in (shop).
     loadingMonitor = std::make_unique<Core::LoadingMonitor>(*bundleManager);
@@ -936,7 +942,10 @@ Engine::Routine GameContext::RestartRoutine(ResetHook resetHook) {
     NotificationsHandler().Reset();
     AttributionTracker().Deinit();
     InviteManager().Reset();
-    // leaderboard, dailyQuest, dailyBonus, varkoBox: slots.
+    // leaderboard: slot.
+    DailyQuest().Reset();
+    DailyBonus().Reset();
+    // varkoBox: slot.
     UserInfoManager().Clear();
     LocalizationManager().Reset();
     BundleManager().Reset();
@@ -1008,6 +1017,8 @@ Ads::Interstitials& GameContext::Interstitials() const { return Required(interst
 Settings::GameSettings& GameContext::GameSettings() const { return Required(gameSettings); }
 Ads::AdvEnergy& GameContext::AdvEnergy() const { return Required(advEnergy); }
 Ads::AdvCoins& GameContext::AdvCoins() const { return Required(advCoins); }
+::Varko::DailyBonus::DailyBonusController& GameContext::DailyBonus() const { return Required(dailyBonus); }
+::Varko::DailyQuest::DailyQuestController& GameContext::DailyQuest() const { return Required(dailyQuest); }
 RateApp::RateAppController& GameContext::RateApp() const { return Required(rateApp); }
 Framework::InviteManager& GameContext::InviteManager() const { return Required(inviteManager); }
 Core::GameSpeedupController& GameContext::GameSpeedupController() const { return Required(gameSpeedupController); }

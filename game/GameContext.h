@@ -118,6 +118,12 @@ class PersonalJackpot;
 namespace Varko::Bandit {
 class BanditManager;
 }
+namespace Varko::DailyBonus {
+class DailyBonusController;
+}
+namespace Varko::DailyQuest {
+class DailyQuestController;
+}
 namespace Varko::Tutorial {
 class HintManager;
 class TutorialManager;
@@ -275,6 +281,8 @@ public:
     [[nodiscard]] Settings::GameSettings& GameSettings() const;
     [[nodiscard]] Ads::AdvEnergy& AdvEnergy() const;
     [[nodiscard]] Ads::AdvCoins& AdvCoins() const;
+    [[nodiscard]] ::Varko::DailyBonus::DailyBonusController& DailyBonus() const;
+    [[nodiscard]] ::Varko::DailyQuest::DailyQuestController& DailyQuest() const;
     [[nodiscard]] RateApp::RateAppController& RateApp() const;
     [[nodiscard]] Framework::InviteManager& InviteManager() const;
     [[nodiscard]] Core::GameSpeedupController& GameSpeedupController() const;
@@ -334,6 +342,9 @@ public:
     [[nodiscard]] Navigation::NavigationManager* NavigationManagerOrNull() override { return navigationManager.get(); }
     [[nodiscard]] Engine::RoutineHost* RoutineHostOrNull() override;
     [[nodiscard]] Core::PopUpFactory* PopUpFactoryOrNull() override { return popUpFactory.get(); }
+    [[nodiscard]] ::Varko::DailyQuest::DailyQuestController* DailyQuestOrNull() override { return dailyQuest.get(); }
+    [[nodiscard]] ::Varko::DailyBonus::DailyBonusController* DailyBonusOrNull() override { return dailyBonus.get(); }
+    [[nodiscard]] Services::ExternalStorage* ExternalStorageOrNull() override { return externalStorage.get(); }
     [[nodiscard]] Locations::LocationShieldList* LocationShieldListOrNull() override { return locationShieldList.get(); }
     [[nodiscard]] Locations::LocationManager* LocationManagerOrNull() override { return locationManager.get(); }
     [[nodiscard]] Features::IPlayerData* FeaturePlayerDataOrNull() override { return shopPlayerData.get(); }
@@ -432,6 +443,8 @@ private:
     std::unique_ptr<Settings::GameSettings> gameSettings;
     std::unique_ptr<Ads::AdvEnergy> advEnergy;
     std::unique_ptr<Ads::AdvCoins> advCoins;
+    std::unique_ptr<::Varko::DailyBonus::DailyBonusController> dailyBonus;
+    std::unique_ptr<::Varko::DailyQuest::DailyQuestController> dailyQuest;
     /// Stands in for the offer controller until it exists: a trigger does nothing.
     std::unique_ptr<Features::IOfferTrigger> offers;
     std::unique_ptr<Core::LoadingMonitor> loadingMonitor;

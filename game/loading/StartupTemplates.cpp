@@ -9,6 +9,7 @@
 #include "hud/navigation/NavigationManager.h"
 #include "hud/navigation/templates/NavigationTemplates.h"
 #include "slot/reels/ReelTemplates.h"
+#include "progression/dailyquest/view/DailyQuestTemplates.h"
 
 namespace Varko::Core {
 
@@ -19,6 +20,7 @@ void StartupTemplates::RegisterAll() {
     if (Engine::GameObject* bandit = Engine::Templates::Find(Navigation::NavigationTemplates::PLACEHOLDER_BANDIT)) {
         Bandit::ReelTemplates::AddReels(*bandit);
     }
+    DailyQuest::View::DailyQuestTemplates::RegisterAll();
 }
 
 void StartupTemplates::BuildLoadingScene() {

@@ -26,6 +26,8 @@
 #include "server/items/ItemDescriptor.h"
 #include "progression/users/UserInfoManager.h"
 #include "slot/vip/PremiumMode.h"
+#include "progression/dailybonus/DailyBonusController.h"
+#include "progression/dailyquest/DailyQuestController.h"
 #include "slot/jackpot/PersonalJackpot.h"
 #include "slot/machine/BanditManager.h"
 #include "engine/SystemInfo.h"
@@ -96,6 +98,8 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
         bool myId = false;
         bool premiumNext = false;
         bool premiumGroup = false;
+        bool dailyBonusTable = false;
+        std::size_t dailyBonusRewards = 0;
     };
     std::size_t energyGains = 0;
     std::size_t banditResults = 0;
@@ -103,6 +107,7 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
     std::size_t builtBuildings = 0;
     std::size_t locationUpdates = 0;
     std::size_t giftChanges = 0;
+    std::size_t dailyBonusRewards = 0;
     std::map<int, Seen> seen;
     std::vector<int> rows;
     context.Init(stats, buffer, [&](int row, std::string_view) {
@@ -122,6 +127,7 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
             seen[row].jackpotChains = context.JackpotController().GetJackpotRoulettesOrNull(68) != nullptr;
             seen[row].locationNames = row >= 21 && context.LocationManager().GetLocationName(0) == "harbor";
             seen[row].premiumNext = row >= 29 && context.PremiumMode().NextFeatures() == 8;
+            seen[row].dailyBonusTable = row >= 62 && context.DailyBonus().RegularRewards().size() == 1;
         });
         client.RegisterNotificationHandler([&, row](BrisenKovald::Enums::NotificationType type, const MsgItems::ItemNotify&) {
             using Type = BrisenKovald::Enums::NotificationType;
@@ -129,6 +135,7 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
             if (type == Type::AdvReward) seen[row].advCoins = advCoins;
             if (type == Type::BuiltFieldItem) seen[row].builtBuildings = builtBuildings;
             if (type == Type::BanditResult) seen[row].banditResults = banditResults;
+            if (type == Type::DailyBonusReward) seen[row].dailyBonusRewards = dailyBonusRewards;
         });
         client.RegisterEventHandler([&, row](const Varko::Client::ServerClient::IServerEvent& event) {
             if (!std::holds_alternative<BrisenKovald::Server::ServerEvent_ItemListProcessed>(event)) return;
@@ -147,6 +154,7 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
         if (row == 36) context.FieldGiftManager().evActiveLocationGiftChanged.Subscribe([&](auto*) { ++giftChanges; });
         if (row == 27) context.Player().evEnegyAddedByTimeout.Subscribe([&](std::int32_t) { ++energyGains; });
         if (row == 34) context.Bandit().evBanditResult.Subscribe([&](const auto&) { ++banditResults; });
+        if (row == 62) context.DailyBonus().EvRewardReceived.Subscribe([&](const auto&) { ++dailyBonusRewards; });
         client.RegisterMessageHandler([&, row](const google::protobuf::Message& message) {
             if (dynamic_cast<const MsgClient::PeerPermissions*>(&message)) seen[row].peerInfo = context.PeerInfo().CheatsAllowed();
             if (dynamic_cast<const MsgClient::LoginReply*>(&message)) {
@@ -167,7 +175,7 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
     EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end()));
     // The rows whose managers exist, among them the payments, navigation, effects, friends,
     // screen time, advertising, settings, rate-app, invitations and speed-up rows.
-    for (const int row : {15, 18, 19, 20, 21, 22, 23, 24, 27, 28, 29, 30, 31, 33, 34, 36, 42, 45, 46, 47, 58, 59, 60, 66, 67, 68, 73}) {
+    for (const int row : {15, 18, 19, 20, 21, 22, 23, 24, 27, 28, 29, 30, 31, 33, 34, 36, 42, 45, 46, 47, 58, 59, 60, 62, 63, 66, 67, 68, 73}) {
         EXPECT_NE(std::find(rows.begin(), rows.end(), row), rows.end()) << row;
     }
 
@@ -177,6 +185,7 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
         R"("bandit": {"challengeBets": [4, 8]}})");
     shared->add_premium_next(8);
     shared->add_jackpot()->set_type_id(68);
+    shared->add_daily_bonus_regular_reward()->add_rewards()->mutable_item()->set_packed_type(2);
     auto catalogue = std::make_shared<com::brisenkovald::game::protocol::MsgShop::Shop>();
     catalogue->add_lot()->set_id("lot");
     BrisenKovald::Server::ServerEvent_Notification status;
@@ -210,6 +219,11 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
     spin.set_notification_type(static_cast<std::int32_t>(BrisenKovald::Enums::NotificationType::BanditResult));
     for (const std::int32_t arg : {3, 3, 3, 0}) spin.add_args(arg);
     Varko::Client::ServerClientTestAccess::Enqueue(client, BrisenKovald::Server::ServerEvent_Notification{spin});
+    MsgItems::ItemNotify dailyBonus;
+    dailyBonus.set_notification_type(static_cast<std::int32_t>(BrisenKovald::Enums::NotificationType::DailyBonusReward));
+    dailyBonus.set_arg1(1);
+    dailyBonus.add_args((static_cast<std::int32_t>(BrisenKovald::Enums::ItemType::coins) << 18) | 5);
+    Varko::Client::ServerClientTestAccess::Enqueue(client, BrisenKovald::Server::ServerEvent_Notification{dailyBonus});
     // A location and a building with a gift on it, in the active location.
     context.LocationManager().ActivateLocation(0);
     const auto describe = [](std::int32_t type, BrisenKovald::Enums::ItemClass clazz) {
@@ -219,6 +233,18 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
         BrisenKovald::Peers::StateFlags::Describe(desc);
         return std::make_shared<BrisenKovald::Server::ItemDescriptor>(desc);
     };
+    // The daily quest's actor (row 63) takes its item; its notification handler reads no kind.
+    MsgItems::Item dailyQuest;
+    dailyQuest.set_id(902);
+    dailyQuest.set_type(static_cast<std::int32_t>(BrisenKovald::Enums::ItemType::dailyQuest));
+    auto* tasks = dailyQuest.add_num();
+    tasks->set_id("tasksNum");
+    tasks->set_value(3);
+    {
+        auto item = std::make_shared<BrisenKovald::Server::Item>(1, dailyQuest, describe(dailyQuest.type(), BrisenKovald::Enums::ItemClass::dailyQuest));
+        Varko::Client::ServerClientTestAccess::Enqueue(client, BrisenKovald::Server::ServerEvent_ItemCreate{item});
+        Varko::Client::ServerClientTestAccess::Enqueue(client, BrisenKovald::Server::ServerEvent_ItemUpdate{dailyQuest.id()});
+    }
     MsgItems::Item location;
     location.set_id(900);
     location.set_type(8);
@@ -259,7 +285,10 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
         EXPECT_EQ(seen[row].myId, row >= 24);          // the user directory is row 24
         EXPECT_EQ(seen[row].premiumNext, row >= 29);   // the VIP mode is row 29
         EXPECT_EQ(seen[row].premiumGroup, row >= 29);
+        EXPECT_EQ(seen[row].dailyBonusTable, row >= 62);  // the daily bonus is row 62
+        EXPECT_EQ(seen[row].dailyBonusRewards, row >= 62 ? 1u : 0u);
     }
+    EXPECT_EQ(context.DailyQuest().TotalTask(), 3);
     EXPECT_EQ(context.LocationShieldList().Available(), false);
 }
 

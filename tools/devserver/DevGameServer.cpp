@@ -16,6 +16,7 @@
 #include "server/protocol/DebugText.h"
 #include "server/protocol/Enums.h"
 #include "tools/devserver/DevBandit.h"
+#include "tools/devserver/DevDaily.h"
 #include "tools/devserver/DevShop.h"
 #include "tools/devserver/StartupBundles.h"
 #include "game/shop.pb.h"
@@ -130,6 +131,7 @@ DevGameServer::DevGameServer(BrisenKovald::Network::SessionSettings settings,
     m_peer->echo = false;
     m_port = m_peer->Port();
     m_shop = std::make_unique<DevShop>();
+    m_daily = std::make_unique<DevDaily>();
 }
 
 DevGameServer::~DevGameServer() = default;
@@ -237,7 +239,8 @@ void DevGameServer::Handle(const google::protobuf::Message& message) {
         list.set_game_time(NowMilliseconds());
         list.set_system_time(NowMilliseconds());
         const auto& action = static_cast<const MsgItems::ApplyAction&>(message);
-        const bool answered = m_shop->Answer(action, list) || (m_bandit && m_bandit->Answer(action, list));
+        const bool answered = m_shop->Answer(action, list) || (m_bandit && m_bandit->Answer(action, list)) ||
+                              m_daily->Answer(action, list, NowMilliseconds());
         Send(list);
         if (!answered) Engine::Log::Info("[DevServer] [Game] no game rules here: the action changes nothing");
     }
@@ -285,6 +288,7 @@ void DevGameServer::SendInitialState() {
     for (const PremiumFeature feature : {PremiumFeature::EnergyNum, PremiumFeature::ActionAd, PremiumFeature::CollectAll}) {
         shared.add_premium_next(static_cast<std::int32_t>(feature));
     }
+    m_daily->AddSharedConfig(shared);
     Send(shared);
 
     // Descriptors first: the client skips an item whose type it has no descriptor for.
@@ -310,6 +314,7 @@ void DevGameServer::SendInitialState() {
     DescText(jackpot, "group", "jackpot_spins");
     DescFlag(jackpot, "active", false);
     DevLocations::Describe(descriptors);
+    m_daily->Describe(descriptors);
     MsgItems::Initial initial;
     MsgItems::ItemList& list = *initial.mutable_items();
     list.set_who(m_player.userId);
@@ -373,6 +378,7 @@ void DevGameServer::SendInitialState() {
     m_bandit->Describe(descriptors);
     m_bandit->AddItems(list);
     Send(descriptors);
+    m_daily->AddItems(list, NowMilliseconds());
     Send(initial);
     const auto catalog = m_shop->Catalog();
     Send(catalog);

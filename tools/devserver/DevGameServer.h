@@ -24,6 +24,7 @@ class RsaKeyPair;
 namespace Varko::DevServer {
 
 class DevBandit;
+class DevDaily;
 class DevShop;
 
 /// The one player the dev server knows.
@@ -79,6 +80,7 @@ private:
     std::unique_ptr<DevBandit> m_bandit;
     /// The slot machine's draws repeat from run to run.
     std::uint32_t m_banditSeed = 26;
+    std::unique_ptr<DevDaily> m_daily;
     bool m_hadClient = false;
     int m_handshakesSeen = 0;
     int m_reconnectsSeen = 0;

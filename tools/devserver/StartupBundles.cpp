@@ -18,6 +18,8 @@
 #include "hud/navigation/templates/NavigationTemplates.h"
 #include "shop/windows/ShopConfig.h"
 #include "shop/windows/ShopWindowTemplates.h"
+#include "progression/dailyquest/DailyQuestConfig.h"
+#include "progression/dailyquest/view/DailyQuestTemplates.h"
 
 namespace Varko::DevServer {
 namespace {
@@ -125,6 +127,13 @@ std::string BaseBundle() {
                                                       {"animatorId", "Gold"}},
                                                      {{"id", "silver"}, {"nameId", "jackpot.silver"},
                                                       {"ctaId", "jackpot.silver.cta"}, {"animatorId", "Silver"}}})}}
+                            .dump());
+    // The daily quest's settings: its three windows by template path.
+    packer.AddDataAsset(DailyQuest::DailyQuestConfig::PATH,
+                        Json{{"$type", "DailyQuestConfig"},
+                             {"dailyQuestPopup", DailyQuest::View::DailyQuestTemplates::QuestPopupPath},
+                             {"dailyQuestRewardPopup", DailyQuest::View::DailyQuestTemplates::ChestPopupPath},
+                             {"dailyQuestNotificationPopup", DailyQuest::View::DailyQuestTemplates::NotificationPath}}
                             .dump());
     for (const std::string_view path : Navigation::NavigationTemplates::BaseBundlePaths()) packer.AddTemplate(std::string(path));
     return packer.Pack();

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/Time.h"
-#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/TextLabel.h"
 
 namespace Varko::DailyQuest::View {

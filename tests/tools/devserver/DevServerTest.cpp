@@ -274,13 +274,26 @@ TEST_F(DevServerTest, GameServerLogsInByTokenAndSendsTheInitialItems) {
         EXPECT_EQ(coins->Num3(), 2500);
         // Resources, level, three tools, the link reward, three hints, a coin bonus, the VIP, a
         // jackpot, the shop item and one shop timer; then the field controller, three locations,
-        // six buildings and two shields; the slot machine.
-        EXPECT_EQ(client.server.ItemCount(), 17u + 12u + 1u);
+        // six buildings and two shields; the slot machine; the daily quest with three tasks and the
+        // daily bonus.
+        EXPECT_EQ(client.server.ItemCount(), 17u + 12u + 1u + 5u);
         const Server::Item* vip = client.server.FindItemOrNull(15);
         ASSERT_NE(vip, nullptr);
         EXPECT_EQ(vip->Clazz(), Enums::ItemClass::premium);
         EXPECT_FALSE(vip->DescBool("disabled"));
         EXPECT_EQ(vip->Num2(), 1 | 2 | 4);
+        const Server::Item* quest = client.server.FindItemOrNull(700);
+        ASSERT_NE(quest, nullptr);
+        EXPECT_EQ(quest->Clazz(), Enums::ItemClass::dailyQuest);
+        EXPECT_EQ(quest->GetNum("tasksNum", 0), 3);
+        EXPECT_FALSE(quest->DescBool("disabled")) << "the quest runs";
+        const Server::Item* firstTask = client.server.FindItemOrNull(701);
+        ASSERT_NE(firstTask, nullptr);
+        EXPECT_TRUE(firstTask->GetFlag("isCompleted")) << "its reward waits";
+        EXPECT_EQ(firstTask->DescResourceOrNull("style"), "spin");
+        const Server::Item* dailyBonus = client.server.FindItemOrNull(710);
+        ASSERT_NE(dailyBonus, nullptr);
+        EXPECT_TRUE(dailyBonus->DescBool("claim")) << "a reward is due";
         const Server::Item* bonus = client.server.FindItemOrNull(13);
         ASSERT_NE(bonus, nullptr);
         EXPECT_EQ(bonus->Clazz(), Enums::ItemClass::bonus);
