@@ -76,6 +76,12 @@ void Skeleton::SetSkin(std::string_view skinName) {
     m_skin = skinName == "default" ? std::string() : std::string(skinName);
 }
 
+bool Skeleton::TrySetSkin(std::string_view skinName) {
+    if (!m_data->HasSkin(skinName)) return false;
+    m_skin = skinName == "default" ? std::string() : std::string(skinName);
+    return true;
+}
+
 void Skeleton::SetAttachment(std::string_view slotName, std::string attachmentName) {
     Slot* slot = FindSlot(slotName);
     if (!slot) throw std::invalid_argument("Slot not found: " + std::string(slotName));

@@ -116,6 +116,8 @@ public:
     [[nodiscard]] const std::string& Skin() const { return m_skin; }
     /// Throws std::invalid_argument for a skin the data lacks.
     void SetSkin(std::string_view skinName);
+    /// Sets the skin when the data has it; false (and the skin unchanged) otherwise.
+    bool TrySetSkin(std::string_view skinName);
     /// Throws std::invalid_argument for an unknown slot.
     void SetAttachment(std::string_view slotName, std::string attachmentName);
     void SetToSetupPose();

@@ -30,6 +30,9 @@ class Sequence;
 class Tweener;
 class TweenManager;
 
+/// How a path tween joins its waypoints.
+enum class PathType { CatmullRom, Linear };
+
 /// Identifies the tweens of one target for TweenManager::Kill; 0 is no id.
 using TweenId = std::uint64_t;
 
@@ -104,7 +107,7 @@ public:
     static std::shared_ptr<Tweener> ColorTo(Getter getter, Setter setter, Engine::Color end, float durationSeconds);
     template <typename Getter, typename Setter, typename V>
     static std::shared_ptr<Tweener> Path(Getter getter, Setter setter, std::vector<V> waypoints, float durationSeconds,
-                                         int samplesPerSegment = 10);
+                                         int samplesPerSegment = 10, PathType type = PathType::CatmullRom);
     static std::shared_ptr<Sequence> CreateSequence();
     static void KillAll();
     static int KillById(TweenId id, bool complete = false);
@@ -262,11 +265,11 @@ public:
     std::shared_ptr<Tweener> ColorTo(Getter getter, Setter setter, Engine::Color end, float durationSeconds) {
         return To(std::move(getter), std::move(setter), end, durationSeconds);
     }
-    /// Moves along a Catmull-Rom curve from the value at the start through every waypoint, at
-    /// constant speed over the curve's length (eased like any tween).
+    /// Moves along a Catmull-Rom curve (or, `Linear`, straight lines) from the value at the start
+    /// through every waypoint, at constant speed over the path's length (eased like any tween).
     template <typename Getter, typename Setter, typename V>
     std::shared_ptr<Tweener> Path(Getter getter, Setter setter, std::vector<V> waypoints, float durationSeconds,
-                                  int samplesPerSegment = 10);
+                                  int samplesPerSegment = 10, PathType type = PathType::CatmullRom);
     std::shared_ptr<Sequence> CreateSequence();
 
     // ---- Frame step and control -------------------------------------------------------------
@@ -355,24 +358,25 @@ std::shared_ptr<Tweener> TweenManager::LocalMoveY(Getter getter, Setter setter, 
 
 template <typename Getter, typename Setter, typename V>
 std::shared_ptr<Tweener> TweenManager::Path(Getter getter, Setter setter, std::vector<V> waypoints,
-                                            float durationSeconds, int samplesPerSegment) {
+                                            float durationSeconds, int samplesPerSegment, PathType type) {
     struct State {
         Getter get;
         Setter set;
         std::vector<V> waypoints;
         int samples;
+        bool linear;
         CatmullRomPath<V> path;
     };
-    auto state = std::make_shared<State>(
-        State{std::move(getter), std::move(setter), std::move(waypoints), samplesPerSegment, {}});
+    auto state = std::make_shared<State>(State{std::move(getter), std::move(setter), std::move(waypoints), samplesPerSegment,
+                                               type == PathType::Linear, {}});
     return Adopt(std::make_shared<Tweener>(Tweener::Binding{[state] {
                                                                 std::vector<V> points;
                                                                 points.reserve(state->waypoints.size() + 1);
                                                                 points.push_back(state->get());
                                                                 points.insert(points.end(), state->waypoints.begin(),
                                                                               state->waypoints.end());
-                                                                state->path = CatmullRomPath<V>(std::move(points),
-                                                                                                state->samples);
+                                                                state->path = CatmullRomPath<V>(
+                                                                    std::move(points), state->samples, state->linear);
                                                             },
                                                             [state](float eased) { state->set(state->path.Evaluate(eased)); }},
                                            durationSeconds));
@@ -405,9 +409,9 @@ std::shared_ptr<Tweener> Tween::ColorTo(Getter getter, Setter setter, Engine::Co
 }
 template <typename Getter, typename Setter, typename V>
 std::shared_ptr<Tweener> Tween::Path(Getter getter, Setter setter, std::vector<V> waypoints, float durationSeconds,
-                                     int samplesPerSegment) {
+                                     int samplesPerSegment, PathType type) {
     return TweenManager::Default().Path(std::move(getter), std::move(setter), std::move(waypoints), durationSeconds,
-                                        samplesPerSegment);
+                                        samplesPerSegment, type);
 }
 
 }  // namespace Engine

@@ -122,8 +122,10 @@ template <typename V>
 class CatmullRomPath {
 public:
     CatmullRomPath() = default;
-    CatmullRomPath(std::vector<V> points, int samplesPerSegment)
-        : m_points(std::move(points)), m_samples(std::max(1, samplesPerSegment)) {
+    /// With `linear`, the path runs straight from point to point (a polyline) instead of curving
+    /// through them.
+    CatmullRomPath(std::vector<V> points, int samplesPerSegment, bool linear = false)
+        : m_points(std::move(points)), m_samples(std::max(1, samplesPerSegment)), m_linear(linear) {
         MeasureLength();
     }
 
@@ -154,6 +156,7 @@ public:
         using Traits = TweenValueTraits<V>;
         const V& p1 = m_points[i];
         const V& p2 = m_points[i + 1];
+        if (m_linear) return Traits::Lerp(p1, p2, t);
         const V p0 = i > 0 ? m_points[i - 1] : Traits::Mirror(p2, p1);
         const V p3 = i + 2 < m_points.size() ? m_points[i + 2] : Traits::Mirror(p1, p2);
         return Traits::CatmullRom(p0, p1, p2, p3, t);
@@ -179,6 +182,7 @@ private:
 
     std::vector<V> m_points;
     int m_samples = 10;
+    bool m_linear = false;
     std::vector<float> m_lengths;
 };
 

@@ -46,7 +46,11 @@ DailyQuestPopupFactory::DailyQuestPopupFactory(DailyQuestController& dailyQuest,
                                                Core::ActionQueue& actionQueue)
     : dailyQuest(dailyQuest), bundleManager(bundleManager), actionQueue(actionQueue) {}
 
-DailyQuestPopupFactory::~DailyQuestPopupFactory() = default;
+DailyQuestPopupFactory::~DailyQuestPopupFactory() {
+    // Windows that outlive the factory must not call back into it.
+    Reset();
+    if (auto* window = dailyQuestPopup.Get()) window->destroyEvent.Unsubscribe(dailyQuestPopupSubscription);
+}
 
 std::shared_ptr<DailyQuestConfig> DailyQuestPopupFactory::GetConfigOrNull() {
     if (!config) config = bundleManager.GetAssetOrNull<DailyQuestConfig>(ConfigPath);
@@ -65,7 +69,8 @@ View::DailyQuestPopup* DailyQuestPopupFactory::ShowDailyQuestPopup() {
     }
     auto* window = InstantiateWith<View::DailyQuestPopup>(settings->DailyQuestPopup(), "ShowDailyQuestPopup", "DailyQuestPopup");
     if (window == nullptr) return nullptr;
-    window->destroyEvent.Subscribe([this](View::DailyQuestPopup& popup) { OnDailyQuestPopupDestroyed(popup); });
+    dailyQuestPopupSubscription =
+        window->destroyEvent.Subscribe([this](View::DailyQuestPopup& popup) { OnDailyQuestPopupDestroyed(popup); });
     dailyQuestPopup = window;
     notificationQueue.clear();
     return window;
@@ -121,7 +126,8 @@ bool DailyQuestPopupFactory::TryShowNotification(DailyQuestTaskStatePtr taskStat
     View::DailyQuestNotificationPopup* popup = ShowDailyNotificationPopup(std::move(taskState));
     if (popup == nullptr) return false;
     notificationPopup = popup;
-    popup->destroyEvent.Subscribe([this](View::DailyQuestNotificationPopup& gone) { OnNotificationDestroyed(gone); });
+    notificationSubscription =
+        popup->destroyEvent.Subscribe([this](View::DailyQuestNotificationPopup& gone) { OnNotificationDestroyed(gone); });
     return true;
 }
 
@@ -137,6 +143,7 @@ void DailyQuestPopupFactory::OnDailyQuestPopupDestroyed(View::DailyQuestPopup& p
 
 void DailyQuestPopupFactory::Reset() {
     notificationQueue.clear();
+    if (auto* notice = notificationPopup.Get()) notice->destroyEvent.Unsubscribe(notificationSubscription);
     notificationPopup = nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Event.h"
 #include "engine/Math.h"
 #include "engine/scene/Object.h"
 #include "progression/dailyquest/DailyQuestTaskState.h"
@@ -75,6 +76,8 @@ private:
     std::deque<DailyQuestTaskStatePtr> notificationQueue;
     Engine::Ref<View::DailyQuestNotificationPopup> notificationPopup;
     Engine::Ref<View::DailyQuestPopup> dailyQuestPopup;
+    Engine::SubscriptionId notificationSubscription = 0;
+    Engine::SubscriptionId dailyQuestPopupSubscription = 0;
 };
 
 }  // namespace Varko::DailyQuest

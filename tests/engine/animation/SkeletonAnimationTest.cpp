@@ -104,6 +104,10 @@ TEST_F(SkeletonAnimationTest, UnknownNamesThrowAndDurationsComeFromTheData) {
     EXPECT_THROW(skeleton->GetSkeleton()->SetSkin("silver"), std::invalid_argument);
     skeleton->GetSkeleton()->SetSkin("gold");
     EXPECT_EQ(skeleton->GetSkeleton()->Skin(), "gold");
+    EXPECT_FALSE(skeleton->GetSkeleton()->TrySetSkin("silver")) << "a missing skin is no exception";
+    EXPECT_EQ(skeleton->GetSkeleton()->Skin(), "gold");
+    EXPECT_TRUE(skeleton->GetSkeleton()->TrySetSkin("default"));
+    EXPECT_EQ(skeleton->GetSkeleton()->Skin(), "");
 
     Engine::Slot* glow = skeleton->GetSkeleton()->FindSlot("glow");
     ASSERT_NE(glow, nullptr);

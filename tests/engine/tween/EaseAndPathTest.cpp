@@ -101,4 +101,19 @@ TEST(PathTween, MovesFromTheStartThroughTheWaypoints) {
     EXPECT_FALSE(tween->IsActive());
 }
 
+TEST(PathTween, ALinearPathRunsStraightBetweenItsPoints) {
+    Engine::TweenManager manager;
+    Vector3 position{0, 0, 0};
+    auto tween = manager.Path([&] { return position; }, [&](Vector3 p) { position = p; },
+                              std::vector<Vector3>{{1, 1, 0}, {2, 0, 0}}, 1.0f, 10, Engine::PathType::Linear);
+    tween->SetEase(Ease::Linear);
+    manager.Update(0.125f, 0.125f);
+    // A quarter of the way along the first leg: on the straight line, where a curve would bow.
+    EXPECT_NEAR(position.x, 0.25f, 1e-4f);
+    EXPECT_NEAR(position.y, 0.25f, 1e-4f);
+    manager.Update(0.875f, 0.875f);
+    EXPECT_NEAR(position.x, 2.0f, 1e-5f);
+    EXPECT_NEAR(position.y, 0.0f, 1e-5f);
+}
+
 }  // namespace
