@@ -5,10 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "assets/localization/LocaleDesc.h"
-#include "assets/localization/LocalizationConfig.h"
 #include "assets/localization/LocalizationManager.h"
-#include "assets/localization/StringContainer.h"
 #include "widgets/WidgetContext.h"
 #include "widgets/effects/EffectSystem.h"
 #include "engine/audio/AudioClip.h"
@@ -21,6 +18,7 @@
 #include "services/audio/AudioEvent.h"
 #include "services/audio/AudioManager.h"
 #include "tests/core/views/ViewTestFixture.h"
+#include "tests/support/assets/EnglishStrings.h"
 #include "tests/support/assets/InMemoryAssets.h"
 
 namespace VarkoTest {
@@ -49,17 +47,7 @@ private:
 class WidgetTest : public ViewTest {
 protected:
     WidgetTest() {
-        using namespace Varko::Framework::Localization;
-        auto locale = std::make_shared<LocaleDesc>();
-        locale->id = "en";
-        locale->ietfLanguageTag = "en-US";
-        auto config = std::make_shared<LocalizationConfig>();
-        config->defaultLocale = locale;
-        assets.Put<LocalizationConfig>(LocalizationManager::CONFIG_PATH, config);
-        auto table = std::make_shared<StringContainer>();
-        table->Add("coins.tip", "Coins");
-        assets.Put<StringContainer>(std::string(LocalizationManager::FALLBACK_STRINGS_PATH) + "en.asset", table);
-        localization.LoadStaticData();
+        Varko::Testing::LoadEnglishStrings(assets, localization, {{"coins.tip", "Coins"}});
 
         Varko::Audio::Settings::AudioConfig audioConfig;
         audioConfig.SfxManager = Engine::Templates::Register(

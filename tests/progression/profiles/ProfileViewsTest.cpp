@@ -3,10 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "assets/localization/LocaleDesc.h"
-#include "assets/localization/LocalizationConfig.h"
 #include "assets/localization/LocalizationManager.h"
-#include "assets/localization/StringContainer.h"
 #include "core/views/framework/GameBehaviour.h"
 #include "core/views/framework/IViewContext.h"
 #include "engine/Player.h"
@@ -20,6 +17,7 @@
 #include "progression/tutorial/TutorialViewContext.h"
 #include "server/items/ItemUnit.h"
 #include "slot/vip/VipViewContext.h"
+#include "tests/support/assets/EnglishStrings.h"
 #include "tests/support/assets/InMemoryAssets.h"
 #include "tests/support/client/PlayerStateFixture.h"
 #include "widgets/WidgetContext.h"
@@ -68,17 +66,7 @@ protected:
     static constexpr auto kDiamonds = static_cast<std::int32_t>(BrisenKovald::Enums::ItemType::diamonds);
 
     ProfileViewsTest() {
-        using namespace Varko::Framework::Localization;
-        auto locale = std::make_shared<LocaleDesc>();
-        locale->id = "en";
-        locale->ietfLanguageTag = "en-US";
-        auto config = std::make_shared<LocalizationConfig>();
-        config->defaultLocale = locale;
-        assets.Put<LocalizationConfig>(LocalizationManager::CONFIG_PATH, config);
-        auto table = std::make_shared<StringContainer>();
-        table->Add("ui.anonymous", "Anonymous");
-        assets.Put<StringContainer>(std::string(LocalizationManager::FALLBACK_STRINGS_PATH) + "en.asset", table);
-        localization.LoadStaticData();
+        Varko::Testing::LoadEnglishStrings(assets, localization, {{"ui.anonymous", "Anonymous"}});
         Varko::Framework::GameBehaviour::SetContext(&context);
         Start({{ItemType::diamonds, ItemClass::diamonds}});
     }

@@ -4,10 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/localization/LocaleDesc.h"
-#include "assets/localization/LocalizationConfig.h"
 #include "assets/localization/LocalizationManager.h"
-#include "assets/localization/StringContainer.h"
 #include "assets/text/TextFormatEntity.h"
 #include "common/shared.pb.h"
 #include "core/client.pb.h"
@@ -25,6 +22,7 @@
 #include "server/facade/Server.h"
 #include "tests/core/views/ViewTestFixture.h"
 #include "tests/server/facade/FakeConnection.h"
+#include "tests/support/assets/EnglishStrings.h"
 #include "tests/support/assets/InMemoryAssets.h"
 
 namespace VarkoTest {
@@ -64,17 +62,7 @@ void AddVariant(MsgClient::UserInfo& info, const std::string& id, std::vector<st
 class UsersTest : public ViewTest {
 protected:
     UsersTest() {
-        using namespace Varko::Framework::Localization;
-        auto locale = std::make_shared<LocaleDesc>();
-        locale->id = "en";
-        locale->ietfLanguageTag = "en-US";
-        auto config = std::make_shared<LocalizationConfig>();
-        config->defaultLocale = locale;
-        assets.Put<LocalizationConfig>(LocalizationManager::CONFIG_PATH, config);
-        auto table = std::make_shared<StringContainer>();
-        table->Add("ui.anonymous", "Anonymous");
-        assets.Put<StringContainer>(std::string(LocalizationManager::FALLBACK_STRINGS_PATH) + "en.asset", table);
-        localization.LoadStaticData();
+        Varko::Testing::LoadEnglishStrings(assets, localization, {{"ui.anonymous", "Anonymous"}});
 
         using namespace Varko::Framework::Users;
         world->AddSystem<UserWidgetFormatChangedHandlingSystem>([this] { return users.MyId(); });
