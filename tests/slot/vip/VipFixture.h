@@ -26,19 +26,9 @@
 #include "tests/popups/FactoryFixture.h"
 #include "tests/server/facade/FakeConnection.h"
 #include "tests/support/client/ItemDescriptors.h"
+#include "tests/support/client/ServerClientTestAccess.h"
 #include "widgets/WidgetContext.h"
 #include "widgets/effects/EffectSystem.h"
-
-namespace Varko::Client {
-
-/// Feeds events straight into a client's buffer (a creation without its update).
-struct ServerClientTestAccess {
-    static void Enqueue(ServerClient& client, ServerClient::IServerEvent event) {
-        client.eventBuffer.push_back(std::move(event));
-    }
-};
-
-}  // namespace Varko::Client
 
 namespace VarkoTest {
 

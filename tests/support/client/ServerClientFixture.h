@@ -19,17 +19,7 @@
 #include "server/protocol/Enums.h"
 #include "tests/server/facade/FakeConnection.h"
 #include "tests/support/EngineTestFixture.h"
-
-namespace Varko::Client {
-
-/// Feeds events straight into a client's buffer (for events the link never produces).
-struct ServerClientTestAccess {
-    static void Enqueue(ServerClient& client, ServerClient::IServerEvent event) {
-        client.eventBuffer.push_back(std::move(event));
-    }
-};
-
-}  // namespace Varko::Client
+#include "tests/support/client/ServerClientTestAccess.h"
 
 namespace VarkoTest {
 
