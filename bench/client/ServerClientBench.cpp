@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/support/CountingActor.h"
 #include "core/client/ServerClient.h"
 #include "core/items.pb.h"
 #include "core/itemsdesc.pb.h"
@@ -23,16 +24,7 @@ namespace Enums = BrisenKovald::Enums;
 namespace Items = com::brisenkovald::core::protocol::MsgItems;
 namespace ItemsDesc = com::brisenkovald::core::protocol::MsgItemsDesc;
 
-class BanditAspect : public AspectBase {
-public:
-    VARKO_ASPECT_ITEM_CLASS(BanditAspect, bandit)
-};
-
-class CountingActor final : public ActorBase<BanditAspect> {
-public:
-    void OnUpdate(BanditAspect* aspect) override { sum += aspect->Item().Num1(); }
-    long long sum = 0;
-};
+using VarkoBench::CountingActor;
 
 void BM_TickDispatchesItemList(benchmark::State& state) {
     Engine::Log::SetEcho(false);

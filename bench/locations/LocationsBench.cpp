@@ -4,16 +4,14 @@
 // first sight of every item: aspect creation, the level-table parse, the per-location timer and
 // the managers' maps. Log lines are made but not echoed.
 
-#include <atomic>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <new>
 #include <string>
 
 #include <benchmark/benchmark.h>
 
+#include "bench/support/AllocationCounter.h"
 #include "assets/bundles/BundleManager.h"
 #include "core/client/ServerClient.h"
 #include "core/items.pb.h"
@@ -29,22 +27,6 @@
 #include "server/facade/Server.h"
 #include "services/storage/MemoryStorage.h"
 #include "tests/server/facade/FakeConnection.h"
-
-namespace {
-std::atomic<std::uint64_t> g_allocations{0};
-}
-
-// NOTE: the replaced pair is malloc/free on purpose; GCC cannot see that new and delete match.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -134,14 +116,14 @@ void BM_InitialLocationsAndBuildings(benchmark::State& state) {
         script->Receive(descriptors, {});
         client->Tick();
         script->Receive(std::make_shared<Items::Initial>(*initial), {});
-        const std::uint64_t before = g_allocations.load(std::memory_order_relaxed);
+        const std::uint64_t before = VarkoBench::AllocationCount();
         state.ResumeTiming();
 
         client->Tick();
         cards += buildings->GetNumberOfAllCards();
 
         state.PauseTiming();
-        allocations += g_allocations.load(std::memory_order_relaxed) - before;
+        allocations += VarkoBench::AllocationCount() - before;
         gifts.reset();
         buildings.reset();
         locations.reset();

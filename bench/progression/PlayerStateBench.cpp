@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/support/CountingActor.h"
 #include "core/actions/ActionQueue.h"
 #include "core/client/ServerClient.h"
 #include "core/counters/Counters.h"
@@ -66,16 +67,7 @@ constexpr Kind kKinds[] = {{ItemType::coins, ItemClass::coins},
                            {ItemType::hintNoAds, ItemClass::hint},
                            {ItemType::hintJackpot, ItemClass::hint}};
 
-class BanditAspect : public AspectBase {
-public:
-    VARKO_ASPECT_ITEM_CLASS(BanditAspect, bandit)
-};
-
-class CountingActor final : public ActorBase<BanditAspect> {
-public:
-    void OnUpdate(BanditAspect* aspect) override { sum += aspect->Item().Num1(); }
-    long long sum = 0;
-};
+using VarkoBench::CountingActor;
 
 /// A connected client over the scripted link; `Start` mirrors `kRecords` items, after the actors
 /// have registered.

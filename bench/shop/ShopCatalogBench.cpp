@@ -5,37 +5,19 @@
 // one lot made and filed per message lot, then merged with the store's data (a look-up that
 // answers every product, as an initialised store does).
 
-#include <atomic>
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <optional>
 #include <string>
 
 #include <benchmark/benchmark.h>
 
+#include "bench/support/AllocationCounter.h"
 #include "engine/Log.h"
 #include "game/shop.pb.h"
 #include "server/protocol/Enums.h"
 #include "services/payments/ProductData.h"
 #include "shop/catalog/ShopCatalog.h"
-
-namespace {
-std::atomic<std::uint64_t> g_allocations{0};
-}
-
-// NOTE: the replaced pair is malloc/free on purpose; GCC cannot see that new and delete match.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -81,11 +63,11 @@ void BM_CatalogRebuildAndStoreMerge(benchmark::State& state) {
     ShopCatalog catalog;
     std::uint64_t allocations = 0;
     for (auto _ : state) {
-        const std::uint64_t before = g_allocations.load(std::memory_order_relaxed);
+        const std::uint64_t before = VarkoBench::AllocationCount();
         catalog.ClearAll();
         for (const auto& lot : message.lot()) catalog.AddLot(std::make_shared<ShopLot>(lot));
         catalog.UpdateWithStore(lookup);
-        allocations += g_allocations.load(std::memory_order_relaxed) - before;
+        allocations += VarkoBench::AllocationCount() - before;
         benchmark::DoNotOptimize(catalog.NumShopLots());
     }
     state.SetItemsProcessed(state.iterations() * kLots);
