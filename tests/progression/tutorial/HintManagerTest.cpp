@@ -45,12 +45,6 @@ protected:
         script->Receive(list, Now());
         Frame();
     }
-    void Remove(std::int32_t id) {
-        auto list = std::make_shared<ItemList>();
-        list->add_deleted(id);
-        script->Receive(list, Now());
-        Frame();
-    }
 
     Varko::Tutorial::HintManager hints;
     std::vector<std::string> changed;
@@ -95,7 +89,7 @@ TEST_F(HintManagerTest, KillAndSlapReachOnlyFiledHints) {
 
 TEST_F(HintManagerTest, RemovalUnfilesAndAnUnknownRemovalIsAnError) {
     SendHint(4, ItemType::hintNoAds, true);
-    Remove(4);
+    RemoveItem(4);
     EXPECT_FALSE(hints.CheckHintExists(HintKey::NoAds));
     EXPECT_EQ(changed.back(), "noAds");
     for (const auto& entry : log.OfType(Engine::LogType::Error)) ADD_FAILURE() << entry.message;

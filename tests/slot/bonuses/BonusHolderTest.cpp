@@ -62,12 +62,6 @@ protected:
         script->Receive(list, Now());
         Frame();
     }
-    void Remove(std::int32_t id) {
-        auto list = std::make_shared<ItemList>();
-        list->add_deleted(id);
-        script->Receive(list, Now());
-        Frame();
-    }
     BonusAspectBase* One(BonusType type) const {
         BonusAspectBase* bonus = nullptr;
         return holder.TryGetOneBonus(type, bonus) ? bonus : nullptr;
@@ -93,12 +87,12 @@ TEST_F(BonusHolderTest, TwoCoinBonusesAnswerOldestFirst) {
     EXPECT_EQ(list->size(), 2u);
     EXPECT_TRUE(timers.Contains("TimerBonus_10"));
 
-    Remove(10);
+    RemoveItem(10);
     EXPECT_EQ(One(BonusType::BanditCoinsFactor)->Item().Id(), 11);
     EXPECT_EQ(list->size(), 1u) << "the registry's own list follows the change";
     EXPECT_FALSE(timers.Contains("TimerBonus_10"));
     EXPECT_TRUE(holder.ContainsBonus(BonusType::BanditCoinsFactor));
-    Remove(11);
+    RemoveItem(11);
     EXPECT_FALSE(holder.ContainsBonus(BonusType::BanditCoinsFactor));
     EXPECT_EQ(One(BonusType::BanditCoinsFactor), nullptr);
     EXPECT_EQ(events.back(), "removed 2");
@@ -142,7 +136,7 @@ TEST_F(BonusHolderTest, NewInSessionOnlyWhileTheFirstUpdatesKeepTheFlag) {
 TEST_F(BonusHolderTest, ABonusWhoseTypeChangedLeavesNoListBehind) {
     SendBonus(50, BonusType::BanditGoldFactor);
     SendBonus(50, BonusType::ScoresFactor);
-    Remove(50);
+    RemoveItem(50);
     EXPECT_FALSE(holder.ContainsBonus(BonusType::BanditGoldFactor)) << "no entry may outlive its item";
     EXPECT_FALSE(holder.ContainsBonus(BonusType::ScoresFactor));
 }

@@ -69,6 +69,14 @@ protected:
         script->Receive(list, Now());
     }
 
+    /// The server deletes item `id`; a frame passes so the client takes it.
+    void RemoveItem(std::int32_t id) {
+        auto list = std::make_shared<Items::ItemList>();
+        list->add_deleted(id);
+        script->Receive(list, Now());
+        Frame();
+    }
+
     static Items::Item* AddRecord(Items::ItemList& list, std::int32_t id, std::int32_t type, std::int32_t num1 = 0) {
         auto* record = list.add_changed();
         record->set_id(id);
