@@ -4,22 +4,12 @@
 #include "shop/catalog/ShopController.h"
 #include "shop/windows/BaseLotView.h"
 #include "shop/windows/BaseLotsView.h"
-#include "widgets/WidgetContext.h"
-#include "widgets/effects/EffectSystem.h"
 
 namespace Varko::Shop {
 
 void CardsShopPopup::OnCloned(const Engine::CloneMap& map) {
     page = map.Map(page);
     window = map.Map(window);
-}
-
-void CardsShopPopup::SetShop(ShopController* value) {
-    if (value == shop) return;
-    if (shop != nullptr) shop->UnsubscribeCatalogUpdate(this);
-    shop = value;
-    if (shop != nullptr) shop->SubscribeCatalogUpdate(this, [this] { InvalidateState(); });
-    InvalidateState();
 }
 
 void CardsShopPopup::OnExpose() {
@@ -43,26 +33,16 @@ void CardsShopPopup::OnDestroy() {
     StateComponent::OnDestroy();
 }
 
-void CardsShopPopup::OnEnable() {
-    StateComponent::OnEnable();
-    if (Effects::EffectSystem* effects = Framework::Widgets::EffectSystemOrNull()) effects->BlockBars();
-}
-
-void CardsShopPopup::OnDisable() {
-    StateComponent::OnDisable();
-    if (Effects::EffectSystem* effects = Framework::Widgets::EffectSystemOrNull()) effects->UnblockBars();
-}
-
 void CardsShopPopup::OnUpdateState() {
     if (BaseLotsView* lots = page.Get()) {
-        lots->SetShop(shop);
+        lots->SetShop(Shop());
         lots->InvalidateState();
         lots->UpdateState();
     }
 }
 
 void CardsShopPopup::OnBuy(BaseLotView& lotView) {
-    if (shop != nullptr) shop->BuyInGame(lotView.ShopLot(), {});
+    if (Shop() != nullptr) Shop()->BuyInGame(lotView.ShopLot(), {});
     if (Core::WindowBaseView* shell = window.Get(); shell != nullptr && !shell->Hiding()) shell->HideAndDestroy();
 }
 

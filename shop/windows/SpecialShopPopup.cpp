@@ -12,8 +12,6 @@
 #include "shop/windows/BaseLotView.h"
 #include "shop/windows/ShopDesignEvent.h"
 #include "shop/windows/SpecialGroupView.h"
-#include "widgets/WidgetContext.h"
-#include "widgets/effects/EffectSystem.h"
 
 namespace Varko::Shop {
 
@@ -28,7 +26,7 @@ std::string LowerItemTypeName(BrisenKovald::Enums::ItemType type) {
 }  // namespace
 
 SpecialShopPopup::SpecialShopPopup(const SpecialShopPopup& other)
-    : StateComponent(other),
+    : ShopWindowBase(other),
       window(other.window),
       groupView(other.groupView),
       descriptionFormat(other.descriptionFormat),
@@ -59,14 +57,6 @@ void SpecialShopPopup::SetToolFactor(float value) {
     InvalidateState();
 }
 
-void SpecialShopPopup::SetShop(ShopController* value) {
-    if (value == shop) return;
-    if (shop != nullptr) shop->UnsubscribeCatalogUpdate(this);
-    shop = value;
-    if (shop != nullptr) shop->SubscribeCatalogUpdate(this, [this] { InvalidateState(); });
-    InvalidateState();
-}
-
 std::string SpecialShopPopup::PageId() const {
     const auto point = groupId.find('.');
     return point == std::string::npos ? groupId : groupId.substr(point + 1);
@@ -93,26 +83,17 @@ void SpecialShopPopup::OnDestroy() {
     StateComponent::OnDestroy();
 }
 
-void SpecialShopPopup::OnEnable() {
-    StateComponent::OnEnable();
-    SendShopPageEvent(PageId(), "begin");
-    if (Effects::EffectSystem* effects = Framework::Widgets::EffectSystemOrNull()) effects->BlockBars();
-}
-
-void SpecialShopPopup::OnDisable() {
-    StateComponent::OnDisable();
-    if (Effects::EffectSystem* effects = Framework::Widgets::EffectSystemOrNull()) effects->UnblockBars();
-}
+void SpecialShopPopup::OnWindowEnabled() { SendShopPageEvent(PageId(), "begin"); }
 
 void SpecialShopPopup::OnUpdateState() {
     LotList lots;
-    if (shop != nullptr) {
-        if (const auto* group = shop->Catalog().GetGroupOrNull(groupId, std::nullopt)) {
+    if (Shop() != nullptr) {
+        if (const auto* group = Shop()->Catalog().GetGroupOrNull(groupId, std::nullopt)) {
             lots = std::make_shared<const std::vector<Catalog::ShopLotPtr>>(group->begin(), group->end());
         }
     }
     if (SpecialGroupView* group = groupView.Get()) {
-        group->SetShop(shop);
+        group->SetShop(Shop());
         group->SetLotsOrNull(lots);
         group->SetPageId(PageId());
         group->SetLotFactor(1.0);
@@ -134,7 +115,7 @@ void SpecialShopPopup::OnUpdateState() {
 void SpecialShopPopup::OnBuyProduct(BaseLotsView&, BaseLotView& lotView) {
     const std::string pageId = PageId();
     SendShopPageEvent(pageId, "begin");
-    if (shop == nullptr) return;
+    if (Shop() == nullptr) return;
     Engine::Ref<SpecialShopPopup> self(this);
     auto done = [self, pageId](bool purchased) {
         SpecialShopPopup* popup = self.Get();
@@ -147,9 +128,9 @@ void SpecialShopPopup::OnBuyProduct(BaseLotsView&, BaseLotView& lotView) {
     const Catalog::ShopLotPtr& lot = lotView.ShopLot();
     // A lot sold only for game currency would be refused by the store path.
     if (lot && !lot->InApp() && lot->InGame()) {
-        shop->BuyInGameWithCascade(lot, done, {}, true, 1.0);
+        Shop()->BuyInGameWithCascade(lot, done, {}, true, 1.0);
     } else {
-        shop->BuyInAppWithCascade(lot, done, {}, true, 1.0);
+        Shop()->BuyInAppWithCascade(lot, done, {}, true, 1.0);
     }
 }
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "assets/views/components/StateComponent.h"
 #include "engine/scene/Object.h"
+#include "shop/windows/ShopWindowBase.h"
 #include "widgets/KeyedEvent.h"
 
 namespace Varko::Core {
@@ -18,7 +18,6 @@ namespace Varko::Shop {
 
 class BaseLotView;
 class BaseLotsView;
-class ShopController;
 class SpecialGroupView;
 
 /// Shows the group (after the untyped group replacement) with a description of its first item
@@ -27,7 +26,7 @@ class SpecialGroupView;
 /// sends ":begin" again. A lot with a store price is bought through the store, one priced only in
 /// game currency for it; success sends ":complete" and closes the window. HUD bars are blocked
 /// while it is enabled. `DeactivateEvent` fires when it is destroyed.
-class SpecialShopPopup final : public Util::Components::StateComponent {
+class SpecialShopPopup final : public ShopWindowBase {
 public:
     SpecialShopPopup() = default;
     SpecialShopPopup(const SpecialShopPopup& other);
@@ -40,8 +39,6 @@ public:
     void SetTitleTextId(std::string value);
     [[nodiscard]] float ToolFactor() const { return toolFactor; }
     void SetToolFactor(float value);
-    [[nodiscard]] ShopController* Shop() const { return shop; }
-    void SetShop(ShopController* value);
     /// The part of the group id after its first "."; the whole id without one.
     [[nodiscard]] std::string PageId() const;
     [[nodiscard]] bool PurchaseCompleted() const { return purchaseCompleted; }
@@ -58,15 +55,13 @@ protected:
     void OnExpose() override;
     void OnDispose() override;
     void OnDestroy() override;
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnWindowEnabled() override;
     void OnUpdateState() override;
 
 private:
     std::string groupId;
     std::string titleTextId;
     float toolFactor = 0;
-    ShopController* shop = nullptr;
     bool purchaseCompleted = false;
     Engine::Ref<SpecialGroupView> subscribedGroup;
 };
