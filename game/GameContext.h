@@ -348,6 +348,7 @@ public:
     [[nodiscard]] Locations::LocationShieldList* LocationShieldListOrNull() override { return locationShieldList.get(); }
     [[nodiscard]] Locations::LocationManager* LocationManagerOrNull() override { return locationManager.get(); }
     [[nodiscard]] Features::IPlayerData* FeaturePlayerDataOrNull() override { return shopPlayerData.get(); }
+    [[nodiscard]] Core::ConfigManager* ConfigManagerOrNull() override { return configManager.get(); }
 
     // Modules and report ---------------------------------------------------------------------------------
     bool Require(std::type_index type, Framework::IModule*& module) override;

@@ -4,7 +4,10 @@
 
 #include "core/client/ServerClient.h"
 #include "core/config/ClientConfig.h"
+#include "assets/bundles/AssetNotFoundException.h"
+#include "assets/config/FieldItemSetAsset.h"
 #include "assets/config/GameConfig.h"
+#include "assets/config/LocationConfig.h"
 
 namespace Varko::Core {
 
@@ -34,6 +37,18 @@ std::shared_ptr<GameConfig> ConfigManager::GetGameConfig() {
 }
 
 void ConfigManager::Reset() { gameConfig.reset(); }
+
+std::shared_ptr<Locations::LocationConfig> ConfigManager::GetLocationConfig(std::string_view locationName) {
+    const std::string path = LocationConfigPath(locationName);
+    auto config = std::dynamic_pointer_cast<Locations::LocationConfig>(
+        bundleManager.GetAsset(path, Locations::LocationConfig::StoredType()));
+    if (!config) throw Framework::Bundles::AssetNotFoundException(path);
+    return config;
+}
+
+std::shared_ptr<Locations::FieldItemSetAsset> ConfigManager::GetFieldConfig(std::string_view locationName) {
+    return GetLocationConfig(locationName)->FieldItemPawnSet;
+}
 
 std::string ConfigManager::LocationConfigPath(std::string_view locationName) {
     std::string path(LOCATION_CONFIG_DIR);

@@ -12,6 +12,11 @@ class ServerClient;
 struct ClientConfig;
 }  // namespace Varko::Client
 
+namespace Varko::Locations {
+class FieldItemSetAsset;
+class LocationConfig;
+}  // namespace Varko::Locations
+
 namespace Varko::Core {
 
 class GameConfig;
@@ -61,10 +66,11 @@ public:
     [[nodiscard]] std::shared_ptr<T> GetAudioConfig() { return Get<T>(AUDIO_CONFIG_PATH); }
     template <typename T>
     [[nodiscard]] std::shared_ptr<T> GetVibrationConfig() { return Get<T>(VIBRATION_CONFIG_PATH); }
-    template <typename T>
-    [[nodiscard]] std::shared_ptr<T> GetLocationConfig(std::string_view locationName) {
-        return Get<T>(LocationConfigPath(locationName));
-    }
+    /// The location's configuration from its bundle; throws `AssetNotFoundException` when no
+    /// loaded bundle holds it.
+    [[nodiscard]] std::shared_ptr<Locations::LocationConfig> GetLocationConfig(std::string_view locationName);
+    /// The building view set of the location's configuration (never null; throws as above).
+    [[nodiscard]] std::shared_ptr<Locations::FieldItemSetAsset> GetFieldConfig(std::string_view locationName);
     template <typename T>
     [[nodiscard]] std::shared_ptr<T> GetTournamentLeaguesDesc() { return Get<T>(TOURNAMENT_LEAGUES_PATH); }
     template <typename T>

@@ -56,6 +56,10 @@ public:
     [[nodiscard]] virtual std::unique_ptr<Component> Clone() const { return nullptr; }
     /// Called on the copy after the whole tree was copied, before any hook runs.
     virtual void OnCloned(const CloneMap& map) { (void)map; }
+    /// Called once on every component of a template when its builder has run, i.e. when the
+    /// stored form is complete: a component whose record had an older form upgrades it here, so
+    /// every copy starts from the current form.
+    virtual void OnAfterLoad() {}
 
 protected:
     Component() = default;

@@ -73,6 +73,9 @@ public:
     /// end of the frame; a marked component (or one on a marked object) gets no more Start, Update
     /// or LateUpdate. Null and already destroyed objects are ignored.
     static void Destroy(Object* object);
+    /// `Destroy` once `delaySeconds` of game time have passed (checked at the end of each frame);
+    /// at once for a delay of 0 or less. An object gone before then is skipped.
+    static void Destroy(Object* object, float delaySeconds);
     /// Removes at once, running the disable and destroy hooks. Never call it on the object whose
     /// hook is running; use `Destroy` there.
     static void DestroyImmediate(Object* object);

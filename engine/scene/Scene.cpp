@@ -7,6 +7,7 @@
 #include <typeinfo>
 
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "engine/routines/Task.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
@@ -35,6 +36,8 @@ struct Registry {
     int iterating = 0;
     bool hasHoles = false;
     std::vector<Ref<Object>> pendingDestroy;
+    /// `Destroy(object, delay)`: the object and the game time at which it goes.
+    std::vector<std::pair<Ref<Object>, double>> delayedDestroy;
     std::map<int, SceneInfo> scenes;
     int activeScene = -1;
     std::string activeSceneName;
@@ -109,6 +112,15 @@ void Object::Destroy(Object* object) {
     if (auto* component = dynamic_cast<Component*>(object); component && component->m_destroyed) return;
     object->m_destroyRequested = true;
     Reg().pendingDestroy.emplace_back(object);
+}
+
+void Object::Destroy(Object* object, float delaySeconds) {
+    if (!object || object->m_destroyRequested) return;
+    if (!(delaySeconds > 0)) {
+        Destroy(object);
+        return;
+    }
+    Reg().delayedDestroy.emplace_back(Ref<Object>(object), Time::TimeSinceStartAsDouble() + delaySeconds);
 }
 
 void Object::DestroyImmediate(Object* object) {
@@ -544,6 +556,18 @@ void SceneAccess::RunLateUpdateStage() {
 }
 
 void SceneAccess::RunEndOfFrame() {
+    auto& delayed = Reg().delayedDestroy;
+    if (!delayed.empty()) {
+        const double now = Time::TimeSinceStartAsDouble();
+        std::vector<Ref<Object>> due;
+        std::erase_if(delayed, [&](const auto& entry) {
+            if (!entry.first) return true;
+            if (entry.second > now) return false;
+            due.push_back(entry.first);
+            return true;
+        });
+        for (const auto& object : due) Object::Destroy(object.Get());
+    }
     FlushDestroyed();
     auto loads = std::move(Reg().pendingLoads);
     Reg().pendingLoads.clear();
@@ -567,6 +591,7 @@ void SceneAccess::DestroyEverything() {
     // Templates, then anything left (objects made by destroy hooks).
     while (!reg.owned.empty()) DestroyObjectNow(&reg.owned.begin()->second->Root());
     reg.pendingDestroy.clear();
+    reg.delayedDestroy.clear();
     reg.templates.clear();
     reg.roots.clear();
     reg.components.clear();
@@ -635,6 +660,10 @@ GameObject* Templates::Register(std::string path, const std::function<void(GameO
     GameObject* root = SceneAccess::MakeObject(std::move(name), nullptr, true);
     Reg().templates[std::move(path)] = root;
     if (build) Guarded([&] { build(*root); });
+    // The built tree is the stored form of the template: components upgrade older records now.
+    for (Component* component : root->GetComponentsInChildren<Component>(true)) {
+        Guarded([&] { component->OnAfterLoad(); });
+    }
     return root;
 }
 

@@ -10,6 +10,7 @@
 #include "hud/navigation/templates/NavigationTemplates.h"
 #include "slot/reels/ReelTemplates.h"
 #include "progression/dailyquest/view/DailyQuestTemplates.h"
+#include "locations/field/templates/FieldTemplates.h"
 
 namespace Varko::Core {
 
@@ -21,6 +22,7 @@ void StartupTemplates::RegisterAll() {
         Bandit::ReelTemplates::AddReels(*bandit);
     }
     DailyQuest::View::DailyQuestTemplates::RegisterAll();
+    Locations::FieldTemplates::RegisterAll();
 }
 
 void StartupTemplates::BuildLoadingScene() {

@@ -10,7 +10,7 @@
 #include "core/client/AspectItemClassAttribute.h"
 #include "locations/model/FieldItemDecorations.h"
 #include "locations/model/FieldItemLevelData.h"
-#include "locations/model/FieldItemPosition.h"
+#include "core/features/FieldItemPosition.h"
 #include "server/items/ItemUnitCache.h"
 
 namespace Varko::Locations {

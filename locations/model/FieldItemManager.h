@@ -9,7 +9,7 @@
 #include "core/client/ActorBase.h"
 #include "engine/Event.h"
 #include "locations/model/FieldItemAspect.h"
-#include "locations/model/FieldItemPosition.h"
+#include "core/features/FieldItemPosition.h"
 #include "server/items/ItemOrBonus.h"
 #include "server/items/ItemUnit.h"
 

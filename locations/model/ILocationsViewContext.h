@@ -1,6 +1,10 @@
 #pragma once
 // What the location model's scene components reach of the game context.
 
+namespace Varko::Core {
+class ConfigManager;
+}
+
 namespace Varko::Locations {
 
 class LocationShieldList;
@@ -11,6 +15,8 @@ class ILocationsViewContext {
 public:
     virtual ~ILocationsViewContext() = default;
     [[nodiscard]] virtual LocationShieldList* LocationShieldListOrNull() = 0;
+    /// The location screens read the locations' configuration assets through it.
+    [[nodiscard]] virtual Core::ConfigManager* ConfigManagerOrNull() { return nullptr; }
 };
 
 /// The installed context's shield list, or null.

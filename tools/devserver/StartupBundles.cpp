@@ -16,6 +16,7 @@
 #include "popups/factory/PopUpFactory.h"
 #include "popups/templates/PopUpTemplates.h"
 #include "hud/navigation/templates/NavigationTemplates.h"
+#include "locations/field/templates/FieldTemplates.h"
 #include "shop/windows/ShopConfig.h"
 #include "shop/windows/ShopWindowTemplates.h"
 #include "progression/dailyquest/DailyQuestConfig.h"
@@ -146,6 +147,46 @@ std::string BanditBundle(std::string_view location) {
     return packer.Pack();
 }
 
+// A 1 × 1 white picture: the build cards' previews need a sprite, nobody draws them here.
+constexpr std::string_view kPreviewPng{
+    "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x01\x00\x00\x00\x01\x08\x06\x00"
+    "\x00\x00\x1f\x15\xc4\x89\x00\x00\x00\x0b\x49\x44\x41\x54\x78\x9c\x63\xf8\x0f\x04\x00\x09\xfb\x03\xfd\xfb\x5e"
+    "\x6b\x2b\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82",
+    68};
+
+/// A location's bundle (named after the location): its configuration with the program's field
+/// template and a building view set over the program's building views, every slot and level.
+std::string LocationBundle(std::string_view location) {
+    using Locations::FieldTemplates;
+    const std::string name(location);
+    const std::string preview = "Assets/Sprites/Locations/" + name + "/preview.png";
+    const std::string setPath = std::string(Core::ConfigManager::LOCATION_CONFIG_DIR) + name + "_FieldItems.asset";
+    BundlePacker packer;
+    packer.AddSprite(preview, std::string(kPreviewPng));
+    Json entries = Json::array();
+    for (int position = 1; position <= FieldTemplates::PLACES; ++position) {
+        Json levels = Json::array();
+        for (int level = 0; level < FieldTemplates::LEVELS; ++level) {
+            Json decorPreviews = Json::array();
+            for (int i = 0; i < FieldTemplates::DECORATIONS; ++i) decorPreviews.push_back({{"$ref", preview}});
+            levels.push_back({{"pawnNormal", FieldTemplates::PawnPath(position, level, false)},
+                              {"pawnDamaged", FieldTemplates::PawnPath(position, level, true)},
+                              {"preview", {{"$ref", preview}}},
+                              {"decorPreviews", decorPreviews}});
+        }
+        entries.push_back({{"position", position}, {"levels", levels}});
+    }
+    packer.AddDataAsset(setPath, Json{{"$type", "FieldItemSetAsset"}, {"entries", entries}}.dump());
+    packer.AddDataAsset(Core::ConfigManager::LocationConfigPath(name),
+                        Json{{"$type", "LocationConfig"},
+                             {"Field", FieldTemplates::FIELD},
+                             {"FieldItemPawnSet", {{"$ref", setPath}}},
+                             {"SafeGlowColor", {{"r", 1.0}, {"g", 0.85}, {"b", 0.3}, {"a", 1.0}}},
+                             {"Type", 0}}
+                            .dump());
+    return packer.Pack();
+}
+
 std::string StartupBundle() {
     BundlePacker packer;
     auto texts = FallbackTexts();
@@ -168,11 +209,16 @@ StartupBundleSet WriteStartupBundles(const fs::path& dataDir) {
     const std::string startup = StartupBundle();
     const std::string banditName = std::string("bandit_") + kLocations[0];
     const std::string bandit = BanditBundle(kLocations[0]);
-    const std::vector<BundlePacker::ManifestBundle> bundles = {
+    std::vector<BundlePacker::ManifestBundle> bundles = {
         {"base", Hash128::Compute(base).ToString(), {}},
         {"startup", Hash128::Compute(startup).ToString(), {}},
         {banditName, Hash128::Compute(bandit).ToString(), {}},
     };
+    std::vector<std::pair<std::string, std::string>> locationBundles;
+    for (const char* location : kLocations) {
+        locationBundles.emplace_back(location, LocationBundle(location));
+        bundles.push_back({location, Hash128::Compute(locationBundles.back().second).ToString(), {}});
+    }
     BundlePacker manifest;
     manifest.AddDataAsset("AssetBundleManifest.json", BundlePacker::ManifestJson(bundles));
     const std::string manifestBundle = manifest.Pack();
@@ -185,6 +231,7 @@ StartupBundleSet WriteStartupBundles(const fs::path& dataDir) {
         WriteFile(internal / "base", base);
         WriteFile(set.externalBundles / folder / scaleFolder / "startup", startup);
         WriteFile(set.externalBundles / folder / scaleFolder / banditName, bandit);
+        for (const auto& [name, bytes] : locationBundles) WriteFile(set.externalBundles / folder / scaleFolder / name, bytes);
     }
     // Only external bundles are fetched by hash, but listing all of them costs nothing.
     WriteFile(set.externalBundles / folder / "hashes.json", BundlePacker::HashListJson(bundles));

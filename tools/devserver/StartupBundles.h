@@ -34,6 +34,9 @@ struct StartupBundleSet {
 /// - "startup" (external, downloaded at every start): the full English string table.
 /// - "bandit_" + the first location (external, downloaded when the slot machine is entered): the
 ///   reference to its slot-machine screen (the program's placeholder screen with a back button).
+/// - one bundle per location, named after it (external, downloaded when a location screen is
+///   entered): its `LocationConfig` with the program's field template and a building view set
+///   over the program's building views (every slot and level, normal and damaged, previews).
 /// Beside the bundles, the shipped files get a local build manifest of target `kBuildTarget`
 /// (commit and branch from VARKO_BUILD_COMMIT and VARKO_BUILD_BRANCH, "Unknown" without them).
 /// Throws std::runtime_error when a file cannot be written.

@@ -1,5 +1,5 @@
 #pragma once
-// The slot of a building on its location's field.
+// The slot of a building on its location's field (shared by every screen that shows a field and the field assets).
 
 #include <compare>
 #include <cstdint>

@@ -1,0 +1,49 @@
+#include "assets/config/FieldItemLevelConfig.h"
+
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "assets/bundles/Sprite.h"
+#include "engine/scene/SceneManager.h"
+
+namespace Varko::Locations {
+
+namespace Bundles = Framework::Bundles;
+
+namespace {
+std::string TextOrEmpty(const nlohmann::json& json, const char* key) {
+    const auto it = json.find(key);
+    return it != json.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+Engine::GameObject* Find(const std::string& path) { return path.empty() ? nullptr : Engine::Templates::Find(path); }
+
+std::shared_ptr<Bundles::Sprite> SpriteOrNull(const nlohmann::json& reference, Bundles::AssetLoadContext& context) {
+    if (!reference.is_object()) return nullptr;
+    const auto it = reference.find("$ref");
+    if (it == reference.end() || !it->is_string()) return nullptr;
+    return std::dynamic_pointer_cast<Bundles::Sprite>(context.Resolve(it->get<std::string>(), Bundles::Sprite::Type()));
+}
+}  // namespace
+
+Engine::GameObject* FieldItemLevelConfig::PawnNormal() const { return Find(pawnNormal); }
+Engine::GameObject* FieldItemLevelConfig::PawnDamaged() const { return Find(pawnDamaged); }
+
+const Bundles::Sprite* FieldItemLevelConfig::TryGetDecorPreview(int i) const {
+    if (i < 0 || static_cast<std::size_t>(i) >= decorPreviews.size()) return nullptr;
+    return decorPreviews[static_cast<std::size_t>(i)].get();
+}
+
+FieldItemLevelConfig FieldItemLevelConfig::FromJson(const nlohmann::json& json, Bundles::AssetLoadContext& context) {
+    if (!json.is_object()) throw std::invalid_argument("FieldItemLevelConfig is not an object");
+    FieldItemLevelConfig config;
+    config.pawnNormal = TextOrEmpty(json, "pawnNormal");
+    config.pawnDamaged = TextOrEmpty(json, "pawnDamaged");
+    if (const auto it = json.find("preview"); it != json.end()) config.preview = SpriteOrNull(*it, context);
+    if (const auto it = json.find("decorPreviews"); it != json.end() && it->is_array()) {
+        for (const auto& entry : *it) config.decorPreviews.push_back(SpriteOrNull(entry, context));
+    }
+    return config;
+}
+
+}  // namespace Varko::Locations
