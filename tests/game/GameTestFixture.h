@@ -203,9 +203,10 @@ protected:
         const std::string base = BaseBundle();
         const std::string startup = StartupBundle();
         const std::string bandit = BanditBundle();
-        const std::vector<BundlePacker::ManifestBundle> list = {{"base", Hash128::Compute(base).ToString(), {}},
-                                                                {"startup", Hash128::Compute(startup).ToString(), {}},
-                                                                {"bandit_Harbour", Hash128::Compute(bandit).ToString(), {}}};
+        std::vector<BundlePacker::ManifestBundle> list = {{"base", Hash128::Compute(base).ToString(), {}},
+                                                          {"startup", Hash128::Compute(startup).ToString(), {}},
+                                                          {"bandit_Harbour", Hash128::Compute(bandit).ToString(), {}}};
+        for (const auto& [name, bytes] : externalBundles) list.push_back({name, Hash128::Compute(bytes).ToString(), {}});
         BundlePacker manifest;
         manifest.AddDataAsset("AssetBundleManifest.json", BundlePacker::ManifestJson(list));
         // Both art scales get the same bundles: the device facts choose which the client reads.
@@ -216,6 +217,7 @@ protected:
             WriteFile(internal / "base", base);
             resources.PutFile(external + scale + "/startup", startup);
             resources.PutFile(external + scale + "/bandit_Harbour", bandit);
+            for (const auto& [name, bytes] : externalBundles) resources.PutFile(external + scale + "/" + name, bytes);
         }
         resources.PutFile(external + "hashes.json", BundlePacker::HashListJson(list));
     }
@@ -345,6 +347,8 @@ protected:
     std::function<void(com::brisenkovald::core::protocol::MsgItems::ItemList&)> initialItems;
     std::size_t answered = 0;
     std::vector<BrisenKovald::Network::Loopback::LoopbackPeer::MessagePtr> logIns;
+    /// More external bundles (name, file bytes): a test that sets them calls `WriteBundles` again.
+    std::vector<std::pair<std::string, std::string>> externalBundles;
 };
 
 }  // namespace VarkoTest

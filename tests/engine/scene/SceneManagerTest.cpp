@@ -155,3 +155,55 @@ TEST_F(ScenesTest, ComponentWithoutCloneIsLeftOutWithError) {
     EXPECT_EQ(log.Count(Engine::LogType::Error), 1u);
     EXPECT_EQ(Templates::Instantiate("Assets/Missing.prefab"), nullptr);
 }
+
+namespace {
+
+// A component whose stored record has an older form, upgraded once the template is stored.
+class Versioned : public Component {
+public:
+    ENGINE_CLONEABLE(Versioned)
+    int version = 0;
+    int upgrades = 0;
+    void OnAfterLoad() override {
+        ++upgrades;
+        version = 1;
+    }
+};
+
+TEST_F(ScenesTest, EveryComponentOfATemplateIsUpgradedOnceItsBuilderHasRun) {
+    GameObject* stored = Templates::Register("Prefabs/Versioned.prefab", [](GameObject& root) {
+        root.AddComponent<Versioned>();
+        GameObject* child = GameObject::Create("Child", &root);
+        child->AddComponent<Versioned>();
+        child->SetActive(false);
+        // The builder sees the older form: the upgrade comes after it.
+        EXPECT_EQ(root.GetComponent<Versioned>()->version, 0);
+    });
+    EXPECT_EQ(stored->GetComponent<Versioned>()->version, 1);
+    EXPECT_EQ(stored->Find("Child")->GetComponent<Versioned>()->version, 1) << "inactive ones too";
+    GameObject* copy = Object::Instantiate(*stored);
+    EXPECT_EQ(copy->GetComponent<Versioned>()->version, 1);
+    EXPECT_EQ(copy->GetComponent<Versioned>()->upgrades, 1) << "a copy is not upgraded again";
+    GameObject* plain = GameObject::Create("Plain");
+    EXPECT_EQ(plain->AddComponent<Versioned>()->upgrades, 0) << "a scene object is not stored";
+}
+
+TEST_F(ScenesTest, DestroyAfterADelayWaitsForThatMuchGameTime) {
+    Ref<GameObject> later(GameObject::Create("Later"));
+    Ref<GameObject> now(GameObject::Create("Now"));
+    Ref<GameObject> gone(GameObject::Create("Gone"));
+    Object::Destroy(later.Get(), 0.5F);
+    Object::Destroy(now.Get(), 0.0F);
+    Object::Destroy(gone.Get(), 0.2F);
+    Object::DestroyImmediate(gone.Get());
+    Step(0.25);
+    EXPECT_FALSE(now) << "no delay: at the end of the frame";
+    EXPECT_TRUE(later);
+    EXPECT_FALSE(later->IsDestroyRequested());
+    Step(0.2);
+    EXPECT_TRUE(later);
+    Step(0.1);
+    EXPECT_FALSE(later) << "0.55 s later";
+}
+
+}  // namespace

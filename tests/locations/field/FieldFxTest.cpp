@@ -1,6 +1,13 @@
 // The field's effects and the building view's own delays.
 
 #include "core/features/ITournamentScoresEffect.h"
+#include "core/views/framework/IViewContext.h"
+#include "engine/audio/AudioClip.h"
+#include "services/audio/AudioBank.h"
+#include "services/audio/AudioConfig.h"
+#include "services/audio/AudioController.h"
+#include "services/audio/AudioEvent.h"
+#include "services/audio/AudioManager.h"
 #include "tests/locations/field/FieldFixture.h"
 
 namespace VarkoTest {
@@ -23,8 +30,50 @@ protected:
     }
 };
 
+/// The sound effects channel with the field's two sounds.
+class SoundContext final : public Varko::Framework::IViewContext {
+public:
+    SoundContext() {
+        using namespace Varko::Audio;
+        Settings::AudioConfig config;
+        config.SfxManager = Engine::Templates::Register("Sfx", [](Engine::GameObject& root) { root.AddComponent<AudioManager>(); });
+        config.MusicManager = Engine::Templates::Register("Music", [](Engine::GameObject& root) { root.AddComponent<AudioManager>(); });
+        config.DefaultSfxBank = std::make_shared<Settings::AudioBank>();
+        config.DefaultMusicBank = std::make_shared<Settings::AudioBank>();
+        for (const char* id : {"LocationItemUpgrade", "LocationDecorUpgrade"}) {
+            auto sound = std::make_shared<Settings::AudioEvent>();
+            sound->id = id;
+            sound->audioClip = Engine::AudioClip::Create(id, 2.0F);
+            config.DefaultSfxBank->items.push_back(sound);
+        }
+        audio.Create(config);
+    }
+    Varko::Focus::FocusManager* FocusManagerOrNull() override { return nullptr; }
+    Varko::Core::Counters* CountersOrNull() override { return nullptr; }
+    Varko::Framework::IChannel* ChannelOrNull(Varko::Framework::ChannelId) override { return nullptr; }
+    Varko::Framework::IPriceCatalog* PriceCatalogOrNull() override { return nullptr; }
+    Varko::Audio::AudioController* AudioOrNull() override { return &audio; }
+    bool Playing(const char* id) {
+        Varko::Audio::AudioManager* sfx = audio.SfxManager();
+        return sfx->IsSoundPlayed(sfx->FindAudioEvent(id)->audioClip);
+    }
+    Varko::Audio::AudioController audio{nullptr};
+};
+
 class FieldFxTest : public FieldTest {
 protected:
+    ~FieldFxTest() override {
+        // The sound managers are scene objects: they go before the controller that made them.
+        Varko::Framework::GameBehaviour::SetContext(nullptr);
+        Engine::Tween::KillAll();
+        Engine::TweenManager::Default().DetachFromPlayer();
+        player.reset();
+    }
+    void WithSounds() {
+        sounds = std::make_unique<SoundContext>();
+        Varko::Framework::GameBehaviour::SetContext(sounds.get());
+    }
+    std::unique_ptr<SoundContext> sounds;
     FieldFx& Fx() { return *MakeField().Fx(); }
     std::size_t Errors(const std::string& text) const {
         std::size_t count = 0;
@@ -34,6 +83,7 @@ protected:
 };
 
 TEST_F(FieldFxTest, OneShotEffectsLastTheirParticlesMainDurationOrGoAtOnce) {
+    WithSounds();
     FieldFx& fx = Fx();
     fx.InstantiateUpgradeFx({110, 5, 0});
     ASSERT_EQ(Effects(kUpgradeFx), 1);
@@ -43,11 +93,17 @@ TEST_F(FieldFxTest, OneShotEffectsLastTheirParticlesMainDurationOrGoAtOnce) {
     EXPECT_EQ(Effects(kUpgradeFx), 1);
     Step(0.2);
     EXPECT_EQ(Effects(kUpgradeFx), 0);
+    EXPECT_TRUE(sounds->Playing("LocationItemUpgrade"));
+    EXPECT_FALSE(sounds->Playing("LocationDecorUpgrade"));
 
-    // Without particles the effect goes at the end of the frame (and plays no sound).
+    // Without particles the effect goes at the end of the frame, silent.
     fx.DecorUpgradeFx = Engine::Templates::Find(kGiftFx);
     fx.InstantiateDecorFx({0, 0, 0});
     EXPECT_EQ(Effects(kGiftFx), 0) << "marked at once";
+    EXPECT_FALSE(sounds->Playing("LocationDecorUpgrade"));
+    fx.DecorUpgradeFx = Engine::Templates::Find(kDecorFx);
+    fx.InstantiateDecorFx({0, 0, 0});
+    EXPECT_TRUE(sounds->Playing("LocationDecorUpgrade"));
 
     fx.FeldItemUpgradeFx = nullptr;
     fx.DecorUpgradeFx = nullptr;

@@ -24,7 +24,16 @@
 
 #include "assets/bundles/BundleManager.h"
 #include "assets/bundles/Sprite.h"
+#include "assets/config/ConfigManager.h"
+#include "assets/config/FieldItemSetAsset.h"
 #include "assets/localization/LocalizationManager.h"
+#include "core/client/ServerClient.h"
+#include "engine/Clock.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "locations/field/FieldController.h"
+#include "locations/field/LocationMode.h"
+#include "locations/field/templates/FieldTemplates.h"
 #include "core/client.pb.h"
 #include "core/items.pb.h"
 #include "game/shop.pb.h"
@@ -308,6 +317,80 @@ TEST_F(DevServerTest, GameServerLogsInByTokenAndSendsTheInitialItems) {
         client.server.DisconnectNow();
     }
     EXPECT_EQ(Log().find(peer.at("token").get<std::string>()), std::string::npos);
+}
+
+// The player's first location as a location screen shows it: the location's bundle from the
+// dev server, its field through the screen base, and each building of the initial items on its
+// slot with the view of its level.
+TEST_F(DevServerTest, TheFirstLocationsFieldShowsItsBuildingsFromItsBundle) {
+    const auto payload = LogIn();
+    ASSERT_TRUE(payload.is_object()) << Log();
+    const auto& peer = payload.at("user").at("profile").at("core").at("peerInfo");
+    GameClient game(Session());
+    game.server.SubmitCommand(Server::ServerCommand_Connect{"127.0.0.1", std::stoi(peer.at("ports")[0].get<std::string>().substr(4))});
+    auto login = std::make_shared<MsgClient::LoginByToken>();
+    login->set_token(peer.at("token").get<std::string>());
+    game.server.SubmitCommand(Server::ServerCommand_SendMessage{std::shared_ptr<const google::protobuf::Message>(login)});
+    ASSERT_TRUE(game.RunUntil([&] { return game.Count<Server::ServerEvent_InitialItemsProcessed>() == 1; })) << Log();
+
+    Engine::StoredSettings settings;  // memory only
+    Varko::Framework::Bundles::BundlePlatform platform;
+    platform.streamingAssetsPath = config.at("streamingAssets").get<std::string>();
+    platform.cachePath = root / "cache-field";
+    platform.settings = &settings;
+    BundleManager manager({}, Varko::Framework::Bundles::BundleConfig::FromJson(config.at("bundleConfig").dump()), platform);
+    std::optional<BundleManagerResult> manifest, location;
+    manager.LoadManifest([&](const BundleManagerResult& r) { manifest = r; });
+    ASSERT_TRUE(WaitFor([&] { return manifest.has_value(); }));
+    manager.SetBundleParams(payload.at("env").at("externalResourcesBaseUrl").get<std::string>(), false);
+    bool hashes = false;
+    manager.LoadExternalBundleManifest([&] { hashes = true; });
+    ASSERT_TRUE(WaitFor([&] {
+        Engine::Http::Poll();
+        return hashes;
+    }));
+    manager.LoadBundle("Harbour", [&](const BundleManagerResult& r) { location = r; });
+    ASSERT_TRUE(WaitFor([&] {
+        Engine::Http::Poll();
+        return location.has_value();
+    }));
+    ASSERT_TRUE(location->Success()) << location->ToDebugString();
+
+    Varko::Locations::FieldTemplates::RegisterAll();
+    Varko::Client::ServerClient unconnected(Session(), std::make_shared<Engine::RealClock>());
+    Varko::Core::ConfigManager configs(manager, unconnected);
+    Engine::GameObject* screen = Engine::GameObject::Create("LocationBuild");
+    auto* mode = screen->AddComponent<Varko::Locations::LocationMode>();
+    mode->InstantiateField(configs, "Harbour");
+    ASSERT_TRUE(mode->Field);
+    Varko::Locations::FieldController& field = *mode->Field.Get();
+    EXPECT_EQ(field.NumFieldItemSlots(), Varko::Locations::FieldTemplates::PLACES);
+    EXPECT_EQ(field.NumSafeSlots(), Varko::Locations::FieldTemplates::SAFE_PLACES);
+
+    int shown = 0;
+    for (std::int32_t id = 100; id < 140; ++id) {
+        const Server::Item* item = game.server.FindItemOrNull(id);
+        if (item == nullptr || item->Clazz() != Enums::ItemClass::fieldItem || item->Num1() != 0) continue;
+        Varko::Locations::FieldItemPawnDesc desc;
+        desc.Position = Varko::Locations::FieldItemPosition::FromIndex(item->GetNum("position", -1));
+        desc.Level = item->Num2();
+        desc.Damaged = item->DescBool("mark");
+        field.DisplayFieldItem(desc, false);
+        const auto* slot = field.SlotOrNull(desc.Position);
+        ASSERT_NE(slot, nullptr) << id;
+        ASSERT_TRUE(slot->Used) << id;
+        const Varko::Locations::FieldItemLevelConfig* level = nullptr;
+        ASSERT_TRUE(configs.GetFieldConfig("Harbour")->TryGetFieldItemLevelConfig(desc.Position, desc.Level, level));
+        const Engine::GameObject* view = desc.Damaged ? level->PawnDamaged() : level->PawnNormal();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(slot->object->Name(), view->Name() + "(Clone)") << id;
+        ++shown;
+    }
+    EXPECT_EQ(shown, 3) << "the first location's three buildings";
+    Engine::Object::DestroyImmediate(mode->FieldObject.Get());
+    Engine::Object::DestroyImmediate(screen);
+    game.server.DisconnectNow();
+    Engine::Http::AbortAll();
 }
 
 // The shop: its catalogue after the initial items, and the scripted answers to purchases.
