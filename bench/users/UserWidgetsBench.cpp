@@ -106,6 +106,22 @@ void Report(benchmark::State& state, const WidgetScene& scene, std::int64_t befo
     state.counters["repaints/frame"] = static_cast<double>(scene.Repaints() - before) / static_cast<double>(state.iterations());
 }
 
+/// One timed frame; the label changes it left are cleared outside the timing.
+void Frame(benchmark::State& state, WidgetScene& scene) {
+    scene.Frame();
+    state.PauseTiming();
+    scene.ClearLabelChanges();
+    state.ResumeTiming();
+}
+
+/// Frames in which no record changes, with or without the directory's channel and the mailbox.
+void NoneChanged(benchmark::State& state, bool withMailbox) {
+    WidgetScene scene(static_cast<int>(state.range(0)), withMailbox);
+    const std::int64_t before = scene.Repaints();
+    for (auto _ : state) Frame(state, scene);
+    Report(state, scene, before);
+}
+
 void BM_UserWidgetSystemsOneChangedPerFrame(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     WidgetScene scene(count, false);
@@ -113,25 +129,12 @@ void BM_UserWidgetSystemsOneChangedPerFrame(benchmark::State& state) {
     int next = 0;
     for (auto _ : state) {
         scene.Invalidate(1 + next++ % count);
-        scene.Frame();
-        state.PauseTiming();
-        scene.ClearLabelChanges();
-        state.ResumeTiming();
+        Frame(state, scene);
     }
     Report(state, scene, before);
 }
 
-void BM_UserWidgetSystemsNoneChanged(benchmark::State& state) {
-    WidgetScene scene(static_cast<int>(state.range(0)), false);
-    const std::int64_t before = scene.Repaints();
-    for (auto _ : state) {
-        scene.Frame();
-        state.PauseTiming();
-        scene.ClearLabelChanges();
-        state.ResumeTiming();
-    }
-    Report(state, scene, before);
-}
+void BM_UserWidgetSystemsNoneChanged(benchmark::State& state) { NoneChanged(state, false); }
 
 void BM_UserWidgetsWithMailboxOneChangedPerFrame(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
@@ -141,25 +144,12 @@ void BM_UserWidgetsWithMailboxOneChangedPerFrame(benchmark::State& state) {
     for (auto _ : state) {
         scene.Change(1 + next % count, next);
         ++next;
-        scene.Frame();
-        state.PauseTiming();
-        scene.ClearLabelChanges();
-        state.ResumeTiming();
+        Frame(state, scene);
     }
     Report(state, scene, before);
 }
 
-void BM_UserWidgetsWithMailboxNoneChanged(benchmark::State& state) {
-    WidgetScene scene(static_cast<int>(state.range(0)), true);
-    const std::int64_t before = scene.Repaints();
-    for (auto _ : state) {
-        scene.Frame();
-        state.PauseTiming();
-        scene.ClearLabelChanges();
-        state.ResumeTiming();
-    }
-    Report(state, scene, before);
-}
+void BM_UserWidgetsWithMailboxNoneChanged(benchmark::State& state) { NoneChanged(state, true); }
 
 }  // namespace
 
