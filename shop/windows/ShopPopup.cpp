@@ -347,10 +347,19 @@ void ShopPopup::OnBuyInGameLot(BaseLotsView& lotsView, BaseLotView& lotView) {
     auto* page = dynamic_cast<ShopPageView*>(&lotsView);
     const double factor = page != nullptr ? GetPageFactor(page->PageType()) : 1.0;
     if (shop == nullptr) return;
-    const Catalog::ShopLotPtr lot = lotView.ShopLot();
+    ConfirmInGamePurchase(lotView.ShopLot(), "ui.windows.shop_tab_coins", factor);
+}
+
+void ShopPopup::OnBuyComboLot(BaseLotsView&, BaseLotView& lotView) {
+    auto* combo = dynamic_cast<ComboLotView*>(&lotView);
+    if (combo == nullptr || shop == nullptr) return;
+    ConfirmInGamePurchase(combo->ShopLot(), combo->NameId(), 1.0);
+}
+
+void ShopPopup::ConfirmInGamePurchase(const Catalog::ShopLotPtr& lot, const std::string& titleId, double factor) {
     Engine::Ref<ShopPopup> self(this);
     shop->PopupFactory().ShowGamePurchasePopup(
-        lot, "ui.windows.shop_tab_coins",
+        lot, titleId,
         [self, lot, factor](bool confirmed) {
             ShopPopup* popup = self.Get();
             if (!confirmed || popup == nullptr || popup->shop == nullptr) return;
@@ -362,26 +371,6 @@ void ShopPopup::OnBuyInGameLot(BaseLotsView& lotsView, BaseLotView& lotView) {
                 {}, true, factor);
         },
         factor);
-}
-
-void ShopPopup::OnBuyComboLot(BaseLotsView&, BaseLotView& lotView) {
-    auto* combo = dynamic_cast<ComboLotView*>(&lotView);
-    if (combo == nullptr || shop == nullptr) return;
-    const Catalog::ShopLotPtr lot = combo->ShopLot();
-    Engine::Ref<ShopPopup> self(this);
-    shop->PopupFactory().ShowGamePurchasePopup(
-        lot, combo->NameId(),
-        [self, lot](bool confirmed) {
-            ShopPopup* popup = self.Get();
-            if (!confirmed || popup == nullptr || popup->shop == nullptr) return;
-            popup->shop->BuyInGameWithCascade(
-                lot,
-                [self](bool) {
-                    if (ShopPopup* open = self.Get()) open->CloseWindow();
-                },
-                {}, true, 1.0);
-        },
-        1.0);
 }
 
 }  // namespace Varko::Shop

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <climits>
+#include <string>
 #include <vector>
 
 #include "assets/views/components/StateComponent.h"
@@ -97,6 +98,9 @@ private:
     void OnBuyInAppLot(BaseLotsView& lotsView, BaseLotView& lotView);
     void OnBuyInGameLot(BaseLotsView& lotsView, BaseLotView& lotView);
     void OnBuyComboLot(BaseLotsView& lotsView, BaseLotView& lotView);
+    /// The confirmation window of a game-currency purchase; confirmed, the lot is bought at
+    /// `factor` and the window closes whatever the result.
+    void ConfirmInGamePurchase(const Catalog::ShopLotPtr& lot, const std::string& titleId, double factor);
     void CloseWindow();
 
     ShopController* shop = nullptr;
