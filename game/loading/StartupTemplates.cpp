@@ -23,6 +23,10 @@ void StartupTemplates::RegisterAll() {
     }
     DailyQuest::View::DailyQuestTemplates::RegisterAll();
     Locations::FieldTemplates::RegisterAll();
+    // The map's HUD holds the daily quest's icon until the HUD's own template exists.
+    if (Engine::GameObject* map = Engine::Templates::Find(Navigation::NavigationManager::GLOBAL_MAP_TEMPLATE)) {
+        DailyQuest::View::DailyQuestTemplates::BuildIcon(*map);
+    }
 }
 
 void StartupTemplates::BuildLoadingScene() {

@@ -3,7 +3,14 @@
 #include <string>
 
 #include "assets/text/TextFormatEntity.h"
+#include "core/lists/ScrollableWidgetListBehaviour.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimationEvents.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -11,15 +18,18 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/Toggle.h"
 #include "popups/templates/ClickBinding.h"
 #include "popups/templates/PopUpTemplates.h"
 #include "popups/windows/PopUp.h"
 #include "popups/windows/WindowBaseView.h"
 #include "progression/dailyquest/view/DailyQuestChestPopup.h"
+#include "progression/dailyquest/view/DailyQuestIcon.h"
 #include "progression/dailyquest/view/DailyQuestNotificationPopup.h"
 #include "progression/dailyquest/view/DailyQuestPopup.h"
 #include "progression/dailyquest/view/DailyQuestProgressBar.h"
 #include "progression/dailyquest/view/DailyQuestTaskStyles.h"
+#include "progression/dailyquest/view/DailyQuestTaskWidget.h"
 #include "widgets/items/ItemOrBonusView.h"
 #include "widgets/packs/ItemOrBonusPackView.h"
 
@@ -69,6 +79,137 @@ Framework::TextFormatEntity* Format(GameObject& parent, const char* name, const 
     return text;
 }
 
+
+GameObject& Rect(GameObject& parent, const char* name, Engine::Vector2 size) {
+    GameObject& child = Child(parent, name);
+    child.GetComponent<Engine::RectTransform>()->SetSizeDelta(size);
+    return child;
+}
+
+/// A button named `name` whose click reaches the closest `T` above it.
+template <typename T>
+GameObject& BoundButton(GameObject& parent, const char* name, void (T::*method)()) {
+    GameObject& button = Child(parent, name);
+    button.AddComponent<Engine::Button>();
+    button.AddComponent<Core::ClickBinding>([method](GameObject& self) {
+        if (auto* owner = self.GetComponentInParent<T>()) (owner->*method)();
+    });
+    return button;
+}
+
+/// Animation events of a child's own animator, handed to the quest window above it.
+class QuestPopupEvents final : public Engine::Component {
+public:
+    ENGINE_CLONEABLE(QuestPopupEvents)
+    QuestPopupEvents() {
+        static const bool registered = [] {
+            Engine::AnimationEvents::Register<QuestPopupEvents>("OnRewardPopupClosed", &QuestPopupEvents::OnRewardPopupClosed);
+            Engine::AnimationEvents::Register<QuestPopupEvents>("OnHeaderChestBubbled", &QuestPopupEvents::OnHeaderChestBubbled);
+            return true;
+        }();
+        (void)registered;
+    }
+    void OnRewardPopupClosed() {
+        if (auto* window = GetGameObject().GetComponentInParent<DailyQuestPopup>()) window->OnRewardPopupClosed();
+    }
+    void OnHeaderChestBubbled() {
+        if (auto* window = GetGameObject().GetComponentInParent<DailyQuestPopup>()) window->OnHeaderChestBubbled();
+    }
+};
+
+/// The claim pop-up: bool "opened"; its closing animation ends in "OnRewardPopupClosed".
+std::shared_ptr<Engine::AnimatorController> ClaimPopupController() {
+    using Engine::AnimatorConditionMode;
+    static const auto controller = [] {
+        auto built = std::make_shared<Engine::AnimatorController>("DailyQuestClaimPopup");
+        built->AddParameter("opened", Engine::AnimatorControllerParameterType::Bool);
+        auto& layer = built->AddLayer("Base Layer");
+        layer.AddState("Closed").AddTransition("Open").When(AnimatorConditionMode::If, "opened");
+        layer.AddState("Open").AddTransition("Closing").When(AnimatorConditionMode::IfNot, "opened");
+        auto& closing = layer.AddState(
+            "Closing", Engine::AnimationClip::Create("ClaimPopupClose", 0.25F, false,
+                                                     {Engine::AnimationEvent{0.25F, "OnRewardPopupClosed", 0, 0, {}}}));
+        closing.AddTransition("Closed").hasExitTime = true;
+        return built;
+    }();
+    return controller;
+}
+
+/// The header chest: bool "Visibility", trigger "Bubble" whose animation ends in
+/// "OnHeaderChestBubbled".
+std::shared_ptr<Engine::AnimatorController> HeaderChestController() {
+    using Engine::AnimatorConditionMode;
+    static const auto controller = [] {
+        auto built = std::make_shared<Engine::AnimatorController>("DailyQuestHeaderChest");
+        built->AddParameter("Visibility", Engine::AnimatorControllerParameterType::Bool);
+        built->AddParameter("Bubble", Engine::AnimatorControllerParameterType::Trigger);
+        auto& layer = built->AddLayer("Base Layer");
+        layer.AddState("Idle").AddTransition("Bubble").When(AnimatorConditionMode::If, "Bubble");
+        auto& bubble = layer.AddState(
+            "Bubble", Engine::AnimationClip::Create("HeaderChestBubble", 0.3F, false,
+                                                    {Engine::AnimationEvent{0.3F, "OnHeaderChestBubbled", 0, 0, {}}}));
+        bubble.AddTransition("Idle").hasExitTime = true;
+        return built;
+    }();
+    return controller;
+}
+
+/// A task row: bar, labels, icon, rewards, claim button (active only while a reward waits, as
+/// the row's animation would show it) and the five animator bools.
+void BuildTaskRow(GameObject& row) {
+    auto* widget = row.AddComponent<DailyQuestTaskWidget>();
+    auto* animator = row.AddComponent<Engine::Animator>();
+    auto controller = std::make_shared<Engine::AnimatorController>("DailyQuestTask");
+    for (const char* name : {"locked", "collected", "completed", "justCollected", "collecting"}) {
+        controller->AddParameter(name, Engine::AnimatorControllerParameterType::Bool);
+    }
+    controller->AddLayer("Base Layer").AddState("Shown");
+    animator->SetRuntimeAnimatorController(controller);
+    widget->animator = animator;
+    widget->progressBar = Bar(row, "ProgressBar");
+    widget->taskDescLabel = Format(row, "Description", "{text}");
+    widget->taskIndexLabel = Format(row, "Index", "Task {index}");
+    widget->icon = Child(row, "Icon").AddComponent<Engine::Image>();
+    widget->rewards = Pack(row, "Rewards");
+    widget->styles = Styles();
+    widget->claimButton = BoundButton(row, "ButtonClaim", &DailyQuestTaskWidget::OnClaimReward).GetComponent<Engine::Button>();
+    widget->claimBinding = [](DailyQuestTaskWidget& self) {
+        if (auto* window = self.GetGameObject().GetComponentInParent<DailyQuestPopup>()) window->OnClaimTaskReward(self);
+    };
+}
+
+/// A vertical scroll view of task rows.
+Framework::ScrollableWidgetListBehaviour* TaskScroll(GameObject& parent) {
+    GameObject& scrollObject = Rect(parent, "Tasks", {600, 600});
+    auto* scrollRect = scrollObject.AddComponent<Engine::ScrollRect>();
+    scrollRect->SetVertical(true);
+    scrollRect->SetHorizontal(false);
+    GameObject& viewportObject = Child(scrollObject, "Viewport");
+    auto* viewport = viewportObject.GetComponent<Engine::RectTransform>();
+    viewport->SetAnchorMin({0, 0});
+    viewport->SetAnchorMax({1, 1});
+    viewport->SetPivot({0, 1});
+    GameObject& contentObject = Child(viewportObject, "Content");
+    auto* content = contentObject.GetComponent<Engine::RectTransform>();
+    content->SetAnchorMin({0, 1});
+    content->SetAnchorMax({1, 1});
+    content->SetPivot({0, 1});
+    contentObject.AddComponent<Engine::ContentSizeFitter>()->SetVerticalFit(Engine::ContentSizeFitter::FitMode::PreferredSize);
+    scrollRect->SetContent(content);
+    scrollRect->SetViewport(viewport);
+    auto* layout = contentObject.AddComponent<Engine::VerticalLayoutGroup>();
+    layout->SetChildControlHeight(false);
+    layout->SetChildForceExpandHeight(false);
+    layout->SetSpacing(10);
+    GameObject& row = Rect(contentObject, "Task", {600, 150});
+    BuildTaskRow(row);
+    auto* behaviour = scrollObject.AddComponent<Framework::ScrollableWidgetListBehaviour>();
+    behaviour->item = &row;
+    behaviour->itemContainer = layout;
+    behaviour->scroll = scrollRect;
+    return behaviour;
+}
+
 }  // namespace
 
 void DailyQuestTemplates::RegisterAll() {
@@ -101,7 +242,52 @@ void DailyQuestTemplates::BuildNotification(GameObject& root) {
 
 void DailyQuestTemplates::BuildQuestPopup(GameObject& root) {
     Core::PopUpTemplates::Root(root);
-    root.AddComponent<DailyQuestPopup>();
+    auto* window = root.AddComponent<DailyQuestPopup>();
+    window->showAudioId = "PopupShow";
+    window->hideAudioId = "PopupHide";
+    Core::PopUpTemplates::Label(root, "Title", "Daily quest");
+    GameObject& header = Child(root, "Header");
+    window->progressBar = Bar(header, "ProgressBar");
+    GameObject& chest = Child(header, "HeaderChest");
+    auto* chestAnimator = chest.AddComponent<Engine::Animator>();
+    chestAnimator->SetRuntimeAnimatorController(HeaderChestController());
+    chest.AddComponent<QuestPopupEvents>();
+    window->headerChest = chestAnimator;
+    window->tooltipQuestRewards = Pack(header, "QuestRewards");
+    GameObject& timer = Child(header, "Timer");
+    timer.AddComponent<Framework::TextFormatEntity>()->SetFormat("{time}");
+    window->timerObject = &timer;
+    window->scroll = TaskScroll(root);
+    GameObject& claim = Child(root, "ClaimRewardPopup");
+    auto* claimAnimator = claim.AddComponent<Engine::Animator>();
+    claimAnimator->SetRuntimeAnimatorController(ClaimPopupController());
+    claim.AddComponent<QuestPopupEvents>();
+    window->claimRewardPopupAnimator = claimAnimator;
+    window->claimRewardPopupItemOrBonusView = Pack(claim, "Rewards");
+    BoundButton(claim, "ButtonTake", &DailyQuestPopup::CloseClaimRewardPopup);
+    GameObject& close = BoundButton(root, "ButtonClose", &DailyQuestPopup::HideAndDestroy);
+    Core::PopUpTemplates::Label(close, "Caption", "Close");
+}
+
+void DailyQuestTemplates::BuildIcon(GameObject& parent) {
+    GameObject& iconObject = Child(parent, "DailyQuestIcon");
+    auto* icon = iconObject.AddComponent<DailyQuestIcon>();
+    auto* animator = iconObject.AddComponent<Engine::Animator>();
+    auto controller = std::make_shared<Engine::AnimatorController>("DailyQuestIcon");
+    controller->AddParameter("enabled", Engine::AnimatorControllerParameterType::Bool);
+    controller->AddLayer("Base Layer").AddState("Shown");
+    animator->SetRuntimeAnimatorController(controller);
+    icon->animator = animator;
+    iconObject.AddComponent<Engine::Button>();
+    iconObject.AddComponent<Core::ClickBinding>([](GameObject& self) {
+        if (auto* owner = self.GetComponent<DailyQuestIcon>()) owner->OnClick();
+    });
+    GameObject& timer = Child(iconObject, "Timer");
+    timer.AddComponent<Framework::TextFormatEntity>()->SetFormat("{time}");
+    icon->timerObject = &timer;
+    GameObject& badge = Child(iconObject, "Badge");
+    badge.SetActive(false);
+    icon->badge = &badge;
 }
 
 void DailyQuestTemplates::BuildChestPopup(GameObject& root) {

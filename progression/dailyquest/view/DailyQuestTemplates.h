@@ -23,6 +23,8 @@ struct DailyQuestTemplates final {
     static void BuildNotification(Engine::GameObject& root);
     static void BuildQuestPopup(Engine::GameObject& root);
     static void BuildChestPopup(Engine::GameObject& root);
+    /// The HUD icon "DailyQuestIcon" (a button) with its countdown and badge, under `parent`.
+    static void BuildIcon(Engine::GameObject& parent);
 };
 
 }  // namespace Varko::DailyQuest::View
