@@ -23,7 +23,13 @@
 #include "popups/templates/PopUpTemplates.h"
 #include "popups/windows/PopUp.h"
 #include "popups/windows/WindowBaseView.h"
+#include "assets/bundles/TemplateContainer.h"
+#include "engine/animation/SkeletonAnimation.h"
 #include "progression/dailyquest/view/DailyQuestChestPopup.h"
+#include "progression/dailyquest/view/DailyQuestChestView.h"
+#include "widgets/delivery/CarrierPathType.h"
+#include "widgets/delivery/ItemOrBonusCarrier.h"
+#include "widgets/delivery/ItemOrBonusDelivery.h"
 #include "progression/dailyquest/view/DailyQuestIcon.h"
 #include "progression/dailyquest/view/DailyQuestNotificationPopup.h"
 #include "progression/dailyquest/view/DailyQuestPopup.h"
@@ -154,6 +160,31 @@ std::shared_ptr<Engine::AnimatorController> HeaderChestController() {
     return controller;
 }
 
+/// The chest: "Visibility" shows it (the appear clip calls `OnStartShow`, its end `OnShown`),
+/// "Opened" opens it (the open clip ends in `OnOpened`).
+std::shared_ptr<Engine::AnimatorController> ChestController() {
+    using Engine::AnimatorConditionMode;
+    static const auto controller = [] {
+        auto built = std::make_shared<Engine::AnimatorController>("DailyQuestChest");
+        built->AddParameter(DailyQuestChestView::VisibilityParameter, Engine::AnimatorControllerParameterType::Bool);
+        built->AddParameter(DailyQuestChestView::OpennessParameter, Engine::AnimatorControllerParameterType::Bool);
+        auto& layer = built->AddLayer("Base Layer");
+        layer.AddState("Hidden").AddTransition("Appear").When(AnimatorConditionMode::If, DailyQuestChestView::VisibilityParameter);
+        auto& appear = layer.AddState(
+            "Appear", Engine::AnimationClip::Create("ChestAppear", 0.4F, false,
+                                                    {Engine::AnimationEvent{0.0F, "OnStartShow", 0, 0, {}},
+                                                     Engine::AnimationEvent{0.4F, "OnShown", 0, 0, {}}}));
+        appear.AddTransition("Shown").hasExitTime = true;
+        layer.AddState("Shown").AddTransition("Open").When(AnimatorConditionMode::If, DailyQuestChestView::OpennessParameter);
+        auto& open = layer.AddState("Open", Engine::AnimationClip::Create("ChestOpen", 0.3F, false,
+                                                                          {Engine::AnimationEvent{0.3F, "OnOpened", 0, 0, {}}}));
+        open.AddTransition("Opened").hasExitTime = true;
+        layer.AddState("Opened");
+        return built;
+    }();
+    return controller;
+}
+
 /// A task row: bar, labels, icon, rewards, claim button (active only while a reward waits, as
 /// the row's animation would show it) and the five animator bools.
 void BuildTaskRow(GameObject& row) {
@@ -216,6 +247,7 @@ void DailyQuestTemplates::RegisterAll() {
     Engine::Templates::Register(QuestPopupPath, &BuildQuestPopup);
     Engine::Templates::Register(ChestPopupPath, &BuildChestPopup);
     Engine::Templates::Register(NotificationPath, &BuildNotification);
+    Engine::Templates::Register(CarrierPath, &BuildCarrier);
 }
 
 void DailyQuestTemplates::BuildNotification(GameObject& root) {
@@ -292,7 +324,44 @@ void DailyQuestTemplates::BuildIcon(GameObject& parent) {
 
 void DailyQuestTemplates::BuildChestPopup(GameObject& root) {
     Core::PopUpTemplates::Root(root);
-    root.AddComponent<DailyQuestChestPopup>();
+    auto* window = root.AddComponent<Core::WindowBaseView>();
+    window->showAudioId = "PopupShow";
+    auto* popup = root.AddComponent<DailyQuestChestPopup>();
+    popup->windowBaseView = window;
+    Core::PopUpTemplates::Label(root, "Title", "Quest complete!");
+    popup->rewardView = Pack(root, "Rewards");
+    // The chest: its animator shows it ("Visibility"), opens it ("Opened") and calls the view's
+    // hooks at the ends of its clips; the skeleton moves.
+    GameObject& chest = Child(root, "Chest");
+    auto* chestView = chest.AddComponent<DailyQuestChestView>();
+    chestView->skeleton = Child(chest, "Skeleton").AddComponent<Engine::SkeletonGraphic>();
+    auto* chestAnimator = chest.AddComponent<Engine::Animator>();
+    chestAnimator->SetRuntimeAnimatorController(ChestController());
+    chestView->animator = chestAnimator;
+    popup->chestView = chestView;
+    popup->chestStartPoint = &Child(chest, "StartPoint");
+    GameObject& flights = Child(root, "Flights");
+    auto* delivery = flights.AddComponent<Inventory::ItemOrBonusDelivery>();
+    delivery->container = &flights;
+    auto carriers = std::make_shared<Framework::Bundles::TemplateContainer>();
+    for (const char* type : {"CarrierToSlot", "CarrierToHud"}) {
+        auto row = std::make_shared<Framework::Bundles::TemplateData>();
+        row->id = type;
+        row->templatePath = CarrierPath;
+        carriers->items.push_back(row);
+    }
+    delivery->carrierTemplates = carriers;
+    popup->delivery = delivery;
+    popup->collectButton = BoundButton(root, "ButtonCollect", &DailyQuestChestPopup::Collect).GetComponent<Engine::Button>();
+    BoundButton(root, "ButtonClose", &DailyQuestChestPopup::Close);
+}
+
+void DailyQuestTemplates::BuildCarrier(GameObject& root) {
+    root.AddComponent<Engine::RectTransform>();
+    auto* carrier = root.AddComponent<Inventory::ItemOrBonusCarrier>();
+    GameObject& view = Child(root, "View");
+    carrier->itemOrBonusView = view.AddComponent<Inventory::ItemOrBonusView>();
+    carrier->SetPathType(Inventory::CarrierPathType::Line);
 }
 
 }  // namespace Varko::DailyQuest::View
