@@ -8,6 +8,7 @@
 #include "locations/model/LocationPopUps.h"
 #include "popups/templates/PopUpTemplates.h"
 #include "progression/level/LevelUpPopup.h"
+#include "progression/rewardbox/RewardBoxPopup.h"
 #include "services/settings/SettingsPopup.h"
 #include "shop/windows/ShopWindowTemplates.h"
 #include "slot/bonusslots/BonusSlotPopups.h"
@@ -31,6 +32,7 @@ const std::vector<Entry>& HigherConfigEntries() {
         {Settings::SettingsPopup::CONFIG_FIELD, &Settings::SettingsPopup::BuildTemplate},
         {Ads::OfferwallRewardPopup::CONFIG_FIELD, &Ads::OfferwallRewardPopup::BuildTemplate},
         {Player::LevelUpPopup::CONFIG_FIELD, &Player::LevelUpPopup::BuildTemplate},
+        {Player::View::RewardBoxPopup::CONFIG_FIELD, &Player::View::RewardBoxPopup::BuildTemplate},
         {Framework::Inventory::ItemOrBonusDeliveryPopup::CONFIG_FIELD,
          &Framework::Inventory::ItemOrBonusDeliveryPopup::BuildTemplate},
     };
