@@ -22,6 +22,7 @@
 #include "core/features/IShuffleController.h"
 #include "core/features/ITournamentState.h"
 #include "core/features/IVarkoBoxController.h"
+#include "minigames/varkobox/VarkoBoxController.h"
 #include "game/config.pb.h"
 #include "hud/navigation/NavigationManager.h"
 #include "services/invites/InviteManager.h"
@@ -296,10 +297,22 @@ public:
     [[nodiscard]] std::int32_t StockedChips3() const override { return 0; }
 };
 
-/// The reward-box feature does not exist yet: no boxes.
-class NoVarkoBoxes final : public Features::IVarkoBoxController {
+/// The reward boxes as the player's resources read them; the box updates are forwarded.
+class VarkoBoxCounts final : public Features::IVarkoBoxController {
 public:
-    [[nodiscard]] std::int32_t AvailableBoxCount() const override { return 0; }
+    explicit VarkoBoxCounts(VarkoBox::VarkoBoxController& boxes) : boxes(boxes) {
+        updatedId = boxes.EvUpdated.Subscribe([this](VarkoBox::VarkoBoxAspect& box) {
+            EvUpdated.Invoke(Features::VarkoBoxUpdate{box.Style(), box.Num()});
+        });
+    }
+    ~VarkoBoxCounts() override { boxes.EvUpdated.Unsubscribe(updatedId); }
+    VarkoBoxCounts(const VarkoBoxCounts&) = delete;
+    VarkoBoxCounts& operator=(const VarkoBoxCounts&) = delete;
+    [[nodiscard]] std::int32_t AvailableBoxCount() const override { return boxes.AvailableBoxCount(); }
+
+private:
+    VarkoBox::VarkoBoxController& boxes;
+    Engine::SubscriptionId updatedId = 0;
 };
 
 /// The offers do not exist yet: a trigger starts nothing.
@@ -546,7 +559,9 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
     avatarUsers = std::make_unique<AvatarDirectory>(*userInfoManager);
     row(24, "userInfoManager");
     shuffle = std::make_unique<NoShuffle>();      // 25 shuffle: stand-in (minigames).
-    varkoBox = std::make_unique<NoVarkoBoxes>();  // 26 varkoBox: stand-in (minigames).
+    varkoBoxController = std::make_unique<VarkoBox::VarkoBoxController>(*client, *timers);  // A; N; S
+    varkoBox = std::make_unique<VarkoBoxCounts>(*varkoBoxController);
+    row(26, "varkoBox");
     player = std::make_unique<Player::PlayerData>(*counters, *client, *timers, *jackpotController, *fieldItemCards,
                                                   shuffle.get(), *varkoBox);  // A (ten aspects); N
     player->evToolsChanged.Subscribe([this](std::int64_t, BrisenKovald::Enums::ItemType type) {
@@ -945,7 +960,7 @@ Engine::Routine GameContext::RestartRoutine(ResetHook resetHook) {
     // leaderboard: slot.
     DailyQuest().Reset();
     DailyBonus().Reset();
-    // varkoBox: slot.
+    VarkoBox().Reset();
     UserInfoManager().Clear();
     LocalizationManager().Reset();
     BundleManager().Reset();
@@ -983,6 +998,11 @@ Framework::Localization::LocalizationManager& GameContext::LocalizationManager()
 }
 Services::ExternalImagesManager& GameContext::ExternalImagesManager() const { return Required(externalImagesManager); }
 Core::Timers& GameContext::Timers() const { return Required(timers); }
+VarkoBox::VarkoBoxController& GameContext::VarkoBox() const { return Required(varkoBoxController); }
+bool GameContext::TutorialActive() { return tutorial != nullptr && tutorial->Active(); }
+void GameContext::TriggerInterstitial(Ads::InterstitialPlacement placement) {
+    if (interstitials != nullptr) interstitials->TriggerInterstitial(placement, nullptr);
+}
 Core::Timestamps& GameContext::Timestamps() const { return Required(timestamps); }
 Core::ActionQueue& GameContext::ActionQueue() const { return Required(actionQueue); }
 GoogleGames::GoogleGamesManager& GameContext::GoogleGamesManager() const { return Required(googleGamesManager); }

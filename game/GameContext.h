@@ -19,6 +19,7 @@
 #include "locations/build/IFastRepairContext.h"
 #include "locations/model/ILocationsViewContext.h"
 #include "slot/vip/VipViewContext.h"
+#include "minigames/IMinigamesViewContext.h"
 #include "core/views/framework/IViewContext.h"
 #include "hud/navigation/NavigationViewContext.h"
 #include "engine/Event.h"
@@ -203,6 +204,7 @@ class GameContext final : public Framework::IRequire,
                           public Tutorial::IProgressionViewContext,
                           public Navigation::INavigationViewContext,
                           public Locations::ILocationsViewContext,
+                          public Minigames::IMinigamesViewContext,
                           public Locations::IFastRepairContext,
                           public Bonuses::IVipViewContext {
 public:
@@ -248,6 +250,7 @@ public:
     [[nodiscard]] Tutorial::HintManager& HintManager() const;
     [[nodiscard]] Bonuses::BonusHolder& BonusHolder() const;
     [[nodiscard]] Jackpot::PersonalJackpot& JackpotController() const;
+    [[nodiscard]] VarkoBox::VarkoBoxController& VarkoBox() const;
     [[nodiscard]] Player::PlayerData& Player() const;
     [[nodiscard]] Framework::Users::UserInfoManager& UserInfoManager() const;
     /// The user directory as the avatar preloaders read it.
@@ -349,6 +352,11 @@ public:
     [[nodiscard]] Locations::LocationManager* LocationManagerOrNull() override { return locationManager.get(); }
     [[nodiscard]] Features::IPlayerData* FeaturePlayerDataOrNull() override { return shopPlayerData.get(); }
     [[nodiscard]] Core::ConfigManager* ConfigManagerOrNull() override { return configManager.get(); }
+    // What the minigames' scene components reach.
+    [[nodiscard]] VarkoBox::VarkoBoxController* VarkoBoxControllerOrNull() override { return varkoBoxController.get(); }
+    [[nodiscard]] Shop::ShopController* ShopControllerOrNull() override { return shop.get(); }
+    void TriggerInterstitial(Ads::InterstitialPlacement placement) override;
+    [[nodiscard]] bool TutorialActive() override;
 
     // Modules and report ---------------------------------------------------------------------------------
     bool Require(std::type_index type, Framework::IModule*& module) override;
@@ -408,10 +416,11 @@ private:
     std::unique_ptr<Locations::FieldItemManager> fieldItemManager;
     /// The buildings' card total as the player data reads it.
     std::unique_ptr<Locations::FieldItemCards> fieldItemCards;
-    /// Stand in for the shuffle and the reward boxes until they exist: no chips, no boxes, no
-    /// events.
     std::unique_ptr<Framework::Users::UserInfoManager> userInfoManager;
+    /// Stands in for the shuffle until it exists: no chips.
     std::unique_ptr<Features::IShuffleController> shuffle;
+    std::unique_ptr<VarkoBox::VarkoBoxController> varkoBoxController;
+    /// The reward boxes as the player's data reads them.
     std::unique_ptr<Features::IVarkoBoxController> varkoBox;
     std::unique_ptr<::Varko::Player::PlayerData> player;
     /// The player's data and the bonus registry as the shop reads them.

@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "locations/model/LocationPopUps.h"
+#include "minigames/varkobox/VarkoBoxInfoPopup.h"
 #include "popups/templates/PopUpTemplates.h"
 #include "progression/level/LevelUpPopup.h"
 #include "progression/rewardbox/RewardBoxPopup.h"
@@ -35,6 +36,7 @@ const std::vector<Entry>& HigherConfigEntries() {
         {Player::View::RewardBoxPopup::CONFIG_FIELD, &Player::View::RewardBoxPopup::BuildTemplate},
         {Framework::Inventory::ItemOrBonusDeliveryPopup::CONFIG_FIELD,
          &Framework::Inventory::ItemOrBonusDeliveryPopup::BuildTemplate},
+        {VarkoBox::VarkoBoxInfoPopup::CONFIG_FIELD, &VarkoBox::VarkoBoxInfoPopup::BuildTemplate},
     };
     return entries;
 }

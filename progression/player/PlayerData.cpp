@@ -283,11 +283,12 @@ void PlayerData::OnShuffleUpdated() {
 }
 
 void PlayerData::OnVarkoBoxUpdated(const Features::VarkoBoxUpdate& box) {
-    if (box.Style == kRegularEarnable) {
-        SetConsumableItemCount(Enums::ItemType::varkoBoxRegular, box.Num);
-    } else if (box.Style == kSuperEarnable) {
-        SetConsumableItemCount(Enums::ItemType::varkoBoxSuper, box.Num);
-    }
+    const auto type = box.Style == kRegularEarnable ? Enums::ItemType::varkoBoxRegular
+                      : box.Style == kSuperEarnable ? Enums::ItemType::varkoBoxSuper
+                                                    : Enums::ItemType::none;
+    if (type == Enums::ItemType::none) return;
+    SetConsumableItemCount(type, box.Num);
+    Engine::Log::InfoF("[PlayerData] [OnVarkoBoxUpdated] \"{0}\": {1}", Enums::ToString(type), box.Num);
 }
 
 void PlayerData::OnLevelInfoChanged(LevelData& level) { SetConsumableItemCount(Enums::ItemType::stars, level.Score()); }

@@ -9,6 +9,7 @@
 #include "core/config/ClientConfig.h"
 #include "core/config/PeerInfo.h"
 #include "core/diagnostics/GameReport.h"
+#include "minigames/varkobox/VarkoBoxController.h"
 #include "services/analytics/Events.h"
 #include "core/diagnostics/LogBuffer.h"
 #include "core/diagnostics/LogStats.h"
@@ -100,9 +101,12 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
         bool premiumGroup = false;
         bool dailyBonusTable = false;
         std::size_t dailyBonusRewards = 0;
+        bool boxTables = false;
+        std::size_t boxesOpened = 0;
     };
     std::size_t energyGains = 0;
     std::size_t banditResults = 0;
+    std::size_t boxesOpened = 0;
     std::size_t advCoins = 0;
     std::size_t builtBuildings = 0;
     std::size_t locationUpdates = 0;
@@ -128,6 +132,7 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
             seen[row].locationNames = row >= 21 && context.LocationManager().GetLocationName(0) == "harbor";
             seen[row].premiumNext = row >= 29 && context.PremiumMode().NextFeatures() == 8;
             seen[row].dailyBonusTable = row >= 62 && context.DailyBonus().RegularRewards().size() == 1;
+            seen[row].boxTables = row >= 26 && context.VarkoBox().GetRewards(161) != nullptr;
         });
         client.RegisterNotificationHandler([&, row](BrisenKovald::Enums::NotificationType type, const MsgItems::ItemNotify&) {
             using Type = BrisenKovald::Enums::NotificationType;
@@ -136,6 +141,7 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
             if (type == Type::BuiltFieldItem) seen[row].builtBuildings = builtBuildings;
             if (type == Type::BanditResult) seen[row].banditResults = banditResults;
             if (type == Type::DailyBonusReward) seen[row].dailyBonusRewards = dailyBonusRewards;
+            if (type == Type::VarkoBoxOpened) seen[row].boxesOpened = boxesOpened;
         });
         client.RegisterEventHandler([&, row](const Varko::Client::ServerClient::IServerEvent& event) {
             if (!std::holds_alternative<BrisenKovald::Server::ServerEvent_ItemListProcessed>(event)) return;
@@ -155,6 +161,7 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
         if (row == 27) context.Player().evEnegyAddedByTimeout.Subscribe([&](std::int32_t) { ++energyGains; });
         if (row == 34) context.Bandit().evBanditResult.Subscribe([&](const auto&) { ++banditResults; });
         if (row == 62) context.DailyBonus().EvRewardReceived.Subscribe([&](const auto&) { ++dailyBonusRewards; });
+        if (row == 26) context.VarkoBox().EvOpened.Subscribe([&](auto*, const auto&) { ++boxesOpened; });
         client.RegisterMessageHandler([&, row](const google::protobuf::Message& message) {
             if (dynamic_cast<const MsgClient::PeerPermissions*>(&message)) seen[row].peerInfo = context.PeerInfo().CheatsAllowed();
             if (dynamic_cast<const MsgClient::LoginReply*>(&message)) {
@@ -175,7 +182,7 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
     EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end()));
     // The rows whose managers exist, among them the payments, navigation, effects, friends,
     // screen time, advertising, settings, rate-app, invitations and speed-up rows.
-    for (const int row : {15, 18, 19, 20, 21, 22, 23, 24, 27, 28, 29, 30, 31, 33, 34, 36, 42, 45, 46, 47, 58, 59, 60, 62, 63, 66, 67, 68, 73}) {
+    for (const int row : {15, 18, 19, 20, 21, 22, 23, 24, 26, 27, 28, 29, 30, 31, 33, 34, 36, 42, 45, 46, 47, 58, 59, 60, 62, 63, 66, 67, 68, 73}) {
         EXPECT_NE(std::find(rows.begin(), rows.end(), row), rows.end()) << row;
     }
 
@@ -186,6 +193,7 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
     shared->add_premium_next(8);
     shared->add_jackpot()->set_type_id(68);
     shared->add_daily_bonus_regular_reward()->add_rewards()->mutable_item()->set_packed_type(2);
+    shared->add_varko_boxes()->set_type_id(161);
     auto catalogue = std::make_shared<com::brisenkovald::game::protocol::MsgShop::Shop>();
     catalogue->add_lot()->set_id("lot");
     BrisenKovald::Server::ServerEvent_Notification status;
@@ -224,6 +232,9 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
     dailyBonus.set_arg1(1);
     dailyBonus.add_args((static_cast<std::int32_t>(BrisenKovald::Enums::ItemType::coins) << 18) | 5);
     Varko::Client::ServerClientTestAccess::Enqueue(client, BrisenKovald::Server::ServerEvent_Notification{dailyBonus});
+    MsgItems::ItemNotify boxOpened;
+    boxOpened.set_notification_type(static_cast<std::int32_t>(BrisenKovald::Enums::NotificationType::VarkoBoxOpened));
+    Varko::Client::ServerClientTestAccess::Enqueue(client, BrisenKovald::Server::ServerEvent_Notification{boxOpened});
     // A location and a building with a gift on it, in the active location.
     context.LocationManager().ActivateLocation(0);
     const auto describe = [](std::int32_t type, BrisenKovald::Enums::ItemClass clazz) {
@@ -287,6 +298,8 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
         EXPECT_EQ(seen[row].premiumGroup, row >= 29);
         EXPECT_EQ(seen[row].dailyBonusTable, row >= 62);  // the daily bonus is row 62
         EXPECT_EQ(seen[row].dailyBonusRewards, row >= 62 ? 1u : 0u);
+        EXPECT_EQ(seen[row].boxTables, row >= 26);  // the reward boxes are row 26
+        EXPECT_EQ(seen[row].boxesOpened, row >= 26 ? 1u : 0u);
     }
     EXPECT_EQ(context.DailyQuest().TotalTask(), 3);
     EXPECT_EQ(context.LocationShieldList().Available(), false);

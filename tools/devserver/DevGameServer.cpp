@@ -21,6 +21,7 @@
 #include "tools/devserver/StartupBundles.h"
 #include "game/shop.pb.h"
 #include "tools/devserver/DevLocations.h"
+#include "tools/devserver/DevMinigames.h"
 
 namespace Varko::DevServer {
 namespace {
@@ -289,6 +290,7 @@ void DevGameServer::SendInitialState() {
         shared.add_premium_next(static_cast<std::int32_t>(feature));
     }
     m_daily->AddSharedConfig(shared);
+    DevMinigames::FillShared(shared);
     Send(shared);
 
     // Descriptors first: the client skips an item whose type it has no descriptor for.
@@ -315,6 +317,7 @@ void DevGameServer::SendInitialState() {
     DescFlag(jackpot, "active", false);
     DevLocations::Describe(descriptors);
     m_daily->Describe(descriptors);
+    DevMinigames::Describe(descriptors);
     MsgItems::Initial initial;
     MsgItems::ItemList& list = *initial.mutable_items();
     list.set_who(m_player.userId);
@@ -373,6 +376,7 @@ void DevGameServer::SendInitialState() {
     NamedLong(gold, "timeTo", NowMilliseconds() + 86'400'000);
     NamedLong(gold, "duration", 7 * 86'400'000LL);
     DevLocations::AddItems(list, NowMilliseconds());
+    DevMinigames::AddItems(list, NowMilliseconds());
     // A fresh machine per log-in: the player starts again with the initial energy and coins.
     m_bandit = std::make_unique<DevBandit>(energy, list.changed(0), m_banditSeed);
     m_bandit->Describe(descriptors);

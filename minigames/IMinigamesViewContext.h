@@ -1,0 +1,39 @@
+#pragma once
+// What the minigames' scene components reach of the game context.
+
+#include <cstdint>
+
+namespace Varko::Ads {
+enum class InterstitialPlacement : std::int32_t;
+}
+namespace Varko::Core {
+class PopUpFactory;
+}
+namespace Varko::VarkoBox {
+class VarkoBoxController;
+}
+namespace Varko::Shop {
+class ShopController;
+}
+
+namespace Varko::Minigames {
+
+/// The object that the game context installs with `GameBehaviour::SetContext` implements it next
+/// to `IViewContext`; the components find it by a cast. Each getter is null while its manager
+/// does not exist.
+class IMinigamesViewContext {
+public:
+    virtual ~IMinigamesViewContext() = default;
+    [[nodiscard]] virtual VarkoBox::VarkoBoxController* VarkoBoxControllerOrNull() = 0;
+    [[nodiscard]] virtual Shop::ShopController* ShopControllerOrNull() = 0;
+    /// Asks for an interstitial at that placement, with no completion (nothing without adverts).
+    virtual void TriggerInterstitial(Ads::InterstitialPlacement placement) = 0;
+    [[nodiscard]] virtual Core::PopUpFactory* PopUpFactoryOrNull() = 0;
+    /// Whether the tutorial runs now.
+    [[nodiscard]] virtual bool TutorialActive() = 0;
+};
+
+/// The installed context, or null.
+[[nodiscard]] IMinigamesViewContext* InstalledMinigamesContextOrNull();
+
+}  // namespace Varko::Minigames
