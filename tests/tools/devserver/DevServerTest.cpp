@@ -284,8 +284,8 @@ TEST_F(DevServerTest, GameServerLogsInByTokenAndSendsTheInitialItems) {
         // Resources, level, three tools, the link reward, three hints, a coin bonus, the VIP, a
         // jackpot, the shop item and one shop timer; then the field controller, three locations,
         // six buildings and two shields; the slot machine; the daily quest with three tasks and the
-        // daily bonus.
-        EXPECT_EQ(client.server.ItemCount(), 17u + 12u + 1u + 5u);
+        // daily bonus; two reward boxes.
+        EXPECT_EQ(client.server.ItemCount(), 17u + 12u + 1u + 5u + 2u);
         const Server::Item* vip = client.server.FindItemOrNull(15);
         ASSERT_NE(vip, nullptr);
         EXPECT_EQ(vip->Clazz(), Enums::ItemClass::premium);
@@ -303,6 +303,11 @@ TEST_F(DevServerTest, GameServerLogsInByTokenAndSendsTheInitialItems) {
         const Server::Item* dailyBonus = client.server.FindItemOrNull(710);
         ASSERT_NE(dailyBonus, nullptr);
         EXPECT_TRUE(dailyBonus->DescBool("claim")) << "a reward is due";
+        const Server::Item* superBox = client.server.FindItemOrNull(201);
+        ASSERT_NE(superBox, nullptr);
+        EXPECT_EQ(superBox->Clazz(), Enums::ItemClass::varkoBox);
+        EXPECT_EQ(superBox->DescResourceOrNull("style"), "varko_box_super_earnable");
+        EXPECT_GT(superBox->GetLong("timeTo", 0), 0) << "the next box regenerates";
         const Server::Item* bonus = client.server.FindItemOrNull(13);
         ASSERT_NE(bonus, nullptr);
         EXPECT_EQ(bonus->Clazz(), Enums::ItemClass::bonus);
