@@ -999,7 +999,6 @@ Framework::Localization::LocalizationManager& GameContext::LocalizationManager()
 Services::ExternalImagesManager& GameContext::ExternalImagesManager() const { return Required(externalImagesManager); }
 Core::Timers& GameContext::Timers() const { return Required(timers); }
 VarkoBox::VarkoBoxController& GameContext::VarkoBox() const { return Required(varkoBoxController); }
-bool GameContext::TutorialActive() { return tutorial != nullptr && tutorial->Active(); }
 void GameContext::TriggerInterstitial(Ads::InterstitialPlacement placement) {
     if (interstitials != nullptr) interstitials->TriggerInterstitial(placement, nullptr);
 }

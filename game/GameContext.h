@@ -356,7 +356,6 @@ public:
     [[nodiscard]] VarkoBox::VarkoBoxController* VarkoBoxControllerOrNull() override { return varkoBoxController.get(); }
     [[nodiscard]] Shop::ShopController* ShopControllerOrNull() override { return shop.get(); }
     void TriggerInterstitial(Ads::InterstitialPlacement placement) override;
-    [[nodiscard]] bool TutorialActive() override;
 
     // Modules and report ---------------------------------------------------------------------------------
     bool Require(std::type_index type, Framework::IModule*& module) override;
