@@ -74,7 +74,11 @@ protected:
         script->Receive(descs, Now());
         Frame();
     }
-    ~VarkoBoxTest() override { Varko::Shop::View::ShopLotViewBase::SetShop(nullptr); }
+    ~VarkoBoxTest() override {
+        // The scene's views go first: they follow the controller and the shop.
+        EngineTest::player.reset();
+        Varko::Shop::View::ShopLotViewBase::SetShop(nullptr);
+    }
 
     /// A box item with `num` boxes whose next regeneration ends `endFromNow` ms from now (0: none).
     void SendBox(std::int32_t id, ItemType type, std::int32_t num, std::int64_t endFromNow = 60'000) {
