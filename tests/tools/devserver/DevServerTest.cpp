@@ -394,6 +394,7 @@ TEST_F(DevServerTest, TheFirstLocationsFieldShowsItsBuildingsFromItsBundle) {
     EXPECT_EQ(shown, 3) << "the first location's three buildings";
     Engine::Object::DestroyImmediate(mode->FieldObject.Get());
     Engine::Object::DestroyImmediate(screen);
+    Engine::Templates::Clear();
     game.server.DisconnectNow();
     Engine::Http::AbortAll();
 }
