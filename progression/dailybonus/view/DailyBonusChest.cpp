@@ -1,0 +1,54 @@
+#include "progression/dailybonus/view/DailyBonusChest.h"
+
+#include <algorithm>
+
+#include "engine/Log.h"
+#include "engine/animation/AnimationState.h"
+#include "engine/animation/Skeleton.h"
+#include "engine/animation/SkeletonAnimation.h"
+
+namespace Varko::DailyBonus::View {
+
+void DailyBonusChest::Init(std::vector<DailyBonusExtraReward> extraRewards, std::int32_t trackBeforeClaim) {
+    rewards = std::move(extraRewards);
+    progress = trackBeforeClaim;
+    hasRewards = true;
+}
+
+std::int32_t DailyBonusChest::SkinIndex() const {
+    return static_cast<std::int32_t>(
+        std::count_if(rewards.begin(), rewards.end(), [this](const DailyBonusExtraReward& reward) { return reward.ProgressToGet() < progress; }));
+}
+
+void DailyBonusChest::StartChestChoreography() {
+    if (!hasRewards) return;
+    const std::int32_t index = SkinIndex();
+    auto* graphic = chestSkeleton.Get();
+    if (graphic != nullptr && index >= 0 && static_cast<std::size_t>(index) < chestSkins.size()) {
+        const std::string& skin = chestSkins[static_cast<std::size_t>(index)];
+        Engine::Skeleton* skeleton = graphic->GetSkeleton();
+        if (skeleton == nullptr || !skeleton->TrySetSkin(skin)) {
+            Engine::Log::Error("[DailyBonusChest][StartChestChoreography] Skin not found: " + skin);
+        }
+    }
+    Play(chestOpenAnimation, false, false);
+    Play(chestIdleAnimation, true, true);
+}
+
+void DailyBonusChest::Disappear() { Play(chestDisappearAnimation, false, false); }
+
+void DailyBonusChest::Play(const std::string& name, bool loop, bool queued) {
+    auto* graphic = chestSkeleton.Get();
+    Engine::AnimationState* state = graphic != nullptr ? graphic->GetAnimationState() : nullptr;
+    if (state == nullptr || name.empty() || graphic->SkeletonDataAsset() == nullptr ||
+        graphic->SkeletonDataAsset()->FindAnimation(name) == nullptr) {
+        return;
+    }
+    if (queued) {
+        state->AddAnimation(0, name, loop, 0);
+    } else {
+        state->SetAnimation(0, name, loop);
+    }
+}
+
+}  // namespace Varko::DailyBonus::View
