@@ -6,6 +6,7 @@
 
 #include "widgets/avatars/IAvatarImages.h"
 #include "assets/bundles/BundleManager.h"
+#include "core/features/IPremiumMode.h"
 #include "core/views/stage/StageUtil.h"
 #include "engine/SystemInfo.h"
 #include "services/audio/AudioEvent.h"
@@ -315,6 +316,17 @@ private:
     Engine::SubscriptionId updatedId = 0;
 };
 
+/// The VIP mode as the HUD's level panel shows it.
+class HudPremiumMode final : public Features::IPremiumMode {
+public:
+    explicit HudPremiumMode(Bonuses::PremiumMode& mode) : mode(mode) {}
+    [[nodiscard]] bool IsEnabled() const override { return mode.IsEnabled(); }
+    [[nodiscard]] Engine::Event<>& EvChanged() override { return mode.EvChanged; }
+
+private:
+    Bonuses::PremiumMode& mode;
+};
+
 /// The offers do not exist yet: a trigger starts nothing.
 class NoOffers final : public Features::IOfferTrigger {
 public:
@@ -580,6 +592,7 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
                                                          *actionQueue);  // A; S; C
     locationDefenceRewards = std::make_unique<LocationDefenceRewards>(*locationManager);
     row(29, "premiumMode");
+    hudPremium = std::make_unique<HudPremiumMode>(*premiumMode);
     effectSystem = std::make_unique<Effects::EffectSystem>();
     row(30, "effectSystem");
     userInfoDirectory = std::make_unique<FriendsUserDirectory>(*userInfoManager);
@@ -1123,6 +1136,12 @@ const Features::IShopCatalog* GameContext::ShopCatalogOrNull() const { return sh
 Features::IShopWindows* GameContext::ShopWindowsOrNull() const { return shop ? &shop->PopupFactory() : nullptr; }
 Ads::IAdvReward* GameContext::AdvCoinsOrNull() { return advCoins.get(); }
 Engine::RoutineHost* GameContext::RoutineHostOrNull() { return Game::RoutineHostOrNull(); }
+
+bool GameContext::TryShowLevelUpPopup(std::function<void(bool)> callBack) {
+    if (director) return director->TryShowLevelUpPopup(std::move(callBack));
+    if (callBack) callBack(false);
+    return false;
+}
 Ads::IAdvReward* GameContext::AdvEnergyOrNull() { return advEnergy.get(); }
 
 bool GameContext::IsHintActive(std::string_view key) { return hintManager && hintManager->CheckHintActive(key); }

@@ -17,6 +17,7 @@
 #include "widgets/ads/AdsViewContext.h"
 #include "progression/tutorial/TutorialViewContext.h"
 #include "locations/build/IFastRepairContext.h"
+#include "hud/HudViewContext.h"
 #include "locations/model/ILocationsViewContext.h"
 #include "slot/vip/VipViewContext.h"
 #include "minigames/IMinigamesViewContext.h"
@@ -206,7 +207,8 @@ class GameContext final : public Framework::IRequire,
                           public Locations::ILocationsViewContext,
                           public Minigames::IMinigamesViewContext,
                           public Locations::IFastRepairContext,
-                          public Bonuses::IVipViewContext {
+                          public Bonuses::IVipViewContext,
+                          public Hud::IHudViewContext {
 public:
     /// Called after each row of the construction table with its number and field name (tests
     /// register probes between rows to observe the handler order).
@@ -356,6 +358,9 @@ public:
     [[nodiscard]] VarkoBox::VarkoBoxController* VarkoBoxControllerOrNull() override { return varkoBoxController.get(); }
     [[nodiscard]] Shop::ShopController* ShopControllerOrNull() override { return shop.get(); }
     void TriggerInterstitial(Ads::InterstitialPlacement placement) override;
+    // What the HUD's bars and level panel reach (the player data and the shop windows are above).
+    [[nodiscard]] Features::IPremiumMode* PremiumStateOrNull() override { return hudPremium.get(); }
+    bool TryShowLevelUpPopup(std::function<void(bool)> callBack) override;
 
     // Modules and report ---------------------------------------------------------------------------------
     bool Require(std::type_index type, Framework::IModule*& module) override;
@@ -456,6 +461,8 @@ private:
     std::unique_ptr<::Varko::DailyQuest::DailyQuestController> dailyQuest;
     /// Stands in for the offer controller until it exists: a trigger does nothing.
     std::unique_ptr<Features::IOfferTrigger> offers;
+    /// The VIP mode as the HUD reads it.
+    std::unique_ptr<Features::IPremiumMode> hudPremium;
     std::unique_ptr<Core::LoadingMonitor> loadingMonitor;
     std::unique_ptr<RateApp::RateAppController> rateApp;
     /// The player data's tools as the shield views read them.

@@ -5,6 +5,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "hud/HudTemplates.h"
 #include "hud/navigation/Curtain.h"
 #include "hud/navigation/NavigationManager.h"
 #include "hud/navigation/templates/NavigationTemplates.h"
@@ -26,6 +27,13 @@ void StartupTemplates::RegisterAll() {
     // The map's HUD holds the daily quest's icon until the HUD's own template exists.
     if (Engine::GameObject* map = Engine::Templates::Find(Navigation::NavigationManager::GLOBAL_MAP_TEMPLATE)) {
         DailyQuest::View::DailyQuestTemplates::BuildIcon(*map);
+    }
+    // The map carries the HUD's bars, the placeholder slot screen its energy bar.
+    if (Engine::GameObject* map = Engine::Templates::Find(Navigation::NavigationManager::GLOBAL_MAP_TEMPLATE)) {
+        Hud::HudTemplates::BuildHud(*Engine::GameObject::Create("HUD", map));
+    }
+    if (Engine::GameObject* bandit = Engine::Templates::Find(Navigation::NavigationTemplates::PLACEHOLDER_BANDIT)) {
+        Hud::HudTemplates::BuildEnergyBar(*Engine::GameObject::Create("EnergyBar", bandit));
     }
 }
 

@@ -1,0 +1,155 @@
+#include "hud/HudTemplates.h"
+
+#include <string>
+
+#include "assets/text/TextFormatEntity.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "hud/HudAnimators.h"
+#include "hud/bars/BanditEnergyBar.h"
+#include "hud/bars/CoinsCounter.h"
+#include "hud/bars/CoinsPanel.h"
+#include "hud/bars/DiamondsCounter.h"
+#include "hud/bars/DiamondsPanel.h"
+#include "hud/bars/EnergyBarView.h"
+#include "hud/bars/HudTags.h"
+#include "hud/bars/ShieldsBar.h"
+#include "hud/level/LevelInfoBar.h"
+#include "hud/level/LevelInfoPanel.h"
+
+namespace Varko::Hud {
+
+namespace {
+
+using Engine::GameObject;
+
+GameObject& Node(GameObject& parent, const char* name, float x = 0, float y = 0) {
+    GameObject* object = GameObject::Create(name, &parent);
+    object->AddComponent<Engine::RectTransform>()->SetAnchoredPosition({x, y});
+    return *object;
+}
+
+Engine::RichTextLabel* Label(GameObject& parent, const char* name) {
+    return Node(parent, name).AddComponent<Engine::RichTextLabel>();
+}
+
+Engine::Animator* Animator(GameObject& object, const char* controller, std::initializer_list<const char*> triggers,
+                           std::initializer_list<const char*> bools = {}) {
+    auto* animator = object.AddComponent<Engine::Animator>();
+    animator->SetRuntimeAnimatorController(HudAnimators::Parameters(controller, triggers, bools));
+    return animator;
+}
+
+Engine::Button* PlusButton(GameObject& parent, const char* name) {
+    GameObject& button = Node(parent, name, 60, 0);
+    button.AddComponent<Engine::Image>()->SetRaycastTarget(true);
+    return button.AddComponent<Engine::Button>();
+}
+
+template <typename Counter>
+Counter* Number(GameObject& parent) {
+    GameObject& object = Node(parent, "Count");
+    auto* counter = object.AddComponent<Counter>();
+    counter->text = object.AddComponent<Engine::RichTextLabel>();
+    return counter;
+}
+
+void CoinsBar(GameObject& hud) {
+    GameObject& bar = Node(hud, "CoinsBar", -200, 0);
+    bar.SetTag(Tags::CoinsBar);
+    auto* panel = bar.AddComponent<CoinsPanel>();
+    panel->counter = Number<CoinsCounter>(bar);
+    GameObject& icon = Node(bar, "Coin", -60, 0);
+    panel->coin = Animator(icon, "CoinIcon", {"Bubble"});
+    panel->coinTarget = &icon;
+    panel->shopButton = PlusButton(bar, "ButtonCoinsShop");
+}
+
+void DiamondsBar(GameObject& hud) {
+    GameObject& bar = Node(hud, "DiamondsBar", 0, 0);
+    bar.SetTag(Tags::DiamondsBar);
+    auto* panel = bar.AddComponent<DiamondsPanel>();
+    panel->counter = Number<DiamondsCounter>(bar);
+    GameObject& icon = Node(bar, "Diamond", -60, 0);
+    panel->animator = Animator(icon, "DiamondIcon", {"Bubble"});
+    panel->target = &icon;
+    panel->shopButton = PlusButton(bar, "ButtonDiamondsShop");
+}
+
+void ShieldsBarNode(GameObject& hud) {
+    GameObject& bar = Node(hud, "ShieldsBar", 200, 0);
+    bar.SetTag(Tags::ShieldsBar);
+    auto* shields = bar.AddComponent<ShieldsBar>();
+    for (int k = 0; k <= 5; ++k) shields->backs.emplace_back(&Node(bar, ("Back" + std::to_string(k)).c_str()));
+    GameObject& container = Node(bar, "Icons");
+    shields->shieldContainer = &container;
+    for (int i = 0; i < 3; ++i) {
+        GameObject& icon = Node(container, "Shield", -40.0F + 40.0F * static_cast<float>(i), 0);
+        icon.AddComponent<Engine::Image>();
+        shields->shields.emplace_back(&icon);
+    }
+}
+
+void LevelPanel(GameObject& hud) {
+    GameObject& root = Node(hud, "LevelPanel", 0, -80);
+    root.SetTag(Tags::LevelAvatar);
+    auto* panel = root.AddComponent<LevelInfoPanel>();
+    panel->levelText = Label(root, "Level");
+    panel->bubbler = Animator(root, "LevelPanel", {"Bubble"});
+    GameObject& barObject = Node(root, "Bar", 80, 0);
+    auto* bar = barObject.AddComponent<LevelInfoBar>();
+    bar->progressSprite = barObject.AddComponent<Engine::Image>();
+    panel->bar = bar;
+    GameObject& delta = Node(root, "ScoreDelta", 80, 30);
+    panel->scoreDeltaText = delta.AddComponent<Engine::RichTextLabel>();
+    panel->scoreDeltaAnimator = Animator(delta, "ScoreDelta", {"Flash"});
+    GameObject& effect = Node(barObject, "Sparks");
+    auto* particles = effect.AddComponent<Engine::ParticleSystem>();
+    particles->Main().playOnAwake = false;
+    particles->Main().loop = false;
+    particles->Main().duration = 0.5F;
+    panel->scoreBarEffect = particles;
+    GameObject& vip = Node(root, "VipSign", -40, 0);
+    vip.SetActive(false);
+    panel->vipSign = &vip;
+}
+
+}  // namespace
+
+void HudTemplates::BuildHud(GameObject& root) {
+    root.SetName("HUD");
+    if (root.GetComponent<Engine::RectTransform>() == nullptr) root.AddComponent<Engine::RectTransform>();
+    CoinsBar(root);
+    DiamondsBar(root);
+    ShieldsBarNode(root);
+    LevelPanel(root);
+}
+
+void HudTemplates::BuildEnergyBar(GameObject& root) {
+    root.SetName("EnergyBar");
+    root.SetTag(Tags::EnergyBar);
+    if (root.GetComponent<Engine::RectTransform>() == nullptr) root.AddComponent<Engine::RectTransform>();
+    GameObject& viewObject = Node(root, "View");
+    auto* view = viewObject.AddComponent<Bandit::EnergyBarView>();
+    view->text = Label(viewObject, "Count");
+    GameObject& fill = Node(viewObject, "Fill");
+    auto* image = fill.AddComponent<Engine::Image>();
+    image->SetType(Engine::Image::Type::Filled);
+    view->bar = image;
+    GameObject& timer = Node(viewObject, "Timer", 0, -30);
+    timer.AddComponent<Engine::RichTextLabel>();
+    auto* timerText = timer.AddComponent<Framework::TextFormatEntity>();
+    timerText->SetFormat("{text} {time}");
+    view->timer = timerText;
+    GameObject& caption = Node(viewObject, "Caption", 0, -30);
+    caption.AddComponent<Engine::RichTextLabel>();
+    view->textInfo = caption.AddComponent<Framework::TextFormatEntity>();
+    root.AddComponent<BanditEnergyBar>()->view = view;
+}
+
+}  // namespace Varko::Hud

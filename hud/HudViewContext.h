@@ -1,0 +1,36 @@
+#pragma once
+// What the HUD's scene components reach of the game context.
+
+#include <functional>
+
+namespace Varko::Player {
+class PlayerData;
+}
+namespace Varko::Features {
+class IShopWindows;
+class IPremiumMode;
+}
+
+namespace Varko::Hud {
+
+/// The object that the game context installs with `GameBehaviour::SetContext` implements it next
+/// to `IViewContext`; the HUD's components find it by a cast. The getters answer null while the
+/// manager does not exist.
+class IHudViewContext {
+public:
+    virtual ~IHudViewContext() = default;
+
+    [[nodiscard]] virtual Player::PlayerData* PlayerOrNull() = 0;
+    /// The shop's window factory (the plus buttons of the resource bars open it).
+    [[nodiscard]] virtual Features::IShopWindows* ShopWindowsOrNull() const = 0;
+    /// The VIP mode as the level panel's sign shows it.
+    [[nodiscard]] virtual Features::IPremiumMode* PremiumStateOrNull() = 0;
+    /// Asks the game director to queue the level-up pop-up; false (and the callback called with
+    /// false) when it declines.
+    virtual bool TryShowLevelUpPopup(std::function<void(bool)> callBack) = 0;
+};
+
+/// The installed context as `IHudViewContext`, or null.
+[[nodiscard]] IHudViewContext* HudContextOrNull();
+
+}  // namespace Varko::Hud

@@ -1,0 +1,14 @@
+#pragma once
+// The scene tags by which effects and deliveries find the HUD's bars.
+
+namespace Varko::Hud::Tags {
+
+inline constexpr const char* CoinsBar = "Varko/UI/CoinsBar";
+inline constexpr const char* DiamondsBar = "Varko/UI/DiamondsBar";
+inline constexpr const char* ShieldsBar = "Varko/UI/ShieldsBar";
+inline constexpr const char* EnergyBar = "Varko/UI/EnergyBar";
+inline constexpr const char* LevelAvatar = "Varko/UI/LevelAvatar";
+inline constexpr const char* ChallengeHeader = "Varko/UI/ChallengeHeader";
+inline constexpr const char* EventBar = "Varko/UI/EventBar";
+
+}  // namespace Varko::Hud::Tags

@@ -1,0 +1,122 @@
+// The HUD in the composed client: the map's bars show the log-in's resources and level, the level
+// panel asks the director for the level-up pop-up, the plus button opens the shop and the slot
+// screen's energy bar follows the player's energy.
+
+#include "tests/game/GameTestFixture.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RichTextLabel.h"
+#include "game/config.pb.h"
+#include "hud/bars/CoinsCounter.h"
+#include "hud/bars/ShieldsBar.h"
+#include "hud/level/LevelInfoBar.h"
+#include "hud/navigation/NavigationManager.h"
+#include "peers/items/StateFlags.h"
+#include "progression/player/PlayerData.h"
+#include "tests/support/client/ItemDescriptors.h"
+#include "widgets/effects/EffectSystem.h"
+
+namespace VarkoTest {
+namespace {
+
+using BrisenKovald::Enums::ItemClass;
+using BrisenKovald::Enums::ItemType;
+
+class HudWiringTest : public GameTest {
+protected:
+    void StartToTheMap(std::int32_t currentLevel, std::int32_t committedLevel) {
+        TypeDescriptor location(ItemType::fieldLocation, ItemClass::fieldLocation);
+        BrisenKovald::Peers::StateFlags::Describe(location.desc);
+        descriptors = Descriptors({location,
+                                   {ItemType::coins, ItemClass::coins},
+                                   {ItemType::diamonds, ItemClass::diamonds},
+                                   {ItemType::shield, ItemClass::shield},
+                                   {ItemType::energy, ItemClass::energy},
+                                   {ItemType::level, ItemClass::level}});
+        initialItems = [=](com::brisenkovald::core::protocol::MsgItems::ItemList& list) {
+            Record(list, 1, ItemType::fieldLocation);
+            Record(list, 2, ItemType::coins).set_num3(7);
+            Record(list, 3, ItemType::diamonds).set_num1(25);
+            auto& shield = Record(list, 4, ItemType::shield);
+            shield.set_num1(2);
+            shield.set_num2(3);
+            auto& energy = Record(list, 5, ItemType::energy);
+            energy.set_num1(12);
+            energy.set_num2(30);
+            auto& level = Record(list, 6, ItemType::level);
+            level.set_num1(currentLevel);
+            level.set_num2(committedLevel);
+            level.set_num3(1200);
+            level.set_num4(2000);
+            NamedLong(level, "startLevelScores", 1000);
+            level.add_nums(0);
+            level.add_nums((3 << 18) | 5);  // the waiting prize: 5 energy
+        };
+        StartGame();
+        ASSERT_TRUE(RunUntil([&] { return Logged("Gameplay loop started"); })) << Dump();
+        com::brisenkovald::game::protocol::MsgConfig::SharedConfig shared;
+        shared.add_locations("Harbour");
+        peer->Send(shared);
+        Frame();
+        Frame();
+    }
+    [[nodiscard]] Engine::GameObject* OnTop(const char* path) const {
+        const auto& stack = Context().NavigationManager().ContentStack();
+        Engine::GameObject* top = stack.empty() ? nullptr : stack.back().contentObject.Get();
+        return top != nullptr ? top->Find(path) : nullptr;
+    }
+    template <typename T>
+    [[nodiscard]] T* OnTop(const char* path) const {
+        Engine::GameObject* object = OnTop(path);
+        return object != nullptr ? object->GetComponent<T>() : nullptr;
+    }
+};
+
+TEST_F(HudWiringTest, TheMapsBarsShowTheLogInsStateAndThePlusButtonOpensTheShop) {
+    StartToTheMap(7, 7);
+    auto* coins = OnTop<Varko::Hud::CoinsCounter>("HUD/CoinsBar/Count");
+    ASSERT_NE(coins, nullptr) << Dump();
+    EXPECT_EQ(coins->CurrentCount(), 7000.0);
+    EXPECT_EQ(OnTop<Varko::Hud::CoinsCounter>("HUD/DiamondsBar/Count")->CurrentCount(), 25.0);
+    auto* shields = OnTop<Varko::Hud::ShieldsBar>("HUD/ShieldsBar");
+    EXPECT_EQ(shields->PaintedShields(), 2);
+    EXPECT_EQ(OnTop<Engine::RichTextLabel>("HUD/LevelPanel/Level")->Text(), "7");
+    EXPECT_EQ(OnTop<Varko::Hud::LevelInfoBar>("HUD/LevelPanel/Bar")->CurrentCount(), 1200.0);
+    EXPECT_NE(Engine::GameObject::FindWithTag("Varko/UI/CoinsBar"), nullptr);
+    EXPECT_FALSE(OnTop("HUD/LevelPanel/VipSign")->ActiveSelf()) << "no VIP mode yet";
+
+    // A reward presentation holds the bars and asks the coins bar to count.
+    Context().EffectSystem().BlockBars();
+    com::brisenkovald::core::protocol::MsgItems::ItemList list;
+    Record(list, 2, ItemType::coins).set_num3(9);
+    peer->Send(list);
+    Frame();
+    EXPECT_EQ(coins->CurrentCount(), 7000.0);
+    Context().EffectSystem().AnimateCounter(ItemType::coins, 2000, 0.5F);
+    Frame(0.3);
+    Frame(0.3);
+    EXPECT_EQ(coins->CurrentCount(), 9000.0);
+    Context().EffectSystem().UnblockBars();
+
+    ASSERT_TRUE(OnTop<Engine::Button>("HUD/CoinsBar/ButtonCoinsShop")->Click());
+    EXPECT_TRUE(Logged("[CoinsPanel] [OnShopButton] page coins")) << Dump();
+    EXPECT_FALSE(Logged("[CoinsPanel] [OnShopButton] no shop"));
+}
+
+TEST_F(HudWiringTest, APendingLevelUpMakesTheLevelPanelQueueThePopUp) {
+    StartToTheMap(8, 7);
+    ASSERT_TRUE(RunUntil([&] { return Logged("Show LevelUp. CommittedLevel=7. CurrentLevel=8"); })) << Dump();
+    EXPECT_EQ(CountLogged("[GameDirector] [TryShowLevelUpPopup] Level Up Popup duplicated"), 0u);
+}
+
+TEST_F(HudWiringTest, TheSlotScreensEnergyBarFollowsThePlayersEnergy) {
+    StartToTheMap(7, 7);
+    ASSERT_TRUE(OnTop<Engine::Button>("ButtonBandit")->Click());
+    ASSERT_TRUE(RunUntil([&] { return !Context().NavigationManager().NavigationGuard(); })) << Dump();
+    ASSERT_TRUE(RunUntil([&] { return Logged("BanditEnergyBar SyncIfAllowed   SetCount12  SetTotalCount 30"); })) << Dump();
+    EXPECT_EQ(OnTop<Engine::RichTextLabel>("EnergyBar/View/Count")->Text(), "12/30");
+}
+
+}  // namespace
+}  // namespace VarkoTest
