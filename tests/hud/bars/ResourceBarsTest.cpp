@@ -17,7 +17,7 @@
 #include "hud/bars/DiamondsPanel.h"
 #include "hud/bars/EnergyBarView.h"
 #include "hud/bars/ShieldsBar.h"
-#include "tests/hud/HudTestFixture.h"
+#include "tests/support/hud/HudTestFixture.h"
 
 namespace VarkoTest {
 namespace {

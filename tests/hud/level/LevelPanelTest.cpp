@@ -12,7 +12,7 @@
 #include "hud/HudAnimators.h"
 #include "hud/level/LevelInfoBar.h"
 #include "hud/level/LevelInfoPanel.h"
-#include "tests/hud/HudTestFixture.h"
+#include "tests/support/hud/HudTestFixture.h"
 
 namespace VarkoTest {
 namespace {
