@@ -1137,6 +1137,10 @@ Features::IShopWindows* GameContext::ShopWindowsOrNull() const { return shop ? &
 Ads::IAdvReward* GameContext::AdvCoinsOrNull() { return advCoins.get(); }
 Engine::RoutineHost* GameContext::RoutineHostOrNull() { return Game::RoutineHostOrNull(); }
 
+std::vector<BrisenKovald::Enums::BanditSlot> GameContext::MainBanditSlots() {
+    return bandit ? bandit->BanditSlots(Bandit::BanditManager::BASE_BANDIT_ID) : std::vector<BrisenKovald::Enums::BanditSlot>{};
+}
+
 bool GameContext::TryShowLevelUpPopup(std::function<void(bool)> callBack) {
     if (director) return director->TryShowLevelUpPopup(std::move(callBack));
     if (callBack) callBack(false);

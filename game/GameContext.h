@@ -18,6 +18,7 @@
 #include "progression/tutorial/TutorialViewContext.h"
 #include "locations/build/IFastRepairContext.h"
 #include "hud/HudViewContext.h"
+#include "slot/bonuses/views/BonusViewContext.h"
 #include "locations/model/ILocationsViewContext.h"
 #include "slot/vip/VipViewContext.h"
 #include "minigames/IMinigamesViewContext.h"
@@ -208,7 +209,8 @@ class GameContext final : public Framework::IRequire,
                           public Minigames::IMinigamesViewContext,
                           public Locations::IFastRepairContext,
                           public Bonuses::IVipViewContext,
-                          public Hud::IHudViewContext {
+                          public Hud::IHudViewContext,
+                          public Bonuses::IBonusViewContext {
 public:
     /// Called after each row of the construction table with its number and field name (tests
     /// register probes between rows to observe the handler order).
@@ -361,6 +363,10 @@ public:
     // What the HUD's bars and level panel reach (the player data and the shop windows are above).
     [[nodiscard]] Features::IPremiumMode* PremiumStateOrNull() override { return hudPremium.get(); }
     bool TryShowLevelUpPopup(std::function<void(bool)> callBack) override;
+    // What the bonus views reach (the pop-up factory and the player's tools are above).
+    [[nodiscard]] Bonuses::BonusHolder* BonusHolderOrNull() override { return bonusHolder.get(); }
+    [[nodiscard]] Core::Timers* TimersOrNull() override { return timers.get(); }
+    [[nodiscard]] std::vector<BrisenKovald::Enums::BanditSlot> MainBanditSlots() override;
 
     // Modules and report ---------------------------------------------------------------------------------
     bool Require(std::type_index type, Framework::IModule*& module) override;

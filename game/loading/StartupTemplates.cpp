@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "hud/HudTemplates.h"
+#include "slot/bonuses/views/BonusViewTemplates.h"
 #include "hud/navigation/Curtain.h"
 #include "hud/navigation/NavigationManager.h"
 #include "hud/navigation/templates/NavigationTemplates.h"
@@ -30,7 +31,9 @@ void StartupTemplates::RegisterAll() {
     }
     // The map carries the HUD's bars, the placeholder slot screen its energy bar.
     if (Engine::GameObject* map = Engine::Templates::Find(Navigation::NavigationManager::GLOBAL_MAP_TEMPLATE)) {
-        Hud::HudTemplates::BuildHud(*Engine::GameObject::Create("HUD", map));
+        Engine::GameObject* hud = Engine::GameObject::Create("HUD", map);
+        Hud::HudTemplates::BuildHud(*hud);
+        Bonuses::BonusViewTemplates::BuildCoinsBooster(*Engine::GameObject::Create("CoinsBooster", hud));
     }
     if (Engine::GameObject* bandit = Engine::Templates::Find(Navigation::NavigationTemplates::PLACEHOLDER_BANDIT)) {
         Hud::HudTemplates::BuildEnergyBar(*Engine::GameObject::Create("EnergyBar", bandit));

@@ -13,6 +13,9 @@
 #include "services/settings/SettingsPopup.h"
 #include "shop/windows/ShopWindowTemplates.h"
 #include "slot/bonusslots/BonusSlotPopups.h"
+#include "slot/bonuses/views/BonusInfoPopup.h"
+#include "slot/bonuses/views/BonusTemplateView.h"
+#include "slot/bonuses/views/BonusViewTemplates.h"
 #include "slot/vip/VipPopUps.h"
 #include "widgets/ads/OfferwallRewardPopup.h"
 #include "widgets/delivery/ItemOrBonusDeliveryPopup.h"
@@ -27,6 +30,14 @@ struct Entry {
     std::function<void(Engine::GameObject&)> build;
 };
 
+/// A bonus information window whose widget comes from the bonus widget table.
+void BonusInfoTemplate(Engine::GameObject& root) {
+    Bonuses::BonusInfoPopup::BuildTemplate(root);
+    if (auto* popup = root.GetComponent<Bonuses::BonusInfoPopup>()) {
+        if (auto* view = popup->bonusTemplateView.Get()) view->bonusTemplates = Bonuses::BonusViewTemplates::WidgetTable();
+    }
+}
+
 /// The configured templates of the windows above the pop-up layer, after the pop-up layer's own.
 const std::vector<Entry>& HigherConfigEntries() {
     static const std::vector<Entry> entries = {
@@ -37,6 +48,8 @@ const std::vector<Entry>& HigherConfigEntries() {
         {Framework::Inventory::ItemOrBonusDeliveryPopup::CONFIG_FIELD,
          &Framework::Inventory::ItemOrBonusDeliveryPopup::BuildTemplate},
         {VarkoBox::VarkoBoxInfoPopup::CONFIG_FIELD, &VarkoBox::VarkoBoxInfoPopup::BuildTemplate},
+        {Bonuses::BonusInfoPopup::CONFIG_FIELD, &BonusInfoTemplate},
+        {Bonuses::BonusInfoPopup::CONFIG_FIELD_EX, &BonusInfoTemplate},
     };
     return entries;
 }
@@ -48,6 +61,7 @@ const std::vector<std::string_view>& PopUpCatalogue::BundlePaths() {
         std::vector<std::string_view> all = PopUpTemplates::BundlePaths();
         for (const std::string_view path : Locations::LocationPopUps::TemplatePaths()) all.push_back(path);
         for (const std::string_view path : Shop::ShopWindowTemplates::BundlePaths()) all.push_back(path);
+        for (const std::string_view path : Bonuses::BonusViewTemplates::BundlePaths()) all.push_back(path);
         for (const std::string_view path : Bonuses::VipPopUps::TemplatePaths()) all.push_back(path);
         for (const std::string_view path : Bandit::BonusSlotPopups::TemplatePaths()) all.push_back(path);
         return all;
@@ -72,6 +86,7 @@ void PopUpCatalogue::RegisterAll() {
     Locations::LocationPopUps::RegisterTemplates();
     // The shop's windows are named by the shop's own configuration asset.
     Shop::ShopWindowTemplates::RegisterAll();
+    Bonuses::BonusViewTemplates::RegisterTemplates();
     for (const Entry& entry : HigherConfigEntries()) {
         Engine::Templates::Register(PopUpTemplates::ConfigTemplatePath(entry.field), entry.build);
     }

@@ -38,6 +38,16 @@ bool BonusHolder::TryGetBonuses(BonusType type, const std::vector<BonusAspectBas
 
 bool BonusHolder::ContainsBonus(BonusType type) const { return index.contains(type); }
 
+bool BonusHolder::Holds(const BonusAspectBase* bonus) const {
+    if (bonus == nullptr) return false;
+    for (const auto& [type, list] : index) {
+        for (const BonusAspectBase* filed : list) {
+            if (filed == bonus) return true;
+        }
+    }
+    return false;
+}
+
 bool BonusHolder::IsNewInSession(const BonusSimpleAspect* bonus) const {
     const auto found = bonusesIsNew.find(bonus);
     return found != bonusesIsNew.end() && found->second;

@@ -51,6 +51,8 @@ public:
     bool TryGetBonuses(BonusType type, const std::vector<BonusAspectBase*>*& list) const;
     [[nodiscard]] bool ContainsBonus(BonusType type) const;
     [[nodiscard]] bool IsNewInSession(const BonusSimpleAspect* bonus) const;
+    /// The bonus is filed now (views that hold a bonus check it before they read it again).
+    [[nodiscard]] bool Holds(const BonusAspectBase* bonus) const;
     [[nodiscard]] const BrisenKovald::Server::ITimeContext& TimeContext() const { return timeContext; }
 
     void AddBonus(BonusAspectBase* aspect);

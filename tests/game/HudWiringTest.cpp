@@ -12,6 +12,8 @@
 #include "hud/bars/ShieldsBar.h"
 #include "hud/level/LevelInfoBar.h"
 #include "hud/navigation/NavigationManager.h"
+#include "slot/bonuses/views/BonusView.h"
+#include "slot/bonuses/views/CoinsBooster.h"
 #include "peers/items/StateFlags.h"
 #include "progression/player/PlayerData.h"
 #include "tests/support/client/ItemDescriptors.h"
@@ -33,7 +35,8 @@ protected:
                                    {ItemType::diamonds, ItemClass::diamonds},
                                    {ItemType::shield, ItemClass::shield},
                                    {ItemType::energy, ItemClass::energy},
-                                   {ItemType::level, ItemClass::level}});
+                                   {ItemType::level, ItemClass::level},
+                                   {static_cast<ItemType>(200), ItemClass::bonus}});
         initialItems = [=](com::brisenkovald::core::protocol::MsgItems::ItemList& list) {
             Record(list, 1, ItemType::fieldLocation);
             Record(list, 2, ItemType::coins).set_num3(7);
@@ -52,6 +55,11 @@ protected:
             NamedLong(level, "startLevelScores", 1000);
             level.add_nums(0);
             level.add_nums((3 << 18) | 5);  // the waiting prize: 5 energy
+            auto& bonus = Record(list, 7, static_cast<ItemType>(200));
+            bonus.set_num1(2);  // BanditCoinsFactor
+            bonus.set_num2(1500);
+            NamedLong(bonus, "timeTo", 3'600'000);
+            NamedLong(bonus, "duration", 3'600'000);
         };
         StartGame();
         ASSERT_TRUE(RunUntil([&] { return Logged("Gameplay loop started"); })) << Dump();
@@ -102,6 +110,18 @@ TEST_F(HudWiringTest, TheMapsBarsShowTheLogInsStateAndThePlusButtonOpensTheShop)
     ASSERT_TRUE(OnTop<Engine::Button>("HUD/CoinsBar/ButtonCoinsShop")->Click());
     EXPECT_TRUE(Logged("[CoinsPanel] [OnShopButton] page coins")) << Dump();
     EXPECT_FALSE(Logged("[CoinsPanel] [OnShopButton] no shop"));
+}
+
+TEST_F(HudWiringTest, TheCoinBonusShowsAsTheHudsBoosterWithItsFactor) {
+    StartToTheMap(7, 7);
+    auto* booster = OnTop<Varko::Bonuses::CoinsBooster>("HUD/CoinsBooster");
+    ASSERT_NE(booster, nullptr) << Dump();
+    EXPECT_TRUE(booster->Visibility());
+    EXPECT_FLOAT_EQ(booster->Factor(), 1.5F);
+    Frame();
+    EXPECT_EQ(OnTop<Engine::RichTextLabel>("HUD/CoinsBooster/Widget/Factor")->Text(), "\u00d71.5");
+    ASSERT_TRUE(OnTop<Engine::Button>("HUD/CoinsBooster/ButtonCoinsBooster")->Click());
+    EXPECT_TRUE(Logged("[PopUpFactory] [ShowCoinsBoosterInfo]"));
 }
 
 TEST_F(HudWiringTest, APendingLevelUpMakesTheLevelPanelQueueThePopUp) {

@@ -1,0 +1,107 @@
+#include "slot/bonuses/views/BonusView.h"
+
+#include <cmath>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "assets/text/TextFormatEntity.h"
+#include "assets/text/TextFormatItem.h"
+#include "core/timers/Timers.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RichTextLabel.h"
+#include "slot/bonuses/BonusAspectBase.h"
+#include "slot/bonuses/BonusHolder.h"
+#include "slot/bonuses/BonusSimpleAspect.h"
+#include "slot/bonuses/views/BonusViewContext.h"
+
+namespace Varko::Bonuses {
+
+BonusView::BonusView(const BonusView& other)
+    : Framework::GameBehaviour(other),
+      iconImage(other.iconImage),
+      factorText(other.factorText),
+      timerTextFormat(other.timerTextFormat),
+      timerObject(other.timerObject),
+      bonusType(other.bonusType),
+      factorMode(other.factorMode),
+      showTimer(other.showTimer),
+      showFactor(other.showFactor) {}
+
+void BonusView::OnCloned(const Engine::CloneMap& map) {
+    iconImage = map.Map(iconImage);
+    factorText = map.Map(factorText);
+    timerTextFormat = map.Map(timerTextFormat);
+    timerObject = map.Map(timerObject);
+}
+
+void BonusView::SetBonusAspect(BonusAspectBase* aspect) {
+    if (static_cast<int>(bonusType) != 0 && aspect != nullptr && aspect->BonusType() != bonusType) return;
+    if (aspect == bonusAspect) return;
+    bonusAspect = aspect;
+    bonusActive = aspect != nullptr && aspect->Active();
+    invalidState = true;
+}
+
+void BonusView::UpdateState() {
+    if (!invalidState) return;
+    invalidState = false;
+    OnUpdateState();
+}
+
+void BonusView::Update() {
+    // A bonus removed from the registry (while its presentation keeps the old state) is never read
+    // again, as its item may be gone; what is painted stays until the next hand-over.
+    if (bonusAspect != nullptr) {
+        IBonusViewContext* context = BonusContextOrNull();
+        BonusHolder* holder = context != nullptr ? context->BonusHolderOrNull() : nullptr;
+        if (holder == nullptr || !holder->Holds(bonusAspect)) {
+            bonusAspect = nullptr;
+            bonusActive = false;
+        }
+    }
+    const bool active = bonusAspect != nullptr && bonusAspect->Active();
+    if (active != bonusActive) {
+        bonusActive = active;
+        invalidState = true;
+    }
+    UpdateState();
+}
+
+void BonusView::OnUpdateState() {
+    UpdateTimer();
+    UpdateFactor();
+}
+
+void BonusView::UpdateTimer() {
+    bool visible = bonusAspect != nullptr && bonusAspect->Active() && showTimer;
+    if (Framework::TextFormatEntity* timer = timerTextFormat.Get(); timer != nullptr && bonusAspect != nullptr) {
+        IBonusViewContext* context = BonusContextOrNull();
+        Core::Timers* timers = context != nullptr ? context->TimersOrNull() : nullptr;
+        // A bonus whose item has no end time has no countdown.
+        visible = visible && timers != nullptr && timers->Contains(bonusAspect->TimerId());
+        timer->GetGameObject().SetActive(visible);
+        timer->SetFormatItem(Framework::TextFormatItem::FromTimer("timer", bonusAspect->TimerId(), Util::TimerFormat::HHMMSS));
+    }
+    if (Engine::GameObject* object = timerObject.Get()) object->SetActive(visible);
+}
+
+void BonusView::UpdateFactor() {
+    const auto* simple = dynamic_cast<const BonusSimpleAspect*>(bonusAspect);
+    const float factor = simple != nullptr ? simple->Factor() : 0.0F;
+    const bool shown = simple != nullptr && showFactor;
+    Engine::RichTextLabel* label = factorText.Get();
+    if (label == nullptr) return;
+    label->SetEnabled(shown);
+    switch (factorMode) {
+        case BonusFactorMode::Percent:
+            label->SetText(fmt::format("%{}", static_cast<std::int64_t>(std::trunc(static_cast<double>(factor) * 100.0))));
+            break;
+        case BonusFactorMode::Count: label->SetText(fmt::format("{:.7g}", factor)); break;
+        case BonusFactorMode::Normal: label->SetText(fmt::format("\u00d7{:.7g}", factor)); break;
+        case BonusFactorMode::None: break;
+    }
+}
+
+}  // namespace Varko::Bonuses

@@ -1,0 +1,101 @@
+#include "slot/bonuses/views/BonusViewTemplates.h"
+
+#include <string>
+
+#include "assets/bundles/TemplateContainer.h"
+#include "assets/text/TextFormatEntity.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "popups/factory/PopUpFactory.h"
+#include "popups/templates/ClickBinding.h"
+#include "server/protocol/Enums.h"
+#include "slot/bonuses/views/BonusInfoPopup.h"
+#include "slot/bonuses/views/BonusTemplateView.h"
+#include "slot/bonuses/views/BonusView.h"
+#include "slot/bonuses/views/CoinsBooster.h"
+
+namespace Varko::Bonuses {
+
+namespace {
+
+using Engine::GameObject;
+
+GameObject& Node(GameObject& parent, const char* name) {
+    GameObject* object = GameObject::Create(name, &parent);
+    object->AddComponent<Engine::RectTransform>();
+    return *object;
+}
+
+/// Factor label, countdown line; the widget of every bonus type.
+BonusView& Widget(GameObject& root, BrisenKovald::Enums::BonusType type) {
+    auto* view = root.AddComponent<BonusView>();
+    view->bonusType = type;
+    view->factorText = Node(root, "Factor").AddComponent<Engine::RichTextLabel>();
+    GameObject& timer = Node(root, "Timer");
+    timer.AddComponent<Engine::RichTextLabel>();
+    auto* text = timer.AddComponent<Framework::TextFormatEntity>();
+    text->SetFormat("{timer}");
+    view->timerTextFormat = text;
+    return *view;
+}
+
+}  // namespace
+
+void BonusViewTemplates::BuildCoinsBooster(GameObject& root) {
+    root.SetName("CoinsBooster");
+    if (root.GetComponent<Engine::RectTransform>() == nullptr) root.AddComponent<Engine::RectTransform>();
+    auto* booster = root.AddComponent<CoinsBooster>();
+    auto* animator = root.AddComponent<Engine::Animator>();
+    auto controller = std::make_shared<Engine::AnimatorController>("CoinsBooster");
+    controller->AddParameter("Enabled", Engine::AnimatorControllerParameterType::Bool);
+    controller->AddParameter("Effect", Engine::AnimatorControllerParameterType::Trigger);
+    animator->SetRuntimeAnimatorController(controller);
+    booster->animator = animator;
+    GameObject& widget = Node(root, "Widget");
+    booster->bonusView = &Widget(widget, BrisenKovald::Enums::BonusType::BanditCoinsFactor);
+    GameObject& button = Node(root, "ButtonCoinsBooster");
+    button.AddComponent<Engine::Button>();
+    button.AddComponent<Core::ClickBinding>([](GameObject& self) {
+        if (auto* owner = self.GetComponentInParent<CoinsBooster>()) owner->ShowBonusInfo();
+    });
+}
+
+void BonusViewTemplates::RegisterTemplates() {
+    Engine::Templates::Register(WIDGET_TEMPLATE, [](GameObject& root) { Widget(root, BrisenKovald::Enums::BonusType{}); });
+    for (const std::string_view path : BundlePaths()) {
+        Engine::Templates::Register(Core::PopUpFactory::BundleTemplatePath(path), [](GameObject& root) {
+            BonusInfoPopup::BuildTemplate(root);
+            if (auto* popup = root.GetComponent<BonusInfoPopup>()) {
+                if (auto* view = popup->bonusTemplateView.Get()) view->bonusTemplates = WidgetTable();
+            }
+        });
+    }
+}
+
+const std::vector<std::string_view>& BonusViewTemplates::BundlePaths() {
+    static const std::vector<std::string_view> paths = {BonusInfoPopup::COINS_BOOSTER_INFO, BonusInfoPopup::SCORES_BOOSTER_INFO};
+    return paths;
+}
+
+std::shared_ptr<Framework::Bundles::TemplateContainer> BonusViewTemplates::WidgetTable() {
+    static const auto table = [] {
+        auto built = std::make_shared<Framework::Bundles::TemplateContainer>();
+        for (const char* name : {"BanditGoldFactor", "BanditCoinsFactor", "ScoresFactor", "ShopFactor", "ShopCost",
+                                 "ChallengeTokenFactor", "Premium", "BanditAddDiamonds", "BanditAddCards",
+                                 "BanditAddToolCollectRestart", "BanditAddVarkoBox", "BanditMultiAttacks"}) {
+            auto row = std::make_shared<Framework::Bundles::TemplateData>();
+            row->id = name;
+            row->templatePath = WIDGET_TEMPLATE;
+            built->items.push_back(row);
+        }
+        return built;
+    }();
+    return table;
+}
+
+}  // namespace Varko::Bonuses

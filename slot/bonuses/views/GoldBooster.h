@@ -1,0 +1,20 @@
+#pragma once
+// The HUD's gold-bar bonus booster.
+
+#include "slot/bonuses/views/BonusPresentation.h"
+
+namespace Varko::Bonuses {
+
+/// Shows the bonus of its widget's type; `AnimateBooster` fires "Effect" (a gold bonus applied to
+/// a jackpot win).
+class GoldBooster final : public BonusPresentation {
+public:
+    ENGINE_CLONEABLE(GoldBooster)
+
+    GoldBooster() = default;
+    GoldBooster(const GoldBooster&) = default;
+
+    void AnimateBooster();
+};
+
+}  // namespace Varko::Bonuses
