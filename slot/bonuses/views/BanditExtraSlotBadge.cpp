@@ -13,6 +13,7 @@
 #include "slot/bonuses/BonusHolder.h"
 #include "slot/bonuses/BonusSimpleAspect.h"
 #include "slot/bonuses/views/BonusViewContext.h"
+#include "slot/bonusslots/BonusSlotPopups.h"
 #include "slot/reels/BanditSymbols.h"
 
 namespace Varko::Bonuses {
@@ -102,9 +103,7 @@ void BanditExtraSlotBadge::OnClick() {
     IBonusViewContext* context = BonusContextOrNull();
     Core::PopUpFactory* factory = context != nullptr ? context->PopUpFactoryOrNull() : nullptr;
     if (factory == nullptr) return;
-    // The window of all running extra symbols comes with the extra-symbol pop-ups.
-    Core::PopUpFactory::LogShow("ShowBonusSlotInfo");
-    Engine::Log::Warning("[PopUpFactory] [ShowBonusSlotInfo] the extra-symbol window is not built yet");
+    Bandit::BonusSlotPopups::ShowBonusSlotInfo(*factory);
 }
 
 }  // namespace Varko::Bonuses
