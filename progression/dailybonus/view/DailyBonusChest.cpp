@@ -9,6 +9,8 @@
 
 namespace Varko::DailyBonus::View {
 
+void DailyBonusChest::OnCloned(const Engine::CloneMap& map) { chestSkeleton = map.Map(chestSkeleton); }
+
 void DailyBonusChest::Init(std::vector<DailyBonusExtraReward> extraRewards, std::int32_t trackBeforeClaim) {
     rewards = std::move(extraRewards);
     progress = trackBeforeClaim;

@@ -30,7 +30,7 @@ public:
     /// The skin index the choreography picks.
     [[nodiscard]] std::int32_t SkinIndex() const;
 
-    void OnCloned(const Engine::CloneMap& map) override { chestSkeleton = map.Map(chestSkeleton); }
+    void OnCloned(const Engine::CloneMap& map) override;
 
     Engine::Ref<Engine::SkeletonGraphic> chestSkeleton;
     std::string chestOpenAnimation;
