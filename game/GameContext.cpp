@@ -23,7 +23,11 @@
 #include "core/features/IShuffleController.h"
 #include "core/features/ITournamentState.h"
 #include "core/features/IVarkoBoxController.h"
+#include "core/features/IHints.h"
+#include "minigames/cardswheel/CardsWheelActor.h"
+#include "minigames/parrot/ParrotController.h"
 #include "minigames/varkobox/VarkoBoxController.h"
+#include "minigames/varkowheel/VarkoWheelController.h"
 #include "game/config.pb.h"
 #include "hud/navigation/NavigationManager.h"
 #include "services/invites/InviteManager.h"
@@ -296,6 +300,17 @@ public:
     [[nodiscard]] std::int32_t StockedChips1() const override { return 0; }
     [[nodiscard]] std::int32_t StockedChips2() const override { return 0; }
     [[nodiscard]] std::int32_t StockedChips3() const override { return 0; }
+};
+
+/// The player's hints as the prize wheel reads and ends them.
+class PlayerHints final : public Features::IHints {
+public:
+    explicit PlayerHints(Tutorial::HintManager& hints) : hints(hints) {}
+    [[nodiscard]] bool CheckHintActive(std::string_view hintKey) const override { return hints.CheckHintActive(hintKey); }
+    void KillHint(std::string_view hintKey) override { hints.KillHint(hintKey); }
+
+private:
+    Tutorial::HintManager& hints;
 };
 
 /// The reward boxes as the player's resources read them; the box updates are forwarded.
@@ -619,8 +634,12 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
     // 37 collecting: slot (minigames).
     // 38 actionRaid: slot (locations).
     // 39 actionAttack: slot (locations).
-    // 40 varkoWheelController: slot (minigames).
-    // 41 cardsWheel: slot (minigames).
+    playerHints = std::make_unique<PlayerHints>(*hintManager);
+    varkoWheelController = std::make_unique<VarkoWheel::VarkoWheelController>(
+        *client, *bundleManager, *timers, *actionQueue, *playerHints, [] { return Game::RoutineHostOrNull(); });  // A; S; N
+    row(40, "varkoWheelController");
+    cardsWheel = std::make_unique<CardsWheel::CardsWheelActor>(*client, *timers);  // A; N
+    row(41, "cardsWheel");
     tutorial = std::make_unique<Tutorial::TutorialManager>(*client, *bundleManager);  // A
     row(42, "tutorial");
     audio = std::make_unique<Audio::AudioController>(configManager.get());
@@ -688,7 +707,8 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
     // 72 questionnaireController: slot (player progression).
     gameSpeedupController = std::make_unique<Core::GameSpeedupController>(*client, *bandit);  // C
     row(73, "gameSpeedupController");
-    // 74 parrot: slot (minigames).
+    parrot = std::make_unique<Parrot::ParrotController>(*client, popUpFactory.get(), [this] { return Started(); });  // C; A; N
+    row(74, "parrot");
     // 75 piggyBank: slot (shop).
     director = std::make_unique<GameDirector>(GameDirectorDeps{
         *counters, *actionQueue, *client, *bundleManager, *configManager, *localizationManager, *popUpFactory,
@@ -1012,6 +1032,9 @@ Framework::Localization::LocalizationManager& GameContext::LocalizationManager()
 Services::ExternalImagesManager& GameContext::ExternalImagesManager() const { return Required(externalImagesManager); }
 Core::Timers& GameContext::Timers() const { return Required(timers); }
 VarkoBox::VarkoBoxController& GameContext::VarkoBox() const { return Required(varkoBoxController); }
+VarkoWheel::VarkoWheelController& GameContext::VarkoWheelController() const { return Required(varkoWheelController); }
+CardsWheel::CardsWheelActor& GameContext::CardsWheel() const { return Required(cardsWheel); }
+Parrot::ParrotController& GameContext::Parrot() const { return Required(parrot); }
 void GameContext::TriggerInterstitial(Ads::InterstitialPlacement placement) {
     if (interstitials != nullptr) interstitials->TriggerInterstitial(placement, nullptr);
 }

@@ -115,6 +115,18 @@ class PremiumMode;
 namespace Varko::Framework::Users {
 class UserInfoManager;
 }
+namespace Varko::VarkoWheel {
+class VarkoWheelController;
+}
+namespace Varko::CardsWheel {
+class CardsWheelActor;
+}
+namespace Varko::Parrot {
+class ParrotController;
+}
+namespace Varko::Features {
+class IHints;
+}
 namespace Varko::Jackpot {
 class PersonalJackpot;
 }
@@ -255,6 +267,9 @@ public:
     [[nodiscard]] Bonuses::BonusHolder& BonusHolder() const;
     [[nodiscard]] Jackpot::PersonalJackpot& JackpotController() const;
     [[nodiscard]] VarkoBox::VarkoBoxController& VarkoBox() const;
+    [[nodiscard]] VarkoWheel::VarkoWheelController& VarkoWheelController() const;
+    [[nodiscard]] CardsWheel::CardsWheelActor& CardsWheel() const;
+    [[nodiscard]] Parrot::ParrotController& Parrot() const;
     [[nodiscard]] Player::PlayerData& Player() const;
     [[nodiscard]] Framework::Users::UserInfoManager& UserInfoManager() const;
     /// The user directory as the avatar preloaders read it.
@@ -453,6 +468,10 @@ private:
     std::unique_ptr<Features::IPlayerEnergy> banditPlayer;
     std::unique_ptr<Features::IPromoController> promo;
     std::unique_ptr<::Varko::Bandit::BanditManager> bandit;
+    /// The hints as the prize wheel reads them.
+    std::unique_ptr<Features::IHints> playerHints;
+    std::unique_ptr<::Varko::VarkoWheel::VarkoWheelController> varkoWheelController;
+    std::unique_ptr<::Varko::CardsWheel::CardsWheelActor> cardsWheel;
     std::unique_ptr<::Varko::Tutorial::TutorialManager> tutorial;
     std::unique_ptr<Audio::AudioController> audio;
     std::unique_ptr<Vibration::VibrationController> vibration;
@@ -476,6 +495,7 @@ private:
     std::unique_ptr<Locations::LocationShieldList> locationShieldList;
     std::unique_ptr<Framework::InviteManager> inviteManager;
     std::unique_ptr<Core::GameSpeedupController> gameSpeedupController;
+    std::unique_ptr<::Varko::Parrot::ParrotController> parrot;
     std::unique_ptr<GameDirector> director;
 
     KVOL::Notifications::NotificationsHandler* notificationsHandler = nullptr;

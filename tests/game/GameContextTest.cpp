@@ -9,7 +9,10 @@
 #include "core/config/ClientConfig.h"
 #include "core/config/PeerInfo.h"
 #include "core/diagnostics/GameReport.h"
+#include "minigames/cardswheel/CardsWheelActor.h"
+#include "minigames/parrot/ParrotController.h"
 #include "minigames/varkobox/VarkoBoxController.h"
+#include "minigames/varkowheel/VarkoWheelController.h"
 #include "services/analytics/Events.h"
 #include "core/diagnostics/LogBuffer.h"
 #include "core/diagnostics/LogStats.h"
@@ -103,10 +106,14 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
         std::size_t dailyBonusRewards = 0;
         bool boxTables = false;
         std::size_t boxesOpened = 0;
+        bool wheelChain = false;
+        std::size_t cardsWins = 0;
+        bool parrotTimings = false;
     };
     std::size_t energyGains = 0;
     std::size_t banditResults = 0;
     std::size_t boxesOpened = 0;
+    std::size_t cardsWins = 0;
     std::size_t advCoins = 0;
     std::size_t builtBuildings = 0;
     std::size_t locationUpdates = 0;
@@ -121,6 +128,7 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
         client.RegisterClientConfigHandler([&, row](const std::shared_ptr<const Varko::Client::ClientConfig>&) {
             seen[row].configManager = row >= 7 && context.ConfigManager().GetClientConfig().justWokeUpInterval == 9;
             seen[row].director = row >= 76 && context.Director().GetClientConfig().justWokeUpInterval == 9;
+            seen[row].parrotTimings = row >= 74 && context.Parrot().Config().minInterval == 7;
             seen[row].shop = row >= 28 && context.Shop().CoinsGroupId == "coins";
             seen[row].locationPrizes = row >= 21 && context.LocationManager().LocationPrizesMaxCount() == 3;
             const auto* bets = row >= 34 ? &context.Bandit().Bets(Varko::Features::ChallengeId(1)) : nullptr;
@@ -133,6 +141,7 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
             seen[row].premiumNext = row >= 29 && context.PremiumMode().NextFeatures() == 8;
             seen[row].dailyBonusTable = row >= 62 && context.DailyBonus().RegularRewards().size() == 1;
             seen[row].boxTables = row >= 26 && context.VarkoBox().GetRewards(161) != nullptr;
+            seen[row].wheelChain = row >= 40 && context.VarkoWheelController().Actor().RouletteChain().size() == 1;
         });
         client.RegisterNotificationHandler([&, row](BrisenKovald::Enums::NotificationType type, const MsgItems::ItemNotify&) {
             using Type = BrisenKovald::Enums::NotificationType;
@@ -142,6 +151,7 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
             if (type == Type::BanditResult) seen[row].banditResults = banditResults;
             if (type == Type::DailyBonusReward) seen[row].dailyBonusRewards = dailyBonusRewards;
             if (type == Type::VarkoBoxOpened) seen[row].boxesOpened = boxesOpened;
+            if (type == Type::CardsWheel) seen[row].cardsWins = cardsWins;
         });
         client.RegisterEventHandler([&, row](const Varko::Client::ServerClient::IServerEvent& event) {
             if (!std::holds_alternative<BrisenKovald::Server::ServerEvent_ItemListProcessed>(event)) return;
@@ -162,6 +172,7 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
         if (row == 34) context.Bandit().evBanditResult.Subscribe([&](const auto&) { ++banditResults; });
         if (row == 62) context.DailyBonus().EvRewardReceived.Subscribe([&](const auto&) { ++dailyBonusRewards; });
         if (row == 26) context.VarkoBox().EvOpened.Subscribe([&](auto*, const auto&) { ++boxesOpened; });
+        if (row == 41) context.CardsWheel().WinSectorChangedEvent.Subscribe([&](std::int32_t, const auto&) { ++cardsWins; });
         client.RegisterMessageHandler([&, row](const google::protobuf::Message& message) {
             if (dynamic_cast<const MsgClient::PeerPermissions*>(&message)) seen[row].peerInfo = context.PeerInfo().CheatsAllowed();
             if (dynamic_cast<const MsgClient::LoginReply*>(&message)) {
@@ -182,18 +193,19 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
     EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end()));
     // The rows whose managers exist, among them the payments, navigation, effects, friends,
     // screen time, advertising, settings, rate-app, invitations and speed-up rows.
-    for (const int row : {15, 18, 19, 20, 21, 22, 23, 24, 26, 27, 28, 29, 30, 31, 33, 34, 36, 42, 45, 46, 47, 58, 59, 60, 62, 63, 66, 67, 68, 73}) {
+    for (const int row : {15, 18, 19, 20, 21, 22, 23, 24, 26, 27, 28, 29, 30, 31, 33, 34, 36, 40, 41, 42, 45, 46, 47, 58, 59, 60, 62, 63, 66, 67, 68, 73, 74}) {
         EXPECT_NE(std::find(rows.begin(), rows.end(), row), rows.end()) << row;
     }
 
     auto shared = std::make_shared<MsgConfig::SharedConfig>();
     shared->set_client_config(
         R"({"justWokeUpInterval": 9, "shopCoinsGroupId": "coins", "locationPrizesMaxCount": 3, "premiumLotGroupId": "vip", )"
-        R"("bandit": {"challengeBets": [4, 8]}})");
+        R"("bandit": {"challengeBets": [4, 8]}, "parrot": {"minInterval": 7}})");
     shared->add_premium_next(8);
     shared->add_jackpot()->set_type_id(68);
     shared->add_daily_bonus_regular_reward()->add_rewards()->mutable_item()->set_packed_type(2);
     shared->add_varko_boxes()->set_type_id(161);
+    shared->add_varko_wheel();
     auto catalogue = std::make_shared<com::brisenkovald::game::protocol::MsgShop::Shop>();
     catalogue->add_lot()->set_id("lot");
     BrisenKovald::Server::ServerEvent_Notification status;
@@ -235,6 +247,9 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
     MsgItems::ItemNotify boxOpened;
     boxOpened.set_notification_type(static_cast<std::int32_t>(BrisenKovald::Enums::NotificationType::VarkoBoxOpened));
     Varko::Client::ServerClientTestAccess::Enqueue(client, BrisenKovald::Server::ServerEvent_Notification{boxOpened});
+    MsgItems::ItemNotify cardsWin;
+    cardsWin.set_notification_type(static_cast<std::int32_t>(BrisenKovald::Enums::NotificationType::CardsWheel));
+    Varko::Client::ServerClientTestAccess::Enqueue(client, BrisenKovald::Server::ServerEvent_Notification{cardsWin});
     // A location and a building with a gift on it, in the active location.
     context.LocationManager().ActivateLocation(0);
     const auto describe = [](std::int32_t type, BrisenKovald::Enums::ItemClass clazz) {
@@ -300,6 +315,9 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
         EXPECT_EQ(seen[row].dailyBonusRewards, row >= 62 ? 1u : 0u);
         EXPECT_EQ(seen[row].boxTables, row >= 26);  // the reward boxes are row 26
         EXPECT_EQ(seen[row].boxesOpened, row >= 26 ? 1u : 0u);
+        EXPECT_EQ(seen[row].wheelChain, row >= 40);  // the prize wheel is row 40
+        EXPECT_EQ(seen[row].cardsWins, row >= 41 ? 1u : 0u);  // the cards wheel is row 41
+        EXPECT_EQ(seen[row].parrotTimings, row >= 74);  // the parrot game is row 74
     }
     EXPECT_EQ(context.DailyQuest().TotalTask(), 3);
     EXPECT_EQ(context.LocationShieldList().Available(), false);

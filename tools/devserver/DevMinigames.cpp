@@ -37,6 +37,17 @@ void Resource(MsgItemsDesc::ClientItemDescriptor& desc, const char* id, const ch
     chooser->add_entries()->add_value(value);
 }
 
+void Flag(MsgItemsDesc::ClientItemDescriptor& desc, const char* id, bool value) {
+    auto* field = desc.add_choosers();
+    field->set_id(id);
+    auto* chooser = field->add_ch_bool();
+    chooser->set_state(0);
+    chooser->add_predicates()->set_operation(static_cast<std::int32_t>(BrisenKovald::Enums::ChooserOp::Absolute));
+    chooser->add_entries()->add_value(value);
+}
+
+std::int32_t Packed(ItemType type, std::int32_t num) { return (static_cast<std::int32_t>(type) << 18) | num; }
+
 MsgItems::Item& Add(MsgItems::ItemList& list, std::int32_t id, ItemType type) {
     MsgItems::Item& item = *list.add_changed();
     item.set_id(id);
@@ -70,6 +81,11 @@ void DevMinigames::Describe(MsgItemsDesc::ClientItemDescriptorList& descriptors)
     auto& super = DescribeType(descriptors, ItemType::varkoBoxSuper, ItemClass::varkoBox);
     Resource(super, "style", "varko_box_super_earnable");
     Text(super, "group", "varko_boxes");
+    auto& wheel = DescribeType(descriptors, ItemType::varkoWheel, ItemClass::varkoWheel);
+    Flag(wheel, "active", true);
+    Flag(wheel, "disabled", false);
+    Text(wheel, "group", "varko_wheel");
+    DescribeType(descriptors, ItemType::cardsWheel, ItemClass::cardsWheel);
 }
 
 void DevMinigames::AddItems(MsgItems::ItemList& list, std::int64_t nowMs) {
@@ -81,11 +97,30 @@ void DevMinigames::AddItems(MsgItems::ItemList& list, std::int64_t nowMs) {
     super.set_num1(1);
     Long(super, "timeTo", nowMs + 3'600'000);
     Long(super, "duration", 24 * 3'600'000);
+    // The prize wheel at its first roulette with a free roll; the cards wheel with a free spin,
+    // then spins for 3 diamonds.
+    Add(list, PrizeWheelItemId, ItemType::varkoWheel).set_num1(0);
+    MsgItems::Item& cards = Add(list, CardsWheelItemId, ItemType::cardsWheel);
+    cards.set_bit(true);
+    cards.set_num1(Packed(ItemType::diamonds, 3));
+    for (const std::int32_t sector : {Packed(ItemType::coins, 100), Packed(ItemType::cards, 5), Packed(ItemType::coins, 300),
+                                      Packed(ItemType::cards, 10), Packed(ItemType::coins, 200), Packed(ItemType::energy, 20)}) {
+        cards.add_nums(sector);
+    }
 }
 
 void DevMinigames::FillShared(MsgConfig::SharedConfig& shared) {
     AddBoxTable(shared, ItemType::varkoBoxRegular, {{10, 2}, {25, 1}, {50, 1}});
     AddBoxTable(shared, ItemType::varkoBoxSuper, {{100, 3}, {250, 1}});
+    // Three roulettes of growing coin and energy sectors.
+    for (std::int64_t step = 1; step <= 3; ++step) {
+        auto* roulette = shared.add_varko_wheel();
+        for (std::int64_t sector = 1; sector <= 8; ++sector) {
+            auto* item = roulette->add_sector()->mutable_item();
+            item->set_packed_type(static_cast<std::int32_t>(sector % 2 == 0 ? ItemType::energy : ItemType::coins));
+            item->set_num(step * sector * 10);
+        }
+    }
 }
 
 }  // namespace Varko::DevServer

@@ -1,5 +1,5 @@
 #pragma once
-// The dev server's minigames: the reward boxes' items and tables.
+// The dev server's minigames: the reward boxes, the prize wheel and the cards wheel.
 
 #include <cstdint>
 
@@ -20,12 +20,14 @@ class DevMinigames final {
 public:
     static constexpr std::int32_t RegularBoxItemId = 200;
     static constexpr std::int32_t SuperBoxItemId = 201;
+    static constexpr std::int32_t PrizeWheelItemId = 202;
+    static constexpr std::int32_t CardsWheelItemId = 203;
 
     static void Describe(com::brisenkovald::core::protocol::MsgItemsDesc::ClientItemDescriptorList& descriptors);
     /// Two box kinds: 2 regular boxes with the next one in ten minutes, 1 super box with the
     /// next one in an hour.
     static void AddItems(com::brisenkovald::core::protocol::MsgItems::ItemList& list, std::int64_t nowMs);
-    /// `varko_boxes`: each kind's rewards and weights.
+    /// `varko_boxes` (each kind's rewards and weights) and `varko_wheel` (the prize wheel's chain).
     static void FillShared(com::brisenkovald::game::protocol::MsgConfig::SharedConfig& shared);
 };
 

@@ -284,8 +284,8 @@ TEST_F(DevServerTest, GameServerLogsInByTokenAndSendsTheInitialItems) {
         // Resources, level, three tools, the link reward, three hints, a coin bonus, the VIP, a
         // jackpot, the shop item and one shop timer; then the field controller, three locations,
         // six buildings and two shields; the slot machine; the daily quest with three tasks and the
-        // daily bonus; two reward boxes.
-        EXPECT_EQ(client.server.ItemCount(), 17u + 12u + 1u + 5u + 2u);
+        // daily bonus; two reward boxes, the prize wheel and the cards wheel.
+        EXPECT_EQ(client.server.ItemCount(), 17u + 12u + 1u + 5u + 4u);
         const Server::Item* vip = client.server.FindItemOrNull(15);
         ASSERT_NE(vip, nullptr);
         EXPECT_EQ(vip->Clazz(), Enums::ItemClass::premium);
@@ -308,6 +308,10 @@ TEST_F(DevServerTest, GameServerLogsInByTokenAndSendsTheInitialItems) {
         EXPECT_EQ(superBox->Clazz(), Enums::ItemClass::varkoBox);
         EXPECT_EQ(superBox->DescResourceOrNull("style"), "varko_box_super_earnable");
         EXPECT_GT(superBox->GetLong("timeTo", 0), 0) << "the next box regenerates";
+        const Server::Item* wheel = client.server.FindItemOrNull(202);
+        ASSERT_NE(wheel, nullptr);
+        EXPECT_EQ(wheel->Clazz(), Enums::ItemClass::varkoWheel);
+        EXPECT_TRUE(wheel->DescBool("active")) << "a free roll";
         const Server::Item* bonus = client.server.FindItemOrNull(13);
         ASSERT_NE(bonus, nullptr);
         EXPECT_EQ(bonus->Clazz(), Enums::ItemClass::bonus);

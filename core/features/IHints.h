@@ -1,0 +1,19 @@
+#pragma once
+// What the features read and end of the player's hints.
+
+#include <string_view>
+
+namespace Varko::Features {
+
+/// The hints the server keeps for the player, by key. The hint manager implements it. Main
+/// thread only.
+class IHints {
+public:
+    virtual ~IHints() = default;
+    /// Whether the hint of that key shows now.
+    [[nodiscard]] virtual bool CheckHintActive(std::string_view hintKey) const = 0;
+    /// Tells the server the hint was seen.
+    virtual void KillHint(std::string_view hintKey) = 0;
+};
+
+}  // namespace Varko::Features

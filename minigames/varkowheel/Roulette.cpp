@@ -1,0 +1,7 @@
+#include "minigames/varkowheel/Roulette.h"
+
+namespace Varko::VarkoWheel::Client {
+
+const Roulette Roulette::EMPTY;
+
+}  // namespace Varko::VarkoWheel::Client
