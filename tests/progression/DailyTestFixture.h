@@ -94,6 +94,10 @@ protected:
         assets.Put<Varko::DailyQuest::DailyQuestConfig>(Varko::DailyQuest::DailyQuestConfig::PATH, config);
     }
     ~DailyTest() override {
+        // The scene's views go before the models they follow (members of this fixture).
+        Engine::TweenManager::Default().KillAll();
+        Engine::TweenManager::Default().DetachFromPlayer();
+        player.reset();
         Varko::Core::GameLinks::Reset();
         Varko::Framework::GameBehaviour::SetContext(nullptr);
     }
