@@ -1,6 +1,8 @@
 // Keystream and record throughput, with the ratios printed after the table:
-//   - our Salsa20/12 against libsodium's crypto_stream_salsa2012_xor on the same buffers;
+//   - our Salsa20/12 against libsodium's crypto_stream_salsa2012_xor and crypto_stream_salsa20_xor
+//     on the same buffers, as one continuous stream and with a fresh transform per buffer;
 //   - the codec's encode and decode against cipher + CRC + protobuf alone (its own overhead).
+// Bytes are record bytes (header and body), the bytes the cipher runs over.
 
 #include <benchmark/benchmark.h>
 #include <sodium.h>
@@ -54,10 +56,35 @@ void CipherOurs(benchmark::State& state) {
     state.SetBytesProcessed(std::int64_t(state.iterations()) * state.range(0));
 }
 
+// A fresh transform for every buffer: key set-up, then one XOR, as a one-shot call does it.
+void CipherOursFresh(benchmark::State& state) {
+    Salsa20 salsa;
+    salsa.SetRounds(12);
+    std::vector<std::uint8_t> buf(std::size_t(state.range(0)), 0x5A);
+    for (auto _ : state) {
+        auto t = salsa.CreateEncryptor(kKey, kIv);
+        t->Apply(buf.data(), buf.size());
+        benchmark::DoNotOptimize(buf.data());
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * state.range(0));
+}
+
+// libsodium's Salsa20/12 (portable code in libsodium: it has SIMD only for Salsa20/20).
 void CipherSodium(benchmark::State& state) {
     std::vector<std::uint8_t> buf(std::size_t(state.range(0)), 0x5A);
     for (auto _ : state) {
         crypto_stream_salsa2012_xor(buf.data(), buf.data(), buf.size(), kIv.data(), kKey.data());
+        benchmark::DoNotOptimize(buf.data());
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * state.range(0));
+}
+
+// libsodium's Salsa20/20, on its AVX2 path where the processor has one: the SIMD limit to beat
+// round for round (ours runs 12 rounds, so 20/12 of its speed is par).
+void CipherSodium20(benchmark::State& state) {
+    std::vector<std::uint8_t> buf(std::size_t(state.range(0)), 0x5A);
+    for (auto _ : state) {
+        crypto_stream_salsa20_xor(buf.data(), buf.data(), buf.size(), kIv.data(), kKey.data());
         benchmark::DoNotOptimize(buf.data());
     }
     state.SetBytesProcessed(std::int64_t(state.iterations()) * state.range(0));
@@ -72,6 +99,7 @@ void EncodeBaseline(benchmark::State& state) {
     auto t = salsa.CreateEncryptor(kKey, kIv);
     const Variant msg = Payload(std::size_t(state.range(0)));
     std::string record;
+    std::int64_t recordBytes = 0;
     for (auto _ : state) {
         MsgNetwork::TransportPacket packet;
         packet.set_class_tag(1);
@@ -84,8 +112,9 @@ void EncodeBaseline(benchmark::State& state) {
         benchmark::DoNotOptimize(BrisenKovald::Util::Crc32::Compute({bytes + 15, record.size() - 15}));
         t->Apply(bytes, record.size());
         benchmark::DoNotOptimize(bytes);
+        recordBytes += std::int64_t(record.size());
     }
-    state.SetBytesProcessed(std::int64_t(state.iterations()) * state.range(0));
+    state.SetBytesProcessed(recordBytes);
 }
 
 void Encode(benchmark::State& state) {
@@ -97,9 +126,11 @@ void Encode(benchmark::State& state) {
     int sinceAck = 0;
     std::vector<std::vector<std::uint8_t>> sent;
     sent.reserve(64);
+    std::int64_t recordBytes = 0;
     for (auto _ : state) {
         auto bytes = codec.Encode(msg);
         benchmark::DoNotOptimize(bytes.data());
+        recordBytes += std::int64_t(bytes.size());
         sent.push_back(std::move(bytes));
         // As on a live session, the server confirms now and then and the kept packets go; the
         // confirming round trip itself is not timed here.
@@ -116,7 +147,7 @@ void Encode(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
-    state.SetBytesProcessed(std::int64_t(state.iterations()) * state.range(0));
+    state.SetBytesProcessed(recordBytes);
 }
 
 // The receive side at least: the keystream over the record, the CRC of its body, and parsing
@@ -146,7 +177,7 @@ void DecodeBaseline(benchmark::State& state) {
         out.ParseFromString(in.packet());
         benchmark::DoNotOptimize(out.id().data());
     }
-    state.SetBytesProcessed(std::int64_t(state.iterations()) * state.range(0));
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(record.size()));
 }
 
 void Decode(benchmark::State& state) {
@@ -173,6 +204,7 @@ void Decode(benchmark::State& state) {
         next = 0;
     };
     refill();
+    std::int64_t recordBytes = 0;
     for (auto _ : state) {
         if (next == ends.size()) {
             state.PauseTiming();
@@ -181,15 +213,18 @@ void Decode(benchmark::State& state) {
         }
         // Each record arrives in its own read, as the socket delivers them.
         receiver->pushData(stream.data() + offset, int(ends[next] - offset));
+        recordBytes += std::int64_t(ends[next] - offset);
         offset = ends[next++];
         auto m = receiver->receive();
         benchmark::DoNotOptimize(m.get());
     }
-    state.SetBytesProcessed(std::int64_t(state.iterations()) * state.range(0));
+    state.SetBytesProcessed(recordBytes);
 }
 
 BENCHMARK(CipherOurs)->Arg(64)->Arg(1024)->Arg(16384);
+BENCHMARK(CipherOursFresh)->Arg(64)->Arg(1024)->Arg(16384);
 BENCHMARK(CipherSodium)->Arg(64)->Arg(1024)->Arg(16384);
+BENCHMARK(CipherSodium20)->Arg(64)->Arg(1024)->Arg(16384);
 BENCHMARK(EncodeBaseline)->Arg(64)->Arg(1024)->Arg(16384);
 BENCHMARK(Encode)->Arg(64)->Arg(1024)->Arg(16384);
 BENCHMARK(DecodeBaseline)->Arg(64)->Arg(1024)->Arg(16384);
@@ -230,6 +265,14 @@ int main(int argc, char** argv) {
         };
         if (get("CipherOurs") > 0 && get("CipherSodium") > 0) {
             std::printf("cipher %5s B: ours is %.2fx libsodium's Salsa20/12\n", size, get("CipherSodium") / get("CipherOurs"));
+        }
+        if (get("CipherOurs") > 0 && get("CipherSodium20") > 0) {
+            std::printf("cipher %5s B: ours is %.2fx libsodium's Salsa20/20 (par is 1.67x)\n", size,
+                        get("CipherSodium20") / get("CipherOurs"));
+        }
+        if (get("CipherOursFresh") > 0 && get("CipherSodium") > 0) {
+            std::printf("cipher %5s B: a fresh transform of ours is %.2fx libsodium's one-shot Salsa20/12\n", size,
+                        get("CipherSodium") / get("CipherOursFresh"));
         }
         if (get("Encode") > 0 && get("EncodeBaseline") > 0) {
             std::printf("encode %5s B: codec overhead over cipher+CRC+protobuf %+.0f%%\n", size,

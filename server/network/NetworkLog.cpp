@@ -58,12 +58,12 @@ void NetworkLog::Error(std::string_view msg) const { WriteTo(OnErrorMessage, msg
 
 void NetworkLog::OnSent(const google::protobuf::Message& msg) {
     ++SentPackets;
-    SentBytes += static_cast<std::int32_t>(msg.ByteSizeLong());
+    SentBytes += static_cast<std::int64_t>(msg.ByteSizeLong());
 }
 
 void NetworkLog::OnReceive(const google::protobuf::Message& msg) {
     ++ReceivedPackets;
-    ReceivedBytes += static_cast<std::int32_t>(msg.ByteSizeLong());
+    ReceivedBytes += static_cast<std::int64_t>(msg.ByteSizeLong());
 }
 
 }  // namespace BrisenKovald::Network

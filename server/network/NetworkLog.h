@@ -67,10 +67,11 @@ public:
     Channel OnDebugMessage;
     Channel OnErrorMessage;
 
-    std::int32_t SentPackets = 0;
-    std::int32_t SentBytes = 0;
-    std::int32_t ReceivedPackets = 0;
-    std::int32_t ReceivedBytes = 0;
+    // 64-bit: a long session moves more than 2 GiB.
+    std::int64_t SentPackets = 0;
+    std::int64_t SentBytes = 0;
+    std::int64_t ReceivedPackets = 0;
+    std::int64_t ReceivedBytes = 0;
 
 private:
     void WriteTo(const Channel& channel, std::string_view msg) const;

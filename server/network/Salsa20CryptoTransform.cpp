@@ -1,10 +1,11 @@
 #include "server/network/Salsa20CryptoTransform.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
+#include <limits>
 
 #include "server/network/NetworkErrors.h"
+#include "server/network/Salsa20Blocks.h"
 
 namespace BrisenKovald::Network {
 namespace {
@@ -23,83 +24,18 @@ inline void ToBytes(std::uint32_t v, std::uint8_t* p) noexcept {
     p[3] = std::uint8_t(v >> 24);
 }
 
-// The double round over any type with 32-bit wrapping arithmetic and shifts: plain words for one
-// block, or GCC vectors whose lanes are consecutive blocks. A macro rather than a function so
-// that wide vectors are never passed by value across a call.
-#define SALSA_R(v, c) (((v) << (c)) | ((v) >> (32 - (c))))
-#define SALSA_DOUBLE_ROUND(x)                                                                     \
-    do {                                                                                          \
-        x[4] ^= SALSA_R(x[0] + x[12], 7);   x[8] ^= SALSA_R(x[4] + x[0], 9);                      \
-        x[12] ^= SALSA_R(x[8] + x[4], 13);  x[0] ^= SALSA_R(x[12] + x[8], 18);                    \
-        x[9] ^= SALSA_R(x[5] + x[1], 7);    x[13] ^= SALSA_R(x[9] + x[5], 9);                     \
-        x[1] ^= SALSA_R(x[13] + x[9], 13);  x[5] ^= SALSA_R(x[1] + x[13], 18);                    \
-        x[14] ^= SALSA_R(x[10] + x[6], 7);  x[2] ^= SALSA_R(x[14] + x[10], 9);                    \
-        x[6] ^= SALSA_R(x[2] + x[14], 13);  x[10] ^= SALSA_R(x[6] + x[2], 18);                    \
-        x[3] ^= SALSA_R(x[15] + x[11], 7);  x[7] ^= SALSA_R(x[3] + x[15], 9);                     \
-        x[11] ^= SALSA_R(x[7] + x[3], 13);  x[15] ^= SALSA_R(x[11] + x[7], 18);                   \
-        x[1] ^= SALSA_R(x[0] + x[3], 7);    x[2] ^= SALSA_R(x[1] + x[0], 9);                      \
-        x[3] ^= SALSA_R(x[2] + x[1], 13);   x[0] ^= SALSA_R(x[3] + x[2], 18);                     \
-        x[6] ^= SALSA_R(x[5] + x[4], 7);    x[7] ^= SALSA_R(x[6] + x[5], 9);                      \
-        x[4] ^= SALSA_R(x[7] + x[6], 13);   x[5] ^= SALSA_R(x[4] + x[7], 18);                     \
-        x[11] ^= SALSA_R(x[10] + x[9], 7);  x[8] ^= SALSA_R(x[11] + x[10], 9);                    \
-        x[9] ^= SALSA_R(x[8] + x[11], 13);  x[10] ^= SALSA_R(x[9] + x[8], 18);                    \
-        x[12] ^= SALSA_R(x[15] + x[14], 7); x[13] ^= SALSA_R(x[12] + x[15], 9);                   \
-        x[14] ^= SALSA_R(x[13] + x[12], 13); x[15] ^= SALSA_R(x[14] + x[13], 18);                 \
-    } while (false)
-
-typedef std::uint32_t Lanes4 __attribute__((vector_size(16)));
-typedef std::uint32_t Lanes8 __attribute__((vector_size(32)));
-
-template <typename V, int W>
-[[gnu::always_inline]] inline void WideBlocks(const std::uint32_t* in, int rounds, std::uint8_t* data) noexcept {
-    const std::uint64_t counter = std::uint64_t(in[8]) | (std::uint64_t(in[9]) << 32);
-    V base[16];
-    for (int i = 0; i < 16; ++i) {
-        for (int j = 0; j < W; ++j) base[i][j] = in[i];
+/// data[i] ^= key[i], eight bytes at a time.
+inline void XorBytes(std::uint8_t* data, const std::uint8_t* key, std::size_t n) noexcept {
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t d, k;
+        std::memcpy(&d, data + i, 8);
+        std::memcpy(&k, key + i, 8);
+        d ^= k;
+        std::memcpy(data + i, &d, 8);
     }
-    for (int j = 0; j < W; ++j) {
-        const std::uint64_t c = counter + std::uint64_t(j);
-        base[8][j] = std::uint32_t(c);
-        base[9][j] = std::uint32_t(c >> 32);
-    }
-    V x[16];
-    for (int i = 0; i < 16; ++i) x[i] = base[i];
-    for (int r = 0; r < rounds; r += 2) SALSA_DOUBLE_ROUND(x);
-    alignas(32) std::uint32_t words[16][W];
-    for (int i = 0; i < 16; ++i) {
-        const V sum = x[i] + base[i];
-        std::memcpy(words[i], &sum, sizeof sum);
-    }
-    for (int j = 0; j < W; ++j) {
-        std::uint8_t* block = data + 64 * j;
-        for (int i = 0; i < 16; ++i) {
-            std::uint32_t d;
-            std::memcpy(&d, block + 4 * i, 4);
-            // The keystream is little-endian; so are the hosts this runs on, and a big-endian
-            // host would swap here.
-            if constexpr (std::endian::native == std::endian::little) {
-                d ^= words[i][j];
-            } else {
-                d ^= __builtin_bswap32(words[i][j]);
-            }
-            std::memcpy(block + 4 * i, &d, 4);
-        }
-    }
+    for (; i < n; ++i) data[i] ^= key[i];
 }
-
-void Blocks4(const std::uint32_t* in, int rounds, std::uint8_t* data) noexcept { WideBlocks<Lanes4, 4>(in, rounds, data); }
-
-#if defined(__x86_64__) || defined(__i386__)
-#define SALSA_HAVE_AVX2_PATH 1
-__attribute__((target("avx2"))) void Blocks8Avx2(const std::uint32_t* in, int rounds, std::uint8_t* data) noexcept {
-    WideBlocks<Lanes8, 8>(in, rounds, data);
-}
-
-bool HasAvx2() noexcept {
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has;
-}
-#endif
 
 }  // namespace
 
@@ -138,12 +74,26 @@ void Salsa20CryptoTransform::SetCounter(std::uint64_t counter) noexcept {
     m_state[9] = std::uint32_t(counter >> 32);
 }
 
-void Salsa20CryptoTransform::Refill() {
-    m_buffer.fill(0);
-    Blocks4(m_state.data(), m_rounds, m_buffer.data());
-    SetCounter(Counter() + kBufferBlocks);
+void Salsa20CryptoTransform::Refill(std::size_t needed) {
+    // The first refill of a transform computes one block: a fresh transform for one small record
+    // (a one-shot use) pays for no more. Later ones compute eight blocks where AVX2 runs them at
+    // once, else four: a stream of small records then costs no more per byte than one long buffer.
+    const bool first = !m_refilled;
+    m_refilled = true;
+    if (first && needed <= kBlockSize) {
+        Salsa20Blocks::Fill1(m_state.data(), m_rounds, m_buffer.data());
+        SetCounter(Counter() + 1);
+        m_bufLen = kBlockSize;
+    } else if (Salsa20Blocks::HasAvx2()) {
+        Salsa20Blocks::Fill8(m_state.data(), m_rounds, m_buffer.data());
+        SetCounter(Counter() + 8);
+        m_bufLen = 8 * kBlockSize;
+    } else {
+        Salsa20Blocks::Fill4(m_state.data(), m_rounds, m_buffer.data());
+        SetCounter(Counter() + 4);
+        m_bufLen = 4 * kBlockSize;
+    }
     m_bufPos = 0;
-    m_bufLen = m_buffer.size();
 }
 
 int Salsa20CryptoTransform::TransformBlock(std::span<const std::uint8_t> inputBuffer, int inputOffset, int inputCount,
@@ -180,72 +130,71 @@ std::vector<std::uint8_t> Salsa20CryptoTransform::TransformFinalBlock(std::span<
 
 void Salsa20CryptoTransform::Apply(std::uint8_t* data, std::size_t count) {
     CheckNotDisposed();
+    // Positions are unsigned 64-bit and never pass kMaxShift, so the position can neither wrap
+    // nor leave what `GetShift` reports; a peer cannot move us there, and nothing else gets close.
+    if (count > kMaxShift - m_shift) {
+        throw ArgumentOutOfRangeError("count", "The keystream position would pass its end.");
+    }
+    m_shift += count;
     // What is left of the computed keystream first.
     if (m_bufPos < m_bufLen) {
         const std::size_t n = std::min(count, m_bufLen - m_bufPos);
-        const std::uint8_t* k = m_buffer.data() + m_bufPos;
-        for (std::size_t i = 0; i < n; ++i) data[i] ^= k[i];
+        XorBytes(data, m_buffer.data() + m_bufPos, n);
         data += n;
         count -= n;
         m_bufPos += n;
-        m_shift += std::int64_t(n);
     }
     if (count == 0) return;
-    // Whole runs of blocks straight from the counter, several at once.
-#ifdef SALSA_HAVE_AVX2_PATH
-    if (count >= 8 * kBlockSize && HasAvx2()) {
+    // Whole runs of blocks straight from the counter, as many at once as the processor runs.
+    if (Salsa20Blocks::HasAvx2()) {
         while (count >= 8 * kBlockSize) {
-            Blocks8Avx2(m_state.data(), m_rounds, data);
+            Salsa20Blocks::Xor8(m_state.data(), m_rounds, data);
             SetCounter(Counter() + 8);
             data += 8 * kBlockSize;
             count -= 8 * kBlockSize;
-            m_shift += 8 * kBlockSize;
         }
-    }
-#endif
-    while (count >= 4 * kBlockSize) {
-        Blocks4(m_state.data(), m_rounds, data);
-        SetCounter(Counter() + 4);
-        data += 4 * kBlockSize;
-        count -= 4 * kBlockSize;
-        m_shift += 4 * kBlockSize;
+    } else {
+        while (count >= 4 * kBlockSize) {
+            Salsa20Blocks::Xor4(m_state.data(), m_rounds, data);
+            SetCounter(Counter() + 4);
+            data += 4 * kBlockSize;
+            count -= 4 * kBlockSize;
+        }
     }
     // The tail from a fresh buffer, whose rest serves the next call.
     if (count > 0) {
-        Refill();
-        for (std::size_t i = 0; i < count; ++i) data[i] ^= m_buffer[i];
+        Refill(count);
+        XorBytes(data, m_buffer.data(), count);
         m_bufPos = count;
-        m_shift += std::int64_t(count);
     }
 }
 
 void Salsa20CryptoTransform::Rehash(std::int64_t shift) {
     CheckNotDisposed();
     if (shift < 0) throw ArgumentOutOfRangeError("shift");
-    if (shift == m_shift) return;
+    const auto target = std::uint64_t(shift);
+    if (target == m_shift) return;
     // Inside the computed buffer: only the read position moves.
-    const std::int64_t bufferStart = m_shift - std::int64_t(m_bufPos);
-    if (m_bufLen > 0 && shift >= bufferStart && shift < bufferStart + std::int64_t(m_bufLen)) {
-        m_bufPos = std::size_t(shift - bufferStart);
-        m_shift = shift;
+    const std::uint64_t bufferStart = m_shift - m_bufPos;
+    if (m_bufLen > 0 && target >= bufferStart && target - bufferStart < m_bufLen) {
+        m_bufPos = std::size_t(target - bufferStart);
+        m_shift = target;
         return;
     }
-    SetCounter(std::uint64_t(shift) / kBlockSize);
+    SetCounter(target / kBlockSize);
     m_bufPos = 0;
     m_bufLen = 0;
-    if (shift % kBlockSize != 0) {
-        Refill();
-        m_bufPos = std::size_t(shift % kBlockSize);
+    if (target % kBlockSize != 0) {
+        Refill(kBlockSize);
+        m_bufPos = std::size_t(target % kBlockSize);
     }
-    m_shift = shift;
+    m_shift = target;
 }
 
 void Salsa20CryptoTransform::Dispose() noexcept {
-    // volatile stores so that wiping the key material is not optimised away.
-    volatile std::uint32_t* s = m_state.data();
-    for (std::size_t i = 0; i < m_state.size(); ++i) s[i] = 0;
-    volatile std::uint8_t* b = m_buffer.data();
-    for (std::size_t i = 0; i < m_buffer.size(); ++i) b[i] = 0;
+    // explicit_bzero: a wipe of the key material the optimiser may not drop.
+    ::explicit_bzero(m_state.data(), sizeof m_state);
+    ::explicit_bzero(m_buffer.data(), sizeof m_buffer);
     m_bufPos = 0;
     m_bufLen = 0;
     m_disposed = true;

@@ -7,10 +7,10 @@
 // a reconnected session resume both directions where the peer says they stand.
 //
 // Speed: keystream is computed several blocks at once in SIMD lanes (4 blocks, or 8 where AVX2 is
-// available, chosen at run time). Long buffers are XORed straight from the lanes; the tail of a
-// call is served from a 4-block keystream buffer that the next call goes on using, so a stream of
-// small records costs no more per byte than one long buffer. The position semantics do not depend
-// on the path taken.
+// available, chosen at run time; see `Salsa20Blocks`). Long buffers are XORed straight from the
+// lanes; the tail of a call is served from a keystream buffer of one wide call that the next call
+// goes on using, so a stream of small records costs no more per byte than one long buffer. The
+// position semantics do not depend on the path taken.
 
 #include <array>
 #include <cstddef>
@@ -43,14 +43,19 @@ public:
     [[nodiscard]] std::vector<std::uint8_t> TransformFinalBlock(std::span<const std::uint8_t> inputBuffer,
                                                                 int inputOffset, int inputCount);
 
-    /// Unchecked in-place XOR of a whole buffer: the codec's hot path.
+    /// In-place XOR of a whole buffer, with no argument checks: the codec's hot path. A count
+    /// that would move the position past `kMaxShift` throws `ArgumentOutOfRangeError` "count"
+    /// and changes nothing.
     void Apply(std::uint8_t* data, std::size_t count);
 
     /// The position: the number of the next keystream byte.
-    [[nodiscard]] std::int64_t GetShift() const noexcept { return m_shift; }
+    [[nodiscard]] std::int64_t GetShift() const noexcept { return std::int64_t(m_shift); }
 
-    /// Moves the position to `shift` (>= 0), forwards or backwards.
+    /// Moves the position to `shift` (0 to `kMaxShift`), forwards or backwards.
     void Rehash(std::int64_t shift);
+
+    /// The last position: the largest `GetShift` can report.
+    static constexpr std::uint64_t kMaxShift = std::uint64_t(INT64_MAX);
 
     /// Wipes the state; every later use throws `ObjectDisposedError`.
     void Dispose() noexcept;
@@ -62,22 +67,27 @@ public:
 
 private:
     void CheckNotDisposed() const;
-    void Refill();
+    /// Computes keystream ahead into the buffer, at least `needed` (<= its size) bytes.
+    void Refill(std::size_t needed);
     void SetCounter(std::uint64_t counter) noexcept;
     [[nodiscard]] std::uint64_t Counter() const noexcept;
 
     /// The Salsa20 input block: constants, key, nonce and the block counter in words 8 and 9.
     std::array<std::uint32_t, 16> m_state{};
-    static constexpr int kBufferBlocks = 4;
+    static constexpr int kBufferBlocks = 8;
     /// Keystream computed ahead: bytes [m_bufPos, m_bufLen) are those of positions m_shift onward.
-    alignas(32) std::array<std::uint8_t, kBufferBlocks * kBlockSize> m_buffer{};
+    /// Neither aligned nor zeroed on purpose: the kernels store unaligned, nothing reads past
+    /// m_bufLen, and a fresh transform for one record should cost no over-aligned allocation.
+    std::array<std::uint8_t, kBufferBlocks * kBlockSize> m_buffer;
     std::size_t m_bufPos = 0;
     std::size_t m_bufLen = 0;
     int m_rounds = 20;
-    /// Number of the next keystream byte. Invariant: when the buffer is used up, m_shift is a
-    /// multiple of 64 and the block counter is m_shift / 64; otherwise the counter points past
-    /// the buffer's last block.
-    std::int64_t m_shift = 0;
+    /// Whether the buffer was ever filled (the first fill is a single block).
+    bool m_refilled = false;
+    /// Number of the next keystream byte, at most kMaxShift. Invariant: when the buffer is used
+    /// up, m_shift is a multiple of 64 and the block counter is m_shift / 64; otherwise the
+    /// counter points past the buffer's last block.
+    std::uint64_t m_shift = 0;
     bool m_disposed = false;
 };
 

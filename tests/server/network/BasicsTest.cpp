@@ -45,9 +45,13 @@ TEST(NetworkLog, CountsMessagesAndTheirSerializedSizes) {
     log.OnSent(v);
     log.OnReceive(MsgNetwork::PeerPong());
     EXPECT_EQ(log.SentPackets, 2);
-    EXPECT_EQ(log.SentBytes, std::int32_t(ping.ByteSizeLong() + v.ByteSizeLong()));
+    EXPECT_EQ(log.SentBytes, std::int64_t(ping.ByteSizeLong() + v.ByteSizeLong()));
     EXPECT_EQ(log.ReceivedPackets, 1);
     EXPECT_EQ(log.ReceivedBytes, 0);
+    // A long session passes 2 GiB without wrapping.
+    log.SentBytes = 0x7FFFFFFF;
+    log.OnSent(v);
+    EXPECT_EQ(log.SentBytes, 0x7FFFFFFFLL + std::int64_t(v.ByteSizeLong()));
 }
 
 TEST(RsaPublicKey, EncryptsTheHandshakePayloadForThePrivateKey) {

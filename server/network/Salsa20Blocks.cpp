@@ -1,0 +1,236 @@
+#include "server/network/Salsa20Blocks.h"
+
+#include <bit>
+#include <cstring>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define SALSA_X86 1
+#endif
+
+namespace BrisenKovald::Network::Salsa20Blocks {
+namespace {
+
+// Lanes are blocks: word i of block j is lane j of vector i ("column" layout), so a round is the
+// scalar round written once over vectors, with no shuffles; the blocks are transposed back into
+// byte order once, at the end.
+typedef std::uint32_t Lanes4 __attribute__((vector_size(16)));
+typedef std::uint32_t Lanes8 __attribute__((vector_size(32)));
+
+// Keeps the compiler from regrouping the XORs around it: `v` is taken as it stands here.
+#if defined(__GNUC__)
+#define SALSA_PIN(v) __asm__("" : "+x"(v))
+#else
+#define SALSA_PIN(v) ((void)0)
+#endif
+
+// One step of a quarter-round: a ^= (b + c) <<< k. The rotation is two shifts XORed into `a` one
+// at a time (their bits do not overlap), so that besides the sixteen state vectors only the sum
+// and one shifted copy are ever live: regrouped as a ^ (l ^ r), the step needs one register more.
+#define SALSA_STEP(a, b, c, k)                \
+    do {                                      \
+        const auto t_ = (b) + (c);            \
+        (a) ^= t_ << (k);                     \
+        SALSA_PIN(a);                         \
+        (a) ^= t_ >> (32 - (k));              \
+    } while (false)
+// The same on plain words, where the processor rotates in one instruction.
+#define SALSA_STEP1(a, b, c, k)                              \
+    do {                                                     \
+        (a) ^= std::rotl(std::uint32_t((b) + (c)), (k));     \
+    } while (false)
+
+// The double round, with the four independent quarter-rounds of each half interleaved step by
+// step so that four chains are in flight at once.
+#define SALSA_DOUBLE_ROUND(x, SALSA_STEP)                                                                        \
+    do {                                                                                               \
+        SALSA_STEP(x[4], x[0], x[12], 7); SALSA_STEP(x[9], x[5], x[1], 7);                            \
+        SALSA_STEP(x[14], x[10], x[6], 7); SALSA_STEP(x[3], x[15], x[11], 7);                         \
+        SALSA_STEP(x[8], x[4], x[0], 9); SALSA_STEP(x[13], x[9], x[5], 9);                            \
+        SALSA_STEP(x[2], x[14], x[10], 9); SALSA_STEP(x[7], x[3], x[15], 9);                          \
+        SALSA_STEP(x[12], x[8], x[4], 13); SALSA_STEP(x[1], x[13], x[9], 13);                         \
+        SALSA_STEP(x[6], x[2], x[14], 13); SALSA_STEP(x[11], x[7], x[3], 13);                         \
+        SALSA_STEP(x[0], x[12], x[8], 18); SALSA_STEP(x[5], x[1], x[13], 18);                         \
+        SALSA_STEP(x[10], x[6], x[2], 18); SALSA_STEP(x[15], x[11], x[7], 18);                        \
+        SALSA_STEP(x[1], x[0], x[3], 7); SALSA_STEP(x[6], x[5], x[4], 7);                             \
+        SALSA_STEP(x[11], x[10], x[9], 7); SALSA_STEP(x[12], x[15], x[14], 7);                        \
+        SALSA_STEP(x[2], x[1], x[0], 9); SALSA_STEP(x[7], x[6], x[5], 9);                             \
+        SALSA_STEP(x[8], x[11], x[10], 9); SALSA_STEP(x[13], x[12], x[15], 9);                        \
+        SALSA_STEP(x[3], x[2], x[1], 13); SALSA_STEP(x[4], x[7], x[6], 13);                           \
+        SALSA_STEP(x[9], x[8], x[11], 13); SALSA_STEP(x[14], x[13], x[12], 13);                       \
+        SALSA_STEP(x[0], x[3], x[2], 18); SALSA_STEP(x[5], x[4], x[7], 18);                           \
+        SALSA_STEP(x[10], x[9], x[8], 18); SALSA_STEP(x[15], x[14], x[13], 18);                       \
+    } while (false)
+
+/// The block counters of the W lanes (low words, high words), carrying into the high word.
+template <typename V, int W>
+[[gnu::always_inline]] inline void CounterLanes(const std::uint32_t* in, V& low, V& high) noexcept {
+    V step;
+    for (int j = 0; j < W; ++j) step[j] = std::uint32_t(j);
+    low = step + in[8];
+    // A lane whose low word wrapped is below the first lane's: -1 in that lane, so subtracting
+    // adds the carry.
+    high = (V{} + in[9]) - (V)(low < (V{} + in[8]));
+}
+
+/// W blocks through every round, the input added back: x[i] lane j is word i of block j.
+template <typename V, int W>
+[[gnu::always_inline]] inline void Rounds(const std::uint32_t* in, int rounds, V (&x)[16]) noexcept {
+    for (int i = 0; i < 16; ++i) x[i] = V{} + in[i];
+    CounterLanes<V, W>(in, x[8], x[9]);
+    for (int r = 0; r < rounds; r += 2) SALSA_DOUBLE_ROUND(x, SALSA_STEP);
+    // The input again, rebuilt from memory rather than kept: keeping it would double the live
+    // vectors through the rounds.
+    for (int i = 0; i < 16; ++i) {
+        if (i != 8 && i != 9) x[i] += in[i];
+    }
+    V low, high;
+    CounterLanes<V, W>(in, low, high);
+    x[8] += low;
+    x[9] += high;
+}
+
+/// Portable store: lane by lane through memory (hosts without the x86 paths below).
+template <typename V, int W, bool Xor>
+[[gnu::always_inline]] inline void StoreLanes(const V (&x)[16], std::uint8_t* data) noexcept {
+    alignas(32) std::uint32_t words[16][W];
+    for (int i = 0; i < 16; ++i) std::memcpy(words[i], &x[i], sizeof x[i]);
+    for (int j = 0; j < W; ++j) {
+        std::uint8_t* block = data + kBlockSize * std::size_t(j);
+        for (int i = 0; i < 16; ++i) {
+            std::uint32_t k = words[i][j];
+            // The keystream is little-endian; a big-endian host swaps here.
+            if constexpr (std::endian::native == std::endian::big) k = __builtin_bswap32(k);
+            std::uint32_t d = 0;
+            if constexpr (Xor) std::memcpy(&d, block + 4 * i, 4);
+            d ^= k;
+            std::memcpy(block + 4 * i, &d, 4);
+        }
+    }
+}
+
+#ifdef SALSA_X86
+/// x86: 4x4 transposes of words in SSE2 registers, whole 16-byte loads and stores.
+template <bool Xor>
+[[gnu::always_inline]] inline void Put16(std::uint8_t* p, __m128i v) noexcept {
+    if constexpr (Xor) v = _mm_xor_si128(v, _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
+}
+
+template <bool Xor>
+[[gnu::always_inline]] inline void Store4(const Lanes4 (&x)[16], std::uint8_t* data) noexcept {
+    for (int g = 0; g < 4; ++g) {
+        const __m128i a0 = (__m128i)x[4 * g], a1 = (__m128i)x[4 * g + 1];
+        const __m128i a2 = (__m128i)x[4 * g + 2], a3 = (__m128i)x[4 * g + 3];
+        const __m128i t0 = _mm_unpacklo_epi32(a0, a1), t1 = _mm_unpackhi_epi32(a0, a1);
+        const __m128i t2 = _mm_unpacklo_epi32(a2, a3), t3 = _mm_unpackhi_epi32(a2, a3);
+        std::uint8_t* p = data + 16 * g;
+        Put16<Xor>(p, _mm_unpacklo_epi64(t0, t2));
+        Put16<Xor>(p + 64, _mm_unpackhi_epi64(t0, t2));
+        Put16<Xor>(p + 128, _mm_unpacklo_epi64(t1, t3));
+        Put16<Xor>(p + 192, _mm_unpackhi_epi64(t1, t3));
+    }
+}
+#endif
+
+template <bool Xor>
+void Blocks1(const std::uint32_t* in, int rounds, std::uint8_t* data) noexcept {
+    std::uint32_t x[16];
+    std::memcpy(x, in, sizeof x);
+    for (int r = 0; r < rounds; r += 2) SALSA_DOUBLE_ROUND(x, SALSA_STEP1);
+    for (int i = 0; i < 16; ++i) {
+        std::uint32_t k = x[i] + in[i];
+        if constexpr (std::endian::native == std::endian::big) k = __builtin_bswap32(k);
+        std::uint32_t d = 0;
+        if constexpr (Xor) std::memcpy(&d, data + 4 * i, 4);
+        d ^= k;
+        std::memcpy(data + 4 * i, &d, 4);
+    }
+}
+
+template <bool Xor>
+void Blocks4(const std::uint32_t* in, int rounds, std::uint8_t* data) noexcept {
+    Lanes4 x[16];
+    Rounds<Lanes4, 4>(in, rounds, x);
+#ifdef SALSA_X86
+    Store4<Xor>(x, data);
+#else
+    StoreLanes<Lanes4, 4, Xor>(x, data);
+#endif
+}
+
+#ifdef SALSA_X86
+#define SALSA_AVX2 __attribute__((target("avx2")))
+
+template <bool Xor>
+SALSA_AVX2 [[gnu::always_inline]] inline void Put32(std::uint8_t* p, __m256i v) noexcept {
+    if constexpr (Xor) v = _mm256_xor_si256(v, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v);
+}
+
+/// Eight words of all eight blocks (x[first] .. x[first + 7]) transposed into the 32 bytes they
+/// fill in each block: three shuffle stages, then one whole-vector store per block.
+template <bool Xor>
+SALSA_AVX2 [[gnu::always_inline]] inline void Store8Half(const Lanes8* x, std::uint8_t* data) noexcept {
+    const __m256i a0 = (__m256i)x[0], a1 = (__m256i)x[1], a2 = (__m256i)x[2], a3 = (__m256i)x[3];
+    const __m256i a4 = (__m256i)x[4], a5 = (__m256i)x[5], a6 = (__m256i)x[6], a7 = (__m256i)x[7];
+    const __m256i t0 = _mm256_unpacklo_epi32(a0, a1), t1 = _mm256_unpackhi_epi32(a0, a1);
+    const __m256i t2 = _mm256_unpacklo_epi32(a2, a3), t3 = _mm256_unpackhi_epi32(a2, a3);
+    const __m256i t4 = _mm256_unpacklo_epi32(a4, a5), t5 = _mm256_unpackhi_epi32(a4, a5);
+    const __m256i t6 = _mm256_unpacklo_epi32(a6, a7), t7 = _mm256_unpackhi_epi32(a6, a7);
+    // u_k: words 0-3 (u0-u3) or 4-7 (u4-u7) of block k in the low half, of block k + 4 in the high.
+    const __m256i u0 = _mm256_unpacklo_epi64(t0, t2), u1 = _mm256_unpackhi_epi64(t0, t2);
+    const __m256i u2 = _mm256_unpacklo_epi64(t1, t3), u3 = _mm256_unpackhi_epi64(t1, t3);
+    const __m256i u4 = _mm256_unpacklo_epi64(t4, t6), u5 = _mm256_unpackhi_epi64(t4, t6);
+    const __m256i u6 = _mm256_unpacklo_epi64(t5, t7), u7 = _mm256_unpackhi_epi64(t5, t7);
+    Put32<Xor>(data + 0 * kBlockSize, _mm256_permute2x128_si256(u0, u4, 0x20));
+    Put32<Xor>(data + 1 * kBlockSize, _mm256_permute2x128_si256(u1, u5, 0x20));
+    Put32<Xor>(data + 2 * kBlockSize, _mm256_permute2x128_si256(u2, u6, 0x20));
+    Put32<Xor>(data + 3 * kBlockSize, _mm256_permute2x128_si256(u3, u7, 0x20));
+    Put32<Xor>(data + 4 * kBlockSize, _mm256_permute2x128_si256(u0, u4, 0x31));
+    Put32<Xor>(data + 5 * kBlockSize, _mm256_permute2x128_si256(u1, u5, 0x31));
+    Put32<Xor>(data + 6 * kBlockSize, _mm256_permute2x128_si256(u2, u6, 0x31));
+    Put32<Xor>(data + 7 * kBlockSize, _mm256_permute2x128_si256(u3, u7, 0x31));
+}
+
+template <bool Xor>
+SALSA_AVX2 void Blocks8(const std::uint32_t* in, int rounds, std::uint8_t* data) noexcept {
+    Lanes8 x[16];
+    Rounds<Lanes8, 8>(in, rounds, x);
+    Store8Half<Xor>(x, data);
+    Store8Half<Xor>(x + 8, data + 32);
+}
+#endif
+
+}  // namespace
+
+void Xor1(const std::uint32_t* input, int rounds, std::uint8_t* data) noexcept { Blocks1<true>(input, rounds, data); }
+void Fill1(const std::uint32_t* input, int rounds, std::uint8_t* out) noexcept { Blocks1<false>(input, rounds, out); }
+void Xor4(const std::uint32_t* input, int rounds, std::uint8_t* data) noexcept { Blocks4<true>(input, rounds, data); }
+void Fill4(const std::uint32_t* input, int rounds, std::uint8_t* out) noexcept { Blocks4<false>(input, rounds, out); }
+
+#ifdef SALSA_X86
+bool HasAvx2() noexcept {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+void Xor8(const std::uint32_t* input, int rounds, std::uint8_t* data) noexcept { Blocks8<true>(input, rounds, data); }
+void Fill8(const std::uint32_t* input, int rounds, std::uint8_t* out) noexcept { Blocks8<false>(input, rounds, out); }
+#else
+bool HasAvx2() noexcept { return false; }
+void Xor8(const std::uint32_t* input, int rounds, std::uint8_t* data) noexcept {
+    Xor4(input, rounds, data);
+    std::uint32_t next[16];
+    std::memcpy(next, input, sizeof next);
+    const std::uint64_t counter = (std::uint64_t(input[8]) | (std::uint64_t(input[9]) << 32)) + 4;
+    next[8] = std::uint32_t(counter);
+    next[9] = std::uint32_t(counter >> 32);
+    Xor4(next, rounds, data + 4 * kBlockSize);
+}
+void Fill8(const std::uint32_t* input, int rounds, std::uint8_t* out) noexcept {
+    std::memset(out, 0, 8 * kBlockSize);
+    Xor8(input, rounds, out);
+}
+#endif
+
+}  // namespace BrisenKovald::Network::Salsa20Blocks
