@@ -395,9 +395,12 @@ bool SessionCodec::receiveReconnect() {
         m_state = State::ERROR;
         return true;
     }
+    // The position is the server's word: one that leaves no room for a maximal record after the
+    // answer would run the keystream off its end, so it is a declined reconnect, not a resync.
     constexpr std::uint64_t kSkip = gRSASize - kMagicSize;
-    if (head.shift() > std::uint64_t(std::numeric_limits<std::int64_t>::max()) - kSkip) {
-        Logger.Error("[SessionCodec] [receiveReconnect] Wrong magic");
+    constexpr std::uint64_t kRoom = kSkip + kHeaderSize + kMaxBodyLength;
+    if (head.shift() > Salsa20CryptoTransform::kMaxShift - kRoom) {
+        Logger.Error(Engine::Format("[SessionCodec] [receiveReconnect] Shift {0} out of range", head.shift()));
         m_state = State::ERROR;
         return true;
     }

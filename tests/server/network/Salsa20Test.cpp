@@ -11,6 +11,7 @@
 
 #include "server/network/NetworkErrors.h"
 #include "server/network/Salsa20.h"
+#include "server/network/Salsa20Blocks.h"
 
 using namespace BrisenKovald::Network;
 
@@ -67,6 +68,56 @@ TEST(Salsa20CryptoTransform, MatchesLibsodiumForTwelveAndTwentyRounds) {
     }
 }
 
+// Every kernel by itself (the transform only takes the widest the processor runs), at counters
+// that carry into the high word inside a call, for 12 rounds (against the start of libsodium's
+// Salsa20/12 stream) and 20 rounds (against its Salsa20/20 from any counter).
+TEST(Salsa20Blocks, EveryKernelMatchesLibsodiumAtManyCounters) {
+    ASSERT_GE(sodium_init(), 0);
+    const auto key = Pattern(32, 20);
+    const auto iv = Pattern(8, 21);
+    auto input = [&](std::uint64_t counter) {
+        // The input block as the transform builds it ("expand 32-byte k", key, nonce, counter).
+        std::array<std::uint32_t, 16> in{};
+        auto word = [](const std::uint8_t* p) {
+            return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
+        };
+        const auto* sigma = reinterpret_cast<const std::uint8_t*>("expand 32-byte k");
+        in[0] = word(sigma), in[5] = word(sigma + 4), in[10] = word(sigma + 8), in[15] = word(sigma + 12);
+        for (int i = 0; i < 4; ++i) in[1 + i] = word(key.data() + 4 * i), in[11 + i] = word(key.data() + 16 + 4 * i);
+        in[6] = word(iv.data()), in[7] = word(iv.data() + 4);
+        in[8] = std::uint32_t(counter), in[9] = std::uint32_t(counter >> 32);
+        return in;
+    };
+    struct Kernel {
+        const char* name;
+        std::size_t blocks;
+        void (*xorFn)(const std::uint32_t*, int, std::uint8_t*) noexcept;
+        void (*fillFn)(const std::uint32_t*, int, std::uint8_t*) noexcept;
+    };
+    std::vector<Kernel> kernels = {{"1 block", 1, Salsa20Blocks::Xor1, Salsa20Blocks::Fill1},
+                                   {"4 lanes", 4, Salsa20Blocks::Xor4, Salsa20Blocks::Fill4}};
+    if (Salsa20Blocks::HasAvx2()) kernels.push_back({"8 lanes", 8, Salsa20Blocks::Xor8, Salsa20Blocks::Fill8});
+    std::vector<std::uint8_t> stream12(64 * 64);
+    crypto_stream_salsa2012(stream12.data(), stream12.size(), iv.data(), key.data());
+    const auto data = Pattern(8 * 64, 22);
+    for (const auto& k : kernels) {
+        SCOPED_TRACE(k.name);
+        const std::size_t n = k.blocks * 64;
+        for (std::uint64_t counter : {0ull, 1ull, 5ull, 40ull}) {
+            std::vector<std::uint8_t> got(n);
+            k.fillFn(input(counter).data(), 12, got.data());
+            ASSERT_TRUE(std::equal(got.begin(), got.end(), stream12.begin() + std::ptrdiff_t(counter * 64))) << counter;
+        }
+        for (std::uint64_t counter : {0ull, 3ull, 0xFFFFFFFFull - 2, 0xFFFFFFFFull, 0x123456789ull, ~0ull - 8}) {
+            std::vector<std::uint8_t> got(data.begin(), data.begin() + std::ptrdiff_t(n));
+            std::vector<std::uint8_t> expected(n);
+            crypto_stream_salsa20_xor_ic(expected.data(), got.data(), n, iv.data(), counter, key.data());
+            k.xorFn(input(counter).data(), 20, got.data());
+            ASSERT_EQ(got, expected) << counter;
+        }
+    }
+}
+
 TEST(Salsa20CryptoTransform, PiecesOfAnySizeGiveTheSameBytesAsOneCall) {
     const auto key = Pattern(32, 3);
     const auto iv = Pattern(8, 4);
@@ -107,6 +158,23 @@ TEST(Salsa20CryptoTransform, RehashLandsOnThePublishedKeystreamAtManyOffsets) {
         const auto got = Keystream(*t, len);
         ASSERT_TRUE(std::equal(got.begin(), got.end(), reference.begin() + p)) << "offset " << p << " length " << len;
     }
+}
+
+TEST(Salsa20CryptoTransform, ThePositionStopsAtItsLastValueUnchanged) {
+    const auto key = Pattern(32, 12);
+    const auto iv = Pattern(8, 13);
+    auto t = Make(key, iv, 12);
+    constexpr auto kLast = std::int64_t(Salsa20CryptoTransform::kMaxShift);
+    t->Rehash(kLast - 10);
+    std::vector<std::uint8_t> bytes(11, 0);
+    EXPECT_THROW(t->Apply(bytes.data(), bytes.size()), ArgumentOutOfRangeError);
+    EXPECT_EQ(t->GetShift(), kLast - 10);
+    EXPECT_EQ(bytes, std::vector<std::uint8_t>(11, 0));
+    t->Apply(bytes.data(), 10);
+    EXPECT_EQ(t->GetShift(), kLast);
+    EXPECT_THROW(t->Apply(bytes.data(), 1), ArgumentOutOfRangeError);
+    t->Apply(bytes.data(), 0);
+    EXPECT_EQ(t->GetShift(), kLast);
 }
 
 TEST(Salsa20CryptoTransform, RehashToTheCurrentPositionChangesNothing) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <random>
 #include <string>
 #include <vector>
@@ -287,17 +289,24 @@ TEST_F(SessionCodecFixture, ReconnectAnswersAreCheckedBeforeResuming) {
         return a;
     };
     const std::uint32_t magic = TestSettings().reconnectMagic;
+    // The highest shift that still leaves room for a maximal record (header and body) after the
+    // 233 skipped bytes of the answer, below the last keystream position.
+    constexpr std::uint64_t kLast = 0x7FFFFFFFFFFFFFFFull;
+    constexpr std::uint64_t kHighest = kLast - 233 - 15 - SessionCodec::kMaxBodyLength;
     struct Case {
         const char* name;
         std::vector<std::uint8_t> bytes;
-        bool ok;
+        std::optional<std::uint64_t> inShift;  ///< empty: declined
     };
     const std::vector<Case> cases = {
-        {"declined", std::vector<std::uint8_t>(256, 0), false},
-        {"wrong magic", answer(magic ^ 1u, 42, 0), false},
-        {"wrong session", answer(magic, 43, 0), false},
-        {"shift overflows", answer(magic, 42, ~0ull), false},
-        {"accepted", answer(magic, 42, 1000), true},
+        {"declined", std::vector<std::uint8_t>(256, 0), {}},
+        {"wrong magic", answer(magic ^ 1u, 42, 0), {}},
+        {"wrong session", answer(magic, 43, 0), {}},
+        {"shift overflows", answer(magic, 42, ~0ull), {}},
+        {"shift at the last position less the skip", answer(magic, 42, kLast - 233), {}},
+        {"shift without room for a maximal record", answer(magic, 42, kHighest + 1), {}},
+        {"shift with room for a maximal record", answer(magic, 42, kHighest), kHighest + 233},
+        {"accepted", answer(magic, 42, 1000), 1000 + 233},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -309,9 +318,9 @@ TEST_F(SessionCodecFixture, ReconnectAnswersAreCheckedBeforeResuming) {
         EXPECT_FALSE(client->receiveReconnect());
         client->pushData(c.bytes.data() + 200, 56);
         EXPECT_TRUE(client->receiveReconnect());
-        EXPECT_EQ(client->isOK(), c.ok);
-        if (c.ok) {
-            EXPECT_EQ(client->InShift(), 1000 + 233);
+        EXPECT_EQ(client->isOK(), c.inShift.has_value());
+        if (c.inShift) {
+            EXPECT_EQ(std::uint64_t(client->InShift()), *c.inShift);
         }
     }
 }
