@@ -1,11 +1,19 @@
-// Applying item lists through the server facade: time per item and heap allocations per item.
+// Applying item lists through the server facade: time per item and heap allocations per item, at
+// 1,000, 10,000 and 100,000 records, beside protobuf's parse of the same list (the floor), with
+// the log's echo off and echoed to /dev/null.
 //
 // The facade runs over a scripted link that hands it one prepared message per tick, so only the
-// facade's work is timed: store lookups, record replacement, events and log lines (echo off).
+// facade's work is timed: store lookups, record replacement, events and log lines. Building the
+// list and freeing it and the events afterwards happen outside the timed region.
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <memory>
 #include <new>
 #include <string>
@@ -43,7 +51,6 @@ using namespace BrisenKovald::Server;
 namespace Items = com::brisenkovald::core::protocol::MsgItems;
 namespace ItemsDesc = com::brisenkovald::core::protocol::MsgItemsDesc;
 
-constexpr int kItems = 10000;
 constexpr std::int32_t kType = 3;  // energy
 
 // Establishes at the first tick, then delivers whatever message it was given, once.
@@ -86,7 +93,7 @@ Items::ItemList MakeList(int count, std::int32_t num1) {
 }
 
 struct Fixture {
-    Fixture() {
+    explicit Fixture(int items) {
         Engine::Log::SetEcho(false);
         auto linkOwner = std::make_unique<ScriptedLink>();
         link = linkOwner.get();
@@ -98,7 +105,7 @@ struct Fixture {
         desc->set_item_class(static_cast<std::int32_t>(BrisenKovald::Enums::ItemClass::energy));
         link->next = descriptors;
         server->Tick({});
-        events.reserve(3 * kItems);
+        events.reserve(3 * std::size_t(items));
     }
 
     void Apply(std::shared_ptr<google::protobuf::Message> message) {
@@ -112,24 +119,82 @@ struct Fixture {
     std::vector<IServerEvent> events;
 };
 
-void Report(benchmark::State& state, std::uint64_t allocations) {
-    state.SetItemsProcessed(state.iterations() * kItems);
+void Report(benchmark::State& state, std::int64_t items, std::uint64_t allocations) {
+    state.SetItemsProcessed(state.iterations() * items);
     // Seconds per item (shown as n or u): the inverse of the item rate.
     state.counters["time_per_item"] = benchmark::Counter(
-        kItems, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+        double(items), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["allocs_per_item"] = benchmark::Counter(
-        static_cast<double>(allocations) / static_cast<double>(state.iterations() * kItems));
+        static_cast<double>(allocations) / static_cast<double>(state.iterations() * items));
 }
 
-// 10,000 updates of stored items, each record replacing the stored one.
+// The floor: protobuf's parse of the same item list the update rows apply, as the codec does it
+// for every received list. Nothing can apply a list faster than it can be read.
+void BM_ParseItemListFloor(benchmark::State& state) {
+    const int count = int(state.range(0));
+    const std::string bytes = MakeList(count, 1).SerializeAsString();
+    std::uint64_t allocations = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto list = std::make_unique<Items::ItemList>();
+        const std::uint64_t before = g_allocations.load(std::memory_order_relaxed);
+        state.ResumeTiming();
+
+        list->ParseFromString(bytes);
+        benchmark::DoNotOptimize(list.get());
+
+        state.PauseTiming();
+        allocations += g_allocations.load(std::memory_order_relaxed) - before;
+        list.reset();  // teardown is not the parse
+        state.ResumeTiming();
+    }
+    Report(state, count, allocations);
+}
+BENCHMARK(BM_ParseItemListFloor)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+/// Stdout and stderr to /dev/null while it lives: the log echoed as the client runs it, but with
+/// no terminal's own cost in the figure.
+class EchoToDevNull {
+public:
+    EchoToDevNull() {
+        std::fflush(nullptr);
+        m_null = ::open("/dev/null", O_WRONLY);
+        m_out = ::dup(1);
+        m_err = ::dup(2);
+        ::dup2(m_null, 1);
+        ::dup2(m_null, 2);
+        Engine::Log::SetEcho(true);
+    }
+    ~EchoToDevNull() {
+        Engine::Log::SetEcho(false);
+        std::fflush(nullptr);
+        ::dup2(m_out, 1);
+        ::dup2(m_err, 2);
+        ::close(m_out);
+        ::close(m_err);
+        ::close(m_null);
+    }
+    EchoToDevNull(const EchoToDevNull&) = delete;
+    EchoToDevNull& operator=(const EchoToDevNull&) = delete;
+
+private:
+    int m_null = -1, m_out = -1, m_err = -1;
+};
+
+// Updates of stored items, each record replacing the stored one: range(0) records, into a store
+// of as many items; range(1) = 1 echoes the log to /dev/null.
 void BM_ApplyItemListUpdates(benchmark::State& state) {
-    Fixture fixture;
-    fixture.Apply(std::make_shared<Items::ItemList>(MakeList(kItems, 0)));  // create them first
+    const int count = int(state.range(0));
+    Fixture fixture(count);
+    fixture.Apply(std::make_shared<Items::ItemList>(MakeList(count, 0)));  // create them first
+    std::optional<EchoToDevNull> echo;
+    if (state.range(1) != 0) echo.emplace();
     std::uint64_t allocations = 0;
     std::int32_t round = 1;
     for (auto _ : state) {
         state.PauseTiming();
-        auto list = std::make_shared<Items::ItemList>(MakeList(kItems, round++));
+        auto list = std::make_shared<Items::ItemList>(MakeList(count, round++));
+        std::shared_ptr<google::protobuf::Message> keep = list;  // freed below, outside the timing
         fixture.events.clear();
         const std::uint64_t before = g_allocations.load(std::memory_order_relaxed);
         state.ResumeTiming();
@@ -138,33 +203,46 @@ void BM_ApplyItemListUpdates(benchmark::State& state) {
 
         state.PauseTiming();
         allocations += g_allocations.load(std::memory_order_relaxed) - before;
+        keep.reset();
+        fixture.events.clear();
         state.ResumeTiming();
     }
-    Report(state, allocations);
+    echo.reset();
+    Report(state, count, allocations);
 }
-BENCHMARK(BM_ApplyItemListUpdates)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ApplyItemListUpdates)
+    ->ArgNames({"items", "echo"})
+    ->Args({1000, 0})
+    ->Args({10000, 0})
+    ->Args({100000, 0})
+    ->Args({10000, 1})
+    ->Args({100000, 1})
+    ->Unit(benchmark::kMillisecond);
 
-// The initial list of 10,000 new items into an empty store.
+// The initial list of range(0) new items into an empty store; the facade's teardown is not timed.
 void BM_ApplyInitialListCreations(benchmark::State& state) {
+    const int count = int(state.range(0));
     std::uint64_t allocations = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        Fixture fixture;
+        auto fixture = std::make_unique<Fixture>(count);
         auto initial = std::make_shared<Items::Initial>();
-        *initial->mutable_items() = MakeList(kItems, 0);
+        *initial->mutable_items() = MakeList(count, 0);
+        std::shared_ptr<google::protobuf::Message> keep = initial;
         const std::uint64_t before = g_allocations.load(std::memory_order_relaxed);
         state.ResumeTiming();
 
-        fixture.Apply(std::move(initial));
+        fixture->Apply(std::move(initial));
 
         state.PauseTiming();
         allocations += g_allocations.load(std::memory_order_relaxed) - before;
-        fixture.server.reset();
+        keep.reset();
+        fixture.reset();
         state.ResumeTiming();
     }
-    Report(state, allocations);
+    Report(state, count, allocations);
 }
-BENCHMARK(BM_ApplyInitialListCreations)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ApplyInitialListCreations)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

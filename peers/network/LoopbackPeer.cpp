@@ -62,6 +62,10 @@ void LoopbackPeer::Poll() {
     Accept();
     if (m_fd < 0 || stalled) return;
     if (!ReadClient()) return;
+    if (m_ignoring) {
+        m_in.clear();
+        return;
+    }
     if (!m_haveBlock) HandleBlock();
     if (m_fd >= 0 && m_haveBlock) Decode();
     if (m_fd >= 0) WriteClient();
@@ -85,6 +89,7 @@ void LoopbackPeer::CloseClient(bool reset) {
     ::close(m_fd);
     m_fd = -1;
     m_haveBlock = false;
+    m_ignoring = false;
     m_in.clear();
     m_out.clear();
     m_outPos = 0;
@@ -117,6 +122,17 @@ void LoopbackPeer::HandleBlock() {
     MsgNetwork::SessionMagic head;
     const bool looksLikeHead = block[0] == 0x0D && block[5] == 0x11 && block[14] == 0x19 &&
                                head.ParseFromArray(block.data(), kHead) && head.magic() == m_settings.reconnectMagic;
+    const BlockReply reply = looksLikeHead ? reconnectReply : handshakeReply;
+    if (reply != BlockReply::Answer) {
+        ++(looksLikeHead ? reconnects : handshakes);
+        if (reply == BlockReply::Close) {
+            CloseClient(false);
+        } else {
+            m_ignoring = true;
+            m_in.clear();
+        }
+        return;
+    }
     if (looksLikeHead) {
         HandleReconnect(block.data());
     } else {

@@ -2,7 +2,8 @@
 // The server's side of the game session, on 127.0.0.1 only: it decrypts the client's handshake
 // with its own key pair, confirms the session, echoes or scripts messages, answers pings, accepts
 // or declines reconnects, and can misbehave on purpose (drop the socket at a chosen byte, read
-// slowly, deliver one byte per write, coalesce records, stall, send garbage).
+// slowly, deliver one byte per write, coalesce records, stall, send garbage, leave a handshake or
+// reconnect block unanswered or close on it).
 //
 // It uses the client's own codec and cipher from the server's side (`SessionCodec::ForServer`).
 // Nothing runs on its own: `Poll()` does one non-blocking step (accept, read, decode, answer,
@@ -30,6 +31,13 @@ public:
         Decline,       ///< answer 256 zero bytes
         WrongMagic,    ///< answer a head with another reconnect constant
         WrongSession,  ///< answer a head naming another session
+    };
+
+    /// What the peer does with a handshake or reconnect block once it has all 256 bytes.
+    enum class BlockReply {
+        Answer,  ///< answer it (as `handshakeResult`, `answerHandshake` and `reconnectPolicy` say)
+        Silent,  ///< never answer: keep the socket and ignore whatever else arrives on it
+        Close,   ///< close the socket (orderly) without answering
     };
 
     using MessagePtr = SessionCodec::MessagePtr;
@@ -66,6 +74,8 @@ public:
     std::int32_t handshakeResult = 128;  ///< SessionHandshakeOut.result to answer
     bool answerHandshake = true;         ///< false: send some other message first instead
     ReconnectPolicy reconnectPolicy = ReconnectPolicy::Accept;
+    BlockReply handshakeReply = BlockReply::Answer;
+    BlockReply reconnectReply = BlockReply::Answer;
 
     // ---- Observations ----------------------------------------------------------------------------
     std::vector<MessagePtr> received;          ///< game messages, in arrival order
@@ -73,7 +83,7 @@ public:
     std::vector<std::int64_t> pingsReceived;   ///< idx of each PeerPing
     std::vector<std::int64_t> pongsReceived;   ///< idx of each PeerPong
     int duplicates = 0;                        ///< packets dropped as already received
-    int handshakes = 0;
+    int handshakes = 0;                        ///< handshake blocks received (any reply)
     int reconnects = 0;                        ///< reconnect blocks received (any outcome)
     int protocolErrors = 0;                    ///< client streams that failed to decode
 
@@ -105,6 +115,7 @@ private:
     std::uint16_t m_port = 0;
     int m_fd = -1;
     bool m_haveBlock = false;  ///< the first 256 bytes of the current socket were handled
+    bool m_ignoring = false;   ///< a block was left unanswered (`BlockReply::Silent`)
     std::vector<std::uint8_t> m_in;
     std::vector<std::uint8_t> m_out;
     std::size_t m_outPos = 0;

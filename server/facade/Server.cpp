@@ -126,10 +126,7 @@ bool Server::TryGetNullItem(std::int32_t itemType, std::optional<NullItem>& valu
     return true;
 }
 
-const Item* Server::FindItemOrNull(std::int32_t itemId) const {
-    const auto it = m_items.find(itemId);
-    return it == m_items.end() ? nullptr : it->second.get();
-}
+const Item* Server::FindItemOrNull(std::int32_t itemId) const { return m_items.FindOrNull(itemId); }
 
 // Commands
 
@@ -252,8 +249,8 @@ void Server::OnDisconnect() {
     m_connectionStatus = ConnectionStatus::Disconnected;
     // A failed or cancelled first connect had nothing to take down.
     if (oldStatus != ConnectionStatus::Connected) return;
-    for (const auto& [id, item] : m_items) m_eventBuffer.emplace_back(ServerEvent_ItemRemove{id});
-    m_items.clear();
+    m_items.ForEach([this](const std::shared_ptr<Item>& item) { m_eventBuffer.emplace_back(ServerEvent_ItemRemove{item->Id()}); });
+    m_items.Clear();
     m_itemDescriptors.clear();
     m_eventBuffer.emplace_back(ServerEvent_Disconnected{});
 }
@@ -283,14 +280,14 @@ void Server::ProcessItems(Items::ItemList& list, bool initial) {
         std::unordered_set<std::int32_t> listed;
         listed.reserve(static_cast<std::size_t>(list.changed_size()));
         for (const Items::Item& record : list.changed()) listed.insert(record.id());
-        for (auto it = m_items.begin(); it != m_items.end();) {
-            if (listed.contains(it->first)) {
-                ++it;
-                continue;
-            }
-            const std::int32_t id = it->first;
-            Log::InfoF("[Server] Initial, removing \"{0}\" (#{1})", Enums::ToString(it->second->Type()), id);
-            it = m_items.erase(it);
+        std::vector<std::shared_ptr<Item>> missing;
+        m_items.ForEach([&](const std::shared_ptr<Item>& item) {
+            if (!listed.contains(item->Id())) missing.push_back(item);
+        });
+        for (const auto& item : missing) {
+            const std::int32_t id = item->Id();
+            Log::InfoF("[Server] Initial, removing \"{0}\" (#{1})", Enums::ToString(item->Type()), id);
+            m_items.Remove(id);
             m_eventBuffer.emplace_back(ServerEvent_ItemRemove{id});
         }
     }
@@ -307,9 +304,8 @@ void Server::ProcessItems(Items::ItemList& list, bool initial) {
             Log::ErrorF("[Server] Item descriptor not found for item \"{0}\" (#{1}), skipped", TypeName(type), id);
             continue;
         }
-        const auto stored = m_items.find(id);
-        if (stored != m_items.end()) {
-            Item& item = *stored->second;
+        if (Item* stored = m_items.FindOrNull(id)) {
+            Item& item = *stored;
             if (!item.Accepts(record)) {
                 Log::ErrorF("[Server] Item type can not change: item #{0} is \"{1}\", record \"{2}\", skipped", id,
                             Enums::ToString(item.Type()), TypeName(type));
@@ -329,7 +325,7 @@ void Server::ProcessItems(Items::ItemList& list, bool initial) {
                 Log::WarningF("[Server] Creating item with unknown type \"{0}\" (#{1})", type, id);
             }
             auto item = std::make_shared<Item>(list.who(), std::move(record), descriptor->second);
-            m_items.emplace(id, item);
+            m_items.Add(item);
             created.push_back(std::move(item));
         }
     }
@@ -349,20 +345,28 @@ void Server::ProcessItems(Items::ItemList& list, bool initial) {
     }
 
     // 5. Removals.
+    std::unordered_set<std::int32_t> removed;
     for (const std::int32_t id : list.deleted()) {
-        const auto it = m_items.find(id);
-        if (it == m_items.end()) {
+        Item* item = m_items.FindOrNull(id);
+        if (item == nullptr) {
             Log::WarningF("[Server] Not found Item #{0} for remove", id);
             continue;
         }
-        Log::InfoF("[Server] Removing item \"{0}\" (#{1})", Enums::ToString(it->second->Type()), id);
-        m_items.erase(it);
+        Log::InfoF("[Server] Removing item \"{0}\" (#{1})", Enums::ToString(item->Type()), id);
+        m_items.Remove(id);
+        removed.insert(id);
         m_eventBuffer.emplace_back(ServerEvent_ItemRemove{id});
     }
 
-    // 6. and 7. Updates: the new items first, then the changed ones.
-    for (const auto& item : created) m_eventBuffer.emplace_back(ServerEvent_ItemUpdate{item->Id()});
-    for (const std::int32_t id : changedIds) m_eventBuffer.emplace_back(ServerEvent_ItemUpdate{id});
+    // 6. and 7. Updates: the new items first, then the changed ones; none for an item the list
+    // removed, which is no longer there to update.
+    const auto kept = [&removed](std::int32_t id) { return removed.empty() || !removed.contains(id); };
+    for (const auto& item : created) {
+        if (kept(item->Id())) m_eventBuffer.emplace_back(ServerEvent_ItemUpdate{item->Id()});
+    }
+    for (const std::int32_t id : changedIds) {
+        if (kept(id)) m_eventBuffer.emplace_back(ServerEvent_ItemUpdate{id});
+    }
 }
 
 }  // namespace BrisenKovald::Server

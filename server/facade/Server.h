@@ -12,6 +12,7 @@
 
 #include "server/facade/ConnectionStatus.h"
 #include "server/facade/IConnection.h"
+#include "server/facade/ItemStore.h"
 #include "server/facade/LocalTime.h"
 #include "server/facade/ServerCommands.h"
 #include "server/facade/ServerEvents.h"
@@ -42,7 +43,7 @@ class ItemDescriptor;
 ///
 /// One item list yields, in order: the time event, (initial removals), creations,
 /// notifications, removals, updates of the new items, updates of the changed items, (initial items
-/// processed), item list processed. Every record is checked before it changes anything; a record
+/// processed), item list processed. An item the same list removes gets no update event. Every record is checked before it changes anything; a record
 /// that cannot be applied (no descriptor, or a type that differs from the stored item's) is
 /// skipped with an error line, and the rest of the list is applied and reported, so the store and
 /// the events always agree.
@@ -83,7 +84,7 @@ public:
     /// A `NullItem` over the type's descriptor when one has arrived.
     [[nodiscard]] bool TryGetNullItem(std::int32_t itemType, std::optional<NullItem>& value) const;
     [[nodiscard]] const Item* FindItemOrNull(std::int32_t itemId) const;
-    [[nodiscard]] std::size_t ItemCount() const { return m_items.size(); }
+    [[nodiscard]] std::size_t ItemCount() const { return m_items.Size(); }
     [[nodiscard]] std::size_t PendingCommandCount() const { return m_commandQueue.size(); }
 
 private:
@@ -113,7 +114,7 @@ private:
     std::unique_ptr<IConnection> m_connection;
     std::unique_ptr<Handler> m_handler;
     std::map<std::int32_t, std::shared_ptr<ItemDescriptor>> m_itemDescriptors;  // by item type
-    std::map<std::int32_t, std::shared_ptr<Item>> m_items;                       // by item id
+    ItemStore m_items;
 };
 
 }  // namespace BrisenKovald::Server

@@ -62,6 +62,30 @@ void Connection::Tick(const NetworkTime& now) {
         Logger.OnSent(*msg);
     }
     if (session.get() == current) current->Tick();
+    if (session.get() == current) CheckAnswerDeadline(*current);
+}
+
+void Connection::CheckAnswerDeadline(TcpSession& current) {
+    // The handshake's and a reconnect's answer get the reply deadline of the keep-alive: a server
+    // that accepts the socket but never answers (stopped, overloaded, not a game server) ends in
+    // the error path like any other failure, never in a silent wait.
+    const std::uint64_t awaited = current.AwaitedAnswer();
+    if (awaited == 0) {
+        m_awaitedAnswer = 0;
+        return;
+    }
+    if (awaited != m_awaitedAnswer) {
+        m_awaitedAnswer = awaited;
+        m_answerDeadline = m_now.monotonicSeconds + waitMessageRegular;
+        return;
+    }
+    if (m_now.monotonicSeconds <= m_answerDeadline) return;
+    m_awaitedAnswer = 0;
+    const bool reconnect = current.GetState() == TcpSession::State::WAIT_RECONNECT;
+    Logger.Trace(reconnect ? " Reconnect answer timeout" : " Handshake answer timeout");
+    current.Fail(ConnectionException(
+        ConnectionErrorCode::NetworkError,
+        Engine::Format("No {0} answer within {1} s", reconnect ? "reconnect" : "handshake", waitMessageRegular)));
 }
 
 void Connection::WakeUp(const NetworkTime& now) {

@@ -1,8 +1,10 @@
 #pragma once
 // The link to the game server as the server facade uses it: the outgoing queue, one TCP session
 // at a time, the keep-alive (a ping after 25 s without a received message; a transparent
-// reconnect when nothing at all arrives within 5 s of it, or 2 s after waking up), answers to the
-// server's pings, and every other received message handed upward with its receive time.
+// reconnect when nothing at all arrives within 5 s of it, or 2 s after waking up), the same 5 s
+// deadline for the answer to the handshake and to a reconnect (a connection error when it
+// passes), answers to the server's pings, and every other received message handed upward with
+// its receive time.
 //
 // Main thread only. Time comes in through `Tick` and `WakeUp` (see `NetworkTime`).
 
@@ -75,6 +77,7 @@ public:
 
 private:
     void makePing(double interval);
+    void CheckAnswerDeadline(TcpSession& current);
     void schedulePing();
     void SessionEstablishedHandler();
     void MessageHandler(const MessagePtr& msg);
@@ -90,6 +93,9 @@ private:
     /// Sessions dropped while one of their handlers may still be running; freed at the next tick.
     std::vector<std::unique_ptr<TcpSession>> m_retired;
     NetworkTime m_now;
+    /// The session's attempt whose answer the deadline below is for (0: none).
+    std::uint64_t m_awaitedAnswer = 0;
+    double m_answerDeadline = 0.0;
 };
 
 }  // namespace BrisenKovald::Network

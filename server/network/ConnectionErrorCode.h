@@ -13,7 +13,9 @@ enum class ConnectionErrorCode : std::int32_t {
     InvalidState = 1,
     /// A record or message failed to decode, or the handshake answer was missing or not OK.
     InvalidProtocol = 2,
-    /// The address did not resolve, the connect failed, or reading failed outside an established session.
+    /// The address did not resolve, the connect failed, reading failed outside an established
+    /// session, or the server closed the socket or left the handshake or a reconnect unanswered
+    /// (5 s) before the session was (re-)established.
     NetworkError = 3,
     /// Never raised: codes above it are reported as warnings, the others as errors.
     ReportThreshold = 4,

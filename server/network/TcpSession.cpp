@@ -116,6 +116,18 @@ void TcpSession::SetState(State state) {
     m_state = state;
 }
 
+std::uint64_t TcpSession::Generation() const {
+    std::lock_guard lock(m_mutex);
+    return m_generation;
+}
+
+std::uint64_t TcpSession::AwaitedAnswer() const {
+    std::lock_guard lock(m_mutex);
+    return m_state == State::HANDSHAKE || m_state == State::WAIT_RECONNECT ? m_generation : 0;
+}
+
+void TcpSession::Fail(const ConnectionException& ex) { StateError(ex); }
+
 int TcpSession::SocketOrNone() const {
     std::lock_guard lock(m_mutex);
     return m_socket;
@@ -441,6 +453,7 @@ void TcpSession::Tick() {
 
 void TcpSession::ReadSocket() {
     const State readState = GetState();
+    bool endOfStream = false;
     try {
         const int fd = SocketOrNone();
         for (;;) {
@@ -449,7 +462,11 @@ void TcpSession::ReadSocket() {
                 m_codec.pushData(m_receiveBuffer.data(), int(n));
                 continue;
             }
-            if (n == 0) break;  // a closed peer is noticed by the keep-alive or a failing write
+            if (n == 0) {
+                // The server closed its side: what it sent before still counts, then the socket is lost.
+                endOfStream = true;
+                break;
+            }
             const int err = errno;
             if (err == EINTR) continue;
             if (err == EAGAIN || err == EWOULDBLOCK) break;
@@ -467,6 +484,7 @@ void TcpSession::ReadSocket() {
         StateError(ConnectionException(ConnectionErrorCode::Unknown, "[ReadSocket]"));
         return;
     }
+    const std::uint64_t generation = Generation();
     try {
         const State state = GetState();
         if (state == State::HANDSHAKE || state == State::CONNECTED) {
@@ -481,6 +499,19 @@ void TcpSession::ReadSocket() {
     }
     if (!m_codec.isOK()) {
         StateError(ConnectionException(ConnectionErrorCode::InvalidProtocol, "Protocol stream broken"));
+        return;
+    }
+    // The end of the stream is a lost connection in every state, unless what came before it
+    // already closed or replaced this socket: an established session reconnects transparently;
+    // before that, nothing more can arrive, so waiting would only hang.
+    if (!endOfStream || Generation() != generation) return;
+    const State state = GetState();
+    if (state == State::CONNECTED) {
+        logger.Debug("[TCP] Socket closed by the server in connected state. Try reconnect");
+        PerformReconnect();
+    } else if (state == State::HANDSHAKE || state == State::WAIT_RECONNECT) {
+        StateError(ConnectionException(ConnectionErrorCode::NetworkError,
+                                       Engine::Format("Socket closed by the server on state {0}", ToString(state))));
     }
 }
 

@@ -72,6 +72,14 @@ public:
     void Tick();
     /// Closes the socket and raises the disconnect handler.
     void Close();
+    /// Ends the session through the error path, as a failure of its own would: the socket is
+    /// closed and `ex` goes to the error handler (nothing happens once disconnected).
+    void Fail(const ConnectionException& ex);
+
+    /// The attempt whose answer is awaited, the handshake's (`HANDSHAKE`) or a reconnect's
+    /// (`WAIT_RECONNECT`), as a number that differs for every attempt; 0 while none is awaited.
+    /// The connection's answer deadline is kept per attempt with it.
+    [[nodiscard]] std::uint64_t AwaitedAnswer() const;
 
     [[nodiscard]] State GetState() const;
     [[nodiscard]] std::int64_t RemoteSessionId() const noexcept { return m_remoteSessionId; }
@@ -97,6 +105,7 @@ private:
     void CallError(const ConnectionException& ex);
     void Established();
     [[nodiscard]] int SocketOrNone() const;
+    [[nodiscard]] std::uint64_t Generation() const;
 
     NetworkLog& logger;
     SessionCodec m_codec;

@@ -39,18 +39,41 @@ std::vector<int32_t> ArgsReader::Slice(int64_t start, int64_t length) {
     return out;
 }
 
+struct ArgsReader::WarningCountsScope::Counts {
+    std::unordered_map<std::string, int64_t> byKind;
+};
+
+namespace {
+
+using Counts = ArgsReader::WarningCountsScope::Counts;
+
+std::mutex g_countsMutex;
+Counts g_processCounts;
+Counts* g_counts = &g_processCounts;  // guarded by g_countsMutex
+
+}  // namespace
+
+ArgsReader::WarningCountsScope::WarningCountsScope() : m_counts(std::make_unique<Counts>()) {
+    std::lock_guard<std::mutex> lock(g_countsMutex);
+    m_previous = g_counts;
+    g_counts = m_counts.get();
+}
+
+ArgsReader::WarningCountsScope::~WarningCountsScope() {
+    std::lock_guard<std::mutex> lock(g_countsMutex);
+    g_counts = m_previous;
+}
+
 void ArgsReader::WarnIfShort() const {
     if (!m_short) {
         return;
     }
     // A server that sends one malformed kind tends to send it every time: the first lines of each
     // kind are logged, then one in a thousand, with the running count.
-    static std::mutex mutex;
-    static std::unordered_map<std::string, int64_t> counts;
     int64_t count = 0;
     {
-        std::lock_guard<std::mutex> lock(mutex);
-        count = ++counts[m_kind];
+        std::lock_guard<std::mutex> lock(g_countsMutex);
+        count = ++g_counts->byKind[m_kind];
     }
     if (count <= 10 || count % 1000 == 0) {
         Engine::Log::WarningF(

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,24 @@ public:
     [[nodiscard]] std::vector<int32_t> Slice(int64_t start, int64_t length);
     /// Logs "[ItemNotify] <kind>: ..." once when any read fell outside the list (rate-limited per kind).
     void WarnIfShort() const;
+
+    /// The rate limit's counts per kind: one set for the process, or, while a scope lives, the
+    /// scope's own fresh set (a test's own state, so that what it sees logged does not depend on
+    /// what ran before it). Scopes nest; they are made and ended on one thread.
+    class WarningCountsScope final {
+    public:
+        /// One set of counts (defined with the readers).
+        struct Counts;
+
+        WarningCountsScope();
+        ~WarningCountsScope();
+        WarningCountsScope(const WarningCountsScope&) = delete;
+        WarningCountsScope& operator=(const WarningCountsScope&) = delete;
+
+    private:
+        Counts* m_previous;
+        std::unique_ptr<Counts> m_counts;
+    };
 
 private:
     const Notify& m_notify;

@@ -140,6 +140,24 @@ TEST_F(ServerTest, ItemListEventsFollowTheFixedOrder) {
     EXPECT_EQ(server.FindItemOrNull(5), nullptr);
 }
 
+TEST_F(ServerTest, ItemsTheSameListRemovesGetNoUpdate) {
+    ConnectWithItems();
+    auto list = std::make_shared<Items::ItemList>();
+    AddRecord(*list, 5, 5, 1);  // stored, changed, then deleted
+    AddRecord(*list, 8, 2);     // new, then deleted
+    AddRecord(*list, 3, 3, 13);
+    list->add_deleted(5);
+    list->add_deleted(8);
+    script->Receive(list, now);
+    Step();
+
+    EXPECT_EQ(Poll(), (std::vector<std::string>{"UpdateTime", "Create 8", "Remove 5", "Remove 8", "Update 3",
+                                                "ListProcessed"}));
+    EXPECT_EQ(server.FindItemOrNull(5), nullptr);
+    EXPECT_EQ(server.FindItemOrNull(8), nullptr);
+    EXPECT_EQ(server.ItemCount(), 1u);
+}
+
 TEST_F(ServerTest, InitialListRemovesMissingItemsFirst) {
     ConnectWithItems();
     auto initial = std::make_shared<Items::Initial>();

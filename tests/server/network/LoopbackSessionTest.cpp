@@ -163,20 +163,63 @@ TEST_F(LoopbackSession, SilenceBringsAPingAndAMissingReplyATransparentReconnect)
     EXPECT_TRUE(errors.empty());
 }
 
-TEST_F(LoopbackSession, APeerThatClosesIsNoticedByTheKeepAliveAndReconnected) {
+TEST_F(LoopbackSession, APeerThatClosesIsReconnectedAtOnce) {
     Establish();
-    peer->DropNow(/*reset*/ false);  // an orderly close: reads return 0 bytes, nothing is reported
-    for (int i = 0; i < 50; ++i) Step();
-    EXPECT_TRUE(errors.empty());
-    EXPECT_EQ(conn->SessionOrNull()->GetState(), TcpSession::State::CONNECTED);
-    Advance(25.1);
-    for (int i = 0; i < 20; ++i) Step();
-    Advance(5.1);
+    peer->DropNow(/*reset*/ false);  // an orderly close: the client's read sees the end of the stream
     ASSERT_TRUE(PumpUntil([&] { return established == 2 || !errors.empty(); }));
     EXPECT_TRUE(errors.empty());
     EXPECT_EQ(peer->reconnects, 1);
     conn->Send(Msg("back"));
     ASSERT_TRUE(PumpUntil([&] { return messages.size() == 1; }));
+}
+
+// A server that takes the block but closes, or never answers it, ends the session through the
+// error path: at once when it closes, after the 5 s reply deadline when it stays silent.
+TEST_F(LoopbackSession, AHandshakeOrReconnectLeftUnansweredIsAConnectionError) {
+    using Reply = LoopbackPeer::BlockReply;
+    struct Case {
+        const char* name;
+        bool reconnect;
+        Reply reply;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"handshake closed", false, Reply::Close, "Socket closed by the server on state HANDSHAKE"},
+        {"handshake silent", false, Reply::Silent, "No handshake answer within 5 s"},
+        {"reconnect closed", true, Reply::Close, "Socket closed by the server on state WAIT_RECONNECT"},
+        {"reconnect silent", true, Reply::Silent, "No reconnect answer within 5 s"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        errors.clear();
+        established = 0;
+        peer = std::make_unique<LoopbackPeer>(TestSettings(), TestKey());
+        conn->Disconnect();
+        if (c.reconnect) {
+            Establish();
+            peer->reconnectReply = c.reply;
+            peer->DropNow(true);
+            ASSERT_TRUE(PumpUntil([&] { return peer->reconnects == 1; }));
+        } else {
+            peer->handshakeReply = c.reply;
+            conn->Connect("127.0.0.1", peer->Port());
+            ASSERT_TRUE(PumpUntil([&] { return peer->handshakes == 1; }));
+        }
+        if (c.reply == Reply::Silent) {
+            // Nothing before the deadline, however many frames pass.
+            for (int i = 0; i < 50; ++i) Step();
+            Advance(4.9);
+            for (int i = 0; i < 50; ++i) Step();
+            EXPECT_TRUE(errors.empty());
+            Advance(0.2);
+        }
+        ASSERT_TRUE(PumpUntil([&] { return !errors.empty(); }));
+        EXPECT_EQ(errors[0].code, ConnectionErrorCode::NetworkError);
+        EXPECT_EQ(errors[0].text, c.text);
+        EXPECT_EQ(errors.size(), 1u);
+        EXPECT_EQ(established, c.reconnect ? 1 : 0);
+        EXPECT_EQ(conn->SessionOrNull()->GetState(), TcpSession::State::DISCONNECTED);
+    }
 }
 
 TEST_F(LoopbackSession, WakeUpWithoutASessionSendsNothing) {

@@ -37,6 +37,8 @@ protected:
 
 private:
     Engine::SubscriptionId m_subscription{};
+    // The warnings' rate limit counts from zero for every test: each sees its own first lines.
+    ArgsReader::WarningCountsScope m_counts;
 };
 
 } // namespace

@@ -76,33 +76,42 @@ fs::path DevServerProgram() {
     return fs::canonical("/proc/self/exe").parent_path().parent_path() / "tools" / "devserver" / "varko-devserver";
 }
 
-// One dev server process per suite: making its RSA key takes a moment.
+// Starts the dev server program with its data, log and configuration under `dir`; -1 when it
+// cannot be started. It writes its configuration once it is ready.
+pid_t LaunchDevServer(const fs::path& dir) {
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path program = DevServerProgram();
+    if (!fs::exists(program)) return -1;
+    std::vector<std::string> args = {program.string(), "--data-dir", (dir / "data").string(), "--config-out",
+                                     (dir / "client.json").string()};
+    std::vector<char*> argv;
+    for (auto& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    const std::string logPath = (dir / "devserver.log").string();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // The server ends with this test process, even when the test crashes.
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        const int log = ::open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (log < 0) ::_exit(127);
+        ::dup2(log, 1);
+        ::dup2(log, 2);
+        ::execv(program.c_str(), argv.data());
+        ::_exit(127);
+    }
+    return child;
+}
+
+// One dev server process per suite: making its RSA key takes a moment. A test that ends a server
+// starts its own, so the suite's one serves every test in any order.
 class DevServerTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         root = fs::temp_directory_path() / ("varko-devserver-test-" + std::to_string(::getpid()));
-        fs::remove_all(root);
-        fs::create_directories(root);
-        const fs::path program = DevServerProgram();
-        ASSERT_TRUE(fs::exists(program)) << program << " is not built";
-        std::vector<std::string> args = {program.string(), "--data-dir", (root / "data").string(), "--config-out",
-                                         (root / "client.json").string()};
-        std::vector<char*> argv;
-        for (auto& arg : args) argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        const std::string logPath = (root / "devserver.log").string();
-        pid = ::fork();
+        ASSERT_TRUE(fs::exists(DevServerProgram())) << DevServerProgram() << " is not built";
+        pid = LaunchDevServer(root);
         ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            // The server ends with this test process, even when the test crashes.
-            ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-            const int log = ::open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            if (log < 0) ::_exit(127);
-            ::dup2(log, 1);
-            ::dup2(log, 2);
-            ::execv(program.c_str(), argv.data());
-            ::_exit(127);
-        }
         ASSERT_TRUE(WaitFor([] { return fs::exists(root / "client.json"); })) << Log();
         config = nlohmann::json::parse(ReadText(root / "client.json"));
     }
@@ -524,14 +533,18 @@ TEST_F(DevServerTest, GamePortGoesDownAndComesBackOnSignals) {
     client.server.DisconnectNow();
 }
 
-// Last in the file: it ends the suite's server.
+// On a server of its own: the suite's one stays up for the tests after it, whatever the order.
 TEST_F(DevServerTest, StopsCleanlyOnSigterm) {
-    ASSERT_EQ(::kill(pid, SIGTERM), 0);
+    const fs::path dir = root / "sigterm";
+    const pid_t own = LaunchDevServer(dir);
+    ASSERT_GE(own, 0);
+    const auto log = [&] { return ReadText(dir / "devserver.log"); };
+    ASSERT_TRUE(WaitFor([&] { return fs::exists(dir / "client.json"); })) << log();
+    ASSERT_EQ(::kill(own, SIGTERM), 0);
     int status = -1;
-    ASSERT_TRUE(WaitFor([&] { return ::waitpid(pid, &status, WNOHANG) == pid; })) << Log();
-    pid = -1;
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Log();
-    EXPECT_NE(Log().find("[DevServer] stopping"), std::string::npos);
+    ASSERT_TRUE(WaitFor([&] { return ::waitpid(own, &status, WNOHANG) == own; })) << log();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << log();
+    EXPECT_NE(log().find("[DevServer] stopping"), std::string::npos);
 }
 
 }  // namespace
