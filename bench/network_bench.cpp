@@ -230,17 +230,18 @@ BENCHMARK(Encode)->Arg(64)->Arg(1024)->Arg(16384);
 BENCHMARK(DecodeBaseline)->Arg(64)->Arg(1024)->Arg(16384);
 BENCHMARK(Decode)->Arg(64)->Arg(1024)->Arg(16384);
 
-/// Keeps each run's time per iteration so that the ratios can be printed after the table.
+/// Keeps each run's CPU time per iteration (steadier than wall time on a shared machine) so that the
+/// ratios can be printed after the table.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const auto& run : runs) {
             // With --benchmark_repetitions the medians stand for their runs.
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                times[run.run_name.str()] = run.GetAdjustedRealTime();
+                times[run.run_name.str()] = run.GetAdjustedCPUTime();
                 medians = true;
             } else if (run.run_type == Run::RT_Iteration && !medians) {
-                times[run.benchmark_name()] = run.GetAdjustedRealTime();
+                times[run.benchmark_name()] = run.GetAdjustedCPUTime();
             }
         }
         ConsoleReporter::ReportRuns(runs);

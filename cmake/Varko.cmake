@@ -12,6 +12,17 @@ if(VARKO_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The fuzz build: every library instrumented for libFuzzer's coverage and checked by the address
+# and undefined-behaviour sanitizers; the fuzz targets link libFuzzer itself (fuzz/CMakeLists.txt).
+if(VARKO_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "VARKO_FUZZ needs clang (CXX=clang++): libFuzzer comes with it")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 # varko_sources(<out-var> <dir>...): every .cpp below the given folders, re-globbed at build time
 # so that a new file needs no edit of a CMakeLists.
 function(varko_sources out)

@@ -339,8 +339,9 @@ Engine::Routine GameDirector::EnvInitRoutine(std::string advertisingId) {
         Engine::Log::Info("[GameDirector] [EnvInitRoutine] Environment need to update");
         popUpFactory.ShowNewVersionPopup(update->AppDownloadUrl);
     } else if (result) {
+        const auto& unexpected = *result;
         Engine::Log::Error("[GameDirector] [EnvInitRoutine] Unexpected IEnvironmentApi: " +
-                           Framework::TypeName(std::type_index(typeid(*result))));
+                           Framework::TypeName(std::type_index(typeid(unexpected))));
         popUpFactory.ShowReconnectPopUp();
     } else {
         Engine::Log::Error("[GameDirector] [EnvInitRoutine] Environment is null");

@@ -6,11 +6,10 @@
 #include <sstream>
 #include <stdexcept>
 
-#include <nlohmann/json.hpp>
-
 #include "assets/bundles/AssetBundle.h"
 #include "assets/bundles/AssetBundleManifest.h"
 #include "assets/bundles/BundleCache.h"
+#include "assets/bundles/BundleHashList.h"
 #include "assets/bundles/BundleOperation.h"
 #include "assets/loading/LoadingTimeTracker.h"
 #include "core/client/ServerClient.h"
@@ -284,16 +283,7 @@ void BundleManager::LoadExternalBundleManifest(std::function<void()> done) {
                        result.errorText);
         } else {
             try {
-                const auto json = nlohmann::json::parse(result.body);
-                if (json.is_object()) {
-                    std::map<std::string, std::string> table;
-                    for (const auto& [name, value] : json.items()) {
-                        if (value.is_string()) table[name] = value.get<std::string>();
-                    }
-                    m_externalBundleHashTableOrNull = std::move(table);
-                } else {
-                    m_externalBundleHashTableOrNull.reset();
-                }
+                m_externalBundleHashTableOrNull = BundleHashList::Parse(result.body);
             } catch (const std::exception& e) {
                 Log::Error(
                     std::string("[BundleManager] [LoadExternalBundleManifest] Couldn't deserialize external bundles hashlist: ") +

@@ -5,8 +5,8 @@
 #include <concepts>
 #include <functional>
 #include <optional>
-#include <ranges>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 #include "core/lists/IListWidget.h"
@@ -64,10 +64,14 @@ public:
             if (W* widget = ref.Get()) action(*widget);
         }
     }
-    /// A lazy projection of the widgets in list order (valid while the list is not changed).
+    /// The widgets projected by `selector`, in list order. (Eager: a ranges view here does not
+    /// build with clang 14 over libstdc++ 12.)
     template <typename Selector>
     [[nodiscard]] auto Select(Selector selector) const {
-        return m_list | std::views::transform([selector](const Engine::Ref<W>& ref) { return selector(ref.Get()); });
+        std::vector<std::invoke_result_t<Selector&, W*>> out;
+        out.reserve(m_list.size());
+        for (const auto& ref : m_list) out.push_back(selector(ref.Get()));
+        return out;
     }
     [[nodiscard]] ObjectPool<W>& Pool() { return m_pool; }
 

@@ -143,8 +143,10 @@ void Kvol::RunOnMainThread(std::function<void()> action) { Engine::MainThread::P
 
 std::string Kvol::SerializeJson(const SdkMap& map) {
     nlohmann::ordered_json object = nlohmann::ordered_json::object();
-    for (const auto& [key, value] : map) {
-        std::visit([&](const auto& v) { object[key] = v; }, value);
+    // Not a structured binding: clang 14 cannot capture one in the lambda.
+    for (const auto& entry : map) {
+        const auto& key = entry.first;
+        std::visit([&](const auto& v) { object[key] = v; }, entry.second);
     }
     return object.dump();
 }

@@ -294,8 +294,13 @@ void Server::ProcessItems(Items::ItemList& list, bool initial) {
 
     // 2. Apply the records. Each is checked before it changes anything, so a bad record is
     // skipped alone and the events below describe exactly what the store now holds.
-    std::vector<std::shared_ptr<Item>> created;
-    std::vector<std::int32_t> changedIds;
+    // Scratch kept between lists: a large list then costs no fresh pages or large allocations.
+    std::vector<std::shared_ptr<Item>>& created = m_created;
+    std::vector<std::int32_t>& changedIds = m_changedIds;
+    created.clear();
+    changedIds.clear();
+    m_eventBuffer.reserve(m_eventBuffer.size() + 2 * std::size_t(list.changed_size()) +
+                          std::size_t(list.deleted_size()) + std::size_t(list.notifies_size()) + 2);
     for (Items::Item& record : *list.mutable_changed()) {
         const std::int32_t id = record.id();
         const std::int32_t type = record.type();
@@ -345,7 +350,8 @@ void Server::ProcessItems(Items::ItemList& list, bool initial) {
     }
 
     // 5. Removals.
-    std::unordered_set<std::int32_t> removed;
+    std::unordered_set<std::int32_t>& removed = m_removed;
+    removed.clear();
     for (const std::int32_t id : list.deleted()) {
         Item* item = m_items.FindOrNull(id);
         if (item == nullptr) {
@@ -367,6 +373,7 @@ void Server::ProcessItems(Items::ItemList& list, bool initial) {
     for (const std::int32_t id : changedIds) {
         if (kept(id)) m_eventBuffer.emplace_back(ServerEvent_ItemUpdate{id});
     }
+    created.clear();  // the events hold the new items; the scratch does not keep them alive
 }
 
 }  // namespace BrisenKovald::Server

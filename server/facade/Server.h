@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "server/facade/ConnectionStatus.h"
@@ -115,6 +116,10 @@ private:
     std::unique_ptr<Handler> m_handler;
     std::map<std::int32_t, std::shared_ptr<ItemDescriptor>> m_itemDescriptors;  // by item type
     ItemStore m_items;
+    // Scratch of ProcessItems, kept for its capacity.
+    std::vector<std::shared_ptr<Item>> m_created;
+    std::vector<std::int32_t> m_changedIds;
+    std::unordered_set<std::int32_t> m_removed;
 };
 
 }  // namespace BrisenKovald::Server

@@ -10,6 +10,10 @@ namespace {
 constexpr std::int32_t kBonusLimit = -(1 << 30);  // values below it are bonuses
 }
 
+// Defined here, not as an inline constexpr in the header: the optional bonus member keeps the
+// class from being a literal type, which clang holds to. Nothing reads it before main.
+const ItemOrBonus ItemOrBonus::EMPTY{EmptyTag{}};
+
 const std::vector<ItemOrBonus>& ItemOrBonus::EMPTY_LIST() {
     static const std::vector<ItemOrBonus> empty;
     return empty;

@@ -68,6 +68,4 @@ private:
     std::optional<BonusDesc> m_bonus;
 };
 
-inline constexpr ItemOrBonus ItemOrBonus::EMPTY{ItemOrBonus::EmptyTag{}};
-
 }  // namespace BrisenKovald::Server

@@ -162,8 +162,76 @@ void Blocks4(const std::uint32_t* in, int rounds, std::uint8_t* data) noexcept {
 #ifdef SALSA_X86
 #define SALSA_AVX2 __attribute__((target("avx2")))
 
+// The eight-lane rounds. Sixteen state vectors and the two temporaries of a step need eighteen
+// registers; AVX2 has sixteen. Rather than leave the choice to the register allocator, which
+// spills on the chains' critical paths, two words live in memory: x10 and x15, the last words
+// each quarter-round of their column writes, so each is stored once per half round and read as a
+// memory operand (no register) until the next write, and the other fourteen never leave their
+// registers.
+#define SALSA_STEP8(a, b, c, k)                              \
+    do {                                                     \
+        const Lanes8 t_ = (b) + (c);                         \
+        (a) = (a) ^ ((t_ << (k)) ^ (t_ >> (32 - (k))));      \
+    } while (false)
+#define SALSA_DOUBLE_ROUND8 \
+    do { \
+        SALSA_STEP8(x4, x0, x12, 7); \
+        SALSA_STEP8(x9, x5, x1, 7); \
+        SALSA_STEP8(x14, x10, x6, 7); \
+        SALSA_STEP8(x3, x15, x11, 7); \
+        SALSA_STEP8(x8, x4, x0, 9); \
+        SALSA_STEP8(x13, x9, x5, 9); \
+        SALSA_STEP8(x2, x14, x10, 9); \
+        SALSA_STEP8(x7, x3, x15, 9); \
+        SALSA_STEP8(x12, x8, x4, 13); \
+        SALSA_STEP8(x1, x13, x9, 13); \
+        SALSA_STEP8(x6, x2, x14, 13); \
+        SALSA_STEP8(x11, x7, x3, 13); \
+        SALSA_STEP8(x0, x12, x8, 18); \
+        SALSA_STEP8(x5, x1, x13, 18); \
+        SALSA_STEP8(x10, x6, x2, 18); \
+        SALSA_STEP8(x15, x11, x7, 18); \
+        SALSA_STEP8(x1, x0, x3, 7); \
+        SALSA_STEP8(x6, x5, x4, 7); \
+        SALSA_STEP8(x11, x10, x9, 7); \
+        SALSA_STEP8(x12, x15, x14, 7); \
+        SALSA_STEP8(x2, x1, x0, 9); \
+        SALSA_STEP8(x7, x6, x5, 9); \
+        SALSA_STEP8(x8, x11, x10, 9); \
+        SALSA_STEP8(x13, x12, x15, 9); \
+        SALSA_STEP8(x3, x2, x1, 13); \
+        SALSA_STEP8(x4, x7, x6, 13); \
+        SALSA_STEP8(x9, x8, x11, 13); \
+        SALSA_STEP8(x14, x13, x12, 13); \
+        SALSA_STEP8(x0, x3, x2, 18); \
+        SALSA_STEP8(x5, x4, x7, 18); \
+        SALSA_STEP8(x10, x9, x8, 18); \
+        SALSA_STEP8(x15, x14, x13, 18); \
+    } while (false)
+
+[[gnu::always_inline]] SALSA_AVX2 inline void Rounds8(const std::uint32_t* in, int rounds, Lanes8 (&out)[16]) noexcept {
+    Lanes8 x[16];
+    for (int i = 0; i < 16; ++i) x[i] = Lanes8{} + in[i];
+    CounterLanes<Lanes8, 8>(in, x[8], x[9]);
+    Lanes8 x0 = x[0], x1 = x[1], x2 = x[2], x3 = x[3], x4 = x[4], x5 = x[5], x6 = x[6], x7 = x[7];
+    Lanes8 x8 = x[8], x9 = x[9], x11 = x[11], x12 = x[12], x13 = x[13], x14 = x[14];
+    volatile Lanes8 x10 = x[10];
+    volatile Lanes8 x15 = x[15];
+    for (int r = 0; r < rounds; r += 2) SALSA_DOUBLE_ROUND8;
+    out[0] = x0, out[1] = x1, out[2] = x2, out[3] = x3, out[4] = x4, out[5] = x5, out[6] = x6, out[7] = x7;
+    out[8] = x8, out[9] = x9, out[10] = x10, out[11] = x11, out[12] = x12, out[13] = x13, out[14] = x14;
+    out[15] = x15;
+    for (int i = 0; i < 16; ++i) {
+        if (i != 8 && i != 9) out[i] += in[i];
+    }
+    Lanes8 low, high;
+    CounterLanes<Lanes8, 8>(in, low, high);
+    out[8] += low;
+    out[9] += high;
+}
+
 template <bool Xor>
-SALSA_AVX2 [[gnu::always_inline]] inline void Put32(std::uint8_t* p, __m256i v) noexcept {
+[[gnu::always_inline]] SALSA_AVX2 inline void Put32(std::uint8_t* p, __m256i v) noexcept {
     if constexpr (Xor) v = _mm256_xor_si256(v, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)));
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v);
 }
@@ -171,7 +239,7 @@ SALSA_AVX2 [[gnu::always_inline]] inline void Put32(std::uint8_t* p, __m256i v) 
 /// Eight words of all eight blocks (x[first] .. x[first + 7]) transposed into the 32 bytes they
 /// fill in each block: three shuffle stages, then one whole-vector store per block.
 template <bool Xor>
-SALSA_AVX2 [[gnu::always_inline]] inline void Store8Half(const Lanes8* x, std::uint8_t* data) noexcept {
+[[gnu::always_inline]] SALSA_AVX2 inline void Store8Half(const Lanes8* x, std::uint8_t* data) noexcept {
     const __m256i a0 = (__m256i)x[0], a1 = (__m256i)x[1], a2 = (__m256i)x[2], a3 = (__m256i)x[3];
     const __m256i a4 = (__m256i)x[4], a5 = (__m256i)x[5], a6 = (__m256i)x[6], a7 = (__m256i)x[7];
     const __m256i t0 = _mm256_unpacklo_epi32(a0, a1), t1 = _mm256_unpackhi_epi32(a0, a1);
@@ -196,7 +264,7 @@ SALSA_AVX2 [[gnu::always_inline]] inline void Store8Half(const Lanes8* x, std::u
 template <bool Xor>
 SALSA_AVX2 void Blocks8(const std::uint32_t* in, int rounds, std::uint8_t* data) noexcept {
     Lanes8 x[16];
-    Rounds<Lanes8, 8>(in, rounds, x);
+    Rounds8(in, rounds, x);
     Store8Half<Xor>(x, data);
     Store8Half<Xor>(x + 8, data + 32);
 }

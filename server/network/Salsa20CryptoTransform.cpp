@@ -17,13 +17,6 @@ inline std::uint32_t ToUInt32(const std::uint8_t* p) noexcept {
     return std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[3]) << 24);
 }
 
-inline void ToBytes(std::uint32_t v, std::uint8_t* p) noexcept {
-    p[0] = std::uint8_t(v);
-    p[1] = std::uint8_t(v >> 8);
-    p[2] = std::uint8_t(v >> 16);
-    p[3] = std::uint8_t(v >> 24);
-}
-
 /// data[i] ^= key[i], eight bytes at a time.
 inline void XorBytes(std::uint8_t* data, const std::uint8_t* key, std::size_t n) noexcept {
     std::size_t i = 0;

@@ -53,7 +53,7 @@ class TextureDownloadLoopback : public VarkoTest::EngineTest {
 protected:
     TextureDownloadLoopback() {
         Engine::Http::AttachTo(*player);
-        server.Server().Get("/avatar.png", [this](const httplib::Request&, httplib::Response& response) {
+        server.Server().Get("/avatar.png", [](const httplib::Request&, httplib::Response& response) {
             response.set_content(VarkoTest::EncodePng(3, 5), "image/png");
         });
         server.Server().Get("/broken.png", [](const httplib::Request&, httplib::Response& response) {
