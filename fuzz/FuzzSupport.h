@@ -1,19 +1,16 @@
 #pragma once
-// Shared pieces of the fuzz targets: fixed session settings, the server's side of the keystream,
-// a framer that writes correct record headers around any body, and the seed writer.
-//
-// Seeds: run a target with VARKO_FUZZ_WRITE_SEEDS=<folder> and it writes its seed inputs (valid
-// records, lists, files) there and exits; fuzz/corpus/<target>/ started from those.
+// Shared pieces of the session fuzz targets: fixed session settings, the server's side of the
+// keystream, and a framer that writes correct record headers around any body.
 
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <google/protobuf/stubs/logging.h>
+
+#include "fuzz/FuzzSeeds.h"
 #include "server/network/Crc32.h"
 #include "server/network/NetworkLog.h"
 #include "server/network/Salsa20.h"
@@ -21,8 +18,11 @@
 
 namespace VarkoFuzz {
 
-using Bytes = std::vector<std::uint8_t>;
 namespace Net = BrisenKovald::Network;
+
+/// Protobuf's own warnings (a string field of invalid UTF-8, say) are dropped: the search makes
+/// them by the million and they say nothing about our code.
+inline void QuietProtobuf() { google::protobuf::SetLogHandler(nullptr); }
 
 inline Net::SessionSettings Settings() {
     Net::SessionSettings s;
@@ -94,20 +94,5 @@ struct ClientSession {
     Net::SessionCodec codec;
     std::unique_ptr<Net::Salsa20CryptoTransform> serverOut;
 };
-
-/// Writes `seeds` as seed_<n> into $VARKO_FUZZ_WRITE_SEEDS and exits, when that is set.
-inline void WriteSeedsIfAsked(const std::vector<Bytes>& seeds) {
-    const char* dir = std::getenv("VARKO_FUZZ_WRITE_SEEDS");
-    if (dir == nullptr || *dir == '\0') return;
-    std::filesystem::create_directories(dir);
-    for (std::size_t i = 0; i < seeds.size(); ++i) {
-        std::ofstream out(std::filesystem::path(dir) / ("seed_" + std::to_string(i)), std::ios::binary);
-        out.write(reinterpret_cast<const char*>(seeds[i].data()), std::streamsize(seeds[i].size()));
-    }
-    std::printf("wrote %zu seeds to %s\n", seeds.size(), dir);
-    std::exit(0);
-}
-
-inline Bytes ToBytes(const std::string& s) { return Bytes(s.begin(), s.end()); }
 
 }  // namespace VarkoFuzz

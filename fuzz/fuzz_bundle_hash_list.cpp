@@ -9,7 +9,7 @@
 
 #include "assets/bundles/BundleHashList.h"
 #include "assets/bundles/Hash128.h"
-#include "fuzz/FuzzSupport.h"
+#include "fuzz/FuzzSeeds.h"
 
 namespace {
 

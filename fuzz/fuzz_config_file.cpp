@@ -7,10 +7,10 @@
 #include <exception>
 #include <string>
 
-#include "core/game/GameOptions.h"
+#include "game/GameOptions.h"
 #include "engine/Log.h"
 #include "engine/json/Json.h"
-#include "fuzz/FuzzSupport.h"
+#include "fuzz/FuzzSeeds.h"
 
 namespace {
 

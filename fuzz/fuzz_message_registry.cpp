@@ -55,6 +55,7 @@ std::vector<Bytes> Seeds() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     WriteSeedsIfAsked(Seeds());
+    QuietProtobuf();
     return 0;
 }
 

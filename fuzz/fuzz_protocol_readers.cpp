@@ -54,6 +54,7 @@ void ReadAll(const Items::ItemNotify& notify) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     WriteSeedsIfAsked(Seeds());
+    QuietProtobuf();
     Engine::Log::SetMainThread();
     Engine::Log::SetEcho(false);
     return 0;

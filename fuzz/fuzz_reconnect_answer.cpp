@@ -42,6 +42,7 @@ std::vector<Bytes> Seeds() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     WriteSeedsIfAsked(Seeds());
+    QuietProtobuf();
     return 0;
 }
 
@@ -57,9 +58,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!session.codec.receiveReconnect()) std::abort();
     if (!session.codec.isOK()) return 0;
 
-    // Accepted: the position must be where the head said, plus the skipped rest of the answer.
-    std::uint64_t shift = 0;
-    for (int i = 7; i >= 0; --i) shift = (shift << 8) | answer[15 + std::size_t(i)];
+    // Accepted: the position must be where the head (a protobuf record, fields in any order) said,
+    // plus the skipped rest of the answer.
+    Net::MsgNetwork::SessionMagic head;
+    if (!head.ParseFromArray(answer.data(), Net::SessionCodec::kMagicSize)) std::abort();
+    const std::uint64_t shift = head.shift();
     if (std::uint64_t(session.codec.InShift()) != shift + 233) std::abort();
     Bytes stream;
     for (std::size_t pos = 256; pos + 2 <= size;) {

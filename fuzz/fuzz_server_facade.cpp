@@ -121,6 +121,7 @@ std::vector<Bytes> Seeds() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     WriteSeedsIfAsked(Seeds());
+    QuietProtobuf();
     // Lines are delivered at once on the main thread (this one), never queued without end.
     Engine::Log::SetMainThread();
     Engine::Log::SetEcho(false);
