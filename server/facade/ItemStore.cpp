@@ -1,6 +1,7 @@
 #include "server/facade/ItemStore.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "server/items/Item.h"
 
@@ -16,13 +17,11 @@ ItemStore::ItemStore() { Rebuild(kMinCapacity); }
 ItemStore::~ItemStore() = default;
 
 std::size_t ItemStore::Home(std::int32_t id) const noexcept {
-    // Ids run in blocks of consecutive numbers (the server hands them out in order): the low ten
-    // bits keep neighbours in neighbouring buckets, so a list of consecutive ids walks the table
-    // instead of jumping through it, and the block number, spread by Fibonacci hashing, places the
-    // blocks, so ids that differ only above the low bits do not pile up in one run.
-    const auto u = std::uint32_t(id);
-    const std::uint32_t block = (u >> 10) * 0x9E3779B1u;
-    return std::size_t((u ^ block) & m_mask);
+    // Fibonacci hashing: the top bits of the product, so that runs of consecutive ids (the usual
+    // case) and ids that differ only in high bits both spread over the whole table. (Keeping
+    // neighbours in neighbouring buckets would let two runs land on one stretch and probe through
+    // each other.)
+    return std::size_t((std::uint32_t(id) * 0x9E3779B1u) >> m_shift);
 }
 
 std::size_t ItemStore::Probe(std::int32_t id) const noexcept {
@@ -86,7 +85,7 @@ void ItemStore::Compact() { Rebuild(m_table.size()); }
 // Drops the removed slots and fills a table of `capacity` buckets (a power of two) anew.
 void ItemStore::Rebuild(std::size_t capacity) {
     m_table.assign(capacity, Bucket{});
-    m_mask = std::uint32_t(capacity - 1);
+    m_shift = 32u - unsigned(std::countr_zero(capacity));
     std::erase(m_slots, nullptr);
     for (std::size_t s = 0; s < m_slots.size(); ++s) {
         Bucket& bucket = m_table[Probe(m_slots[s]->Id())];

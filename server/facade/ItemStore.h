@@ -59,7 +59,7 @@ private:
     std::vector<std::shared_ptr<Item>> m_slots;
     std::vector<Bucket> m_table;
     std::size_t m_count = 0;
-    std::uint32_t m_mask = 0;  ///< the table's size (a power of two) less one
+    unsigned m_shift = 0;  ///< 32 less the log2 of the table's size (a power of two)
 };
 
 }  // namespace BrisenKovald::Server

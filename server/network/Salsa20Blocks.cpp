@@ -162,52 +162,63 @@ void Blocks4(const std::uint32_t* in, int rounds, std::uint8_t* data) noexcept {
 #ifdef SALSA_X86
 #define SALSA_AVX2 __attribute__((target("avx2")))
 
-// The eight-lane rounds. Sixteen state vectors and the two temporaries of a step need eighteen
-// registers; AVX2 has sixteen. Rather than leave the choice to the register allocator, which
-// spills on the chains' critical paths, two words live in memory: x10 and x15, the last words
-// each quarter-round of their column writes, so each is stored once per half round and read as a
-// memory operand (no register) until the next write, and the other fourteen never leave their
-// registers.
-#define SALSA_STEP8(a, b, c, k)                              \
-    do {                                                     \
-        const Lanes8 t_ = (b) + (c);                         \
-        (a) = (a) ^ ((t_ << (k)) ^ (t_ >> (32 - (k))));      \
-    } while (false)
-#define SALSA_DOUBLE_ROUND8 \
-    do { \
-        SALSA_STEP8(x4, x0, x12, 7); \
-        SALSA_STEP8(x9, x5, x1, 7); \
-        SALSA_STEP8(x14, x10, x6, 7); \
-        SALSA_STEP8(x3, x15, x11, 7); \
-        SALSA_STEP8(x8, x4, x0, 9); \
-        SALSA_STEP8(x13, x9, x5, 9); \
-        SALSA_STEP8(x2, x14, x10, 9); \
-        SALSA_STEP8(x7, x3, x15, 9); \
-        SALSA_STEP8(x12, x8, x4, 13); \
-        SALSA_STEP8(x1, x13, x9, 13); \
-        SALSA_STEP8(x6, x2, x14, 13); \
-        SALSA_STEP8(x11, x7, x3, 13); \
-        SALSA_STEP8(x0, x12, x8, 18); \
-        SALSA_STEP8(x5, x1, x13, 18); \
-        SALSA_STEP8(x10, x6, x2, 18); \
-        SALSA_STEP8(x15, x11, x7, 18); \
-        SALSA_STEP8(x1, x0, x3, 7); \
-        SALSA_STEP8(x6, x5, x4, 7); \
-        SALSA_STEP8(x11, x10, x9, 7); \
-        SALSA_STEP8(x12, x15, x14, 7); \
-        SALSA_STEP8(x2, x1, x0, 9); \
-        SALSA_STEP8(x7, x6, x5, 9); \
-        SALSA_STEP8(x8, x11, x10, 9); \
-        SALSA_STEP8(x13, x12, x15, 9); \
-        SALSA_STEP8(x3, x2, x1, 13); \
-        SALSA_STEP8(x4, x7, x6, 13); \
-        SALSA_STEP8(x9, x8, x11, 13); \
-        SALSA_STEP8(x14, x13, x12, 13); \
-        SALSA_STEP8(x0, x3, x2, 18); \
-        SALSA_STEP8(x5, x4, x7, 18); \
-        SALSA_STEP8(x10, x9, x8, 18); \
-        SALSA_STEP8(x15, x14, x13, 18); \
-    } while (false)
+// The eight-lane rounds, in assembly. Sixteen state vectors and the two temporaries of a step
+// need eighteen registers and AVX2 has sixteen: left to the register allocator, the spills land on
+// the chains' critical paths and cost half the speed. Here the choice is ours: x10 and x15 live in
+// memory (SALSA8_W10, SALSA8_W15), the last word each quarter-round of their column writes, so each is stored
+// once per half round and otherwise read as a memory operand; the other fourteen stay in their
+// registers (SALSA8_V) and the temporaries are ymm14 and ymm15. A step: t = b + c;
+// a ^= (t << k) | (t >> (32 - k)). SALSA8_R updates a register, SALSA8_M a memory word; c may be
+// a memory word, b never is.
+#define SALSA8_V(x) "%[" #x "]"
+#define SALSA8_W10 "0(%[w])"
+#define SALSA8_W15 "32(%[w])"
+#define SALSA8_R(a, b, c, k)                                  \
+    "vpaddd " c ", " b ", %%ymm14\n\t"                         \
+    "vpslld $" #k ", %%ymm14, %%ymm15\n\t"                     \
+    "vpsrld $(32-" #k "), %%ymm14, %%ymm14\n\t"                \
+    "vpor %%ymm15, %%ymm14, %%ymm14\n\t"                       \
+    "vpxor %%ymm14, " a ", " a "\n\t"
+#define SALSA8_M(a, b, c, k)                                  \
+    "vpaddd " c ", " b ", %%ymm14\n\t"                         \
+    "vpslld $" #k ", %%ymm14, %%ymm15\n\t"                     \
+    "vpsrld $(32-" #k "), %%ymm14, %%ymm14\n\t"                \
+    "vpor %%ymm15, %%ymm14, %%ymm14\n\t"                       \
+    "vpxor " a ", %%ymm14, %%ymm14\n\t"                        \
+    "vmovdqa %%ymm14, " a "\n\t"
+#define SALSA8_DOUBLE_ROUND \
+    SALSA8_R(SALSA8_V(x4), SALSA8_V(x0), SALSA8_V(x12), 7) \
+    SALSA8_R(SALSA8_V(x9), SALSA8_V(x5), SALSA8_V(x1), 7) \
+    SALSA8_R(SALSA8_V(x14), SALSA8_V(x6), SALSA8_W10, 7) \
+    SALSA8_R(SALSA8_V(x3), SALSA8_V(x11), SALSA8_W15, 7) \
+    SALSA8_R(SALSA8_V(x8), SALSA8_V(x4), SALSA8_V(x0), 9) \
+    SALSA8_R(SALSA8_V(x13), SALSA8_V(x9), SALSA8_V(x5), 9) \
+    SALSA8_R(SALSA8_V(x2), SALSA8_V(x14), SALSA8_W10, 9) \
+    SALSA8_R(SALSA8_V(x7), SALSA8_V(x3), SALSA8_W15, 9) \
+    SALSA8_R(SALSA8_V(x12), SALSA8_V(x8), SALSA8_V(x4), 13) \
+    SALSA8_R(SALSA8_V(x1), SALSA8_V(x13), SALSA8_V(x9), 13) \
+    SALSA8_R(SALSA8_V(x6), SALSA8_V(x2), SALSA8_V(x14), 13) \
+    SALSA8_R(SALSA8_V(x11), SALSA8_V(x7), SALSA8_V(x3), 13) \
+    SALSA8_R(SALSA8_V(x0), SALSA8_V(x12), SALSA8_V(x8), 18) \
+    SALSA8_R(SALSA8_V(x5), SALSA8_V(x1), SALSA8_V(x13), 18) \
+    SALSA8_M(SALSA8_W10, SALSA8_V(x6), SALSA8_V(x2), 18) \
+    SALSA8_M(SALSA8_W15, SALSA8_V(x11), SALSA8_V(x7), 18) \
+    SALSA8_R(SALSA8_V(x1), SALSA8_V(x0), SALSA8_V(x3), 7) \
+    SALSA8_R(SALSA8_V(x6), SALSA8_V(x5), SALSA8_V(x4), 7) \
+    SALSA8_R(SALSA8_V(x11), SALSA8_V(x9), SALSA8_W10, 7) \
+    SALSA8_R(SALSA8_V(x12), SALSA8_V(x14), SALSA8_W15, 7) \
+    SALSA8_R(SALSA8_V(x2), SALSA8_V(x1), SALSA8_V(x0), 9) \
+    SALSA8_R(SALSA8_V(x7), SALSA8_V(x6), SALSA8_V(x5), 9) \
+    SALSA8_R(SALSA8_V(x8), SALSA8_V(x11), SALSA8_W10, 9) \
+    SALSA8_R(SALSA8_V(x13), SALSA8_V(x12), SALSA8_W15, 9) \
+    SALSA8_R(SALSA8_V(x3), SALSA8_V(x2), SALSA8_V(x1), 13) \
+    SALSA8_R(SALSA8_V(x4), SALSA8_V(x7), SALSA8_V(x6), 13) \
+    SALSA8_R(SALSA8_V(x9), SALSA8_V(x8), SALSA8_V(x11), 13) \
+    SALSA8_R(SALSA8_V(x14), SALSA8_V(x13), SALSA8_V(x12), 13) \
+    SALSA8_R(SALSA8_V(x0), SALSA8_V(x3), SALSA8_V(x2), 18) \
+    SALSA8_R(SALSA8_V(x5), SALSA8_V(x4), SALSA8_V(x7), 18) \
+    SALSA8_M(SALSA8_W10, SALSA8_V(x9), SALSA8_V(x8), 18) \
+    SALSA8_M(SALSA8_W15, SALSA8_V(x14), SALSA8_V(x13), 18)
 
 [[gnu::always_inline]] SALSA_AVX2 inline void Rounds8(const std::uint32_t* in, int rounds, Lanes8 (&out)[16]) noexcept {
     Lanes8 x[16];
@@ -215,9 +226,16 @@ void Blocks4(const std::uint32_t* in, int rounds, std::uint8_t* data) noexcept {
     CounterLanes<Lanes8, 8>(in, x[8], x[9]);
     Lanes8 x0 = x[0], x1 = x[1], x2 = x[2], x3 = x[3], x4 = x[4], x5 = x[5], x6 = x[6], x7 = x[7];
     Lanes8 x8 = x[8], x9 = x[9], x11 = x[11], x12 = x[12], x13 = x[13], x14 = x[14];
-    volatile Lanes8 x10 = x[10];
-    volatile Lanes8 x15 = x[15];
-    for (int r = 0; r < rounds; r += 2) SALSA_DOUBLE_ROUND8;
+    Lanes8 words[2] = {x[10], x[15]};  // x10 and x15, in memory on purpose
+    for (int r = 0; r < rounds; r += 2) {
+        __asm__(SALSA8_DOUBLE_ROUND
+                : [x0] "+x"(x0), [x1] "+x"(x1), [x2] "+x"(x2), [x3] "+x"(x3), [x4] "+x"(x4), [x5] "+x"(x5),
+                  [x6] "+x"(x6), [x7] "+x"(x7), [x8] "+x"(x8), [x9] "+x"(x9), [x11] "+x"(x11), [x12] "+x"(x12),
+                  [x13] "+x"(x13), [x14] "+x"(x14)
+                : [w] "r"(words)
+                : "xmm14", "xmm15", "memory");
+    }
+    const Lanes8 x10 = words[0], x15 = words[1];
     out[0] = x0, out[1] = x1, out[2] = x2, out[3] = x3, out[4] = x4, out[5] = x5, out[6] = x6, out[7] = x7;
     out[8] = x8, out[9] = x9, out[10] = x10, out[11] = x11, out[12] = x12, out[13] = x13, out[14] = x14;
     out[15] = x15;
