@@ -23,27 +23,12 @@
 
 #include "core/items.pb.h"
 #include "core/itemsdesc.pb.h"
+#include "bench/support/AllocationCounter.h"
 #include "engine/Log.h"
 #include "server/facade/IConnection.h"
 #include "server/facade/Server.h"
 #include "server/protocol/Enums.h"
 
-// Counts every heap allocation of the process.
-namespace {
-std::atomic<std::uint64_t> g_allocations{0};
-}
-
-// NOTE: the replaced pair is malloc/free on purpose; GCC cannot see that new and delete match.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -137,14 +122,14 @@ void BM_ParseItemListFloor(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto list = std::make_unique<Items::ItemList>();
-        const std::uint64_t before = g_allocations.load(std::memory_order_relaxed);
+        const std::uint64_t before = VarkoBench::AllocationCount();
         state.ResumeTiming();
 
         list->ParseFromString(bytes);
         benchmark::DoNotOptimize(list.get());
 
         state.PauseTiming();
-        allocations += g_allocations.load(std::memory_order_relaxed) - before;
+        allocations += VarkoBench::AllocationCount() - before;
         list.reset();  // teardown is not the parse
         state.ResumeTiming();
     }
@@ -196,13 +181,13 @@ void BM_ApplyItemListUpdates(benchmark::State& state) {
         auto list = std::make_shared<Items::ItemList>(MakeList(count, round++));
         std::shared_ptr<google::protobuf::Message> keep = list;  // freed below, outside the timing
         fixture.events.clear();
-        const std::uint64_t before = g_allocations.load(std::memory_order_relaxed);
+        const std::uint64_t before = VarkoBench::AllocationCount();
         state.ResumeTiming();
 
         fixture.Apply(std::move(list));
 
         state.PauseTiming();
-        allocations += g_allocations.load(std::memory_order_relaxed) - before;
+        allocations += VarkoBench::AllocationCount() - before;
         keep.reset();
         fixture.events.clear();
         state.ResumeTiming();
@@ -229,13 +214,13 @@ void BM_ApplyInitialListCreations(benchmark::State& state) {
         auto initial = std::make_shared<Items::Initial>();
         *initial->mutable_items() = MakeList(count, 0);
         std::shared_ptr<google::protobuf::Message> keep = initial;
-        const std::uint64_t before = g_allocations.load(std::memory_order_relaxed);
+        const std::uint64_t before = VarkoBench::AllocationCount();
         state.ResumeTiming();
 
         fixture->Apply(std::move(initial));
 
         state.PauseTiming();
-        allocations += g_allocations.load(std::memory_order_relaxed) - before;
+        allocations += VarkoBench::AllocationCount() - before;
         keep.reset();
         fixture.reset();
         state.ResumeTiming();
