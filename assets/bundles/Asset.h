@@ -46,6 +46,10 @@ public:
     [[nodiscard]] virtual std::shared_ptr<Asset> Resolve(std::string_view path, const AssetType& type) = 0;
 };
 
+/// The text under `key` of a data asset's JSON object; empty when the key is absent or holds
+/// something other than text (a data asset's optional template path, say).
+[[nodiscard]] std::string TextOrEmpty(const nlohmann::json& json, std::string_view key);
+
 /// Helper for data assets stored as JSON: `T::FromJson(json, context)` builds the object.
 template <typename T>
 std::shared_ptr<Asset> LoadJsonAsset(AssetLoadContext& context) {

@@ -4,18 +4,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "assets/bundles/Asset.h"
+
 #include "assets/bundles/Sprite.h"
 #include "engine/scene/SceneManager.h"
 
 namespace Varko::Locations {
 
+using Framework::Bundles::TextOrEmpty;
+
 namespace Bundles = Framework::Bundles;
 
 namespace {
-std::string TextOrEmpty(const nlohmann::json& json, const char* key) {
-    const auto it = json.find(key);
-    return it != json.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
 Engine::GameObject* Find(const std::string& path) { return path.empty() ? nullptr : Engine::Templates::Find(path); }
 
 std::shared_ptr<Bundles::Sprite> SpriteOrNull(const nlohmann::json& reference, Bundles::AssetLoadContext& context) {

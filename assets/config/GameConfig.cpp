@@ -4,20 +4,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "assets/bundles/Asset.h"
+
 #include "engine/scene/SceneManager.h"
 
 namespace Varko::Core {
 
+using Framework::Bundles::TextOrEmpty;
+
 namespace Bundles = Framework::Bundles;
-
-namespace {
-
-std::string TextOrEmpty(const nlohmann::json& json, const char* key) {
-    const auto it = json.find(key);
-    return it != json.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-}  // namespace
 
 Engine::GameObject* GameConfigTemplate::Template() const {
     return templatePath.empty() ? nullptr : Engine::Templates::Find(templatePath);

@@ -4,17 +4,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "assets/bundles/Asset.h"
+
 #include "engine/scene/SceneManager.h"
 
 namespace Varko::VarkoWheel::Settings {
 
+using Framework::Bundles::TextOrEmpty;
+
 namespace Bundles = Framework::Bundles;
 
 namespace {
-std::string TextOrEmpty(const nlohmann::json& json, const char* key) {
-    const auto it = json.find(key);
-    return it != json.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
 Engine::GameObject* Find(const std::string& path) { return path.empty() ? nullptr : Engine::Templates::Find(path); }
 }  // namespace
 

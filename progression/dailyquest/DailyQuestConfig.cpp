@@ -5,18 +5,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "assets/bundles/Asset.h"
+
 namespace Varko::DailyQuest {
 
+using Framework::Bundles::TextOrEmpty;
+
 namespace Bundles = Framework::Bundles;
-
-namespace {
-
-std::string TextOrEmpty(const nlohmann::json& json, const char* key) {
-    const auto found = json.find(key);
-    return found != json.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
-}  // namespace
 
 const Bundles::AssetType& DailyQuestConfig::Type() {
     static const Bundles::AssetType type{"DailyQuestConfig", &Bundles::LoadJsonAsset<DailyQuestConfig>};

@@ -5,16 +5,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "assets/bundles/Asset.h"
+
 namespace Varko::Shop {
 
-namespace {
-
-std::string TextOrEmpty(const nlohmann::json& json, const char* key) {
-    const auto it = json.find(key);
-    return it != json.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-}  // namespace
+using Framework::Bundles::TextOrEmpty;
 
 const Framework::Bundles::AssetType& ShopConfig::Type() {
     static const Framework::Bundles::AssetType type{"ShopConfig", &Framework::Bundles::LoadJsonAsset<ShopConfig>};

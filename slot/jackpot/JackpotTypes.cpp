@@ -4,18 +4,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "assets/bundles/Asset.h"
+
 namespace Varko::Jackpot {
 
+using Framework::Bundles::TextOrEmpty;
+
 namespace Bundles = Framework::Bundles;
-
-namespace {
-
-std::string TextOrEmpty(const nlohmann::json& json, const char* key) {
-    const auto it = json.find(key);
-    return it != json.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-}  // namespace
 
 const JackpotStyleDesc* JackpotTypes::FindStyleOrNull(const std::string& visualStyle) const {
     for (const auto& style : styles) {
