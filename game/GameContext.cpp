@@ -24,6 +24,9 @@
 #include "core/features/ITournamentState.h"
 #include "core/features/IVarkoBoxController.h"
 #include "core/features/IHints.h"
+#include "challenges/minitournament/MiniTournamentController.h"
+#include "challenges/personalevents/PersonalEventsManager.h"
+#include "challenges/tournament/TournamentController.h"
 #include "minigames/cardswheel/CardsWheelActor.h"
 #include "minigames/parrot/ParrotController.h"
 #include "minigames/varkobox/VarkoBoxController.h"
@@ -259,16 +262,6 @@ public:
 };
 
 /// No tournament yet: neither rewarded, locked, active nor waiting to start.
-class NoTournament final : public Features::ITournamentState {
-public:
-    [[nodiscard]] bool HasRewards() const override { return false; }
-    [[nodiscard]] bool Locked() const override { return false; }
-    [[nodiscard]] bool Active() const override { return false; }
-    [[nodiscard]] bool WaitStart() const override { return false; }
-    [[nodiscard]] Features::TournamentInfo GetInfo() const override { return {}; }
-    [[nodiscard]] std::vector<std::int64_t> GetVisibleUserIds(const Features::TournamentInfo&) const override { return {}; }
-};
-
 /// No competition yet: never active.
 class InactiveCompetition final : public Features::ICompetitionTop {
 public:
@@ -628,7 +621,9 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
     Bandit::SpinPanel::SetManager(bandit.get());
     Bandit::BonusSlotLinks::Current() = {bonusHolder.get(), bandit.get(), popUpFactory.get()};
     row(34, "bandit");
-    // 35 personalEvents: slot (challenges).
+    personalEvents = std::make_unique<PersonalEvents::PersonalEventsManager>(*client, *timers, popUpFactory.get(),
+                                                                           *actionQueue);  // A (two aspects); N
+    row(35, "personalEvents");
     fieldGiftManager = std::make_unique<Locations::FieldGiftManager>(*client, *fieldItemManager, *locationManager);  // E
     row(36, "fieldGiftManager");
     // 37 collecting: slot (minigames).
@@ -668,7 +663,9 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
     row(46, "offerwall");
     interstitials = std::make_unique<Ads::Interstitials>(*client, *popUpFactory, *actionQueue, *audio, *events);  // A; C
     row(47, "interstitials");
-    // 48 tournament: slot (challenges).
+    tournament = std::make_unique<::Varko::Tournament::TournamentController>(*client, popUpFactory.get(), *actionQueue,
+                                                                             *timers, *userInfoManager);  // A (three); M
+    row(48, "tournament");
     // 49 pyramid: slot (minigames).
     // 50 conversionOffers, 51 offers, 52 contextualOffers, 53 contractOffers, 54 cascadeOffers:
     //    slots (shop).
@@ -688,7 +685,9 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
     // Its notification handler handles no kind; it keeps the table's place in the list.
     dailyQuest = std::make_unique<::Varko::DailyQuest::DailyQuestController>(*client, *timers, *bundleManager, *actionQueue);  // A (two); N
     row(63, "dailyQuest");
-    // 64 miniTournament: slot (challenges).
+    miniTournament = std::make_unique<::Varko::MiniTournament::MiniTournamentController>(
+        *client, *userInfoManager, *actionQueue, *timers, *bundleManager, [this] { return Started(); });  // A (two); M; N
+    row(64, "miniTournament");
     offers = std::make_unique<NoOffers>();  // 51 offers: stand-in (shop).
     loadingMonitor = std::make_unique<Core::LoadingMonitor>(*bundleManager);
     row(65, "loadingMonitor");
@@ -715,7 +714,7 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
         *logonHandler, *navigationManager, *events, *loadingMonitor, *googleGamesManager, *audio, *vibration, *externalStorage,
         *purchaseManager, revenueAnalytics.get(), *rewardedVideo, *offerwall, *interstitials, *gameSettings, *rateApp,
         *inviteManager, *screenTimeManager, *facebookFriends, *shop, *tutorial, *jackpotController, *bandit, *player,
-        *hintManager, *bonusHolder, *offers, *locationManager, *premiumMode});  // C; M; E
+        *hintManager, *bonusHolder, *offers, *locationManager, *premiumMode, *miniTournament});  // C; M; E
     GameLinks::environment = [this]() -> const Services::MobileEnvironmentApi& { return Director().Env(); };
     row(76, "director");
 
@@ -753,10 +752,9 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
     // Wiring. The shop's cascade offers and the profile manager's pop-up factory belong to slots.
     attackTarget = std::make_unique<NoActionTarget>();
     raidTarget = std::make_unique<NoActionTarget>();
-    tournamentState = std::make_unique<NoTournament>();
     competitionTop = std::make_unique<InactiveCompetition>();
     navigationManager->Init(*counters, *bundleManager, *configManager, *locationManager, *popUpFactory, *attackTarget,
-                            *raidTarget, *tournamentState, *competitionTop, *avatarUsers, *bandit);
+                            *raidTarget, *tournament, *competitionTop, *avatarUsers, *bandit);
     RegisterModules(*actors);
     // The challenges module registers here once it exists.
     for (const auto& type : moduleOrder) modules.at(type)->ModuleInit(*this);
@@ -965,7 +963,9 @@ Engine::Routine GameContext::RestartRoutine(ResetHook resetHook) {
 
     Client().DisconnectNow();
     GameSpeedupController().Reset();
-    // competitionManager, miniTournament, challenges: slots.
+    // competitionManager: slot.
+    MiniTournament().Reset();
+    // challenges: slot.
     Director().Reset();
     Shop().Reset();
     purchaseManager->Reset();
@@ -1035,6 +1035,12 @@ VarkoBox::VarkoBoxController& GameContext::VarkoBox() const { return Required(va
 VarkoWheel::VarkoWheelController& GameContext::VarkoWheelController() const { return Required(varkoWheelController); }
 CardsWheel::CardsWheelActor& GameContext::CardsWheel() const { return Required(cardsWheel); }
 Parrot::ParrotController& GameContext::Parrot() const { return Required(parrot); }
+Features::IPersonalEvents& GameContext::PersonalEvents() const { return Required(personalEvents); }
+::Varko::Tournament::TournamentController& GameContext::Tournament() const { return Required(tournament); }
+::Varko::MiniTournament::MiniTournamentController& GameContext::MiniTournament() const { return Required(miniTournament); }
+void GameContext::NavigateBack() {
+    if (navigationManager != nullptr) (void)navigationManager->NavigateBack();
+}
 void GameContext::TriggerInterstitial(Ads::InterstitialPlacement placement) {
     if (interstitials != nullptr) interstitials->TriggerInterstitial(placement, nullptr);
 }

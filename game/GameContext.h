@@ -22,6 +22,7 @@
 #include "locations/model/ILocationsViewContext.h"
 #include "slot/vip/VipViewContext.h"
 #include "minigames/IMinigamesViewContext.h"
+#include "challenges/IChallengesViewContext.h"
 #include "core/views/framework/IViewContext.h"
 #include "hud/navigation/NavigationViewContext.h"
 #include "engine/Event.h"
@@ -68,6 +69,7 @@ class IActionRaid;
 class IBanditScreens;
 class ICompetitionTop;
 class IPlayerEnergy;
+class IPersonalEvents;
 class IPromoController;
 class ITournamentState;
 }
@@ -123,6 +125,12 @@ class CardsWheelActor;
 }
 namespace Varko::Parrot {
 class ParrotController;
+}
+namespace Varko::Tournament {
+class TournamentController;
+}
+namespace Varko::MiniTournament {
+class MiniTournamentController;
 }
 namespace Varko::Features {
 class IHints;
@@ -219,6 +227,7 @@ class GameContext final : public Framework::IRequire,
                           public Navigation::INavigationViewContext,
                           public Locations::ILocationsViewContext,
                           public Minigames::IMinigamesViewContext,
+                          public Challenges::IChallengesViewContext,
                           public Locations::IFastRepairContext,
                           public Bonuses::IVipViewContext,
                           public Hud::IHudViewContext,
@@ -270,6 +279,8 @@ public:
     [[nodiscard]] VarkoWheel::VarkoWheelController& VarkoWheelController() const;
     [[nodiscard]] CardsWheel::CardsWheelActor& CardsWheel() const;
     [[nodiscard]] Parrot::ParrotController& Parrot() const;
+    [[nodiscard]] ::Varko::Tournament::TournamentController& Tournament() const;
+    [[nodiscard]] ::Varko::MiniTournament::MiniTournamentController& MiniTournament() const;
     [[nodiscard]] Player::PlayerData& Player() const;
     [[nodiscard]] Framework::Users::UserInfoManager& UserInfoManager() const;
     /// The user directory as the avatar preloaders read it.
@@ -297,6 +308,8 @@ public:
     [[nodiscard]] Services::FacebookFriends& FacebookFriends() const;
     [[nodiscard]] Framework::ScreenTimeManager& ScreenTimeManager() const;
     [[nodiscard]] ::Varko::Bandit::BanditManager& Bandit() const;
+    /// The slot machine's personal event.
+    [[nodiscard]] Features::IPersonalEvents& PersonalEvents() const;
     [[nodiscard]] Ads::RewardedVideo& RewardedVideo() const;
     [[nodiscard]] Ads::Offerwall& Offerwall() const;
     [[nodiscard]] Ads::Interstitials& Interstitials() const;
@@ -375,6 +388,13 @@ public:
     [[nodiscard]] VarkoBox::VarkoBoxController* VarkoBoxControllerOrNull() override { return varkoBoxController.get(); }
     [[nodiscard]] Shop::ShopController* ShopControllerOrNull() override { return shop.get(); }
     void TriggerInterstitial(Ads::InterstitialPlacement placement) override;
+    // What the challenges' and competitions' scene components reach.
+    [[nodiscard]] ::Varko::Tournament::TournamentController* TournamentOrNull() override { return tournament.get(); }
+    [[nodiscard]] ::Varko::MiniTournament::MiniTournamentController* MiniTournamentOrNull() override { return miniTournament.get(); }
+    [[nodiscard]] Features::IPersonalEvents* PersonalEventsOrNull() override { return personalEvents.get(); }
+    [[nodiscard]] Framework::Users::UserInfoManager* UserInfoManagerOrNull() override { return userInfoManager.get(); }
+    [[nodiscard]] Core::PopUpFactory* ChallengesPopUpFactoryOrNull() override { return popUpFactory.get(); }
+    void NavigateBack() override;
     // What the HUD's bars and level panel reach (the player data and the shop windows are above).
     [[nodiscard]] Features::IPremiumMode* PremiumStateOrNull() override { return hudPremium.get(); }
     bool TryShowLevelUpPopup(std::function<void(bool)> callBack) override;
@@ -428,11 +448,10 @@ private:
     std::unique_ptr<Util::IAvatarImages> avatarImages;
     std::unique_ptr<Util::IAvatarUserDirectory> avatarUsers;
     std::unique_ptr<Navigation::NavigationManager> navigationManager;
-    /// Stand in for the attack, the raid, the tournament and the competition until they exist:
-    /// no attack or raid (location 0), no tournament state, an inactive competition.
+    /// Stand in for the attack, the raid and the competition until they exist: no attack or raid
+    /// (location 0), an inactive competition.
     std::unique_ptr<Features::IActionAttack> attackTarget;
     std::unique_ptr<Features::IActionRaid> raidTarget;
-    std::unique_ptr<Features::ITournamentState> tournamentState;
     std::unique_ptr<Features::ICompetitionTop> competitionTop;
     /// The location model's windows (the pop-up factory's location rows).
     std::unique_ptr<Locations::ILocationPopUps> locationPopUps;
@@ -468,6 +487,7 @@ private:
     std::unique_ptr<Features::IPlayerEnergy> banditPlayer;
     std::unique_ptr<Features::IPromoController> promo;
     std::unique_ptr<::Varko::Bandit::BanditManager> bandit;
+    std::unique_ptr<Features::IPersonalEvents> personalEvents;
     /// The hints as the prize wheel reads them.
     std::unique_ptr<Features::IHints> playerHints;
     std::unique_ptr<::Varko::VarkoWheel::VarkoWheelController> varkoWheelController;
@@ -478,12 +498,14 @@ private:
     std::unique_ptr<Ads::RewardedVideo> rewardedVideo;
     std::unique_ptr<Ads::Offerwall> offerwall;
     std::unique_ptr<Ads::Interstitials> interstitials;
+    std::unique_ptr<::Varko::Tournament::TournamentController> tournament;
     std::unique_ptr<Focus::FocusManager> focusManager;
     std::unique_ptr<Settings::GameSettings> gameSettings;
     std::unique_ptr<Ads::AdvEnergy> advEnergy;
     std::unique_ptr<Ads::AdvCoins> advCoins;
     std::unique_ptr<::Varko::DailyBonus::DailyBonusController> dailyBonus;
     std::unique_ptr<::Varko::DailyQuest::DailyQuestController> dailyQuest;
+    std::unique_ptr<::Varko::MiniTournament::MiniTournamentController> miniTournament;
     /// Stands in for the offer controller until it exists: a trigger does nothing.
     std::unique_ptr<Features::IOfferTrigger> offers;
     /// The VIP mode as the HUD reads it.

@@ -1,6 +1,7 @@
 #include "game/GameDirector.h"
 
 #include "assets/config/ConfigManager.h"
+#include "challenges/minitournament/MiniTournamentController.h"
 #include "core/counters/Counters.h"
 #include "progression/level/LevelData.h"
 #include "progression/level/LevelUpPopup.h"
@@ -242,7 +243,27 @@ Engine::Routine GameDirector::StartupRoutine(KVOL::Notifications::NotificationsH
     loadingMonitor.SetStep(LoadingStep::Items);
     // The publisher SDK knows the player by the log-in reply's id.
     Platform::Publisher::Kvol::Instance().SetUserId(std::to_string(logInReply->id()));
-    // The bundles of a challenge offer and of a running mini-tournament: slots (challenges).
+    // The bundle of a running mini-tournament (a failure does not stop the start); the first
+    // challenge offer's bundle: slot (challenges).
+    if (miniTournament.Active()) {
+        MiniTournament::MiniTournamentController* tournament = &miniTournament;
+        bool loaded = false;
+        bool answered = false;
+        bool* loadedFlag = &loaded;
+        bool* answeredFlag = &answered;
+        const std::string style = tournament->Style();
+        tournament->Assets().LoadBundle(style, [loadedFlag, answeredFlag](bool success) {
+            *loadedFlag = success;
+            *answeredFlag = true;
+        });
+        co_await Engine::WaitUntil([answeredFlag] { return *answeredFlag; });
+        const std::string name = MiniTournament::MiniTournamentAssetsController::BuildBundleName(style);
+        if (loaded) {
+            Engine::Log::Info("[GameDirector] [StartupRoutine] MiniTournament load bundle " + name + ": success");
+        } else {
+            Engine::Log::Error("[GameDirector] [StartupRoutine] MiniTournament load bundle " + name + ": fail");
+        }
+    }
 
     // The preloader's final animation, or the rest of the minimum loading time.
     Splash::PreloadParrot* parrot = nullptr;

@@ -89,6 +89,9 @@ namespace Varko::Bonuses {
 class BonusHolder;
 class PremiumMode;
 }
+namespace Varko::MiniTournament {
+class MiniTournamentController;
+}
 namespace Varko::Features {
 class IOfferTrigger;
 }
@@ -152,6 +155,7 @@ struct GameDirectorDeps {
     Features::IOfferTrigger& offers;
     Locations::LocationManager& locationManager;
     Bonuses::PremiumMode& premiumMode;
+    MiniTournament::MiniTournamentController& miniTournament;
 };
 
 /// Made last by the game context. Each start (the first and every restart) runs `StartupRoutine`

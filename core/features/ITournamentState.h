@@ -9,13 +9,19 @@ namespace Varko::Features {
 /// One row of the standings around the player.
 struct TournamentPlayerInfo {
     std::int64_t userId = 0;
-    std::int32_t rank = 0;
+    /// Previous rank minus current rank: positive when the player rose.
+    std::int32_t deltaRank = 0;
+    std::int32_t score = 0;
+    std::int32_t deltaScore = 0;
 };
 
 /// The standings the tournament screen shows.
 struct TournamentInfo {
+    /// In place order.
     std::vector<TournamentPlayerInfo> neighbors;
+    /// The player's row in `neighbors` (from 0; -1 without standings).
     std::int32_t myRank = 0;
+    /// The row the player came from.
     std::int32_t myPrevRank = 0;
 };
 

@@ -13,6 +13,7 @@
 #include "slot/reels/ReelTemplates.h"
 #include "progression/dailyquest/view/DailyQuestTemplates.h"
 #include "locations/field/templates/FieldTemplates.h"
+#include "challenges/minitournament/MiniTournamentTemplates.h"
 
 namespace Varko::Core {
 
@@ -25,6 +26,7 @@ void StartupTemplates::RegisterAll() {
     }
     DailyQuest::View::DailyQuestTemplates::RegisterAll();
     Locations::FieldTemplates::RegisterAll();
+    MiniTournament::MiniTournamentTemplates::RegisterAll();
     // The map's HUD holds the daily quest's icon until the HUD's own template exists.
     if (Engine::GameObject* map = Engine::Templates::Find(Navigation::NavigationManager::GLOBAL_MAP_TEMPLATE)) {
         DailyQuest::View::DailyQuestTemplates::BuildIcon(*map);

@@ -6,6 +6,7 @@
 
 #include "assets/bundles/BundleManager.h"
 #include "assets/bundles/Sprite.h"
+#include "assets/utils/AssetName.h"
 #include "core/client/ServerClient.h"
 #include "core/config/ClientConfig.h"
 #include "core/items.pb.h"
@@ -33,12 +34,6 @@ std::vector<ItemOrBonus> Unpack(const std::vector<std::int32_t>& packed) {
     rewards.reserve(packed.size());
     for (const std::int32_t value : packed) rewards.push_back(ItemOrBonus::Unpack(value));
     return rewards;
-}
-
-bool IsNameChar(char c, bool first) {
-    const bool letterOrDigit = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-    if (letterOrDigit || c == '_') return true;
-    return !first && (c == '-' || c == '.');
 }
 
 }  // namespace
@@ -86,11 +81,7 @@ LocationManager::LocationManager(Services::ExternalStorage& storage, Client::Ser
 LocationManager::~LocationManager() = default;
 
 bool LocationManager::IsUsableName(std::string_view name) {
-    if (name.empty() || name.size() > MAX_NAME_LENGTH) return false;
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        if (!IsNameChar(name[i], i == 0)) return false;
-    }
-    return true;
+    return Util::IsUsableAssetName(name);
 }
 
 // Items -----------------------------------------------------------------------------------------------

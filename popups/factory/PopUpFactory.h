@@ -154,12 +154,14 @@ public:
 
     // Catalogue: tournaments ---------------------------------------------------------------------------
 
-    /// The windows of a finished tournament's rewards, of a locked tournament and of the next
-    /// tournament. Their windows are not built yet: each logs its line and a warning that the
-    /// window is missing.
+    /// The configured windows of a finished tournament's rewards, of a locked tournament, of the
+    /// next tournament, of the rules and of a rank change. Each logs its line; a client without
+    /// the template logs a warning that the window is missing.
     void ShowTournamentResultPopup();
     void ShowTournamentLockedPopup();
     void ShowNextTournamentPopup();
+    void ShowTournamentRulesPopup();
+    void ShowTournamentNotification();
 
     // Shared steps ------------------------------------------------------------------------------------
 

@@ -36,6 +36,11 @@ public:
     [[nodiscard]] std::vector<RawAmount> Rewards(int32_t place) const;
 
     [[nodiscard]] const std::vector<Grade>& Grades() const { return m_grades; }
+    [[nodiscard]] int32_t FirstToUp() const { return m_firstToUp; }
+    /// A group with nothing to promote to (the top league) has 0.
+    void SetFirstToUp(int32_t firstToUp) { m_firstToUp = firstToUp; }
+    [[nodiscard]] int32_t NextToStay() const { return m_nextToStay; }
+    [[nodiscard]] bool DropBelowZero() const { return m_dropBelowZero; }
 
 private:
     std::vector<Grade> m_grades;

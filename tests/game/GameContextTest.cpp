@@ -9,6 +9,11 @@
 #include "core/config/ClientConfig.h"
 #include "core/config/PeerInfo.h"
 #include "core/diagnostics/GameReport.h"
+#include "challenges/minitournament/MiniTournamentController.h"
+#include "challenges/personalevents/PersonalEventsManager.h"
+#include "challenges/tournament/TournamentController.h"
+#include "game/minitournament_shared.pb.h"
+#include "game/tournament_shared.pb.h"
 #include "minigames/cardswheel/CardsWheelActor.h"
 #include "minigames/parrot/ParrotController.h"
 #include "minigames/varkobox/VarkoBoxController.h"
@@ -109,7 +114,11 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
         bool wheelChain = false;
         std::size_t cardsWins = 0;
         bool parrotTimings = false;
+        std::size_t personalPrizes = 0;
+        bool tournamentNeighbors = false;
+        bool miniContestants = false;
     };
+    std::size_t personalPrizes = 0;
     std::size_t energyGains = 0;
     std::size_t banditResults = 0;
     std::size_t boxesOpened = 0;
@@ -152,6 +161,7 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
             if (type == Type::DailyBonusReward) seen[row].dailyBonusRewards = dailyBonusRewards;
             if (type == Type::VarkoBoxOpened) seen[row].boxesOpened = boxesOpened;
             if (type == Type::CardsWheel) seen[row].cardsWins = cardsWins;
+            if (type == Type::PersonalEventBandit) seen[row].personalPrizes = personalPrizes;
         });
         client.RegisterEventHandler([&, row](const Varko::Client::ServerClient::IServerEvent& event) {
             if (!std::holds_alternative<BrisenKovald::Server::ServerEvent_ItemListProcessed>(event)) return;
@@ -173,11 +183,18 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
         if (row == 62) context.DailyBonus().EvRewardReceived.Subscribe([&](const auto&) { ++dailyBonusRewards; });
         if (row == 26) context.VarkoBox().EvOpened.Subscribe([&](auto*, const auto&) { ++boxesOpened; });
         if (row == 41) context.CardsWheel().WinSectorChangedEvent.Subscribe([&](std::int32_t, const auto&) { ++cardsWins; });
+        if (row == 35) context.PersonalEvents().evPersEventPrizeRecieved().Subscribe([&](const auto&, const auto&) { ++personalPrizes; });
         client.RegisterMessageHandler([&, row](const google::protobuf::Message& message) {
             if (dynamic_cast<const MsgClient::PeerPermissions*>(&message)) seen[row].peerInfo = context.PeerInfo().CheatsAllowed();
             if (dynamic_cast<const MsgClient::LoginReply*>(&message)) {
                 seen[row].directorReply = row >= 76 && context.Director().LogInReplyOrNull() != nullptr;
                 seen[row].myId = row >= 24 && context.UserInfoManager().MyId() == 7;
+            }
+            if (dynamic_cast<const com::brisenkovald::game::protocol::MsgTournamentShared::TournamentNeighbors*>(&message)) {
+                seen[row].tournamentNeighbors = row >= 48 && context.Tournament().Neighbors()->size() == 1;
+            }
+            if (dynamic_cast<const com::brisenkovald::game::protocol::MsgMiniTournamentShared::Contestants*>(&message)) {
+                seen[row].miniContestants = row >= 64 && context.MiniTournament().Neighbors().size() == 1;
             }
             if (dynamic_cast<const com::brisenkovald::game::protocol::MsgShop::Shop*>(&message)) {
                 seen[row].shopCatalog = row >= 28 && context.Shop().Catalog().NumShopLots() == 1;
@@ -193,7 +210,7 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
     EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end()));
     // The rows whose managers exist, among them the payments, navigation, effects, friends,
     // screen time, advertising, settings, rate-app, invitations and speed-up rows.
-    for (const int row : {15, 18, 19, 20, 21, 22, 23, 24, 26, 27, 28, 29, 30, 31, 33, 34, 36, 40, 41, 42, 45, 46, 47, 58, 59, 60, 62, 63, 66, 67, 68, 73, 74}) {
+    for (const int row : {15, 18, 19, 20, 21, 22, 23, 24, 26, 27, 28, 29, 30, 31, 33, 34, 35, 36, 40, 41, 42, 45, 46, 47, 48, 58, 59, 60, 62, 63, 64, 66, 67, 68, 73, 74}) {
         EXPECT_NE(std::find(rows.begin(), rows.end(), row), rows.end()) << row;
     }
 
@@ -247,6 +264,15 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
     MsgItems::ItemNotify boxOpened;
     boxOpened.set_notification_type(static_cast<std::int32_t>(BrisenKovald::Enums::NotificationType::VarkoBoxOpened));
     Varko::Client::ServerClientTestAccess::Enqueue(client, BrisenKovald::Server::ServerEvent_Notification{boxOpened});
+    MsgItems::ItemNotify personalPrize;
+    personalPrize.set_notification_type(static_cast<std::int32_t>(BrisenKovald::Enums::NotificationType::PersonalEventBandit));
+    Varko::Client::ServerClientTestAccess::Enqueue(client, BrisenKovald::Server::ServerEvent_Notification{personalPrize});
+    auto neighbors = std::make_shared<com::brisenkovald::game::protocol::MsgTournamentShared::TournamentNeighbors>();
+    neighbors->add_neighbor()->set_user_id(5);
+    Varko::Client::ServerClientTestAccess::Enqueue(client, BrisenKovald::Server::ServerEvent_Message{neighbors});
+    auto contestants = std::make_shared<com::brisenkovald::game::protocol::MsgMiniTournamentShared::Contestants>();
+    contestants->add_user_id(5);
+    Varko::Client::ServerClientTestAccess::Enqueue(client, BrisenKovald::Server::ServerEvent_Message{contestants});
     MsgItems::ItemNotify cardsWin;
     cardsWin.set_notification_type(static_cast<std::int32_t>(BrisenKovald::Enums::NotificationType::CardsWheel));
     Varko::Client::ServerClientTestAccess::Enqueue(client, BrisenKovald::Server::ServerEvent_Notification{cardsWin});
@@ -318,6 +344,10 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
         EXPECT_EQ(seen[row].wheelChain, row >= 40);  // the prize wheel is row 40
         EXPECT_EQ(seen[row].cardsWins, row >= 41 ? 1u : 0u);  // the cards wheel is row 41
         EXPECT_EQ(seen[row].parrotTimings, row >= 74);  // the parrot game is row 74
+        // The personal events are row 35, the league tournament 48, the mini-tournament 64.
+        EXPECT_EQ(seen[row].personalPrizes, row >= 35 ? 1u : 0u);
+        EXPECT_EQ(seen[row].tournamentNeighbors, row >= 48);
+        EXPECT_EQ(seen[row].miniContestants, row >= 64);
     }
     EXPECT_EQ(context.DailyQuest().TotalTask(), 3);
     EXPECT_EQ(context.LocationShieldList().Available(), false);

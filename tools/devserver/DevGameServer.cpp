@@ -16,6 +16,8 @@
 #include "server/protocol/DebugText.h"
 #include "server/protocol/Enums.h"
 #include "tools/devserver/DevBandit.h"
+#include "tools/devserver/DevChallenges.h"
+#include "tools/devserver/DevRecords.h"
 #include "tools/devserver/DevDaily.h"
 #include "tools/devserver/DevShop.h"
 #include "tools/devserver/StartupBundles.h"
@@ -34,6 +36,11 @@ using BrisenKovald::Enums::ItemClass;
 using BrisenKovald::Enums::ItemType;
 using BrisenKovald::Enums::PremiumFeature;
 using BrisenKovald::Network::Loopback::LoopbackPeer;
+using Records::AddItem;
+using Records::DescFlag;
+using Records::Describe;
+using Records::NamedInt;
+using Records::NamedLong;
 
 // The client configuration inside the shared configuration: the bundle section and the defaults
 // of the reconnect window, spelled out so the log shows what the client was told.
@@ -51,29 +58,11 @@ std::int64_t NowMilliseconds() {
         .count();
 }
 
-MsgItemsDesc::ClientItemDescriptor& Describe(MsgItemsDesc::ClientItemDescriptorList& list, ItemType type,
-                                            ItemClass itemClass) {
-    auto* desc = list.add_descs();
-    desc->set_type(static_cast<std::int32_t>(type));
-    desc->set_item_class(static_cast<std::int32_t>(itemClass));
-    return *desc;
-}
-
 /// A fixed text of the descriptor (the same for every item of the type).
 void DescText(MsgItemsDesc::ClientItemDescriptor& desc, const char* id, const char* text) {
     auto* field = desc.add_customs();
     field->set_id(id);
     field->set_str(text);
-}
-
-/// A flag of the descriptor that holds `value` in every state of the item.
-void DescFlag(MsgItemsDesc::ClientItemDescriptor& desc, const char* id, bool value) {
-    auto* field = desc.add_choosers();
-    field->set_id(id);
-    auto* chooser = field->add_ch_bool();
-    chooser->set_state(0);
-    chooser->add_predicates()->set_operation(static_cast<std::int32_t>(BrisenKovald::Enums::ChooserOp::Absolute));
-    chooser->add_entries()->add_value(value);
 }
 
 /// A hint type with its key; `active` says whether the hint shows now.
@@ -99,25 +88,6 @@ void AddJackpotChain(MsgConfig::SharedConfig& shared, ItemType type, std::initia
         coinsSector->set_num(limit);
         energy *= 2;
     }
-}
-
-MsgItems::Item& AddItem(MsgItems::ItemList& list, std::int32_t id, ItemType type) {
-    MsgItems::Item& item = *list.add_changed();
-    item.set_id(id);
-    item.set_type(static_cast<std::int32_t>(type));
-    return item;
-}
-
-void NamedInt(MsgItems::Item& item, const char* id, std::int32_t value) {
-    auto* entry = item.add_num();
-    entry->set_id(id);
-    entry->set_value(value);
-}
-
-void NamedLong(MsgItems::Item& item, const char* id, std::int64_t value) {
-    auto* entry = item.add_long_();
-    entry->set_id(id);
-    entry->set_value(value);
 }
 
 std::string TypeName(const google::protobuf::Message& message) { return message.GetDescriptor()->full_name(); }
@@ -318,6 +288,7 @@ void DevGameServer::SendInitialState() {
     DevLocations::Describe(descriptors);
     m_daily->Describe(descriptors);
     DevMinigames::Describe(descriptors);
+    DevChallenges::Describe(descriptors);
     MsgItems::Initial initial;
     MsgItems::ItemList& list = *initial.mutable_items();
     list.set_who(m_player.userId);
@@ -377,6 +348,7 @@ void DevGameServer::SendInitialState() {
     NamedLong(gold, "duration", 7 * 86'400'000LL);
     DevLocations::AddItems(list, NowMilliseconds());
     DevMinigames::AddItems(list, NowMilliseconds());
+    DevChallenges::AddItems(list, NowMilliseconds());
     // A fresh machine per log-in: the player starts again with the initial energy and coins.
     m_bandit = std::make_unique<DevBandit>(energy, list.changed(0), m_banditSeed);
     m_bandit->Describe(descriptors);
@@ -386,6 +358,7 @@ void DevGameServer::SendInitialState() {
     Send(initial);
     const auto catalog = m_shop->Catalog();
     Send(catalog);
+    DevChallenges::SendMessages(m_player.userId, NowMilliseconds(), [this](const google::protobuf::Message& message) { Send(message); });
     Engine::Log::InfoF("[DevServer] [Game] sent the initial state: {0} items of {1} types", list.changed_size(),
                        descriptors.descs_size());
 }

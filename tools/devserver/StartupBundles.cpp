@@ -1,5 +1,9 @@
 #include "tools/devserver/StartupBundles.h"
 
+#include "challenges/minitournament/MiniTournamentAssetsController.h"
+#include "challenges/minitournament/MiniTournamentTemplates.h"
+#include "tools/devserver/DevChallenges.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <optional>
@@ -187,6 +191,20 @@ std::string LocationBundle(std::string_view location) {
     return packer.Pack();
 }
 
+/// The running mini-tournament's style bundle: the program's screens and an empty set of reel
+/// overrides, at the style's paths.
+std::string MiniTournamentBundle(std::string_view style) {
+    using MiniTournament::MiniTournamentTemplates;
+    const std::string base = "Assets/Varko/MiniTournament/" + std::string(style) + "/";
+    BundlePacker packer;
+    for (const auto& [path, templatePath] : MiniTournamentTemplates::StyleTemplates()) {
+        packer.AddTemplate(base + std::string(path) + ".prefab", std::string(templatePath));
+    }
+    packer.AddDataAsset(base + std::string(MiniTournamentTemplates::OVERRIDES_PATH),
+                        Json{{"$type", "BanditSlotsOverrides"}, {"slotSpritesOverride", Json::array()}}.dump());
+    return packer.Pack();
+}
+
 std::string StartupBundle() {
     BundlePacker packer;
     auto texts = FallbackTexts();
@@ -219,6 +237,10 @@ StartupBundleSet WriteStartupBundles(const fs::path& dataDir) {
         locationBundles.emplace_back(location, LocationBundle(location));
         bundles.push_back({location, Hash128::Compute(locationBundles.back().second).ToString(), {}});
     }
+    // Fetched like a location's bundle, when the client asks for it.
+    locationBundles.emplace_back(MiniTournament::MiniTournamentAssetsController::BuildBundleName(DevChallenges::MiniTournamentStyle),
+                                 MiniTournamentBundle(DevChallenges::MiniTournamentStyle));
+    bundles.push_back({locationBundles.back().first, Hash128::Compute(locationBundles.back().second).ToString(), {}});
     BundlePacker manifest;
     manifest.AddDataAsset("AssetBundleManifest.json", BundlePacker::ManifestJson(bundles));
     const std::string manifestBundle = manifest.Pack();

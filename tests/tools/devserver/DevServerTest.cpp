@@ -293,8 +293,9 @@ TEST_F(DevServerTest, GameServerLogsInByTokenAndSendsTheInitialItems) {
         // Resources, level, three tools, the link reward, three hints, a coin bonus, the VIP, a
         // jackpot, the shop item and one shop timer; then the field controller, three locations,
         // six buildings and two shields; the slot machine; the daily quest with three tasks and the
-        // daily bonus; two reward boxes, the prize wheel and the cards wheel.
-        EXPECT_EQ(client.server.ItemCount(), 17u + 12u + 1u + 5u + 4u);
+        // daily bonus; two reward boxes, the prize wheel and the cards wheel; the personal event
+        // and its time bonus, the league tournament and the mini-tournament.
+        EXPECT_EQ(client.server.ItemCount(), 17u + 12u + 1u + 5u + 4u + 4u);
         const Server::Item* vip = client.server.FindItemOrNull(15);
         ASSERT_NE(vip, nullptr);
         EXPECT_EQ(vip->Clazz(), Enums::ItemClass::premium);

@@ -1,0 +1,43 @@
+#pragma once
+// What the challenges' and competitions' scene components reach of the game context.
+
+namespace Varko::Core {
+class PopUpFactory;
+}
+namespace Varko::Tournament {
+class TournamentController;
+}
+namespace Varko::MiniTournament {
+class MiniTournamentController;
+}
+namespace Varko::Features {
+class IPersonalEvents;
+}
+namespace Varko::Framework::Users {
+class UserInfoManager;
+}
+
+namespace Varko::Challenges {
+
+/// The object that the game context installs with `GameBehaviour::SetContext` implements it next
+/// to `IViewContext`; the components find it by a cast. Each getter is null while its manager
+/// does not exist.
+class IChallengesViewContext {
+public:
+    virtual ~IChallengesViewContext() = default;
+    [[nodiscard]] virtual Tournament::TournamentController* TournamentOrNull() = 0;
+    [[nodiscard]] virtual MiniTournament::MiniTournamentController* MiniTournamentOrNull() = 0;
+    [[nodiscard]] virtual Features::IPersonalEvents* PersonalEventsOrNull() = 0;
+    [[nodiscard]] virtual Framework::Users::UserInfoManager* UserInfoManagerOrNull() = 0;
+    [[nodiscard]] virtual Core::PopUpFactory* ChallengesPopUpFactoryOrNull() = 0;
+    /// Leaves the top full-screen content (nothing while the navigation is busy).
+    virtual void NavigateBack() = 0;
+};
+
+/// The installed context, or null.
+[[nodiscard]] IChallengesViewContext* InstalledChallengesContextOrNull();
+/// The installed context's managers, or null.
+[[nodiscard]] Tournament::TournamentController* InstalledTournamentOrNull();
+[[nodiscard]] MiniTournament::MiniTournamentController* InstalledMiniTournamentOrNull();
+
+}  // namespace Varko::Challenges

@@ -1,0 +1,87 @@
+#pragma once
+// The challenges' models over the scripted link: the minigames' item fixture, pushed protocol
+// messages and a bumped action queue.
+
+#include <memory>
+
+#include "assets/bundles/IAssetProvider.h"
+#include "assets/config/GameConfig.h"
+#include "core/actions/ActionQueue.h"
+#include "core/counters/Counters.h"
+#include "challenges/IChallengesViewContext.h"
+#include "core/timers/Timers.h"
+#include "core/views/framework/GameBehaviour.h"
+#include "core/views/framework/IViewContext.h"
+#include "popups/context/GameLinks.h"
+#include "popups/factory/PopUpFactory.h"
+#include "tests/minigames/ItemsFixture.h"
+
+namespace VarkoTest {
+
+/// No bundle holds anything.
+class NoAssets final : public Varko::Framework::Bundles::IAssetProvider {
+public:
+    std::shared_ptr<Varko::Framework::Bundles::Asset> GetAssetOrNull(std::string_view,
+                                                                     const Varko::Framework::Bundles::AssetType&) override {
+        return nullptr;
+    }
+};
+
+/// What the challenges' scene components reach, over the fixture's managers.
+class ChallengesViewContext final : public Varko::Framework::IViewContext, public Varko::Challenges::IChallengesViewContext {
+public:
+    Varko::Focus::FocusManager* FocusManagerOrNull() override { return nullptr; }
+    Varko::Core::Counters* CountersOrNull() override { return counters; }
+    Varko::Framework::IChannel* ChannelOrNull(Varko::Framework::ChannelId) override { return nullptr; }
+    Varko::Framework::IPriceCatalog* PriceCatalogOrNull() override { return nullptr; }
+    Varko::Tournament::TournamentController* TournamentOrNull() override { return tournament; }
+    Varko::MiniTournament::MiniTournamentController* MiniTournamentOrNull() override { return miniTournament; }
+    Varko::Features::IPersonalEvents* PersonalEventsOrNull() override { return personalEvents; }
+    Varko::Framework::Users::UserInfoManager* UserInfoManagerOrNull() override { return users; }
+    Varko::Core::PopUpFactory* ChallengesPopUpFactoryOrNull() override { return factory; }
+    void NavigateBack() override { ++navigatedBack; }
+
+    Varko::Core::Counters* counters = nullptr;
+    Varko::Tournament::TournamentController* tournament = nullptr;
+    Varko::MiniTournament::MiniTournamentController* miniTournament = nullptr;
+    Varko::Features::IPersonalEvents* personalEvents = nullptr;
+    Varko::Framework::Users::UserInfoManager* users = nullptr;
+    Varko::Core::PopUpFactory* factory = nullptr;
+    int navigatedBack = 0;
+};
+
+class ChallengeItemsTest : public MinigameItemsTest {
+protected:
+    ChallengeItemsTest() {
+        viewContext.counters = &counters;
+        viewContext.factory = &factory;
+        Varko::Framework::GameBehaviour::SetContext(&viewContext);
+        Varko::Core::GameLinks::playSfx = [](const std::string&) {};
+        Varko::Core::GameLinks::playSfxEvent = [](const std::string&) {};
+        Varko::Core::GameLinks::startVibrationPattern = [](const std::string&) {};
+    }
+    ~ChallengeItemsTest() override {
+        Varko::Core::GameLinks::Reset();
+        Varko::Framework::GameBehaviour::SetContext(nullptr);
+    }
+
+    /// A pushed message; a frame passes so the client takes it.
+    void Push(std::shared_ptr<google::protobuf::Message> message) {
+        script->Receive(std::move(message), Now());
+        Frame();
+    }
+
+    /// Runs the queued actions whose conditions hold now.
+    void Bump() { queue.Bump(); }
+
+    Varko::Core::Counters counters;
+    Varko::Core::ActionQueue queue{counters};
+    Varko::Core::Timers timers;
+    NoAssets assets;
+    /// A configuration without templates: every configured window logs its line and is missing.
+    std::shared_ptr<Varko::Core::GameConfig> config = std::make_shared<Varko::Core::GameConfig>();
+    Varko::Core::PopUpFactory factory{assets, [this] { return config; }, queue, counters};
+    ChallengesViewContext viewContext;
+};
+
+}  // namespace VarkoTest

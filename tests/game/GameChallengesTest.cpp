@@ -1,0 +1,70 @@
+// The personal event, the league tournament and the mini-tournament in the composed client: the
+// log-in's items reach the managers the game context built, the navigation reads the tournament,
+// and the start-up tries the mini-tournament's style bundle.
+
+#include <gtest/gtest.h>
+
+#include "challenges/minitournament/MiniTournamentController.h"
+#include "challenges/personalevents/PersonalEventsManager.h"
+#include "challenges/tournament/TournamentController.h"
+#include "core/timers/Timers.h"
+#include "game/tournament_shared.pb.h"
+#include "hud/navigation/NavigationManager.h"
+#include "tests/game/GameTestFixture.h"
+#include "tests/support/client/ItemDescriptors.h"
+
+namespace VarkoTest {
+namespace {
+
+using BrisenKovald::Enums::ItemClass;
+using BrisenKovald::Enums::ItemType;
+
+TEST_F(GameTest, CompetitionItemsOfTheLogInReachTheirManagers) {
+    descriptors = Descriptors({
+        TypeDescriptor(ItemType::personalEventChain, ItemClass::personalEvent),
+        TypeDescriptor(ItemType::tournamentController, ItemClass::tournamentController).Flag("active", true),
+        TypeDescriptor(ItemType::tournamentCup, ItemClass::tournamentCup),
+        TypeDescriptor(ItemType::miniTournamentStarter, ItemClass::miniTournament),
+    });
+    initialItems = [](com::brisenkovald::core::protocol::MsgItems::ItemList& list) {
+        auto& event = Record(list, 31, ItemType::personalEventChain);
+        event.set_num1(static_cast<std::int32_t>(BrisenKovald::Enums::BanditSlot::Coin));
+        event.set_num4(12);
+        NamedLong(event, "timeTo", 90'000'000);
+        NamedLong(event, "duration", 100'000'000);
+        auto& tournament = Record(list, 32, ItemType::tournamentController);
+        tournament.set_num1(450);
+        tournament.set_num2(1);
+        Record(list, 33, ItemType::miniTournamentStarter).set_name("gold");
+    };
+    StartGame();
+    ASSERT_TRUE(RunUntil([this] { return Started(); })) << Dump();
+
+    EXPECT_TRUE(Context().PersonalEvents().HasPersonalEvent());
+    EXPECT_EQ(Context().PersonalEvents().NextLevelScores(), 12);
+    EXPECT_TRUE(Context().Timers().Contains("PersonalEvent"));
+    EXPECT_TRUE(Context().Tournament().Active());
+    EXPECT_TRUE(Logged("Tournament is Active, Score 0 -> 450, Rank -1 -> 1"));
+    EXPECT_TRUE(Context().MiniTournament().Active());
+    // This client's bundles hold no style bundle: the start-up goes on without it.
+    EXPECT_TRUE(Logged("[GameDirector] [StartupRoutine] MiniTournament load bundle minitournament/gold: fail"));
+    EXPECT_FALSE(Logged("Unexpected ItemClass"));
+
+    com::brisenkovald::game::protocol::MsgTournamentShared::TournamentNeighbors neighbors;
+    for (const std::int64_t id : {5, 42, 6}) neighbors.add_neighbor()->set_user_id(id);
+    peer->Send(neighbors);
+    ASSERT_TRUE(RunUntil([this] { return Context().Tournament().Neighbors()->size() == 3; })) << Dump();
+    EXPECT_EQ(Context().Tournament().GetInfo().myRank, 1);
+
+    // A pending cup: the navigation's tournament target opens the result window.
+    com::brisenkovald::core::protocol::MsgItems::ItemList cup;
+    Record(cup, 34, ItemType::tournamentCup);
+    peer->Send(cup);
+    ASSERT_TRUE(RunUntil([this] { return Context().Tournament().HasRewards() && !Context().NavigationManager().NavigationGuard(); }))
+        << Dump();
+    EXPECT_FALSE(static_cast<bool>(Context().NavigationManager().NavigateToTournament()));
+    EXPECT_TRUE(Logged("[PopUpFactory] [ShowTournamentResultPopup]")) << Dump();
+}
+
+}  // namespace
+}  // namespace VarkoTest

@@ -1,0 +1,43 @@
+#include "tools/devserver/DevRecords.h"
+
+#include "core/items.pb.h"
+#include "core/itemsdesc.pb.h"
+
+namespace Varko::DevServer::Records {
+
+Descriptor& Describe(DescriptorList& list, BrisenKovald::Enums::ItemType type, BrisenKovald::Enums::ItemClass itemClass) {
+    auto* desc = list.add_descs();
+    desc->set_type(static_cast<std::int32_t>(type));
+    desc->set_item_class(static_cast<std::int32_t>(itemClass));
+    return *desc;
+}
+
+void DescFlag(Descriptor& desc, const char* id, bool value) {
+    auto* field = desc.add_choosers();
+    field->set_id(id);
+    auto* chooser = field->add_ch_bool();
+    chooser->set_state(0);
+    chooser->add_predicates()->set_operation(static_cast<std::int32_t>(BrisenKovald::Enums::ChooserOp::Absolute));
+    chooser->add_entries()->add_value(value);
+}
+
+Item& AddItem(ItemList& list, std::int32_t id, BrisenKovald::Enums::ItemType type) {
+    Item& item = *list.add_changed();
+    item.set_id(id);
+    item.set_type(static_cast<std::int32_t>(type));
+    return item;
+}
+
+void NamedInt(Item& item, const char* id, std::int32_t value) {
+    auto* entry = item.add_num();
+    entry->set_id(id);
+    entry->set_value(value);
+}
+
+void NamedLong(Item& item, const char* id, std::int64_t value) {
+    auto* entry = item.add_long_();
+    entry->set_id(id);
+    entry->set_value(value);
+}
+
+}  // namespace Varko::DevServer::Records

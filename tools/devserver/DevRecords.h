@@ -1,0 +1,33 @@
+#pragma once
+// The dev server's builders of descriptors and item records, shared by its feature files.
+
+#include <cstdint>
+
+#include "server/protocol/Enums.h"
+
+namespace com::brisenkovald::core::protocol::MsgItems {
+class Item;
+class ItemList;
+}  // namespace com::brisenkovald::core::protocol::MsgItems
+namespace com::brisenkovald::core::protocol::MsgItemsDesc {
+class ClientItemDescriptor;
+class ClientItemDescriptorList;
+}  // namespace com::brisenkovald::core::protocol::MsgItemsDesc
+
+namespace Varko::DevServer::Records {
+
+using Item = ::com::brisenkovald::core::protocol::MsgItems::Item;
+using ItemList = ::com::brisenkovald::core::protocol::MsgItems::ItemList;
+using Descriptor = ::com::brisenkovald::core::protocol::MsgItemsDesc::ClientItemDescriptor;
+using DescriptorList = ::com::brisenkovald::core::protocol::MsgItemsDesc::ClientItemDescriptorList;
+
+/// A new descriptor of the list for the type and its class.
+Descriptor& Describe(DescriptorList& list, BrisenKovald::Enums::ItemType type, BrisenKovald::Enums::ItemClass itemClass);
+/// A flag of the descriptor that holds `value` in every state of the item.
+void DescFlag(Descriptor& desc, const char* id, bool value);
+/// A new changed record of the list.
+Item& AddItem(ItemList& list, std::int32_t id, BrisenKovald::Enums::ItemType type);
+void NamedInt(Item& item, const char* id, std::int32_t value);
+void NamedLong(Item& item, const char* id, std::int64_t value);
+
+}  // namespace Varko::DevServer::Records
