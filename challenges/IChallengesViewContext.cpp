@@ -19,4 +19,9 @@ MiniTournament::MiniTournamentController* InstalledMiniTournamentOrNull() {
     return context != nullptr ? context->MiniTournamentOrNull() : nullptr;
 }
 
+Competition::CompetitionManager* InstalledCompetitionOrNull() {
+    IChallengesViewContext* context = InstalledChallengesContextOrNull();
+    return context != nullptr ? context->CompetitionManagerOrNull() : nullptr;
+}
+
 }  // namespace Varko::Challenges

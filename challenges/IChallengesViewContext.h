@@ -16,6 +16,9 @@ class IPersonalEvents;
 namespace Varko::Framework::Users {
 class UserInfoManager;
 }
+namespace Varko::Competition {
+class CompetitionManager;
+}
 
 namespace Varko::Challenges {
 
@@ -30,6 +33,7 @@ public:
     [[nodiscard]] virtual Features::IPersonalEvents* PersonalEventsOrNull() = 0;
     [[nodiscard]] virtual Framework::Users::UserInfoManager* UserInfoManagerOrNull() = 0;
     [[nodiscard]] virtual Core::PopUpFactory* ChallengesPopUpFactoryOrNull() = 0;
+    [[nodiscard]] virtual Competition::CompetitionManager* CompetitionManagerOrNull() = 0;
     /// Leaves the top full-screen content (nothing while the navigation is busy).
     virtual void NavigateBack() = 0;
 };
@@ -39,5 +43,6 @@ public:
 /// The installed context's managers, or null.
 [[nodiscard]] Tournament::TournamentController* InstalledTournamentOrNull();
 [[nodiscard]] MiniTournament::MiniTournamentController* InstalledMiniTournamentOrNull();
+[[nodiscard]] Competition::CompetitionManager* InstalledCompetitionOrNull();
 
 }  // namespace Varko::Challenges

@@ -17,7 +17,8 @@
 #include "assets/text/TextFormatSystems.h"
 #include "widgets/effects/EffectSystem.h"
 #include "core/features/IActionTargets.h"
-#include "core/features/ICompetitionTop.h"
+#include "core/features/IChallenges.h"
+#include "challenges/competition/CompetitionManager.h"
 #include "core/features/IFieldItemManager.h"
 #include "core/features/IOfferTrigger.h"
 #include "core/features/IShuffleController.h"
@@ -261,16 +262,15 @@ public:
     [[nodiscard]] std::int32_t LocationId() const override { return 0; }
 };
 
-/// No tournament yet: neither rewarded, locked, active nor waiting to start.
-/// No competition yet: never active.
-class InactiveCompetition final : public Features::ICompetitionTop {
+/// No challenges module yet: no challenge is active and none is entered.
+class NoChallenges final : public Features::IChallenges {
 public:
-    [[nodiscard]] bool IsActive() const override { return false; }
-    [[nodiscard]] std::vector<Features::CompetitionPlayerInfo> GetTop() const override { return {}; }
-    Engine::GameObject* ShowTop() override { return nullptr; }
-    [[nodiscard]] std::vector<std::int64_t> GetVisibleUserIds(const std::vector<Features::CompetitionPlayerInfo>&) const override {
-        return {};
-    }
+    std::vector<Framework::ModuleDeclaration> ModuleDecl() override { return {}; }
+    void ModuleInit(Framework::IRequire&) override {}
+    void ModuleExit() override {}
+    [[nodiscard]] Features::ChallengeId LastNavigatedTo() override { return Features::ChallengeId::Zero; }
+    Engine::RoutineHandle NavigateToLocation(Features::ChallengeId) override { return {}; }
+    [[nodiscard]] std::vector<std::pair<Features::ChallengeId, Features::ChallengeInfo>> ActiveChallenges() override { return {}; }
 };
 
 /// The player data's tools, for the shield views.
@@ -702,7 +702,12 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
     inviteManager = std::make_unique<Framework::InviteManager>(*localizationManager, *logonHandler);
     row(68, "inviteManager");
     // 69 news: slot (player progression).
-    // 70 challenges, 71 competitionManager: slots (challenges).
+    // 70 challenges: slot (challenges).
+    noChallenges = std::make_unique<NoChallenges>();
+    competitionManager = std::make_unique<::Varko::Competition::CompetitionManager>(
+        *client, *timers, [u = userInfoManager.get()] { return u->MyId(); }, *actionQueue, *bundleManager, *noChallenges,
+        [](Engine::Routine routine) { Game::StartRoutine(std::move(routine)); });  // M; C; A (two)
+    row(71, "competitionManager");
     // 72 questionnaireController: slot (player progression).
     gameSpeedupController = std::make_unique<Core::GameSpeedupController>(*client, *bandit);  // C
     row(73, "gameSpeedupController");
@@ -752,9 +757,8 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
     // Wiring. The shop's cascade offers and the profile manager's pop-up factory belong to slots.
     attackTarget = std::make_unique<NoActionTarget>();
     raidTarget = std::make_unique<NoActionTarget>();
-    competitionTop = std::make_unique<InactiveCompetition>();
     navigationManager->Init(*counters, *bundleManager, *configManager, *locationManager, *popUpFactory, *attackTarget,
-                            *raidTarget, *tournament, *competitionTop, *avatarUsers, *bandit);
+                            *raidTarget, *tournament, *competitionManager, *avatarUsers, *bandit);
     RegisterModules(*actors);
     // The challenges module registers here once it exists.
     for (const auto& type : moduleOrder) modules.at(type)->ModuleInit(*this);
@@ -963,7 +967,7 @@ Engine::Routine GameContext::RestartRoutine(ResetHook resetHook) {
 
     Client().DisconnectNow();
     GameSpeedupController().Reset();
-    // competitionManager: slot.
+    CompetitionManager().Reset();
     MiniTournament().Reset();
     // challenges: slot.
     Director().Reset();
@@ -1079,6 +1083,7 @@ Settings::GameSettings& GameContext::GameSettings() const { return Required(game
 Ads::AdvEnergy& GameContext::AdvEnergy() const { return Required(advEnergy); }
 Ads::AdvCoins& GameContext::AdvCoins() const { return Required(advCoins); }
 ::Varko::DailyBonus::DailyBonusController& GameContext::DailyBonus() const { return Required(dailyBonus); }
+::Varko::Competition::CompetitionManager& GameContext::CompetitionManager() const { return Required(competitionManager); }
 ::Varko::DailyQuest::DailyQuestController& GameContext::DailyQuest() const { return Required(dailyQuest); }
 RateApp::RateAppController& GameContext::RateApp() const { return Required(rateApp); }
 Framework::InviteManager& GameContext::InviteManager() const { return Required(inviteManager); }

@@ -67,7 +67,7 @@ namespace Varko::Features {
 class IActionAttack;
 class IActionRaid;
 class IBanditScreens;
-class ICompetitionTop;
+class IChallenges;
 class IPlayerEnergy;
 class IPersonalEvents;
 class IPromoController;
@@ -140,6 +140,9 @@ class PersonalJackpot;
 }
 namespace Varko::Bandit {
 class BanditManager;
+}
+namespace Varko::Competition {
+class CompetitionManager;
 }
 namespace Varko::DailyBonus {
 class DailyBonusController;
@@ -317,6 +320,7 @@ public:
     [[nodiscard]] Ads::AdvEnergy& AdvEnergy() const;
     [[nodiscard]] Ads::AdvCoins& AdvCoins() const;
     [[nodiscard]] ::Varko::DailyBonus::DailyBonusController& DailyBonus() const;
+    [[nodiscard]] ::Varko::Competition::CompetitionManager& CompetitionManager() const;
     [[nodiscard]] ::Varko::DailyQuest::DailyQuestController& DailyQuest() const;
     [[nodiscard]] RateApp::RateAppController& RateApp() const;
     [[nodiscard]] Framework::InviteManager& InviteManager() const;
@@ -394,6 +398,7 @@ public:
     [[nodiscard]] Features::IPersonalEvents* PersonalEventsOrNull() override { return personalEvents.get(); }
     [[nodiscard]] Framework::Users::UserInfoManager* UserInfoManagerOrNull() override { return userInfoManager.get(); }
     [[nodiscard]] Core::PopUpFactory* ChallengesPopUpFactoryOrNull() override { return popUpFactory.get(); }
+    [[nodiscard]] Competition::CompetitionManager* CompetitionManagerOrNull() override { return competitionManager.get(); }
     void NavigateBack() override;
     // What the HUD's bars and level panel reach (the player data and the shop windows are above).
     [[nodiscard]] Features::IPremiumMode* PremiumStateOrNull() override { return hudPremium.get(); }
@@ -448,11 +453,11 @@ private:
     std::unique_ptr<Util::IAvatarImages> avatarImages;
     std::unique_ptr<Util::IAvatarUserDirectory> avatarUsers;
     std::unique_ptr<Navigation::NavigationManager> navigationManager;
-    /// Stand in for the attack, the raid and the competition until they exist: no attack or raid
-    /// (location 0), an inactive competition.
+    /// Stand in for the attack and the raid until they exist: no attack or raid (location 0).
     std::unique_ptr<Features::IActionAttack> attackTarget;
     std::unique_ptr<Features::IActionRaid> raidTarget;
-    std::unique_ptr<Features::ICompetitionTop> competitionTop;
+    /// Stand-in for the challenges module until it exists: no challenge is active.
+    std::unique_ptr<Features::IChallenges> noChallenges;
     /// The location model's windows (the pop-up factory's location rows).
     std::unique_ptr<Locations::ILocationPopUps> locationPopUps;
     std::unique_ptr<Locations::LocationManager> locationManager;
@@ -516,6 +521,7 @@ private:
     std::unique_ptr<Locations::IShieldTools> shieldTools;
     std::unique_ptr<Locations::LocationShieldList> locationShieldList;
     std::unique_ptr<Framework::InviteManager> inviteManager;
+    std::unique_ptr<::Varko::Competition::CompetitionManager> competitionManager;
     std::unique_ptr<Core::GameSpeedupController> gameSpeedupController;
     std::unique_ptr<::Varko::Parrot::ParrotController> parrot;
     std::unique_ptr<GameDirector> director;

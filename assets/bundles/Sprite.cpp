@@ -11,6 +11,19 @@ const AssetType& Sprite::Type() {
     return type;
 }
 
+Engine::SpritePtr Sprite::ViewSprite() const {
+    auto sprite = Engine::Sprite::Create(name, static_cast<float>(width), static_cast<float>(height), pixelsPerUnit);
+    sprite->pivot = {pivotX, pivotY};
+    return sprite;
+}
+
+std::shared_ptr<Sprite> SpriteOrNull(const nlohmann::json& reference, AssetLoadContext& context) {
+    if (!reference.is_object()) return nullptr;
+    const auto it = reference.find("$ref");
+    if (it == reference.end() || !it->is_string()) return nullptr;
+    return std::dynamic_pointer_cast<Sprite>(context.Resolve(it->get<std::string>(), Sprite::Type()));
+}
+
 std::shared_ptr<Asset> Sprite::Load(AssetLoadContext& context) {
     const std::string_view data = context.Data();
     if (data.size() < 4) throw std::invalid_argument("sprite entry too short");

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "assets/bundles/Asset.h"
+#include "engine/render/Sprite.h"
 
 namespace Varko::Framework::Bundles {
 
@@ -21,9 +22,16 @@ public:
     /// The PNG file as stored.
     std::string png;
 
+    /// What a view shows of it: its name, size, pixels per unit and pivot (no pixels are drawn).
+    [[nodiscard]] Engine::SpritePtr ViewSprite() const;
+
     [[nodiscard]] static const AssetType& Type();
     [[nodiscard]] static std::shared_ptr<Asset> Load(AssetLoadContext& context);
 };
+
+/// The sprite a stored reference {"$ref": "<path>"} names in the same bundle; null when the value
+/// is not such a reference or names no sprite.
+[[nodiscard]] std::shared_ptr<Sprite> SpriteOrNull(const nlohmann::json& reference, AssetLoadContext& context);
 
 /// A reference to an object template that the program registers with the engine by path.
 class TemplateReference : public Asset {

@@ -11,6 +11,7 @@
 
 namespace Varko::Locations {
 
+using Framework::Bundles::SpriteOrNull;
 using Framework::Bundles::TextOrEmpty;
 
 namespace Bundles = Framework::Bundles;
@@ -18,12 +19,6 @@ namespace Bundles = Framework::Bundles;
 namespace {
 Engine::GameObject* Find(const std::string& path) { return path.empty() ? nullptr : Engine::Templates::Find(path); }
 
-std::shared_ptr<Bundles::Sprite> SpriteOrNull(const nlohmann::json& reference, Bundles::AssetLoadContext& context) {
-    if (!reference.is_object()) return nullptr;
-    const auto it = reference.find("$ref");
-    if (it == reference.end() || !it->is_string()) return nullptr;
-    return std::dynamic_pointer_cast<Bundles::Sprite>(context.Resolve(it->get<std::string>(), Bundles::Sprite::Type()));
-}
 }  // namespace
 
 Engine::GameObject* FieldItemLevelConfig::PawnNormal() const { return Find(pawnNormal); }

@@ -1,8 +1,13 @@
 #pragma once
 // What other features reach of the challenge module, found in the module registry.
 
+#include <utility>
+#include <vector>
+
 #include "core/modules/IModule.h"
 #include "core/features/ChallengeId.h"
+#include "core/features/ChallengeRecords.h"
+#include "engine/Event.h"
 #include "engine/routines/Routine.h"
 
 namespace Varko::Features {
@@ -16,6 +21,11 @@ public:
     [[nodiscard]] virtual ChallengeId LastNavigatedTo() = 0;
     /// Enters the challenge's location; the navigation's handle, or an empty one when rejected.
     virtual Engine::RoutineHandle NavigateToLocation(ChallengeId id) = 0;
+    /// The active, unlocked challenges whose badge bundle is loaded, in the module's order.
+    [[nodiscard]] virtual std::vector<std::pair<ChallengeId, ChallengeInfo>> ActiveChallenges() = 0;
+
+    /// Raised when the player enters a challenge's location, with the challenge's status.
+    Engine::Event<ChallengeStatus> evChallengeLocationEnter;
 };
 
 }  // namespace Varko::Features

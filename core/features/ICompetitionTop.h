@@ -10,9 +10,11 @@ class GameObject;
 
 namespace Varko::Features {
 
-/// One entry of the competition's top list.
+/// One entry of the competition's top list: a user, the score and the place (from 0).
 struct CompetitionPlayerInfo {
     std::int64_t userId = 0;
+    std::int32_t score = 0;
+    std::int32_t rank = 0;
 };
 
 /// The competition manager's top list (`CompetitionManager`) and the top screen's choice of the

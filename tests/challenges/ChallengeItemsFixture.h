@@ -39,6 +39,7 @@ public:
     Varko::Features::IPersonalEvents* PersonalEventsOrNull() override { return personalEvents; }
     Varko::Framework::Users::UserInfoManager* UserInfoManagerOrNull() override { return users; }
     Varko::Core::PopUpFactory* ChallengesPopUpFactoryOrNull() override { return factory; }
+    Varko::Competition::CompetitionManager* CompetitionManagerOrNull() override { return nullptr; }
     void NavigateBack() override { ++navigatedBack; }
 
     Varko::Core::Counters* counters = nullptr;

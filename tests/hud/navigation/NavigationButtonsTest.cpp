@@ -95,6 +95,7 @@ public:
         entered.push_back(id.Value);
         return {};
     }
+    std::vector<std::pair<Varko::Features::ChallengeId, Varko::Features::ChallengeInfo>> ActiveChallenges() override { return {}; }
     std::vector<std::int32_t> entered;
 };
 
