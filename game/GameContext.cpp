@@ -142,6 +142,8 @@
 #include "progression/users/UserWidgetUpdateSystem.h"
 #include "slot/vip/PremiumMode.h"
 #include "shop/windows/ShopLotViewBase.h"
+#include "shop/cascade/CascadeOfferController.h"
+#include "shop/contracts/ContractOfferController.h"
 
 namespace Varko::Core {
 
@@ -667,8 +669,12 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
                                                                              *timers, *userInfoManager);  // A (three); M
     row(48, "tournament");
     // 49 pyramid: slot (minigames).
-    // 50 conversionOffers, 51 offers, 52 contextualOffers, 53 contractOffers, 54 cascadeOffers:
-    //    slots (shop).
+    // 50 conversionOffers, 51 offers, 52 contextualOffers: slots (shop).
+    contractOffers = std::make_unique<::Varko::ContractOffers::ContractOfferController>(*client, *bundleManager, *shop,
+                                                                               *actionQueue);  // A
+    row(53, "contractOffers");
+    cascadeOffers = std::make_unique<::Varko::CascadeOffers::CascadeOfferController>(*bundleManager, *actionQueue, *shop);
+    row(54, "cascadeOffers");
     focusManager = std::make_unique<Focus::FocusManager>();
     row(55, "focusManager");
     // 56 journalList, 57 achievementList: slots (player progression).
@@ -754,7 +760,8 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
         reports.service = &Platform::UserReporting::Instance();
     }
 
-    // Wiring. The shop's cascade offers and the profile manager's pop-up factory belong to slots.
+    // Wiring. The profile manager's pop-up factory belongs to a slot.
+    shop->SetCascadeOffers(cascadeOffers.get());
     attackTarget = std::make_unique<NoActionTarget>();
     raidTarget = std::make_unique<NoActionTarget>();
     navigationManager->Init(*counters, *bundleManager, *configManager, *locationManager, *popUpFactory, *attackTarget,
@@ -978,7 +985,9 @@ Engine::Routine GameContext::RestartRoutine(ResetHook resetHook) {
     Offerwall().Reset();
     RewardedVideo().Reset();
     Interstitials().Reset();
-    // contextualOffers, contractOffers, offers: slots.
+    // contextualOffers: slot.
+    ContractOffers().Reset();
+    // offers: slot.
     NavigationManager().Reset();
     FieldGiftManager().Reset();
     Bandit().ResetBets();
@@ -1068,6 +1077,8 @@ Bonuses::PremiumMode& GameContext::PremiumMode() const { return Required(premium
 ::Varko::Tutorial::TutorialManager& GameContext::Tutorial() const { return Required(tutorial); }
 Features::IOfferTrigger& GameContext::Offers() const { return Required(offers); }
 Shop::ShopController& GameContext::Shop() const { return Required(shop); }
+ContractOffers::ContractOfferController& GameContext::ContractOffers() const { return Required(contractOffers); }
+CascadeOffers::CascadeOfferController& GameContext::CascadeOffers() const { return Required(cascadeOffers); }
 Navigation::NavigationManager& GameContext::NavigationManager() const { return Required(navigationManager); }
 Audio::AudioController& GameContext::Audio() const { return Required(audio); }
 Vibration::VibrationController& GameContext::Vibration() const { return Required(vibration); }

@@ -23,6 +23,7 @@
 #include "slot/vip/VipViewContext.h"
 #include "minigames/IMinigamesViewContext.h"
 #include "challenges/IChallengesViewContext.h"
+#include "shop/IShopViewContext.h"
 #include "core/views/framework/IViewContext.h"
 #include "hud/navigation/NavigationViewContext.h"
 #include "engine/Event.h"
@@ -177,6 +178,12 @@ class GameSettings;
 namespace Varko::Shop {
 class ShopController;
 }
+namespace Varko::ContractOffers {
+class ContractOfferController;
+}
+namespace Varko::CascadeOffers {
+class CascadeOfferController;
+}
 namespace Varko::GoogleGames {
 class GoogleGamesManager;
 }
@@ -234,7 +241,8 @@ class GameContext final : public Framework::IRequire,
                           public Locations::IFastRepairContext,
                           public Bonuses::IVipViewContext,
                           public Hud::IHudViewContext,
-                          public Bonuses::IBonusViewContext {
+                          public Bonuses::IBonusViewContext,
+                          public Shop::IShopViewContext {
 public:
     /// Called after each row of the construction table with its number and field name (tests
     /// register probes between rows to observe the handler order).
@@ -290,6 +298,8 @@ public:
     [[nodiscard]] Util::IAvatarUserDirectory& AvatarUserDirectory() const;
     [[nodiscard]] Bonuses::PremiumMode& PremiumMode() const;
     [[nodiscard]] Shop::ShopController& Shop() const;
+    [[nodiscard]] ::Varko::ContractOffers::ContractOfferController& ContractOffers() const;
+    [[nodiscard]] ::Varko::CascadeOffers::CascadeOfferController& CascadeOffers() const;
     [[nodiscard]] ::Varko::Tutorial::TutorialManager& Tutorial() const;
     [[nodiscard]] Locations::LocationManager& LocationManager() const;
     [[nodiscard]] Locations::FieldItemManager& FieldItemManager() const;
@@ -391,6 +401,8 @@ public:
     // What the minigames' scene components reach.
     [[nodiscard]] VarkoBox::VarkoBoxController* VarkoBoxControllerOrNull() override { return varkoBoxController.get(); }
     [[nodiscard]] Shop::ShopController* ShopControllerOrNull() override { return shop.get(); }
+    // What the shop's scene components reach.
+    [[nodiscard]] ::Varko::ContractOffers::ContractOfferController* ContractOffersOrNull() override { return contractOffers.get(); }
     void TriggerInterstitial(Ads::InterstitialPlacement placement) override;
     // What the challenges' and competitions' scene components reach.
     [[nodiscard]] ::Varko::Tournament::TournamentController* TournamentOrNull() override { return tournament.get(); }
@@ -504,6 +516,8 @@ private:
     std::unique_ptr<Ads::Offerwall> offerwall;
     std::unique_ptr<Ads::Interstitials> interstitials;
     std::unique_ptr<::Varko::Tournament::TournamentController> tournament;
+    std::unique_ptr<::Varko::ContractOffers::ContractOfferController> contractOffers;
+    std::unique_ptr<::Varko::CascadeOffers::CascadeOfferController> cascadeOffers;
     std::unique_ptr<Focus::FocusManager> focusManager;
     std::unique_ptr<Settings::GameSettings> gameSettings;
     std::unique_ptr<Ads::AdvEnergy> advEnergy;

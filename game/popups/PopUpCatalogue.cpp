@@ -11,6 +11,9 @@
 #include "progression/level/LevelUpPopup.h"
 #include "progression/rewardbox/RewardBoxPopup.h"
 #include "services/settings/SettingsPopup.h"
+#include "shop/cascade/CascadeTemplates.h"
+#include "shop/contracts/ContractParrotView.h"
+#include "shop/contracts/ContractTemplates.h"
 #include "shop/windows/ShopWindowTemplates.h"
 #include "slot/bonusslots/BonusSlotPopups.h"
 #include "slot/bonuses/views/BonusInfoPopup.h"
@@ -38,11 +41,19 @@ void BonusInfoTemplate(Engine::GameObject& root) {
     }
 }
 
+/// The offerwall rewards window with the contract offers' parrot, whose chest starts the reveal.
+void OfferwallRewardTemplate(Engine::GameObject& root) {
+    Ads::OfferwallRewardPopup::BuildTemplate(root);
+    if (auto* popup = root.GetComponent<Ads::OfferwallRewardPopup>()) {
+        popup->parrotView = &ContractOffers::ContractTemplates::AddParrot(root);
+    }
+}
+
 /// The configured templates of the windows above the pop-up layer, after the pop-up layer's own.
 const std::vector<Entry>& HigherConfigEntries() {
     static const std::vector<Entry> entries = {
         {Settings::SettingsPopup::CONFIG_FIELD, &Settings::SettingsPopup::BuildTemplate},
-        {Ads::OfferwallRewardPopup::CONFIG_FIELD, &Ads::OfferwallRewardPopup::BuildTemplate},
+        {Ads::OfferwallRewardPopup::CONFIG_FIELD, &OfferwallRewardTemplate},
         {Player::LevelUpPopup::CONFIG_FIELD, &Player::LevelUpPopup::BuildTemplate},
         {Player::View::RewardBoxPopup::CONFIG_FIELD, &Player::View::RewardBoxPopup::BuildTemplate},
         {Framework::Inventory::ItemOrBonusDeliveryPopup::CONFIG_FIELD,
@@ -86,6 +97,9 @@ void PopUpCatalogue::RegisterAll() {
     Locations::LocationPopUps::RegisterTemplates();
     // The shop's windows are named by the shop's own configuration asset.
     Shop::ShopWindowTemplates::RegisterAll();
+    // So are the cascade and contract windows, by theirs.
+    CascadeOffers::CascadeTemplates::RegisterAll();
+    ContractOffers::ContractTemplates::RegisterAll();
     Bonuses::BonusViewTemplates::RegisterTemplates();
     for (const Entry& entry : HigherConfigEntries()) {
         Engine::Templates::Register(PopUpTemplates::ConfigTemplatePath(entry.field), entry.build);

@@ -13,8 +13,8 @@ class ICascadeOffers {
 public:
     virtual ~ICascadeOffers() = default;
     /// Offers the lots that follow `lot` one after the other; `finished` hears once whether the
-    /// player bought the whole chain.
-    virtual void StartCascadeOfferQueue(const Catalog::ShopLotPtr& lot, ShopLotPriceMode priceMode, double lotFactor,
+    /// player bought the whole chain. False (after `finished(false)`) when nothing was queued.
+    virtual bool StartCascadeOfferQueue(const Catalog::ShopLotPtr& lot, ShopLotPriceMode priceMode, double lotFactor,
                                         std::function<void(bool cascadeComplete)> finished) = 0;
 };
 

@@ -16,14 +16,18 @@ const Framework::Bundles::AssetType& ShopConfig::Type() {
     return type;
 }
 
+Core::GameConfigTemplate ShopConfig::ReadTemplate(const nlohmann::json& json, const char* key) {
+    return Core::GameConfigTemplate{TextOrEmpty(json, key)};
+}
+
 std::shared_ptr<ShopConfig> ShopConfig::FromJson(const nlohmann::json& json, Framework::Bundles::AssetLoadContext&) {
     if (!json.is_object()) throw std::invalid_argument("ShopConfig is not an object");
     auto config = std::make_shared<ShopConfig>();
-    config->shopPopup.templatePath = TextOrEmpty(json, "shopPopup");
-    config->gamePurchasePopup.templatePath = TextOrEmpty(json, "gamePurchasePopup");
-    config->specialShopPopup.templatePath = TextOrEmpty(json, "specialShopPopup");
-    config->purchaseResultPopup.templatePath = TextOrEmpty(json, "purchaseResultPopup");
-    config->lotUnavailablePopup.templatePath = TextOrEmpty(json, "lotUnavailablePopup");
+    config->shopPopup = ReadTemplate(json, "shopPopup");
+    config->gamePurchasePopup = ReadTemplate(json, "gamePurchasePopup");
+    config->specialShopPopup = ReadTemplate(json, "specialShopPopup");
+    config->purchaseResultPopup = ReadTemplate(json, "purchaseResultPopup");
+    config->lotUnavailablePopup = ReadTemplate(json, "lotUnavailablePopup");
     return config;
 }
 

@@ -25,6 +25,9 @@ public:
     Core::GameConfigTemplate lotUnavailablePopup;
 
     [[nodiscard]] static const Framework::Bundles::AssetType& Type();
+    /// The template field `key` of a stored shop configuration asset: its text, empty when it is
+    /// absent or not a text (shared by the offers' configuration assets).
+    [[nodiscard]] static Core::GameConfigTemplate ReadTemplate(const nlohmann::json& json, const char* key);
     /// Throws std::invalid_argument when the stored value is not an object.
     [[nodiscard]] static std::shared_ptr<ShopConfig> FromJson(const nlohmann::json& json,
                                                               Framework::Bundles::AssetLoadContext& context);

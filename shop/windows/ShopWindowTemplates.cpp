@@ -1,5 +1,7 @@
 #include "shop/windows/ShopWindowTemplates.h"
 
+#include "shop/windows/ShopTemplateParts.h"
+
 #include <functional>
 
 #include <nlohmann/json.hpp>
@@ -59,12 +61,20 @@ using Engine::AnimatorConditionMode;
 using Engine::AnimatorController;
 using ParameterType = Engine::AnimatorControllerParameterType;
 
-/// An idle controller that only knows its parameters.
-std::shared_ptr<AnimatorController> Parameters(const char* name, std::initializer_list<std::pair<const char*, ParameterType>> list) {
-    auto controller = std::make_shared<AnimatorController>(name);
-    for (const auto& [parameter, type] : list) controller->AddParameter(parameter, type);
-    controller->AddLayer("Base").AddState("Idle");
-    return controller;
+using Parts = ShopTemplateParts;
+std::shared_ptr<AnimatorController> Parameters(const char* name,
+                                               std::initializer_list<std::pair<const char*, ParameterType>> list) {
+    return Parts::Parameters(name, list);
+}
+constexpr auto ChestController = &Parts::ChestController;
+constexpr auto Child = &Parts::Child;
+constexpr auto Composed = &Parts::Composed;
+constexpr auto Button = &Parts::Button;
+constexpr auto Pack = &Parts::Pack;
+constexpr auto Price = &Parts::Price;
+template <typename Window>
+Window& Shell(GameObject& root, const char* title) {
+    return Parts::Shell<Window>(root, title);
 }
 
 /// Bool "Visibility": its show and hide clips call `OnAnimationStop` at their end.
@@ -109,89 +119,11 @@ std::shared_ptr<AnimatorController> LotController() {
     return controller;
 }
 
-/// Bools "Visibility" and "Opened": appearing calls `OnStartShow` and `OnShown` (which opens it),
-/// opening ends with `OnOpened`.
-std::shared_ptr<AnimatorController> ChestController() {
-    static const auto controller = [] {
-        auto built = std::make_shared<AnimatorController>("ShopChestView");
-        built->AddParameter("Visibility", ParameterType::Bool);
-        built->AddParameter("Opened", ParameterType::Bool);
-        auto& layer = built->AddLayer("Base");
-        layer.AddState("Hidden").AddTransition("Appear").When(AnimatorConditionMode::If, "Visibility");
-        layer.AddState("Appear", AnimationClip::Create("ChestAppear", kClipSeconds, false,
-                                                       {AnimationEvent{0, "OnStartShow", 0, 0, {}},
-                                                        AnimationEvent{kClipSeconds, "OnShown", 0, 0, {}}}))
-            .AddTransition("Open")
-            .When(AnimatorConditionMode::If, "Opened");
-        layer.AddState("Open", AnimationClip::Create("ChestOpen", kClipSeconds, false,
-                                                     {AnimationEvent{kClipSeconds, "OnOpened", 0, 0, {}}}))
-            .AddTransition("OpenIdle")
-            .hasExitTime = true;
-        layer.AddState("OpenIdle");
-        return built;
-    }();
-    return controller;
-}
-
-GameObject& Child(GameObject& parent, const char* name) {
-    GameObject* object = GameObject::Create(name, &parent);
-    object->AddComponent<Engine::RectTransform>();
-    return *object;
-}
-
-Framework::TextFormatEntity* Composed(GameObject& parent, const char* name) {
-    GameObject& object = Core::PopUpTemplates::Label(parent, name, "").GetGameObject();
-    return object.AddComponent<Framework::TextFormatEntity>();
-}
-
-Engine::Button* Button(GameObject& parent, const char* name, const char* caption) {
-    GameObject& object = Child(parent, name);
-    auto* button = object.AddComponent<Engine::Button>();
-    Core::PopUpTemplates::Label(object, "Caption", caption);
-    return button;
-}
-
-
-template <typename Window>
-Window& Shell(GameObject& root, const char* title) {
-    Core::PopUpTemplates::Root(root);
-    auto* window = root.AddComponent<Window>();
-    window->showAudioId = "PopupShow";
-    window->hideAudioId = "PopupHide";
-    Core::PopUpTemplates::Label(root, "Title", title);
-    return *window;
-}
-
 void DialogClose(GameObject& root, const char* name, const char* caption) {
     GameObject& object = Child(root, name);
     object.AddComponent<Engine::Button>();
     object.AddComponent<Core::ClickBinding>(Core::ClickBinding::DialogButton(static_cast<std::int32_t>(Core::DialogCompleteState::CLOSE)));
     Core::PopUpTemplates::Label(object, "Caption", caption);
-}
-
-Framework::Inventory::ItemOrBonusPackView* Pack(GameObject& parent, const char* name) {
-    GameObject& object = Child(parent, name);
-    auto* pack = object.AddComponent<Framework::Inventory::ItemOrBonusPackView>();
-    GameObject& sample = Child(object, "Sample");
-    static const auto slotController = Parameters("ShopSlot", {{"Visibility", ParameterType::Bool}});
-    sample.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(slotController);
-    auto* view = sample.AddComponent<Framework::Inventory::ItemOrBonusView>();
-    sample.SetActive(false);
-    pack->itemSample = view;
-    return pack;
-}
-
-View::ShopLotPriceView* Price(GameObject& parent, ShopLotPriceMode mode) {
-    GameObject& object = Child(parent, "Price");
-    auto* price = object.AddComponent<View::ShopLotPriceView>();
-    price->priceMode = mode;
-    GameObject& inApp = Child(object, "InApp");
-    price->inAppObject = &inApp;
-    price->inAppPriceText = &Core::PopUpTemplates::Label(inApp, "PriceText", "");
-    GameObject& inGame = Child(object, "InGame");
-    price->inGameRoot = &inGame;
-    price->inGamePriceView = Child(inGame, "PriceItem").AddComponent<Framework::Inventory::ItemUnitView>();
-    return price;
 }
 
 void Badges(GameObject& lot, BaseLotView& view) {
@@ -353,13 +285,8 @@ void BuildPurchaseResultPopup(GameObject& root) {
     auto& window = Shell<Core::WindowBaseView>(root, "Purchased");
     auto* popup = root.AddComponent<PurchaseResultPopup>();
     popup->windowBaseView = &window;
-    static const auto windowController = [] {
-        auto controller = std::make_shared<AnimatorController>(*Core::PopUpTemplates::WindowController());
-        controller->AddParameter("Collecting", ParameterType::Bool);
-        return controller;
-    }();
     popup->animator = root.GetComponent<Engine::Animator>();
-    popup->animator->SetRuntimeAnimatorController(windowController);
+    popup->animator->SetRuntimeAnimatorController(Parts::CollectingWindowController());
     popup->firstPackView = Pack(root, "Goods");
     GameObject& chest = Child(root, "Chest");
     chest.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(ChestController());

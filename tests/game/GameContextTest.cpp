@@ -46,6 +46,7 @@
 #include "services/storage/ExternalStorage.h"
 #include "game/config.pb.h"
 #include "game/shop.pb.h"
+#include "shop/cascade/CascadeOfferController.h"
 #include "shop/catalog/ShopController.h"
 #include "tests/game/GameTestFixture.h"
 
@@ -208,12 +209,14 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
         });
     });
     EXPECT_EQ(context.Status(), GameContextStatus::Initializing);
+    // The shop gets the cascade offers made after it once the table is done.
+    EXPECT_EQ(context.Shop().CascadeOffers(), &context.CascadeOffers());
     EXPECT_EQ(rows.front(), 1);
     EXPECT_EQ(rows.back(), 76);
     EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end()));
     // The rows whose managers exist, among them the payments, navigation, effects, friends,
     // screen time, advertising, settings, rate-app, invitations and speed-up rows.
-    for (const int row : {15, 18, 19, 20, 21, 22, 23, 24, 26, 27, 28, 29, 30, 31, 33, 34, 35, 36, 40, 41, 42, 45, 46, 47, 48, 58, 59, 60, 62, 63, 64, 66, 67, 68, 71, 73, 74}) {
+    for (const int row : {15, 18, 19, 20, 21, 22, 23, 24, 26, 27, 28, 29, 30, 31, 33, 34, 35, 36, 40, 41, 42, 45, 46, 47, 48, 53, 54, 58, 59, 60, 62, 63, 64, 66, 67, 68, 71, 73, 74}) {
         EXPECT_NE(std::find(rows.begin(), rows.end(), row), rows.end()) << row;
     }
 

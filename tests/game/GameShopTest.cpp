@@ -13,7 +13,12 @@
 #include "game/shop.pb.h"
 #include "platform/store/StorePurchasing.h"
 #include "server/protocol/Enums.h"
+#include "peers/items/StateFlags.h"
 #include "shop/catalog/ShopController.h"
+#include "shop/cascade/CascadeOfferController.h"
+#include "shop/contracts/ContractOfferController.h"
+#include "popups/windows/WindowBaseView.h"
+#include "shop/contracts/ContractOfferPopup.h"
 #include "core/features/IShopWindows.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -159,6 +164,35 @@ TEST_F(GameShopTest, TheShopWindowOpensFromTheBundlesAndRemembersItsPage) {
     windows->ShowShopOrSelectPage(Varko::Features::ShopPageType::LastOpen);
     ASSERT_NE(OpenShop(), nullptr);
     EXPECT_EQ(OpenShop()->ActivePageType(), Varko::Features::ShopPageType::Diamonds);
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U);
+}
+
+TEST_F(GameShopTest, AContractThatCanBeBoughtOpensItsOfferWindowFromTheBundlesConfiguration) {
+    StartGame();
+    ASSERT_TRUE(RunUntil([&] { return Started(); })) << Dump();
+    EXPECT_EQ(Context().Shop().CascadeOffers(), &Context().CascadeOffers());
+    MsgItemsDesc::ClientItemDescriptorList descs;
+    auto* desc = descs.add_descs();
+    desc->set_type(static_cast<std::int32_t>(ItemType::offerContract));
+    desc->set_item_class(static_cast<std::int32_t>(ItemClass::offerContract));
+    BrisenKovald::Peers::StateFlags::Describe(*desc);
+    peer->Send(descs);
+    MsgItems::ItemList list;
+    auto* contract = list.add_changed();
+    contract->set_id(80);
+    contract->set_type(static_cast<std::int32_t>(ItemType::offerContract));
+    contract->set_name("gold");
+    contract->set_state(BrisenKovald::Peers::StateFlags{.active = true}.State());
+    peer->Send(list);
+    const auto open = [] {
+        for (Engine::GameObject* root : Engine::SceneManager::RootObjects()) {
+            if (!root->IsDestroyRequested() && root->GetComponent<Varko::ContractOffers::ContractOfferPopup>() != nullptr) return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(RunUntil(open)) << Dump();
+    EXPECT_FALSE(Logged("[ServerClient] Unexpected ItemClass \"offerContract\""));
+    EXPECT_EQ(Context().ContractOffers().GetActiveContractOffer(), Context().ContractOffers().GetContract(80));
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U);
 }
 

@@ -21,6 +21,10 @@
 
 #include "assets/bundles/BundleFile.h"
 #include "assets/bundles/Hash128.h"
+#include "shop/cascade/CascadeOfferConfig.h"
+#include "shop/cascade/CascadeTemplates.h"
+#include "shop/contracts/ContractOfferConfig.h"
+#include "shop/contracts/ContractTemplates.h"
 #include "shop/windows/ShopConfig.h"
 #include "shop/windows/ShopWindowTemplates.h"
 #include "assets/localization/LocalizationManager.h"
@@ -170,6 +174,10 @@ protected:
         }
         packer.AddTemplate(Varko::Core::GameDirector::CurtainPath);
         packer.AddDataAsset(std::string(Varko::Shop::ShopConfig::PATH), Varko::Shop::ShopWindowTemplates::ConfigJson());
+        packer.AddDataAsset(std::string(Varko::CascadeOffers::Settings::CascadeOfferConfig::PATH),
+                            Varko::CascadeOffers::CascadeTemplates::ConfigJson());
+        packer.AddDataAsset(std::string(Varko::ContractOffers::Settings::ContractOfferConfig::PATH),
+                            Varko::ContractOffers::ContractTemplates::ConfigJson());
         // The tutorial's configuration, which start-up requires: no steps.
         packer.AddDataAsset("Assets/Varko/Tutorial/Tutorial.asset",
                             Json{{"$type", "TutorialConfig"}, {"stepList", Json::array()}, {"purchaseStepList", Json::array()}}.dump());

@@ -9,6 +9,7 @@
 #include "core/itemsdesc.pb.h"
 #include "engine/Log.h"
 #include "game/shop.pb.h"
+#include "peers/items/StateFlags.h"
 #include "server/protocol/Enums.h"
 
 namespace Varko::DevServer {
@@ -52,6 +53,8 @@ MsgShop::ShopLot& AddLot(MsgShop::Shop& shop, const char* id, const char* group,
     return lot;
 }
 
+std::int32_t Packed(ItemType type, std::int32_t count) { return (static_cast<std::int32_t>(type) << 18) | count; }
+
 void Status(MsgItems::ItemList& answer, PurchaseStatus status, const std::string& lotId) {
     auto* notify = answer.add_notifies();
     notify->set_notification_type(static_cast<std::int32_t>(NotificationType::PurchaseStatus));
@@ -67,6 +70,25 @@ void DevShop::Describe(com::brisenkovald::core::protocol::MsgItemsDesc::ClientIt
         auto* desc = list.add_descs();
         desc->set_type(static_cast<std::int32_t>(type));
         desc->set_item_class(static_cast<std::int32_t>(clazz));
+    }
+    auto* contract = list.add_descs();
+    contract->set_type(static_cast<std::int32_t>(ItemType::offerContract));
+    contract->set_item_class(static_cast<std::int32_t>(ItemClass::offerContract));
+    BrisenKovald::Peers::StateFlags::Describe(*contract);
+    auto* group = contract->add_customs();
+    group->set_id("group");
+    group->set_str(ContractGroup);
+}
+
+void DevShop::AddContract(MsgItems::ItemList& list) const {
+    MsgItems::Item& contract = *list.add_changed();
+    contract.set_id(ContractItemId);
+    contract.set_type(static_cast<std::int32_t>(ItemType::offerContract));
+    contract.set_name(ContractName);
+    contract.set_state(BrisenKovald::Peers::StateFlags{.active = true}.State());
+    if (!contractClaimed) {
+        contract.add_nums(Packed(ItemType::energy, 25));
+        contract.add_nums(Packed(ItemType::diamonds, 5));
     }
 }
 
@@ -88,6 +110,7 @@ void DevShop::AddItems(MsgItems::ItemList& list, std::int64_t nowMs) const {
     auto* duration = timer.add_long_();
     duration->set_id("duration");
     duration->set_value(3'600'000);
+    AddContract(list);
 }
 
 MsgShop::Shop DevShop::Catalog() const {
@@ -109,6 +132,12 @@ MsgShop::Shop DevShop::Catalog() const {
            {"MainPartLength:2", "NextLotId:combo_3", "PrizePercent:120"});
     AddLot(shop, "combo_3", "combo", "com.varko.combo_3", kStoreOnly, {{ItemType::coins, 4000}, {ItemType::diamonds, 50}},
            {"MainPartLength:1"});
+    AddLot(shop, "contract_7", ContractGroup, "com.varko.contract_7", {ItemType::diamonds, 40},
+           {{ItemType::energy, 100}, {ItemType::energy, 20}},
+           {"ContractType:energy_contract", "ContractDays:7", "SpecialContentLast:1", "IconId:energy0", "Factor:2"});
+    AddLot(shop, "contract_30", ContractGroup, "com.varko.contract_30", kStoreOnly,
+           {{ItemType::energy, 300}, {ItemType::diamonds, 10}, {ItemType::energy, 40}},
+           {"ContractType:energy_contract", "ContractDays:30", "SpecialContentLast:1", "IconId:energy1", "Factor:6"});
     AddLot(shop, "vip_30", "vip", "com.varko.vip_30", kStoreOnly, {{ItemType::none, 0, "Premium@30d"}}, {});
     AddLot(shop, "repair_1", "repair", "", {ItemType::diamonds, 5}, {{ItemType::toolRepair, 1}}, {});
     AddLot(shop, "restart_1", "restart", "", {ItemType::diamonds, 5}, {{ItemType::toolCollectRestart, 1}},
@@ -117,6 +146,12 @@ MsgShop::Shop DevShop::Catalog() const {
 }
 
 bool DevShop::Answer(const MsgItems::ApplyAction& action, MsgItems::ItemList& answer) {
+    if (action.item() == ContractItemId && static_cast<ActionChoice>(action.choice()) == ActionChoice::Collect) {
+        Engine::Log::Info("[DevServer] [Shop] contract rewards claimed");
+        contractClaimed = true;
+        AddContract(answer);
+        return true;
+    }
     if (action.item() != ShopItemId) return false;
     switch (static_cast<ActionChoice>(action.choice())) {
         case ActionChoice::Activate:

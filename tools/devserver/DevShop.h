@@ -28,16 +28,21 @@ public:
     static constexpr std::int32_t TimerItemId = 21;
     /// The name of the shop timer item, the cooldown of the collect-restart lot.
     static constexpr const char* TimerName = "restart_cooldown";  // the restart lot's "CoolDownTimer"
+    /// A buyable contract with rewards waiting, sold by the lots of group `ContractGroup`.
+    static constexpr std::int32_t ContractItemId = 22;
+    static constexpr const char* ContractName = "energy_contract";
+    static constexpr const char* ContractGroup = "contract";
 
     void Describe(com::brisenkovald::core::protocol::MsgItemsDesc::ClientItemDescriptorList& list) const;
     /// The shop item (price-factor percents per group type) and the timer item, its cooldown
     /// running for an hour from `nowMs` on the game clock.
     void AddItems(com::brisenkovald::core::protocol::MsgItems::ItemList& list, std::int64_t nowMs) const;
-    /// The coins, energy, diamonds, combo, repair-tool and collect-restart groups.
+    /// The coins, energy, diamonds, combo (a chain of three), contract, repair-tool and
+    /// collect-restart groups.
     [[nodiscard]] com::brisenkovald::game::protocol::MsgShop::Shop Catalog() const;
 
-    /// Adds the purchase status to `answer` when the action is a purchase on the shop item; false
-    /// for any other action.
+    /// Adds the purchase status to `answer` when the action is a purchase on the shop item, and
+    /// empties the contract's waiting rewards on its claim; false for any other action.
     bool Answer(const com::brisenkovald::core::protocol::MsgItems::ApplyAction& action,
                 com::brisenkovald::core::protocol::MsgItems::ItemList& answer);
     /// The web service accepted a store receipt: the oldest lot waiting for its store purchase
@@ -45,7 +50,10 @@ public:
     bool CompleteStorePurchase(com::brisenkovald::core::protocol::MsgItems::ItemList& answer);
 
 private:
+    void AddContract(com::brisenkovald::core::protocol::MsgItems::ItemList& list) const;
+
     std::deque<std::string> waitingForStore;
+    bool contractClaimed = false;
 };
 
 }  // namespace Varko::DevServer

@@ -21,6 +21,10 @@
 #include "popups/templates/PopUpTemplates.h"
 #include "hud/navigation/templates/NavigationTemplates.h"
 #include "locations/field/templates/FieldTemplates.h"
+#include "shop/cascade/CascadeOfferConfig.h"
+#include "shop/cascade/CascadeTemplates.h"
+#include "shop/contracts/ContractOfferConfig.h"
+#include "shop/contracts/ContractTemplates.h"
 #include "shop/windows/ShopConfig.h"
 #include "shop/windows/ShopWindowTemplates.h"
 #include "progression/dailyquest/DailyQuestConfig.h"
@@ -110,6 +114,9 @@ std::string BaseBundle() {
 
     // The shop's configuration names its windows' templates.
     packer.AddDataAsset(std::string(Shop::ShopConfig::PATH), Shop::ShopWindowTemplates::ConfigJson());
+    packer.AddDataAsset(std::string(CascadeOffers::Settings::CascadeOfferConfig::PATH), CascadeOffers::CascadeTemplates::ConfigJson());
+    packer.AddDataAsset(std::string(ContractOffers::Settings::ContractOfferConfig::PATH),
+                        ContractOffers::ContractTemplates::ConfigJson());
 
     // A template reference names the template registered under the same path by the program.
     for (const std::string_view relative : Core::PopUpCatalogue::BundlePaths()) {

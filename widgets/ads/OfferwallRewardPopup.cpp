@@ -12,6 +12,7 @@
 #include "widgets/WidgetContext.h"
 #include "widgets/delivery/ItemOrBonusCarrier.h"
 #include "widgets/delivery/ItemOrBonusDelivery.h"
+#include "widgets/delivery/RewardPackFlight.h"
 #include "widgets/effects/EffectSystem.h"
 #include "widgets/items/ItemOrBonusView.h"
 #include "widgets/packs/ItemOrBonusPackView.h"
@@ -67,8 +68,19 @@ void OfferwallRewardPopup::BuildTemplate(Engine::GameObject& root) {
     sample->SetActive(false);
     pack->itemSample = sample->AddComponent<Framework::Inventory::ItemOrBonusView>();
     popup->rewardPackView = pack;
+    popup->delivery = &AddFlights(root);
+    popup->dynamicSortingOrder = root.AddComponent<Util::DynamicSortingOrder>();
+    GameObject* collect = GameObject::Create("ButtonCollect", &root);
+    collect->AddComponent<Engine::RectTransform>();
+    auto* button = collect->AddComponent<Engine::Button>();
+    button->SetInteractable(false);
+    popup->collectButton = button;
+    Core::PopUpTemplates::Label(*collect, "Caption", "Collect");
+}
+
+Framework::Inventory::ItemOrBonusDelivery& OfferwallRewardPopup::AddFlights(Engine::GameObject& root) {
     // The flying layer above the rewards; carriers draw above the window's canvas.
-    GameObject* flights = GameObject::Create("Flights", &root);
+    Engine::GameObject* flights = Engine::GameObject::Create("Flights", &root);
     flights->AddComponent<Engine::RectTransform>();
     auto* delivery = flights->AddComponent<Framework::Inventory::ItemOrBonusDelivery>();
     delivery->container = flights;
@@ -78,14 +90,7 @@ void OfferwallRewardPopup::BuildTemplate(Engine::GameObject& root) {
     row->templatePath = CARRIER_TEMPLATE_PATH;
     carriers->items.push_back(row);
     delivery->carrierTemplates = carriers;
-    popup->delivery = delivery;
-    popup->dynamicSortingOrder = root.AddComponent<Util::DynamicSortingOrder>();
-    GameObject* collect = GameObject::Create("ButtonCollect", &root);
-    collect->AddComponent<Engine::RectTransform>();
-    auto* button = collect->AddComponent<Engine::Button>();
-    button->SetInteractable(false);
-    popup->collectButton = button;
-    Core::PopUpTemplates::Label(*collect, "Caption", "Collect");
+    return *delivery;
 }
 
 OfferwallRewardPopup::OfferwallRewardPopup(const OfferwallRewardPopup& other)
@@ -170,31 +175,15 @@ void OfferwallRewardPopup::OnWindowShown() {
 
 namespace {
 
-void SetVisibility(Framework::Inventory::ItemOrBonusView& view, bool visible) {
-    if (auto* viewAnimator = view.GetGameObject().GetComponent<Engine::Animator>()) viewAnimator->SetBool("Visibility", visible);
-}
-
 void HideAndDestroy(Core::WindowBaseView* window) {
     if (window != nullptr && !window->Hiding()) window->HideAndDestroy();
 }
 
 }  // namespace
 
-void OfferwallRewardPopup::Fill() { StartRoutine(FillRoutine()); }
-
-Engine::Routine OfferwallRewardPopup::FillRoutine() {
-    if (delivery.Get() == nullptr) co_return;
-    auto* packView = rewardPackView.Get();
-    if (packView == nullptr) co_return;
-    // The views are taken once: the pack does not change while the window fills.
-    std::vector<Engine::Ref<Framework::Inventory::ItemOrBonusView>> views;
-    for (auto* view : packView->ItemOrBonusViews()) views.emplace_back(view);
-    for (const auto& ref : views) {
-        Framework::Inventory::ItemOrBonusView* view = ref.Get();
-        if (view == nullptr) continue;
-        SetVisibility(*view, true);
-        co_await Engine::WaitForSeconds(STEP_SECONDS);
-    }
+void OfferwallRewardPopup::Fill() {
+    if (delivery.Get() == nullptr) return;
+    StartRoutine(Framework::Inventory::RewardPackFlight::Reveal(rewardPackView));
 }
 
 void OfferwallRewardPopup::Collect() {
@@ -222,44 +211,9 @@ void OfferwallRewardPopup::BuildCarrierTemplate(Engine::GameObject& root) {
     carrier->itemOrBonusView = view->AddComponent<Framework::Inventory::ItemOrBonusView>();
 }
 
-// Outside the routine: the handlers own non-trivial captures.
-void OfferwallRewardPopup::LaunchCarrier(Framework::Inventory::ItemOrBonusView& view) {
-    Framework::Inventory::ItemOrBonusDelivery* carrierSource = delivery.Get();
-    const Framework::Inventory::ItemOrBonusPtr value = view.ItemOrBonus();
-    if (carrierSource == nullptr || !value) return;
-    auto* carrier = carrierSource->Deliver(value, &view.GetGameObject(), CARRIER_TYPE, [value] {
-        Effects::EffectSystem* effects = Framework::Widgets::EffectSystemOrNull();
-        if (effects == nullptr) return;
-        if (value->IsBonus()) {
-            effects->SyncBonus(value->BonusType());
-        } else {
-            effects->AnimateCounter(value->ItemType(), value->ItemCount(), -1.0F);
-        }
-    });
-    if (carrier == nullptr) return;
-    Engine::Ref<OfferwallRewardPopup> self(this);
-    carrier->OnComplete([self] {
-        if (OfferwallRewardPopup* popup = self.Get()) --popup->flyingCarriers;
-    });
-    if (auto* sorting = dynamicSortingOrder.Get()) sorting->RebaseToCanvasSortingOrder(&carrier->GetGameObject(), 2);
-    ++flyingCarriers;
-    view.SetItemOrBonus(nullptr);
-    SetVisibility(view, false);
-}
-
 Engine::Routine OfferwallRewardPopup::CollectRoutine() {
-    flyingCarriers = 0;
     if (Engine::Animator* windowAnimator = animator.Get()) windowAnimator->SetBool("Collecting", true);
-    std::vector<Engine::Ref<Framework::Inventory::ItemOrBonusView>> views;
-    if (auto* packView = rewardPackView.Get()) {
-        for (auto* view : packView->ItemOrBonusViews()) views.emplace_back(view);
-    }
-    // The last reward takes off first.
-    for (auto it = views.rbegin(); it != views.rend(); ++it) {
-        if (Framework::Inventory::ItemOrBonusView* view = it->Get()) LaunchCarrier(*view);
-        co_await Engine::WaitForSeconds(STEP_SECONDS);
-    }
-    co_await Engine::WaitUntil([this] { return flyingCarriers <= 0; });
+    co_await flight.Fly(rewardPackView, delivery, dynamicSortingOrder);
     HideAndDestroy(windowBase.Get());
 }
 

@@ -8,6 +8,7 @@
 #include "engine/Event.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Object.h"
+#include "widgets/delivery/RewardPackFlight.h"
 
 namespace BrisenKovald::Server {
 class ItemOrBonus;
@@ -45,8 +46,8 @@ class OfferwallRewardPopup final : public Util::Components::StateComponent {
 public:
     using Callback = std::function<void()>;
     /// Seconds between two rewards appearing or taking off.
-    static constexpr double STEP_SECONDS = 0.15;
-    static constexpr const char* CARRIER_TYPE = "CarrierToHud";
+    static constexpr double STEP_SECONDS = Framework::Inventory::RewardPackFlight::STEP_SECONDS;
+    static constexpr const char* CARRIER_TYPE = Framework::Inventory::RewardPackFlight::CARRIER_TYPE;
 
     OfferwallRewardPopup() = default;
     /// A copy starts without a completion and without subscriptions.
@@ -64,6 +65,9 @@ public:
     /// The carrier that flies a reward to the HUD, registered at `CARRIER_TEMPLATE_PATH`.
     static constexpr const char* CARRIER_TEMPLATE_PATH = "Assets/Varko/FX/Carriers/CarrierToHud.prefab";
     static void BuildCarrierTemplate(Engine::GameObject& root);
+    /// The flying layer of a reward window below `root`: a delivery whose "CarrierToHud" carriers
+    /// come from that template (shared by the reward windows with a chest).
+    static Framework::Inventory::ItemOrBonusDelivery& AddFlights(Engine::GameObject& root);
 
     /// Keeps the completion (may be empty) and shows the rewards at once.
     void Init(const std::vector<BrisenKovald::Server::ItemOrBonus>& rewards, Callback completion);
@@ -75,7 +79,7 @@ public:
     /// The parrot as `IParrotView`, or null.
     [[nodiscard]] IParrotView* ParrotViewOrNull() const;
     /// Carriers still flying to the HUD.
-    [[nodiscard]] int CarriersInFlight() const { return flyingCarriers; }
+    [[nodiscard]] int CarriersInFlight() const { return flight.CarriersInFlight(); }
 
     void OnCloned(const Engine::CloneMap& map) override;
 
@@ -96,9 +100,7 @@ protected:
 
 private:
     void OnWindowShown();
-    Engine::Routine FillRoutine();
     Engine::Routine CollectRoutine();
-    void LaunchCarrier(Framework::Inventory::ItemOrBonusView& view);
 
     Callback actionOnCollectOrNull;
     Engine::Ref<Core::WindowBaseView> shownWindow;
@@ -107,7 +109,7 @@ private:
     Engine::SubscriptionId clickId = 0;
     Engine::Ref<Engine::Component> openedParrot;
     Engine::SubscriptionId openId = 0;
-    int flyingCarriers = 0;
+    Framework::Inventory::RewardPackFlight flight;
 };
 
 }  // namespace Varko::Ads

@@ -279,10 +279,11 @@ TEST_F(ShopControllerTest, CascadeWithoutSuccessorCallsBothCallbacksInOrder) {
 
 class FinishingCascade final : public Varko::Shop::ICascadeOffers {
 public:
-    void StartCascadeOfferQueue(const Varko::Shop::Catalog::ShopLotPtr& lot, Varko::Shop::ShopLotPriceMode mode, double,
+    bool StartCascadeOfferQueue(const Varko::Shop::Catalog::ShopLotPtr& lot, Varko::Shop::ShopLotPriceMode mode, double,
                                 std::function<void(bool)> finished) override {
         started.emplace_back(lot->InternalId(), mode);
         finished(false);
+        return false;
     }
     std::vector<std::pair<std::string, Varko::Shop::ShopLotPriceMode>> started;
 };

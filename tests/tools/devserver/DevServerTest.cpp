@@ -291,11 +291,11 @@ TEST_F(DevServerTest, GameServerLogsInByTokenAndSendsTheInitialItems) {
         EXPECT_EQ(coins->Type(), Enums::ItemType::coins);
         EXPECT_EQ(coins->Num3(), 2500);
         // Resources, level, three tools, the link reward, three hints, a coin bonus, the VIP, a
-        // jackpot, the shop item and one shop timer; then the field controller, three locations,
+        // jackpot, the shop item, one shop timer and a contract; then the field controller, three locations,
         // six buildings and two shields; the slot machine; the daily quest with three tasks and the
         // daily bonus; two reward boxes, the prize wheel and the cards wheel; the personal event
         // and its time bonus, the league tournament and the mini-tournament.
-        EXPECT_EQ(client.server.ItemCount(), 17u + 12u + 1u + 5u + 4u + 4u);
+        EXPECT_EQ(client.server.ItemCount(), 18u + 12u + 1u + 5u + 4u + 4u);
         const Server::Item* vip = client.server.FindItemOrNull(15);
         ASSERT_NE(vip, nullptr);
         EXPECT_EQ(vip->Clazz(), Enums::ItemClass::premium);
@@ -436,7 +436,7 @@ TEST_F(DevServerTest, GameServerSendsTheShopAndAnswersPurchases) {
     for (const auto& lot : catalog->lot()) {
         if (groups.empty() || groups.back() != lot.group()) groups.push_back(lot.group());
     }
-    EXPECT_EQ(groups, (std::vector<std::string>{"coins", "energy", "diamonds", "combo", "vip", "repair", "restart"}));
+    EXPECT_EQ(groups, (std::vector<std::string>{"coins", "energy", "diamonds", "combo", "contract", "vip", "repair", "restart"}));
     const Server::Item* shopItem = client.server.FindItemOrNull(20);
     ASSERT_NE(shopItem, nullptr);
     EXPECT_EQ(shopItem->Type(), Enums::ItemType::shop);

@@ -1,0 +1,17 @@
+#include "shop/IShopViewContext.h"
+
+#include "core/views/framework/GameBehaviour.h"
+#include "core/views/framework/IViewContext.h"
+
+namespace Varko::Shop {
+
+IShopViewContext* InstalledShopContextOrNull() {
+    return dynamic_cast<IShopViewContext*>(Framework::GameBehaviour::ContextOrNull());
+}
+
+ContractOffers::ContractOfferController* InstalledContractOffersOrNull() {
+    IShopViewContext* context = InstalledShopContextOrNull();
+    return context != nullptr ? context->ContractOffersOrNull() : nullptr;
+}
+
+}  // namespace Varko::Shop

@@ -1,0 +1,104 @@
+#include "shop/windows/ShopTemplateParts.h"
+
+#include "assets/text/TextFormatEntity.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextLabel.h"
+#include "shop/windows/ShopLotPriceView.h"
+#include "widgets/items/ItemOrBonusView.h"
+#include "widgets/items/ItemUnitView.h"
+#include "widgets/packs/ItemOrBonusPackView.h"
+
+namespace Varko::Shop {
+
+using Engine::AnimationClip;
+using Engine::AnimationEvent;
+using Engine::AnimatorConditionMode;
+using Engine::AnimatorController;
+using Engine::GameObject;
+
+std::shared_ptr<AnimatorController> ShopTemplateParts::Parameters(
+    const char* name, std::initializer_list<std::pair<const char*, ParameterType>> list) {
+    auto controller = std::make_shared<AnimatorController>(name);
+    for (const auto& [parameter, type] : list) controller->AddParameter(parameter, type);
+    controller->AddLayer("Base").AddState("Idle");
+    return controller;
+}
+
+std::shared_ptr<AnimatorController> ShopTemplateParts::ChestController() {
+    static const auto controller = [] {
+        auto built = std::make_shared<AnimatorController>("ShopChestView");
+        built->AddParameter("Visibility", ParameterType::Bool);
+        built->AddParameter("Opened", ParameterType::Bool);
+        auto& layer = built->AddLayer("Base");
+        layer.AddState("Hidden").AddTransition("Appear").When(AnimatorConditionMode::If, "Visibility");
+        layer.AddState("Appear", AnimationClip::Create("ChestAppear", CLIP_SECONDS, false,
+                                                       {AnimationEvent{0, "OnStartShow", 0, 0, {}},
+                                                        AnimationEvent{CLIP_SECONDS, "OnShown", 0, 0, {}}}))
+            .AddTransition("Open")
+            .When(AnimatorConditionMode::If, "Opened");
+        layer.AddState("Open", AnimationClip::Create("ChestOpen", CLIP_SECONDS, false,
+                                                     {AnimationEvent{CLIP_SECONDS, "OnOpened", 0, 0, {}}}))
+            .AddTransition("OpenIdle")
+            .hasExitTime = true;
+        layer.AddState("OpenIdle");
+        return built;
+    }();
+    return controller;
+}
+
+std::shared_ptr<AnimatorController> ShopTemplateParts::CollectingWindowController() {
+    static const auto controller = [] {
+        auto built = std::make_shared<AnimatorController>(*Core::PopUpTemplates::WindowController());
+        built->AddParameter("Collecting", ParameterType::Bool);
+        return built;
+    }();
+    return controller;
+}
+
+GameObject& ShopTemplateParts::Child(GameObject& parent, const char* name) {
+    GameObject* object = GameObject::Create(name, &parent);
+    object->AddComponent<Engine::RectTransform>();
+    return *object;
+}
+
+Framework::TextFormatEntity* ShopTemplateParts::Composed(GameObject& parent, const char* name) {
+    GameObject& object = Core::PopUpTemplates::Label(parent, name, "").GetGameObject();
+    return object.AddComponent<Framework::TextFormatEntity>();
+}
+
+Engine::Button* ShopTemplateParts::Button(GameObject& parent, const char* name, const char* caption) {
+    GameObject& object = Child(parent, name);
+    auto* button = object.AddComponent<Engine::Button>();
+    Core::PopUpTemplates::Label(object, "Caption", caption);
+    return button;
+}
+
+Framework::Inventory::ItemOrBonusPackView* ShopTemplateParts::Pack(GameObject& parent, const char* name) {
+    GameObject& object = Child(parent, name);
+    auto* pack = object.AddComponent<Framework::Inventory::ItemOrBonusPackView>();
+    GameObject& sample = Child(object, "Sample");
+    static const auto slotController = Parameters("ShopSlot", {{"Visibility", ParameterType::Bool}});
+    sample.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(slotController);
+    auto* view = sample.AddComponent<Framework::Inventory::ItemOrBonusView>();
+    sample.SetActive(false);
+    pack->itemSample = view;
+    return pack;
+}
+
+View::ShopLotPriceView* ShopTemplateParts::Price(GameObject& parent, ShopLotPriceMode mode) {
+    GameObject& object = Child(parent, "Price");
+    auto* price = object.AddComponent<View::ShopLotPriceView>();
+    price->priceMode = mode;
+    GameObject& inApp = Child(object, "InApp");
+    price->inAppObject = &inApp;
+    price->inAppPriceText = &Core::PopUpTemplates::Label(inApp, "PriceText", "");
+    GameObject& inGame = Child(object, "InGame");
+    price->inGameRoot = &inGame;
+    price->inGamePriceView = Child(inGame, "PriceItem").AddComponent<Framework::Inventory::ItemUnitView>();
+    return price;
+}
+
+}  // namespace Varko::Shop
