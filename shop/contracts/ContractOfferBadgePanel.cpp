@@ -51,7 +51,8 @@ void ContractOfferBadgePanel::OnExpose() {
 }
 
 void ContractOfferBadgePanel::OnDispose() {
-    if (subscribed != nullptr) {
+    // Looked up again: a panel that outlives the game context must not reach its controller.
+    if (subscribed != nullptr && subscribed == ContractController()) {
         subscribed->ContractAddingEvent().Unsubscribe(this);
         subscribed->ContractChangingEvent().Unsubscribe(this);
         subscribed->ContractRemovingEvent().Unsubscribe(this);

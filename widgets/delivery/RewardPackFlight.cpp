@@ -1,5 +1,6 @@
 #include "widgets/delivery/RewardPackFlight.h"
 
+#include <functional>
 #include <vector>
 
 #include "assets/views/sorting/DynamicSortingOrder.h"
@@ -51,8 +52,10 @@ Engine::Routine RewardPackFlight::Fly(Engine::Ref<ItemOrBonusPackView> pack, Eng
         if (view != nullptr && source != nullptr) Launch(*view, *source, sorting.Get());
         co_await Engine::WaitForSeconds(STEP_SECONDS);
     }
-    const std::shared_ptr<int> counter = flying;
-    co_await Engine::WaitUntil([counter] { return *counter <= 0; });
+    // NOTE: a named condition, never a lambda temporary inside the co_await expression, whose
+    // captures some compilers destroy twice.
+    const std::function<bool()> landed = [counter = flying] { return *counter <= 0; };
+    co_await Engine::WaitUntil(landed);
 }
 
 // Outside the routine: the handlers own non-trivial captures.

@@ -50,6 +50,8 @@ protected:
         config->cascadeOfferPopup.templatePath = Varko::CascadeOffers::CascadeTemplates::POPUP_PATH;
         bundles.assets[std::string(Varko::CascadeOffers::Settings::CascadeOfferConfig::PATH)] = config;
     }
+    /// Open windows go before the controller and the results they report to.
+    ~CascadeWindowTest() override { EngineTest::player.reset(); }
 
     /// A head and three steps sold for diamonds; the last step's last entry is the final prize.
     void ChainCatalog(std::vector<std::string> headTags = {"NextLotId:s1"}) {

@@ -87,7 +87,11 @@ protected:
         script->Receive(descs, Now());
         Frame();
     }
-    ~ContractsTest() override { views.contracts = nullptr; }
+    /// Open windows and panels go before the controller they follow.
+    ~ContractsTest() override {
+        EngineTest::player.reset();
+        views.contracts = nullptr;
+    }
 
     /// Creates or updates the contract item.
     void PutContract(bool canBuy, std::vector<std::int32_t> rewards = {}, const std::string& name = "gold") {
