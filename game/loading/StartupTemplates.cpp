@@ -14,6 +14,7 @@
 #include "progression/dailyquest/view/DailyQuestTemplates.h"
 #include "locations/field/templates/FieldTemplates.h"
 #include "challenges/minitournament/MiniTournamentTemplates.h"
+#include "challenges/competition/view/CompetitionTemplates.h"
 
 namespace Varko::Core {
 
@@ -27,6 +28,7 @@ void StartupTemplates::RegisterAll() {
     DailyQuest::View::DailyQuestTemplates::RegisterAll();
     Locations::FieldTemplates::RegisterAll();
     MiniTournament::MiniTournamentTemplates::RegisterAll();
+    Competition::View::CompetitionTemplates::RegisterAll();
     // The map's HUD holds the daily quest's icon until the HUD's own template exists.
     if (Engine::GameObject* map = Engine::Templates::Find(Navigation::NavigationManager::GLOBAL_MAP_TEMPLATE)) {
         DailyQuest::View::DailyQuestTemplates::BuildIcon(*map);

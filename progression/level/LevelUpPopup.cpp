@@ -155,16 +155,7 @@ void LevelUpPopup::CollectReward(std::int32_t viewIndex) {
     }
     Inventory::ItemOrBonusDeliveryPopup* popup = deliveryPopup.Get();
     if (popup == nullptr) return;
-    const Engine::Vector3 from = Inventory::TransformSpace::WorldPosition(*icon);
-    popup->Deliver(reward, from.x, from.y, "CarrierToHud", [reward] {
-        Effects::EffectSystem* effects = Framework::Widgets::EffectSystemOrNull();
-        if (effects == nullptr) return;
-        if (reward->IsBonus()) {
-            effects->SyncBonus(reward->BonusType());
-        } else {
-            effects->AnimateCounter(reward->ItemType(), reward->ItemCount(), -1);
-        }
-    });
+    popup->DeliverToHud(reward, *icon);
 }
 
 void LevelUpPopup::Collect() {

@@ -41,16 +41,7 @@ Engine::GameObject& Child(Engine::GameObject& parent, const char* name) {
 
 /// Flies `reward` from `from` to the HUD; the bar counts up (or the bonus syncs) on arrival.
 void Fly(Inventory::ItemOrBonusDeliveryPopup& popup, const Inventory::ItemOrBonusPtr& reward, const Engine::GameObject& from) {
-    const Engine::Vector3 at = Inventory::TransformSpace::WorldPosition(from);
-    popup.Deliver(reward, at.x, at.y, "CarrierToHud", [reward] {
-        Effects::EffectSystem* effects = Framework::Widgets::EffectSystemOrNull();
-        if (effects == nullptr) return;
-        if (reward->IsBonus()) {
-            effects->SyncBonus(reward->BonusType());
-        } else {
-            effects->AnimateCounter(reward->ItemType(), reward->ItemCount(), -1);
-        }
-    });
+    popup.DeliverToHud(reward, from);
 }
 
 }  // namespace

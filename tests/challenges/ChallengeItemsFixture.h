@@ -39,7 +39,7 @@ public:
     Varko::Features::IPersonalEvents* PersonalEventsOrNull() override { return personalEvents; }
     Varko::Framework::Users::UserInfoManager* UserInfoManagerOrNull() override { return users; }
     Varko::Core::PopUpFactory* ChallengesPopUpFactoryOrNull() override { return factory; }
-    Varko::Competition::CompetitionManager* CompetitionManagerOrNull() override { return nullptr; }
+    Varko::Competition::CompetitionManager* CompetitionManagerOrNull() override { return competition; }
     void NavigateBack() override { ++navigatedBack; }
 
     Varko::Core::Counters* counters = nullptr;
@@ -48,6 +48,7 @@ public:
     Varko::Features::IPersonalEvents* personalEvents = nullptr;
     Varko::Framework::Users::UserInfoManager* users = nullptr;
     Varko::Core::PopUpFactory* factory = nullptr;
+    Varko::Competition::CompetitionManager* competition = nullptr;
     int navigatedBack = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/items.pb.h"
 #include "core/itemsdesc.pb.h"
+#include "game/competition_shared.pb.h"
 #include "game/minitournament_shared.pb.h"
 #include "game/tournament_shared.pb.h"
 #include "server/protocol/Enums.h"
@@ -14,6 +15,7 @@ namespace MsgItems = ::com::brisenkovald::core::protocol::MsgItems;
 namespace MsgItemsDesc = ::com::brisenkovald::core::protocol::MsgItemsDesc;
 namespace MsgTournament = ::com::brisenkovald::game::protocol::MsgTournamentShared;
 namespace MsgMini = ::com::brisenkovald::game::protocol::MsgMiniTournamentShared;
+namespace MsgCompetition = ::com::brisenkovald::game::protocol::MsgCompetitionShared;
 using BrisenKovald::Enums::BanditSlot;
 using BrisenKovald::Enums::ItemClass;
 using BrisenKovald::Enums::ItemType;
@@ -37,6 +39,8 @@ void DevChallenges::Describe(MsgItemsDesc::ClientItemDescriptorList& descriptors
     Records::Describe(descriptors, ItemType::tournamentTop, ItemClass::tournamentTop);
     Records::Describe(descriptors, ItemType::miniTournamentStarter, ItemClass::miniTournament);
     Records::Describe(descriptors, ItemType::miniTournamentCup, ItemClass::miniTournamentCup);
+    Records::Describe(descriptors, ItemType::competition, ItemClass::competition);
+    Records::Describe(descriptors, ItemType::competitionCup, ItemClass::competitionCup);
 }
 
 void DevChallenges::AddItems(MsgItems::ItemList& list, std::int64_t nowMs) {
@@ -72,6 +76,16 @@ void DevChallenges::AddItems(MsgItems::ItemList& list, std::int64_t nowMs) {
     Records::NamedInt(mini, "flags", 1);  // intro seen
     Records::NamedLong(mini, "timeTo", nowMs + 6 * kHourMs);
     Records::NamedLong(mini, "duration", 24 * kHourMs);
+    // Team 0 (120 points) leads team 1 (95); the player scored 25 and stands 41st; two days left;
+    // 30 coins for the winners.
+    MsgItems::Item& competition = AddItem(list, CompetitionItemId, ItemType::competition);
+    competition.set_num1(25);
+    competition.set_num2(40);
+    competition.add_nums(Packed(kCoins, 30));
+    Records::NamedInt(competition, "team", 0);
+    Records::NamedLong(competition, "nextTime", nowMs + 48 * kHourMs);
+    Records::NamedLong(competition, "t0", 120);
+    Records::NamedLong(competition, "t1", 95);
 }
 
 void DevChallenges::SendMessages(std::int64_t playerId, std::int64_t nowMs,
@@ -124,6 +138,20 @@ void DevChallenges::SendMessages(std::int64_t playerId, std::int64_t nowMs,
         rewards.add_progress_reward()->add_packed_list(Packed(kCoins, coins));
     }
     send(rewards);
+
+    // The competition began a day ago; four six-hour periods so far.
+    MsgCompetition::ScoresHistoryReply history;
+    history.set_time_begin(nowMs - 24 * kHourMs);
+    history.set_period_delta(6 * kHourMs);
+    for (const std::int64_t score : {0, 0, 30, 40, 70, 60, 100, 95}) history.add_history_scores(score);
+    send(history);
+
+    MsgCompetition::TopReply top;
+    for (const auto& [id, score] : {std::pair<std::int64_t, std::int32_t>{4001, 60}, {4002, 41}, {4003, 33}}) {
+        top.add_user_id(id);
+        top.add_score(score);
+    }
+    send(top);
 }
 
 }  // namespace Varko::DevServer

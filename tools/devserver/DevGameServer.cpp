@@ -50,6 +50,8 @@ constexpr const char* kClientConfig =
     R"("shopComboGroupId":"combo","toolRepairGroupId":"repair","toolRestartCollectGroupId":"restart",)"
     R"("premiumLotGroupId":"vip",)"
     R"("jackpot":{"isSoonStageTimeProgress":0.5,"isSoonGoldbarsProgress":0.8},)"
+    R"("competition":{"offerStartMaxScore":100,"maxDeltaScore":100,"minProgress":0.25,"maxDeltaScoreForSpiral":50,)"
+    R"("maxIdleTimeToOffer":600000,"minTimeToOffer":3600000},)"
     R"("bandit":{"challengeBets":[1,2,3,5,10],)"
     R"("energyBets":[{"Energy":0,"Bets":[1,2,3]},{"Energy":100,"Bets":[1,2,3,5,10]}]}})";
 

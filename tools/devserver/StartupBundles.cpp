@@ -1,5 +1,8 @@
 #include "tools/devserver/StartupBundles.h"
 
+#include "challenges/competition/CompetitionConfig.h"
+#include "challenges/competition/CompetitionKind.h"
+#include "challenges/competition/view/CompetitionTemplates.h"
 #include "challenges/minitournament/MiniTournamentAssetsController.h"
 #include "challenges/minitournament/MiniTournamentTemplates.h"
 #include "tools/devserver/DevChallenges.h"
@@ -212,6 +215,28 @@ std::string MiniTournamentBundle(std::string_view style) {
     return packer.Pack();
 }
 
+/// The team competition's style bundle: two team looks (the preview sprite as every badge and
+/// bar) and the program's windows.
+std::string CompetitionBundle(const std::string& style) {
+    using Competition::View::CompetitionTemplates;
+    const std::string sprite = "Assets/Varko/Competition/" + style + "/team.png";
+    BundlePacker packer;
+    packer.AddSprite(sprite, std::string(kPreviewPng));
+    const Json ref{{"$ref", sprite}};
+    const Json team{{"badge", ref}, {"badgeBig", ref}, {"barImage", ref}, {"barBack", ref}, {"barSmallImage", ref}};
+    packer.AddDataAsset(Competition::CompetitionConfig::PathOf(style),
+                        Json{{"$type", "CompetitionConfig"},
+                             {"teams", Json::array({team, team})},
+                             {"competitionOfferPopUp", CompetitionTemplates::OfferPopUp},
+                             {"competitionWinPopUp", CompetitionTemplates::WinPopUp},
+                             {"competitionLosePopUp", CompetitionTemplates::LosePopUp},
+                             {"competitionTopScreen", CompetitionTemplates::TopScreen},
+                             {"teamGoUpNotification", CompetitionTemplates::TeamGoUp},
+                             {"teamGoDownNotification", CompetitionTemplates::TeamGoDown}}
+                            .dump());
+    return packer.Pack();
+}
+
 std::string StartupBundle() {
     BundlePacker packer;
     auto texts = FallbackTexts();
@@ -247,6 +272,9 @@ StartupBundleSet WriteStartupBundles(const fs::path& dataDir) {
     // Fetched like a location's bundle, when the client asks for it.
     locationBundles.emplace_back(MiniTournament::MiniTournamentAssetsController::BuildBundleName(DevChallenges::MiniTournamentStyle),
                                  MiniTournamentBundle(DevChallenges::MiniTournamentStyle));
+    bundles.push_back({locationBundles.back().first, Hash128::Compute(locationBundles.back().second).ToString(), {}});
+    const std::string competitionStyle = Competition::CompetitionStyle(Competition::CompetitionKind::Challenge);
+    locationBundles.emplace_back(competitionStyle, CompetitionBundle(competitionStyle));
     bundles.push_back({locationBundles.back().first, Hash128::Compute(locationBundles.back().second).ToString(), {}});
     BundlePacker manifest;
     manifest.AddDataAsset("AssetBundleManifest.json", BundlePacker::ManifestJson(bundles));

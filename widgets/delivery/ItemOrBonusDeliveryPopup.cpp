@@ -5,6 +5,7 @@
 #include "assets/views/sorting/DynamicSortingOrder.h"
 #include "widgets/WidgetContext.h"
 #include "widgets/delivery/ItemOrBonusCarrier.h"
+#include "widgets/delivery/TransformSpace.h"
 #include "widgets/effects/EffectSystem.h"
 #include "assets/config/GameConfig.h"
 #include "engine/Log.h"
@@ -59,6 +60,19 @@ void ItemOrBonusDeliveryPopup::OnDisable() {
     isBarBlock = false;
     Engine::Log::Info("[ItemOrBonusDeliveryPopup] [OnDisable] EffectSystem.UnblockBars");
     if (Effects::EffectSystem* effects = Widgets::EffectSystemOrNull()) effects->UnblockBars();
+}
+
+ItemOrBonusCarrier* ItemOrBonusDeliveryPopup::DeliverToHud(const ItemOrBonusPtr& value, const Engine::GameObject& from) {
+    const Engine::Vector3 at = TransformSpace::WorldPosition(from);
+    return Deliver(value, at.x, at.y, "CarrierToHud", [value] {
+        Effects::EffectSystem* effects = Widgets::EffectSystemOrNull();
+        if (effects == nullptr || !value) return;
+        if (value->IsBonus()) {
+            effects->SyncBonus(value->BonusType());
+        } else {
+            effects->AnimateCounter(value->ItemType(), value->ItemCount(), -1);
+        }
+    });
 }
 
 ItemOrBonusCarrier* ItemOrBonusDeliveryPopup::Deliver(const ItemOrBonusPtr& value, float fromX, float fromY,

@@ -37,6 +37,10 @@ public:
     ItemOrBonusCarrier* Deliver(const ItemOrBonusPtr& value, float fromX, float fromY, const std::string& carrierType,
                                 ItemOrBonusDelivery::Callback onMoveStop = {});
 
+    /// A reward flying from the object to the HUD ("CarrierToHud"): on arrival the item's bar
+    /// counts up by the reward, or the bonus views read the bonus again.
+    ItemOrBonusCarrier* DeliverToHud(const ItemOrBonusPtr& value, const Engine::GameObject& from);
+
     void OnCloned(const Engine::CloneMap& map) override;
 
     // The pop-up factory's delivery pop-ups.

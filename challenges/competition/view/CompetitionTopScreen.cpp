@@ -18,6 +18,7 @@ struct CompetitionTopScreen::List final
 CompetitionTopScreen::CompetitionTopScreen(const CompetitionTopScreen& other)
     : StageBehaviour(other), scroll(other.scroll), preloadUserCount(other.preloadUserCount) {}
 
+CompetitionTopScreen::CompetitionTopScreen() = default;
 CompetitionTopScreen::~CompetitionTopScreen() = default;
 
 void CompetitionTopScreen::OnCloned(const Engine::CloneMap& map) { scroll = map.Map(scroll); }

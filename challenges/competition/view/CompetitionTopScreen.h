@@ -30,7 +30,7 @@ public:
     /// How many rows' avatars are loaded before the screen shows.
     static constexpr std::size_t kVisibleRows = 10;
 
-    CompetitionTopScreen() = default;
+    CompetitionTopScreen();
     /// A copy starts without its list; it makes its own when it wakes.
     CompetitionTopScreen(const CompetitionTopScreen& other);
     ~CompetitionTopScreen() override;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "assets/text/TextFormatEntity.h"
+#include "core/lists/ScrollListTemplate.h"
 #include "core/lists/ScrollableWidgetListBehaviour.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationEvents.h"
@@ -85,12 +86,6 @@ Framework::TextFormatEntity* Format(GameObject& parent, const char* name, const 
     return text;
 }
 
-
-GameObject& Rect(GameObject& parent, const char* name, Engine::Vector2 size) {
-    GameObject& child = Child(parent, name);
-    child.GetComponent<Engine::RectTransform>()->SetSizeDelta(size);
-    return child;
-}
 
 /// A button named `name` whose click reaches the closest `T` above it.
 template <typename T>
@@ -211,34 +206,11 @@ void BuildTaskRow(GameObject& row) {
 
 /// A vertical scroll view of task rows.
 Framework::ScrollableWidgetListBehaviour* TaskScroll(GameObject& parent) {
-    GameObject& scrollObject = Rect(parent, "Tasks", {600, 600});
-    auto* scrollRect = scrollObject.AddComponent<Engine::ScrollRect>();
-    scrollRect->SetVertical(true);
-    scrollRect->SetHorizontal(false);
-    GameObject& viewportObject = Child(scrollObject, "Viewport");
-    auto* viewport = viewportObject.GetComponent<Engine::RectTransform>();
-    viewport->SetAnchorMin({0, 0});
-    viewport->SetAnchorMax({1, 1});
-    viewport->SetPivot({0, 1});
-    GameObject& contentObject = Child(viewportObject, "Content");
-    auto* content = contentObject.GetComponent<Engine::RectTransform>();
-    content->SetAnchorMin({0, 1});
-    content->SetAnchorMax({1, 1});
-    content->SetPivot({0, 1});
-    contentObject.AddComponent<Engine::ContentSizeFitter>()->SetVerticalFit(Engine::ContentSizeFitter::FitMode::PreferredSize);
-    scrollRect->SetContent(content);
-    scrollRect->SetViewport(viewport);
-    auto* layout = contentObject.AddComponent<Engine::VerticalLayoutGroup>();
-    layout->SetChildControlHeight(false);
-    layout->SetChildForceExpandHeight(false);
-    layout->SetSpacing(10);
-    GameObject& row = Rect(contentObject, "Task", {600, 150});
+    auto& list = Framework::ScrollListTemplate::Vertical(parent, "Tasks", {600, 600}, {600, 150}, 10);
+    GameObject& row = Framework::ScrollListTemplate::Row(list);
+    row.SetName("Task");
     BuildTaskRow(row);
-    auto* behaviour = scrollObject.AddComponent<Framework::ScrollableWidgetListBehaviour>();
-    behaviour->item = &row;
-    behaviour->itemContainer = layout;
-    behaviour->scroll = scrollRect;
-    return behaviour;
+    return &list;
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "assets/bundles/BundleManager.h"
 #include "assets/bundles/Hash128.h"
 #include "challenges/competition/CompetitionManager.h"
+#include "challenges/competition/view/CompetitionTemplates.h"
 #include "core/actions/ActionQueue.h"
 #include "core/counters/Counters.h"
 #include "core/features/IChallenges.h"
@@ -26,7 +27,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "game/competition_shared.pb.h"
-#include "tests/minigames/ItemsFixture.h"
+#include "tests/challenges/ChallengeItemsFixture.h"
 
 namespace VarkoTest {
 
@@ -56,7 +57,7 @@ public:
     ENGINE_CLONEABLE(RoutineHostObject)
 };
 
-class CompetitionTest : public MinigameItemsTest {
+class CompetitionTest : public ChallengeItemsTest {
 protected:
     using CompetitionManager = Varko::Competition::CompetitionManager;
     static constexpr std::int32_t kCompetition = 40;
@@ -79,13 +80,17 @@ protected:
                                                                              platform);
         bundles->LoadManifest([](const auto&) {});
         bundles->LoadBaseBundle([](const auto&) {});
+        // The first frame loads the empty scene; objects made before it would go with it.
+        Frames(1);
         host = Engine::GameObject::Create("Host")->AddComponent<RoutineHostObject>();
         competition = std::make_unique<CompetitionManager>(
             client, timers, [this] { return myId; }, queue, *bundles, challenges,
             [this](Engine::Routine routine) { host->StartRoutine(std::move(routine)); });
+        viewContext.competition = competition.get();
     }
 
     ~CompetitionTest() override {
+        viewContext.competition = nullptr;
         competition.reset();
         bundles.reset();
         player.reset();
@@ -96,22 +101,20 @@ protected:
 
     /// "base" and the style bundle, whose asset gives two team looks and every template.
     void WriteBundles() {
-        for (const char* path : {"Test/CompetitionOffer", "Test/CompetitionWin", "Test/CompetitionLose", "Test/CompetitionTop",
-                                 "Test/TeamGoUp", "Test/TeamGoDown"}) {
-            Engine::Templates::Register(path, [](Engine::GameObject&) {});
-        }
+        using Varko::Competition::View::CompetitionTemplates;
+        CompetitionTemplates::RegisterAll();
         std::map<std::string, std::string> files;
         files["base"] = Varko::Framework::Bundles::BundlePacker().Pack();
         Varko::Framework::Bundles::BundlePacker style;
         style.AddDataAsset(std::string("Assets/Varko/Competition/") + kStyle + "/CompetitionConfig.asset",
                            nlohmann::json{{"$type", "CompetitionConfig"},
                                           {"teams", nlohmann::json::array({nlohmann::json::object(), nlohmann::json::object()})},
-                                          {"competitionOfferPopUp", "Test/CompetitionOffer"},
-                                          {"competitionWinPopUp", "Test/CompetitionWin"},
-                                          {"competitionLosePopUp", "Test/CompetitionLose"},
-                                          {"competitionTopScreen", "Test/CompetitionTop"},
-                                          {"teamGoUpNotification", "Test/TeamGoUp"},
-                                          {"teamGoDownNotification", "Test/TeamGoDown"}}
+                                          {"competitionOfferPopUp", CompetitionTemplates::OfferPopUp},
+                                          {"competitionWinPopUp", CompetitionTemplates::WinPopUp},
+                                          {"competitionLosePopUp", CompetitionTemplates::LosePopUp},
+                                          {"competitionTopScreen", CompetitionTemplates::TopScreen},
+                                          {"teamGoUpNotification", CompetitionTemplates::TeamGoUp},
+                                          {"teamGoDownNotification", CompetitionTemplates::TeamGoDown}}
                                .dump());
         files[kStyle] = style.Pack();
         std::vector<Varko::Framework::Bundles::BundlePacker::ManifestBundle> list;
@@ -188,9 +191,6 @@ protected:
     std::unique_ptr<Engine::Player> player = std::make_unique<Engine::Player>(clock);
     std::filesystem::path root;
     std::unique_ptr<Varko::Framework::Bundles::BundleManager> bundles;
-    Varko::Core::Counters counters;
-    Varko::Core::ActionQueue queue{counters};
-    Varko::Core::Timers timers;
     FakeChallenges challenges;
     RoutineHostObject* host = nullptr;
     std::int64_t myId = 500;

@@ -1,0 +1,103 @@
+#include "challenges/competition/view/CompetitionTemplates.h"
+
+#include "assets/text/TextFormatEntity.h"
+#include "challenges/competition/view/CompetitionPlayerWidget.h"
+#include "challenges/competition/view/CompetitionTopScreen.h"
+#include "challenges/competition/view/CompetitionWindows.h"
+#include "core/lists/ScrollListTemplate.h"
+#include "core/lists/ScrollableWidgetListBehaviour.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "popups/templates/ClickBinding.h"
+#include "popups/templates/PopUpTemplates.h"
+#include "progression/users/UserWidget.h"
+#include "widgets/packs/ItemOrBonusPackView.h"
+
+namespace Varko::Competition::View {
+
+namespace {
+
+Engine::GameObject& Child(Engine::GameObject& parent, const char* name) {
+    Engine::GameObject* child = Engine::GameObject::Create(name, &parent);
+    child->AddComponent<Engine::RectTransform>();
+    return *child;
+}
+
+Framework::TextFormatEntity* Text(Engine::GameObject& parent, const char* name) {
+    Core::PopUpTemplates::Label(parent, name, "");
+    return parent.Find(name)->AddComponent<Framework::TextFormatEntity>();
+}
+
+template <typename T>
+T& Window(Engine::GameObject& root, const char* title) {
+    Core::PopUpTemplates::Root(root);
+    auto* window = root.AddComponent<T>();
+    window->showAudioId = "PopupShow";
+    window->hideAudioId = "PopupHide";
+    Core::PopUpTemplates::Label(root, "Title", title);
+    return *window;
+}
+
+/// A button whose click reaches the window above it.
+template <typename T>
+void Button(Engine::GameObject& root, const char* name) {
+    Engine::GameObject& button = Child(root, name);
+    button.AddComponent<Engine::Image>();
+    button.AddComponent<Engine::Button>();
+    button.AddComponent<Core::ClickBinding>([](Engine::GameObject& self) {
+        if (auto* window = self.GetComponentInParent<T>()) window->OnClick();
+    });
+}
+
+void BuildOffer(Engine::GameObject& root) {
+    auto& offer = Window<CompetitionOffer>(root, "Team competition");
+    offer.text = Text(root, "Text");
+    offer.startTextId = "competition.offer.start";
+    offer.winingTextId = "competition.offer.wining";
+    offer.losingTextId = "competition.offer.losing";
+    offer.itemOrBonusPackView = Child(root, "Rewards").AddComponent<Framework::Inventory::ItemOrBonusPackView>();
+    Button<CompetitionOffer>(root, "ButtonPlay");
+}
+
+void BuildResult(Engine::GameObject& root, const char* title) {
+    auto& result = Window<CompetitionResult>(root, title);
+    result.itemOrBonusPackView = Child(root, "Rewards").AddComponent<Framework::Inventory::ItemOrBonusPackView>();
+    result.noReward = &Child(root, "NoReward");
+    Button<CompetitionResult>(root, "ButtonCollect");
+}
+
+void BuildTopScreen(Engine::GameObject& root) {
+    root.AddComponent<Engine::RectTransform>();
+    auto* screen = root.AddComponent<CompetitionTopScreen>();
+    auto& list = Framework::ScrollListTemplate::Vertical(root, "Top", {700, 1000}, {700, 120}, 8);
+    Engine::GameObject& row = Framework::ScrollListTemplate::Row(list);
+    auto* widget = row.AddComponent<CompetitionPlayerWidget>();
+    widget->userWidget = Child(row, "User").AddComponent<Framework::Users::UserWidget>();
+    widget->rankIcon = Child(row, "RankIcon").AddComponent<Engine::Image>();
+    widget->labelPlayerRank = Text(row, "PlayerRank");
+    widget->labelMyRank = Text(row, "MyRank");
+    widget->labelCompetitionPoints = Text(row, "Points");
+    screen->scroll = &list;
+    screen->preloadUserCount = static_cast<std::int32_t>(CompetitionTopScreen::kVisibleRows);
+}
+
+void BuildNotice(Engine::GameObject& root, const char* text) {
+    Core::PopUpTemplates::Root(root);
+    Core::PopUpTemplates::Label(root, "Message", text);
+}
+
+}  // namespace
+
+void CompetitionTemplates::RegisterAll() {
+    Engine::Templates::Register(OfferPopUp, &BuildOffer);
+    Engine::Templates::Register(WinPopUp, [](Engine::GameObject& root) { BuildResult(root, "Your team won"); });
+    Engine::Templates::Register(LosePopUp, [](Engine::GameObject& root) { BuildResult(root, "The race is over"); });
+    Engine::Templates::Register(TopScreen, &BuildTopScreen);
+    Engine::Templates::Register(TeamGoUp, [](Engine::GameObject& root) { BuildNotice(root, "Your team moved up"); });
+    Engine::Templates::Register(TeamGoDown, [](Engine::GameObject& root) { BuildNotice(root, "Your team moved down"); });
+}
+
+}  // namespace Varko::Competition::View

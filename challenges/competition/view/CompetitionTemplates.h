@@ -1,0 +1,20 @@
+#pragma once
+// The code-built templates of the competition's windows and top screen, which a style's
+// configuration asset names.
+
+namespace Varko::Competition::View {
+
+struct CompetitionTemplates final {
+    CompetitionTemplates() = delete;
+
+    static constexpr const char* OfferPopUp = "Varko/Competition/OfferPopUp";
+    static constexpr const char* WinPopUp = "Varko/Competition/WinPopUp";
+    static constexpr const char* LosePopUp = "Varko/Competition/LosePopUp";
+    static constexpr const char* TopScreen = "Varko/Competition/TopScreen";
+    static constexpr const char* TeamGoUp = "Varko/Competition/TeamGoUp";
+    static constexpr const char* TeamGoDown = "Varko/Competition/TeamGoDown";
+
+    static void RegisterAll();
+};
+
+}  // namespace Varko::Competition::View
