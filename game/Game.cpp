@@ -40,6 +40,7 @@
 #include "engine/Player.h"
 #include "engine/routines/RoutineHost.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderLayers.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -444,12 +445,9 @@ Engine::GameObject* Game::GetPlaceForBonusOrNull(const BrisenKovald::Server::Ite
 }
 
 void Game::SetLayerRecursive(Engine::GameObject& root, std::string_view layerName) {
-    const int layer = Engine::LayerMask::NameToLayer(layerName);
-    if (layer < 0) {
+    if (!Engine::RenderLayers::SetLayerRecursive(root, layerName)) {
         Engine::Log::Error("[Game] [SetLayerRecursive] unknown layer " + std::string(layerName));
-        return;
     }
-    SetLayerRecursive(root, layer);
 }
 
 void Game::ChangeLayerRecursive(Engine::GameObject& root, std::string_view from, std::string_view to) {
@@ -479,15 +477,7 @@ void Game::ChangeSortingLayerRecursive(Engine::GameObject& root, std::string_vie
 }
 
 void Game::SetSortingLayerAndOrderRecursive(Engine::GameObject& root, std::string_view layer, int order) {
-    const auto set = [&](Engine::Renderer& renderer) {
-        renderer.SetSortingLayerName(layer);
-        renderer.SetSortingOrder(order);
-    };
-    ForEachSortedRenderer(root, set);
-    // A world-space text draws through the mesh renderer of its object.
-    for (auto* text : root.GetComponentsInChildren<Engine::WorldRichTextLabel>(true)) {
-        if (Engine::MeshRenderer* renderer = text->GetRenderer()) set(*renderer);
-    }
+    Engine::RenderLayers::SetSortingLayerAndOrderRecursive(root, layer, order);
 }
 
 Engine::EventTrigger* Game::AddPointerTrigger(Engine::GameObject& target, std::vector<Engine::EventTrigger::Entry> entries) {
@@ -514,10 +504,7 @@ Engine::EventTrigger::Entry Game::CreatePointerTriggerEntry(Engine::EventTrigger
     return entry;
 }
 
-void Game::SetLayerRecursive(Engine::GameObject& root, int layer) {
-    root.SetLayer(layer);
-    for (auto* child : root.Children()) SetLayerRecursive(*child, layer);
-}
+void Game::SetLayerRecursive(Engine::GameObject& root, int layer) { Engine::RenderLayers::SetLayerRecursive(root, layer); }
 
 void Game::ChangeLayerRecursive(Engine::GameObject& root, int from, int to) {
     if (root.Layer() == from) root.SetLayer(to);

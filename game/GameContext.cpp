@@ -21,6 +21,8 @@
 #include "challenges/competition/CompetitionManager.h"
 #include "core/features/IFieldItemManager.h"
 #include "core/features/IOfferTrigger.h"
+#include "core/features/IChallenges.h"
+#include "core/features/IPersonalEvents.h"
 #include "core/features/IShuffleController.h"
 #include "core/features/ITournamentState.h"
 #include "core/features/IVarkoBoxController.h"
@@ -273,6 +275,10 @@ public:
     [[nodiscard]] Features::ChallengeId LastNavigatedTo() override { return Features::ChallengeId::Zero; }
     Engine::RoutineHandle NavigateToLocation(Features::ChallengeId) override { return {}; }
     [[nodiscard]] std::vector<std::pair<Features::ChallengeId, Features::ChallengeInfo>> ActiveChallenges() override { return {}; }
+    bool ChallengeInfo(Features::ChallengeId, Features::ChallengeInfo&) override { return false; }
+    bool LocationInfo(Features::ChallengeId, Features::ChallengeLocationInfo&) override { return false; }
+    bool RewardInfo(Features::ChallengeId, Features::ChallengeRewardInfo&) override { return false; }
+    bool RewardsAvailableToClaim(Features::ChallengeId) override { return false; }
 };
 
 /// The player data's tools, for the shield views.
@@ -1191,6 +1197,11 @@ bool GameContext::TryShowLevelUpPopup(std::function<void(bool)> callBack) {
     if (callBack) callBack(false);
     return false;
 }
+void GameContext::ShowChallengeRewardPopup(Features::IChallenges&, Features::ChallengeId id) {
+    // The reward window comes with the challenges; until then the click is only logged.
+    Engine::Log::InfoF("[PopUpFactory] [ShowChallengeRewardPopup] challenge {0}: no reward window yet", id.Value);
+}
+
 Ads::IAdvReward* GameContext::AdvEnergyOrNull() { return advEnergy.get(); }
 
 bool GameContext::IsHintActive(std::string_view key) { return hintManager && hintManager->CheckHintActive(key); }

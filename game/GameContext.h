@@ -19,6 +19,7 @@
 #include "locations/build/IFastRepairContext.h"
 #include "hud/HudViewContext.h"
 #include "slot/bonuses/views/BonusViewContext.h"
+#include "slot/events/PersonalEventViewContext.h"
 #include "locations/model/ILocationsViewContext.h"
 #include "slot/vip/VipViewContext.h"
 #include "minigames/IMinigamesViewContext.h"
@@ -242,7 +243,8 @@ class GameContext final : public Framework::IRequire,
                           public Bonuses::IVipViewContext,
                           public Hud::IHudViewContext,
                           public Bonuses::IBonusViewContext,
-                          public Shop::IShopViewContext {
+                          public Shop::IShopViewContext,
+                          public Bandit::IPersonalEventViewContext {
 public:
     /// Called after each row of the construction table with its number and field name (tests
     /// register probes between rows to observe the handler order).
@@ -415,10 +417,12 @@ public:
     // What the HUD's bars and level panel reach (the player data and the shop windows are above).
     [[nodiscard]] Features::IPremiumMode* PremiumStateOrNull() override { return hudPremium.get(); }
     bool TryShowLevelUpPopup(std::function<void(bool)> callBack) override;
+    void ShowChallengeRewardPopup(Features::IChallenges& challenges, Features::ChallengeId id) override;
     // What the bonus views reach (the pop-up factory and the player's tools are above).
     [[nodiscard]] Bonuses::BonusHolder* BonusHolderOrNull() override { return bonusHolder.get(); }
     [[nodiscard]] Core::Timers* TimersOrNull() override { return timers.get(); }
     [[nodiscard]] std::vector<BrisenKovald::Enums::BanditSlot> MainBanditSlots() override;
+    // The personal-event bar and its windows reach the personal event above and the pop-up factory.
 
     // Modules and report ---------------------------------------------------------------------------------
     bool Require(std::type_index type, Framework::IModule*& module) override;

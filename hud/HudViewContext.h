@@ -6,9 +6,15 @@
 namespace Varko::Player {
 class PlayerData;
 }
+namespace Varko::Core {
+class ActionQueue;
+class PopUpFactory;
+}
 namespace Varko::Features {
+class IChallenges;
 class IShopWindows;
 class IPremiumMode;
+struct ChallengeId;
 }
 
 namespace Varko::Hud {
@@ -28,6 +34,10 @@ public:
     /// Asks the game director to queue the level-up pop-up; false (and the callback called with
     /// false) when it declines.
     virtual bool TryShowLevelUpPopup(std::function<void(bool)> callBack) = 0;
+    /// The deferred actions (the challenge header's queued windows).
+    [[nodiscard]] virtual Core::ActionQueue* ActionQueueOrNull() = 0;
+    /// Opens the challenge's reward window (the challenge header's click).
+    virtual void ShowChallengeRewardPopup(Features::IChallenges& challenges, Features::ChallengeId id) = 0;
 };
 
 /// The installed context as `IHudViewContext`, or null.

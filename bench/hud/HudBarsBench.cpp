@@ -14,6 +14,7 @@
 #include "core/actions/ActionQueue.h"
 #include "core/client/ServerClient.h"
 #include "core/counters/Counters.h"
+#include "core/features/IChallenges.h"
 #include "core/features/IFieldItemManager.h"
 #include "core/features/IPremiumMode.h"
 #include "core/features/IShopWindows.h"
@@ -89,6 +90,8 @@ public:
         if (callBack) callBack(false);
         return false;
     }
+    Varko::Core::ActionQueue* ActionQueueOrNull() override { return nullptr; }
+    void ShowChallengeRewardPopup(Varko::Features::IChallenges&, Varko::Features::ChallengeId) override {}
     Varko::Bonuses::BonusHolder* BonusHolderOrNull() override { return holder; }
     Varko::Core::PopUpFactory* PopUpFactoryOrNull() override { return nullptr; }
     Varko::Core::Timers* TimersOrNull() override { return timers; }

@@ -11,6 +11,7 @@
 #include "hud/navigation/NavigationManager.h"
 #include "hud/navigation/templates/NavigationTemplates.h"
 #include "slot/reels/ReelTemplates.h"
+#include "slot/events/PersonalEventPopUps.h"
 #include "progression/dailyquest/view/DailyQuestTemplates.h"
 #include "locations/field/templates/FieldTemplates.h"
 #include "challenges/minitournament/MiniTournamentTemplates.h"
@@ -41,6 +42,10 @@ void StartupTemplates::RegisterAll() {
     }
     if (Engine::GameObject* bandit = Engine::Templates::Find(Navigation::NavigationTemplates::PLACEHOLDER_BANDIT)) {
         Hud::HudTemplates::BuildEnergyBar(*Engine::GameObject::Create("EnergyBar", bandit));
+        // The slot screen shows the personal event's bar only while an event runs.
+        Engine::GameObject* eventBar = Engine::GameObject::Create("EventBar", bandit);
+        Bandit::PersonalEventPopUps::BuildEventBar(*eventBar);
+        eventBar->SetActive(false);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "shop/contracts/ContractTemplates.h"
 #include "shop/windows/ShopWindowTemplates.h"
 #include "slot/bonusslots/BonusSlotPopups.h"
+#include "slot/events/PersonalEventPopUps.h"
 #include "slot/bonuses/views/BonusInfoPopup.h"
 #include "slot/bonuses/views/BonusTemplateView.h"
 #include "slot/bonuses/views/BonusViewTemplates.h"
@@ -75,6 +76,7 @@ const std::vector<std::string_view>& PopUpCatalogue::BundlePaths() {
         for (const std::string_view path : Bonuses::BonusViewTemplates::BundlePaths()) all.push_back(path);
         for (const std::string_view path : Bonuses::VipPopUps::TemplatePaths()) all.push_back(path);
         for (const std::string_view path : Bandit::BonusSlotPopups::TemplatePaths()) all.push_back(path);
+        for (const std::string_view path : Bandit::PersonalEventPopUps::TemplatePaths()) all.push_back(path);
         return all;
     }();
     return paths;
@@ -93,6 +95,7 @@ void PopUpCatalogue::RegisterAll() {
     PopUpTemplates::RegisterAll();
     Bonuses::VipPopUps::RegisterTemplates();
     Bandit::BonusSlotPopups::RegisterTemplates();
+    Bandit::PersonalEventPopUps::RegisterTemplates();
     Engine::Templates::Register(Ads::OfferwallRewardPopup::CARRIER_TEMPLATE_PATH, &Ads::OfferwallRewardPopup::BuildCarrierTemplate);
     Locations::LocationPopUps::RegisterTemplates();
     // The shop's windows are named by the shop's own configuration asset.

@@ -234,37 +234,39 @@ void PopUpTemplates::FillGameConfigField(GameConfig& config, std::string_view fi
 }
 
 std::shared_ptr<Engine::AnimatorController> PopUpTemplates::WindowController() {
+    static const auto controller = WindowController("WindowController", {}, {});
+    return controller;
+}
+
+std::shared_ptr<Engine::AnimatorController> PopUpTemplates::WindowController(std::string name,
+                                                                            std::vector<Engine::AnimationEvent> showEvents,
+                                                                            std::vector<Engine::AnimationEvent> hideEvents) {
     using Engine::AnimationClip;
     using Engine::AnimationEvent;
     using Engine::AnimatorConditionMode;
-    static const auto controller = [] {
-        auto built = std::make_shared<Engine::AnimatorController>("WindowController");
-        Engine::AnimatorControllerParameter showed;
-        showed.name = WindowBaseView::SHOWED_PARAMETER;
-        showed.type = Engine::AnimatorControllerParameterType::Bool;
-        built->parameters.push_back(showed);
+    auto built = std::make_shared<Engine::AnimatorController>(std::move(name));
+    Engine::AnimatorControllerParameter showed;
+    showed.name = WindowBaseView::SHOWED_PARAMETER;
+    showed.type = Engine::AnimatorControllerParameterType::Bool;
+    built->parameters.push_back(showed);
 
-        auto& layer = built->AddLayer("Base Layer");
-        layer.AddState("Hidden").AddTransition("Show").When(AnimatorConditionMode::If, "showed");
-        auto& show = layer.AddState(
-            "Show", AnimationClip::Create("WindowShow", SHOW_SECONDS, false,
-                                          {AnimationEvent{SHOW_SECONDS, "OnShowed", 0, 0, {}}}));
-        show.AddTransition("Hide").When(AnimatorConditionMode::IfNot, "showed");
-        auto& toShown = show.AddTransition("Shown");
-        toShown.hasExitTime = true;
-        layer.AddState("Shown").AddTransition("Hide").When(AnimatorConditionMode::IfNot, "showed");
-        auto& hide = layer.AddState(
-            "Hide", AnimationClip::Create("WindowHide", HIDE_SECONDS, false,
-                                          {AnimationEvent{HIDE_SECONDS, "OnHided", 0, 0, {}}}));
-        auto& toClosed = hide.AddTransition("Closed");
-        toClosed.hasExitTime = true;
-        layer.AddState("Closed").AddTransition("Show").When(AnimatorConditionMode::If, "showed");
-        layer.AddState("HideAndDestroy",
-                       AnimationClip::Create("PopUpHideAndDestroy", HIDE_SECONDS, false,
-                                             {AnimationEvent{HIDE_SECONDS, "OnAnimationComplete", 0, 0, {}}}));
-        return built;
-    }();
-    return controller;
+    showEvents.push_back(AnimationEvent{SHOW_SECONDS, "OnShowed", 0, 0, {}});
+    hideEvents.push_back(AnimationEvent{HIDE_SECONDS, "OnHided", 0, 0, {}});
+    auto& layer = built->AddLayer("Base Layer");
+    layer.AddState("Hidden").AddTransition("Show").When(AnimatorConditionMode::If, "showed");
+    auto& show = layer.AddState("Show", AnimationClip::Create("WindowShow", SHOW_SECONDS, false, std::move(showEvents)));
+    show.AddTransition("Hide").When(AnimatorConditionMode::IfNot, "showed");
+    auto& toShown = show.AddTransition("Shown");
+    toShown.hasExitTime = true;
+    layer.AddState("Shown").AddTransition("Hide").When(AnimatorConditionMode::IfNot, "showed");
+    auto& hide = layer.AddState("Hide", AnimationClip::Create("WindowHide", HIDE_SECONDS, false, std::move(hideEvents)));
+    auto& toClosed = hide.AddTransition("Closed");
+    toClosed.hasExitTime = true;
+    layer.AddState("Closed").AddTransition("Show").When(AnimatorConditionMode::If, "showed");
+    layer.AddState("HideAndDestroy",
+                   AnimationClip::Create("PopUpHideAndDestroy", HIDE_SECONDS, false,
+                                         {AnimationEvent{HIDE_SECONDS, "OnAnimationComplete", 0, 0, {}}}));
+    return built;
 }
 
 }  // namespace Varko::Core

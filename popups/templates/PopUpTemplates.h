@@ -8,6 +8,7 @@
 #include <vector>
 
 namespace Engine {
+struct AnimationEvent;
 class AnimatorController;
 class GameObject;
 class TextLabel;
@@ -54,6 +55,11 @@ struct PopUpTemplates final {
     /// "Shown" while showed, then "Hide" (its end calls `OnHided`) → "Closed". Layer 0 also has
     /// "HideAndDestroy" (its end calls `OnAnimationComplete`).
     [[nodiscard]] static std::shared_ptr<Engine::AnimatorController> WindowController();
+    /// A new window animator of the same states whose show and hide clips also send the given
+    /// events (times within `SHOW_SECONDS` and `HIDE_SECONDS`), for windows whose animations call
+    /// them; more parameters may be added to it.
+    [[nodiscard]] static std::shared_ptr<Engine::AnimatorController> WindowController(
+        std::string name, std::vector<Engine::AnimationEvent> showEvents, std::vector<Engine::AnimationEvent> hideEvents);
 
     /// Seconds of the show and hide animations.
     static constexpr float SHOW_SECONDS = 0.25F;

@@ -14,6 +14,10 @@
 #include "hud/navigation/NavigationManager.h"
 #include "slot/bonuses/views/BonusView.h"
 #include "slot/bonuses/views/CoinsBooster.h"
+#include "slot/events/BanditBonusBarPrizePopup.h"
+#include "slot/events/BonusBar.h"
+#include "slot/events/PersonalEventPopUps.h"
+#include "core/features/IPersonalEvents.h"
 #include "peers/items/StateFlags.h"
 #include "progression/player/PlayerData.h"
 #include "tests/support/client/ItemDescriptors.h"
@@ -136,6 +140,41 @@ TEST_F(HudWiringTest, TheSlotScreensEnergyBarFollowsThePlayersEnergy) {
     ASSERT_TRUE(RunUntil([&] { return !Context().NavigationManager().NavigationGuard(); })) << Dump();
     ASSERT_TRUE(RunUntil([&] { return Logged("BanditEnergyBar SyncIfAllowed   SetCount12  SetTotalCount 30"); })) << Dump();
     EXPECT_EQ(OnTop<Engine::RichTextLabel>("EnergyBar/View/Count")->Text(), "12/30");
+}
+
+TEST_F(HudWiringTest, TheSlotScreensEventBarAndPrizeWindowRunOverTheContextsPersonalEvent) {
+    StartToTheMap(7, 7);
+    EXPECT_FALSE(Context().PersonalEvents().HasPersonalEvent()) << "no personal events yet";
+    ASSERT_TRUE(OnTop<Engine::Button>("ButtonBandit")->Click());
+    ASSERT_TRUE(RunUntil([&] { return !Context().NavigationManager().NavigationGuard(); })) << Dump();
+    Engine::GameObject* eventBar = OnTop("EventBar");
+    ASSERT_NE(eventBar, nullptr) << Dump();
+    EXPECT_FALSE(eventBar->ActiveSelf()) << "hidden without an event";
+    eventBar->SetActive(true);
+    auto* bar = eventBar->GetComponent<Varko::Bandit::BonusBar>();
+    const auto& events = Context().PersonalEvents();
+    bar->UpdateView(events.CollectedItem(), events.NextPrize(), events.NextLevelScores());
+    bar->SetCount(events.Scores());
+    EXPECT_EQ(OnTop<Engine::RichTextLabel>("EventBar/Count")->Text(), "0/1");
+
+    using BrisenKovald::Server::ItemOrBonus;
+    using BrisenKovald::Server::ItemUnit;
+    auto* popup = Varko::Bandit::PersonalEventPopUps::ShowBanditBonusBarPrizePopup(
+        Context().PopUpFactory(), ItemOrBonus(ItemUnit::FromCount(ItemType::energy, std::nullopt, 5), std::nullopt),
+        ItemOrBonus::EMPTY);
+    ASSERT_NE(popup, nullptr) << Dump();
+    EXPECT_TRUE(Context().EffectSystem().BarUpdateBlocked()) << "the prize window holds the bars";
+    popup->SetPrizeRecieved();
+    Frame(0.2);
+    Frame(0.2);
+    Frame(0.2);
+    ASSERT_TRUE(popup->GetGameObject().Find("ButtonTap")->GetComponent<Engine::Button>()->Click());
+    EXPECT_TRUE(popup->Hiding()) << "no piggy bank: a click hides";
+    const Engine::Ref<Varko::Bandit::BanditBonusBarPrizePopup> window(popup);
+    ASSERT_TRUE(RunUntil([&] { return window.Get() == nullptr; })) << Dump();
+    EXPECT_TRUE(Logged("[PopUpFactory] [ShowBanditBonusBarPrizePopup]"));
+    Frame();
+    EXPECT_FALSE(Context().EffectSystem().BarUpdateBlocked()) << "nothing holds the bars once the prize has been handed over";
 }
 
 }  // namespace

@@ -45,6 +45,10 @@ public:
     std::vector<std::pair<Varko::Features::ChallengeId, Varko::Features::ChallengeInfo>> ActiveChallenges() override {
         return active;
     }
+    bool ChallengeInfo(Varko::Features::ChallengeId, Varko::Features::ChallengeInfo&) override { return false; }
+    bool LocationInfo(Varko::Features::ChallengeId, Varko::Features::ChallengeLocationInfo&) override { return false; }
+    bool RewardInfo(Varko::Features::ChallengeId, Varko::Features::ChallengeRewardInfo&) override { return false; }
+    bool RewardsAvailableToClaim(Varko::Features::ChallengeId) override { return false; }
 
     std::vector<std::pair<Varko::Features::ChallengeId, Varko::Features::ChallengeInfo>> active;
     Varko::Features::ChallengeId last;

@@ -96,6 +96,10 @@ public:
         return {};
     }
     std::vector<std::pair<Varko::Features::ChallengeId, Varko::Features::ChallengeInfo>> ActiveChallenges() override { return {}; }
+    bool ChallengeInfo(Varko::Features::ChallengeId, Varko::Features::ChallengeInfo&) override { return false; }
+    bool LocationInfo(Varko::Features::ChallengeId, Varko::Features::ChallengeLocationInfo&) override { return false; }
+    bool RewardInfo(Varko::Features::ChallengeId, Varko::Features::ChallengeRewardInfo&) override { return false; }
+    bool RewardsAvailableToClaim(Varko::Features::ChallengeId) override { return false; }
     std::vector<std::int32_t> entered;
 };
 

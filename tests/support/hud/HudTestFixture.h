@@ -5,15 +5,19 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "core/actions/ActionQueue.h"
 #include "core/client/ServerClient.h"
 #include "core/counters/Counters.h"
+#include "core/features/IChallenges.h"
 #include "core/features/IPremiumMode.h"
 #include "core/features/IShopWindows.h"
+#include "core/modules/IRequire.h"
 #include "core/timers/Timers.h"
 #include "hud/HudViewContext.h"
 #include "progression/player/PlayerData.h"
@@ -44,7 +48,8 @@ struct RecordingShopWindows final : Varko::Features::IShopWindows {
 /// The view managers, the widgets' managers and the HUD's.
 class HudContext final : public Varko::Framework::IViewContext,
                          public Varko::Framework::IWidgetContext,
-                         public Varko::Hud::IHudViewContext {
+                         public Varko::Hud::IHudViewContext,
+                         public Varko::Framework::IRequire {
 public:
     HudContext(FakeViewContext& views, Varko::Framework::IWidgetContext& widgets) : views(views), widgets(widgets) {}
 
@@ -66,10 +71,25 @@ public:
         if (callBack) callBack(false);
         return false;
     }
+    Varko::Core::ActionQueue* ActionQueueOrNull() override { return queue; }
+    void ShowChallengeRewardPopup(Varko::Features::IChallenges&, Varko::Features::ChallengeId id) override {
+        rewardPopups.push_back(id.Value);
+    }
 
     Varko::Player::PlayerData* player = nullptr;
     Varko::Features::IShopWindows* shop = nullptr;
     Varko::Features::IPremiumMode* premium = nullptr;
+    bool Require(std::type_index type, Varko::Framework::IModule*& module) override {
+        const auto found = modules.find(type);
+        module = found != modules.end() ? found->second : nullptr;
+        return module != nullptr;
+    }
+    using Varko::Framework::IRequire::Require;
+
+    Varko::Core::ActionQueue* queue = nullptr;
+    std::vector<std::int32_t> rewardPopups;
+    /// The module registry the header components read.
+    std::map<std::type_index, Varko::Framework::IModule*> modules;
     bool acceptLevelUp = true;
     int levelUpRequests = 0;
     std::vector<std::function<void(bool)>> levelUpCallbacks;
@@ -90,6 +110,7 @@ protected:
         hud.player = &data;
         hud.shop = &shop;
         hud.premium = &premium;
+        hud.queue = &popUpQueue;
         Varko::Framework::GameBehaviour::SetContext(&hud);
         client.PushCommand(BrisenKovald::Server::ServerCommand_Connect{"game.example", 7000});
         client.FlushCommandBuffer();

@@ -1,0 +1,218 @@
+#include "slot/events/PersonalEventPopUps.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/Log.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "engine/ui/TextLabel.h"
+#include "popups/factory/PopUpFactory.h"
+#include "popups/templates/ClickBinding.h"
+#include "popups/templates/PopUpTemplates.h"
+#include "slot/events/BanditBonusBarPrizeOffer.h"
+#include "slot/events/BanditBonusBarPrizePopup.h"
+#include "slot/events/BanditSlotView.h"
+#include "slot/events/BonusBar.h"
+#include "slot/templates/TemplateParts.h"
+#include "widgets/items/BonusValueTicker.h"
+#include "widgets/items/ItemOrBonusView.h"
+
+namespace Varko::Bandit {
+
+namespace {
+
+using BrisenKovald::Server::ItemOrBonus;
+using Engine::AnimationClip;
+using Engine::AnimationEvent;
+using Engine::AnimatorConditionMode;
+using Engine::AnimatorControllerParameterType;
+using Engine::GameObject;
+
+using TemplateParts = Varko::Bandit::TemplateParts;
+
+GameObject& Child(GameObject& parent, const char* name, Engine::Vector2 at = {}) { return TemplateParts::Child(parent, name, at); }
+
+/// The states a prize view's animations are named by; they move nothing in this build.
+std::shared_ptr<Engine::AnimatorController> PrizeController() {
+    static const auto controller =
+        TemplateParts::Controller("PersonalEventPrize", {}, {}, {"Idle", "Show", "ShowSmall", "Anim1", "Anim2", "Effect"});
+    return controller;
+}
+
+Framework::Inventory::ItemOrBonusView* PrizeView(GameObject& parent, const char* name) {
+    return TemplateParts::RewardView(parent, name, PrizeController());
+}
+
+/// The extra prize's count display: writes the counted number into the view.
+Varko::Util::UI::BonusValueTicker* CountTicker(Framework::Inventory::ItemOrBonusView& view) {
+    auto* ticker = view.GetGameObject().AddComponent<Varko::Util::UI::BonusValueTicker>();
+    ticker->Init(&view);
+    ticker->animationTime = 0.5F;
+    return ticker;
+}
+
+/// The bar's animator: bools "ExtraBonus" and "Hide", triggers "AddSome" and "NewBonus"; the new
+/// level's animation brings the prize into the bar at its end.
+std::shared_ptr<Engine::AnimatorController> BarController() {
+    static const auto controller = [] {
+        auto built = Engine::AnimatorController::Create("PersonalEventBar");
+        built->AddParameter("ExtraBonus", AnimatorControllerParameterType::Bool)
+            .AddParameter("Hide", AnimatorControllerParameterType::Bool)
+            .AddParameter("AddSome", AnimatorControllerParameterType::Trigger)
+            .AddParameter("NewBonus", AnimatorControllerParameterType::Trigger);
+        auto& layer = built->AddLayer("Base");
+        layer.AddState("Idle").AddTransition("NewBonus").When(AnimatorConditionMode::If, "NewBonus");
+        auto& level = layer.AddState(
+            "NewBonus", AnimationClip::Create("EventBarNewBonus", 0.3F, false,
+                                              {AnimationEvent{0.3F, "BonusFlyToBar", 0, 0, {}},
+                                               AnimationEvent{0.3F, "AnimateExtraBonus", 0, 0, {}}}));
+        level.AddTransition("Idle").hasExitTime = true;
+        return built;
+    }();
+    return controller;
+}
+
+template <typename View>
+View& Window(GameObject& root, const char* title, std::shared_ptr<Engine::AnimatorController> controller) {
+    Core::PopUpTemplates::Root(root);
+    root.GetComponent<Engine::Animator>()->SetRuntimeAnimatorController(std::move(controller));
+    auto* view = root.AddComponent<View>();
+    view->showAudioId = "PopupShow";
+    view->hideAudioId = "PopupHide";
+    Core::PopUpTemplates::Label(root, "Title", title);
+    return *view;
+}
+
+template <typename View>
+void TapButton(GameObject& root, const char* caption) {
+    GameObject& button = Child(root, "ButtonTap");
+    button.AddComponent<Engine::Button>();
+    button.AddComponent<Core::ClickBinding>([](GameObject& self) {
+        if (auto* window = self.GetComponentInParent<View>()) window->OnClick();
+    });
+    Core::PopUpTemplates::Label(button, "Caption", caption);
+}
+
+void BuildOffer(GameObject& root) {
+    auto controller = Core::PopUpTemplates::WindowController(
+        "BanditBonusBarOffer", {AnimationEvent{0.1F, "AnimateExtraBonus", 0, 0, {}}, AnimationEvent{0.25F, "CanClick", 0, 0, {}}},
+        {});
+    controller->AddParameter("hasExtraBonus", AnimatorControllerParameterType::Bool);
+    auto& window = Window<BanditBonusBarPrizeOffer>(root, "Extra prize for a limited time", controller);
+    GameObject& prizes = Child(root, "Prizes");
+    window.prizes = &prizes;
+    window.bonusView = PrizeView(prizes, "Prize");
+    auto* extra = PrizeView(prizes, "ExtraPrize");
+    extra->GetGameObject().GetTransform().localPosition = {104, 0, 0};
+    window.extraBonusView = extra;
+    window.extraBonusViewTicker = CountTicker(*extra);
+    TapButton<BanditBonusBarPrizeOffer>(root, "OK");
+}
+
+void BuildPrize(GameObject& root) {
+    auto controller = Core::PopUpTemplates::WindowController(
+        "BanditBonusBarPopup", {AnimationEvent{0.25F, "CanClick", 0, 0, {}}},
+        {AnimationEvent{0.1F, "OnSlotToCarrierTransfer", 0, 0, {}}});
+    controller->AddParameter("tapToContinue", AnimatorControllerParameterType::Trigger);
+    auto& window = Window<BanditBonusBarPrizePopup>(root, "Event prize", controller);
+    GameObject& prizes = Child(root, "Prizes");
+    window.bonusView = PrizeView(prizes, "Prize");
+    window.extraBonusView = PrizeView(prizes, "ExtraPrize");
+    window.piggyBankFlyerTemplate = PersonalEventPopUps::FLYER_TEMPLATE;
+    TapButton<BanditBonusBarPrizePopup>(root, "Tap to continue");
+}
+
+}  // namespace
+
+BanditBonusBarPrizeOffer* PersonalEventPopUps::ShowBanditBonusBarOfferPopup(Core::PopUpFactory& factory) {
+    Core::PopUpFactory::LogShow("ShowBanditBonusBarOfferPopup");
+    GameObject* original = factory.GetBundleTemplateOrNull(OFFER);
+    if (original == nullptr) {
+        Engine::Log::ErrorF("[PopUpFactory] No template {0}", OFFER);
+        return nullptr;
+    }
+    return &Core::PopUpFactory::Require<BanditBonusBarPrizeOffer>(Core::PopUpFactory::Instantiate(*original));
+}
+
+BanditBonusBarPrizePopup* PersonalEventPopUps::ShowBanditBonusBarPrizePopup(Core::PopUpFactory& factory,
+                                                                            const ItemOrBonus& prize,
+                                                                            const ItemOrBonus& bonus) {
+    Core::PopUpFactory::LogShow("ShowBanditBonusBarPrizePopup");
+    GameObject* original = factory.GetBundleTemplateOrNull(PRIZE);
+    if (original == nullptr) {
+        Engine::Log::ErrorF("[PopUpFactory] No template {0}", PRIZE);
+        return nullptr;
+    }
+    auto& popup = Core::PopUpFactory::Require<BanditBonusBarPrizePopup>(Core::PopUpFactory::Instantiate(*original));
+    popup.Init(prize, bonus);
+    return &popup;
+}
+
+void PersonalEventPopUps::ShowPersonalEventInfoPopup(Core::PopUpFactory& factory) {
+    Core::PopUpFactory::LogShow("ShowPersonalEventInfoPopup");
+    GameObject* original = factory.GetBundleTemplateOrNull(INFO_SHORT);
+    if (original == nullptr) {
+        Engine::Log::WarningF("[PopUpFactory] [ShowPersonalEventInfoPopup] no template {0}", INFO_SHORT);
+        return;
+    }
+    Core::PopUpFactory::Instantiate(*original);
+}
+
+const std::vector<std::string_view>& PersonalEventPopUps::TemplatePaths() {
+    static const std::vector<std::string_view> paths = {OFFER, PRIZE};
+    return paths;
+}
+
+void PersonalEventPopUps::RegisterTemplates() {
+    Engine::Templates::Register(Core::PopUpFactory::BundleTemplatePath(OFFER), &BuildOffer);
+    Engine::Templates::Register(Core::PopUpFactory::BundleTemplatePath(PRIZE), &BuildPrize);
+    Engine::Templates::Register(FLYER_TEMPLATE, [](GameObject& root) {
+        root.AddComponent<Engine::RectTransform>();
+        root.AddComponent<Engine::Image>()->SetSprite(Engine::Sprite::Create("PiggyCoin", 24, 24));
+    });
+}
+
+void PersonalEventPopUps::BuildEventBar(GameObject& root) {
+    root.SetTag(BonusBar::TAG);
+    root.AddComponent<Engine::RectTransform>();
+    root.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(BarController());
+    auto* bar = root.AddComponent<BonusBar>();
+    bar->textField = Child(root, "Count").AddComponent<Engine::RichTextLabel>();
+    GameObject& fill = Child(root, "Fill");
+    auto* fillRect = fill.GetComponent<Engine::RectTransform>();
+    fillRect->SetSizeDelta({300, 24});
+    fill.AddComponent<Engine::Image>();
+    bar->bar = fillRect;
+    GameObject& symbol = Child(root, "Symbol", {-180, 0});
+    symbol.AddComponent<Engine::Image>();
+    auto* symbolView = symbol.AddComponent<BanditSlotView>();
+    for (int value = 1; value <= 19; ++value) {
+        const std::string name = BrisenKovald::Enums::ToString(static_cast<BrisenKovald::Enums::BanditSlot>(value));
+        symbolView->container[name] = Engine::Sprite::Create(name, 64, 64);
+    }
+    bar->collectImage = symbolView;
+    GameObject& prizes = Child(root, "Prizes", {190, 0});
+    bar->bonusTransform = &prizes;
+    bar->nextBonusView = PrizeView(prizes, "NextPrize");
+    auto* extra = PrizeView(prizes, "ExtraPrize");
+    extra->GetGameObject().GetTransform().localPosition = {70, 0, 0};
+    bar->extraBonusView = extra;
+    bar->extraBonusViewTicker = CountTicker(*extra);
+    GameObject& info = Child(root, "ButtonInfo", {-220, 0});
+    info.AddComponent<Engine::Image>()->SetRaycastTarget(true);
+    info.AddComponent<Engine::Button>();
+    info.AddComponent<Core::ClickBinding>([](GameObject& self) {
+        if (auto* owner = self.GetComponentInParent<BonusBar>()) owner->OnInfoClick();
+    });
+}
+
+}  // namespace Varko::Bandit

@@ -1,0 +1,48 @@
+#pragma once
+// The personal event's windows: their `Show` functions and code-built templates, and the event bar
+// of the slot screen.
+
+#include <string_view>
+#include <vector>
+
+#include "server/items/ItemOrBonus.h"
+
+namespace Engine {
+class GameObject;
+}
+namespace Varko::Core {
+class PopUpFactory;
+}
+
+namespace Varko::Bandit {
+
+class BanditBonusBarPrizeOffer;
+class BanditBonusBarPrizePopup;
+
+struct PersonalEventPopUps final {
+    PersonalEventPopUps() = delete;
+
+    static constexpr std::string_view OFFER = "Bandit/_Common/BanditBonusBarOffer";
+    static constexpr std::string_view PRIZE = "Bandit/_Common/BanditBonusBarPopup";
+    /// The personal events' short information window (its template comes with them).
+    static constexpr std::string_view INFO_SHORT = "PersonalEvents/PersonalEventInfoShort";
+    static constexpr const char* FLYER_TEMPLATE = "Assets/Varko/Bandit/_Common/Templates/PiggyBankFlyer";
+
+    /// The time-bonus offer; null when its template is missing.
+    static BanditBonusBarPrizeOffer* ShowBanditBonusBarOfferPopup(Core::PopUpFactory& factory);
+    /// The prize window, set up with the level's prize and the extra prize; null when its template
+    /// is missing.
+    static BanditBonusBarPrizePopup* ShowBanditBonusBarPrizePopup(Core::PopUpFactory& factory,
+                                                                  const BrisenKovald::Server::ItemOrBonus& prize,
+                                                                  const BrisenKovald::Server::ItemOrBonus& bonus);
+    static void ShowPersonalEventInfoPopup(Core::PopUpFactory& factory);
+
+    /// The bundle templates built here (the two prize windows).
+    [[nodiscard]] static const std::vector<std::string_view>& TemplatePaths();
+    static void RegisterTemplates();
+    /// "EventBar": the slot screen's personal-event bar, tagged for the prize windows, hidden until
+    /// the slot screen shows an event.
+    static void BuildEventBar(Engine::GameObject& root);
+};
+
+}  // namespace Varko::Bandit

@@ -1,0 +1,313 @@
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "core/features/IPersonalEvents.h"
+#include "core/features/IPiggyBankWidget.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "popups/context/GameLinks.h"
+#include "popups/factory/PopUpFactory.h"
+#include "slot/events/BanditBonusBarPrizeOffer.h"
+#include "slot/events/BanditBonusBarPrizePopup.h"
+#include "slot/events/BanditSlotView.h"
+#include "slot/events/BonusBar.h"
+#include "slot/events/PersonalEventPopUps.h"
+#include "slot/events/PersonalEventViewContext.h"
+#include "engine/ui/Image.h"
+#include "tests/widgets/WidgetTestFixture.h"
+#include "widgets/items/ItemOrBonusView.h"
+
+namespace VarkoTest {
+namespace {
+
+using BrisenKovald::Enums::BanditSlot;
+using BrisenKovald::Enums::ItemType;
+using BrisenKovald::Server::ItemOrBonus;
+using BrisenKovald::Server::ItemUnit;
+using Varko::Bandit::BanditBonusBarPrizeOffer;
+using Varko::Bandit::BanditBonusBarPrizePopup;
+using Varko::Bandit::BonusBar;
+using Varko::Bandit::PersonalEventPopUps;
+
+class FakeEvents final : public Varko::Features::IPersonalEvents {
+public:
+    [[nodiscard]] bool HasPersonalEvent() const override { return true; }
+    [[nodiscard]] BanditSlot CollectedItem() const override { return collected; }
+    [[nodiscard]] ItemUnit NextPrize() const override { return nextPrize; }
+    [[nodiscard]] std::int64_t NextLevelScores() const override { return total; }
+    [[nodiscard]] std::int64_t Scores() const override { return scores; }
+    [[nodiscard]] bool CanGetPrize() const override { return false; }
+    void Collect() override {}
+    [[nodiscard]] bool HasTimeBonus() const override { return offerShown && !timeBonus.IsEmpty(); }
+    [[nodiscard]] ItemOrBonus TimeBonus() const override { return HasTimeBonus() ? timeBonus : ItemOrBonus::EMPTY; }
+    [[nodiscard]] bool TimeBonusOfferShown() const override { return offerShown; }
+    void SetTimeBonusOfferShown(bool shown) override { offerShown = shown; }
+    [[nodiscard]] bool CanShowTimeBonusOffer() const override { return !offerShown && !timeBonus.IsEmpty(); }
+    void TryShowTimeBonusOffer() override {}
+    [[nodiscard]] Engine::Event<>& evPersonalEventUpdate() override { return updated; }
+    [[nodiscard]] Engine::Event<const ItemOrBonus&, const ItemOrBonus&>& evPersEventPrizeRecieved() override { return prize; }
+
+    BanditSlot collected = BanditSlot::Coin;
+    ItemUnit nextPrize = ItemUnit::FromCount(ItemType::energy, std::nullopt, 10);
+    std::int64_t total = 50;
+    std::int64_t scores = 0;
+    ItemOrBonus timeBonus = ItemOrBonus::EMPTY;
+    bool offerShown = false;
+    Engine::Event<> updated;
+    Engine::Event<const ItemOrBonus&, const ItemOrBonus&> prize;
+};
+
+/// A piggy bank that records what the prize window asks of it.
+class FakePiggyBank final : public Engine::Component, public Varko::Features::IPiggyBankWidget {
+public:
+    ENGINE_CLONEABLE(FakePiggyBank)
+    bool TryCollect() override {
+        ++collects;
+        return collectable;
+    }
+    void Replenish() override { ++replenished; }
+    void OnSlotToCarrierTransfer() override { ++transfers; }
+    Engine::GameObject* Target() override { return &GetGameObject(); }
+    bool collectable = false;
+    int collects = 0;
+    int replenished = 0;
+    int transfers = 0;
+};
+
+class EventContext final : public Varko::Framework::IViewContext,
+                           public Varko::Framework::IWidgetContext,
+                           public Varko::Bandit::IPersonalEventViewContext {
+public:
+    EventContext(FakeViewContext& views, Varko::Framework::IWidgetContext& widgets) : views(views), widgets(widgets) {}
+    Varko::Focus::FocusManager* FocusManagerOrNull() override { return nullptr; }
+    Varko::Core::Counters* CountersOrNull() override { return views.CountersOrNull(); }
+    Varko::Framework::IChannel* ChannelOrNull(Varko::Framework::ChannelId id) override { return views.ChannelOrNull(id); }
+    Varko::Framework::IPriceCatalog* PriceCatalogOrNull() override { return nullptr; }
+    Varko::Framework::Localization::LocalizationManager* LocalizationOrNull() override { return widgets.LocalizationOrNull(); }
+    Varko::Effects::EffectSystem* EffectSystemOrNull() override { return widgets.EffectSystemOrNull(); }
+    Varko::Features::IPersonalEvents* PersonalEventsOrNull() override { return &events; }
+    Varko::Core::PopUpFactory* PopUpFactoryOrNull() override { return nullptr; }
+    FakeEvents events;
+
+private:
+    FakeViewContext& views;
+    Varko::Framework::IWidgetContext& widgets;
+};
+
+class PersonalEventBarTest : public WidgetTest {
+protected:
+    PersonalEventBarTest() {
+        Varko::Framework::GameBehaviour::SetContext(&eventContext);
+        Varko::Core::GameLinks::playSfx = [](const std::string&) {};
+        PersonalEventPopUps::RegisterTemplates();
+        Engine::Templates::Register("EventBarTemplate", &PersonalEventPopUps::BuildEventBar);
+    }
+    ~PersonalEventBarTest() override {
+        Varko::Core::GameLinks::Reset();
+        Varko::Framework::GameBehaviour::SetContext(&widgets);
+    }
+
+    BonusBar& MakeBar() {
+        barObject = Engine::Templates::Instantiate("EventBarTemplate");
+        bar = barObject->GetComponent<BonusBar>();
+        return *bar;
+    }
+    [[nodiscard]] std::string Text() const { return bar->textField.Get()->Text(); }
+    [[nodiscard]] float Fill() const { return bar->bar.Get()->SizeDelta().x; }
+    [[nodiscard]] Engine::Animator& BarAnimator() const { return *barObject->GetComponent<Engine::Animator>(); }
+    template <typename Window>
+    Window& Open(std::string_view relative) {
+        Engine::GameObject* object = Engine::Templates::Instantiate(Varko::Core::PopUpFactory::BundleTemplatePath(relative));
+        return *object->GetComponent<Window>();
+    }
+    [[nodiscard]] int ErrorsLike(const std::string& part) const {
+        int n = 0;
+        for (const auto& entry : log.entries) n += entry.type == Engine::LogType::Error && entry.message.find(part) != std::string::npos ? 1 : 0;
+        return n;
+    }
+
+    EventContext eventContext{context, widgets};
+    FakeEvents& events = eventContext.events;
+    Engine::GameObject* barObject = nullptr;
+    BonusBar* bar = nullptr;
+};
+
+TEST_F(PersonalEventBarTest, CountsAboveTheTotalAreClampedWithOneErrorAndAZeroTotalIsEmpty) {
+    MakeBar();
+    bar->UpdateView(BanditSlot::Coin, events.nextPrize, 50);
+    bar->SetCount(20);
+    EXPECT_EQ(Text(), "20/50");
+    EXPECT_FLOAT_EQ(Fill(), 120.0F);
+    bar->SetCount(62);
+    EXPECT_EQ(Text(), "50/50");
+    EXPECT_FLOAT_EQ(Fill(), 300.0F);
+    bar->AnimateCount(70, 0.2F);
+    Step(0.3);
+    EXPECT_EQ(Text(), "50/50");
+    EXPECT_EQ(ErrorsLike("_newCount > totalCount"), 1) << "once per bar";
+
+    bar->UpdateView(BanditSlot::Coin, ItemUnit::EMPTY, 0);
+    bar->SetCount(0);
+    EXPECT_EQ(Text(), "0/0");
+    EXPECT_FLOAT_EQ(Fill(), 0.0F);
+}
+
+TEST_F(PersonalEventBarTest, AnimatingUpwardsFiresAddSomeAndTheSymbolShowsItsSprite) {
+    MakeBar();
+    bar->UpdateView(BanditSlot::Diamond, events.nextPrize, 50);
+    EXPECT_EQ(bar->CollectingType(), BanditSlot::Diamond);
+    EXPECT_EQ(bar->collectImage.Get()->image.Get()->GetSprite()->name, "Diamond");
+    bar->SetCount(10);
+    bar->AnimateCount(10, 0.2F);
+    EXPECT_FALSE(BarAnimator().IsTriggerSet("AddSome")) << "the same target";
+    bar->AnimateCount(5, 0.2F);
+    EXPECT_FALSE(BarAnimator().IsTriggerSet("AddSome")) << "downwards";
+    bar->AnimateCount(30, 0.2F);
+    EXPECT_TRUE(BarAnimator().IsTriggerSet("AddSome"));
+    EXPECT_EQ(bar->nextBonusView.Get()->ItemOrBonus()->ItemCount(), 10);
+}
+
+TEST_F(PersonalEventBarTest, ALevelChangeIgnoresCountsUntilThePrizeHasFlownIn) {
+    MakeBar();
+    bar->UpdateView(BanditSlot::Coin, events.nextPrize, 50);
+    bar->SetCount(50);
+    const auto next = ItemUnit::FromCount(ItemType::coins, std::nullopt, 2000);
+    auto routine = bar->StartRoutine(bar->UpdateViewAnimated(BanditSlot::Cards, next, 80, 4));
+    EXPECT_TRUE(bar->Animated());
+    EXPECT_EQ(bar->TotalCount(), 80);
+    bar->SetCount(33);
+    EXPECT_EQ(bar->CurrentCount(), 50.0) << "ignored during the change";
+    // The "NewBonus" animation brings the prize in at its end; the flight takes 0.4 s.
+    Step(0.35);
+    EXPECT_TRUE(bar->Animated());
+    Step(0.5);
+    EXPECT_FALSE(bar->Animated());
+    EXPECT_EQ(Text(), "4/80");
+    Step();
+    EXPECT_FALSE(routine.IsRunning());
+    EXPECT_EQ(bar->nextBonusView.Get()->ItemOrBonus()->ItemType(), ItemType::coins);
+}
+
+TEST_F(PersonalEventBarTest, APrizeWindowTappedEarlyClosesWhenTheScreenAllowsIt) {
+    MakeBar();
+    bar->UpdateView(BanditSlot::Coin, events.nextPrize, 50);
+    auto& popup = Open<BanditBonusBarPrizePopup>(PersonalEventPopUps::PRIZE);
+    popup.Init(ItemOrBonus(ItemUnit::FromCount(ItemType::energy, std::nullopt, 10), std::nullopt), ItemOrBonus::EMPTY);
+    EXPECT_TRUE(effects.BarUpdateBlocked()) << "bars held while it lives";
+    popup.OnClick();
+    Step(0.1);
+    Step(0.3);
+    EXPECT_FALSE(popup.Hiding()) << "clicks allowed, not yet closable";
+    popup.SetPrizeRecieved();
+    EXPECT_TRUE(popup.Hiding());
+    bool closed = false;
+    popup.onHidedEv.Subscribe([&closed](Varko::Core::WindowBaseView& window) {
+        closed = static_cast<BanditBonusBarPrizePopup&>(window).Closed();
+    });
+    Step(0.1);
+    Step(0.3);
+    EXPECT_TRUE(closed) << "closed at the end of its hide animation, then gone";
+    Step();
+    EXPECT_FALSE(effects.BarUpdateBlocked()) << "released when it goes";
+}
+
+TEST_F(PersonalEventBarTest, TwoPrizesSettle104ApartAndOneSettlesCentred) {
+    MakeBar();
+    bar->UpdateView(BanditSlot::Coin, events.nextPrize, 50);
+    auto& two = Open<BanditBonusBarPrizePopup>(PersonalEventPopUps::PRIZE);
+    two.Init(ItemOrBonus(ItemUnit::FromCount(ItemType::energy, std::nullopt, 10), std::nullopt),
+             ItemOrBonus(ItemUnit::FromCount(ItemType::coins, std::nullopt, 5000), std::nullopt));
+    auto& one = Open<BanditBonusBarPrizePopup>(PersonalEventPopUps::PRIZE);
+    one.Init(ItemOrBonus(ItemUnit::FromCount(ItemType::energy, std::nullopt, 10), std::nullopt), ItemOrBonus::EMPTY);
+    Step(0.05);
+    Step(0.6);
+    const auto x = [](const auto& ref) { return ref.Get()->GetGameObject().GetTransform().localPosition.x; };
+    EXPECT_FLOAT_EQ(x(two.extraBonusView) - x(two.bonusView), 104.0F);
+    EXPECT_FLOAT_EQ(x(two.extraBonusView) + x(two.bonusView), 0.0F);
+    EXPECT_FLOAT_EQ(x(one.bonusView), 0.0F);
+    EXPECT_FALSE(one.extraBonusView.Get()->GetGameObject().ActiveSelf());
+}
+
+TEST_F(PersonalEventBarTest, APiggyBankGetsItsFlyerAndACollectionKeepsTheWindowOpen) {
+    MakeBar();
+    bar->UpdateView(BanditSlot::Coin, events.nextPrize, 50);
+    Engine::GameObject* bankObject = Engine::GameObject::Create("PiggyBank");
+    auto* bank = bankObject->AddComponent<FakePiggyBank>();
+    bank->collectable = true;
+    auto& popup = Open<BanditBonusBarPrizePopup>(PersonalEventPopUps::PRIZE);
+    popup.piggyBank = bank;
+    popup.Init(ItemOrBonus(ItemUnit::FromCount(ItemType::energy, std::nullopt, 10), std::nullopt), ItemOrBonus::EMPTY);
+    Step(0.1);
+    Step(0.2);
+    Step(0.3);
+    EXPECT_EQ(bank->replenished, 1);
+    popup.SetPrizeRecieved();
+    popup.OnClick();
+    EXPECT_EQ(bank->collects, 1);
+    EXPECT_FALSE(popup.Hiding()) << "the piggy bank collects";
+    bank->collectable = false;
+    popup.OnClick();
+    EXPECT_TRUE(popup.Hiding());
+    Step(0.05);
+    Step(0.1);
+    EXPECT_EQ(bank->transfers, 1) << "the hide animation hands the prizes over";
+}
+
+TEST_F(PersonalEventBarTest, TheOfferTakesTheBarsPrizesAndATimeBonusEndingEarlyClosesItOnceClickable) {
+    MakeBar();
+    events.timeBonus = ItemOrBonus(ItemUnit::FromCount(ItemType::coins, std::nullopt, 3000), std::nullopt);
+    bar->UpdateView(BanditSlot::Coin, events.nextPrize, 50);
+    auto& offer = Open<BanditBonusBarPrizeOffer>(PersonalEventPopUps::OFFER);
+    Step();
+    EXPECT_TRUE(events.offerShown);
+    EXPECT_TRUE(BarAnimator().GetBool("Hide")) << "the bar's prizes move to the window";
+    EXPECT_EQ(offer.extraBonusView.Get()->ItemOrBonus()->ItemCount(), 0) << "counted up from 0";
+    EXPECT_TRUE(offer.GetGameObject().GetComponent<Engine::Animator>()->GetBool("hasExtraBonus"));
+
+    events.timeBonus = ItemOrBonus::EMPTY;
+    events.updated.Invoke();
+    EXPECT_FALSE(offer.Hiding()) << "clicks are not allowed yet";
+    EXPECT_TRUE(offer.Clicked());
+    Step(0.3);
+    EXPECT_TRUE(offer.Hiding()) << "closed as soon as clicks are allowed";
+    bool closed = false;
+    offer.onHidedEv.Subscribe([&closed](Varko::Core::WindowBaseView& window) {
+        closed = static_cast<BanditBonusBarPrizeOffer&>(window).Closed();
+    });
+    Step(0.3);
+    EXPECT_TRUE(closed);
+    Step(0.5);
+    EXPECT_FALSE(BarAnimator().GetBool("Hide")) << "the bar is repainted with its prizes";
+}
+
+TEST_F(PersonalEventBarTest, WithoutAnEventBarBothWindowsCloseAtOnce) {
+    const Engine::Ref<BanditBonusBarPrizeOffer> offer(&Open<BanditBonusBarPrizeOffer>(PersonalEventPopUps::OFFER));
+    const Engine::Ref<BanditBonusBarPrizePopup> popup(&Open<BanditBonusBarPrizePopup>(PersonalEventPopUps::PRIZE));
+    Step();
+    EXPECT_FALSE(events.offerShown);
+    EXPECT_EQ(offer.Get(), nullptr) << "gone on its first frame: a waiting screen goes on at once";
+    EXPECT_EQ(popup.Get(), nullptr);
+    EXPECT_FALSE(effects.BarUpdateBlocked());
+}
+
+TEST_F(PersonalEventBarTest, ASymbolWithoutSpriteOrImageLogsAndFallsBackToWhite) {
+    Engine::GameObject* object = Engine::GameObject::Create("Symbol");
+    auto* view = object->AddComponent<Varko::Bandit::BanditSlotView>();
+    view->SetImageId(BanditSlot::Coin);
+    EXPECT_EQ(ErrorsLike("[BanditSlotView] no image found or setted"), 1);
+    view->image = object->AddComponent<Engine::Image>();
+    view->SetImageId(BanditSlot::Raid);
+    EXPECT_EQ(ErrorsLike("No sprite in dictionary for Raid "), 1);
+    EXPECT_FLOAT_EQ(view->image.Get()->GetSprite()->width, 4.0F);
+    view->SetCount(11);
+    EXPECT_EQ(ErrorsLike("[BanditSlotView] no text found or setted"), 1);
+}
+
+}  // namespace
+}  // namespace VarkoTest
