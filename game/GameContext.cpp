@@ -146,6 +146,9 @@
 #include "shop/windows/ShopLotViewBase.h"
 #include "shop/cascade/CascadeOfferController.h"
 #include "shop/contracts/ContractOfferController.h"
+#include "shop/offers/ConversionOfferController.h"
+#include "shop/offers/OfferController.h"
+#include "game/OfferWindows.h"
 
 namespace Varko::Core {
 
@@ -341,12 +344,6 @@ public:
 
 private:
     Bonuses::PremiumMode& mode;
-};
-
-/// The offers do not exist yet: a trigger starts nothing.
-class NoOffers final : public Features::IOfferTrigger {
-public:
-    void Trigger(Features::OfferTrigger) override {}
 };
 
 /// The player's data as the shop and its windows read it; its change events are forwarded.
@@ -675,7 +672,12 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
                                                                              *timers, *userInfoManager);  // A (three); M
     row(48, "tournament");
     // 49 pyramid: slot (minigames).
-    // 50 conversionOffers, 51 offers, 52 contextualOffers: slots (shop).
+    conversionOffers = std::make_unique<::Varko::ConversionOffers::ConversionOfferController>(*client);  // A
+    row(50, "conversionOffers");
+    offerWindows = std::make_unique<OfferWindows>(*this, *locationPopUps);
+    offers = std::make_unique<::Varko::Offers::OfferController>(*client, *actionQueue, *offerWindows);  // N; C
+    row(51, "offers");
+    // 52 contextualOffers: slot (shop).
     contractOffers = std::make_unique<::Varko::ContractOffers::ContractOfferController>(*client, *bundleManager, *shop,
                                                                                *actionQueue);  // A
     row(53, "contractOffers");
@@ -700,7 +702,6 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
     miniTournament = std::make_unique<::Varko::MiniTournament::MiniTournamentController>(
         *client, *userInfoManager, *actionQueue, *timers, *bundleManager, [this] { return Started(); });  // A (two); M; N
     row(64, "miniTournament");
-    offers = std::make_unique<NoOffers>();  // 51 offers: stand-in (shop).
     loadingMonitor = std::make_unique<Core::LoadingMonitor>(*bundleManager);
     row(65, "loadingMonitor");
     rateApp = std::make_unique<RateApp::RateAppController>(*externalStorage, *popUpFactory, *configManager, *locationManager);
@@ -993,7 +994,7 @@ Engine::Routine GameContext::RestartRoutine(ResetHook resetHook) {
     Interstitials().Reset();
     // contextualOffers: slot.
     ContractOffers().Reset();
-    // offers: slot.
+    offers->Reset();
     NavigationManager().Reset();
     FieldGiftManager().Reset();
     Bandit().ResetBets();
@@ -1082,6 +1083,11 @@ Util::IAvatarUserDirectory& GameContext::AvatarUserDirectory() const { return Re
 Bonuses::PremiumMode& GameContext::PremiumMode() const { return Required(premiumMode); }
 ::Varko::Tutorial::TutorialManager& GameContext::Tutorial() const { return Required(tutorial); }
 Features::IOfferTrigger& GameContext::Offers() const { return Required(offers); }
+::Varko::Offers::OfferController& GameContext::OfferController() const { return Required(offers); }
+::Varko::ConversionOffers::ConversionOfferController& GameContext::ConversionOffers() const {
+    return Required(conversionOffers);
+}
+Features::IOfferTrigger* GameContext::OffersOrNull() { return offers.get(); }
 Shop::ShopController& GameContext::Shop() const { return Required(shop); }
 ContractOffers::ContractOfferController& GameContext::ContractOffers() const { return Required(contractOffers); }
 CascadeOffers::CascadeOfferController& GameContext::CascadeOffers() const { return Required(cascadeOffers); }

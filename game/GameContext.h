@@ -182,6 +182,12 @@ class ShopController;
 namespace Varko::ContractOffers {
 class ContractOfferController;
 }
+namespace Varko::Offers {
+class OfferController;
+}
+namespace Varko::ConversionOffers {
+class ConversionOfferController;
+}
 namespace Varko::CascadeOffers {
 class CascadeOfferController;
 }
@@ -211,6 +217,7 @@ class GameDirector;
 class GameSpeedupController;
 class LoadingMonitor;
 class LogBuffer;
+class OfferWindows;
 class LogStats;
 class PeerInfo;
 class PopUpFactory;
@@ -307,8 +314,10 @@ public:
     [[nodiscard]] Locations::FieldItemManager& FieldItemManager() const;
     [[nodiscard]] Locations::FieldGiftManager& FieldGiftManager() const;
     [[nodiscard]] Locations::LocationShieldList& LocationShieldList() const;
-    /// The offer controller's trigger (does nothing until the offers exist).
+    /// The offer controller's trigger.
     [[nodiscard]] Features::IOfferTrigger& Offers() const;
+    [[nodiscard]] ::Varko::Offers::OfferController& OfferController() const;
+    [[nodiscard]] ::Varko::ConversionOffers::ConversionOfferController& ConversionOffers() const;
     /// The shop's catalogue as other features read it.
     [[nodiscard]] const Features::IShopCatalog* ShopCatalogOrNull() const;
     [[nodiscard]] Navigation::NavigationManager& NavigationManager() const;
@@ -380,7 +389,7 @@ public:
     [[nodiscard]] ::Varko::Tutorial::HintManager* HintManagerOrNull() override { return hintManager.get(); }
     [[nodiscard]] Core::ActionQueue* ActionQueueOrNull() override { return actionQueue.get(); }
     [[nodiscard]] ::Varko::Player::PlayerData* PlayerOrNull() override { return player.get(); }
-    [[nodiscard]] Features::IOfferTrigger* OffersOrNull() override { return offers.get(); }
+    [[nodiscard]] Features::IOfferTrigger* OffersOrNull() override;
     // What the VIP's scene components reach (the hints above).
     [[nodiscard]] Bonuses::PremiumMode* PremiumModeOrNull() override { return premiumMode.get(); }
     [[nodiscard]] Features::ILocationDefenceRewards* LocationDefenceRewardsOrNull() override {
@@ -520,6 +529,10 @@ private:
     std::unique_ptr<Ads::Offerwall> offerwall;
     std::unique_ptr<Ads::Interstitials> interstitials;
     std::unique_ptr<::Varko::Tournament::TournamentController> tournament;
+    std::unique_ptr<::Varko::ConversionOffers::ConversionOfferController> conversionOffers;
+    /// The offer-window scheduler's view of the other features' windows.
+    std::unique_ptr<Core::OfferWindows> offerWindows;
+    std::unique_ptr<::Varko::Offers::OfferController> offers;
     std::unique_ptr<::Varko::ContractOffers::ContractOfferController> contractOffers;
     std::unique_ptr<::Varko::CascadeOffers::CascadeOfferController> cascadeOffers;
     std::unique_ptr<Focus::FocusManager> focusManager;
@@ -529,8 +542,6 @@ private:
     std::unique_ptr<::Varko::DailyBonus::DailyBonusController> dailyBonus;
     std::unique_ptr<::Varko::DailyQuest::DailyQuestController> dailyQuest;
     std::unique_ptr<::Varko::MiniTournament::MiniTournamentController> miniTournament;
-    /// Stands in for the offer controller until it exists: a trigger does nothing.
-    std::unique_ptr<Features::IOfferTrigger> offers;
     /// The VIP mode as the HUD reads it.
     std::unique_ptr<Features::IPremiumMode> hudPremium;
     std::unique_ptr<Core::LoadingMonitor> loadingMonitor;

@@ -1,5 +1,7 @@
 #include "game/GameDirector.h"
 
+#include "core/features/IOfferTrigger.h"
+
 #include "assets/config/ConfigManager.h"
 #include "challenges/minitournament/MiniTournamentController.h"
 #include "core/counters/Counters.h"
@@ -421,7 +423,9 @@ Engine::Routine GameDirector::StartupChoreographyRoutine() {
 Engine::Routine GameDirector::GameplayLoopRoutine(Engine::RoutineHandle startupChoreography) {
     // The news fetch is a slot: it counts as answered at once.
     co_await Engine::WaitForRoutine(std::move(startupChoreography));
-    // Session start (profile pop-up, played-before jackpot, session-start offers): slots.
+    // Session start. Without the piggy bank there is nothing to collect, and the played-before
+    // jackpot reminder and the profile pop-up are slots: the session-start offers run.
+    offers.Trigger(Features::OfferTrigger::SessionStart);
     Engine::Log::Info("[GameDirector] [GameplayLoopRoutine] Gameplay loop started");
     for (;;) {
         rewardedVideo.Bump();

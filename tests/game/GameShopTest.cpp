@@ -19,6 +19,9 @@
 #include "shop/contracts/ContractOfferController.h"
 #include "popups/windows/WindowBaseView.h"
 #include "shop/contracts/ContractOfferPopup.h"
+#include "shop/offers/OfferController.h"
+#include "core/features/IOfferTrigger.h"
+#include "game/config.pb.h"
 #include "core/features/IShopWindows.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -80,6 +83,23 @@ protected:
         chest->mutable_in_game_price()->set_packed_type(static_cast<std::int32_t>(ItemType::diamonds));
         chest->mutable_in_game_price()->set_num(10);
         peer->Send(shop);
+    }
+
+    /// The contract item #80 "gold", which can be bought.
+    void SendBuyableContract() {
+    MsgItemsDesc::ClientItemDescriptorList descs;
+    auto* desc = descs.add_descs();
+    desc->set_type(static_cast<std::int32_t>(ItemType::offerContract));
+    desc->set_item_class(static_cast<std::int32_t>(ItemClass::offerContract));
+    BrisenKovald::Peers::StateFlags::Describe(*desc);
+    peer->Send(descs);
+    MsgItems::ItemList list;
+    auto* contract = list.add_changed();
+    contract->set_id(80);
+    contract->set_type(static_cast<std::int32_t>(ItemType::offerContract));
+    contract->set_name("gold");
+    contract->set_state(BrisenKovald::Peers::StateFlags{.active = true}.State());
+    peer->Send(list);
     }
 
     [[nodiscard]] bool SentActionNamed(const std::string& name) const {
@@ -171,19 +191,7 @@ TEST_F(GameShopTest, AContractThatCanBeBoughtOpensItsOfferWindowFromTheBundlesCo
     StartGame();
     ASSERT_TRUE(RunUntil([&] { return Started(); })) << Dump();
     EXPECT_EQ(Context().Shop().CascadeOffers(), &Context().CascadeOffers());
-    MsgItemsDesc::ClientItemDescriptorList descs;
-    auto* desc = descs.add_descs();
-    desc->set_type(static_cast<std::int32_t>(ItemType::offerContract));
-    desc->set_item_class(static_cast<std::int32_t>(ItemClass::offerContract));
-    BrisenKovald::Peers::StateFlags::Describe(*desc);
-    peer->Send(descs);
-    MsgItems::ItemList list;
-    auto* contract = list.add_changed();
-    contract->set_id(80);
-    contract->set_type(static_cast<std::int32_t>(ItemType::offerContract));
-    contract->set_name("gold");
-    contract->set_state(BrisenKovald::Peers::StateFlags{.active = true}.State());
-    peer->Send(list);
+    SendBuyableContract();
     const auto open = [] {
         for (Engine::GameObject* root : Engine::SceneManager::RootObjects()) {
             if (!root->IsDestroyRequested() && root->GetComponent<Varko::ContractOffers::ContractOfferPopup>() != nullptr) return true;
@@ -193,6 +201,38 @@ TEST_F(GameShopTest, AContractThatCanBeBoughtOpensItsOfferWindowFromTheBundlesCo
     ASSERT_TRUE(RunUntil(open)) << Dump();
     EXPECT_FALSE(Logged("[ServerClient] Unexpected ItemClass \"offerContract\""));
     EXPECT_EQ(Context().ContractOffers().GetActiveContractOffer(), Context().ContractOffers().GetContract(80));
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U);
+}
+
+TEST_F(GameShopTest, TheOfferSchedulerShowsTheContractWindowThroughTheContext) {
+    StartGame();
+    ASSERT_TRUE(RunUntil([&] { return Started(); })) << Dump();
+    EXPECT_EQ(&Context().Offers(), static_cast<Varko::Features::IOfferTrigger*>(&Context().OfferController()));
+    com::brisenkovald::game::protocol::MsgConfig::SharedConfig shared;
+    shared.set_client_config(R"({"offersConfig": {"triggers": [{"trigger": "EnterMap", "layers": [)"
+                             R"({"type": "windows", "maxWindows": 1, "widgets": [{"offerWidget": "ContractOfferBuy", "weight": 1}]}]}]}})");
+    peer->Send(shared);
+    ASSERT_TRUE(RunUntil([&] { return Context().OfferController().ConfigValid(); })) << Dump();
+    EXPECT_FALSE(Context().OfferController().TriggerSync(Varko::Features::OfferTrigger::EnterMap));  // no contract yet
+    ASSERT_TRUE(RunUntil([&] { return Context().OfferController().CurrentTrigger() == Varko::Features::OfferTrigger::None; }));
+    SendBuyableContract();
+    ASSERT_TRUE(RunUntil([&] { return Context().ContractOffers().GetActiveContractOffer() != nullptr; })) << Dump();
+    EXPECT_TRUE(Context().OfferController().TriggerSync(Varko::Features::OfferTrigger::EnterMap));
+    EXPECT_EQ(Context().OfferController().ShowedCount(Varko::Offers::OfferWidget::ContractOfferBuy), 0);
+    // The contract's own window came first; the scheduler's step waits until it has closed.
+    const auto contractWindow = [] {
+        for (Engine::GameObject* root : Engine::SceneManager::RootObjects()) {
+            if (root->IsDestroyRequested()) continue;
+            if (auto* popup = root->GetComponent<Varko::ContractOffers::ContractOfferPopup>()) return popup;
+        }
+        return static_cast<Varko::ContractOffers::ContractOfferPopup*>(nullptr);
+    };
+    ASSERT_TRUE(RunUntil([&] { return contractWindow() != nullptr && contractWindow()->WindowBase()->IsShowed(); })) << Dump();
+    contractWindow()->WindowBase()->HideAndDestroy();
+    ASSERT_TRUE(RunUntil([&] {
+        return Context().OfferController().ShowedCount(Varko::Offers::OfferWidget::ContractOfferBuy) == 1;
+    })) << Dump();
+    EXPECT_TRUE(Logged("[OfferController] [CollectWidgets] [ContractOfferBuy]"));
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U);
 }
 

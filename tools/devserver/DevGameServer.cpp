@@ -53,7 +53,15 @@ constexpr const char* kClientConfig =
     R"("competition":{"offerStartMaxScore":100,"maxDeltaScore":100,"minProgress":0.25,"maxDeltaScoreForSpiral":50,)"
     R"("maxIdleTimeToOffer":600000,"minTimeToOffer":3600000},)"
     R"("bandit":{"challengeBets":[1,2,3,5,10],)"
-    R"("energyBets":[{"Energy":0,"Bets":[1,2,3]},{"Energy":100,"Bets":[1,2,3,5,10]}]}})";
+    R"("energyBets":[{"Energy":0,"Bets":[1,2,3]},{"Energy":100,"Bets":[1,2,3,5,10]}]},)"
+    // The offer windows: the contract's offer or rewards (or the daily bonus) at the session
+    // start, the rate-app window on the way back to the map; at most one rate-app window a
+    // session, a minute between two triggers.
+    R"("offersConfig":{"triggerCooldownTimeSec":60,"triggers":[)"
+    R"({"trigger":"SessionStart","layers":[{"type":"windows","maxWindows":2,"widgets":[{"offerWidget":"ContractOfferGet","weight":2},)"
+    R"({"offerWidget":"ContractOfferBuy","weight":1},{"offerWidget":"DailyBonus","weight":1}]}]},)"
+    R"({"trigger":"EnterMap","layers":[{"type":"windows","maxWindows":1,"widgets":[{"offerWidget":"RateApp","weight":1}]}]}],)"
+    R"("windowsSessionLimit":{"values":[{"offerWidget":"RateApp","limit":1}]}}})";
 
 std::int64_t NowMilliseconds() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())

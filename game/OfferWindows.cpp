@@ -1,0 +1,117 @@
+#include "game/OfferWindows.h"
+
+#include "challenges/minitournament/MiniTournamentController.h"
+#include "assets/config/GameConfig.h"
+#include "engine/Log.h"
+#include "popups/factory/PopUpFactory.h"
+#include "game/GameContext.h"
+#include "locations/model/ILocationPopUps.h"
+#include "locations/model/LocationManager.h"
+#include "popups/windows/WindowBaseView.h"
+#include "progression/dailybonus/DailyBonusController.h"
+#include "progression/dailybonus/view/DailyBonusScreen.h"
+#include "progression/tutorial/HintManager.h"
+#include "progression/tutorial/TutorialManager.h"
+#include "services/ads/InterstitialPlacement.h"
+#include "services/ads/Interstitials.h"
+#include "services/rateapp/RateAppController.h"
+#include "shop/catalog/ShopController.h"
+#include "shop/contracts/ContractContent.h"
+#include "shop/offers/ConversionOfferAspect.h"
+#include "shop/offers/ConversionOfferController.h"
+#include "shop/contracts/ContractOfferController.h"
+#include "shop/windows/ShopPopupFactory.h"
+#include "slot/vip/PremiumMode.h"
+#include "slot/vip/VipPopUps.h"
+
+namespace Varko::Core {
+
+using Offers::OfferWidget;
+
+namespace {
+
+bool VipOfferable(GameContext& context) {
+    const Bonuses::PremiumMode& premium = context.PremiumMode();
+    return !premium.IsEnabled() && !context.HintManager().CheckHintActive("hintHidePremium") && premium.FindShopLot() != nullptr;
+}
+
+}  // namespace
+
+bool OfferWindows::CanShow(OfferWidget widget) {
+    switch (widget) {
+        case OfferWidget::DailyBonus: {
+            // The screen's template is not among every client's windows yet.
+            const auto config = context.PopUpFactory().GetGameConfig();
+            return config && config->DailyBonusScreen.Template() != nullptr && context.DailyBonus().CanShowDailyBonusScreen();
+        }
+        case OfferWidget::VipOffer: return VipOfferable(context);
+        case OfferWidget::VipProlongOffer: return VipOfferable(context) && context.PremiumMode().ShowVipOfferThisSession();
+        case OfferWidget::ContractOfferBuy: return context.ContractOffers().GetActiveContractOffer() != nullptr;
+        case OfferWidget::ContractOfferGet: return context.ContractOffers().GetActiveContractReward() != nullptr;
+        case OfferWidget::RateApp: return context.RateApp().CanShowRateAppWindow();
+        case OfferWidget::ConversionOffer: return context.ConversionOffers().HasActiveOffer();
+        case OfferWidget::MiniTournamentCupsQueue: return context.MiniTournament().CanShowTournamentsCup();
+        case OfferWidget::LayerSelectCoins:
+        case OfferWidget::LayerSelectEnergy:
+        case OfferWidget::LayerSelectDiamonds:
+        case OfferWidget::TryInterstitial: return true;
+        default: return false;  // the windows of features this client does not have yet
+    }
+}
+
+Engine::Ref<WindowBaseView> OfferWindows::Show(OfferWidget widget) {
+    switch (widget) {
+        case OfferWidget::DailyBonus:
+            ::Varko::DailyBonus::View::DailyBonusScreen::Show(context.PopUpFactory());
+            return nullptr;
+        case OfferWidget::VipOffer: return Engine::Ref<WindowBaseView>(Bonuses::VipPopUps::ShowVipOffer(context.PopUpFactory(), {}));
+        case OfferWidget::VipProlongOffer: Bonuses::VipPopUps::ShowVipOfferOver(context.PopUpFactory()); return nullptr;
+        case OfferWidget::ContractOfferBuy: {
+            const auto contract = context.ContractOffers().GetActiveContractOffer();
+            if (!contract || !contract->CanBuy() || !contract->IsValid()) return nullptr;
+            return Engine::Ref<WindowBaseView>(context.ContractOffers().ShowContractOfferPopup(contract));
+        }
+        case OfferWidget::ContractOfferGet: {
+            const auto contract = context.ContractOffers().GetActiveContractReward();
+            if (contract && contract->CanClaim() && contract->IsValid()) context.ContractOffers().ShowContractRewardPopup(contract, nullptr);
+            return nullptr;
+        }
+        case OfferWidget::RateApp: context.RateApp().TryShowRateApp(); return nullptr;
+        case OfferWidget::ConversionOffer: {
+            const auto* offer = context.ConversionOffers().GetFirstActiveOffer();
+            if (offer != nullptr) context.ConversionOffers().TryShowOffer(offer->Logic());
+            return nullptr;
+        }
+        case OfferWidget::MiniTournamentCupsQueue: context.MiniTournament().BumpTournamentCupsQueue(); return nullptr;
+        case OfferWidget::TryInterstitial:
+            context.Interstitials().TriggerInterstitial(Ads::InterstitialPlacement::ContextOffer, {});
+            return nullptr;
+        default:
+            Engine::Log::WarningF("[OfferController] [ShowAutoWindow] {0}: the window is missing from this client",
+                                  Offers::ToString(widget));
+            return nullptr;
+    }
+}
+
+bool OfferWindows::HasActiveConversionOffer() { return context.ConversionOffers().HasActiveOffer(); }
+
+void OfferWindows::IgnoreAllConversionOffers() { context.ConversionOffers().IgnoreAllOffers(); }
+
+bool OfferWindows::IsHintActive(const std::string& key) { return context.HintManager().CheckHintActive(key); }
+
+bool OfferWindows::TutorialActive() { return context.Tutorial().Active(); }
+
+void OfferWindows::ShowCollectRestartShop() {
+    Shop::ShopController& shop = context.Shop();
+    shop.PopupFactory().ShowSpecialShopPopupOrNull(shop.CollectRestartToolGroupId, "ui.shop.title.collect_restart", 0, {});
+}
+
+void OfferWindows::ShowNoLocationShieldsPopUp() { locationPopUps.ShowNoLocationShieldsPopUp(); }
+
+void OfferWindows::ShowGiftForLocationUnlock(const std::vector<BrisenKovald::Server::ItemOrBonus>& gifts,
+                                             std::int32_t locationId) {
+    Engine::Log::InfoF("[PopUpFactory] [ShowGiftForLocationUnlock] {0} gifts for '{1}': the window is missing from this client",
+                       gifts.size(), context.LocationManager().GetLocationLocalizationId(locationId));
+}
+
+}  // namespace Varko::Core

@@ -1,0 +1,40 @@
+#pragma once
+// What the offer-window scheduler asks of the windows it shows, most of which belong to others.
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Object.h"
+#include "server/items/ItemOrBonus.h"
+#include "shop/offers/OfferWidget.h"
+
+namespace Varko::Core {
+class WindowBaseView;
+}
+
+namespace Varko::Offers {
+
+/// Implemented by the composition root over the features that own the windows; a window whose
+/// feature does not exist answers that it cannot be shown. Main thread only.
+class IOfferWindows {
+public:
+    virtual ~IOfferWindows() = default;
+    /// Whether the window has something to show now.
+    [[nodiscard]] virtual bool CanShow(OfferWidget widget) = 0;
+    /// Shows the window; the window whose close status tells whether the player took the offer,
+    /// for the windows that report one (else none).
+    virtual Engine::Ref<Core::WindowBaseView> Show(OfferWidget widget) = 0;
+    /// The conversion offers: whether one is active, and telling the server to ignore them all.
+    [[nodiscard]] virtual bool HasActiveConversionOffer() = 0;
+    virtual void IgnoreAllConversionOffers() = 0;
+    /// Whether the hint of that key is on screen.
+    [[nodiscard]] virtual bool IsHintActive(const std::string& key) = 0;
+    [[nodiscard]] virtual bool TutorialActive() = 0;
+    /// The windows of the notifications the scheduler turns into windows.
+    virtual void ShowCollectRestartShop() = 0;
+    virtual void ShowNoLocationShieldsPopUp() = 0;
+    virtual void ShowGiftForLocationUnlock(const std::vector<BrisenKovald::Server::ItemOrBonus>& gifts,
+                                           std::int32_t locationId) = 0;
+};
+
+}  // namespace Varko::Offers

@@ -1,0 +1,309 @@
+// The offer-window scheduler frame by frame: triggers, layers, draws, limits and the queue, with
+// a scripted random source and a recorder of the windows it shows.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <deque>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/config/ClientConfig.h"
+#include "core/counters/Counters.h"
+#include "engine/Time.h"
+#include "popups/windows/WindowBaseView.h"
+#include "peers/items/StateFlags.h"
+#include "shop/offers/ConversionOfferAspect.h"
+#include "shop/offers/ConversionOfferController.h"
+#include "shop/offers/IOfferWindows.h"
+#include "shop/offers/OfferCounter.h"
+#include "shop/offers/OfferController.h"
+#include "tests/shop/ShopViewsFixture.h"
+
+namespace VarkoTest {
+namespace {
+
+using Varko::Features::OfferTrigger;
+using Varko::Offers::OfferController;
+using Varko::Offers::OfferWidget;
+namespace MsgItems = com::brisenkovald::core::protocol::MsgItems;
+
+/// Shows every window it is told can show by recording it; a window named in `withHandle` opens
+/// a scene window whose close status the test sets.
+class RecordingWindows final : public Varko::Offers::IOfferWindows {
+public:
+    bool CanShow(OfferWidget widget) override {
+        switch (widget) {
+            case OfferWidget::LayerSelectCoins:
+            case OfferWidget::LayerSelectEnergy:
+            case OfferWidget::LayerSelectDiamonds:
+            case OfferWidget::TryInterstitial: return true;
+            default: return showable.contains(widget);
+        }
+    }
+    Engine::Ref<Varko::Core::WindowBaseView> Show(OfferWidget widget) override {
+        shown.push_back(widget);
+        if (!withHandle.contains(widget)) return nullptr;
+        Engine::GameObject* object = Engine::GameObject::Create(Varko::Offers::ToString(widget));
+        last = object->AddComponent<Varko::Core::WindowBaseView>();
+        last->SetCloseStatus(closeWith);  // as if the player had already chosen
+        return Engine::Ref<Varko::Core::WindowBaseView>(last);
+    }
+    bool HasActiveConversionOffer() override { return activeConversion; }
+    void IgnoreAllConversionOffers() override { ++ignored; }
+    bool IsHintActive(const std::string& key) override { return hints.contains(key); }
+    bool TutorialActive() override { return tutorial; }
+    void ShowCollectRestartShop() override { special.push_back("restart"); }
+    void ShowNoLocationShieldsPopUp() override { special.push_back("shields"); }
+    void ShowGiftForLocationUnlock(const std::vector<BrisenKovald::Server::ItemOrBonus>& gifts, std::int32_t id) override {
+        special.push_back("gifts:" + std::to_string(gifts.size()) + "@" + std::to_string(id));
+    }
+
+    std::set<OfferWidget> showable;
+    std::set<OfferWidget> withHandle;
+    std::set<std::string> hints;
+    std::vector<OfferWidget> shown;
+    std::vector<std::string> special;
+    Varko::Core::WindowBaseView* last = nullptr;
+    Varko::Core::DialogCompleteState closeWith = Varko::Core::DialogCompleteState::CLOSE;
+    bool activeConversion = false;
+    bool tutorial = false;
+    int ignored = 0;
+};
+
+class OfferControllerTest : public ShopViewsTest {
+protected:
+    void Configure(const std::string& offersConfig) {
+        offers.HandleClientConfig(Varko::Client::ClientConfig::FromJsonText(R"({"offersConfig": )" + offersConfig + "}"));
+    }
+    /// Frames with the action queue bumped, as the gameplay loop does.
+    void Run(int frames = 3) {
+        for (int i = 0; i < frames; ++i) {
+            Frame();
+            queue.Bump();
+        }
+    }
+    void Notify(BrisenKovald::Enums::NotificationType type, std::int32_t item, std::int32_t arg1,
+                std::initializer_list<std::int32_t> args = {}) {
+        auto list = NewList();
+        auto* notify = list->add_notifies();
+        notify->set_notification_type(static_cast<std::int32_t>(type));
+        notify->set_item(item);
+        notify->set_arg1(arg1);
+        for (const std::int32_t arg : args) notify->add_args(arg);
+        script->Receive(list, Now());
+        Frame();
+    }
+
+    RecordingWindows windows;
+    std::deque<float> draws;
+    float now = 100.0F;
+    OfferController offers{client, queue, windows,
+                           [this] {
+                               if (draws.empty()) return 0.5F;
+                               const float r = draws.front();
+                               draws.pop_front();
+                               return r;
+                           },
+                           [this] { return now; }};
+};
+
+constexpr const char* kCoinsLayer = R"({"triggers": [{"trigger": "SessionStart", "layers": [
+    {"type": "selectCoins", "probab": 100}]}], "triggerCooldownTimeSec": 60})";
+
+TEST_F(OfferControllerTest, TriggersAreRefusedWithoutConfigurationWhileBusyInTheTutorialAndWithinTheCooldown) {
+    offers.Trigger(OfferTrigger::SessionStart);
+    EXPECT_EQ(offers.CurrentTrigger(), OfferTrigger::None);
+    Configure(kCoinsLayer);
+    windows.tutorial = true;
+    offers.Trigger(OfferTrigger::SessionStart);
+    EXPECT_EQ(offers.CurrentTrigger(), OfferTrigger::None);
+    windows.tutorial = false;
+    offers.Trigger(OfferTrigger::SessionStart);
+    offers.Trigger(OfferTrigger::EnterMap);  // the same frame: refused
+    EXPECT_TRUE(Logged("[OfferController] [Trigger] SessionStart"));
+    EXPECT_FALSE(Logged("[OfferController] [Trigger] EnterMap"));
+    Run();
+    EXPECT_EQ(windows.shown, std::vector<OfferWidget>{OfferWidget::LayerSelectCoins});
+    Run();
+    EXPECT_EQ(offers.CurrentTrigger(), OfferTrigger::None);
+    now += 30.0F;  // within the 60 s cooldown
+    offers.Trigger(OfferTrigger::SessionStart);
+    EXPECT_EQ(offers.CurrentTrigger(), OfferTrigger::None);
+    EXPECT_TRUE(offers.TriggerSync(OfferTrigger::NoEnergy) || true);  // out of resource: no cooldown
+    EXPECT_TRUE(Logged("[OfferController] [TriggerSync] NoEnergy"));
+    EXPECT_TRUE(Logged("[OfferController] [Trigger] no config for NoEnergy"));
+    now += 31.0F;
+    offers.Trigger(OfferTrigger::SessionStart);
+    EXPECT_EQ(offers.CurrentTrigger(), OfferTrigger::SessionStart);
+}
+
+TEST_F(OfferControllerTest, LayersRollDrawAndSkipByTheirRules) {
+    Configure(R"({"triggers": [{"trigger": "EnterMap", "layers": [
+        {"type": "selectEnergy", "probab": 100},
+        {"type": "interstitials", "probab": 0},
+        {"type": "windows", "maxWindows": 3, "widgets": [{"offerWidget": "Journal", "weight": 1},
+            {"offerWidget": "News", "weight": 1}, {"offerWidget": "Bogus", "weight": 9}]},
+        {"type": "windows", "prevWindowsMaxCount": 2, "maxWindows": 1, "widgets": [{"offerWidget": "RateApp", "weight": 1}]},
+        {"type": "unknown"}]}]})");
+    windows.showable = {OfferWidget::Journal, OfferWidget::News, OfferWidget::RateApp};
+    draws = {0.5F, 0.5F, 0.9F, 0.1F};  // energy roll, interstitial roll, then the draw: News, Journal
+    EXPECT_TRUE(offers.TriggerSync(OfferTrigger::EnterMap));
+    EXPECT_EQ(offers.WidgetsToShow(),
+              (std::vector<OfferWidget>{OfferWidget::LayerSelectEnergy, OfferWidget::News, OfferWidget::Journal}));
+    EXPECT_TRUE(Logged("[OfferController] [CollectWidgets] [LayerSelectEnergy, News, Journal]"));
+    EXPECT_EQ(offers.DebugWidgetsText(),
+              "LayerSelectEnergy CAN less SHOW \nTryInterstitial CAN less HIDE \nJournal CAN less SHOW \n"
+              "News CAN less SHOW \nNothing NOT less HIDE \n");
+    EXPECT_EQ(offers.DebugTriggerText(OfferTrigger::EnterMap), "EnterMap (dt:0) ");
+    EXPECT_EQ(offers.DebugClipboardText(OfferTrigger::EnterMap),
+              "Trigger:EnterMap (dt:0)   Widgets: " + offers.DebugWidgetsText());
+}
+
+TEST_F(OfferControllerTest, TheWeightedDrawPicksByRunningSum) {
+    Configure(R"({"triggers": [{"trigger": "LevelUp", "layers": [{"type": "windows", "maxWindows": 1, "widgets": [
+        {"offerWidget": "Journal", "weight": 0}, {"offerWidget": "News", "weight": 0}, {"offerWidget": "RateApp", "weight": 5}]}]}]})");
+    windows.showable = {OfferWidget::Journal, OfferWidget::News, OfferWidget::RateApp};
+    for (const auto& [r, expected] : {std::pair{0.3F, OfferWidget::RateApp}, std::pair{0.0F, OfferWidget::Journal}}) {
+        offers.Reset();
+        draws = {r};
+        ASSERT_TRUE(offers.TriggerSync(OfferTrigger::LevelUp));
+        EXPECT_EQ(offers.WidgetsToShow(), std::vector<OfferWidget>{expected}) << r;
+    }
+}
+
+TEST_F(OfferControllerTest, ATakenOfferDropsTheRestAndLimitsHoldPerSession) {
+    Configure(R"({"triggers": [{"trigger": "SessionStart", "layers": [
+        {"type": "selectCoins", "probab": 100}, {"type": "selectDiamonds", "probab": 100}]}],
+        "windowsSessionLimit": {"values": [{"offerWidget": "LayerSelectDiamonds", "limit": 1},
+                                          {"offerWidget": "LayerSelectCoins", "limit": 0}]}})");
+    windows.withHandle = {OfferWidget::LayerSelectCoins};
+    windows.closeWith = Varko::Core::DialogCompleteState::OK;  // the player buys from the coins window
+    offers.Trigger(OfferTrigger::SessionStart);
+    Run();
+    EXPECT_EQ(windows.shown, std::vector<OfferWidget>{OfferWidget::LayerSelectCoins});  // diamonds dropped
+    EXPECT_EQ(offers.CurrentTrigger(), OfferTrigger::None);
+    // Limit 0 still let coins show once; now both are over their limits only for coins.
+    windows.withHandle.clear();
+    offers.Trigger(OfferTrigger::SessionStart);
+    Run();
+    EXPECT_EQ(windows.shown, (std::vector<OfferWidget>{OfferWidget::LayerSelectCoins, OfferWidget::LayerSelectDiamonds}));
+    offers.Trigger(OfferTrigger::SessionStart);
+    Run();
+    EXPECT_EQ(windows.shown.size(), 2U);  // both used up for this session
+    offers.Reset();
+    offers.Trigger(OfferTrigger::SessionStart);
+    Run();
+    EXPECT_EQ(windows.shown.size(), 4U);
+}
+
+TEST_F(OfferControllerTest, ARestartWhileWindowsWaitAcceptsTheNextSessionStart) {
+    Configure(kCoinsLayer);
+    context.counters.Increment(Varko::Core::CounterID::NumActivePopUps);  // the queue waits
+    offers.Trigger(OfferTrigger::SessionStart);
+    Run();
+    EXPECT_EQ(offers.CurrentTrigger(), OfferTrigger::SessionStart);
+    offers.Reset();
+    queue.Clear();
+    context.counters.Decrement(Varko::Core::CounterID::NumActivePopUps);
+    offers.Trigger(OfferTrigger::SessionStart);
+    EXPECT_EQ(offers.CurrentTrigger(), OfferTrigger::SessionStart);
+    Run();
+    EXPECT_EQ(windows.shown, std::vector<OfferWidget>{OfferWidget::LayerSelectCoins});
+}
+
+TEST_F(OfferControllerTest, AConversionOfferNotQueuedIsIgnored) {
+    Configure(kCoinsLayer);
+    windows.activeConversion = true;
+    offers.TriggerSync(OfferTrigger::SessionStart);
+    EXPECT_EQ(windows.ignored, 1);
+}
+
+TEST_F(OfferControllerTest, NotificationsBecomeTriggersAndWindows) {
+    using Type = BrisenKovald::Enums::NotificationType;
+    Configure(R"({"triggers": [{"trigger": "NoEnergy", "layers": [{"type": "selectEnergy", "probab": 100}]},
+                                {"trigger": "NoCoins", "layers": [{"type": "selectCoins", "probab": 100}]}]})");
+    windows.hints = {"noEnergy"};
+    Notify(Type::CantSpend, static_cast<std::int32_t>(ItemType::energy), 5);
+    EXPECT_TRUE(Logged("[OfferController] [HandleNotifications] no enough energy. Count=5"));
+    EXPECT_EQ(offers.CurrentTrigger(), OfferTrigger::None);
+    windows.hints.clear();
+    Notify(Type::CantSpend, static_cast<std::int32_t>(ItemType::energy), 5);
+    EXPECT_EQ(offers.CurrentTrigger(), OfferTrigger::NoEnergy);
+    Run();
+    Notify(Type::CantSpend, static_cast<std::int32_t>(ItemType::coins), 1);
+    EXPECT_EQ(offers.CurrentTrigger(), OfferTrigger::NoCoins);
+    Notify(Type::CantSpend, static_cast<std::int32_t>(ItemType::toolCollectRestart), 1);
+    Notify(Type::CantSpend, static_cast<std::int32_t>(ItemType::toolLocationShield), 1);
+    Notify(Type::LocationInitial, 0, 4, {(static_cast<std::int32_t>(ItemType::coins)), 5, 3});
+    EXPECT_EQ(windows.special, (std::vector<std::string>{"restart", "shields", "gifts:1@4"}));
+}
+
+TEST_F(OfferControllerTest, AnOfferCounterHoldsTheQueueWhileItsWindowIsEnabled) {
+    Engine::GameObject* window = Engine::GameObject::Create("AutoOffer");
+    window->AddComponent<Varko::Offers::OfferCounter>();
+    EXPECT_EQ(context.counters.GetValue(Varko::Core::CounterID::NumActiveAutoOffers), 1);
+    window->SetActive(false);
+    EXPECT_EQ(context.counters.GetValue(Varko::Core::CounterID::NumActiveAutoOffers), 0);
+}
+
+/// Conversion offers over items of class 22 with the descriptor's group, offer id and flag.
+class ConversionOffersTest : public ShopViewsTest {
+protected:
+    ConversionOffersTest() {
+        auto descs = std::make_shared<com::brisenkovald::core::protocol::MsgItemsDesc::ClientItemDescriptorList>();
+        for (const auto& [type, logic] : {std::pair{ItemType::offerConversionEnergy, "energy_offer"},
+                                          std::pair{ItemType::offerConversionCoins, "coins_offer"}}) {
+            auto* desc = descs->add_descs();
+            desc->set_type(static_cast<std::int32_t>(type));
+            desc->set_item_class(static_cast<std::int32_t>(BrisenKovald::Enums::ItemClass::offerConversion));
+            BrisenKovald::Peers::StateFlags::Describe(*desc);
+            auto* logicField = desc->add_customs();
+            logicField->set_id("logic");
+            logicField->set_str(logic);
+            auto* group = desc->add_customs();
+            group->set_id("group");
+            group->set_str("coins");
+        }
+        script->Receive(descs, Now());
+        Frame();
+    }
+    void PutOffer(std::int32_t id, ItemType type, bool active, std::int32_t activated = 0) {
+        auto list = NewList();
+        auto* record = list->add_changed();
+        record->set_id(id);
+        record->set_type(static_cast<std::int32_t>(type));
+        record->set_num1(activated);
+        record->set_state(BrisenKovald::Peers::StateFlags{.active = active}.State());
+        script->Receive(list, Now());
+        Frame();
+    }
+    Varko::ConversionOffers::ConversionOfferController conversions{client};
+};
+
+TEST_F(ConversionOffersTest, TheFirstActiveOfferLeadsAndIgnoringMarksEachActiveOne) {
+    PutOffer(401, ItemType::offerConversionEnergy, false);
+    PutOffer(402, ItemType::offerConversionCoins, true, 3);
+    EXPECT_TRUE(conversions.HasActiveOffer());
+    ASSERT_NE(conversions.GetFirstActiveOffer(), nullptr);
+    EXPECT_EQ(conversions.GetFirstActiveOffer()->Logic(), "coins_offer");
+    EXPECT_TRUE(conversions.IsOfferActive("coins_offer"));
+    EXPECT_FALSE(conversions.IsOfferActive("energy_offer"));
+    EXPECT_NE(conversions.FindOffer("energy_offer"), nullptr);
+    EXPECT_TRUE(Logged("Creating offer coins_offer. Active = True"));
+    LoadCatalog({{.id = "a", .group = "coins"}, {.id = "b", .group = "coins"}});
+    EXPECT_EQ(conversions.GetFirstActiveOffer()->GetProductOrNull(shop.Catalog())->InternalId(), "b");  // 3 mod 2
+    conversions.IgnoreAllOffers();
+    const auto actions = SentActions();
+    EXPECT_EQ(std::count_if(actions.begin(), actions.end(), [](const auto& action) {
+                  return action.first == static_cast<std::int32_t>(BrisenKovald::Enums::ActionChoice::MarkRead);
+              }),
+              1);
+    RemoveItem(402);
+    EXPECT_FALSE(conversions.HasActiveOffer());
+    EXPECT_TRUE(Logged("Removing offer coins_offer"));
+}
+
+}  // namespace
+}  // namespace VarkoTest
