@@ -8,6 +8,8 @@
 #include "locations/model/LocationPopUps.h"
 #include "minigames/varkobox/VarkoBoxInfoPopup.h"
 #include "popups/templates/PopUpTemplates.h"
+#include "progression/dailybonus/view/DailyBonusScreen.h"
+#include "progression/dailybonus/view/DailyBonusTemplates.h"
 #include "progression/level/LevelUpPopup.h"
 #include "progression/rewardbox/RewardBoxPopup.h"
 #include "services/settings/SettingsPopup.h"
@@ -57,6 +59,7 @@ const std::vector<Entry>& HigherConfigEntries() {
         {Ads::OfferwallRewardPopup::CONFIG_FIELD, &OfferwallRewardTemplate},
         {Player::LevelUpPopup::CONFIG_FIELD, &Player::LevelUpPopup::BuildTemplate},
         {Player::View::RewardBoxPopup::CONFIG_FIELD, &Player::View::RewardBoxPopup::BuildTemplate},
+        {DailyBonus::View::DailyBonusScreen::CONFIG_FIELD, &DailyBonus::View::DailyBonusTemplates::BuildScreen},
         {Framework::Inventory::ItemOrBonusDeliveryPopup::CONFIG_FIELD,
          &Framework::Inventory::ItemOrBonusDeliveryPopup::BuildTemplate},
         {VarkoBox::VarkoBoxInfoPopup::CONFIG_FIELD, &VarkoBox::VarkoBoxInfoPopup::BuildTemplate},

@@ -163,9 +163,7 @@ void RewardBoxPopup::OnUpdateState() {
     if (auto* plus = plusObject.Get()) plus->SetActive(coins && !nosortReward.empty());
     if (auto* list = rewardView.Get()) {
         list->GetGameObject().SetActive(!nosortReward.empty());
-        auto pack = std::make_shared<std::vector<Inventory::ItemOrBonusPtr>>();
-        for (const ItemOrBonus& entry : nosortReward) pack->push_back(std::make_shared<const ItemOrBonus>(entry));
-        list->SetPack(pack);
+        list->SetPack(Inventory::ItemOrBonusPackView::MakePack(nosortReward));
     }
     StartRoutine(FollowLayout());
 }

@@ -9,6 +9,13 @@ ItemOrBonusPackView::ItemOrBonusPackView(const ItemOrBonusPackView& other)
 
 void ItemOrBonusPackView::OnCloned(const Engine::CloneMap& map) { itemSample = map.Map(itemSample); }
 
+ItemOrBonusPack ItemOrBonusPackView::MakePack(const std::vector<BrisenKovald::Server::ItemOrBonus>& rewards) {
+    auto made = std::make_shared<std::vector<ItemOrBonusPtr>>();
+    made->reserve(rewards.size());
+    for (const auto& reward : rewards) made->push_back(std::make_shared<const BrisenKovald::Server::ItemOrBonus>(reward));
+    return made;
+}
+
 void ItemOrBonusPackView::SetPack(ItemOrBonusPack value) {
     if (value == pack) return;
     pack = std::move(value);

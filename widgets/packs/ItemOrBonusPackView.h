@@ -24,6 +24,9 @@ public:
     /// A copy starts with no views of its own.
     ItemOrBonusPackView(const ItemOrBonusPackView& other);
 
+    /// A shown list holding copies of `rewards`, in their order.
+    [[nodiscard]] static ItemOrBonusPack MakePack(const std::vector<BrisenKovald::Server::ItemOrBonus>& rewards);
+
     [[nodiscard]] const ItemOrBonusPack& Pack() const { return pack; }
     void SetPack(ItemOrBonusPack value);
     [[nodiscard]] std::vector<ItemOrBonusView*> ItemOrBonusViews() const;

@@ -3,11 +3,20 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "engine/animation/AnimationEvents.h"
 #include "engine/animation/AnimationState.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/animation/SkeletonAnimation.h"
 
 namespace Varko::DailyBonus::View {
+
+DailyBonusChest::DailyBonusChest() {
+    static const bool registered = [] {
+        Engine::AnimationEvents::Register<DailyBonusChest>("StartChestChoreography", &DailyBonusChest::StartChestChoreography);
+        return true;
+    }();
+    (void)registered;
+}
 
 void DailyBonusChest::OnCloned(const Engine::CloneMap& map) { chestSkeleton = map.Map(chestSkeleton); }
 

@@ -21,7 +21,8 @@ namespace Varko::DailyBonus::View {
 class DailyBonusChest : public Engine::Component {
 public:
     ENGINE_CLONEABLE(DailyBonusChest)
-    DailyBonusChest() = default;
+    /// Registers the chest pop-up's opening event.
+    DailyBonusChest();
 
     void Init(std::vector<DailyBonusExtraReward> extraRewards, std::int32_t trackBeforeClaim);
     /// The chest pop-up's opening animation.

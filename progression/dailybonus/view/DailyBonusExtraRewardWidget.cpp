@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/animation/Animator.h"
 #include "engine/tween/Tween.h"
+#include "widgets/packs/ItemOrBonusPackView.h"
 
 namespace Varko::DailyBonus::View {
 
@@ -26,6 +27,7 @@ DailyBonusExtraRewardWidget::DailyBonusExtraRewardWidget(const DailyBonusExtraRe
       promoteDurationInSec(other.promoteDurationInSec),
       chestWidgetAnimators(other.chestWidgetAnimators),
       tooltipLabels(other.tooltipLabels),
+      tooltipRewards(other.tooltipRewards),
       chestTooltipDayNumPlaceholder(other.chestTooltipDayNumPlaceholder),
       chestWidgetAnimatorOpenedParameter(other.chestWidgetAnimatorOpenedParameter),
       progressLabelsNormal(other.progressLabelsNormal),
@@ -37,6 +39,7 @@ void DailyBonusExtraRewardWidget::OnCloned(const Engine::CloneMap& map) {
     for (auto* list : {&tooltipLabels, &progressLabelsNormal, &progressLabelsClaimed}) {
         for (auto& ref : *list) ref = map.Map(ref);
     }
+    for (auto& ref : tooltipRewards) ref = map.Map(ref);
 }
 
 void DailyBonusExtraRewardWidget::Init(std::int32_t progress, const std::vector<DailyBonusExtraReward>& extraRewards) {
@@ -47,7 +50,8 @@ void DailyBonusExtraRewardWidget::Init(std::int32_t progress, const std::vector<
     updateProgress.Invoke(maxProgress != 0 ? static_cast<float>(currentProgress) / static_cast<float>(maxProgress) : 0.0F);
     const std::size_t n = rewards.size();
     if (!Matches(chestWidgetAnimators, n, "animators count") || !Matches(progressLabelsNormal, n, "normal labels count") ||
-        !Matches(progressLabelsClaimed, n, "claimed labels count") || !Matches(tooltipLabels, n, "tooltipLabels count")) {
+        !Matches(progressLabelsClaimed, n, "claimed labels count") || !Matches(tooltipLabels, n, "tooltipLabels count") ||
+        !Matches(tooltipRewards, n, "tooltipRewards count")) {
         return;
     }
     for (std::size_t i = 0; i < n; ++i) {
@@ -60,6 +64,7 @@ void DailyBonusExtraRewardWidget::Init(std::int32_t progress, const std::vector<
         if (auto* label = tooltipLabels[i].Get()) {
             label->SetFormatItem(Framework::TextFormatItem::FromNumber(chestTooltipDayNumPlaceholder, days, 0));
         }
+        if (auto* pack = tooltipRewards[i].Get()) pack->SetPack(Framework::Inventory::ItemOrBonusPackView::MakePack(rewards[i].Rewards()));
     }
     OpenReached(currentProgress);
 }

@@ -16,6 +16,9 @@ class Animator;
 namespace Varko::Framework {
 class TextFormatEntity;
 }
+namespace Varko::Framework::Inventory {
+class ItemOrBonusPackView;
+}
 
 namespace Varko::DailyBonus::View {
 
@@ -43,6 +46,7 @@ public:
     float promoteDurationInSec = 1;
     std::vector<Engine::Ref<Engine::Animator>> chestWidgetAnimators;
     std::vector<Engine::Ref<Framework::TextFormatEntity>> tooltipLabels;
+    std::vector<Engine::Ref<Framework::Inventory::ItemOrBonusPackView>> tooltipRewards;
     std::string chestTooltipDayNumPlaceholder = "days_num";
     std::string chestWidgetAnimatorOpenedParameter = "opened";
     std::vector<Engine::Ref<Framework::TextFormatEntity>> progressLabelsNormal;

@@ -1,5 +1,7 @@
 #include "progression/dailybonus/view/DailyBonusRewardWidget.h"
 
+#include "engine/animation/AnimationEvents.h"
+
 #include <memory>
 #include <vector>
 
@@ -8,6 +10,15 @@
 #include "widgets/packs/ItemOrBonusPackView.h"
 
 namespace Varko::DailyBonus::View {
+
+DailyBonusRewardWidget::DailyBonusRewardWidget() {
+    static const bool registered = [] {
+        Engine::AnimationEvents::Register<DailyBonusRewardWidget>("OnClaimedAnimationComplete",
+                                                                  &DailyBonusRewardWidget::OnClaimedAnimationComplete);
+        return true;
+    }();
+    (void)registered;
+}
 
 void DailyBonusRewardWidget::OnCloned(const Engine::CloneMap& map) {
     animator = map.Map(animator);
@@ -20,11 +31,7 @@ void DailyBonusRewardWidget::UpdateState(const RewardList& rewards, bool claimed
         card->SetBool(animatorClaimedParameter, claimed);
         card->SetBool(animatorCurrentParameter, current);
     }
-    if (auto* pack = view.Get()) {
-        auto shown = std::make_shared<std::vector<Framework::Inventory::ItemOrBonusPtr>>();
-        for (const auto& reward : rewards) shown->push_back(std::make_shared<const BrisenKovald::Server::ItemOrBonus>(reward));
-        pack->SetPack(shown);
-    }
+    if (auto* pack = view.Get()) pack->SetPack(Framework::Inventory::ItemOrBonusPackView::MakePack(rewards));
 }
 
 }  // namespace Varko::DailyBonus::View

@@ -21,7 +21,8 @@ namespace Varko::DailyBonus::View {
 class DailyBonusRewardWidget : public Engine::Component {
 public:
     ENGINE_CLONEABLE(DailyBonusRewardWidget)
-    DailyBonusRewardWidget() = default;
+    /// Registers the claimed clip's event.
+    DailyBonusRewardWidget();
     /// A copy starts without subscribers.
     DailyBonusRewardWidget(const DailyBonusRewardWidget& other)
         : Component(other), animator(other.animator), view(other.view), checkBox(other.checkBox) {}

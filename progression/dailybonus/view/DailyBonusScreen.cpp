@@ -4,6 +4,9 @@
 
 #include "assets/config/GameConfig.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/Tween.h"
 #include "popups/factory/PopUpFactory.h"
 #include "engine/animation/Animator.h"
 #include "engine/routines/Routine.h"
@@ -12,6 +15,7 @@
 #include "progression/dailybonus/view/DailyBonusExtraRewardWidget.h"
 #include "progression/dailybonus/view/DailyBonusRewardWidget.h"
 #include "progression/tutorial/TutorialViewContext.h"
+#include "widgets/delivery/TransformSpace.h"
 #include "widgets/packs/ItemOrBonusPackView.h"
 
 namespace Varko::DailyBonus::View {
@@ -24,9 +28,7 @@ DailyBonusController* BonusOrNull() {
 }
 
 Framework::Inventory::ItemOrBonusPack Pack(const RewardList& rewards) {
-    auto pack = std::make_shared<std::vector<Framework::Inventory::ItemOrBonusPtr>>();
-    for (const auto& reward : rewards) pack->push_back(std::make_shared<const BrisenKovald::Server::ItemOrBonus>(reward));
-    return pack;
+    return Framework::Inventory::ItemOrBonusPackView::MakePack(rewards);
 }
 
 }  // namespace
@@ -48,7 +50,14 @@ DailyBonusScreen::DailyBonusScreen(const DailyBonusScreen& other)
       promoteProgressDelay(other.promoteProgressDelay),
       claimRewardPopupItemOrBonusView(other.claimRewardPopupItemOrBonusView),
       claimChestPopupItemOrBonusView(other.claimChestPopupItemOrBonusView),
-      extraRewardChest(other.extraRewardChest) {}
+      extraRewardChest(other.extraRewardChest),
+      checkBoxTarget(other.checkBoxTarget),
+      lootLayer(other.lootLayer),
+      checkBoxEffect(other.checkBoxEffect),
+      checkBoxEffectInitialScale(other.checkBoxEffectInitialScale),
+      checkBoxEffectMidScale(other.checkBoxEffectMidScale),
+      checkBoxEffectFinalScale(other.checkBoxEffectFinalScale),
+      checkBoxEffectFlyDuration(other.checkBoxEffectFlyDuration) {}
 
 DailyBonusScreen& DailyBonusScreen::Show(Core::PopUpFactory& factory) {
     Core::PopUpFactory::LogShow("ShowDailyBonusPopup");
@@ -68,6 +77,9 @@ void DailyBonusScreen::OnCloned(const Engine::CloneMap& map) {
     claimRewardPopupItemOrBonusView = map.Map(claimRewardPopupItemOrBonusView);
     claimChestPopupItemOrBonusView = map.Map(claimChestPopupItemOrBonusView);
     extraRewardChest = map.Map(extraRewardChest);
+    checkBoxTarget = map.Map(checkBoxTarget);
+    lootLayer = map.Map(lootLayer);
+    checkBoxEffect = map.Map(checkBoxEffect);
 }
 
 void DailyBonusScreen::OnStart() {
@@ -172,7 +184,7 @@ void DailyBonusScreen::CloseClaimRewardPopup() {
 
 Engine::Routine DailyBonusScreen::CloseSequence() {
     if (auto* main = mainAnimator.Get()) main->SetBool(mainAnimatorHideRegularRewardsParameter, true);
-    playBarFillEffect.Invoke();
+    PlayCheckBoxFlyEffect(regularRewardProgress);
     co_await Engine::WaitForSeconds(promoteProgressDelay);
     if (auto* track = extraReward.Get()) track->Promote(extraRewardProgress + 1);
     co_await Engine::WaitForSeconds(extraRewardPromoteDuration);
@@ -199,6 +211,65 @@ void DailyBonusScreen::CloseClaimChestPopup() {
 Engine::Routine DailyBonusScreen::HideTrackAfterChest() {
     co_await Engine::WaitForSeconds(closeClaimChestDuration);
     if (auto* main = mainAnimator.Get()) main->SetBool(mainAnimatorHideExtraRewardsParameter, true);
+}
+
+std::array<Engine::Vector3, 2> DailyBonusScreen::BuildBezierTrajectory(Engine::Vector3 from, Engine::Vector3 to) {
+    const Engine::Vector3 mid{(from.x + to.x) / 2, (from.y + to.y) / 2, (from.z + to.z) / 2};
+    const Engine::Vector3 d{to.x - from.x, to.y - from.y, to.z - from.z};
+    const float side = Engine::Random::Value() < 0.5F ? -1.0F : 1.0F;
+    // Up to and including 12 %: the top of the range is reachable.
+    const float amount = 0.12F * static_cast<float>(Engine::Random::NextUInt()) / 4294967295.0F;
+    const float k = amount * side;
+    return {Engine::Vector3{mid.x - d.y * k, mid.y + d.x * k, mid.z + d.z * k}, to};
+}
+
+void DailyBonusScreen::PlayCheckBoxFlyEffect(std::int32_t progress) {
+    if (progress < 0 || static_cast<std::size_t>(progress) >= rewards.size()) return;
+    auto* card = rewards[static_cast<std::size_t>(progress)].Get();
+    Engine::GameObject* layer = lootLayer.Get();
+    const Engine::GameObject* effect = checkBoxEffect.Get();
+    const Engine::GameObject* mark = card != nullptr ? card->CheckBox() : nullptr;
+    const Engine::GameObject* target = checkBoxTarget.Get();
+    if (layer == nullptr || effect == nullptr || mark == nullptr || target == nullptr) {
+        // Without its parts the flight has nothing to show; the track still fills.
+        playBarFillEffect.Invoke();
+        return;
+    }
+    using Framework::Inventory::TransformSpace;
+    const Engine::Vector3 from = TransformSpace::InverseTransformPoint(*layer, TransformSpace::WorldPosition(*mark));
+    const Engine::Vector3 to = TransformSpace::InverseTransformPoint(*layer, TransformSpace::WorldPosition(*target));
+    Engine::GameObject* copy = Engine::Object::Instantiate(*effect, layer);
+    copy->SetActive(true);
+    copy->GetTransform().localPosition = from;
+    copy->GetTransform().localScale = Engine::Vector3::One() * checkBoxEffectInitialScale;
+    const auto path = BuildBezierTrajectory(from, to);
+    Engine::Ref<Engine::GameObject> flying(copy);
+    const auto alive = [flying] { return flying.Get() != nullptr; };
+    auto move = Engine::Tween::Path(
+        [flying] { return flying.Get() != nullptr ? flying->GetTransform().localPosition : Engine::Vector3{}; },
+        [flying](Engine::Vector3 p) {
+            if (auto* moved = flying.Get()) moved->GetTransform().localPosition = p;
+        },
+        std::vector<Engine::Vector3>{path[0], path[1]}, checkBoxEffectFlyDuration, 10, Engine::PathType::Linear);
+    move->SetEase(Engine::Ease::InOutQuad);
+    const auto scaleTo = [flying](float scale, float seconds) {
+        return Engine::Tween::Scale(
+            [flying] { return flying.Get() != nullptr ? flying->GetTransform().localScale : Engine::Vector3::One(); },
+            [flying](Engine::Vector3 s) {
+                if (auto* scaled = flying.Get()) scaled->GetTransform().localScale = s;
+            },
+            Engine::Vector3::One() * scale, seconds);
+    };
+    const float half = checkBoxEffectFlyDuration / 2;
+    auto scales = Engine::Tween::CreateSequence();
+    scales->Append(scaleTo(checkBoxEffectMidScale, half)).Append(scaleTo(checkBoxEffectFinalScale, half));
+    auto sequence = Engine::Tween::CreateSequence();
+    sequence->Append(move).Join(scales);
+    sequence->SetTargetAlive([self = Engine::Ref<DailyBonusScreen>(this), alive] { return self.Get() != nullptr && alive(); });
+    sequence->OnComplete([self = Engine::Ref<DailyBonusScreen>(this), flying] {
+        if (auto* screen = self.Get()) screen->playBarFillEffect.Invoke();
+        Engine::Object::Destroy(flying.Get());
+    });
 }
 
 }  // namespace Varko::DailyBonus::View

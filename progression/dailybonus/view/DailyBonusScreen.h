@@ -1,6 +1,7 @@
 #pragma once
 // The daily bonus screen: the day cards, the claim choreography and the extra-reward track.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "core/views/stage/StageBehaviour.h"
 #include "engine/Event.h"
+#include "engine/Math.h"
 #include "engine/scene/Object.h"
 #include "progression/dailybonus/DailyBonusRewards.h"
 
@@ -60,6 +62,13 @@ public:
     void OpenClaimChestPopup(const RewardList& rewards);
     /// The card refresh from the controller.
     void RefreshCards();
+    /// Flies a copy of `checkBoxEffect` from the check mark of card `progress` to
+    /// `checkBoxTarget` in the space of `lootLayer`, then raises `playBarFillEffect`; nothing for
+    /// a day outside the cards.
+    void PlayCheckBoxFlyEffect(std::int32_t progress);
+    /// The bow of the flight: the midpoint pushed sideways (a random side) by up to 12 % of the
+    /// distance, then the end.
+    [[nodiscard]] static std::array<Engine::Vector3, 2> BuildBezierTrajectory(Engine::Vector3 from, Engine::Vector3 to);
 
     [[nodiscard]] const std::optional<RewardList>& ScheduledRegularRewards() const { return scheduledRegularRewards; }
     [[nodiscard]] const std::optional<RewardList>& ScheduledExtraRewards() const { return scheduledExtraRewards; }
@@ -84,6 +93,14 @@ public:
     Engine::Ref<Framework::Inventory::ItemOrBonusPackView> claimRewardPopupItemOrBonusView;
     Engine::Ref<Framework::Inventory::ItemOrBonusPackView> claimChestPopupItemOrBonusView;
     Engine::Ref<DailyBonusChest> extraRewardChest;
+    Engine::Ref<Engine::GameObject> checkBoxTarget;
+    Engine::Ref<Engine::GameObject> lootLayer;
+    /// Copied for each flight (kept inactive in the template).
+    Engine::Ref<Engine::GameObject> checkBoxEffect;
+    float checkBoxEffectInitialScale = 1;
+    float checkBoxEffectMidScale = 1;
+    float checkBoxEffectFinalScale = 1;
+    float checkBoxEffectFlyDuration = 1;
 
 protected:
     void OnStart() override;

@@ -10,10 +10,7 @@
 namespace Varko::DailyQuest::View {
 
 Framework::Inventory::ItemOrBonusPack DailyQuestTaskLook::Pack(const std::vector<BrisenKovald::Server::ItemOrBonus>& rewards) {
-    auto pack = std::make_shared<std::vector<Framework::Inventory::ItemOrBonusPtr>>();
-    pack->reserve(rewards.size());
-    for (const auto& reward : rewards) pack->push_back(std::make_shared<const BrisenKovald::Server::ItemOrBonus>(reward));
-    return pack;
+    return Framework::Inventory::ItemOrBonusPackView::MakePack(rewards);
 }
 
 void DailyQuestTaskLook::Bar(DailyQuestProgressBar* bar, const DailyQuestTaskState& state) {

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -7,9 +8,17 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/scene/GameObject.h"
+#include "engine/Random.h"
+#include "engine/animation/Skeleton.h"
+#include "engine/animation/SkeletonAnimation.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
+#include "progression/dailybonus/view/DailyBonusChest.h"
 #include "progression/dailybonus/view/DailyBonusExtraRewardWidget.h"
 #include "progression/dailybonus/view/DailyBonusRewardWidget.h"
 #include "progression/dailybonus/view/DailyBonusScreen.h"
+#include "progression/dailybonus/view/DailyBonusTemplates.h"
 #include "tests/progression/DailyTestFixture.h"
 #include "widgets/packs/ItemOrBonusPackView.h"
 
@@ -88,6 +97,7 @@ protected:
             track->progressLabelsNormal.emplace_back(nullptr);
             track->progressLabelsClaimed.emplace_back(nullptr);
             track->tooltipLabels.emplace_back(nullptr);
+            track->tooltipRewards.emplace_back(nullptr);
         }
         screen->extraReward = track;
         screen->mainAnimator = Animated(*root, "Main", {"hideRegularRewards", "hideExtraRewards"});
@@ -149,6 +159,66 @@ TEST_F(DailyBonusScreenTest, ADayOutsideTheCardsIsSkipped) {
     SendPaid(1, 0);
     for (int i = 0; i < 7; ++i) EXPECT_TRUE(Card(screen, i, "claimed")) << "all days before 9";
     EXPECT_TRUE(screen.ScheduledRegularRewards().has_value());
+}
+
+/// The configured template, copied as the factory copies it: the whole claim runs on its own
+/// animators, the check mark flies in its loot layer and the screen ends itself.
+TEST_F(DailyBonusScreenTest, TheTemplatePlaysAClaimToItsEnd) {
+    using Varko::DailyBonus::View::DailyBonusTemplates;
+    Engine::Templates::Register("Assets/Test/DailyBonusScreen", &DailyBonusTemplates::BuildScreen);
+    SendBonus(2, 6, true);
+    Engine::Ref<DailyBonusScreen> screen(Engine::Templates::Instantiate("Assets/Test/DailyBonusScreen")->GetComponent<DailyBonusScreen>());
+    Wait(1.0);  // the days claimed before animate without a schedule: nothing opens
+    ASSERT_EQ(screen->rewards.size(), DailyBonusTemplates::DayCount);
+    EXPECT_FALSE(screen->claimRewardPopupAnimator->GetBool("opened"));
+    const auto find = [&](const char* path) { return screen->GetGameObject().Find(path); };
+    find("ButtonClaim")->GetComponent<Engine::Button>()->Click();
+    EXPECT_EQ(SentActions().back(), (SentAction{300, 2, 0}));
+    SendPaid(1, 1);
+    SendBonus(3, 7, false);
+    Wait(0.5 + 1.0);
+    EXPECT_TRUE(screen->claimRewardPopupAnimator->GetBool("opened")) << "after the card's clip and the claim wait";
+    EXPECT_FALSE(find("ButtonClaim")->ActiveSelf());
+
+    int fills = 0;
+    screen->playBarFillEffect.Subscribe([&] { ++fills; });
+    find("ClaimRewardPopup/ButtonOk")->GetComponent<Engine::Button>()->Click();
+    Engine::GameObject* loot = find("LootLayer");
+    ASSERT_EQ(loot->ChildCount(), 2U) << "the target and the flying mark";
+    Engine::Ref<Engine::GameObject> mark(loot->Child(1));
+    EXPECT_TRUE(mark->ActiveSelf());
+    Wait(0.5);
+    EXPECT_NE(mark.Get(), nullptr);
+    EXPECT_EQ(fills, 0);
+    Wait(0.6);
+    EXPECT_EQ(mark.Get(), nullptr) << "the mark is gone when it lands";
+    EXPECT_EQ(fills, 1);
+    Wait(1.0 + 1.0);
+    EXPECT_FLOAT_EQ(find("TrackFill")->GetComponent<Engine::Slider>()->Value(), 7.0F / 30.0F);
+    ASSERT_TRUE(screen->claimChestPopupAnimator->GetBool("opened"));
+    Frames(2);
+    EXPECT_EQ(screen->extraRewardChest->chestSkeleton->GetSkeleton()->Skin(), "chest_1") << "the chest just reached";
+
+    find("ClaimChestPopup/ButtonOk")->GetComponent<Engine::Button>()->Click();
+    Wait(0.75 + 0.4);
+    EXPECT_EQ(screen.Get(), nullptr) << "cards and track hidden: the screen has ended";
+}
+
+TEST(DailyBonusCheckMark, BowsToEitherSideByAtMostTwelvePercent) {
+    Engine::Random::InitState(7);
+    const Engine::Vector3 from{0, 0, 0};
+    const Engine::Vector3 to{10, 0, 0};
+    bool left = false;
+    bool right = false;
+    for (int i = 0; i < 200; ++i) {
+        const auto points = DailyBonusScreen::BuildBezierTrajectory(from, to);
+        EXPECT_FLOAT_EQ(points[1].x, 10.0F);
+        EXPECT_FLOAT_EQ(points[0].x, 5.0F) << "the bow leaves the line at a right angle";
+        EXPECT_LE(std::abs(points[0].y), 1.2F + 1e-5F);
+        left = left || points[0].y < 0;
+        right = right || points[0].y > 0;
+    }
+    EXPECT_TRUE(left && right);
 }
 
 }  // namespace

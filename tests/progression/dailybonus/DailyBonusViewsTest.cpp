@@ -36,6 +36,7 @@ TEST_F(DailyBonusViewsTest, TheTrackRunsFromItsValueToTheNextAndOpensTheChestRea
         track->progressLabelsNormal.emplace_back(nullptr);
         track->progressLabelsClaimed.emplace_back(nullptr);
         track->tooltipLabels.emplace_back(nullptr);
+        track->tooltipRewards.emplace_back(nullptr);
     }
     std::vector<float> fills;
     track->updateProgress.Subscribe([&](float value) { fills.push_back(value); });

@@ -9,6 +9,9 @@
 #include "assets/text/TextFormatEntity.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Image.h"
+#include "widgets/items/BonusView.h"
+#include "widgets/items/ItemTemplateListAsset.h"
 #include "popups/context/GameLinks.h"
 #include "progression/dailyquest/view/DailyQuestTemplates.h"
 #include "progression/rewardbox/RewardBoxPopup.h"
@@ -35,6 +38,24 @@ namespace Inventory = Varko::Framework::Inventory;
 constexpr const char* kPath = "Assets/Test/RewardBoxPopup.prefab";
 
 ItemOrBonus Item(ItemType type, std::int32_t count) { return ItemOrBonus(ItemUnit::FromCount(type, std::nullopt, count), std::nullopt); }
+
+/// A bonus view whose template links its icon, so that the bonus can fly from it.
+class IconBonusView final : public Inventory::BonusView {
+public:
+    ENGINE_CLONEABLE(IconBonusView)
+    void LinkIcon(Engine::Image* image) { iconImage = image; }
+};
+
+/// The views' templates, with a shop-cost bonus that has an icon.
+void FillTemplatesWithBonusIcon(Inventory::ItemOrBonusView& view) {
+    FillTemplates(view);
+    auto* bonus = Engine::Templates::Register("Assets/Bonuses/ShopCostWithIcon.prefab", [](Engine::GameObject& root) {
+        root.AddComponent<IconBonusView>()->LinkIcon(Engine::GameObject::Create("Icon", &root)->AddComponent<Engine::Image>());
+    });
+    view.bonusTemplates = std::make_shared<Inventory::BonusTemplateListAsset>();
+    view.bonusTemplates->data.emplace();
+    view.bonusTemplates->data->push_back({BonusType::ShopCost, bonus});
+}
 
 class RewardBoxPopupTest : public WidgetTest {
 protected:
@@ -82,9 +103,15 @@ TEST_F(RewardBoxPopupTest, CoinsAloneShowOnlyTheNumber) {
 
 TEST_F(RewardBoxPopupTest, CoinsAndOtherRewardsShowThePlusAndTheRestInTheList) {
     auto* popup0 = Engine::Templates::Instantiate(kPath)->GetComponent<RewardBoxPopup>();
-    for (const auto& view : popup0->rewardView->ItemOrBonusViews()) FillTemplates(*view.Get());
+    // One set of templates for every view (registering them again would replace the first).
+    const auto& views = popup0->rewardView->ItemOrBonusViews();
+    FillTemplatesWithBonusIcon(*views[0].Get());
+    for (const auto& view : views) {
+        view->itemTemplates = views[0]->itemTemplates;
+        view->bonusTemplates = views[0]->bonusTemplates;
+    }
     popup0->SetReward({Item(ItemType::coins, 100), Item(ItemType::energy, 5),
-                       ItemOrBonus(std::nullopt, BonusDesc(BonusType::BanditCoinsFactor, 3600, 2.0F))});
+                       ItemOrBonus(std::nullopt, BonusDesc(BonusType::ShopCost, 3600, 2.0F))});
     Step();
     RewardBoxPopup& popup = *popup0;
     EXPECT_TRUE(popup.plusObject->ActiveSelf());
@@ -92,6 +119,11 @@ TEST_F(RewardBoxPopupTest, CoinsAndOtherRewardsShowThePlusAndTheRestInTheList) {
     EXPECT_TRUE(popup.NosortReward()[1].IsBonus());
     ASSERT_TRUE(popup.rewardView->Pack());
     EXPECT_EQ(popup.rewardView->Pack()->size(), 2U) << "the energy and the bonus in the list";
+    Engine::GameObject::Create("Megacut")->SetTag("Varko/UI/Megacut");
+    GiveDelivery(popup);
+    popup.CollectReward(2);
+    Step(0.1, 40);
+    EXPECT_EQ(synced, std::vector<BonusType>{BonusType::ShopCost}) << "the bonus flew and synchronised its view";
 }
 
 TEST_F(RewardBoxPopupTest, WithoutCoinsTheNumberIsHiddenAndCannotFly) {

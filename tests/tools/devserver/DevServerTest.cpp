@@ -514,6 +514,56 @@ TEST_F(DevServerTest, GameServerAnswersSpinsUntilTheEnergyIsSpent) {
     client.server.DisconnectNow();
 }
 
+// The daily features answer their claims as a server would: a task's reward is granted once
+// the task is done, the daily bonus pays its day (the notification before the item) and sleeps,
+// the quest's chest ends the quest.
+TEST_F(DevServerTest, GameServerAnswersTheDailyClaims) {
+    const auto payload = LogIn();
+    ASSERT_TRUE(payload.is_object()) << Log();
+    const int port = std::stoi(payload.at("user").at("profile").at("core").at("peerInfo").at("ports")[0].get<std::string>().substr(4));
+    GameClient client(Session());
+    auto login = std::make_shared<MsgClient::Login>();
+    login->set_user_name("Daily");
+    client.server.SubmitCommand(Server::ServerCommand_Connect{"127.0.0.1", port});
+    client.server.SubmitCommand(Server::ServerCommand_SendMessage{login});
+    ASSERT_TRUE(client.RunUntil([&] { return client.Count<Server::ServerEvent_InitialItemsProcessed>() == 1; })) << Log();
+    const auto act = [&](std::int32_t item, Enums::ActionChoice choice, std::int32_t arg1) {
+        auto action = std::make_shared<com::brisenkovald::core::protocol::MsgItems::ApplyAction>();
+        action->set_item(item);
+        action->set_choice(static_cast<std::int32_t>(choice));
+        action->set_arg1(arg1);
+        client.server.SubmitCommand(Server::ServerCommand_SendMessage{action});
+    };
+    const auto granted = [&] { return client.server.FindItemOrNull(700)->GetLong("isRewardGranted", -1); };
+    ASSERT_EQ(granted(), 0);
+    act(700, Enums::ActionChoice::Select, 1);  // the second task runs: nothing to claim
+    act(700, Enums::ActionChoice::Select, 0);
+    ASSERT_TRUE(client.RunUntil([&] { return granted() != 0; })) << Log();
+    EXPECT_EQ(granted(), 1) << "only the completed task's reward";
+
+    const Server::Item* bonus = client.server.FindItemOrNull(710);
+    ASSERT_EQ(bonus->GetNum("chainIndex", -1), 2);
+    act(710, Enums::ActionChoice::Activate, 0);
+    ASSERT_TRUE(client.RunUntil([&] { return client.server.FindItemOrNull(710)->GetNum("chainIndex", -1) == 3; })) << Log();
+    const com::brisenkovald::core::protocol::MsgItems::ItemNotify* paid = nullptr;
+    for (const auto& event : client.events) {
+        if (const auto* n = std::get_if<Server::ServerEvent_Notification>(&event);
+            n != nullptr && n->notification.notification_type() == static_cast<std::int32_t>(Enums::NotificationType::DailyBonusReward)) {
+            paid = &n->notification;
+        }
+    }
+    ASSERT_NE(paid, nullptr);
+    EXPECT_EQ(paid->arg1(), 1);
+    EXPECT_EQ(paid->arg2(), 1) << "the seventh day on the track reaches the first chest";
+    EXPECT_EQ(paid->args_size(), 2);
+    EXPECT_EQ(client.server.FindItemOrNull(710)->GetNum("extraRewardProgress", -1), 7);
+    EXPECT_EQ(client.server.FindItemOrNull(710)->State(), 5903) << "nothing more due today";
+
+    act(700, Enums::ActionChoice::Collect, 0);
+    ASSERT_TRUE(client.RunUntil([&] { return client.server.FindItemOrNull(700)->State() == 7902; })) << Log();
+    client.server.DisconnectNow();
+}
+
 TEST_F(DevServerTest, GamePortGoesDownAndComesBackOnSignals) {
     const auto payload = LogIn();
     ASSERT_TRUE(payload.is_object()) << Log();

@@ -1,0 +1,315 @@
+#include "progression/dailybonus/view/DailyBonusTemplates.h"
+
+#include <memory>
+#include <string>
+
+#include "assets/text/TextFormatEntity.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimationEvents.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/animation/Skeleton.h"
+#include "engine/animation/SkeletonAnimation.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/Toggle.h"
+#include "popups/templates/ClickBinding.h"
+#include "popups/templates/PopUpTemplates.h"
+#include "progression/dailybonus/view/DailyBonusChest.h"
+#include "progression/dailybonus/view/DailyBonusExtraRewardWidget.h"
+#include "progression/dailybonus/view/DailyBonusRewardWidget.h"
+#include "progression/dailybonus/view/DailyBonusScreen.h"
+#include "widgets/items/ItemOrBonusView.h"
+#include "widgets/packs/ItemOrBonusPackView.h"
+
+namespace Varko::DailyBonus::View {
+
+using Engine::AnimationClip;
+using Engine::AnimationEvent;
+using Engine::AnimatorConditionMode;
+using Engine::GameObject;
+namespace Inventory = Framework::Inventory;
+
+namespace {
+
+constexpr float kClaimedSeconds = 0.5F;
+constexpr float kScreenHideSeconds = 0.3F;
+
+GameObject& Child(GameObject& parent, const char* name) {
+    GameObject* child = GameObject::Create(name, &parent);
+    child->AddComponent<Engine::RectTransform>();
+    return *child;
+}
+
+Inventory::ItemOrBonusPackView* Pack(GameObject& parent, const char* name) {
+    GameObject& object = Child(parent, name);
+    auto* pack = object.AddComponent<Inventory::ItemOrBonusPackView>();
+    GameObject& sample = Child(object, "Sample");
+    pack->itemSample = sample.AddComponent<Inventory::ItemOrBonusView>();
+    sample.SetActive(false);
+    return pack;
+}
+
+Framework::TextFormatEntity* Format(GameObject& parent, const char* name, const char* format) {
+    Engine::TextLabel& label = Core::PopUpTemplates::Label(parent, name, "");
+    auto* text = label.GetGameObject().AddComponent<Framework::TextFormatEntity>();
+    text->SetFormat(format);
+    return text;
+}
+
+/// A button whose click reaches the screen above it.
+void ScreenButton(GameObject& parent, const char* name, const char* caption, void (DailyBonusScreen::*method)()) {
+    GameObject& button = Child(parent, name);
+    button.AddComponent<Engine::Button>();
+    button.AddComponent<Core::ClickBinding>([method](GameObject& self) {
+        if (auto* screen = self.GetComponentInParent<DailyBonusScreen>()) (screen->*method)();
+    });
+    Core::PopUpTemplates::Label(button, "Caption", caption);
+}
+
+/// Bools only, one idle state.
+std::shared_ptr<Engine::AnimatorController> Bools(const char* name, std::initializer_list<const char*> bools) {
+    auto controller = std::make_shared<Engine::AnimatorController>(name);
+    for (const char* parameter : bools) controller->AddParameter(parameter, Engine::AnimatorControllerParameterType::Bool);
+    controller->AddLayer("Base Layer").AddState("Idle");
+    return controller;
+}
+
+/// A card turns claimed through a clip that ends in `OnClaimedAnimationComplete`.
+std::shared_ptr<Engine::AnimatorController> CardController() {
+    static const auto controller = [] {
+        auto built = std::make_shared<Engine::AnimatorController>("DailyBonusCard");
+        built->AddParameter("claimed", Engine::AnimatorControllerParameterType::Bool);
+        built->AddParameter("current", Engine::AnimatorControllerParameterType::Bool);
+        auto& layer = built->AddLayer("Base Layer");
+        layer.AddState("Open").AddTransition("Claiming").When(AnimatorConditionMode::If, "claimed");
+        auto& claiming = layer.AddState(
+            "Claiming", AnimationClip::Create("DayClaimed", kClaimedSeconds, false,
+                                              {AnimationEvent{kClaimedSeconds, "OnClaimedAnimationComplete", 0, 0, {}}}));
+        claiming.AddTransition("Claimed").hasExitTime = true;
+        layer.AddState("Claimed").AddTransition("Open").When(AnimatorConditionMode::IfNot, "claimed");
+        return built;
+    }();
+    return controller;
+}
+
+/// The chest pop-up: its opening clip starts the chest's choreography.
+std::shared_ptr<Engine::AnimatorController> ChestPopupController() {
+    static const auto controller = [] {
+        auto built = std::make_shared<Engine::AnimatorController>("DailyBonusChestPopup");
+        built->AddParameter("opened", Engine::AnimatorControllerParameterType::Bool);
+        auto& layer = built->AddLayer("Base Layer");
+        layer.AddState("Closed").AddTransition("Opening").When(AnimatorConditionMode::If, "opened");
+        auto& opening = layer.AddState(
+            "Opening", AnimationClip::Create("ChestPopupOpen", 0.25F, false,
+                                             {AnimationEvent{0.0F, "StartChestChoreography", 0, 0, {}}}));
+        opening.AddTransition("Open").hasExitTime = true;
+        layer.AddState("Open").AddTransition("Closed").When(AnimatorConditionMode::IfNot, "opened");
+        return built;
+    }();
+    return controller;
+}
+
+/// The screen's own animator: once cards and track are hidden its closing clip ends the screen.
+std::shared_ptr<Engine::AnimatorController> MainController() {
+    static const auto controller = [] {
+        auto built = std::make_shared<Engine::AnimatorController>("DailyBonusScreen");
+        built->AddParameter("hideRegularRewards", Engine::AnimatorControllerParameterType::Bool);
+        built->AddParameter("hideExtraRewards", Engine::AnimatorControllerParameterType::Bool);
+        auto& layer = built->AddLayer("Base Layer");
+        layer.AddState("Shown")
+            .AddTransition("Hiding")
+            .When(AnimatorConditionMode::If, "hideRegularRewards")
+            .When(AnimatorConditionMode::If, "hideExtraRewards");
+        auto& hiding = layer.AddState(
+            "Hiding", AnimationClip::Create("ScreenHide", kScreenHideSeconds, false,
+                                            {AnimationEvent{kScreenHideSeconds, "OnScreenHidden", 0, 0, {}}}));
+        hiding.AddTransition("Hidden").hasExitTime = true;
+        layer.AddState("Hidden");
+        return built;
+    }();
+    return controller;
+}
+
+/// The chest's skeleton: one skin per chest of the track, and its three animations.
+std::shared_ptr<Engine::SkeletonData> ChestSkeleton() {
+    static const auto data = [] {
+        auto built = Engine::SkeletonData::Create("DailyBonusChest");
+        built->skins = {"chest_1", "chest_2", "chest_3"};
+        built->AddAnimation("open", 0.5F);
+        built->AddAnimation("idle", 1.0F);
+        built->AddAnimation("disappear", 0.4F);
+        return built;
+    }();
+    return data;
+}
+
+/// The links an editor would draw between the screen's parts: the track's fill drives the
+/// slider, and the claim button goes once the reward was claimed. The screen destroys itself at
+/// the end of its main animator's closing clip.
+class DailyBonusScreenBindings final : public Engine::Component {
+public:
+    ENGINE_CLONEABLE(DailyBonusScreenBindings)
+    DailyBonusScreenBindings() {
+        static const bool registered = [] {
+            Engine::AnimationEvents::Register<DailyBonusScreenBindings>("OnScreenHidden", &DailyBonusScreenBindings::OnScreenHidden);
+            return true;
+        }();
+        (void)registered;
+    }
+    DailyBonusScreenBindings(const DailyBonusScreenBindings& other)
+        : Component(other), screen(other.screen), fill(other.fill), claimButton(other.claimButton) {}
+
+    void OnCloned(const Engine::CloneMap& map) override {
+        screen = map.Map(screen);
+        fill = map.Map(fill);
+        claimButton = map.Map(claimButton);
+    }
+
+    void OnScreenHidden() {
+        if (auto* owner = screen.Get()) Engine::Object::Destroy(&owner->GetGameObject());
+    }
+
+    Engine::Ref<DailyBonusScreen> screen;
+    Engine::Ref<Engine::Slider> fill;
+    Engine::Ref<GameObject> claimButton;
+
+protected:
+    void OnEnable() override {
+        auto* owner = screen.Get();
+        if (owner == nullptr) return;
+        claimedId = owner->rewardWasClaimed.Subscribe([self = Engine::Ref<DailyBonusScreenBindings>(this)](bool claimed) {
+            if (auto* bindings = self.Get(); bindings != nullptr && bindings->claimButton.Get() != nullptr) {
+                bindings->claimButton->SetActive(!claimed);
+            }
+        });
+        if (auto* track = owner->extraReward.Get()) {
+            fillId = track->updateProgress.Subscribe([self = Engine::Ref<DailyBonusScreenBindings>(this)](float value) {
+                if (auto* bindings = self.Get(); bindings != nullptr && bindings->fill.Get() != nullptr) {
+                    bindings->fill->SetValue(value);
+                }
+            });
+        }
+    }
+    void OnDisable() override {
+        auto* owner = screen.Get();
+        if (owner == nullptr) return;
+        owner->rewardWasClaimed.Unsubscribe(claimedId);
+        if (auto* track = owner->extraReward.Get()) track->updateProgress.Unsubscribe(fillId);
+    }
+
+private:
+    Engine::SubscriptionId claimedId = 0;
+    Engine::SubscriptionId fillId = 0;
+};
+
+void BuildCards(GameObject& root, DailyBonusScreen& screen) {
+    GameObject& cards = Child(root, "Days");
+    for (std::size_t day = 0; day < DailyBonusTemplates::DayCount; ++day) {
+        GameObject& object = Child(cards, ("Day" + std::to_string(day + 1)).c_str());
+        object.GetTransform().localPosition = {-300.0F + 100.0F * static_cast<float>(day), 150.0F, 0};
+        auto* card = object.AddComponent<DailyBonusRewardWidget>();
+        auto* animator = object.AddComponent<Engine::Animator>();
+        animator->SetRuntimeAnimatorController(CardController());
+        card->animator = animator;
+        Core::PopUpTemplates::Label(object, "Caption", "Day " + std::to_string(day + 1));
+        card->view = Pack(object, "Rewards");
+        GameObject& mark = Child(object, "CheckBox");
+        mark.GetTransform().localPosition = {0, -40.0F, 0};
+        card->checkBox = &mark;
+        screen.rewards.emplace_back(card);
+    }
+}
+
+DailyBonusExtraRewardWidget& BuildTrack(GameObject& root, DailyBonusScreen& screen) {
+    GameObject& object = Child(root, "Track");
+    object.GetTransform().localPosition = {0, -100.0F, 0};
+    auto* track = object.AddComponent<DailyBonusExtraRewardWidget>();
+    for (std::size_t i = 0; i < DailyBonusTemplates::ChestCount; ++i) {
+        GameObject& chest = Child(object, ("Chest" + std::to_string(i + 1)).c_str());
+        auto* animator = chest.AddComponent<Engine::Animator>();
+        animator->SetRuntimeAnimatorController(Bools("DailyBonusTrackChest", {"opened"}));
+        track->chestWidgetAnimators.emplace_back(animator);
+        track->progressLabelsNormal.emplace_back(Format(chest, "Day", "{day_idx}"));
+        track->progressLabelsClaimed.emplace_back(Format(chest, "DayClaimed", "{day_idx}"));
+        GameObject& tooltip = Child(chest, "Tooltip");
+        track->tooltipLabels.emplace_back(Format(tooltip, "Days", "{days_num} days"));
+        track->tooltipRewards.emplace_back(Pack(tooltip, "Rewards"));
+    }
+    screen.extraReward = track;
+    return *track;
+}
+
+void BuildClaimPopups(GameObject& root, DailyBonusScreen& screen) {
+    GameObject& claim = Child(root, "ClaimRewardPopup");
+    auto* claimAnimator = claim.AddComponent<Engine::Animator>();
+    claimAnimator->SetRuntimeAnimatorController(Bools("DailyBonusClaimPopup", {"opened"}));
+    screen.claimRewardPopupAnimator = claimAnimator;
+    screen.claimRewardPopupItemOrBonusView = Pack(claim, "Rewards");
+    ScreenButton(claim, "ButtonOk", "OK", &DailyBonusScreen::CloseClaimRewardPopup);
+
+    GameObject& chestPopup = Child(root, "ClaimChestPopup");
+    auto* chestAnimator = chestPopup.AddComponent<Engine::Animator>();
+    chestAnimator->SetRuntimeAnimatorController(ChestPopupController());
+    screen.claimChestPopupAnimator = chestAnimator;
+    // The opening clip's event reaches the chest on the pop-up's own object.
+    auto* chest = chestPopup.AddComponent<DailyBonusChest>();
+    auto* skeleton = Child(chestPopup, "Chest").AddComponent<Engine::SkeletonGraphic>();
+    skeleton->SetSkeletonDataAsset(ChestSkeleton());
+    chest->chestSkeleton = skeleton;
+    chest->chestOpenAnimation = "open";
+    chest->chestIdleAnimation = "idle";
+    chest->chestDisappearAnimation = "disappear";
+    chest->chestSkins = ChestSkeleton()->skins;
+    screen.extraRewardChest = chest;
+    screen.claimChestPopupItemOrBonusView = Pack(chestPopup, "Rewards");
+    ScreenButton(chestPopup, "ButtonOk", "OK", &DailyBonusScreen::CloseClaimChestPopup);
+}
+
+}  // namespace
+
+void DailyBonusTemplates::BuildScreen(GameObject& root) {
+    Core::PopUpTemplates::Root(root);
+    auto* screen = root.AddComponent<DailyBonusScreen>();
+    Core::PopUpTemplates::Label(root, "Title", "Daily bonus");
+    BuildCards(root, *screen);
+    BuildTrack(root, *screen);
+
+    GameObject& main = Child(root, "Main");
+    auto* mainAnimator = main.AddComponent<Engine::Animator>();
+    mainAnimator->SetRuntimeAnimatorController(MainController());
+    screen->mainAnimator = mainAnimator;
+    auto* bindings = main.AddComponent<DailyBonusScreenBindings>();
+    bindings->screen = screen;
+    GameObject& fill = Child(root, "TrackFill");
+    fill.GetTransform().localPosition = {0, -60.0F, 0};
+    bindings->fill = fill.AddComponent<Engine::Slider>();
+
+    GameObject& claim = Child(root, "ButtonClaim");
+    claim.GetTransform().localPosition = {0, 20.0F, 0};
+    claim.AddComponent<Engine::Button>();
+    claim.AddComponent<Core::ClickBinding>([](GameObject& self) {
+        if (auto* owner = self.GetComponentInParent<DailyBonusScreen>()) owner->ClaimReward();
+    });
+    Core::PopUpTemplates::Label(claim, "Caption", "Claim");
+    bindings->claimButton = &claim;
+
+    BuildClaimPopups(root, *screen);
+
+    // The check mark flies over everything, from the day's mark to the track's fill.
+    GameObject& loot = Child(root, "LootLayer");
+    screen->lootLayer = &loot;
+    GameObject& target = Child(loot, "CheckBoxTarget");
+    target.GetTransform().localPosition = fill.GetTransform().localPosition;
+    screen->checkBoxTarget = &target;
+    GameObject& mark = Child(root, "CheckBoxEffect");
+    mark.SetActive(false);
+    screen->checkBoxEffect = &mark;
+    screen->checkBoxEffectInitialScale = 1.0F;
+    screen->checkBoxEffectMidScale = 1.5F;
+    screen->checkBoxEffectFinalScale = 0.5F;
+}
+
+}  // namespace Varko::DailyBonus::View
