@@ -412,6 +412,10 @@ public:
     // What the minigames' scene components reach.
     [[nodiscard]] VarkoBox::VarkoBoxController* VarkoBoxControllerOrNull() override { return varkoBoxController.get(); }
     [[nodiscard]] Shop::ShopController* ShopControllerOrNull() override { return shop.get(); }
+    [[nodiscard]] ::Varko::VarkoWheel::VarkoWheelController* VarkoWheelControllerOrNull() override { return varkoWheelController.get(); }
+    [[nodiscard]] ::Varko::CardsWheel::CardsWheelActor* CardsWheelOrNull() override { return cardsWheel.get(); }
+    [[nodiscard]] ::Varko::Parrot::ParrotController* ParrotOrNull() override { return parrot.get(); }
+    [[nodiscard]] Framework::ScreenTimeManager* ScreenTimeOrNull() override { return screenTimeManager.get(); }
     // What the shop's scene components reach.
     [[nodiscard]] ::Varko::ContractOffers::ContractOfferController* ContractOffersOrNull() override { return contractOffers.get(); }
     void TriggerInterstitial(Ads::InterstitialPlacement placement) override;

@@ -12,6 +12,18 @@ class PopUpFactory;
 namespace Varko::VarkoBox {
 class VarkoBoxController;
 }
+namespace Varko::VarkoWheel {
+class VarkoWheelController;
+}
+namespace Varko::CardsWheel {
+class CardsWheelActor;
+}
+namespace Varko::Parrot {
+class ParrotController;
+}
+namespace Varko::Framework {
+class ScreenTimeManager;
+}
 namespace Varko::Shop {
 class ShopController;
 }
@@ -31,6 +43,10 @@ public:
     [[nodiscard]] virtual Core::PopUpFactory* PopUpFactoryOrNull() = 0;
     /// Whether the tutorial runs now.
     [[nodiscard]] virtual bool TutorialActive() = 0;
+    [[nodiscard]] virtual VarkoWheel::VarkoWheelController* VarkoWheelControllerOrNull() { return nullptr; }
+    [[nodiscard]] virtual CardsWheel::CardsWheelActor* CardsWheelOrNull() { return nullptr; }
+    [[nodiscard]] virtual Parrot::ParrotController* ParrotOrNull() { return nullptr; }
+    [[nodiscard]] virtual Framework::ScreenTimeManager* ScreenTimeOrNull() { return nullptr; }
 };
 
 /// The installed context, or null.

@@ -16,6 +16,7 @@
 #include "locations/field/templates/FieldTemplates.h"
 #include "challenges/minitournament/MiniTournamentTemplates.h"
 #include "challenges/competition/view/CompetitionTemplates.h"
+#include "minigames/varkowheel/templates/VarkoWheelTemplates.h"
 
 namespace Varko::Core {
 
@@ -27,12 +28,14 @@ void StartupTemplates::RegisterAll() {
         Bandit::ReelTemplates::AddReels(*bandit);
     }
     DailyQuest::View::DailyQuestTemplates::RegisterAll();
+    VarkoWheel::Templates::VarkoWheelTemplates::RegisterAll();
     Locations::FieldTemplates::RegisterAll();
     MiniTournament::MiniTournamentTemplates::RegisterAll();
     Competition::View::CompetitionTemplates::RegisterAll();
     // The map's HUD holds the daily quest's icon until the HUD's own template exists.
     if (Engine::GameObject* map = Engine::Templates::Find(Navigation::NavigationManager::GLOBAL_MAP_TEMPLATE)) {
         DailyQuest::View::DailyQuestTemplates::BuildIcon(*map);
+        VarkoWheel::Templates::VarkoWheelTemplates::BuildButton(*map);
     }
     // The map carries the HUD's bars, the placeholder slot screen its energy bar.
     if (Engine::GameObject* map = Engine::Templates::Find(Navigation::NavigationManager::GLOBAL_MAP_TEMPLATE)) {

@@ -6,6 +6,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "locations/model/LocationPopUps.h"
+#include "minigames/cardswheel/templates/CardsWheelTemplates.h"
+#include "minigames/cardswheel/view/CardsWheelMinigame.h"
 #include "minigames/varkobox/VarkoBoxInfoPopup.h"
 #include "popups/templates/PopUpTemplates.h"
 #include "progression/dailybonus/view/DailyBonusScreen.h"
@@ -60,6 +62,7 @@ const std::vector<Entry>& HigherConfigEntries() {
         {Player::LevelUpPopup::CONFIG_FIELD, &Player::LevelUpPopup::BuildTemplate},
         {Player::View::RewardBoxPopup::CONFIG_FIELD, &Player::View::RewardBoxPopup::BuildTemplate},
         {DailyBonus::View::DailyBonusScreen::CONFIG_FIELD, &DailyBonus::View::DailyBonusTemplates::BuildScreen},
+        {CardsWheel::CardsWheelMinigame::CONFIG_FIELD, &CardsWheel::Templates::CardsWheelTemplates::BuildWindow},
         {Framework::Inventory::ItemOrBonusDeliveryPopup::CONFIG_FIELD,
          &Framework::Inventory::ItemOrBonusDeliveryPopup::BuildTemplate},
         {VarkoBox::VarkoBoxInfoPopup::CONFIG_FIELD, &VarkoBox::VarkoBoxInfoPopup::BuildTemplate},

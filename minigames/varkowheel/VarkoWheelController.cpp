@@ -34,10 +34,9 @@ Engine::GameObject* InstantiateOrNull(Engine::GameObject* original) {
 /// Waits while the hint pop-up is there and shown, then opens the wheel.
 Engine::Routine WaitForHintThenShow(Engine::Ref<Engine::GameObject> popup, VarkoWheelController* controller,
                                     std::shared_ptr<bool> alive) {
-    co_await Engine::WaitWhile([popup] {
-        const Engine::GameObject* object = popup.Get();
-        return object != nullptr && object->ActiveInHierarchy();
-    });
+    // A loop rather than a condition wait: the compiler releases a reference captured by a
+    // lambda in a co_await expression twice.
+    while (popup.Get() != nullptr && popup->ActiveInHierarchy()) co_await Engine::NextFrame();
     if (*alive) controller->ShowVarkoWheelRaw();
 }
 }  // namespace

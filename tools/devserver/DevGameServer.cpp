@@ -113,6 +113,7 @@ DevGameServer::DevGameServer(BrisenKovald::Network::SessionSettings settings,
     m_port = m_peer->Port();
     m_shop = std::make_unique<DevShop>();
     m_daily = std::make_unique<DevDaily>();
+    m_minigames = std::make_unique<DevMinigames>();
 }
 
 DevGameServer::~DevGameServer() = default;
@@ -221,7 +222,7 @@ void DevGameServer::Handle(const google::protobuf::Message& message) {
         list.set_system_time(NowMilliseconds());
         const auto& action = static_cast<const MsgItems::ApplyAction&>(message);
         const bool answered = m_shop->Answer(action, list) || (m_bandit && m_bandit->Answer(action, list)) ||
-                              m_daily->Answer(action, list, NowMilliseconds());
+                              m_daily->Answer(action, list, NowMilliseconds()) || m_minigames->Answer(action, list);
         Send(list);
         if (!answered) Engine::Log::Info("[DevServer] [Game] no game rules here: the action changes nothing");
     }

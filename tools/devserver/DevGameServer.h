@@ -25,6 +25,7 @@ namespace Varko::DevServer {
 
 class DevBandit;
 class DevDaily;
+class DevMinigames;
 class DevShop;
 
 /// The one player the dev server knows.
@@ -81,6 +82,7 @@ private:
     /// The slot machine's draws repeat from run to run.
     std::uint32_t m_banditSeed = 26;
     std::unique_ptr<DevDaily> m_daily;
+    std::unique_ptr<DevMinigames> m_minigames;
     bool m_hadClient = false;
     int m_handshakesSeen = 0;
     int m_reconnectsSeen = 0;

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 namespace com::brisenkovald::core::protocol::MsgItems {
+class ApplyAction;
 class ItemList;
 }
 namespace com::brisenkovald::core::protocol::MsgItemsDesc {
@@ -15,13 +16,18 @@ class SharedConfig;
 
 namespace Varko::DevServer {
 
-/// Fixed items of the minigames, so a run shows them mirrored. No rules are played here.
+/// Fixed items of the minigames, so a run shows them mirrored, and scripted answers to their
+/// actions: a box opens with a reward and counts one less, the prize wheel pays the next sector
+/// in turn and moves along its chain (past its end after the third roulette), the cards wheel
+/// pays the next sector and then wants its price, a parrot's tap is rewarded and the game ends
+/// on `MarkRead`. Main thread only.
 class DevMinigames final {
 public:
     static constexpr std::int32_t RegularBoxItemId = 200;
     static constexpr std::int32_t SuperBoxItemId = 201;
     static constexpr std::int32_t PrizeWheelItemId = 202;
     static constexpr std::int32_t CardsWheelItemId = 203;
+    static constexpr std::int32_t ParrotItemId = 204;
 
     static void Describe(com::brisenkovald::core::protocol::MsgItemsDesc::ClientItemDescriptorList& descriptors);
     /// Two box kinds: 2 regular boxes with the next one in ten minutes, 1 super box with the
@@ -29,6 +35,15 @@ public:
     static void AddItems(com::brisenkovald::core::protocol::MsgItems::ItemList& list, std::int64_t nowMs);
     /// `varko_boxes` (each kind's rewards and weights) and `varko_wheel` (the prize wheel's chain).
     static void FillShared(com::brisenkovald::game::protocol::MsgConfig::SharedConfig& shared);
+    /// Adds the answer of a minigame's action to `answer`; false for any other action.
+    bool Answer(const com::brisenkovald::core::protocol::MsgItems::ApplyAction& action,
+                com::brisenkovald::core::protocol::MsgItems::ItemList& answer);
+
+private:
+    std::int32_t boxes[2] = {2, 1};
+    std::int32_t wheelIndex = 0;
+    std::int32_t wheelRolls = 0;
+    std::int32_t cardsSpins = 0;
 };
 
 }  // namespace Varko::DevServer

@@ -30,6 +30,8 @@
 #include "shop/contracts/ContractTemplates.h"
 #include "shop/windows/ShopConfig.h"
 #include "shop/windows/ShopWindowTemplates.h"
+#include "minigames/varkowheel/VarkoWheelController.h"
+#include "minigames/varkowheel/templates/VarkoWheelTemplates.h"
 #include "progression/dailyquest/DailyQuestConfig.h"
 #include "progression/dailyquest/view/DailyQuestTemplates.h"
 
@@ -150,6 +152,8 @@ std::string BaseBundle() {
                              {"dailyQuestRewardPopup", DailyQuest::View::DailyQuestTemplates::ChestPopupPath},
                              {"dailyQuestNotificationPopup", DailyQuest::View::DailyQuestTemplates::NotificationPath}}
                             .dump());
+    // The prize wheel's configuration: its screen, rules and hint by template path.
+    packer.AddDataAsset(VarkoWheel::VarkoWheelController::PATH, VarkoWheel::Templates::VarkoWheelTemplates::ConfigJson());
     for (const std::string_view path : Navigation::NavigationTemplates::BaseBundlePaths()) packer.AddTemplate(std::string(path));
     return packer.Pack();
 }
