@@ -148,6 +148,7 @@
 #include "shop/contracts/ContractOfferController.h"
 #include "shop/offers/ConversionOfferController.h"
 #include "shop/offers/OfferController.h"
+#include "shop/promo/PromoController.h"
 #include "game/OfferWindows.h"
 
 namespace Varko::Core {
@@ -387,18 +388,6 @@ private:
     Player::PlayerData& player;
 };
 
-/// No promos yet: none is active and none changes.
-class NoPromos final : public Features::IPromoController {
-public:
-    [[nodiscard]] const Features::IPromo* GetActivePromo(std::string_view) const override { return nullptr; }
-    [[nodiscard]] Engine::Event<const Features::IPromo&>& evOnPromoChanged() override { return changed; }
-    [[nodiscard]] Engine::Event<const Features::IPromo&>& evOnPromoDeleted() override { return deleted; }
-
-private:
-    Engine::Event<const Features::IPromo&> changed;
-    Engine::Event<const Features::IPromo&> deleted;
-};
-
 /// The bonus registry as the shop and its windows read it; its events are forwarded.
 class ShopBonusHolder final : public Features::IBonusHolder {
 public:
@@ -616,7 +605,8 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
         friends->Initialize(true, Services::FacebookFriends::LogLevel::Full);
     });
     row(31, "facebookFriends");
-    promo = std::make_unique<NoPromos>();  // 32 promo: stand-in (shop).
+    promo = std::make_unique<::Varko::Promo::PromoController>(*client, *bundleManager, *timers, *shop);  // A (two aspects)
+    row(32, "promo");
     screenTimeManager = std::make_unique<Framework::ScreenTimeManager>(*client, *locationManager, *events,
                                                                         Engine::StoredSettings::Shared());  // C
     row(33, "screenTimeManager");
@@ -1088,6 +1078,7 @@ Features::IOfferTrigger& GameContext::Offers() const { return Required(offers); 
     return Required(conversionOffers);
 }
 Features::IOfferTrigger* GameContext::OffersOrNull() { return offers.get(); }
+Features::IPromoController& GameContext::Promo() const { return Required(promo); }
 Shop::ShopController& GameContext::Shop() const { return Required(shop); }
 ContractOffers::ContractOfferController& GameContext::ContractOffers() const { return Required(contractOffers); }
 CascadeOffers::CascadeOfferController& GameContext::CascadeOffers() const { return Required(cascadeOffers); }

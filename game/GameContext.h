@@ -317,6 +317,8 @@ public:
     /// The offer controller's trigger.
     [[nodiscard]] Features::IOfferTrigger& Offers() const;
     [[nodiscard]] ::Varko::Offers::OfferController& OfferController() const;
+    /// The promos as other features read them.
+    [[nodiscard]] Features::IPromoController& Promo() const;
     [[nodiscard]] ::Varko::ConversionOffers::ConversionOfferController& ConversionOffers() const;
     /// The shop's catalogue as other features read it.
     [[nodiscard]] const Features::IShopCatalog* ShopCatalogOrNull() const;
@@ -517,7 +519,7 @@ private:
     std::unique_ptr<Services::FacebookFriends> facebookFriends;
     std::unique_ptr<Framework::ScreenTimeManager> screenTimeManager;
     std::unique_ptr<Locations::FieldGiftManager> fieldGiftManager;
-    /// The player's energy as the slot machine reads it; no promos until the promos exist.
+    /// The player's energy as the slot machine reads it, and the promos.
     std::unique_ptr<Features::IPlayerEnergy> banditPlayer;
     std::unique_ptr<Features::IPromoController> promo;
     std::unique_ptr<::Varko::Bandit::BanditManager> bandit;

@@ -27,7 +27,10 @@
 #include "engine/ui/Button.h"
 #include "shop/windows/ShopLotViewBase.h"
 #include "shop/windows/ShopPopup.h"
+#include "assets/bundles/BundleFile.h"
+#include "core/features/IPromoController.h"
 #include "tests/game/GameTestFixture.h"
+#include "tests/support/client/ItemDescriptors.h"
 
 namespace VarkoTest {
 namespace {
@@ -233,6 +236,34 @@ TEST_F(GameShopTest, TheOfferSchedulerShowsTheContractWindowThroughTheContext) {
         return Context().OfferController().ShowedCount(Varko::Offers::OfferWidget::ContractOfferBuy) == 1;
     })) << Dump();
     EXPECT_TRUE(Logged("[OfferController] [CollectWidgets] [ContractOfferBuy]"));
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U);
+}
+
+class GamePromoTest : public GameShopTest {
+protected:
+    GamePromoTest() {
+        externalBundles = {{"promo_extra_coins", Varko::Framework::Bundles::BundlePacker().Pack()}};
+        WriteBundles();
+    }
+};
+
+TEST_F(GamePromoTest, APromoOfTheServerBecomesActiveOnceItsStyleBundleLoads) {
+    StartGame();
+    ASSERT_TRUE(RunUntil([&] { return Started(); })) << Dump();
+    peer->Send(*Descriptors({TypeDescriptor(ItemType::promoExtraCoins, ItemClass::promoAction).Resource("style", "promo_extra_coins")}));
+    MsgItems::ItemList list;
+    auto* promo = list.add_changed();
+    promo->set_id(90);
+    promo->set_type(static_cast<std::int32_t>(ItemType::promoExtraCoins));
+    promo->set_num1(50);
+    auto* timeTo = promo->add_long_();
+    timeTo->set_id("timeTo");
+    timeTo->set_value(3'600'000);
+    peer->Send(list);
+    ASSERT_TRUE(RunUntil([&] { return Context().Promo().GetActivePromo("promo_extra_coins") != nullptr; })) << Dump();
+    EXPECT_EQ(Context().Promo().GetActivePromo("promo_extra_coins")->CustomValue(), 50);
+    EXPECT_TRUE(Context().Timers().Contains("Promo_90"));
+    EXPECT_FALSE(Logged("[ServerClient] Unexpected ItemClass \"promoAction\""));
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U);
 }
 
