@@ -148,6 +148,7 @@
 #include "shop/contracts/ContractOfferController.h"
 #include "shop/offers/ConversionOfferController.h"
 #include "shop/offers/OfferController.h"
+#include "shop/piggybank/PiggyBankActor.h"
 #include "shop/promo/PromoController.h"
 #include "game/OfferWindows.h"
 
@@ -716,7 +717,8 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
     row(73, "gameSpeedupController");
     parrot = std::make_unique<Parrot::ParrotController>(*client, popUpFactory.get(), [this] { return Started(); });  // C; A; N
     row(74, "parrot");
-    // 75 piggyBank: slot (shop).
+    piggyBank = std::make_unique<::Varko::PiggyBank::PiggyBankActor>(*client, *timers, *shop);  // A; N
+    row(75, "piggyBank");
     director = std::make_unique<GameDirector>(GameDirectorDeps{
         *counters, *actionQueue, *client, *bundleManager, *configManager, *localizationManager, *popUpFactory,
         *logonHandler, *navigationManager, *events, *loadingMonitor, *googleGamesManager, *audio, *vibration, *externalStorage,
@@ -1079,6 +1081,7 @@ Features::IOfferTrigger& GameContext::Offers() const { return Required(offers); 
 }
 Features::IOfferTrigger* GameContext::OffersOrNull() { return offers.get(); }
 Features::IPromoController& GameContext::Promo() const { return Required(promo); }
+::Varko::PiggyBank::PiggyBankActor& GameContext::PiggyBank() const { return Required(piggyBank); }
 Shop::ShopController& GameContext::Shop() const { return Required(shop); }
 ContractOffers::ContractOfferController& GameContext::ContractOffers() const { return Required(contractOffers); }
 CascadeOffers::CascadeOfferController& GameContext::CascadeOffers() const { return Required(cascadeOffers); }

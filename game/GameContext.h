@@ -185,6 +185,9 @@ class ContractOfferController;
 namespace Varko::Offers {
 class OfferController;
 }
+namespace Varko::PiggyBank {
+class PiggyBankActor;
+}
 namespace Varko::ConversionOffers {
 class ConversionOfferController;
 }
@@ -319,6 +322,7 @@ public:
     [[nodiscard]] ::Varko::Offers::OfferController& OfferController() const;
     /// The promos as other features read them.
     [[nodiscard]] Features::IPromoController& Promo() const;
+    [[nodiscard]] ::Varko::PiggyBank::PiggyBankActor& PiggyBank() const;
     [[nodiscard]] ::Varko::ConversionOffers::ConversionOfferController& ConversionOffers() const;
     /// The shop's catalogue as other features read it.
     [[nodiscard]] const Features::IShopCatalog* ShopCatalogOrNull() const;
@@ -559,6 +563,7 @@ private:
     std::unique_ptr<::Varko::Competition::CompetitionManager> competitionManager;
     std::unique_ptr<Core::GameSpeedupController> gameSpeedupController;
     std::unique_ptr<::Varko::Parrot::ParrotController> parrot;
+    std::unique_ptr<::Varko::PiggyBank::PiggyBankActor> piggyBank;
     std::unique_ptr<GameDirector> director;
 
     KVOL::Notifications::NotificationsHandler* notificationsHandler = nullptr;

@@ -1,0 +1,100 @@
+// The piggy bank's actor over the scripted link: when the bank is refreshed, its notifications.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/timers/Timers.h"
+#include "peers/items/StateFlags.h"
+#include "shop/piggybank/PiggyBankActor.h"
+#include "tests/shop/ShopViewsFixture.h"
+#include "tests/support/client/ItemDescriptors.h"
+
+namespace VarkoTest {
+namespace {
+
+using BrisenKovald::Enums::ItemClass;
+using BrisenKovald::Enums::NotificationType;
+using Varko::PiggyBank::PiggyBankActor;
+
+constexpr std::int32_t kBankId = 39;
+
+std::int32_t Packed(ItemType type, std::int32_t count) { return (static_cast<std::int32_t>(type) << 18) | count; }
+
+class PiggyBankActorTest : public ShopViewsTest {
+protected:
+    PiggyBankActorTest() {
+        script->Receive(Descriptors({TypeDescriptor(ItemType::piggyBank, ItemClass::piggyBank).Flag("claim", true, 1601)}), Now());
+        Frame();
+        piggy.EvUpdated.Subscribe([this] { ++updates; });
+        piggy.EvCollected.Subscribe([this](const auto& rewards) { collected.push_back(rewards.size()); });
+    }
+    void PutBank(std::initializer_list<std::int32_t> rewards, bool canCollect, std::int32_t state = 1600) {
+        auto list = NewList();
+        auto* record = list->add_changed();
+        record->set_id(kBankId);
+        record->set_type(static_cast<std::int32_t>(ItemType::piggyBank));
+        record->set_bit(canCollect);
+        record->set_state(state);
+        for (const std::int32_t reward : rewards) record->add_nums(reward);
+        auto* to = record->add_long_();
+        to->set_id("timeTo");
+        to->set_value(60'000);
+        script->Receive(list, Now());
+        Frame();
+    }
+    void Notify(NotificationType type, std::int32_t item, bool flag, std::initializer_list<std::int32_t> args = {}) {
+        auto list = NewList();
+        auto* notify = list->add_notifies();
+        notify->set_notification_type(static_cast<std::int32_t>(type));
+        notify->set_item(item);
+        notify->set_flag1(flag);
+        for (const std::int32_t arg : args) notify->add_args(arg);
+        script->Receive(list, Now());
+        Frame();
+    }
+
+    PiggyBankActor piggy{client, timers, shop};
+    int updates = 0;
+    std::vector<std::size_t> collected;
+};
+
+TEST_F(PiggyBankActorTest, TheBankIsRefreshedOnlyWhenAViewOrACollectAsks) {
+    PutBank({Packed(ItemType::coins, 5)}, false);
+    ASSERT_EQ(piggy.Bank().size(), 1U);
+    EXPECT_TRUE(timers.Contains("PiggyBank_39"));
+    EXPECT_FALSE(piggy.CanCollect());
+    Notify(NotificationType::PiggyBankAdd, Packed(ItemType::energy, 2), true);
+    ASSERT_TRUE(piggy.LastReward().has_value());
+    EXPECT_TRUE(piggy.LastReward()->Success);
+    const int before = updates;
+    PutBank({Packed(ItemType::coins, 5), Packed(ItemType::energy, 2)}, true, 1601);
+    EXPECT_GT(updates, before);
+    EXPECT_EQ(piggy.Bank().size(), 1U);  // the old amounts until the view's add animation
+    EXPECT_FALSE(piggy.BankIsFull());
+    const auto taken = piggy.DequeueLastReward();
+    ASSERT_TRUE(taken.has_value());
+    EXPECT_EQ(taken->Reward.ItemType(), ItemType::energy);
+    EXPECT_FALSE(piggy.LastReward().has_value());
+    EXPECT_EQ(piggy.Bank().size(), 2U);
+    EXPECT_TRUE(piggy.BankIsFull());
+    EXPECT_TRUE(piggy.CanCollect());
+}
+
+TEST_F(PiggyBankActorTest, ACollectRaisesItsRewardsEvenWhenThereAreNone) {
+    PutBank({Packed(ItemType::coins, 5)}, true);
+    piggy.Collect();
+    const auto actions = SentActions();
+    ASSERT_FALSE(actions.empty());
+    EXPECT_EQ(actions.back().first, static_cast<std::int32_t>(BrisenKovald::Enums::ActionChoice::Collect));
+    Notify(NotificationType::PiggyBankCollect, 0, false, {});
+    EXPECT_TRUE(Logged("PiggyBankActor Collected 0 rewards"));
+    Notify(NotificationType::PiggyBankCollect, 0, false, {Packed(ItemType::coins, 5), Packed(ItemType::diamonds, 1)});
+    EXPECT_EQ(collected, (std::vector<std::size_t>{0, 2}));
+    RemoveItem(kBankId);
+    EXPECT_FALSE(piggy.CanCollect());
+    EXPECT_FALSE(timers.Contains("PiggyBank_39"));
+}
+
+}  // namespace
+}  // namespace VarkoTest
