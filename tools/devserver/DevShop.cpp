@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "core/items.pb.h"
@@ -78,6 +79,22 @@ void DevShop::Describe(com::brisenkovald::core::protocol::MsgItemsDesc::ClientIt
     auto* group = contract->add_customs();
     group->set_id("group");
     group->set_str(ContractGroup);
+    for (const auto& [type, style] : {std::pair{ItemType::promoLocationBoost, PromoStyles[0]},
+                                      std::pair{ItemType::promoExtraCoins, PromoStyles[1]}}) {
+        auto* promo = list.add_descs();
+        promo->set_type(static_cast<std::int32_t>(type));
+        promo->set_item_class(static_cast<std::int32_t>(ItemClass::promoAction));
+        auto* field = promo->add_choosers();
+        field->set_id("style");
+        auto* chooser = field->add_ch_resource();
+        chooser->set_state(0);
+        chooser->add_predicates()->set_operation(static_cast<std::int32_t>(BrisenKovald::Enums::ChooserOp::Absolute));
+        chooser->add_entries()->add_value(style);
+    }
+    auto* piggy = list.add_descs();
+    piggy->set_type(static_cast<std::int32_t>(ItemType::piggyBank));
+    piggy->set_item_class(static_cast<std::int32_t>(ItemClass::piggyBank));
+    BrisenKovald::Peers::StateFlags::Describe(*piggy);
 }
 
 void DevShop::AddContract(MsgItems::ItemList& list) const {
@@ -111,6 +128,23 @@ void DevShop::AddItems(MsgItems::ItemList& list, std::int64_t nowMs) const {
     duration->set_id("duration");
     duration->set_value(3'600'000);
     AddContract(list);
+    // The location boost ends in two hours, the extra coins in one.
+    for (const auto& [id, type, value, hours] : {std::tuple{LocationBoostPromoId, ItemType::promoLocationBoost, 50, 2},
+                                                 std::tuple{ExtraCoinsPromoId, ItemType::promoExtraCoins, 100, 1}}) {
+        MsgItems::Item& promo = *list.add_changed();
+        promo.set_id(id);
+        promo.set_type(static_cast<std::int32_t>(type));
+        promo.set_num1(value);
+        auto* promoEnd = promo.add_long_();
+        promoEnd->set_id("timeTo");
+        promoEnd->set_value(nowMs + hours * 3'600'000);
+    }
+    MsgItems::Item& piggy = *list.add_changed();
+    piggy.set_id(PiggyBankId);
+    piggy.set_type(static_cast<std::int32_t>(ItemType::piggyBank));
+    piggy.set_state(BrisenKovald::Peers::StateFlags{.claim = true}.State());
+    piggy.add_nums(Packed(ItemType::coins, 50));
+    piggy.add_nums(Packed(ItemType::diamonds, 3));
 }
 
 MsgShop::Shop DevShop::Catalog() const {

@@ -32,6 +32,12 @@ public:
     static constexpr std::int32_t ContractItemId = 22;
     static constexpr const char* ContractName = "energy_contract";
     static constexpr const char* ContractGroup = "contract";
+    /// Two promos (their style bundles ship with the dev server) and the piggy bank.
+    static constexpr std::int32_t LocationBoostPromoId = 23;
+    static constexpr std::int32_t ExtraCoinsPromoId = 24;
+    static constexpr std::int32_t PiggyBankId = 25;
+    /// The promos' styles, which are also their bundles' names.
+    static constexpr const char* PromoStyles[] = {"promo_location_boost", "promo_extra_coins"};
 
     void Describe(com::brisenkovald::core::protocol::MsgItemsDesc::ClientItemDescriptorList& list) const;
     /// The shop item (price-factor percents per group type) and the timer item, its cooldown

@@ -24,6 +24,7 @@
 #include "popups/templates/PopUpTemplates.h"
 #include "hud/navigation/templates/NavigationTemplates.h"
 #include "locations/field/templates/FieldTemplates.h"
+#include "tools/devserver/DevShop.h"
 #include "shop/cascade/CascadeOfferConfig.h"
 #include "shop/cascade/CascadeTemplates.h"
 #include "shop/contracts/ContractOfferConfig.h"
@@ -280,6 +281,11 @@ StartupBundleSet WriteStartupBundles(const fs::path& dataDir) {
     const std::string competitionStyle = Competition::CompetitionStyle(Competition::CompetitionKind::Challenge);
     locationBundles.emplace_back(competitionStyle, CompetitionBundle(competitionStyle));
     bundles.push_back({locationBundles.back().first, Hash128::Compute(locationBundles.back().second).ToString(), {}});
+    // The promos' style bundles: no art of their own yet, so a promo becomes active.
+    for (const char* style : DevShop::PromoStyles) {
+        locationBundles.emplace_back(style, BundlePacker().Pack());
+        bundles.push_back({locationBundles.back().first, Hash128::Compute(locationBundles.back().second).ToString(), {}});
+    }
     BundlePacker manifest;
     manifest.AddDataAsset("AssetBundleManifest.json", BundlePacker::ManifestJson(bundles));
     const std::string manifestBundle = manifest.Pack();

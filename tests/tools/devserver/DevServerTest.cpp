@@ -291,11 +291,12 @@ TEST_F(DevServerTest, GameServerLogsInByTokenAndSendsTheInitialItems) {
         EXPECT_EQ(coins->Type(), Enums::ItemType::coins);
         EXPECT_EQ(coins->Num3(), 2500);
         // Resources, level, three tools, the link reward, three hints, a coin bonus, the VIP, a
-        // jackpot, the shop item, one shop timer and a contract; then the field controller, three locations,
+        // jackpot, the shop item, one shop timer, a contract, two promos and the piggy bank; then the
+        // field controller, three locations,
         // six buildings and two shields; the slot machine; the daily quest with three tasks and the
         // daily bonus; two reward boxes, the prize wheel and the cards wheel; the personal event
         // and its time bonus, the league tournament, the mini-tournament and the team competition.
-        EXPECT_EQ(client.server.ItemCount(), 18u + 12u + 1u + 5u + 4u + 5u);
+        EXPECT_EQ(client.server.ItemCount(), 21u + 12u + 1u + 5u + 4u + 5u);
         const Server::Item* vip = client.server.FindItemOrNull(15);
         ASSERT_NE(vip, nullptr);
         EXPECT_EQ(vip->Clazz(), Enums::ItemClass::premium);
