@@ -25,6 +25,8 @@ struct InputState {
     std::vector<Touch> touches;
     Vector2 mousePosition{};
     bool mouseButtons[3] = {false, false, false};
+    /// A key, a mouse button or a touch went down this frame.
+    bool anyDownThisFrame = false;
     bool simulateMouseWithTouches = true;
 };
 
@@ -40,6 +42,8 @@ bool Input::GetKey(KeyCode key) { return GetInput().held.contains(static_cast<in
 bool Input::GetKey(std::initializer_list<KeyCode> keys) {
     return std::any_of(keys.begin(), keys.end(), [](KeyCode k) { return GetKey(k); });
 }
+
+bool Input::AnyKeyDown() { return GetInput().anyDownThisFrame; }
 
 bool Input::GetKeyDown(KeyCode key) { return GetInput().pressedThisFrame.contains(static_cast<int>(key)); }
 bool Input::GetKeyUp(KeyCode key) { return GetInput().releasedThisFrame.contains(static_cast<int>(key)); }
@@ -100,6 +104,7 @@ void Input::BeginFrame() {
     }
     state.pressedThisFrame.clear();
     state.releasedThisFrame.clear();
+    state.anyDownThisFrame = false;
     // Touches that ended last frame are gone; the others stand still unless an event moves them.
     std::erase_if(state.touches, [](const Touch& t) {
         return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
@@ -110,7 +115,10 @@ void Input::BeginFrame() {
             case QueuedEvent::Kind::Key: {
                 const int code = static_cast<int>(event.key);
                 if (event.down) {
-                    if (state.held.insert(code).second) state.pressedThisFrame.insert(code);
+                    if (state.held.insert(code).second) {
+                        state.pressedThisFrame.insert(code);
+                        state.anyDownThisFrame = true;
+                    }
                 } else if (state.held.erase(code) > 0) {
                     state.releasedThisFrame.insert(code);
                 }
@@ -119,6 +127,7 @@ void Input::BeginFrame() {
             case QueuedEvent::Kind::Touch: {
                 auto it = std::find_if(state.touches.begin(), state.touches.end(),
                                        [&](const Touch& t) { return t.fingerId == event.touch.fingerId; });
+                if (event.touch.phase == TouchPhase::Began) state.anyDownThisFrame = true;
                 if (it == state.touches.end()) {
                     state.touches.push_back(event.touch);
                 } else {
@@ -128,7 +137,10 @@ void Input::BeginFrame() {
             }
             case QueuedEvent::Kind::Mouse:
                 state.mousePosition = event.position;
-                if (event.button >= 0 && event.button <= 2) state.mouseButtons[event.button] = event.down;
+                if (event.button >= 0 && event.button <= 2) {
+                    if (event.down && !state.mouseButtons[event.button]) state.anyDownThisFrame = true;
+                    state.mouseButtons[event.button] = event.down;
+                }
                 break;
         }
     }
@@ -143,6 +155,7 @@ void Input::Reset() {
     state.held.clear();
     state.pressedThisFrame.clear();
     state.releasedThisFrame.clear();
+    state.anyDownThisFrame = false;
     state.touches.clear();
     state.mousePosition = {};
     for (bool& b : state.mouseButtons) b = false;

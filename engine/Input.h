@@ -44,6 +44,8 @@ public:
     /// Went down / up at this frame.
     [[nodiscard]] static bool GetKeyDown(KeyCode key);
     [[nodiscard]] static bool GetKeyUp(KeyCode key);
+    /// A key, a mouse button or a touch went down at this frame.
+    [[nodiscard]] static bool AnyKeyDown();
 
     /// The touches of this frame (ended ones last one frame).
     [[nodiscard]] static const std::vector<Touch>& Touches();

@@ -86,6 +86,8 @@ public:
     [[nodiscard]] const CompetitionClientConfig& ClientConfig() const { return clientConfig; }
     [[nodiscard]] const CompetitionConfig* ConfigOrNull() const { return configOrNull.get(); }
     [[nodiscard]] std::int64_t MyUserId() const { return myUserId ? myUserId() : 0; }
+    /// The queue the race widget defers its place changes to.
+    [[nodiscard]] Core::ActionQueue& Actions() const { return actions; }
 
     // Operations
     /// Forgets the items, timers, scores, configurations and the top list; keeps the bundle

@@ -3,12 +3,17 @@
 #include "assets/text/TextFormatEntity.h"
 #include "challenges/competition/view/CompetitionPlayerWidget.h"
 #include "challenges/competition/view/CompetitionTopScreen.h"
+#include "challenges/competition/view/CompetitionWidget.h"
 #include "challenges/competition/view/CompetitionWindows.h"
 #include "core/lists/ScrollListTemplate.h"
 #include "core/lists/ScrollableWidgetListBehaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/animation/Animator.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "popups/templates/ClickBinding.h"
@@ -52,8 +57,42 @@ void Button(Engine::GameObject& root, const char* name) {
     });
 }
 
+/// One team's bar: badge, counter, fill and spiral under a moving content part.
+void BuildBar(Engine::GameObject& object) {
+    object.AddComponent<Engine::RectTransform>()->SetSizeDelta({600, 80});
+    auto* bar = object.AddComponent<CompetitionBar>();
+    Engine::GameObject& content = Child(object, "Content");
+    bar->content = &content;
+    bar->canvas = content.AddComponent<Engine::Canvas>();
+    bar->badge = Child(content, "Badge").AddComponent<Engine::Image>();
+    bar->barImage = Child(content, "Bar").AddComponent<Engine::Image>();
+    bar->barBack = Child(content, "BarBack").AddComponent<Engine::Image>();
+    Engine::GameObject& fill = Child(content, "Fill");
+    auto* slider = fill.AddComponent<CompetitionSlider>();
+    slider->slider = fill.AddComponent<Engine::Slider>();
+    bar->slider = slider;
+    bar->counter = Text(content, "Score");
+    bar->spiralAnimator = Child(content, "Spiral").AddComponent<Engine::Animator>();
+    bar->winingFx = &Child(content, "Leader");
+}
+
+/// The race: a vertical stack of bars from a hidden template bar.
+CompetitionWidget& BuildWidget(Engine::GameObject& object, bool showHistory) {
+    if (object.GetComponent<Engine::RectTransform>() == nullptr) object.AddComponent<Engine::RectTransform>();
+    auto* widget = object.AddComponent<CompetitionWidget>();
+    Engine::GameObject& container = Child(object, "Bars");
+    container.AddComponent<Engine::VerticalLayoutGroup>()->SetSpacing(6);
+    Engine::GameObject& bar = Child(container, "Bar");
+    BuildBar(bar);
+    widget->barTemplate = bar.GetComponent<CompetitionBar>();
+    widget->barsContainer = &container;
+    widget->showHistory = showHistory;
+    return *widget;
+}
+
 void BuildOffer(Engine::GameObject& root) {
     auto& offer = Window<CompetitionOffer>(root, "Team competition");
+    offer.widget = &BuildWidget(Child(root, "Race"), true);
     offer.text = Text(root, "Text");
     offer.startTextId = "competition.offer.start";
     offer.winingTextId = "competition.offer.wining";
@@ -96,6 +135,7 @@ void CompetitionTemplates::RegisterAll() {
     Engine::Templates::Register(WinPopUp, [](Engine::GameObject& root) { BuildResult(root, "Your team won"); });
     Engine::Templates::Register(LosePopUp, [](Engine::GameObject& root) { BuildResult(root, "The race is over"); });
     Engine::Templates::Register(TopScreen, &BuildTopScreen);
+    Engine::Templates::Register(Race, [](Engine::GameObject& root) { BuildWidget(root, false); });
     Engine::Templates::Register(TeamGoUp, [](Engine::GameObject& root) { BuildNotice(root, "Your team moved up"); });
     Engine::Templates::Register(TeamGoDown, [](Engine::GameObject& root) { BuildNotice(root, "Your team moved down"); });
 }

@@ -13,6 +13,8 @@ struct CompetitionTemplates final {
     static constexpr const char* TopScreen = "Varko/Competition/TopScreen";
     static constexpr const char* TeamGoUp = "Varko/Competition/TeamGoUp";
     static constexpr const char* TeamGoDown = "Varko/Competition/TeamGoDown";
+    /// The live race the HUD and the challenge screens place.
+    static constexpr const char* Race = "Varko/Competition/Race";
 
     static void RegisterAll();
 };

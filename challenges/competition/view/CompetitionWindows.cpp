@@ -9,6 +9,7 @@
 #include "challenges/competition/CompetitionAspect.h"
 #include "challenges/competition/CompetitionConfig.h"
 #include "challenges/competition/CompetitionManager.h"
+#include "challenges/competition/view/CompetitionWidget.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
@@ -35,6 +36,7 @@ Inventory::ItemOrBonusPack PackOf(const std::vector<BrisenKovald::Server::ItemOr
 
 void CompetitionOffer::OnCloned(const Engine::CloneMap& map) {
     WindowBaseView::OnCloned(map);
+    widget = map.Map(widget);
     text = map.Map(text);
     itemOrBonusPackView = map.Map(itemOrBonusPackView);
 }
@@ -52,6 +54,15 @@ void CompetitionOffer::Show() {
         pack->SetPack(PackOf(manager->RewardsOrNull()));
         pack->UpdateState();
     }
+}
+
+void CompetitionOffer::OnShowed() {
+    WindowBaseView::OnShowed();
+    ShowHistory();
+}
+
+void CompetitionOffer::ShowHistory() {
+    if (auto* race = widget.Get()) race->ShowHistory();
 }
 
 void CompetitionOffer::OnClick() {

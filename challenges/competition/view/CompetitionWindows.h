@@ -31,8 +31,10 @@ enum class CompetitionKind : std::int32_t;
 
 namespace Varko::Competition::View {
 
-/// The offer: a text for how the race stands, the competition's rewards and a button into the
-/// active challenge.
+class CompetitionWidget;
+
+/// The offer: a text for how the race stands, the competition's rewards, the race (which can
+/// replay its history) and a button into the active challenge.
 class CompetitionOffer final : public Core::WindowBaseView {
 public:
     ENGINE_CLONEABLE(CompetitionOffer)
@@ -40,9 +42,13 @@ public:
     CompetitionOffer(const CompetitionOffer&) = default;
 
     void Show() override;
+    /// Started when the show animation ends: the race replays its history.
+    void ShowHistory();
+    void OnShowed() override;
     void OnClick();
     void OnCloned(const Engine::CloneMap& map) override;
 
+    Engine::Ref<CompetitionWidget> widget;
     Engine::Ref<Framework::TextFormatEntity> text;
     std::string startTextId;
     std::string winingTextId;

@@ -26,6 +26,7 @@
 #include "engine/routines/RoutineHost.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/tween/Tween.h"
 #include "game/competition_shared.pb.h"
 #include "tests/challenges/ChallengeItemsFixture.h"
 
@@ -85,6 +86,7 @@ protected:
         bundles->LoadManifest([](const auto&) {});
         bundles->LoadBaseBundle([](const auto&) {});
         // The first frame loads the empty scene; objects made before it would go with it.
+        Engine::TweenManager::Default().AttachToPlayer(*player);
         Frames(1);
         host = Engine::GameObject::Create("Host")->AddComponent<RoutineHostObject>();
         competition = std::make_unique<CompetitionManager>(
@@ -94,10 +96,13 @@ protected:
     }
 
     ~CompetitionTest() override {
+        // The views go before the managers they follow, as in the game.
+        Engine::TweenManager::Default().KillAll();
+        Engine::TweenManager::Default().DetachFromPlayer();
+        player.reset();
         viewContext.competition = nullptr;
         competition.reset();
         bundles.reset();
-        player.reset();
         Engine::SceneManager::ClearScenes();
         Engine::Templates::Clear();
         std::filesystem::remove_all(root);

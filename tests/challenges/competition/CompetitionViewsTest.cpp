@@ -10,6 +10,9 @@
 #include "challenges/competition/view/CompetitionPlayerWidget.h"
 #include "challenges/competition/view/CompetitionTemplates.h"
 #include "challenges/competition/view/CompetitionTopScreen.h"
+#include "challenges/competition/view/CompetitionWidget.h"
+#include "core/counters/CounterID.h"
+#include "engine/ui/TextLabel.h"
 #include "challenges/competition/view/CompetitionWindows.h"
 #include "core/lists/ScrollableWidgetListBehaviour.h"
 #include "engine/ui/Image.h"
@@ -111,5 +114,97 @@ TEST_F(CompetitionViewsTest, TheTopScreenGoesBackWhenTheCompetitionStops) {
     EXPECT_EQ(CompetitionTopScreen::GetVisibleUserIds(std::vector<Varko::Features::CompetitionPlayerInfo>(12)).size(), 10u);
 }
 
+// The race widget ---------------------------------------------------------------------------------
+
+class CompetitionRaceTest : public CompetitionViewsTest {
+protected:
+    using CompetitionWidget = Varko::Competition::View::CompetitionWidget;
+
+    /// An active race of two teams; the player in team 1.
+    CompetitionWidget& StartRace(const std::vector<std::int64_t>& teams, const std::vector<std::int64_t>& history = {}) {
+        StartCompetition();
+        ActivateChallenge();
+        SendHistory(history);
+        SendCompetition(teams, 0, 1);
+        return Make<CompetitionWidget>(CompetitionTemplates::Race);
+    }
+
+    static std::vector<std::int32_t> Order(const CompetitionWidget& widget) {
+        std::vector<std::int32_t> ids;
+        for (auto* bar : widget.Bars()) ids.push_back(bar->Model().teamId);
+        return ids;
+    }
+
+    /// Notices of the player's team moving up now on screen.
+    static int GoUpNotices() {
+        int count = 0;
+        for (Engine::GameObject* root : Engine::SceneManager::RootObjects()) {
+            const Engine::GameObject* message = root->Find("Message");
+            const auto* label = message != nullptr ? message->GetComponent<Engine::TextLabel>() : nullptr;
+            if (label != nullptr && label->Text() == "Your team moved up") ++count;
+        }
+        return count;
+    }
+};
+
+TEST_F(CompetitionRaceTest, APlaceChangeWaitsForAQuietScreenThenGlidesAndTurnsCompact) {
+    auto& race = StartRace({30, 20});
+    EXPECT_EQ(Order(race), (std::vector<std::int32_t>{0, 1}));
+    counters.SetValue(Varko::Core::CounterID::NumActivePopUps, 1);
+    SendCompetition({30, 40}, 0, 1);
+    queue.Bump();
+    EXPECT_EQ(Order(race), (std::vector<std::int32_t>{0, 1})) << "nothing moves under an open pop-up";
+    EXPECT_FALSE(race.Animating());
+
+    counters.SetValue(Varko::Core::CounterID::NumActivePopUps, 0);
+    queue.Bump();
+    EXPECT_TRUE(race.Animating());
+    EXPECT_FALSE(race.IsCompact()) << "expanded while the bars change places";
+    Frames(1);  // the sequence reaches its first step
+    EXPECT_EQ(Order(race), (std::vector<std::int32_t>{1, 0}));
+    EXPECT_EQ(GoUpNotices(), 1) << "the player's team went up";
+    Frames(9);  // the rest of the glide (1 s)
+    EXPECT_TRUE(race.Animating());
+    Frames(21);  // expanded for 2 s more
+    EXPECT_FALSE(race.Animating());
+    EXPECT_TRUE(race.IsCompact());
+    EXPECT_EQ(GoUpNotices(), 1) << "once";
+}
+
+TEST_F(CompetitionRaceTest, AScoreChangeInTheSameOrderCountsAndANewTeamRebuildsTheBars) {
+    auto& race = StartRace({30, 20});
+    SendCompetition({50, 20}, 0, 1);
+    auto bars = race.Bars();
+    ASSERT_EQ(bars.size(), 2u);
+    EXPECT_TRUE(bars[0]->IsAnimating());
+    EXPECT_FALSE(race.Animating()) << "no place change";
+    Frames(3);  // 0.3 s: the count took a quarter of a second
+    EXPECT_FALSE(bars[0]->IsAnimating());
+    EXPECT_EQ(bars[0]->NewCount(), 50);
+
+    SendCompetition({50, 20, 60}, 0, 1);
+    EXPECT_EQ(Order(race), (std::vector<std::int32_t>{2, 0, 1}));
+    EXPECT_FALSE(race.Animating());
+    for (auto* bar : race.Bars()) EXPECT_FALSE(bar->IsAnimating()) << "rebuilt, not animated";
+}
+
+TEST_F(CompetitionRaceTest, TheOffersRaceReplaysEachDistinctSnapshotThenShowsThePresent) {
+    StartCompetition();
+    ActivateChallenge();
+    SendHistory({10, 5, 10, 5, 10, 20, 30, 25});
+    SendCompetition({40, 30}, 0, 1);
+    auto& offer = Make<CompetitionOffer>(CompetitionTemplates::OfferPopUp);
+    auto& race = *offer.widget.Get();
+    EXPECT_TRUE(race.HistoryAnimationInProgress());
+    EXPECT_EQ(Order(race), (std::vector<std::int32_t>{0, 1})) << "the first snapshot";
+    offer.ShowHistory();
+    EXPECT_TRUE(race.Animating());
+    Frames(60);
+    EXPECT_FALSE(race.Animating());
+    EXPECT_FALSE(race.HistoryAnimationInProgress());
+    EXPECT_EQ(Order(race), (std::vector<std::int32_t>{0, 1}));
+    EXPECT_EQ(race.Bars()[0]->NewCount(), 40) << "the present after the replay";
+    EXPECT_EQ(GoUpNotices(), 0) << "a replay tells no notice";
+}
 }  // namespace
 }  // namespace VarkoTest
