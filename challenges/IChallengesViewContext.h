@@ -11,7 +11,9 @@ namespace Varko::MiniTournament {
 class MiniTournamentController;
 }
 namespace Varko::Features {
+class IBonusHolder;
 class IPersonalEvents;
+class IPromoController;
 }
 namespace Varko::Framework::Users {
 class UserInfoManager;
@@ -34,6 +36,9 @@ public:
     [[nodiscard]] virtual Framework::Users::UserInfoManager* UserInfoManagerOrNull() = 0;
     [[nodiscard]] virtual Core::PopUpFactory* ChallengesPopUpFactoryOrNull() = 0;
     [[nodiscard]] virtual Competition::CompetitionManager* CompetitionManagerOrNull() = 0;
+    /// The running timed bonuses (the score factor boosts the tournament points).
+    [[nodiscard]] virtual Features::IBonusHolder* ScoreBonusesOrNull() = 0;
+    [[nodiscard]] virtual Features::IPromoController* PromosOrNull() = 0;
     /// Leaves the top full-screen content (nothing while the navigation is busy).
     virtual void NavigateBack() = 0;
 };

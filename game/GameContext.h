@@ -432,6 +432,8 @@ public:
     [[nodiscard]] Framework::Users::UserInfoManager* UserInfoManagerOrNull() override { return userInfoManager.get(); }
     [[nodiscard]] Core::PopUpFactory* ChallengesPopUpFactoryOrNull() override { return popUpFactory.get(); }
     [[nodiscard]] Competition::CompetitionManager* CompetitionManagerOrNull() override { return competitionManager.get(); }
+    [[nodiscard]] Features::IBonusHolder* ScoreBonusesOrNull() override { return shopBonusHolder.get(); }
+    [[nodiscard]] Features::IPromoController* PromosOrNull() override { return promo.get(); }
     void NavigateBack() override;
     // What the HUD's bars and level panel reach (the player data and the shop windows are above).
     [[nodiscard]] Features::IPremiumMode* PremiumStateOrNull() override { return hudPremium.get(); }

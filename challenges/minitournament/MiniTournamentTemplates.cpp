@@ -18,10 +18,7 @@ namespace {
 template <typename T>
 void Window(Engine::GameObject& root, const char* title) {
     Core::PopUpTemplates::Root(root);
-    auto* window = root.AddComponent<T>();
-    window->showAudioId = "PopupShow";
-    window->hideAudioId = "PopupHide";
-    Core::PopUpTemplates::Label(root, "Title", title);
+    Core::PopUpTemplates::Dress(*root.AddComponent<T>(), title);
 }
 
 void TokenFx(Engine::GameObject& root) { (void)root; }

@@ -17,6 +17,7 @@
 #include "challenges/minitournament/MiniTournamentTemplates.h"
 #include "challenges/competition/view/CompetitionTemplates.h"
 #include "minigames/varkowheel/templates/VarkoWheelTemplates.h"
+#include "challenges/tournament/TournamentTemplates.h"
 
 namespace Varko::Core {
 
@@ -32,6 +33,10 @@ void StartupTemplates::RegisterAll() {
     Locations::FieldTemplates::RegisterAll();
     MiniTournament::MiniTournamentTemplates::RegisterAll();
     Competition::View::CompetitionTemplates::RegisterAll();
+    // The field's score effects show the tournament points.
+    for (const char* path : {Locations::FieldTemplates::SCORES_FX, Locations::FieldTemplates::SCORES_DECOR_FX}) {
+        if (Engine::GameObject* effect = Engine::Templates::Find(path)) Tournament::TournamentTemplates::AddScoresEffect(*effect);
+    }
     // The map's HUD holds the daily quest's icon until the HUD's own template exists.
     if (Engine::GameObject* map = Engine::Templates::Find(Navigation::NavigationManager::GLOBAL_MAP_TEMPLATE)) {
         DailyQuest::View::DailyQuestTemplates::BuildIcon(*map);

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "assets/config/GameConfig.h"
+#include "challenges/tournament/TournamentTemplates.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "locations/model/LocationPopUps.h"
@@ -68,6 +69,12 @@ const std::vector<Entry>& HigherConfigEntries() {
         {VarkoBox::VarkoBoxInfoPopup::CONFIG_FIELD, &VarkoBox::VarkoBoxInfoPopup::BuildTemplate},
         {Bonuses::BonusInfoPopup::CONFIG_FIELD, &BonusInfoTemplate},
         {Bonuses::BonusInfoPopup::CONFIG_FIELD_EX, &BonusInfoTemplate},
+        {"TournamentScreen", &Tournament::TournamentTemplates::BuildScreen},
+        {"TournamentNotification", &Tournament::TournamentTemplates::BuildNotification},
+        {"TournamentResultPopup", &Tournament::TournamentTemplates::BuildResultPopup},
+        {"TournamentLockedPopup", &Tournament::TournamentTemplates::BuildLockedPopup},
+        {"NextTournamentPopup", &Tournament::TournamentTemplates::BuildNextTournamentPopup},
+        {"TournamentRulesPopup", &Tournament::TournamentTemplates::BuildRulesPopup},
     };
     return entries;
 }

@@ -8,6 +8,7 @@
 #include "popups/factory/PopUpFactory.h"
 #include "popups/templates/ClickBinding.h"
 #include "popups/windows/PopUp.h"
+#include "popups/windows/WindowBaseView.h"
 #include "popups/windows/YesNoDialog.h"
 #include "core/views/widgets/OpenURLButton.h"
 #include "engine/animation/Animator.h"
@@ -194,6 +195,18 @@ Engine::TextLabel& PopUpTemplates::Label(GameObject& parent, const char* name, s
     auto* label = object->AddComponent<Engine::TextLabel>();
     label->SetText(std::move(text));
     return *label;
+}
+
+Framework::TextFormatEntity& PopUpTemplates::ComposedLabel(GameObject& parent, const char* name, const char* format) {
+    auto* entity = Label(parent, name, "").GetGameObject().AddComponent<Framework::TextFormatEntity>();
+    entity->SetFormat(format);
+    return *entity;
+}
+
+void PopUpTemplates::Dress(WindowBaseView& window, const char* title) {
+    window.showAudioId = "PopupShow";
+    window.hideAudioId = "PopupHide";
+    Label(window.GetGameObject(), "Title", title);
 }
 
 const std::vector<std::string_view>& PopUpTemplates::BundlePaths() {

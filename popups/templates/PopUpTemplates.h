@@ -14,9 +14,14 @@ class GameObject;
 class TextLabel;
 }
 
+namespace Varko::Framework {
+class TextFormatEntity;
+}
+
 namespace Varko::Core {
 
 class GameConfig;
+class WindowBaseView;
 
 /// Builders of the pop-up templates. Each template is an object tree with the components and
 /// named children its view uses: a `PopUp` root with a canvas, an animator running
@@ -50,6 +55,10 @@ struct PopUpTemplates final {
     static void Root(Engine::GameObject& root);
     /// A child named `name` with a text label showing `text`.
     static Engine::TextLabel& Label(Engine::GameObject& parent, const char* name, std::string text);
+    /// A label whose text is composed from `format` and its placeholders.
+    static Framework::TextFormatEntity& ComposedLabel(Engine::GameObject& parent, const char* name, const char* format);
+    /// The usual show and hide sounds of a window and a "Title" label under its root.
+    static void Dress(WindowBaseView& window, const char* title);
 
     /// The window animator: bool "showed"; "Hidden" → "Show" (its end calls `OnShowed`) →
     /// "Shown" while showed, then "Hide" (its end calls `OnHided`) → "Closed". Layer 0 also has

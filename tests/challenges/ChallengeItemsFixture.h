@@ -8,12 +8,12 @@
 #include "assets/config/GameConfig.h"
 #include "core/actions/ActionQueue.h"
 #include "core/counters/Counters.h"
-#include "challenges/IChallengesViewContext.h"
 #include "core/timers/Timers.h"
 #include "core/views/framework/GameBehaviour.h"
 #include "core/views/framework/IViewContext.h"
 #include "popups/context/GameLinks.h"
 #include "popups/factory/PopUpFactory.h"
+#include "tests/challenges/ChallengesViewContext.h"
 #include "tests/minigames/ItemsFixture.h"
 
 namespace VarkoTest {
@@ -25,31 +25,6 @@ public:
                                                                      const Varko::Framework::Bundles::AssetType&) override {
         return nullptr;
     }
-};
-
-/// What the challenges' scene components reach, over the fixture's managers.
-class ChallengesViewContext final : public Varko::Framework::IViewContext, public Varko::Challenges::IChallengesViewContext {
-public:
-    Varko::Focus::FocusManager* FocusManagerOrNull() override { return nullptr; }
-    Varko::Core::Counters* CountersOrNull() override { return counters; }
-    Varko::Framework::IChannel* ChannelOrNull(Varko::Framework::ChannelId) override { return nullptr; }
-    Varko::Framework::IPriceCatalog* PriceCatalogOrNull() override { return nullptr; }
-    Varko::Tournament::TournamentController* TournamentOrNull() override { return tournament; }
-    Varko::MiniTournament::MiniTournamentController* MiniTournamentOrNull() override { return miniTournament; }
-    Varko::Features::IPersonalEvents* PersonalEventsOrNull() override { return personalEvents; }
-    Varko::Framework::Users::UserInfoManager* UserInfoManagerOrNull() override { return users; }
-    Varko::Core::PopUpFactory* ChallengesPopUpFactoryOrNull() override { return factory; }
-    Varko::Competition::CompetitionManager* CompetitionManagerOrNull() override { return competition; }
-    void NavigateBack() override { ++navigatedBack; }
-
-    Varko::Core::Counters* counters = nullptr;
-    Varko::Tournament::TournamentController* tournament = nullptr;
-    Varko::MiniTournament::MiniTournamentController* miniTournament = nullptr;
-    Varko::Features::IPersonalEvents* personalEvents = nullptr;
-    Varko::Framework::Users::UserInfoManager* users = nullptr;
-    Varko::Core::PopUpFactory* factory = nullptr;
-    Varko::Competition::CompetitionManager* competition = nullptr;
-    int navigatedBack = 0;
 };
 
 class ChallengeItemsTest : public MinigameItemsTest {
