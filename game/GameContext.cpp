@@ -31,6 +31,8 @@
 #include "challenges/personalevents/PersonalEventsManager.h"
 #include "challenges/tournament/TournamentController.h"
 #include "minigames/cardswheel/CardsWheelActor.h"
+#include "minigames/collecting/CollectingController.h"
+#include "core/features/ICollectingNavigation.h"
 #include "minigames/parrot/ParrotController.h"
 #include "minigames/varkobox/VarkoBoxController.h"
 #include "minigames/varkowheel/VarkoWheelController.h"
@@ -309,6 +311,16 @@ public:
 };
 
 /// The player's hints as the prize wheel reads and ends them.
+/// The navigation to the collect minigame's screen, for its controller.
+class CollectingNavigation final : public Features::ICollectingNavigation {
+public:
+    explicit CollectingNavigation(Navigation::NavigationManager& navigation) : navigation(navigation) {}
+    Engine::RoutineHandle NavigateToCollecting(bool resumption) override { return navigation.NavigateToCollecting(resumption); }
+
+private:
+    Navigation::NavigationManager& navigation;
+};
+
 class PlayerHints final : public Features::IHints {
 public:
     explicit PlayerHints(Tutorial::HintManager& hints) : hints(hints) {}
@@ -622,7 +634,11 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
     row(35, "personalEvents");
     fieldGiftManager = std::make_unique<Locations::FieldGiftManager>(*client, *fieldItemManager, *locationManager);  // E
     row(36, "fieldGiftManager");
-    // 37 collecting: slot (minigames).
+    collectingNavigation = std::make_unique<CollectingNavigation>(*navigationManager);
+    collecting = std::make_unique<Collecting::CollectingController>(
+        *counters, *client, *actionQueue, *collectingNavigation, *bundleManager, [this] { return Started(); },
+        [] { return Game::RoutineHostOrNull(); }, &Game::ChangeSortingLayerRecursive);  // A; N
+    row(37, "collecting");
     // 38 actionRaid: slot (locations).
     // 39 actionAttack: slot (locations).
     playerHints = std::make_unique<PlayerHints>(*hintManager);
@@ -1046,6 +1062,7 @@ Core::Timers& GameContext::Timers() const { return Required(timers); }
 VarkoBox::VarkoBoxController& GameContext::VarkoBox() const { return Required(varkoBoxController); }
 VarkoWheel::VarkoWheelController& GameContext::VarkoWheelController() const { return Required(varkoWheelController); }
 CardsWheel::CardsWheelActor& GameContext::CardsWheel() const { return Required(cardsWheel); }
+Collecting::CollectingController& GameContext::Collecting() const { return Required(collecting); }
 Parrot::ParrotController& GameContext::Parrot() const { return Required(parrot); }
 Features::IPersonalEvents& GameContext::PersonalEvents() const { return Required(personalEvents); }
 ::Varko::Tournament::TournamentController& GameContext::Tournament() const { return Required(tournament); }

@@ -122,6 +122,12 @@ class UserInfoManager;
 namespace Varko::VarkoWheel {
 class VarkoWheelController;
 }
+namespace Varko::Collecting {
+class CollectingController;
+}
+namespace Varko::Features {
+class ICollectingNavigation;
+}
 namespace Varko::CardsWheel {
 class CardsWheelActor;
 }
@@ -301,6 +307,7 @@ public:
     [[nodiscard]] VarkoBox::VarkoBoxController& VarkoBox() const;
     [[nodiscard]] VarkoWheel::VarkoWheelController& VarkoWheelController() const;
     [[nodiscard]] CardsWheel::CardsWheelActor& CardsWheel() const;
+    [[nodiscard]] ::Varko::Collecting::CollectingController& Collecting() const;
     [[nodiscard]] Parrot::ParrotController& Parrot() const;
     [[nodiscard]] ::Varko::Tournament::TournamentController& Tournament() const;
     [[nodiscard]] ::Varko::MiniTournament::MiniTournamentController& MiniTournament() const;
@@ -534,6 +541,8 @@ private:
     std::unique_ptr<Features::IHints> playerHints;
     std::unique_ptr<::Varko::VarkoWheel::VarkoWheelController> varkoWheelController;
     std::unique_ptr<::Varko::CardsWheel::CardsWheelActor> cardsWheel;
+    std::unique_ptr<Features::ICollectingNavigation> collectingNavigation;
+    std::unique_ptr<::Varko::Collecting::CollectingController> collecting;
     std::unique_ptr<::Varko::Tutorial::TutorialManager> tutorial;
     std::unique_ptr<Audio::AudioController> audio;
     std::unique_ptr<Vibration::VibrationController> vibration;

@@ -9,6 +9,8 @@
 #include "locations/model/LocationPopUps.h"
 #include "minigames/cardswheel/templates/CardsWheelTemplates.h"
 #include "minigames/cardswheel/view/CardsWheelMinigame.h"
+#include "minigames/parrot/templates/ParrotTemplates.h"
+#include "minigames/parrot/view/ParrotMinigame.h"
 #include "minigames/varkobox/VarkoBoxInfoPopup.h"
 #include "popups/templates/PopUpTemplates.h"
 #include "progression/dailybonus/view/DailyBonusScreen.h"
@@ -64,6 +66,7 @@ const std::vector<Entry>& HigherConfigEntries() {
         {Player::View::RewardBoxPopup::CONFIG_FIELD, &Player::View::RewardBoxPopup::BuildTemplate},
         {DailyBonus::View::DailyBonusScreen::CONFIG_FIELD, &DailyBonus::View::DailyBonusTemplates::BuildScreen},
         {CardsWheel::CardsWheelMinigame::CONFIG_FIELD, &CardsWheel::Templates::CardsWheelTemplates::BuildWindow},
+        {Parrot::ParrotMinigame::CONFIG_FIELD, &Parrot::Templates::ParrotTemplates::BuildWindow},
         {Framework::Inventory::ItemOrBonusDeliveryPopup::CONFIG_FIELD,
          &Framework::Inventory::ItemOrBonusDeliveryPopup::BuildTemplate},
         {VarkoBox::VarkoBoxInfoPopup::CONFIG_FIELD, &VarkoBox::VarkoBoxInfoPopup::BuildTemplate},

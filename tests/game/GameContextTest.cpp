@@ -15,6 +15,7 @@
 #include "challenges/tournament/TournamentController.h"
 #include "game/minitournament_shared.pb.h"
 #include "game/tournament_shared.pb.h"
+#include "minigames/collecting/CollectingController.h"
 #include "minigames/cardswheel/CardsWheelActor.h"
 #include "minigames/parrot/ParrotController.h"
 #include "minigames/varkobox/VarkoBoxController.h"
@@ -115,6 +116,7 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
         std::size_t boxesOpened = 0;
         bool wheelChain = false;
         std::size_t cardsWins = 0;
+        std::size_t collectResults = 0;
         bool parrotTimings = false;
         std::size_t personalPrizes = 0;
         bool tournamentNeighbors = false;
@@ -126,6 +128,7 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
     std::size_t banditResults = 0;
     std::size_t boxesOpened = 0;
     std::size_t cardsWins = 0;
+    std::size_t collectResults = 0;
     std::size_t advCoins = 0;
     std::size_t builtBuildings = 0;
     std::size_t locationUpdates = 0;
@@ -165,6 +168,7 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
             if (type == Type::DailyBonusReward) seen[row].dailyBonusRewards = dailyBonusRewards;
             if (type == Type::VarkoBoxOpened) seen[row].boxesOpened = boxesOpened;
             if (type == Type::CardsWheel) seen[row].cardsWins = cardsWins;
+            if (type == Type::ActionCollectResult) seen[row].collectResults = collectResults;
             if (type == Type::PersonalEventBandit) seen[row].personalPrizes = personalPrizes;
         });
         client.RegisterEventHandler([&, row](const Varko::Client::ServerClient::IServerEvent& event) {
@@ -187,6 +191,7 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
         if (row == 62) context.DailyBonus().EvRewardReceived.Subscribe([&](const auto&) { ++dailyBonusRewards; });
         if (row == 26) context.VarkoBox().EvOpened.Subscribe([&](auto*, const auto&) { ++boxesOpened; });
         if (row == 41) context.CardsWheel().WinSectorChangedEvent.Subscribe([&](std::int32_t, const auto&) { ++cardsWins; });
+        if (row == 37) context.Collecting().BoxContentReceivedEvent.Subscribe([&] { ++collectResults; });
         if (row == 35) context.PersonalEvents().evPersEventPrizeRecieved().Subscribe([&](const auto&, const auto&) { ++personalPrizes; });
         client.RegisterMessageHandler([&, row](const google::protobuf::Message& message) {
             if (dynamic_cast<const MsgClient::PeerPermissions*>(&message)) seen[row].peerInfo = context.PeerInfo().CheatsAllowed();
@@ -216,7 +221,7 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
     EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end()));
     // The rows whose managers exist, among them the payments, navigation, effects, friends,
     // screen time, advertising, settings, rate-app, invitations and speed-up rows.
-    for (const int row : {15, 18, 19, 20, 21, 22, 23, 24, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 40, 41, 42, 45, 46, 47, 48, 50, 51, 53, 54, 58, 59, 60, 62, 63, 64, 66, 67, 68, 71, 73, 74, 75}) {
+    for (const int row : {15, 18, 19, 20, 21, 22, 23, 24, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 40, 41, 42, 45, 46, 47, 48, 50, 51, 53, 54, 58, 59, 60, 62, 63, 64, 66, 67, 68, 71, 73, 74, 75}) {
         EXPECT_NE(std::find(rows.begin(), rows.end(), row), rows.end()) << row;
     }
 
@@ -279,6 +284,9 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
     auto contestants = std::make_shared<com::brisenkovald::game::protocol::MsgMiniTournamentShared::Contestants>();
     contestants->add_user_id(5);
     Varko::Client::ServerClientTestAccess::Enqueue(client, BrisenKovald::Server::ServerEvent_Message{contestants});
+    MsgItems::ItemNotify collectResult;
+    collectResult.set_notification_type(static_cast<std::int32_t>(BrisenKovald::Enums::NotificationType::ActionCollectResult));
+    Varko::Client::ServerClientTestAccess::Enqueue(client, BrisenKovald::Server::ServerEvent_Notification{collectResult});
     MsgItems::ItemNotify cardsWin;
     cardsWin.set_notification_type(static_cast<std::int32_t>(BrisenKovald::Enums::NotificationType::CardsWheel));
     Varko::Client::ServerClientTestAccess::Enqueue(client, BrisenKovald::Server::ServerEvent_Notification{cardsWin});
@@ -349,6 +357,7 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
         EXPECT_EQ(seen[row].boxesOpened, row >= 26 ? 1u : 0u);
         EXPECT_EQ(seen[row].wheelChain, row >= 40);  // the prize wheel is row 40
         EXPECT_EQ(seen[row].cardsWins, row >= 41 ? 1u : 0u);  // the cards wheel is row 41
+        EXPECT_EQ(seen[row].collectResults, row >= 37 ? 1u : 0u);  // the collect minigame is row 37
         EXPECT_EQ(seen[row].parrotTimings, row >= 74);  // the parrot game is row 74
         // The personal events are row 35, the league tournament 48, the mini-tournament 64.
         EXPECT_EQ(seen[row].personalPrizes, row >= 35 ? 1u : 0u);

@@ -93,7 +93,7 @@ TEST_F(NotificationReadersTest, ChallengeBanditResultComputesBaseIn64Bits) {
     EXPECT_EQ(r.full, 99);
 }
 
-TEST_F(NotificationReadersTest, ActionCollectResultPairsStartAfterANonEmptyBoxReward) {
+TEST_F(NotificationReadersTest, ActionCollectResultPairsStartAfterABonusCount) {
     ItemNotify next = WithArgs({3, 30, 4, 40});
     next.set_arg1(1);
     next.set_arg3(2);
@@ -107,6 +107,16 @@ TEST_F(NotificationReadersTest, ActionCollectResultPairsStartAfterANonEmptyBoxRe
     bonus.set_arg3(1);
     r = ActionCollectResultNotify::Read(bonus);
     EXPECT_EQ(r.boxReward, (BrisenKovald::Protocol::RawAmount{2, 5}));
+    ASSERT_EQ(r.extras.size(), 1u);
+    EXPECT_EQ(r.extras[0], (BrisenKovald::Protocol::RawAmount{3, 30}));
+
+    // A Bonus whose count is 0 still holds that count first.
+    ItemNotify zero = WithArgs({0, 3, 30});
+    zero.set_arg1(2);
+    zero.set_item(2);
+    zero.set_arg3(1);
+    r = ActionCollectResultNotify::Read(zero);
+    EXPECT_FALSE(r.boxReward.IsSet());
     ASSERT_EQ(r.extras.size(), 1u);
     EXPECT_EQ(r.extras[0], (BrisenKovald::Protocol::RawAmount{3, 30}));
 
