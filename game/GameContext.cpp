@@ -779,6 +779,12 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
     shop->SetCascadeOffers(cascadeOffers.get());
     attackTarget = std::make_unique<NoActionTarget>();
     raidTarget = std::make_unique<NoActionTarget>();
+    client->RegisterEventHandler([this](const BrisenKovald::Server::IServerEvent& event) {
+        if (std::holds_alternative<BrisenKovald::Server::ServerEvent_ConnectionError>(event) ||
+            std::holds_alternative<BrisenKovald::Server::ServerEvent_Disconnected>(event)) {
+            connectionLost.Invoke();
+        }
+    });
     navigationManager->Init(*counters, *bundleManager, *configManager, *locationManager, *popUpFactory, *attackTarget,
                             *raidTarget, *tournament, *competitionManager, *avatarUsers, *bandit);
     RegisterModules(*actors);
@@ -1214,6 +1220,12 @@ bool GameContext::TryShowLevelUpPopup(std::function<void(bool)> callBack) {
     if (callBack) callBack(false);
     return false;
 }
+Features::IShop* GameContext::JackpotShopOrNull() { return premiumShop.get(); }
+Features::IHints* GameContext::HintsOrNull() { return playerHints.get(); }
+Engine::GameObject* GameContext::PlaceForBonusOrNull(const BrisenKovald::Server::ItemOrBonus* reward) {
+    return Game::GetPlaceForBonusOrNull(reward);
+}
+
 void GameContext::ShowChallengeRewardPopup(Features::IChallenges&, Features::ChallengeId id) {
     // The reward window comes with the challenges; until then the click is only logged.
     Engine::Log::InfoF("[PopUpFactory] [ShowChallengeRewardPopup] challenge {0}: no reward window yet", id.Value);

@@ -20,6 +20,7 @@
 #include "hud/HudViewContext.h"
 #include "slot/bonuses/views/BonusViewContext.h"
 #include "slot/events/PersonalEventViewContext.h"
+#include "slot/jackpot/views/JackpotViewContext.h"
 #include "locations/model/ILocationsViewContext.h"
 #include "slot/vip/VipViewContext.h"
 #include "minigames/IMinigamesViewContext.h"
@@ -260,7 +261,8 @@ class GameContext final : public Framework::IRequire,
                           public Hud::IHudViewContext,
                           public Bonuses::IBonusViewContext,
                           public Shop::IShopViewContext,
-                          public Bandit::IPersonalEventViewContext {
+                          public Bandit::IPersonalEventViewContext,
+                          public Jackpot::IJackpotViewContext {
 public:
     /// Called after each row of the construction table with its number and field name (tests
     /// register probes between rows to observe the handler order).
@@ -436,6 +438,13 @@ public:
     [[nodiscard]] ::Varko::Tournament::TournamentController* TournamentOrNull() override { return tournament.get(); }
     [[nodiscard]] ::Varko::MiniTournament::MiniTournamentController* MiniTournamentOrNull() override { return miniTournament.get(); }
     [[nodiscard]] Features::IPersonalEvents* PersonalEventsOrNull() override { return personalEvents.get(); }
+    // What the jackpot's views reach (the configuration, the queue, the pop-ups, the adverts and
+    // the bonuses are above).
+    [[nodiscard]] Jackpot::PersonalJackpot* JackpotControllerOrNull() override { return jackpotController.get(); }
+    [[nodiscard]] Features::IShop* JackpotShopOrNull() override;
+    [[nodiscard]] Features::IHints* HintsOrNull() override;
+    [[nodiscard]] Engine::GameObject* PlaceForBonusOrNull(const BrisenKovald::Server::ItemOrBonus* reward) override;
+    [[nodiscard]] Engine::Event<>* ConnectionLostOrNull() override { return &connectionLost; }
     [[nodiscard]] Framework::Users::UserInfoManager* UserInfoManagerOrNull() override { return userInfoManager.get(); }
     [[nodiscard]] Core::PopUpFactory* ChallengesPopUpFactoryOrNull() override { return popUpFactory.get(); }
     [[nodiscard]] Competition::CompetitionManager* CompetitionManagerOrNull() override { return competitionManager.get(); }
@@ -584,6 +593,8 @@ private:
     std::vector<std::function<std::vector<GameReportHeader>()>> reportHeaderSources;
     /// Raised when the player's repair tools change (the advert-coins button follows it).
     Engine::Event<> repairToolsChanged;
+    /// Raised when the link to the game server drops (the jackpot minigame's wait ends).
+    Engine::Event<> connectionLost;
     Engine::SubscriptionId eventsLogSubscription = 0;
     bool googleGamesReported = false;
     bool facebookInitialized = false;

@@ -1,4 +1,8 @@
 #include "game/GameDirector.h"
+#include "core/features/IOfferTrigger.h"
+#include "slot/jackpot/PersonalJackpot.h"
+#include "slot/jackpot/JackpotAspect.h"
+#include "slot/jackpot/views/JackpotPopUps.h"
 
 #include "core/features/IOfferTrigger.h"
 
@@ -423,9 +427,13 @@ Engine::Routine GameDirector::StartupChoreographyRoutine() {
 Engine::Routine GameDirector::GameplayLoopRoutine(Engine::RoutineHandle startupChoreography) {
     // The news fetch is a slot: it counts as answered at once.
     co_await Engine::WaitForRoutine(std::move(startupChoreography));
-    // Session start. Without the piggy bank there is nothing to collect, and the played-before
-    // jackpot reminder and the profile pop-up are slots: the session-start offers run.
-    offers.Trigger(Features::OfferTrigger::SessionStart);
+    // Session start. The piggy bank cannot be collected until it exists (as without its item), so
+    // the branch without the profile pop-up is the one taken: the jackpot played before, or the
+    // session-start offers.
+    constexpr bool piggyBankCanCollect = false;
+    if (tutorial.Active() || Game::StartupParams().RestartReason == GameRestartReason::SocialNetworkLogIn || !piggyBankCanCollect) {
+        if (!TryShowPlayedBeforeJackpot()) offers.Trigger(Features::OfferTrigger::SessionStart);
+    }
     Engine::Log::Info("[GameDirector] [GameplayLoopRoutine] Gameplay loop started");
     for (;;) {
         rewardedVideo.Bump();
@@ -433,6 +441,18 @@ Engine::Routine GameDirector::GameplayLoopRoutine(Engine::RoutineHandle startupC
         actionQueue.Bump();
         co_await Engine::NextFrame();
     }
+}
+
+bool GameDirector::TryShowPlayedBeforeJackpot() {
+    Jackpot::JackpotAspect* jackpot = jackpotController.PlayedBeforeActiveJackpotOrNull();
+    if (jackpot == nullptr) return false;
+    // The jackpot is found again when the action runs: its item may be gone by then.
+    actionQueue.Enqueue(450, PopUpFactory::NOT_ANIMATING_NO_PUPUPS_NO_MINIGAMES, [this, type = jackpot->JackpotType()] {
+        for (Jackpot::JackpotAspect* each : jackpotController.GetJackpots()) {
+            if (each->JackpotType() == type && each->Active()) Jackpot::JackpotPopUps::ShowJackpotMiniGame(popUpFactory, jackpotController, each);
+        }
+    });
+    return jackpot->Active();
 }
 
 // Handlers ---------------------------------------------------------------------------------------------

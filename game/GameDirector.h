@@ -229,6 +229,9 @@ public:
     /// `NumLevelUpPopups`); `callBack` (may be empty) hears false at once when nothing is queued,
     /// true once the pop-up has gone or was dropped for lack of a prize.
     bool TryShowLevelUpPopup(std::function<void(bool)> callBack = {});
+    /// Queues (priority 450) the minigame of a jackpot played before, shown when the action runs
+    /// and the jackpot is still active; whether such a jackpot is active now.
+    bool TryShowPlayedBeforeJackpot();
 
     /// Forgets the environment, the log-in reply and the initial-items flag.
     void Reset();

@@ -12,6 +12,8 @@
 #include "hud/navigation/templates/NavigationTemplates.h"
 #include "slot/reels/ReelTemplates.h"
 #include "slot/events/PersonalEventPopUps.h"
+#include "slot/jackpot/views/JackpotPopUps.h"
+#include "engine/scene/SceneManager.h"
 #include "progression/dailyquest/view/DailyQuestTemplates.h"
 #include "locations/field/templates/FieldTemplates.h"
 #include "challenges/minitournament/MiniTournamentTemplates.h"
@@ -22,6 +24,9 @@
 namespace Varko::Core {
 
 void StartupTemplates::RegisterAll() {
+    // The project's named render layers (the jackpot wheel's and the reels' cameras draw them).
+    Engine::LayerMask::SetLayerName(12, "JackpotRoulette");
+    Engine::LayerMask::SetLayerName(13, "BanditDrums");
     Engine::Templates::Register(GameDirector::CurtainPath, [](Engine::GameObject& root) { FX::Curtain::BuildTemplate(root); });
     Navigation::NavigationTemplates::RegisterAll();
     // The placeholder slot screen holds the reels and the spin button until the slot screen exists.
@@ -47,6 +52,7 @@ void StartupTemplates::RegisterAll() {
         Engine::GameObject* hud = Engine::GameObject::Create("HUD", map);
         Hud::HudTemplates::BuildHud(*hud);
         Bonuses::BonusViewTemplates::BuildCoinsBooster(*Engine::GameObject::Create("CoinsBooster", hud));
+        Jackpot::JackpotPopUps::BuildJackpotBar(*Engine::GameObject::Create("JackpotBar", hud));
     }
     if (Engine::GameObject* bandit = Engine::Templates::Find(Navigation::NavigationTemplates::PLACEHOLDER_BANDIT)) {
         Hud::HudTemplates::BuildEnergyBar(*Engine::GameObject::Create("EnergyBar", bandit));

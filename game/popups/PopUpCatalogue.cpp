@@ -24,6 +24,7 @@
 #include "shop/windows/ShopWindowTemplates.h"
 #include "slot/bonusslots/BonusSlotPopups.h"
 #include "slot/events/PersonalEventPopUps.h"
+#include "slot/jackpot/views/JackpotPopUps.h"
 #include "slot/bonuses/views/BonusInfoPopup.h"
 #include "slot/bonuses/views/BonusTemplateView.h"
 #include "slot/bonuses/views/BonusViewTemplates.h"
@@ -78,6 +79,7 @@ const std::vector<Entry>& HigherConfigEntries() {
         {"TournamentLockedPopup", &Tournament::TournamentTemplates::BuildLockedPopup},
         {"NextTournamentPopup", &Tournament::TournamentTemplates::BuildNextTournamentPopup},
         {"TournamentRulesPopup", &Tournament::TournamentTemplates::BuildRulesPopup},
+        {Jackpot::JackpotPopUps::ROULETTE_FIELD, &Jackpot::JackpotPopUps::BuildRouletteWindow},
     };
     return entries;
 }
@@ -93,6 +95,7 @@ const std::vector<std::string_view>& PopUpCatalogue::BundlePaths() {
         for (const std::string_view path : Bonuses::VipPopUps::TemplatePaths()) all.push_back(path);
         for (const std::string_view path : Bandit::BonusSlotPopups::TemplatePaths()) all.push_back(path);
         for (const std::string_view path : Bandit::PersonalEventPopUps::TemplatePaths()) all.push_back(path);
+        for (const std::string_view path : Jackpot::JackpotPopUps::TemplatePaths()) all.push_back(path);
         return all;
     }();
     return paths;
@@ -112,6 +115,7 @@ void PopUpCatalogue::RegisterAll() {
     Bonuses::VipPopUps::RegisterTemplates();
     Bandit::BonusSlotPopups::RegisterTemplates();
     Bandit::PersonalEventPopUps::RegisterTemplates();
+    Jackpot::JackpotPopUps::RegisterTemplates();
     Engine::Templates::Register(Ads::OfferwallRewardPopup::CARRIER_TEMPLATE_PATH, &Ads::OfferwallRewardPopup::BuildCarrierTemplate);
     Locations::LocationPopUps::RegisterTemplates();
     // The shop's windows are named by the shop's own configuration asset.

@@ -16,6 +16,7 @@
 #include "server/protocol/DebugText.h"
 #include "server/protocol/Enums.h"
 #include "tools/devserver/DevBandit.h"
+#include "tools/devserver/DevJackpot.h"
 #include "tools/devserver/DevChallenges.h"
 #include "tools/devserver/DevRecords.h"
 #include "tools/devserver/DevDaily.h"
@@ -222,6 +223,7 @@ void DevGameServer::Handle(const google::protobuf::Message& message) {
         list.set_system_time(NowMilliseconds());
         const auto& action = static_cast<const MsgItems::ApplyAction&>(message);
         const bool answered = m_shop->Answer(action, list) || (m_bandit && m_bandit->Answer(action, list)) ||
+                              (m_jackpot && m_jackpot->Answer(action, list, NowMilliseconds())) ||
                               m_daily->Answer(action, list, NowMilliseconds()) || m_minigames->Answer(action, list);
         Send(list);
         if (!answered) Engine::Log::Info("[DevServer] [Game] no game rules here: the action changes nothing");
@@ -292,10 +294,8 @@ void DevGameServer::SendInitialState() {
     DescribeHint(descriptors, ItemType::hintAutoSpin, "autoSpin", true);
     DescText(Describe(descriptors, ItemType::bonusBanditCoinsFactor, ItemClass::bonus), "style", "coins_x2");
     DescFlag(Describe(descriptors, ItemType::bonusPremium, ItemClass::premium), "disabled", false);
-    auto& jackpot = Describe(descriptors, ItemType::jackpotB1, ItemClass::jackpot);
-    DescText(jackpot, "visualStyle", "gold");
-    DescText(jackpot, "group", "jackpot_spins");
-    DescFlag(jackpot, "active", false);
+    m_jackpot = std::make_unique<DevJackpot>(m_banditSeed);
+    m_jackpot->Describe(descriptors);
     DevLocations::Describe(descriptors);
     m_daily->Describe(descriptors);
     DevMinigames::Describe(descriptors);
@@ -351,12 +351,7 @@ void DevGameServer::SendInitialState() {
                  static_cast<std::int32_t>(PremiumFeature::ActionAd));
     NamedLong(vip, "timeTo", NowMilliseconds() + 7 * 86'400'000LL);
     NamedLong(vip, "duration", 30 * 86'400'000LL);
-    // A jackpot collecting gold bars, past its first stage, its period ending in a day.
-    MsgItems::Item& gold = AddItem(list, 14, ItemType::jackpotB1);
-    gold.set_num1(140);
-    gold.set_num2(1);
-    NamedLong(gold, "timeTo", NowMilliseconds() + 86'400'000);
-    NamedLong(gold, "duration", 7 * 86'400'000LL);
+    m_jackpot->AddItems(list, NowMilliseconds());
     DevLocations::AddItems(list, NowMilliseconds());
     DevMinigames::AddItems(list, NowMilliseconds());
     DevChallenges::AddItems(list, NowMilliseconds());

@@ -24,6 +24,7 @@ class RsaKeyPair;
 namespace Varko::DevServer {
 
 class DevBandit;
+class DevJackpot;
 class DevDaily;
 class DevMinigames;
 class DevShop;
@@ -79,6 +80,7 @@ private:
     std::unique_ptr<BrisenKovald::Network::Loopback::LoopbackPeer> m_peer;
     std::unique_ptr<DevShop> m_shop;
     std::unique_ptr<DevBandit> m_bandit;
+    std::unique_ptr<DevJackpot> m_jackpot;
     /// The slot machine's draws repeat from run to run.
     std::uint32_t m_banditSeed = 26;
     std::unique_ptr<DevDaily> m_daily;

@@ -1,0 +1,31 @@
+#pragma once
+// A number label that shows "--" for zero.
+
+#include <string>
+
+#include "engine/scene/Object.h"
+#include "widgets/counters/ViewTicker.h"
+
+namespace Varko::Framework {
+class TextFormatEntity;
+}
+
+namespace Varko::Jackpot {
+
+/// Writes the shown count, truncated, as a number in the placeholder "text"; 0 as `zeroString`.
+class HeaderSumInfo final : public Bandit::ViewTicker {
+public:
+    ENGINE_CLONEABLE(HeaderSumInfo)
+
+    HeaderSumInfo() = default;
+    HeaderSumInfo(const HeaderSumInfo&) = default;
+
+    std::string zeroString = "--";
+    Engine::Ref<Framework::TextFormatEntity> text;
+
+protected:
+    void OnCloned(const Engine::CloneMap& map) override;
+    void Render() override;
+};
+
+}  // namespace Varko::Jackpot

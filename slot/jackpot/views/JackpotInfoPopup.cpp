@@ -1,0 +1,87 @@
+#include "slot/jackpot/views/JackpotInfoPopup.h"
+
+#include <algorithm>
+
+#include "core/actions/ActionQueue.h"
+#include "core/features/IHints.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/GameObject.h"
+#include "popups/factory/PopUpFactory.h"
+#include "slot/jackpot/JackpotAspect.h"
+#include "slot/jackpot/PersonalJackpot.h"
+#include "slot/jackpot/views/JackpotInfoItem.h"
+#include "slot/jackpot/views/JackpotPopUps.h"
+#include "slot/jackpot/views/JackpotViewContext.h"
+
+namespace Varko::Jackpot {
+
+JackpotInfoPopup::JackpotInfoPopup(const JackpotInfoPopup& other) : WindowBaseView(other), views(other.views) {}
+
+void JackpotInfoPopup::OnCloned(const Engine::CloneMap& map) {
+    WindowBaseView::OnCloned(map);
+    for (auto& view : views) view = map.Map(view);
+}
+
+void JackpotInfoPopup::Start() {
+    Paint();
+    WindowBaseView::Start();
+    IJackpotViewContext* context = JackpotContextOrNull();
+    if (PersonalJackpot* controller = context != nullptr ? context->JackpotControllerOrNull() : nullptr) controller->InfoJackpotsSeen();
+    if (Features::IHints* hints = context != nullptr ? context->HintsOrNull() : nullptr) hints->KillHint("jackpot");
+}
+
+void JackpotInfoPopup::OnDestroy() {
+    for (auto& [card, id] : spinSubscriptions) {
+        if (JackpotInfoItem* item = card.Get()) item->OnSpinClickEv.Unsubscribe(id);
+    }
+    spinSubscriptions.clear();
+    WindowBaseView::OnDestroy();
+}
+
+void JackpotInfoPopup::Paint() {
+    PersonalJackpot* controller = JackpotControllerOrNull();
+    jackpots = controller != nullptr ? controller->GetJackpots() : std::vector<JackpotAspect*>{};
+    std::stable_sort(jackpots.begin(), jackpots.end(),
+                     [](const JackpotAspect* a, const JackpotAspect* b) { return a->SortIndex() > b->SortIndex(); });
+    for (std::size_t i = 0; i < views.size(); ++i) {
+        JackpotInfoItem* card = views[i].Get();
+        if (card == nullptr) continue;
+        if (i >= jackpots.size()) {
+            card->GetGameObject().SetActive(false);
+            continue;
+        }
+        card->Init(jackpots[i]);
+        spinSubscriptions.emplace_back(card, card->OnSpinClickEv.Subscribe([this](JackpotAspect& ja) { OnSpinClick(ja); }));
+    }
+}
+
+void JackpotInfoPopup::OnSpinClick(JackpotAspect& jackpot) {
+    HideAndDestroy();
+    IJackpotViewContext* context = JackpotContextOrNull();
+    Core::ActionQueue* queue = context != nullptr ? context->ActionQueueOrNull() : nullptr;
+    if (queue == nullptr) return;
+    // The jackpot is found again when the action runs: its item may be gone by then.
+    queue->Enqueue(0, Core::PopUpFactory::NOT_ANIMATING_NO_PUPUPS, [type = jackpot.JackpotType()] {
+        IJackpotViewContext* now = JackpotContextOrNull();
+        PersonalJackpot* controller = now != nullptr ? now->JackpotControllerOrNull() : nullptr;
+        Core::PopUpFactory* factory = now != nullptr ? now->PopUpFactoryOrNull() : nullptr;
+        if (controller == nullptr || factory == nullptr) return;
+        for (JackpotAspect* each : controller->GetJackpots()) {
+            if (each->JackpotType() == type) JackpotPopUps::ShowJackpotMiniGame(*factory, *controller, each);
+        }
+    });
+}
+
+void JackpotInfoPopup::OnBack() {
+    if (auto* animator = GetGameObject().GetComponent<Engine::Animator>(); animator != nullptr && animator->HasParameter("LeftPart")) {
+        animator->SetBool("LeftPart", true);
+    }
+}
+
+void JackpotInfoPopup::OnInfo() {
+    if (auto* animator = GetGameObject().GetComponent<Engine::Animator>(); animator != nullptr && animator->HasParameter("LeftPart")) {
+        animator->SetBool("LeftPart", false);
+    }
+}
+
+}  // namespace Varko::Jackpot

@@ -1,0 +1,312 @@
+#include "slot/jackpot/views/JackpotPopUps.h"
+
+#include <memory>
+#include <string>
+
+#include "assets/config/GameConfig.h"
+#include "assets/text/TextFormatEntity.h"
+#include "engine/Log.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "engine/ui/TextLabel.h"
+#include "popups/factory/PopUpFactory.h"
+#include "popups/templates/ClickBinding.h"
+#include "popups/templates/PopUpTemplates.h"
+#include "slot/jackpot/JackpotAspect.h"
+#include "slot/jackpot/PersonalJackpot.h"
+#include "slot/jackpot/views/JackpotBarRoulette.h"
+#include "slot/jackpot/views/JackpotHeader.h"
+#include "slot/jackpot/views/JackpotInfoItem.h"
+#include "slot/jackpot/views/JackpotInfoPopup.h"
+#include "slot/jackpot/views/JackpotMinigame.h"
+#include "slot/jackpot/views/JackpotRewardItemView.h"
+#include "slot/jackpot/views/JackpotRewardView.h"
+#include "slot/jackpot/views/JackpotRouletteSectorView.h"
+#include "slot/jackpot/views/JackpotRouletteView.h"
+#include "slot/reels/RollButton.h"
+#include "slot/templates/TemplateParts.h"
+#include "widgets/items/ItemOrBonusView.h"
+
+namespace Varko::Jackpot {
+
+namespace {
+
+using Bandit::TemplateParts;
+using Engine::AnimationClip;
+using Engine::AnimationEvent;
+using Engine::AnimatorConditionMode;
+using Engine::GameObject;
+
+constexpr int kInfoCards = 4;
+constexpr int kSectors = 12;
+constexpr int kTraySlots = 4;
+
+GameObject& Child(GameObject& parent, const char* name, Engine::Vector2 at = {}) { return TemplateParts::Child(parent, name, at); }
+
+Framework::TextFormatEntity* Composed(GameObject& parent, const char* name, const char* format) {
+    GameObject& object = Core::PopUpTemplates::Label(parent, name, "").GetGameObject();
+    auto* entity = object.AddComponent<Framework::TextFormatEntity>();
+    entity->SetFormat(format);
+    return entity;
+}
+
+/// A button calling `press` on the closest `View` above it.
+template <typename View>
+void Button(GameObject& parent, const char* name, const char* caption, void (View::*press)()) {
+    GameObject& button = Child(parent, name);
+    button.AddComponent<Engine::Image>()->SetRaycastTarget(true);
+    button.AddComponent<Engine::Button>();
+    button.AddComponent<Core::ClickBinding>([press](GameObject& self) {
+        if (auto* view = self.GetComponentInParent<View>()) (view->*press)();
+    });
+    Core::PopUpTemplates::Label(button, "Caption", caption);
+}
+
+/// A state that plays `seconds` and sends `event` at its end, entered on the trigger and left at
+/// its end for the first state.
+void EventState(Engine::AnimatorControllerLayer& layer, const char* state, const char* trigger, float seconds, const char* event) {
+    layer.AddState(state, AnimationClip::Create(state, seconds, false, {AnimationEvent{seconds, event, 0, 0, {}}}))
+        .AddTransition(layer.states.front().name)
+        .hasExitTime = true;
+    layer.AddAnyStateTransition(state).When(AnimatorConditionMode::If, trigger);
+}
+
+std::shared_ptr<Engine::AnimatorController> SectorController() {
+    static const auto controller = [] {
+        auto built = TemplateParts::Controller("JackpotSector", {"Highlight"}, {"Win"});
+        EventState(built->layers.front(), "Win", "Win", 0.5F, "OnWinEnd");
+        return built;
+    }();
+    return controller;
+}
+
+std::shared_ptr<Engine::AnimatorController> TraySlotController() {
+    static const auto controller = [] {
+        auto built = TemplateParts::Controller("JackpotTraySlot", {"Visibility"}, {"Bubble", "Charge"}, {"Idle", "hide"});
+        auto& layer = built->layers.front();
+        layer.AddState("Show", AnimationClip::Create("Show", 0.3F, false, {AnimationEvent{0.3F, "OnShowStop", 0, 0, {}}}));
+        layer.states.front().AddTransition("Show").When(AnimatorConditionMode::If, "Visibility");
+        EventState(layer, "Charge", "Charge", 0.3F, "OnBubbleStop");
+        EventState(layer, "Bubble", "Bubble", 0.3F, "OnBubbleStop");
+        return built;
+    }();
+    return controller;
+}
+
+void BuildCard(GameObject& card) {
+    auto* item = card.AddComponent<JackpotInfoItem>();
+    card.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(
+        TemplateParts::Controller("JackpotCard", {"active", "IsSoon"}, {"Gold", "Silver"}));
+    item->nameText = Composed(card, "Name", "{text}");
+    item->timerText = Composed(card, "Timer", "{text}");
+    item->goldAmount = Composed(card, "GoldAmount", "{text} to go");
+    item->maxPrize = TemplateParts::RewardView(card, "MaxPrize", TemplateParts::Controller("JackpotMaxPrize", {}, {}, {"Idle", "Anim"}));
+    GameObject& barObject = Child(card, "Bar");
+    barObject.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(TemplateParts::Controller("JackpotCardBar", {}, {"Anim"}));
+    item->barFlashAnim = barObject.GetComponent<Engine::Animator>();
+    GameObject& fill = Child(barObject, "Fill");
+    fill.GetComponent<Engine::RectTransform>()->SetSizeDelta({300, 20});
+    fill.AddComponent<Engine::Image>();
+    item->barRectTransform = fill.GetComponent<Engine::RectTransform>();
+    GameObject& point0 = Child(barObject, "Point0");
+    item->point0 = point0.AddComponent<Engine::CanvasGroup>();
+    item->rewardView0 = TemplateParts::RewardView(point0, "Reward");
+    GameObject& point1 = Child(barObject, "Point1");
+    item->point1 = point1.AddComponent<Engine::CanvasGroup>();
+    item->rewardView1 = TemplateParts::RewardView(point1, "Reward");
+    Button<JackpotInfoItem>(card, "ButtonSpin", "Spin", &JackpotInfoItem::OnSpinClick);
+}
+
+void BuildInfo(GameObject& root) {
+    Core::PopUpTemplates::Root(root);
+    auto controller = Core::PopUpTemplates::WindowController("JackpotInfo", {}, {});
+    controller->AddParameter("LeftPart", Engine::AnimatorControllerParameterType::Bool);
+    root.GetComponent<Engine::Animator>()->SetRuntimeAnimatorController(controller);
+    auto* window = root.AddComponent<JackpotInfoPopup>();
+    window->showAudioId = "PopupShow";
+    window->hideAudioId = "PopupHide";
+    Core::PopUpTemplates::Label(root, "Title", "Jackpots");
+    GameObject& cards = Child(root, "Cards");
+    for (int i = 0; i < kInfoCards; ++i) {
+        GameObject& card = Child(cards, ("Card" + std::to_string(i)).c_str(), {0, -120.0F * static_cast<float>(i)});
+        BuildCard(card);
+        window->views.emplace_back(card.GetComponent<JackpotInfoItem>());
+    }
+    Button<JackpotInfoPopup>(root, "ButtonBack", "Back", &JackpotInfoPopup::OnBack);
+    Button<JackpotInfoPopup>(root, "ButtonInfo", "Info", &JackpotInfoPopup::OnInfo);
+    GameObject& close = Child(root, "ButtonClose");
+    close.AddComponent<Engine::Button>();
+    close.AddComponent<Core::ClickBinding>([](GameObject& self) {
+        if (auto* view = self.GetComponentInParent<JackpotInfoPopup>()) view->HideAndDestroy();
+    });
+}
+
+void BuildWheel(GameObject& root, JackpotMinigame& window) {
+    GameObject& wheelRoot = Child(root, "Roulette", {0, 120});
+    auto* view = wheelRoot.AddComponent<JackpotRouletteView>();
+    wheelRoot.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(
+        TemplateParts::Controller("JackpotRoulette", {"Particles"}, {"OnRotateCompleted"}));
+    GameObject& mesh = Child(wheelRoot, "Wheel");
+    mesh.GetTransform().localScale = {300, 300, 1};
+    view->wheel = mesh.AddComponent<Engine::MeshRenderer>();
+    view->wheelStatic = Child(wheelRoot, "WheelStatic").AddComponent<Engine::SpriteRenderer>();
+    view->customCamera = Child(wheelRoot, "Camera").AddComponent<Engine::Camera>();
+    view->EffectsContainer = &Child(wheelRoot, "Effects");
+    view->starsParticles = &Child(*view->EffectsContainer.Get(), "Stars");
+    view->starsParticles.Get()->AddComponent<Engine::ParticleSystem>();
+    GameObject& rotated = Child(wheelRoot, "Rotated");
+    view->rotatedObj = &rotated;
+    for (int i = 0; i < kSectors; ++i) {
+        GameObject& sectorObject = Child(rotated, ("Sector" + std::to_string(i)).c_str());
+        auto* sector = sectorObject.AddComponent<JackpotRouletteSectorView>();
+        sector->animator = sectorObject.AddComponent<Engine::Animator>();
+        sector->animator.Get()->SetRuntimeAnimatorController(SectorController());
+        sector->itemOrBonusView = TemplateParts::RewardView(sectorObject, "Prize");
+        view->sectors.emplace_back(sector);
+        view->sectorsMap.push_back(i);
+    }
+    // Position in turns over seconds: three and four whole turns, slowing at the end.
+    view->scenarios = {Engine::AnimationCurve({{0, 0, 0, 2.5F}, {2.0F, 3, 0, 0}}),
+                       Engine::AnimationCurve({{0, 0, 0, 2.6F}, {2.5F, 4, 0, 0}})};
+    view->blurPower = Engine::AnimationCurve::Linear({{0, 0}, {1, 1}});
+    window.rouletteView = view;
+}
+
+void BuildTray(GameObject& root, JackpotMinigame& window) {
+    GameObject& trayObject = Child(root, "Tray", {0, -220});
+    auto* tray = trayObject.AddComponent<JackpotRewardView>();
+    for (int i = 0; i < kTraySlots; ++i) {
+        GameObject& slotObject = Child(trayObject, ("Slot" + std::to_string(i)).c_str(), {-150.0F + 100.0F * static_cast<float>(i), 0});
+        auto* slot = slotObject.AddComponent<JackpotRewardItemView>();
+        slot->animator = slotObject.AddComponent<Engine::Animator>();
+        slot->animator.Get()->SetRuntimeAnimatorController(TraySlotController());
+        slot->view = TemplateParts::RewardView(slotObject, "Reward");
+        slot->itemBonusCount = Child(slotObject, "BonusCount").AddComponent<Engine::RichTextLabel>();
+        tray->itemViews.emplace_back(slot);
+    }
+    tray->topAnimLayer = &Child(root, "TopAnimLayer");
+    tray->dotsSplashEffectTemplate = JackpotPopUps::SPLASH_TEMPLATE;
+    window.rewardView = tray;
+}
+
+}  // namespace
+
+void JackpotPopUps::ShowJackpotInfo(Core::PopUpFactory& factory) {
+    Core::PopUpFactory::LogShow("ShowJackpot");
+    GameObject* original = factory.GetBundleTemplateOrNull(INFO);
+    if (original == nullptr) {
+        Engine::Log::ErrorF("[PopUpFactory] No template {0}", INFO);
+        return;
+    }
+    Core::PopUpFactory::Instantiate(*original);
+}
+
+JackpotMinigame* JackpotPopUps::ShowJackpotMiniGame(Core::PopUpFactory& factory, PersonalJackpot& jackpots, JackpotAspect* ja) {
+    Core::PopUpFactory::LogShow("ShowJackpot");
+    if (jackpots.NearestActiveJackpotOrNull() == nullptr) return nullptr;
+    const auto config = factory.GetGameConfig();
+    if (!config || config->JackpotRouletteTemplate.templatePath.empty()) {
+        Engine::Log::Error("[PopUpFactory] [ShowJackpot] no JackpotRouletteTemplate");
+        return nullptr;
+    }
+    auto& window = Core::PopUpFactory::Require<JackpotMinigame>(
+        Core::PopUpFactory::Instantiate(Core::PopUpFactory::GetConfigTemplate(config->JackpotRouletteTemplate)));
+    window.currentActiveJackpot = ja;
+    return &window;
+}
+
+const std::vector<std::string_view>& JackpotPopUps::TemplatePaths() {
+    static const std::vector<std::string_view> paths = {INFO};
+    return paths;
+}
+
+void JackpotPopUps::RegisterTemplates() {
+    Engine::Templates::Register(Core::PopUpFactory::BundleTemplatePath(INFO), &BuildInfo);
+    Engine::Templates::Register(CHECKPOINT_TEMPLATE, [](GameObject& root) { root.AddComponent<Engine::RectTransform>(); });
+    Engine::Templates::Register(SPLASH_TEMPLATE, [](GameObject& root) { root.AddComponent<Engine::RectTransform>(); });
+}
+
+void JackpotPopUps::BuildRouletteWindow(GameObject& root) {
+    Core::PopUpTemplates::Root(root);
+    auto controller = Core::PopUpTemplates::WindowController("JackpotMinigame", {}, {});
+    controller->AddParameter("claim", Engine::AnimatorControllerParameterType::Bool);
+    controller->AddParameter("canAddSpins", Engine::AnimatorControllerParameterType::Bool);
+    root.GetComponent<Engine::Animator>()->SetRuntimeAnimatorController(controller);
+    auto* window = root.AddComponent<JackpotMinigame>();
+    window->showAudioId = "PopupShow";
+    window->hideAudioId = "PopupHide";
+    GameObject& header = Child(root, "Header", {0, 300});
+    header.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(
+        TemplateParts::Controller("JackpotMinigameInfo", {}, {"Gold", "Silver"}, {"Idle", "SpinsBubble"}));
+    window->infoAnimator = header.GetComponent<Engine::Animator>();
+    window->headerInfo = Composed(header, "Name", "{text}");
+    window->spinCounter = Composed(header, "Spins", "{text}");
+    window->maxRewardView = TemplateParts::RewardView(header, "MaxReward");
+    BuildWheel(root, *window);
+    BuildTray(root, *window);
+
+    GameObject& blocker = Child(root, "TouchBlocker");
+    blocker.AddComponent<Engine::Image>()->SetRaycastTarget(true);
+    blocker.AddComponent<Engine::Button>();
+    blocker.AddComponent<Core::ClickBinding>([](GameObject& self) {
+        if (auto* view = self.GetComponentInParent<JackpotMinigame>()) view->OnTouchBlockerClick();
+    });
+    blocker.SetActive(false);
+    window->touchBlocker = &blocker;
+
+    GameObject& spin = Child(root, "ButtonRoll", {0, -320});
+    spin.AddComponent<Engine::Button>();
+    auto* roll = spin.AddComponent<Bandit::RollButton>();
+    roll->animator = spin.AddComponent<Engine::Animator>();
+    roll->particles = spin.AddComponent<Engine::ParticleSystem>();
+    Core::PopUpTemplates::Label(spin, "Caption", "Spin");
+    window->spinButton = roll;
+
+    GameObject& overlay = Child(root, "SpinMore");
+    overlay.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(
+        TemplateParts::Controller("JackpotSpinMore", {"ads"}, {}, {"Idle", "show", "hide"}));
+    window->spinMoreOverlay = overlay.GetComponent<Engine::Animator>();
+    window->addonSpinCount = Composed(overlay, "Count", "+{count} spins");
+    window->addonSpinPrice = &Core::PopUpTemplates::Label(overlay, "Price", "");
+    Button<JackpotMinigame>(overlay, "ButtonAds", "Watch", &JackpotMinigame::AdditionalSpinsForAds);
+    Button<JackpotMinigame>(overlay, "ButtonBuy", "Buy", &JackpotMinigame::AdditionalSpinsForMoney);
+    Button<JackpotMinigame>(overlay, "ButtonOverlayClose", "Later", &JackpotMinigame::BuySpinsBottomButtonClose);
+    Button<JackpotMinigame>(root, "ButtonMoreSpins", "More spins", &JackpotMinigame::BuySpinsBottomButton);
+    Button<JackpotMinigame>(root, "ButtonClaim", "Claim", &JackpotMinigame::OnClaimClick);
+    Button<JackpotMinigame>(root, "ButtonClose", "Close", &JackpotMinigame::Close);
+}
+
+void JackpotPopUps::BuildJackpotBar(GameObject& root) {
+    root.SetTag(JackpotHeader::TAG);
+    root.AddComponent<Engine::RectTransform>();
+    auto* bar = root.AddComponent<JackpotHeader>();
+    root.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(
+        TemplateParts::Controller("JackpotBar", {"Active", "IsSoon"}, {"Checkpoint"}));
+    bar->backAnim = root.GetComponent<Engine::Animator>();
+    GameObject& fillObject = Child(root, "Fill");
+    auto* fill = fillObject.AddComponent<JackpotBarRoulette>();
+    GameObject& fillRect = Child(fillObject, "Rect");
+    fillRect.GetComponent<Engine::RectTransform>()->SetSizeDelta({0, 20});
+    fillRect.AddComponent<Engine::Image>();
+    fill->barRectTransform = fillRect.GetComponent<Engine::RectTransform>();
+    fill->baseWidth = 200;
+    bar->totalCountTicker = fill;
+    bar->timer = Composed(root, "Timer", "{text}");
+    bar->playJpText = Composed(root, "Cta", "{text}");
+    bar->newCheckpointTemplate = CHECKPOINT_TEMPLATE;
+    Button<JackpotHeader>(root, "ButtonJackpot", "Jackpot", &JackpotHeader::OnClick);
+}
+
+}  // namespace Varko::Jackpot

@@ -1,0 +1,44 @@
+#pragma once
+// The jackpot's windows: their `Show` functions and code-built templates, and the HUD's jackpot bar.
+
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+class GameObject;
+}
+namespace Varko::Core {
+class PopUpFactory;
+}
+
+namespace Varko::Jackpot {
+
+class JackpotAspect;
+class JackpotMinigame;
+class PersonalJackpot;
+
+struct JackpotPopUps final {
+    JackpotPopUps() = delete;
+
+    static constexpr std::string_view INFO = "Jackpot/JackpotInfo";
+    /// The game configuration's field of the roulette window.
+    static constexpr std::string_view ROULETTE_FIELD = "JackpotRouletteTemplate";
+    static constexpr const char* CHECKPOINT_TEMPLATE = "Assets/Varko/Jackpot/Templates/JackpotCheckpoint";
+    static constexpr const char* SPLASH_TEMPLATE = "Assets/Varko/Jackpot/Templates/JackpotDotsSplash";
+
+    /// The information window (tag ShowJackpot).
+    static void ShowJackpotInfo(Core::PopUpFactory& factory);
+    /// The roulette window for `ja`, only while some jackpot is active; null otherwise or when
+    /// the template is missing.
+    static JackpotMinigame* ShowJackpotMiniGame(Core::PopUpFactory& factory, PersonalJackpot& jackpots, JackpotAspect* ja);
+
+    [[nodiscard]] static const std::vector<std::string_view>& TemplatePaths();
+    static void RegisterTemplates();
+    /// The roulette window's template (a configured one).
+    static void BuildRouletteWindow(Engine::GameObject& root);
+    /// "JackpotBar": the HUD's jackpot bar (tag "Varko/UI/JackpotBar"), a tap opening the
+    /// information window.
+    static void BuildJackpotBar(Engine::GameObject& root);
+};
+
+}  // namespace Varko::Jackpot

@@ -1,0 +1,514 @@
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/features/IShop.h"
+#include "core/views/framework/GameBehaviour.h"
+#include "core/views/framework/IViewContext.h"
+#include "engine/Player.h"
+#include "engine/Screen.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/RichTextLabel.h"
+#include "engine/tween/Tween.h"
+#include "popups/factory/PopUpFactory.h"
+#include "game/config.pb.h"
+#include "assets/text/TextFormatEntity.h"
+#include "popups/context/GameLinks.h"
+#include "slot/jackpot/views/JackpotBarRoulette.h"
+#include "slot/jackpot/views/JackpotHeader.h"
+#include "slot/jackpot/views/JackpotInfoItem.h"
+#include "slot/jackpot/views/JackpotInfoPopup.h"
+#include "slot/jackpot/views/JackpotMinigame.h"
+#include "slot/jackpot/views/JackpotPopUps.h"
+#include "slot/jackpot/views/JackpotRewardItemView.h"
+#include "slot/jackpot/views/JackpotRewardView.h"
+#include "slot/jackpot/views/JackpotRouletteView.h"
+#include "slot/jackpot/views/JackpotViewContext.h"
+#include "slot/jackpot/views/HeaderSumInfo.h"
+#include "tests/support/client/PlayerStateFixture.h"
+#include "widgets/WidgetContext.h"
+#include "widgets/effects/EffectSystem.h"
+#include "widgets/items/ItemOrBonusView.h"
+
+namespace VarkoTest {
+namespace {
+
+namespace MsgConfig = com::brisenkovald::game::protocol::MsgConfig;
+using BrisenKovald::Enums::ItemClass;
+using BrisenKovald::Enums::ItemType;
+using BrisenKovald::Server::ItemOrBonus;
+using BrisenKovald::Server::ItemUnit;
+using Varko::Jackpot::JackpotMinigame;
+using Varko::Jackpot::JackpotPopUps;
+
+constexpr std::int32_t kActive = 7;
+constexpr const char* kRoulette = "Assets/Test/JackpotRoulette";
+constexpr const char* kBar = "Assets/Test/JackpotBar";
+
+ItemOrBonus Item(ItemType type, std::int64_t count) { return ItemOrBonus(ItemUnit::FromCount(type, std::nullopt, count), std::nullopt); }
+
+struct FakeLot final : Varko::Features::IShopLot {
+    std::vector<ItemUnit> items;
+    std::vector<BrisenKovald::Server::BonusDesc> bonuses;
+    [[nodiscard]] const std::vector<ItemUnit>& Items() const override { return items; }
+    [[nodiscard]] const std::vector<BrisenKovald::Server::BonusDesc>& Bonuses() const override { return bonuses; }
+    [[nodiscard]] bool InApp() const override { return true; }
+    [[nodiscard]] std::string InAppPriceString() const override { return "$1.99"; }
+};
+
+struct FakeShop final : Varko::Features::IShop {
+    const std::vector<const Varko::Features::IShopLot*>* GetGroupOrNull(std::string_view group,
+                                                                        std::optional<ItemType>) const override {
+        return group == "jackpot_spins" && !lots.empty() ? &lots : nullptr;
+    }
+    bool BuyInApp(const Varko::Features::IShopLot& lot, PurchaseCallback) override {
+        bought.push_back(&lot);
+        return true;
+    }
+    bool BuyInAppWithCascade(const Varko::Features::IShopLot&, PurchaseCallback, CascadeCallback, bool, double) override { return false; }
+    Engine::Event<>& CatalogUpdateEvent() override { return updated; }
+    std::vector<const Varko::Features::IShopLot*> lots;
+    std::vector<const Varko::Features::IShopLot*> bought;
+    Engine::Event<> updated;
+};
+
+class JackpotContext final : public Varko::Framework::IViewContext,
+                             public Varko::Framework::IWidgetContext,
+                             public Varko::Jackpot::IJackpotViewContext {
+public:
+    Varko::Focus::FocusManager* FocusManagerOrNull() override { return nullptr; }
+    Varko::Core::Counters* CountersOrNull() override { return counters; }
+    Varko::Framework::IChannel* ChannelOrNull(Varko::Framework::ChannelId) override { return nullptr; }
+    Varko::Framework::IPriceCatalog* PriceCatalogOrNull() override { return nullptr; }
+    Varko::Framework::Localization::LocalizationManager* LocalizationOrNull() override { return nullptr; }
+    Varko::Effects::EffectSystem* EffectSystemOrNull() override { return &effects; }
+    Varko::Jackpot::PersonalJackpot* JackpotControllerOrNull() override { return jackpot; }
+    Varko::Core::ConfigManager* ConfigManagerOrNull() override { return nullptr; }
+    Varko::Core::ActionQueue* ActionQueueOrNull() override { return queue; }
+    Varko::Core::PopUpFactory* PopUpFactoryOrNull() override { return nullptr; }
+    Varko::Features::IShop* JackpotShopOrNull() override { return &shop; }
+    Varko::Features::IHints* HintsOrNull() override { return nullptr; }
+    Varko::Ads::RewardedVideo* RewardedVideoOrNull() override { return nullptr; }
+    Varko::Features::IPromoController* PromosOrNull() override { return nullptr; }
+    Varko::Bonuses::BonusHolder* BonusHolderOrNull() override { return nullptr; }
+    Engine::GameObject* PlaceForBonusOrNull(const ItemOrBonus* reward) override {
+        // Coins and energy land on the coins bar here; the rest has no place.
+        if (reward != nullptr && reward->IsItem() && (reward->ItemType() == ItemType::coins || reward->ItemType() == ItemType::energy)) {
+            return Engine::GameObject::FindWithTag("Varko/UI/CoinsBar");
+        }
+        return nullptr;
+    }
+    Engine::Event<>* ConnectionLostOrNull() override { return &connectionLost; }
+
+    Varko::Core::Counters* counters = nullptr;
+    Varko::Core::ActionQueue* queue = nullptr;
+    Varko::Jackpot::PersonalJackpot* jackpot = nullptr;
+    Varko::Effects::EffectSystem effects;
+    FakeShop shop;
+    Engine::Event<> connectionLost;
+};
+
+class JackpotViewsTest : public PlayerStateTest {
+protected:
+    JackpotViewsTest() {
+        context.counters = &counters;
+        context.queue = &popUpQueue;
+        context.jackpot = &jackpot;
+        Varko::Framework::GameBehaviour::SetContext(&context);
+        Varko::Core::GameLinks::playSfx = [](const std::string&) {};
+        Engine::Screen::SetResolution(720, 1280);
+        Engine::Templates::Register(kRoulette, &JackpotPopUps::BuildRouletteWindow);
+        Engine::Templates::Register(kBar, &JackpotPopUps::BuildJackpotBar);
+        JackpotPopUps::RegisterTemplates();
+        Start({TypeDescriptor(ItemType::jackpotB1, ItemClass::jackpot)
+                   .Flag("active", true, kActive)
+                   .Flag("active", false)
+                   .Text("visualStyle", "gold")
+                   .Text("group", "jackpot_spins")
+                   .Number("sortIndex", 1),
+               TypeDescriptor(ItemType::jackpotS, ItemClass::jackpot).Flag("active", false).Number("sortIndex", 5),
+               TypeDescriptor(ItemType::jackpotL, ItemClass::jackpot).Flag("active", false).Number("sortIndex", 3)});
+        auto config = std::make_shared<MsgConfig::SharedConfig>();
+        config->set_client_config("{}");
+        for (const ItemType type : {ItemType::jackpotB1, ItemType::jackpotS, ItemType::jackpotL}) {
+            auto* chain = config->add_jackpot();
+            chain->set_type_id(static_cast<std::int32_t>(type));
+            for (const std::int32_t limit : {0, 100, 250}) {
+                auto* stage = chain->add_roulette();
+                stage->set_limit(limit);
+                for (int i = 0; i < 12; ++i) {
+                    auto* sector = stage->add_sector()->mutable_item();
+                    sector->set_packed_type(static_cast<std::int32_t>(i % 2 == 0 ? ItemType::energy : ItemType::coins));
+                    sector->set_num(i % 2 == 0 ? 10 + i : 1);
+                }
+            }
+        }
+        script->Receive(config, Now());
+        Frame();
+    }
+    ~JackpotViewsTest() override {
+        Engine::TweenManager::Default().KillAll();
+        Engine::TweenManager::Default().DetachFromPlayer();
+        enginePlayer.reset();
+        Varko::Framework::GameBehaviour::SetContext(nullptr);
+        Varko::Core::GameLinks::Reset();
+        Engine::Templates::Clear();
+    }
+
+    void SendJackpot(ItemType type, std::int32_t id, std::int32_t gold, std::int32_t stage, bool active,
+                     std::int32_t rolls = 0, std::int32_t rollsMax = 3, std::int32_t addByAd = 0, bool canAdd = false,
+                     std::int32_t rollsAdded = 0) {
+        const std::int64_t now = client.TimeContext().GameTime();
+        Send([&](ItemList& list) {
+            auto& record = Record(list, id, type);
+            record.set_num1(gold);
+            record.set_num2(stage);
+            record.set_state(active ? kActive : 0);
+            record.set_bit(canAdd);
+            NamedLong(record, "timeTo", now + 3'600'000);
+            NamedLong(record, "duration", 7'200'000);
+            NamedInt(record, "rolls", rolls);
+            NamedInt(record, "rollsMax", rollsMax);
+            NamedInt(record, "rollsAdded", rollsAdded);
+            NamedInt(record, "addByAd", addByAd);
+        });
+    }
+    void SpinResult(std::int32_t sector) {
+        Send([&](ItemList& list) {
+            auto* notify = list.add_notifies();
+            notify->set_notification_type(static_cast<std::int32_t>(BrisenKovald::Enums::NotificationType::PersonalJackPot));
+            notify->set_arg1(sector);
+        });
+    }
+    /// Engine frames on the link's clock.
+    void Run(double seconds, double step = 0.05) {
+        for (double t = 0; t < seconds - 1e-9; t += step) {
+            clock->Advance(step);
+            enginePlayer->RunFrame();
+            client.Tick();
+            client.FlushCommandBuffer();
+            popUpQueue.Bump();
+        }
+    }
+    JackpotMinigame& OpenMinigame() {
+        Engine::GameObject* object = Engine::Templates::Instantiate(kRoulette);
+        minigame = object->GetComponent<JackpotMinigame>();
+        return *minigame;
+    }
+    [[nodiscard]] std::string Counter() const {
+        for (const auto& item : minigame->spinCounter.Get()->GetFormatItems()) {
+            if (item.id == "text") return item.strval;
+        }
+        return {};
+    }
+    [[nodiscard]] Engine::Animator& Overlay() const { return *minigame->spinMoreOverlay.Get(); }
+    [[nodiscard]] Engine::Animator& Base() const { return *minigame->GetGameObject().GetComponent<Engine::Animator>(); }
+
+    std::unique_ptr<Engine::Player> enginePlayer = std::make_unique<Engine::Player>(clock);
+    JackpotContext context;
+    JackpotMinigame* minigame = nullptr;
+};
+
+TEST_F(JackpotViewsTest, TheCounterFollowsTheSpinsAndAddedSpinsBubble) {
+    Engine::TweenManager::Default().AttachToPlayer(*enginePlayer);
+    SendJackpot(ItemType::jackpotB1, 14, 120, 1, true);
+    OpenMinigame();
+    Run(0.1);
+    EXPECT_EQ(Counter(), "3/3");
+    EXPECT_NE(minigame->infoAnimator.Get()->GetCurrentAnimatorStateInfo(0).name, "SpinsBubble") << "not at the first update";
+    minigame->OnFastClick();
+    DeliverActions();
+    EXPECT_EQ(minigame->CurrentState(), JackpotMinigame::State::WaitAnswer);
+    EXPECT_TRUE(minigame->touchBlocker.Get()->ActiveSelf());
+    minigame->OnFastClick();
+    DeliverActions();
+    std::size_t rolls = 0;
+    for (const auto& action : SentActions()) rolls += action.choice == static_cast<std::int32_t>(BrisenKovald::Enums::ActionChoice::Activate) ? 1 : 0;
+    EXPECT_EQ(rolls, 1u) << "a second press while spinning is ignored";
+
+    SendJackpot(ItemType::jackpotB1, 14, 120, 1, true, 1);
+    SpinResult(4);
+    EXPECT_EQ(minigame->CurrentState(), JackpotMinigame::State::Stopping);
+    EXPECT_EQ(counters.GetValue(Varko::Core::CounterID::NumImportantAnimations), 1);
+    EXPECT_EQ(Counter(), "2/3");
+    Run(4.0);
+    EXPECT_EQ(minigame->CurrentState(), JackpotMinigame::State::Idle);
+    EXPECT_EQ(counters.GetValue(Varko::Core::CounterID::NumImportantAnimations), 0);
+    EXPECT_FALSE(minigame->touchBlocker.Get()->ActiveSelf());
+    ASSERT_NE(minigame->rewardView.Get(), nullptr);
+    EXPECT_FALSE(minigame->rewardView.Get()->IsEmpty()) << "the prize joined the tray";
+
+    SendJackpot(ItemType::jackpotB1, 14, 120, 1, true, 1, 3, 0, false, 2);
+    EXPECT_EQ(Counter(), "4/5");
+    Run(0.1);
+    EXPECT_EQ(minigame->infoAnimator.Get()->GetCurrentAnimatorStateInfo(0).name, "SpinsBubble");
+}
+
+TEST_F(JackpotViewsTest, TheLastSpinOffersTheAdvertTheLotOrTheClaim) {
+    struct Case {
+        std::int32_t addByAd;
+        bool canAdd;
+        bool lot;
+        const char* overlay;
+        const char* count;
+        bool claim;
+    };
+    for (const Case& c : {Case{2, true, false, "show", "2", true}, Case{0, true, true, "show", "5", true},
+                          Case{2, false, false, "Idle", "", true}}) {
+        SCOPED_TRACE(std::string("addByAd ") + std::to_string(c.addByAd) + (c.lot ? " lot" : ""));
+        FakeLot lot;
+        lot.items = {ItemUnit::FromCount(ItemType::jackpotB1, std::nullopt, 5)};
+        context.shop.lots.clear();
+        if (c.lot) context.shop.lots.push_back(&lot);
+        SendJackpot(ItemType::jackpotB1, 14, 120, 1, true, 2, 3, c.addByAd, c.canAdd);
+        OpenMinigame();
+        Run(0.1);
+        minigame->OnFastClick();
+        DeliverActions();
+        SendJackpot(ItemType::jackpotB1, 14, 120, 1, true, 3, 3, c.addByAd, c.canAdd);
+        SpinResult(2);
+        Run(4.0);
+        EXPECT_EQ(Overlay().GetCurrentAnimatorStateInfo(0).name, c.overlay);
+        if (std::string(c.overlay) == "show") {
+            EXPECT_EQ(Overlay().GetBool("ads"), c.addByAd > 0);
+        }
+        std::string count;
+        for (const auto& item : minigame->addonSpinCount.Get()->GetFormatItems()) {
+            if (item.id == "count") count = item.strval;
+        }
+        EXPECT_EQ(count, c.count);
+        if (c.lot) {
+            EXPECT_EQ(minigame->addonSpinPrice.Get()->Text(), "$1.99");
+        }
+        EXPECT_EQ(Base().GetBool("claim"), c.claim);
+        Engine::Object::Destroy(&minigame->GetGameObject());
+        Run(0.1);
+    }
+}
+
+TEST_F(JackpotViewsTest, TheWheelEndsOnTheSectorAfterTheScenariosTurns) {
+    SendJackpot(ItemType::jackpotB1, 14, 120, 1, true);
+    OpenMinigame();
+    auto* wheel = minigame->rouletteView.Get();
+    wheel->scenarios = {Engine::AnimationCurve({{0, 0, 0, 0}, {4.0F, 3, 0, 0}})};
+    Run(0.1);
+    EXPECT_FLOAT_EQ(wheel->wheel.Get()->GetGameObject().GetTransform().localScale.x, 300.0F)
+        << "720 x 1280 is a stage of 360 x 640: max(300, min(325, 290))";
+    // Five sectors on from 0 first: a spin whose last key is 3 turns.
+    minigame->OnFastClick();
+    DeliverActions();
+    SpinResult(5);
+    Run(4.5);
+    ASSERT_EQ(wheel->PrevIndex(), 5 + 36) << "3 whole turns of 12 past the stop";
+    wheel->StartRoutine(wheel->RotateAsync(7));
+    EXPECT_EQ(wheel->ScenarionRotateAmount(), 36);
+    EXPECT_EQ(wheel->RotateToIndex(), 7 + ((36 + 41) / 12) * 12);
+    auto* animator = wheel->GetGameObject().GetComponent<Engine::Animator>();
+    Run(3.65);
+    EXPECT_TRUE(animator->GetBool("Particles"));
+    Run(0.15);
+    EXPECT_FALSE(animator->GetBool("Particles")) << "0.3 s before the end";
+    Run(0.5);
+    EXPECT_FALSE(wheel->IsRotating());
+}
+
+TEST_F(JackpotViewsTest, AResultOutsideTheRouletteTurnsTheWheelButGivesTheTrayNothing) {
+    SendJackpot(ItemType::jackpotB1, 14, 120, 1, true);
+    OpenMinigame();
+    Run(0.1);
+    minigame->OnFastClick();
+    DeliverActions();
+    SendJackpot(ItemType::jackpotB1, 14, 120, 1, true, 1);
+    SpinResult(40);
+    EXPECT_TRUE(Logged("sector 40 is not on the roulette"));
+    Run(4.0);
+    EXPECT_EQ(minigame->CurrentState(), JackpotMinigame::State::Idle);
+    EXPECT_TRUE(minigame->rewardView.Get()->IsEmpty());
+}
+
+TEST_F(JackpotViewsTest, AWaitForTheAnswerEndsWhenTheLinkDropsOrTheJackpotGoes) {
+    SendJackpot(ItemType::jackpotB1, 14, 120, 1, true);
+    OpenMinigame();
+    Run(0.1);
+    minigame->OnLongClick();
+    DeliverActions();
+    ASSERT_EQ(minigame->CurrentState(), JackpotMinigame::State::WaitAnswer);
+    EXPECT_TRUE(minigame->AutoSpin());
+    context.connectionLost.Invoke();
+    EXPECT_EQ(minigame->CurrentState(), JackpotMinigame::State::Idle);
+    EXPECT_FALSE(minigame->touchBlocker.Get()->ActiveSelf());
+    EXPECT_FALSE(minigame->AutoSpin());
+
+    minigame->OnFastClick();
+    DeliverActions();
+    ASSERT_EQ(minigame->CurrentState(), JackpotMinigame::State::WaitAnswer);
+    Remove(14);
+    Run(0.1);
+    EXPECT_EQ(minigame->CurrentState(), JackpotMinigame::State::Idle);
+}
+
+TEST_F(JackpotViewsTest, ClosingWhileTheWheelTurnsGivesTheImportantAnimationBack) {
+    SendJackpot(ItemType::jackpotB1, 14, 120, 1, true);
+    OpenMinigame();
+    Run(0.1);
+    minigame->OnFastClick();
+    DeliverActions();
+    SpinResult(3);
+    Run(0.5);
+    EXPECT_EQ(counters.GetValue(Varko::Core::CounterID::NumImportantAnimations), 1);
+    Engine::Object::Destroy(&minigame->GetGameObject());
+    Run(0.1);
+    EXPECT_EQ(counters.GetValue(Varko::Core::CounterID::NumImportantAnimations), 0);
+}
+
+TEST_F(JackpotViewsTest, WithoutAnActiveJackpotTheWindowDestroysItself) {
+    SendJackpot(ItemType::jackpotB1, 14, 120, 1, false);
+    const Engine::Ref<JackpotMinigame> window(&OpenMinigame());
+    Run(0.1);
+    EXPECT_EQ(window.Get(), nullptr);
+    EXPECT_TRUE(Logged("[JackpotMinigame] no such nearest activeaspect "));
+}
+
+TEST_F(JackpotViewsTest, TheTrayChargesSameRewardsAndFillsTheNextSlotWithNewOnes) {
+    Engine::TweenManager::Default().AttachToPlayer(*enginePlayer);
+    SendJackpot(ItemType::jackpotB1, 14, 120, 1, true);
+    OpenMinigame();
+    Run(0.1);
+    auto& tray = *minigame->rewardView.Get();
+    const auto slot = [&](int i) { return tray.itemViews[static_cast<std::size_t>(i)].Get(); };
+    EXPECT_TRUE(tray.IsEmpty());
+    tray.AddItem(Item(ItemType::energy, 10), 0.7F);
+    Run(0.8);
+    EXPECT_EQ(slot(0)->View()->Count(), 10);
+    tray.AddItem(Item(ItemType::energy, 15), 0.7F);
+    tray.AddItem(Item(ItemType::coins, 500), 0.7F);
+    Run(0.35);
+    EXPECT_GT(slot(0)->View()->Count(), 10);
+    EXPECT_LT(slot(0)->View()->Count(), 25) << "charges over 0.7 s";
+    EXPECT_LT(slot(1)->View()->Count(), 500) << "counts up from 0";
+    Run(0.5);
+    EXPECT_EQ(slot(0)->View()->Count(), 25);
+    EXPECT_EQ(slot(1)->View()->Count(), 500);
+    EXPECT_EQ(slot(0)->Reward()->ItemCount(), 25);
+
+    const ItemOrBonus bonus(std::nullopt, BrisenKovald::Server::BonusDesc(BrisenKovald::Enums::BonusType::BanditCoinsFactor, 600, 2.0F));
+    tray.AddItem(bonus, 0.7F);
+    tray.AddItem(bonus, 0.7F);
+    Run(0.5);
+    EXPECT_EQ(slot(2)->BonusAmount(), 2);
+    EXPECT_EQ(slot(2)->itemBonusCount.Get()->Text(), "2");
+    tray.AddItem(Item(ItemType::diamonds, 3), 0.7F);
+    tray.AddItem(Item(ItemType::shield, 1), 0.7F);
+    EXPECT_FALSE(slot(3)->Reward()->ItemType() == ItemType::shield) << "a full tray shows no new kind";
+}
+
+TEST_F(JackpotViewsTest, ClosingFliesTheFilledSlotsApartWithOneSplashPerPlace) {
+    Engine::TweenManager::Default().AttachToPlayer(*enginePlayer);
+    Engine::GameObject* coinsBar = Engine::GameObject::Create("CoinsBar");
+    coinsBar->SetTag("Varko/UI/CoinsBar");
+    coinsBar->GetTransform().localPosition = {0, 500, 0};
+    SendJackpot(ItemType::jackpotB1, 14, 120, 1, true);
+    OpenMinigame();
+    Run(0.1);
+    auto& tray = *minigame->rewardView.Get();
+    tray.AddItem(Item(ItemType::coins, 500), 0.1F);
+    tray.AddItem(Item(ItemType::energy, 10), 0.1F);
+    tray.AddItem(Item(ItemType::coins, 1), 0.1F);  // the same kind: charges slot 0
+    tray.AddItem(Item(ItemType::diamonds, 4), 0.1F);
+    Run(0.5);
+    std::vector<Engine::GameObject*> icons;
+    for (int i = 0; i < 3; ++i) icons.push_back(tray.itemViews[static_cast<std::size_t>(i)].Get()->View()->Container());
+    minigame->Close();
+    Run(0.05);
+    EXPECT_FLOAT_EQ(icons[2]->GetTransform().localScale.x, 1.0F) << "the third waits 0.2 s";
+    Run(1.0);
+    for (Engine::GameObject* icon : icons) EXPECT_FLOAT_EQ(icon->GetTransform().localScale.x, 0.0F);
+    int splashes = 0;
+    for (Engine::GameObject* root : Engine::SceneManager::RootObjects()) {
+        for (Engine::GameObject* child : root->Children()) splashes += child->Name().find("JackpotDotsSplash") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(splashes, 1) << "two flights to the coins bar make one splash; the diamonds fly to the tray, gone with the window";
+}
+
+TEST_F(JackpotViewsTest, TheBarSpansTheStageAndCountsGoldRequestsBeforeTheServer) {
+    Engine::GameObject* empty = Engine::Templates::Instantiate(kBar);
+    Run(0.05);
+    auto* emptyFill = empty->GetComponentInChildren<Varko::Jackpot::JackpotBarRoulette>();
+    EXPECT_EQ(emptyFill->CountFrom(), 0);
+    EXPECT_EQ(emptyFill->CountTo(), 1) << "no jackpot";
+    Engine::Object::Destroy(empty);
+
+    SendJackpot(ItemType::jackpotB1, 14, 120, 1, false);
+    Engine::GameObject* barObject = Engine::Templates::Instantiate(kBar);
+    auto* fill = barObject->GetComponentInChildren<Varko::Jackpot::JackpotBarRoulette>();
+    Run(0.05);
+    EXPECT_EQ(fill->CountFrom(), 100);
+    EXPECT_EQ(fill->CountTo(), 250);
+    EXPECT_EQ(fill->CurrentCount(), 120.0);
+    context.effects.BlockBars();
+    context.effects.AnimateCounter(ItemType::goldbar, 30, 1.0F);
+    SendJackpot(ItemType::jackpotB1, 14, 150, 1, false);
+    Run(0.5);
+    EXPECT_EQ(fill->NewCount(), 150);
+    SendJackpot(ItemType::jackpotB1, 14, 160, 1, false);
+    EXPECT_EQ(fill->NewCount(), 150) << "the server's update waits for the count";
+    context.effects.UnblockBars();
+    Run(1.6);
+    EXPECT_EQ(fill->CurrentCount(), 160.0);
+    SendJackpot(ItemType::jackpotB1, 14, 260, 2, false);
+    Run(1.1);
+    EXPECT_EQ(fill->CountFrom(), 250);
+    EXPECT_EQ(fill->CountTo(), 251) << "the last stage";
+    EXPECT_TRUE(barObject->GetComponent<Engine::Animator>()->IsTriggerSet("Checkpoint")) << "a new stage";
+}
+
+TEST_F(JackpotViewsTest, CardsFollowTheSortIndexAndShowTheNextStage) {
+    SendJackpot(ItemType::jackpotB1, 14, 120, 1, true);
+    SendJackpot(ItemType::jackpotS, 15, 20, 0, false);
+    SendJackpot(ItemType::jackpotL, 16, 30, 0, false);
+    Engine::GameObject* object = Engine::Templates::Instantiate(Varko::Core::PopUpFactory::BundleTemplatePath(JackpotPopUps::INFO));
+    auto* window = object->GetComponent<Varko::Jackpot::JackpotInfoPopup>();
+    Run(0.1);
+    ASSERT_EQ(window->Jackpots().size(), 3u);
+    EXPECT_EQ(window->Jackpots()[0]->JackpotType(), static_cast<std::int32_t>(ItemType::jackpotS));
+    EXPECT_EQ(window->Jackpots()[1]->JackpotType(), static_cast<std::int32_t>(ItemType::jackpotL));
+    EXPECT_EQ(window->Jackpots()[2]->JackpotType(), static_cast<std::int32_t>(ItemType::jackpotB1));
+    auto* card = window->views[2].Get();
+    EXPECT_EQ(card->TotalCount(), 275);
+    Run(3.0);
+    std::int64_t toGo = -1;
+    for (const auto& item : card->goldAmount.Get()->GetFormatItems()) {
+        if (item.id == "text") toGo = item.numval1;
+    }
+    EXPECT_EQ(toGo, 130);
+    EXPECT_FALSE(window->views[3].Get()->GetGameObject().ActiveSelf()) << "a card beyond the jackpots";
+    std::size_t seen = 0;
+    DeliverActions();
+    for (const auto& action : SentActions()) seen += action.choice == static_cast<std::int32_t>(BrisenKovald::Enums::ActionChoice::MarkRead) ? 1 : 0;
+    EXPECT_EQ(seen, 6u) << "marked seen by each card and by the window";
+}
+
+TEST_F(JackpotViewsTest, HeaderSumInfoShowsDashesForZero) {
+    Engine::GameObject* object = Engine::GameObject::Create("Sum");
+    object->AddComponent<Engine::TextLabel>();
+    auto* text = object->AddComponent<Varko::Framework::TextFormatEntity>();
+    text->SetFormat("{text}");
+    auto* sum = object->AddComponent<Varko::Jackpot::HeaderSumInfo>();
+    sum->text = text;
+    sum->SetCount(0);
+    EXPECT_EQ(text->GetFormatItems().Get(0).strval, "--");
+    sum->SetCount(42);
+    EXPECT_EQ(text->GetFormatItems().Get(0).numval1, 42);
+}
+
+}  // namespace
+}  // namespace VarkoTest
