@@ -46,6 +46,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RichTextLabel.h"
 #include "server/items/ItemOrBonus.h"
+#include "widgets/effects/RewardPlaces.h"
 #include "server/protocol/Enums.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/StoredSettings.h"
@@ -428,20 +429,7 @@ std::string Game::GetFieldItemSetPath(std::string_view name) {
 }
 
 Engine::GameObject* Game::GetPlaceForBonusOrNull(const BrisenKovald::Server::ItemOrBonus* itemOrBonus) {
-    std::string_view tag = LevelAvatarTag;
-    if (itemOrBonus != nullptr && !itemOrBonus->IsBonus()) {
-        using ItemType = BrisenKovald::Enums::ItemType;
-        switch (itemOrBonus->ItemType()) {
-            case ItemType::goldbar: tag = "Varko/UI/JackpotBar"; break;
-            case ItemType::coins: tag = "Varko/UI/CoinsBar"; break;
-            case ItemType::energy: tag = "Varko/UI/BanditGlobalMap"; break;
-            case ItemType::toolLocationShield: tag = "Varko/UI/LocationShieldsBar"; break;
-            case ItemType::miniTournament: tag = "Varko/UI/MiniTournamentIcon"; break;
-            default: break;
-        }
-    }
-    if (Engine::GameObject* place = Engine::GameObject::FindWithTag(tag)) return place;
-    return tag == LevelAvatarTag ? nullptr : Engine::GameObject::FindWithTag(LevelAvatarTag);
+    return Effects::RewardPlaces::GetPlaceForBonusOrNull(itemOrBonus);
 }
 
 void Game::SetLayerRecursive(Engine::GameObject& root, std::string_view layerName) {

@@ -627,7 +627,7 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
     bandit = std::make_unique<Bandit::BanditManager>(*client, *banditPlayer, *facebookFriends, *bundleManager,
                                                      *locationManager, *promo, *screenTimeManager);  // A; N; C
     Bandit::SpinPanel::SetManager(bandit.get());
-    Bandit::BonusSlotLinks::Current() = {bonusHolder.get(), bandit.get(), popUpFactory.get()};
+    Bandit::BonusSlotLinks::Current() = {bonusHolder.get(), bandit.get(), popUpFactory.get(), actionQueue.get()};
     row(34, "bandit");
     personalEvents = std::make_unique<PersonalEvents::PersonalEventsManager>(*client, *timers, popUpFactory.get(),
                                                                            *actionQueue);  // A (two aspects); N

@@ -21,6 +21,7 @@
 #include "slot/bonuses/views/BonusViewContext.h"
 #include "slot/events/PersonalEventViewContext.h"
 #include "slot/jackpot/views/JackpotViewContext.h"
+#include "slot/machine/BanditViewContext.h"
 #include "locations/model/ILocationsViewContext.h"
 #include "slot/vip/VipViewContext.h"
 #include "minigames/IMinigamesViewContext.h"
@@ -262,7 +263,8 @@ class GameContext final : public Framework::IRequire,
                           public Bonuses::IBonusViewContext,
                           public Shop::IShopViewContext,
                           public Bandit::IPersonalEventViewContext,
-                          public Jackpot::IJackpotViewContext {
+                          public Jackpot::IJackpotViewContext,
+                          public Bandit::IBanditViewContext {
 public:
     /// Called after each row of the construction table with its number and field name (tests
     /// register probes between rows to observe the handler order).
@@ -460,6 +462,9 @@ public:
     [[nodiscard]] Core::Timers* TimersOrNull() override { return timers.get(); }
     [[nodiscard]] std::vector<BrisenKovald::Enums::BanditSlot> MainBanditSlots() override;
     // The personal-event bar and its windows reach the personal event above and the pop-up factory.
+
+    // Bandit::IBanditViewContext
+    [[nodiscard]] Features::IActionRaid* ActionRaidOrNull() override { return raidTarget.get(); }
 
     // Modules and report ---------------------------------------------------------------------------------
     bool Require(std::type_index type, Framework::IModule*& module) override;

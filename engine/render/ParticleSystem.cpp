@@ -39,6 +39,15 @@ void ParticleSystem::Stop(bool withChildren, StopBehavior behavior) {
     });
 }
 
+bool ParticleSystem::IsAlive(bool withChildren) const {
+    const auto alive = [](const ParticleSystem& system) { return system.m_emitting || !system.m_ages.empty(); };
+    if (!withChildren) return alive(*this);
+    for (const ParticleSystem* system : GetGameObject().GetComponentsInChildren<ParticleSystem>()) {
+        if (alive(*system)) return true;
+    }
+    return false;
+}
+
 void ParticleSystem::Pause(bool withChildren) {
     ForEach(withChildren, [](ParticleSystem& system) {
         if (system.m_playing) system.m_paused = true;

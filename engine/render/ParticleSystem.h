@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/animation/AnimationCurve.h"
 #include "engine/render/Renderer.h"
 
 namespace Engine {
@@ -41,10 +42,21 @@ public:
         bool enabled = true;
         float rateOverTime = 10.0F;
     };
+    /// The sprite-sheet module: which frame of the sheet a particle shows over its normalised
+    /// lifetime (0 the first frame, 1 the last), times the multiplier.
+    struct TextureSheetAnimationModule {
+        bool enabled = false;
+        AnimationCurve frameOverTime;
+        float frameOverTimeMultiplier = 1.0F;
+    };
 
     [[nodiscard]] MainModule& Main() { return m_main; }
     [[nodiscard]] const MainModule& Main() const { return m_main; }
     [[nodiscard]] EmissionModule& Emission() { return m_emission; }
+    [[nodiscard]] TextureSheetAnimationModule& TextureSheetAnimation() { return m_textureSheet; }
+    [[nodiscard]] const TextureSheetAnimationModule& TextureSheetAnimation() const { return m_textureSheet; }
+    /// The start lifetime as a constant's multiplier (seconds).
+    [[nodiscard]] float StartLifetimeMultiplier() const { return m_main.startLifetime; }
 
     void Play(bool withChildren = true);
     void Stop(bool withChildren = true, StopBehavior behavior = StopBehavior::StopEmitting);
@@ -59,6 +71,8 @@ public:
     [[nodiscard]] bool IsEmitting() const { return m_emitting && !m_paused; }
     [[nodiscard]] bool IsPaused() const { return m_paused; }
     [[nodiscard]] bool IsStopped() const { return !m_playing && !m_paused; }
+    /// Whether it (or an active descendant's system) still emits or has live particles.
+    [[nodiscard]] bool IsAlive(bool withChildren = true) const;
     [[nodiscard]] int ParticleCount() const { return static_cast<int>(m_ages.size()); }
     /// Seconds since the system started playing.
     [[nodiscard]] float Time() const { return m_time; }
@@ -78,6 +92,7 @@ private:
 
     MainModule m_main;
     EmissionModule m_emission;
+    TextureSheetAnimationModule m_textureSheet;
     bool m_playing = false;
     bool m_emitting = false;
     bool m_paused = false;

@@ -6,6 +6,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "hud/HudTemplates.h"
+#include "hud/effects/HudEffectTemplates.h"
+#include "slot/effects/WinEffectTemplates.h"
 #include "slot/bonuses/views/BonusViewTemplates.h"
 #include "hud/navigation/Curtain.h"
 #include "hud/navigation/NavigationManager.h"
@@ -42,6 +44,8 @@ void StartupTemplates::RegisterAll() {
     for (const char* path : {Locations::FieldTemplates::SCORES_FX, Locations::FieldTemplates::SCORES_DECOR_FX}) {
         if (Engine::GameObject* effect = Engine::Templates::Find(path)) Tournament::TournamentTemplates::AddScoresEffect(*effect);
     }
+    FX::WinEffectTemplates::RegisterAll();
+    FX::HudEffectTemplates::RegisterAll();
     // The map's HUD holds the daily quest's icon until the HUD's own template exists.
     if (Engine::GameObject* map = Engine::Templates::Find(Navigation::NavigationManager::GLOBAL_MAP_TEMPLATE)) {
         DailyQuest::View::DailyQuestTemplates::BuildIcon(*map);

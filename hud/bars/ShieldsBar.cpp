@@ -11,7 +11,7 @@
 namespace Varko::Hud {
 
 ShieldsBar::ShieldsBar(const ShieldsBar& other)
-    : Framework::GameBehaviour(other), backs(other.backs), shields(other.shields), shieldContainer(other.shieldContainer) {}
+    : Framework::GameBehaviour(other), Effects::IShieldIcons(other), backs(other.backs), shields(other.shields), shieldContainer(other.shieldContainer) {}
 
 void ShieldsBar::OnCloned(const Engine::CloneMap& map) {
     for (auto& back : backs) back = map.Map(back);

@@ -8,6 +8,7 @@
 #include "engine/Math.h"
 #include "engine/scene/Object.h"
 #include "hud/bars/BarSync.h"
+#include "widgets/effects/IShieldIcons.h"
 
 namespace Varko::Player {
 class PlayerData;
@@ -19,7 +20,7 @@ namespace Varko::Hud {
 /// spread evenly over the template's width, and lights the first `Shield` of them under the
 /// bar-sync rule. A counter request for `shield` applies at once (its time is not used). Exactly one
 /// icon sits at x 0.
-class ShieldsBar final : public Framework::GameBehaviour {
+class ShieldsBar final : public Framework::GameBehaviour, public Effects::IShieldIcons {
 public:
     ENGINE_CLONEABLE(ShieldsBar)
 
@@ -27,8 +28,8 @@ public:
     ShieldsBar(const ShieldsBar& other);
 
     /// World position of the icon at `index` clamped to the icons; the bar's own without icons.
-    [[nodiscard]] Engine::Vector3 GetGlobalPos(int index) const;
-    [[nodiscard]] int PaintedShields() const { return paintedShields; }
+    [[nodiscard]] Engine::Vector3 GetGlobalPos(int index) const override;
+    [[nodiscard]] int PaintedShields() const override { return paintedShields; }
     [[nodiscard]] bool IsAnimating() const { return isAnimating; }
     [[nodiscard]] float Size() const { return size; }
 

@@ -16,6 +16,7 @@ namespace Varko::Framework::Users {
 
 UserWidget::UserWidget(const UserWidget& other)
     : ViewEntity(other),
+      Features::IUserView(other),
       format(other.format),
       labelLevel(other.labelLevel),
       labelName(other.labelName),

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/features/IUserView.h"
 #include "core/views/framework/ViewEntity.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Object.h"
@@ -35,7 +36,7 @@ class UserInfoManager;
 /// id after every format change, and `UserWidgetUpdateSystem` repaints it in the frames in which
 /// it is tagged `Invalid` (a format change, or a change of its user's record). Every reference is
 /// optional. Main thread only.
-class UserWidget final : public ViewEntity {
+class UserWidget final : public ViewEntity, public Features::IUserView {
 public:
     UserWidget() = default;
     UserWidget(const UserWidget& other);
@@ -49,7 +50,9 @@ public:
     /// Tags the entity `Invalid`.
     void Invalidate();
     /// Shows or hides the avatar's object.
-    void AvatarSetActive(bool active);
+    void AvatarSetActive(bool active) override;
+    /// `SetFormat(UserFormat::FromUserId(userId))`.
+    void ShowUser(std::int64_t userId) override { SetFormat(UserFormat::FromUserId(userId)); }
     /// `OverrideDefault`: `hasDefaultName`; `OverrideAll`: true; `None`: false.
     [[nodiscard]] bool CheckOwnNameMode(bool hasDefaultName) const;
 

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/animation/AnimationState.h"
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/render/SpriteRenderer.h"
@@ -61,15 +62,6 @@ Core::Counters* CountersOrNull() {
     return context != nullptr ? context->CountersOrNull() : nullptr;
 }
 
-/// The default rows: one per extra-symbol bonus, the multi-attack twice.
-std::vector<BanditBonusSlotInfo> DefaultRows() {
-    return {{BanditSlot::Diamond, BonusType::BanditAddDiamonds},
-            {BanditSlot::Cards, BonusType::BanditAddCards},
-            {BanditSlot::ToolCollectRestart, BonusType::BanditAddToolCollectRestart},
-            {BanditSlot::VarkoBoxStd, BonusType::BanditAddVarkoBox},
-            {BanditSlot::AttackX2, BonusType::BanditMultiAttacks},
-            {BanditSlot::AttackX3, BonusType::BanditMultiAttacks}};
-}
 
 }  // namespace
 
@@ -333,7 +325,7 @@ BanditSlots SymbolSprites() {
 void BuildBonusSlot(GameObject& root) {
     auto& window = Window<BonusSlotPopup>(root, "New symbols on the reels");
     window.banditSlotsConfig = SymbolSprites();
-    window.banditConfig.BonusSlots = DefaultRows();
+    window.banditConfig.BonusSlots = BonusSlotPopups::DefaultRows();
     window.flyAnimation = BonusSlotPopups::TOKEN_TEMPLATE;
     window.timeTf = Composed(root, "Time", "for {minutes} minutes");
     window.container = &Child(root, "Tokens");
@@ -348,7 +340,7 @@ void BuildAttack(GameObject& root, const char* title) {
 
 void BuildInfo(GameObject& root) {
     auto& window = Window<BonusSlotInfoPopup>(root, "Extra symbols");
-    window.banditConfig.BonusSlots = DefaultRows();
+    window.banditConfig.BonusSlots = BonusSlotPopups::DefaultRows();
     for (const auto& entry : SymbolSprites().baseSlotSprites) window.smallBanditImages[Enums::ToString(entry.type)] = entry.sprite;
     window.itemTemplate = BonusSlotPopups::INFO_ITEM_TEMPLATE;
     GameObject& list = Child(root, "List");
@@ -374,6 +366,15 @@ void BonusSlotPopups::ShowBonusSlotInfo(Core::PopUpFactory& factory) {
     Core::PopUpFactory::Instantiate(factory.GetBundleTemplate(INFO));
 }
 
+std::vector<BanditBonusSlotInfo> BonusSlotPopups::DefaultRows() {
+    return {{BanditSlot::Diamond, BonusType::BanditAddDiamonds},
+            {BanditSlot::Cards, BonusType::BanditAddCards},
+            {BanditSlot::ToolCollectRestart, BonusType::BanditAddToolCollectRestart},
+            {BanditSlot::VarkoBoxStd, BonusType::BanditAddVarkoBox},
+            {BanditSlot::AttackX2, BonusType::BanditMultiAttacks},
+            {BanditSlot::AttackX3, BonusType::BanditMultiAttacks}};
+}
+
 const std::vector<std::string_view>& BonusSlotPopups::TemplatePaths() {
     static const std::vector<std::string_view> paths = {BONUS_SLOT, ATTACK_X2, ATTACK_X3, INFO};
     return paths;
@@ -390,6 +391,10 @@ void BonusSlotPopups::RegisterTemplates() {
         auto* token = root.AddComponent<NewBanditTokenAnimation>();
         token->r = root.AddComponent<Engine::SpriteRenderer>();
         token->a = root.AddComponent<Engine::Animator>();
+        auto controller = Engine::AnimatorController::Create("BonusSlotToken");
+        auto& layer = controller->AddLayer("Base");
+        for (const char* state : {"Idle", "Fall", "FallWin0", "FallWin1", "MoveToDrum"}) layer.AddState(state);
+        token->a.Get()->SetRuntimeAnimatorController(controller);
     });
     Engine::Templates::Register(INFO_ITEM_TEMPLATE, [](GameObject& root) {
         root.AddComponent<Engine::RectTransform>();

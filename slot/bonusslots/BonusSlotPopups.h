@@ -137,6 +137,9 @@ struct BonusSlotPopups final {
     static void ShowBonusSlotAttackPopup(Core::PopUpFactory& factory, bool isAttackX2);
     static void ShowBonusSlotInfo(Core::PopUpFactory& factory);
     [[nodiscard]] static const std::vector<std::string_view>& TemplatePaths();
+    /// The slot configuration's rows of the code-built screens: one per extra-symbol bonus, the
+    /// multi-attack twice.
+    [[nodiscard]] static std::vector<BanditBonusSlotInfo> DefaultRows();
     static void RegisterTemplates();
 };
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
@@ -12,6 +13,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "server/protocol/Enums.h"
+#include "slot/bonusslots/BonusSlotPopups.h"
+#include "slot/effects/WinEffectTemplates.h"
 #include "slot/reels/Drum.h"
 #include "slot/reels/RollButton.h"
 #include "slot/reels/SlotMachine.h"
@@ -75,7 +78,13 @@ void ReelTemplates::AddReels(GameObject& screen) {
     buttonObject->AddComponent<Engine::RectTransform>();
     buttonObject->AddComponent<Engine::Button>();
     auto* roll = buttonObject->AddComponent<RollButton>();
-    roll->animator = buttonObject->AddComponent<Engine::Animator>();
+    auto* rollAnimator = buttonObject->AddComponent<Engine::Animator>();
+    auto rollController = Engine::AnimatorController::Create("ButtonRoll");
+    rollController->AddParameter("IsDown", Engine::AnimatorControllerParameterType::Bool);
+    rollController->AddParameter("LongPress", Engine::AnimatorControllerParameterType::Bool);
+    rollController->AddLayer("Base").AddState("Idle");
+    rollAnimator->SetRuntimeAnimatorController(rollController);
+    roll->animator = rollAnimator;
     roll->particles = buttonObject->AddComponent<Engine::ParticleSystem>();
     GameObject* label = GameObject::Create("Caption", buttonObject);
     label->AddComponent<Engine::RectTransform>();
@@ -87,6 +96,8 @@ void ReelTemplates::AddReels(GameObject& screen) {
     panel->slotMachine = machine;
     panel->rollButton = roll;
     panel->banditConfig.scenarios = Scenarios();
+    panel->banditConfig.BonusSlots = BonusSlotPopups::DefaultRows();
+    FX::WinEffectTemplates::FillConfig(panel->banditConfig);
     for (int value = 1; value <= 19; ++value) {
         const auto symbol = static_cast<Enums::BanditSlot>(value);
         panel->banditSlots.baseSlotSprites.push_back({symbol, Engine::Sprite::Create(Enums::ToString(symbol), 100, 100)});

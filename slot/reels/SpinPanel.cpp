@@ -5,6 +5,9 @@
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/scene/GameObject.h"
+#include "slot/bonuses/BonusHolder.h"
+#include "slot/bonusslots/BonusSlotLinks.h"
+#include "slot/bonusslots/ExtraSlotPopupQueue.h"
 #include "slot/machine/BanditManager.h"
 #include "slot/reels/BanditSymbols.h"
 #include "slot/reels/RollButton.h"
@@ -19,8 +22,12 @@ BanditManager* installedManager = nullptr;
 void SpinPanel::SetManager(BanditManager* value) { installedManager = value; }
 BanditManager* SpinPanel::ManagerOrNull() { return installedManager; }
 
+SpinPanel::SpinPanel() = default;
+SpinPanel::~SpinPanel() = default;
+
 SpinPanel::SpinPanel(const SpinPanel& other)
     : GameBehaviour(other),
+      IBonusSlotReels(other),
       slotMachine(other.slotMachine),
       rollButton(other.rollButton),
       banditConfig(other.banditConfig),
@@ -55,6 +62,14 @@ void SpinPanel::Start() {
         waitingForResult = false;
         Engine::Log::Info("[SpinPanel] The spin was refused");
     });
+    const BonusSlotLinks& links = BonusSlotLinks::Current();
+    if (links.bonusHolder != nullptr && links.actionQueue != nullptr && links.popUpFactory != nullptr) {
+        extraSlots = std::make_unique<ExtraSlotPopupQueue>(*links.bonusHolder, *links.actionQueue, *links.popUpFactory,
+                                                           banditConfig.BonusSlots);
+        bonusHolder = links.bonusHolder;
+        bonusId = links.bonusHolder->evChanged.Subscribe([this](BrisenKovald::Enums::BonusType type) { extraSlots->OnBanditBonusSlotChanged(type); });
+        extraSlots->CheckOnEnter();
+    }
 }
 
 void SpinPanel::OnFastClick() {
@@ -105,6 +120,9 @@ void SpinPanel::OnDestroy() {
         manager->evBanditResult.Unsubscribe(resultId);
         manager->evCantSpend.Unsubscribe(refusalId);
     }
+    if (bonusHolder != nullptr && BonusSlotLinks::Current().bonusHolder == bonusHolder) bonusHolder->evChanged.Unsubscribe(bonusId);
+    bonusHolder = nullptr;
+    extraSlots.reset();
 }
 
 void SpinPanel::OnCloned(const Engine::CloneMap& map) {

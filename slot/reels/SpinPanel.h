@@ -10,10 +10,15 @@
 #include "slot/reels/BanditSlots.h"
 #include "slot/bonusslots/IBonusSlotReels.h"
 
+namespace Varko::Bonuses {
+class BonusHolder;
+}
+
 namespace Varko::Bandit {
 
 class BanditManager;
 class BanditWinInfo;
+class ExtraSlotPopupQueue;
 class RollButton;
 class SlotMachine;
 
@@ -22,7 +27,8 @@ class SlotMachine;
 /// its combination and their stops are remembered; a refusal frees the button. Main thread only.
 class SpinPanel final : public Framework::GameBehaviour, public IBonusSlotReels {
 public:
-    SpinPanel() = default;
+    SpinPanel();
+    ~SpinPanel() override;
     /// Copies the authored fields; a copy subscribes to nothing until it starts.
     SpinPanel(const SpinPanel& other);
     SpinPanel& operator=(const SpinPanel&) = delete;
@@ -60,6 +66,9 @@ private:
     Engine::SubscriptionId clickId = 0;
     Engine::SubscriptionId resultId = 0;
     Engine::SubscriptionId refusalId = 0;
+    Engine::SubscriptionId bonusId = 0;
+    std::unique_ptr<ExtraSlotPopupQueue> extraSlots;
+    Bonuses::BonusHolder* bonusHolder = nullptr;
     bool waitingForResult = false;
     bool showing = false;
 };

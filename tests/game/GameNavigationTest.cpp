@@ -10,7 +10,9 @@
 #include "game/config.pb.h"
 #include "hud/navigation/NavigationManager.h"
 #include "peers/items/StateFlags.h"
+#include "slot/effects/WinEffectTemplates.h"
 #include "slot/machine/BanditManager.h"
+#include "engine/scene/SceneManager.h"
 #include "core/items.pb.h"
 #include "tests/support/client/ItemDescriptors.h"
 
@@ -114,6 +116,45 @@ TEST_F(GameNavigationTest, TheSlotScreensRollButtonSpinsAndTheReelsStopOnTheResu
     EXPECT_TRUE(Logged("WinCombination:Raid | Raid | Bag | "));
     EXPECT_TRUE(Logged("[Bandit][GetStopIndices] cant find such slot Raid"));
     EXPECT_EQ(Context().Bandit().PrevSlotMachineIndices()[2] % 4, 1) << "the third reel shows the bag";
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
+}
+
+// A new extra symbol on entering the slot screen opens its pop-up, which marks the bonus read; the
+// win effects' templates are registered with the others.
+TEST_F(GameNavigationTest, ANewExtraSymbolOpensItsPopUpOnTheSlotScreen) {
+    StartToTheMap();
+    using BrisenKovald::Enums::ItemClass;
+    using BrisenKovald::Enums::ItemType;
+    auto descs = Descriptors({TypeDescriptor(ItemType::bandit, ItemClass::bandit).Text("barrel", "Coin,Bag,Diamond,Energy"),
+                              TypeDescriptor(ItemType::bonusBanditAddDiamonds, ItemClass::bonus)});
+    peer->Send(*descs);
+    com::brisenkovald::core::protocol::MsgItems::ItemList items;
+    Record(items, 30, ItemType::bandit).set_num1(10);
+    auto& bonus = Record(items, 31, ItemType::bonusBanditAddDiamonds);
+    bonus.set_num1(static_cast<std::int32_t>(BrisenKovald::Enums::BonusType::BanditAddDiamonds));
+    bonus.set_num2(1000);
+    bonus.set_bit(true);
+    NamedLong(bonus, "timeTo", 4'000'000'000'000LL);  // far ahead: running
+    NamedLong(bonus, "duration", 1'800'000);
+    peer->Send(items);
+    ASSERT_TRUE(RunUntil([&] { return Context().Bandit().HasAspect(Varko::Features::ChallengeId::Zero); })) << Dump();
+    ASSERT_TRUE(ButtonOnTop("ButtonBandit")->Click());
+    ASSERT_TRUE(Idle()) << Dump();
+    ASSERT_TRUE(RunUntil([&] { return Logged("[PopUpFactory] [ShowBonusSlotPopup]"); })) << Dump();
+    const auto markedRead = [&] {
+        for (const auto& message : peer->received) {
+            const auto* action = dynamic_cast<const com::brisenkovald::core::protocol::MsgItems::ApplyAction*>(message.get());
+            if (action != nullptr && action->item() == 31 &&
+                action->choice() == static_cast<std::int32_t>(BrisenKovald::Enums::ActionChoice::MarkRead)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(RunUntil(markedRead)) << Dump();
+    for (const std::string_view path : Varko::FX::WinEffectTemplates::BundlePaths()) {
+        EXPECT_NE(Engine::Templates::Find(path), nullptr) << path;
+    }
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
 }
 

@@ -21,6 +21,12 @@ namespace {
 constexpr std::int32_t kMaxBet = 10;
 constexpr std::int32_t kPricePerBet = 1;
 
+void NamedLong(MsgItems::Item& item, const char* id, std::int64_t value) {
+    auto* entry = item.add_long_();
+    entry->set_id(id);
+    entry->set_value(value);
+}
+
 void NamedInt(MsgItems::Item& item, const char* id, std::int32_t value) {
     auto* entry = item.add_num();
     entry->set_id(id);
@@ -49,6 +55,9 @@ void DevBandit::Describe(com::brisenkovald::core::protocol::MsgItemsDesc::Client
     auto* barrel = desc->add_customs();
     barrel->set_id("barrel");
     barrel->set_str(Barrel);
+    auto* bonus = list.add_descs();
+    bonus->set_type(static_cast<std::int32_t>(ItemType::bonusBanditAddDiamonds));
+    bonus->set_item_class(static_cast<std::int32_t>(ItemClass::bonus));
 }
 
 DevBandit::Item DevBandit::SlotItem() const {
@@ -62,9 +71,26 @@ DevBandit::Item DevBandit::SlotItem() const {
     return item;
 }
 
-void DevBandit::AddItems(ItemList& list) const { *list.add_changed() = SlotItem(); }
+void DevBandit::AddItems(ItemList& list, std::int64_t nowMs) {
+    *list.add_changed() = SlotItem();
+    constexpr std::int64_t kDurationMs = 30 * 60'000;
+    extraSymbol.set_id(ExtraSymbolItemId);
+    extraSymbol.set_type(static_cast<std::int32_t>(ItemType::bonusBanditAddDiamonds));
+    extraSymbol.set_num1(static_cast<std::int32_t>(BrisenKovald::Enums::BonusType::BanditAddDiamonds));
+    extraSymbol.set_num2(1000);  // thousandths: factor 1
+    extraSymbol.set_bit(true);
+    NamedLong(extraSymbol, "timeTo", nowMs + kDurationMs);
+    NamedLong(extraSymbol, "duration", kDurationMs);
+    *list.add_changed() = extraSymbol;
+}
 
 bool DevBandit::Answer(const MsgItems::ApplyAction& action, ItemList& answer) {
+    if (action.item() == ExtraSymbolItemId && action.choice() == static_cast<std::int32_t>(ActionChoice::MarkRead)) {
+        extraSymbol.set_bit(false);
+        *answer.add_changed() = extraSymbol;
+        Engine::Log::Info("[DevServer] [Bandit] the extra symbol was announced");
+        return true;
+    }
     if (action.item() != SlotItemId || action.choice() != static_cast<std::int32_t>(ActionChoice::Activate)) return false;
     const std::int32_t bet = std::clamp(action.arg1(), 1, kMaxBet);
     const std::int32_t cost = bet * kPricePerBet;

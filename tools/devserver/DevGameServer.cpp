@@ -358,7 +358,7 @@ void DevGameServer::SendInitialState() {
     // A fresh machine per log-in: the player starts again with the initial energy and coins.
     m_bandit = std::make_unique<DevBandit>(energy, list.changed(0), m_banditSeed);
     m_bandit->Describe(descriptors);
-    m_bandit->AddItems(list);
+    m_bandit->AddItems(list, NowMilliseconds());
     Send(descriptors);
     m_daily->AddItems(list, NowMilliseconds());
     Send(initial);

@@ -30,6 +30,7 @@
 #include "shop/contracts/ContractOfferConfig.h"
 #include "shop/contracts/ContractTemplates.h"
 #include "shop/windows/ShopConfig.h"
+#include "slot/effects/WinEffectTemplates.h"
 #include "shop/windows/ShopWindowTemplates.h"
 #include "minigames/varkowheel/VarkoWheelController.h"
 #include "minigames/varkowheel/templates/VarkoWheelTemplates.h"
@@ -163,6 +164,8 @@ std::string BanditBundle(std::string_view location) {
     BundlePacker packer;
     packer.AddTemplate(Navigation::NavigationTemplates::BanditScreenPath(location),
                        Navigation::NavigationTemplates::PLACEHOLDER_BANDIT);
+    // The win effects the slot configuration names.
+    for (const std::string_view path : FX::WinEffectTemplates::BundlePaths()) packer.AddTemplate(std::string(path));
     return packer.Pack();
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "assets/text/TextFormatEntity.h"
+#include "assets/text/TextFormatItem.h"
 #include "core/actions/ActionQueue.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -15,6 +16,13 @@
 #include "slot/bets/BetButton.h"
 #include "slot/bets/BetInfoView.h"
 #include "slot/bets/IRaidTargetBet.h"
+#include "slot/bets/RaidTargetView.h"
+#include "slot/machine/BanditViewContext.h"
+#include "core/features/IActionTargets.h"
+#include "core/features/IUserView.h"
+#include "core/views/framework/GameBehaviour.h"
+#include "core/views/framework/IViewContext.h"
+#include "engine/Player.h"
 #include "tests/slot/machine/BanditFixture.h"
 
 namespace VarkoTest {
@@ -159,6 +167,83 @@ TEST_F(BetsTest, TheHigherBetsNoticeNamesTheHighestBetUnlessTheButtonJustAppeare
     queue.Bump();
     EXPECT_EQ(shown, 2) << "the increase is read once";
     Engine::Templates::Unregister("Test/BetNotice");
+}
+
+struct Raid final : Varko::Features::IActionRaid {
+    [[nodiscard]] std::int32_t LocationId() const override { return 0; }
+    [[nodiscard]] bool HasTarget() const override { return target != 0; }
+    [[nodiscard]] std::int64_t TargetId() const override { return target; }
+    [[nodiscard]] std::int64_t Bank() const override { return bank; }
+    Engine::Event<>& EvUpdated() override { return updated; }
+    std::int64_t target = 0;
+    std::int64_t bank = 0;
+    Engine::Event<> updated;
+};
+
+struct RaidContext final : Varko::Framework::IViewContext, Varko::Bandit::IBanditViewContext {
+    Varko::Focus::FocusManager* FocusManagerOrNull() override { return nullptr; }
+    Varko::Core::Counters* CountersOrNull() override { return nullptr; }
+    Varko::Framework::IChannel* ChannelOrNull(Varko::Framework::ChannelId) override { return nullptr; }
+    Varko::Framework::IPriceCatalog* PriceCatalogOrNull() override { return nullptr; }
+    Varko::Features::IActionRaid* ActionRaidOrNull() override { return &raid; }
+    Raid raid;
+};
+
+struct UserView final : Engine::Component, Varko::Features::IUserView {
+    ENGINE_CLONEABLE(UserView)
+    void ShowUser(std::int64_t userId) override { shown = userId; }
+    void AvatarSetActive(bool active) override { avatar = active; }
+    std::int64_t shown = 0;
+    bool avatar = true;
+};
+
+TEST_F(BanditTest, TheRaidTargetViewFollowsTheRaidAndShowsBetsAboveOne) {
+    RaidContext context;
+    Varko::Framework::GameBehaviour::SetContext(&context);
+    Engine::Player enginePlayer{clock};
+    Engine::GameObject* object = Engine::GameObject::Create("RaidTarget");
+    object->SetActive(false);
+    auto* view = object->AddComponent<Varko::Bandit::RaidTargetView>();
+    auto* animator = object->AddComponent<Engine::Animator>();
+    auto controller = Engine::AnimatorController::Create("RaidTarget");
+    controller->AddParameter("BetVisibility", Engine::AnimatorControllerParameterType::Bool);
+    controller->AddParameter("BetForcing", Engine::AnimatorControllerParameterType::Bool);
+    animator->SetRuntimeAnimatorController(controller);
+    view->animator = animator;
+    Engine::GameObject* widget = Engine::GameObject::Create("User", object);
+    auto* user = widget->AddComponent<UserView>();
+    view->userWidget = widget;
+    view->labelBank = Engine::GameObject::Create("Bank", object)->AddComponent<Varko::Framework::TextFormatEntity>();
+    object->SetActive(true);
+    EXPECT_FALSE(widget->ActiveSelf()) << "no target: no user";
+    context.raid.target = 77;
+    context.raid.bank = 1'500'000;
+    context.raid.updated.Invoke();
+    EXPECT_TRUE(widget->ActiveSelf());
+    EXPECT_EQ(user->shown, 77);
+    std::vector<Varko::Framework::TextFormatItem> bank;
+    view->labelBank.Get()->GetFormatItems(bank);
+    ASSERT_EQ(bank.size(), 1U);
+    EXPECT_EQ(bank[0].numval1, 1'500'000);
+    struct Case {
+        std::int32_t bet;
+        bool forcing;
+        bool visible;
+        bool forced;
+    };
+    for (const Case c : {Case{1, true, false, false}, Case{3, false, true, false}, Case{5, true, true, true}}) {
+        view->SetBetForcing(false);
+        view->SetBet(c.bet, c.forcing);
+        EXPECT_EQ(view->BetVisibility(), c.visible) << c.bet;
+        EXPECT_EQ(view->BetForcing(), c.forced) << c.bet;
+    }
+    view->HideBet();
+    EXPECT_FALSE(view->BetVisibility());
+    view->AvatarSetActive(false);
+    EXPECT_FALSE(user->avatar);
+    Engine::Object::DestroyImmediate(object);
+    context.raid.updated.Invoke();  // no view left to repaint
+    Varko::Framework::GameBehaviour::SetContext(nullptr);
 }
 
 }  // namespace

@@ -15,8 +15,11 @@
 #include "slot/bonuses/BonusHolder.h"
 #include "slot/bonusslots/BonusSlotLinks.h"
 #include "slot/bonusslots/BonusSlotPopups.h"
+#include "slot/bonusslots/ExtraSlotPopupQueue.h"
 #include "slot/bonusslots/IBonusSlotReels.h"
 #include "slot/bonusslots/NewBanditTokenAnimation.h"
+#include "core/actions/ActionQueue.h"
+#include "tests/popups/FactoryFixture.h"
 #include "tests/slot/machine/BanditFixture.h"
 
 namespace VarkoTest {
@@ -49,7 +52,10 @@ protected:
         Varko::Framework::GameBehaviour::SetContext(&context);
         Varko::Core::GameLinks::playSfx = [](const std::string&) {};
         BonusSlotPopups::RegisterTemplates();
-        Varko::Bandit::BonusSlotLinks::Current() = {&holder, bandit.get(), nullptr};
+        for (const auto relative : BonusSlotPopups::TemplatePaths()) {
+            bundles.paths.insert(Varko::Core::PopUpFactory::BundleTemplatePath(relative));
+        }
+        Varko::Bandit::BonusSlotLinks::Current() = {&holder, bandit.get(), &factory, &queue};
         Start({TypeDescriptor(ItemType::bandit, ItemClass::bandit).Text("barrel", "Coin,Diamond,Cards,ToolCollectRestart,VarkoBoxStd,AttackX3"),
                TypeDescriptor(ItemType::bonusBanditAddDiamonds, ItemClass::bonus),
                TypeDescriptor(ItemType::bonusBanditAddCards, ItemClass::bonus),
@@ -83,6 +89,14 @@ protected:
         SendBonus(62, ItemType::bonusBanditAddToolCollectRestart, BonusType::BanditAddToolCollectRestart, true);
         SendBonus(63, ItemType::bonusBanditMultiAttack, BonusType::BanditMultiAttacks, true, 600'000, 2000);
     }
+    template <typename T>
+    T* Find() {
+        for (Engine::GameObject* root : Engine::SceneManager::RootObjects()) {
+            if (root->IsDestroyRequested()) continue;
+            if (T* found = root->GetComponentInChildren<T>(true)) return found;
+        }
+        return nullptr;
+    }
     /// Engine frames on the same clock as the link.
     void Run(double seconds) {
         for (double t = 0; t < seconds; t += 0.02) {
@@ -91,9 +105,21 @@ protected:
         }
     }
 
+    /// The live windows of a template, by the template's name.
+    std::size_t Windows(std::string_view name) {
+        std::size_t found = 0;
+        for (Engine::GameObject* root : Engine::SceneManager::RootObjects()) {
+            found += !root->IsDestroyRequested() && root->Name().find(name) != std::string::npos ? 1 : 0;
+        }
+        return found;
+    }
+
     Engine::Player enginePlayer{clock};
     PopUpContext context;
     Varko::Bonuses::BonusHolder holder{client, timers};
+    TemplateBundles bundles;
+    Varko::Core::ActionQueue queue{counters};
+    Varko::Core::PopUpFactory factory{bundles, [] { return std::make_shared<Varko::Core::GameConfig>(); }, queue, counters};
 };
 
 TEST_F(BonusSlotPopupsTest, NewSymbolsAreMarkedReadAndThreeFallOntoTheReels) {
@@ -127,6 +153,63 @@ TEST_F(BonusSlotPopupsTest, NewSymbolsAreMarkedReadAndThreeFallOntoTheReels) {
     EXPECT_EQ(reels->drops[0], (std::pair{BrisenKovald::Enums::BanditSlot::Diamond, 0}));
     EXPECT_EQ(reels->drops[2], (std::pair{BrisenKovald::Enums::BanditSlot::ToolCollectRestart, 2}));
     EXPECT_EQ(counters.GetValue(Varko::Core::CounterID::NumImportantAnimations), 0) << "released when the window goes";
+}
+
+TEST_F(BonusSlotPopupsTest, ANewTripleAttackOpensTheTripleNoticeWhenTheWindowGoes) {
+    using BrisenKovald::Enums::BonusType;
+    SendBonus(63, ItemType::bonusBanditMultiAttack, BonusType::BanditMultiAttacks, true, 600'000, 2000);
+    BonusSlotPopups::ShowBonusSlotPopup(factory);
+    Run(0.1);
+    auto* popup = Find<Varko::Bandit::BonusSlotPopup>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->BonusTypes().size(), 1U);
+    EXPECT_EQ(popup->BonusTypes()[0].type, BrisenKovald::Enums::BanditSlot::AttackX3) << "the symbol on the strip";
+    Run(5.0);  // no slot screen: the window closes after the tokens showed
+    EXPECT_EQ(Find<Varko::Bandit::BonusSlotPopup>(), nullptr);
+    EXPECT_EQ(Windows("BonusSlotAttackPopup3x"), 1U);
+    EXPECT_EQ(Windows("BonusSlotAttackPopup"), 1U) << "only the triple notice";
+}
+
+TEST_F(BonusSlotPopupsTest, ANewExtraSymbolQueuesOnePopUpAtTheLowestPriority) {
+    using BrisenKovald::Enums::BonusType;
+    Varko::Bandit::ExtraSlotPopupQueue extra(holder, queue, factory, BonusSlotPopups::DefaultRows());
+    int stops = 0;
+    extra.onQueued = [&] { ++stops; };
+    BonusType found = BonusType::BanditAddCards;
+    EXPECT_FALSE(extra.HasNewExtraSlot(found));
+    EXPECT_EQ(found, BonusType::Premium);
+    SendBonus(60, ItemType::bonusBanditAddDiamonds, BonusType::BanditAddDiamonds, false);
+    extra.OnBanditBonusSlotChanged(BonusType::BanditAddDiamonds);
+    EXPECT_EQ(queue.Count(), 0U) << "an announced bonus queues nothing";
+    SendBonus(61, ItemType::bonusBanditAddCards, BonusType::BanditAddCards, true);
+    SendBonus(62, ItemType::bonusBanditAddToolCollectRestart, BonusType::BanditAddToolCollectRestart, true);
+    ASSERT_TRUE(extra.HasNewExtraSlot(found));
+    EXPECT_EQ(found, BonusType::BanditAddCards) << "the first listed row";
+    extra.CheckOnEnter();
+    extra.OnBanditBonusSlotChanged(BonusType::BanditAddToolCollectRestart);
+    EXPECT_EQ(queue.Count(), 1U);
+    EXPECT_EQ(stops, 1);
+    counters.Increment(Varko::Core::CounterID::NumActivePopUps, 1);
+    queue.Bump();
+    EXPECT_EQ(Windows("BonusSlotPopup"), 0U) << "waits for the pop-ups to close";
+    counters.Decrement(Varko::Core::CounterID::NumActivePopUps, 1);
+    queue.Bump();
+    EXPECT_EQ(Windows("BonusSlotPopup"), 1U);
+    EXPECT_FALSE(extra.ExtraSlotPopupAwait());
+}
+
+TEST_F(BonusSlotPopupsTest, AQueuedPopUpWhoseBonusEndedShowsNothingAndBlocksNothing) {
+    using BrisenKovald::Enums::BonusType;
+    Varko::Bandit::ExtraSlotPopupQueue extra(holder, queue, factory, BonusSlotPopups::DefaultRows());
+    SendBonus(61, ItemType::bonusBanditAddCards, BonusType::BanditAddCards, true);
+    extra.OnBanditBonusSlotChanged(BonusType::BanditAddCards);
+    Send([](ItemList& list) { list.add_deleted(61); });
+    queue.Bump();
+    EXPECT_EQ(Windows("BonusSlotPopup"), 0U);
+    EXPECT_FALSE(extra.ExtraSlotPopupAwait()) << "the next new symbol may queue again";
+    SendBonus(62, ItemType::bonusBanditAddCards, BonusType::BanditAddCards, true);
+    extra.OnBanditBonusSlotChanged(BonusType::BanditAddCards);
+    EXPECT_EQ(queue.Count(), 1U);
 }
 
 TEST_F(BonusSlotPopupsTest, TheInformationListScalesAtSevenAndStopsAtNine) {

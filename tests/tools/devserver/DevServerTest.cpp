@@ -292,11 +292,11 @@ TEST_F(DevServerTest, GameServerLogsInByTokenAndSendsTheInitialItems) {
         EXPECT_EQ(coins->Num3(), 2500);
         // Resources, level, three tools, the link reward, three hints, a coin bonus, the VIP, a
         // jackpot, the shop item, one shop timer, a contract, two promos and the piggy bank; then the
-        // field controller, three locations,
-        // six buildings and two shields; the slot machine; the daily quest with three tasks and the
-        // daily bonus; two reward boxes, the prize wheel and the cards wheel; the personal event
-        // and its time bonus, the league tournament, the mini-tournament and the team competition.
-        EXPECT_EQ(client.server.ItemCount(), 21u + 12u + 1u + 5u + 4u + 5u);
+        // field controller, three locations, six buildings and two shields; the slot machine and its
+        // extra-symbol bonus; the daily quest with three tasks and the daily bonus; two reward boxes,
+        // the prize wheel and the cards wheel; the personal event and its time bonus, the league
+        // tournament, the mini-tournament and the team competition.
+        EXPECT_EQ(client.server.ItemCount(), 21u + 12u + 2u + 5u + 4u + 5u);
         const Server::Item* vip = client.server.FindItemOrNull(15);
         ASSERT_NE(vip, nullptr);
         EXPECT_EQ(vip->Clazz(), Enums::ItemClass::premium);
@@ -512,6 +512,17 @@ TEST_F(DevServerTest, GameServerAnswersSpinsUntilTheEnergyIsSpent) {
     spin(10);
     ASSERT_TRUE(client.RunUntil([&] { return notifications(Enums::NotificationType::CantSpend) == 1; })) << Log();
     EXPECT_EQ(notifications(Enums::NotificationType::BanditResult), static_cast<std::size_t>(spins));
+
+    // The extra-symbol bonus is new until it is marked read.
+    const Server::Item* extra = client.server.FindItemOrNull(31);
+    ASSERT_NE(extra, nullptr);
+    EXPECT_EQ(extra->Clazz(), Enums::ItemClass::bonus);
+    EXPECT_TRUE(extra->Bit());
+    auto read = std::make_shared<com::brisenkovald::core::protocol::MsgItems::ApplyAction>();
+    read->set_item(31);
+    read->set_choice(static_cast<std::int32_t>(Enums::ActionChoice::MarkRead));
+    client.server.SubmitCommand(Server::ServerCommand_SendMessage{read});
+    ASSERT_TRUE(client.RunUntil([&] { return !client.server.FindItemOrNull(31)->Bit(); })) << Log();
     client.server.DisconnectNow();
 }
 

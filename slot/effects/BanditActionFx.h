@@ -1,0 +1,58 @@
+#pragma once
+// The attack and raid win effects: they play over the slot screen, then travel with the player
+// into the minigame screen, which takes them over by tag.
+
+#include <string>
+
+#include "core/views/framework/GameBehaviour.h"
+#include "slot/effects/IBanditEffect.h"
+
+namespace Engine {
+class Animator;
+}
+namespace Varko::Framework {
+class TextFormatEntity;
+}
+
+namespace Varko::FX::Bandit {
+
+/// `Init` moves the effect under the screen's parent keeping its world position and shows the
+/// chain when the factor is 2 or more; `AnimationOnNextScreen` plays its second half. It never
+/// destroys itself: the minigame screen that takes it over owns it. Main thread only.
+class BanditActionFx : public Framework::GameBehaviour, public IBanditEffect {
+public:
+    // Authored
+    std::string textIdToWriteInScore;
+    Engine::Ref<Framework::TextFormatEntity> comboAmount;
+    Engine::Ref<Framework::TextFormatEntity> comboCount;
+
+    [[nodiscard]] const std::string& TextIdToWriteInScore() const override { return textIdToWriteInScore; }
+    void Init(const Varko::Bandit::BanditWinInfo& winInfo, Engine::GameObject* parentOrNull) override;
+    void AnimationOnNextScreen();
+
+protected:
+    BanditActionFx() = default;
+    BanditActionFx(const BanditActionFx& other);
+    void Awake() override;
+    void OnCloned(const Engine::CloneMap& map) override;
+
+    Engine::Ref<Engine::Animator> animator;
+};
+
+class BanditAttackFx final : public BanditActionFx {
+public:
+    static constexpr const char* TAG = "Varko/FX/AttackBanditEffect";
+    ENGINE_CLONEABLE(BanditAttackFx)
+};
+
+class BanditRaidFx final : public BanditActionFx {
+public:
+    static constexpr const char* TAG = "Varko/FX/RaidBanditEffect";
+    ENGINE_CLONEABLE(BanditRaidFx)
+
+protected:
+    /// "BanditWinKey" and the vibration "Selection".
+    void Start() override;
+};
+
+}  // namespace Varko::FX::Bandit

@@ -1,0 +1,48 @@
+#pragma once
+// The collect win effect: it plays over the slot screen, then the collect minigame places it.
+
+#include <string>
+
+#include "engine/Event.h"
+#include "slot/effects/IBanditEffect.h"
+#include "widgets/effects/WinEffectBase.h"
+
+namespace Engine {
+class Animator;
+}
+
+namespace Varko::FX::Bandit {
+
+/// Raises its completion at every `OnAnimationComplete` (also again); `Place` plays the place
+/// animation, whose `OnPlaced` raises `AfterPlaceEvent`; `DestroySelf` removes it. Main thread only.
+class BanditCollectFx final : public WinEffectBase, public IBanditEffect {
+public:
+    static constexpr const char* TAG = "Varko/FX/ActionIcon";
+
+    BanditCollectFx() = default;
+    BanditCollectFx(const BanditCollectFx& other);
+    BanditCollectFx& operator=(const BanditCollectFx&) = delete;
+    ENGINE_CLONEABLE(BanditCollectFx)
+
+    std::string textIdToWriteInScore;
+    /// Raised with the effect when its place animation has ended.
+    Engine::Event<BanditCollectFx&> AfterPlaceEvent;
+
+    [[nodiscard]] const std::string& TextIdToWriteInScore() const override { return textIdToWriteInScore; }
+    void Init(const Varko::Bandit::BanditWinInfo& winInfo, Engine::GameObject* parentOrNull) override;
+    void Place();
+
+    // Animation events
+    void OnPlaced() { AfterPlaceEvent.Invoke(*this); }
+    void OnAnimationComplete() override;
+    void DestroySelf();
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    Engine::Ref<Engine::Animator> animator;
+};
+
+}  // namespace Varko::FX::Bandit

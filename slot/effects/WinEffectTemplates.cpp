@@ -1,0 +1,238 @@
+#include "slot/effects/WinEffectTemplates.h"
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+#include "assets/animation/AnimatorExtensions.h"
+#include "assets/text/TextFormatEntity.h"
+#include "engine/animation/AnimationEvents.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RichTextLabel.h"
+#include "slot/effects/BanditActionFx.h"
+#include "slot/effects/BanditCollectFx.h"
+#include "slot/effects/BanditRaidAvatarFx.h"
+#include "slot/effects/BanditWinFX.h"
+#include "slot/effects/CoinsComboFx.h"
+#include "slot/effects/CoinsWinFxController.h"
+#include "slot/effects/EnergyEffectController.h"
+#include "slot/effects/PersonalEventFX.h"
+#include "slot/effects/PersonalEventFX2.h"
+#include "slot/effects/ShieldFX_Controller.h"
+#include "slot/reels/BanditConfig.h"
+#include "widgets/effects/RewardAndComboView.h"
+
+namespace Varko::FX {
+
+namespace {
+
+using Engine::GameObject;
+using BrisenKovald::Enums::BanditSlot;
+
+Engine::Animator* Animated(GameObject& object, const char* name, std::initializer_list<const char*> triggers,
+                           std::initializer_list<const char*> bools, std::initializer_list<const char*> states) {
+    auto controller = Engine::AnimatorController::Create(name);
+    for (const char* trigger : triggers) controller->AddParameter(trigger, Engine::AnimatorControllerParameterType::Trigger);
+    for (const char* flag : bools) controller->AddParameter(flag, Engine::AnimatorControllerParameterType::Bool);
+    auto& layer = controller->AddLayer("Base");
+    layer.AddState("Idle");
+    for (const char* state : states) layer.AddState(state);
+    auto* animator = object.AddComponent<Engine::Animator>();
+    animator->SetRuntimeAnimatorController(controller);
+    return animator;
+}
+
+GameObject& Child(GameObject& parent, const char* name, bool active = true) {
+    GameObject* child = GameObject::Create(name, &parent);
+    child->SetActive(active);
+    return *child;
+}
+
+Framework::TextFormatEntity* Composed(GameObject& parent, const char* name, const char* format) {
+    auto* entity = Child(parent, name).AddComponent<Framework::TextFormatEntity>();
+    entity->SetFormat(format);
+    return entity;
+}
+
+void Particles(GameObject& root, float seconds) {
+    auto* particles = root.AddComponent<Engine::ParticleSystem>();
+    particles->Main().loop = false;
+    particles->Main().duration = seconds;
+    particles->Main().startLifetime = 0.5F;
+}
+
+void Piece(const char* path) {
+    Engine::Templates::Register(path, [](GameObject& root) { root.AddComponent<Engine::SpriteRenderer>(); });
+}
+
+void Coins(const char* path, float animDelay) {
+    Engine::Templates::Register(path, [animDelay](GameObject& root) {
+        Particles(root, animDelay + 0.5F);
+        auto* effect = root.AddComponent<Bandit::CoinsWinFxController>();
+        effect->animDelay = animDelay;
+        effect->coinsComboTemplate = WinEffectTemplates::COMBO_BADGE;
+    });
+}
+
+template <typename Effect>
+void Action(const char* path, const char* tag) {
+    Engine::Templates::Register(path, [tag](GameObject& root) {
+        root.SetTag(tag);
+        Animated(root, "ActionWin", {}, {"Combo"}, {"AnimationOnNextScreen", "Place"});
+        auto* effect = root.AddComponent<Effect>();
+        effect->comboAmount = Composed(root, "ComboAmount", "x{count}");
+        effect->comboCount = Composed(root, "ComboCount", "{count}");
+    });
+}
+
+}  // namespace
+
+void WinEffectTemplates::RegisterAnimationEvents() {
+    static const bool registered = [] {
+        using Engine::AnimationEvents;
+        AnimationEvents::Register<BanditWinFX>("ItemAppeared", &BanditWinFX::ItemAppeared);
+        AnimationEvents::Register<BanditWinFX>("TryShowCounter", &BanditWinFX::TryShowCounter);
+        AnimationEvents::Register<BanditWinFX>("OnAnimationComplete", &BanditWinFX::OnAnimationComplete);
+        AnimationEvents::Register<BanditWinFX>("DestroySelf", &BanditWinFX::DestroySelf);
+        AnimationEvents::Register<Bandit::CoinsWinFxController>("OnAnimationComplete", &Bandit::CoinsWinFxController::OnAnimationComplete);
+        AnimationEvents::Register<Bandit::BanditCollectFx>("OnPlaced", &Bandit::BanditCollectFx::OnPlaced);
+        AnimationEvents::Register<Bandit::BanditCollectFx>("OnAnimationComplete", &Bandit::BanditCollectFx::OnAnimationComplete);
+        AnimationEvents::Register<Bandit::BanditCollectFx>("DestroySelf", &Bandit::BanditCollectFx::DestroySelf);
+        AnimationEvents::Register<EnergyEffectController>("ItemAppeared", &EnergyEffectController::ItemAppeared);
+        AnimationEvents::Register<EnergyEffectController>("OnAnimationComplete", &EnergyEffectController::OnAnimationComplete);
+        AnimationEvents::Register<EnergyEffectController>("DestroySelf", &EnergyEffectController::DestroySelf);
+        AnimationEvents::Register<ShieldFX_Controller>("BaseShieldAppeared", &ShieldFX_Controller::BaseShieldAppeared);
+        AnimationEvents::Register<ShieldFX_Controller>("OnAnimationComplete", &ShieldFX_Controller::OnAnimationComplete);
+        AnimationEvents::Register<ShieldFX_Controller>("DestroySelf", &ShieldFX_Controller::DestroySelf);
+        AnimationEvents::Register<PersonalEventFX>("ItemAppeared", &PersonalEventFX::ItemAppeared);
+        AnimationEvents::Register<PersonalEventFX>("SendCompleteEvent", &PersonalEventFX::SendCompleteEvent);
+        AnimationEvents::Register<PersonalEventFX>("OnAnimationComplete", &PersonalEventFX::OnAnimationComplete);
+        AnimationEvents::Register<PersonalEventFX2>("OnAnimationComplete", &PersonalEventFX2::OnAnimationComplete);
+        return true;
+    }();
+    (void)registered;
+}
+
+void WinEffectTemplates::RegisterAll() {
+    RegisterAnimationEvents();
+    Piece(GOLD_PIECE);
+    Piece(ENERGY_PIECE);
+    Piece(EVENT_PIECE);
+    Engine::Templates::Register(SHIELD_PIECE, [](GameObject& root) {
+        root.AddComponent<Engine::SpriteRenderer>();
+        Animated(root, "ShieldPiece", {}, {}, {"Fail", "Success"});
+    });
+    Engine::Templates::Register(SPLASH, [](GameObject& root) { Particles(root, 0.3F); });
+    Engine::Templates::Register(COUNT_SPLASH, [](GameObject& root) { Child(root, "Count").AddComponent<Engine::RichTextLabel>(); });
+    Engine::Templates::Register(COMBO_BADGE, [](GameObject& root) {
+        auto* badge = root.AddComponent<Bandit::CoinsComboFx>();
+        badge->animDelayCombo = 1.5F;
+        badge->textIdBags = "ui.bandit.combo_bags";
+        badge->textIdCoins = "ui.bandit.combo_coins";
+        badge->comboAmount = Composed(root, "Amount", "x{count}");
+        badge->comboCount = Composed(root, "Count", "{text} {count}");
+    });
+    Engine::Templates::Register(SPINS_RETURN, [](GameObject& root) {
+        Child(root, "Count").AddComponent<Engine::RichTextLabel>();
+        root.AddComponent<Framework::Animation::AnimatorExtensions>();
+    });
+
+    Engine::Templates::Register(GOLD_BAR, [](GameObject& root) {
+        Animated(root, "GoldBarWin", {"flyOne"}, {}, {"hide"});
+        auto* effect = root.AddComponent<BanditWinFX>();
+        effect->oneUnitTemplate = GOLD_PIECE;
+        effect->dotsSplashEffectTemplate = SPLASH;
+        effect->jackpotCountSplashTemplate = COUNT_SPLASH;
+        GameObject& last = Child(root, "FlyObject", false);
+        last.AddComponent<Engine::SpriteRenderer>();
+        effect->flyObject = &last;
+    });
+    Coins(COINS_CC, 1.0F);
+    Coins(COINS_BB, 1.2F);
+    Coins(COINS_B, 1.0F);
+    Coins(COINS_C, 0.8F);
+    Coins(COINS_LINE, 1.5F);
+    Action<Bandit::BanditAttackFx>(ATTACK, Bandit::BanditAttackFx::TAG);
+    Action<Bandit::BanditRaidFx>(RAID, Bandit::BanditRaidFx::TAG);
+    Engine::Templates::Register(COLLECT, [](GameObject& root) {
+        root.SetTag(Bandit::BanditCollectFx::TAG);
+        Animated(root, "CollectWin", {}, {}, {"Place"});
+        root.AddComponent<Bandit::BanditCollectFx>();
+    });
+    Engine::Templates::Register(RAID_AVATAR, [](GameObject& root) {
+        root.SetTag(Bandit::BanditRaidAvatarFx::TAG);
+        auto* effect = root.AddComponent<Bandit::BanditRaidAvatarFx>();
+        effect->canvas = root.AddComponent<Engine::Canvas>();
+        effect->userWidget = &Child(root, "User");
+        effect->labelBank = Composed(root, "Bank", "{text}");
+        GameObject& factors = Child(root, "Factors");
+        auto* view = factors.AddComponent<Effects::RewardAndComboView>();
+        view->animator = Animated(factors, "RewardAndCombo", {}, {"Visibility"}, {});
+        view->betFactorObject = &Child(factors, "Bet");
+        view->betFactorText = Composed(*view->betFactorObject.Get(), "Count", "x{count}");
+        view->comboObject = &Child(factors, "Combo");
+        view->comboText = Composed(*view->comboObject.Get(), "Count", "x{count}");
+        effect->rewardMultiplier = view;
+    });
+    Engine::Templates::Register(ENERGY, [](GameObject& root) {
+        Animated(root, "EnergyWin", {"flyOne"}, {}, {"hide"});
+        auto* effect = root.AddComponent<EnergyEffectController>();
+        effect->oneUnitTemplate = ENERGY_PIECE;
+        effect->splashEffectTemplate = SPLASH;
+    });
+    Engine::Templates::Register(SHIELD, [](GameObject& root) {
+        Animated(root, "ShieldWin", {"HideShadow", "HideShadowSlow", "Fail", "Success"}, {}, {});
+        auto* effect = root.AddComponent<ShieldFX_Controller>();
+        effect->oneUnitTemplate = SHIELD_PIECE;
+        effect->spinsReturnTemplate = SPINS_RETURN;
+        GameObject& last = Child(root, "Shield", false);
+        last.AddComponent<Engine::SpriteRenderer>();
+        effect->shield = &last;
+    });
+    Engine::Templates::Register(EVENT, [](GameObject& root) {
+        Animated(root, "PersonalEventWin", {"flyOne"}, {}, {});
+        auto* effect = root.AddComponent<PersonalEventFX>();
+        effect->oneUnitTemplate = EVENT_PIECE;
+        effect->dotsSplashEffectTemplate = SPLASH;
+        effect->countSplashTemplate = COUNT_SPLASH;
+        effect->ownSprite = root.AddComponent<Engine::SpriteRenderer>();
+        GameObject& last = Child(root, "FlyObject", false);
+        effect->elementSprite = last.AddComponent<Engine::SpriteRenderer>();
+        effect->flyObject = &last;
+    });
+    Engine::Templates::Register(EVENT2, [](GameObject& root) {
+        auto* effect = root.AddComponent<PersonalEventFX2>();
+        effect->oneUnitTemplate = EVENT_PIECE;
+        effect->dotsSplashEffectTemplate = SPLASH;
+        effect->countSplashTemplate = COUNT_SPLASH;
+        effect->sprite = root.AddComponent<Engine::SpriteRenderer>();
+    });
+}
+
+const std::vector<std::string_view>& WinEffectTemplates::BundlePaths() {
+    static const std::vector<std::string_view> paths = {GOLD_BAR, COINS_CC, COINS_BB, COINS_B,  COINS_C, COINS_LINE, ATTACK,
+                                                        RAID,     COLLECT,  RAID_AVATAR, ENERGY, SHIELD,  EVENT,      EVENT2};
+    return paths;
+}
+
+void WinEffectTemplates::FillConfig(Varko::Bandit::BanditConfig& config) {
+    config.coinsCCwinAnimTemplate = COINS_CC;
+    config.coinsBBwinAnimTemplate = COINS_BB;
+    config.coinsBwinAnimTemplate = COINS_B;
+    config.coinsCwinAnimTemplate = COINS_C;
+    config.eventWinAnimTemplate = EVENT;
+    config.eventWinAnimTemplate2 = EVENT2;
+    config.raidAvatarAnimTemplate = RAID_AVATAR;
+    config.winAnimations = {{BanditSlot::Coin, COINS_LINE},    {BanditSlot::Bag, COINS_LINE},  {BanditSlot::Jackpot, GOLD_BAR},
+                            {BanditSlot::Attack, ATTACK},      {BanditSlot::AttackX2, ATTACK}, {BanditSlot::AttackX3, ATTACK},
+                            {BanditSlot::Raid, RAID},          {BanditSlot::Collect, COLLECT}, {BanditSlot::Energy, ENERGY},
+                            {BanditSlot::Shield, SHIELD}};
+}
+
+}  // namespace Varko::FX

@@ -1,0 +1,472 @@
+#include <algorithm>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "assets/animation/AnimatorExtensions.h"
+#include "assets/text/TextFormatEntity.h"
+#include "assets/text/TextFormatItem.h"
+#include "engine/animation/AnimationEvents.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/RichTextLabel.h"
+#include "popups/context/GameLinks.h"
+#include "server/items/ItemUnit.h"
+#include "slot/effects/BanditActionFx.h"
+#include "slot/effects/BanditCollectFx.h"
+#include "slot/effects/BanditWinFX.h"
+#include "slot/effects/CoinsWinFxController.h"
+#include "slot/effects/EffectLinks.h"
+#include "slot/effects/EnergyEffectController.h"
+#include "slot/effects/PersonalEventFX.h"
+#include "slot/effects/PersonalEventFX2.h"
+#include "slot/effects/ShieldFX_Controller.h"
+#include "slot/effects/WinEffectTemplates.h"
+#include "slot/machine/BanditWinInfo.h"
+#include "widgets/counters/ViewTicker.h"
+#include "widgets/effects/FlyRules.h"
+#include "widgets/effects/IShieldIcons.h"
+#include "tests/widgets/WidgetTestFixture.h"
+
+namespace VarkoTest {
+namespace {
+
+using BrisenKovald::Enums::BanditSlot;
+using BrisenKovald::Enums::ItemType;
+using BrisenKovald::Server::ItemUnit;
+using Varko::Bandit::BanditWinInfo;
+using Varko::FX::WinEffectTemplates;
+
+struct CounterRequest {
+    ItemType type;
+    std::int64_t delta;
+    float seconds;
+    float at;
+};
+
+/// A shields bar whose icons stand 10 apart on x.
+struct ShieldIcons final : Engine::Component, Varko::Effects::IShieldIcons {
+    ENGINE_CLONEABLE(ShieldIcons)
+    [[nodiscard]] Engine::Vector3 GetGlobalPos(int index) const override { return {10.0F * static_cast<float>(index), 0, 0}; }
+    [[nodiscard]] int PaintedShields() const override { return painted; }
+    int painted = 0;
+};
+
+/// An event bar that records its counts.
+struct EventBar final : Varko::Bandit::ViewTicker {
+    ENGINE_CLONEABLE(EventBar)
+    void AnimateCount(std::int64_t count, float animTime) override {
+        counts.emplace_back(count, animTime);
+        ViewTicker::AnimateCount(count, animTime);
+    }
+    std::vector<std::pair<std::int64_t, float>> counts;
+};
+
+class WinEffectsTest : public WidgetTest {
+protected:
+    WinEffectsTest() {
+        WinEffectTemplates::RegisterAll();
+        Varko::Core::GameLinks::playSfx = [this](const std::string& id) { sounds.push_back(id); };
+        counterId = effects.evSetCounter().Subscribe([this](ItemType type, std::int64_t delta, float seconds) {
+            requests.push_back({type, delta, seconds, Now()});
+        });
+    }
+    ~WinEffectsTest() override {
+        effects.evSetCounter().Unsubscribe(counterId);
+        Varko::Core::GameLinks::Reset();
+        Varko::FX::EffectLinks::Current() = {};
+        Engine::SceneManager::ClearScenes();
+    }
+
+    [[nodiscard]] float Now() const { return static_cast<float>(clock->MonotonicSeconds()); }
+    /// Frames of 10 ms.
+    void Run(double seconds) { Step(0.01, static_cast<int>(seconds / 0.01 + 0.5)); }
+    Engine::GameObject* Bar(const char* tag) {
+        Engine::GameObject* bar = Engine::GameObject::Create(tag);
+        bar->SetTag(tag);
+        bar->GetTransform().localPosition = {100, 200, 0};
+        return bar;
+    }
+    template <typename T>
+    T& Make(const char* path, Engine::GameObject*& root) {
+        root = Engine::Templates::Instantiate(path);
+        return *root->GetComponent<T>();
+    }
+    static std::size_t Named(const Engine::GameObject& parent, std::string_view name) {
+        return static_cast<std::size_t>(std::count_if(parent.Children().begin(), parent.Children().end(), [name](const Engine::GameObject* child) {
+            return child->Name().find(name) != std::string::npos && !child->IsDestroyRequested();
+        }));
+    }
+    [[nodiscard]] std::size_t Sounds(const std::string& id) const { return static_cast<std::size_t>(std::count(sounds.begin(), sounds.end(), id)); }
+    [[nodiscard]] bool Logged(const std::string& text) const {
+        return std::any_of(log.entries.begin(), log.entries.end(), [&](const auto& entry) { return entry.message == text; });
+    }
+    static BanditWinInfo Win(ItemType type, std::int64_t count, std::int32_t bet = 1) {
+        BanditWinInfo info;
+        info.addedNum = ItemUnit::FromCount(type, std::nullopt, count);
+        info.fullNum = info.addedNum;
+        info.bet = bet;
+        return info;
+    }
+
+    std::vector<std::string> sounds;
+    std::vector<CounterRequest> requests;
+    Engine::SubscriptionId counterId = 0;
+};
+
+// Gold ----------------------------------------------------------------------------------------------------
+
+TEST_F(WinEffectsTest, GoldBarsFlyTheirPiecesThenTheLastAndAskTheBarToCount) {
+    struct Case {
+        std::int64_t won;
+        std::size_t ordinary;
+        bool countSplash;
+    };
+    Engine::GameObject* bar = Bar("Varko/UI/JackpotBar");
+    for (const Case c : {Case{3, 2, false}, Case{1, 0, false}, Case{0, 0, false}, Case{8, 7, true}, Case{5, 4, false}}) {
+        requests.clear();
+        Engine::GameObject* root = nullptr;
+        auto& effect = Make<Varko::FX::BanditWinFX>(WinEffectTemplates::GOLD_BAR, root);
+        effect.Init(Win(ItemType::goldbar, c.won), nullptr);
+        const float interval = effect.FlyFrequency();
+        EXPECT_FLOAT_EQ(interval, c.won == 0 ? effect.maxFreq : Varko::FX::FlyRules::Interval(effect.minFreq, effect.maxFreq, effect.maxAnimTime,
+                                                                                               static_cast<std::int32_t>(c.won)));
+        Step(0.01);
+        const float start = Now();
+        Engine::AnimationEvents::SendMessage(*root, "ItemAppeared");
+        Run(0.01);
+        EXPECT_EQ(Named(*root, "GoldBarPiece"), c.ordinary > 0 ? 1U : 0U) << c.won << ": the first piece at once";
+        Run(interval * static_cast<float>(c.ordinary) + 0.05F);
+        EXPECT_EQ(Named(*root, "GoldBarPiece"), c.ordinary) << c.won;
+        Run(effect.finDelay + effect.flyDurationLastPiece + 0.2F);
+        EXPECT_TRUE(root->Find("FlyObject")->ActiveSelf()) << c.won << ": the last piece always flies";
+        ASSERT_EQ(requests.size(), 1U) << c.won;
+        EXPECT_EQ(requests[0].type, ItemType::goldbar);
+        EXPECT_EQ(requests[0].delta, c.won);
+        EXPECT_NEAR(requests[0].at - start, effect.flyDuration, 0.02);
+        const auto pieces = std::max<std::int32_t>(effect.AnimsAdded(), 0);
+        EXPECT_FLOAT_EQ(requests[0].seconds, std::max(interval, effect.flyDuration + interval * static_cast<float>(pieces - 1)));
+        EXPECT_EQ(Named(*bar, "CountSplash"), c.countSplash ? 1U : 0U) << c.won << ": \"+N\" only above five pieces";
+        if (c.countSplash) {
+            Engine::AnimationEvents::SendMessage(*root, "TryShowCounter");
+            EXPECT_EQ(Named(*bar, "CountSplash"), 1U) << "once";
+            auto* label = bar->Children().back()->GetComponentInChildren<Engine::RichTextLabel>(true);
+            EXPECT_EQ(label->Text(), "+8");
+        }
+        Engine::AnimationEvents::SendMessage(*root, "DestroySelf");
+        EXPECT_TRUE(effect.Completed());
+        Step(0.01);
+        for (Engine::GameObject* child : std::vector<Engine::GameObject*>(bar->Children())) Engine::Object::Destroy(child);
+        Step(0.01);
+    }
+}
+
+TEST_F(WinEffectsTest, GoldWithoutABarLogsAndStillCountsAndALowerWinPlaysNoEnd) {
+    Engine::GameObject* root = nullptr;
+    auto& effect = Make<Varko::FX::BanditWinFX>(WinEffectTemplates::GOLD_BAR, root);
+    BanditWinInfo info = Win(ItemType::goldbar, 2);
+    info.fullNum = ItemUnit::FromCount(ItemType::goldbar, std::nullopt, 5);
+    effect.Init(info, nullptr);
+    EXPECT_TRUE(Logged("[BanditWinFX] NO BAR ON SCENE"));
+    EXPECT_EQ(effect.BarOrNull(), nullptr);
+    // The two arrivals come 0.57 s apart.
+    effect.minTimeBetweenSplashes = 0.7F;
+    Run(1.0);
+    EXPECT_EQ(Sounds("BanditWinGoldBar"), 1U);
+    Engine::AnimationEvents::SendMessage(*root, "ItemAppeared");
+    Run(1.5);
+    ASSERT_EQ(requests.size(), 1U);
+    EXPECT_EQ(requests[0].delta, 2);
+    EXPECT_EQ(Sounds("BanditJackpotFlyEnd"), 0U) << "added below full";
+    EXPECT_EQ(Named(*root, "DotsSplash"), 1U) << "two arrivals within the throttle make one splash";
+    Engine::AnimationEvents::SendMessage(*root, "OnAnimationComplete");
+    EXPECT_TRUE(effect.Completed());
+}
+
+// Coins and the minigame symbols ------------------------------------------------------------------------
+
+TEST_F(WinEffectsTest, TheCoinEffectSoundsByCombinationShowsTheChainAndCompletesOnItsWay) {
+    struct Case {
+        std::array<BanditSlot, 3> combination;
+        std::vector<std::string> played;
+    };
+    for (const Case& c : {Case{{BanditSlot::Bag, BanditSlot::Coin, BanditSlot::Bag}, {"BanditWin2Bags", "BanditWin1Coins"}},
+                          Case{{BanditSlot::Coin, BanditSlot::Coin, BanditSlot::Coin}, {}},
+                          Case{{BanditSlot::Coin, BanditSlot::Bag, BanditSlot::Energy}, {"BanditWin1Bags", "BanditWin1Coins"}}}) {
+        sounds.clear();
+        Engine::GameObject* root = nullptr;
+        auto& effect = Make<Varko::FX::Bandit::CoinsWinFxController>(WinEffectTemplates::COINS_C, root);
+        BanditWinInfo info = Win(ItemType::coins, 5000);
+        info.combination = c.combination;
+        info.chainFactor = 1;
+        info.chainIndex = -1;
+        effect.Init(info, nullptr);
+        Engine::Ref<Engine::GameObject> alive(root);
+        Step(0.01);
+        EXPECT_EQ(sounds, c.played);
+        EXPECT_EQ(Named(*root, "CoinsCombo"), 0U) << "no chain: no badge";
+        Run(effect.animDelay + 0.02);
+        EXPECT_TRUE(effect.Completed());
+        Run(1.0);
+        EXPECT_EQ(alive.Get(), nullptr) << "gone with its particles";
+        Step(0.01);
+    }
+    // A chain of factor 3 at its first step: the badge shows 3 and 2 and its delay.
+    Engine::GameObject* root = nullptr;
+    auto& effect = Make<Varko::FX::Bandit::CoinsWinFxController>(WinEffectTemplates::COINS_C, root);
+    BanditWinInfo info = Win(ItemType::coins, 5000);
+    info.chainFactor = 3;
+    info.chainIndex = 0;
+    effect.Init(info, nullptr);
+    ASSERT_EQ(Named(*root, "CoinsCombo"), 1U);
+    EXPECT_FLOAT_EQ(effect.animDelay, 1.5F);
+    // Destroyed before its delay: it completes on the way out, once.
+    int completions = 0;
+    effect.OnAnimationCompleteEvent().AddListener([&] { ++completions; });
+    Engine::Object::Destroy(root);
+    Step(0.01);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(WinEffectsTest, AttackAndRaidEffectsMoveAboveTheScreenKeepingTheirPlaceAndShowTheChain) {
+    Engine::GameObject* parent = Engine::GameObject::Create("ScreenParent");
+    parent->GetTransform().localPosition = {50, 0, 0};
+    Engine::GameObject* screen = Engine::GameObject::Create("Screen", parent);
+    screen->GetTransform().localPosition = {0, 30, 0};
+    for (const char* path : {WinEffectTemplates::ATTACK, WinEffectTemplates::RAID}) {
+        Engine::GameObject* root = Engine::Templates::Instantiate(path, screen);
+        root->GetTransform().localPosition = {5, 5, 0};
+        auto* effect = root->GetComponent<Varko::FX::Bandit::BanditActionFx>();
+        BanditWinInfo info = Win(ItemType::coins, 0);
+        info.chainFactor = 3;
+        info.chainIndex = 0;
+        effect->Init(info, parent);
+        EXPECT_EQ(root->Parent(), parent);
+        EXPECT_EQ(root->GetTransform().localPosition, (Engine::Vector3{5, 35, 0})) << path;
+        auto* animator = root->GetComponent<Engine::Animator>();
+        EXPECT_TRUE(animator->GetBool("Combo"));
+        std::vector<Varko::Framework::TextFormatItem> items;
+        effect->comboCount.Get()->GetFormatItems(items);
+        std::int64_t count = -1;
+        for (const auto& item : items) count = item.id == "count" ? item.numval1 : count;
+        EXPECT_EQ(count, 2) << path;
+        effect->AnimationOnNextScreen();
+        EXPECT_FALSE(animator->GetBool("Combo"));
+    }
+    Engine::GameObject* root = Engine::Templates::Instantiate(WinEffectTemplates::ATTACK, screen);
+    BanditWinInfo info = Win(ItemType::coins, 0);
+    info.chainFactor = 1;
+    root->GetComponent<Varko::FX::Bandit::BanditActionFx>()->Init(info, parent);
+    EXPECT_FALSE(root->GetComponent<Engine::Animator>()->GetBool("Combo")) << "factor 1: no chain";
+}
+
+TEST_F(WinEffectsTest, TheCollectEffectCompletesAtEveryCallAndReportsItsPlace) {
+    Engine::GameObject* root = nullptr;
+    auto& effect = Make<Varko::FX::Bandit::BanditCollectFx>(WinEffectTemplates::COLLECT, root);
+    EXPECT_EQ(root->Tag(), "Varko/FX/ActionIcon");
+    int completions = 0;
+    effect.OnAnimationCompleteEvent().AddListener([&] { ++completions; });
+    Engine::AnimationEvents::SendMessage(*root, "OnAnimationComplete");
+    Engine::AnimationEvents::SendMessage(*root, "OnAnimationComplete");
+    EXPECT_EQ(completions, 2) << "kept as it is: the collect game listens at each";
+    int placed = 0;
+    effect.AfterPlaceEvent.Subscribe([&](Varko::FX::Bandit::BanditCollectFx&) { ++placed; });
+    effect.Place();
+    Engine::AnimationEvents::SendMessage(*root, "OnPlaced");
+    EXPECT_EQ(placed, 1);
+    Engine::AnimationEvents::SendMessage(*root, "DestroySelf");
+    EXPECT_TRUE(root->IsDestroyRequested());
+}
+
+// Energy and shields --------------------------------------------------------------------------------------
+
+TEST_F(WinEffectsTest, EnergyFliesOneIconFewerThanTheBetAndCountsAfterTheFlight) {
+    Bar("Varko/UI/EnergyBar");
+    struct Case {
+        std::int32_t bet;
+        bool manual;
+        std::size_t icons;
+    };
+    for (const Case c : {Case{1, false, 0}, Case{1, true, 0}, Case{5, false, 4}, Case{0, false, 0}, Case{-3, false, 0}}) {
+        requests.clear();
+        Engine::GameObject* root = nullptr;
+        auto& effect = Make<Varko::FX::EnergyEffectController>(WinEffectTemplates::ENERGY, root);
+        if (c.manual) {
+            effect.InitManually(1, 7);
+        } else {
+            effect.Init(Win(ItemType::energy, 7, c.bet), nullptr);
+        }
+        Step(0.01);
+        const float start = Now();
+        Engine::AnimationEvents::SendMessage(*root, "ItemAppeared");
+        Run(2.0);
+        EXPECT_EQ(Named(*root, "EnergyPiece"), c.icons) << c.bet;
+        ASSERT_EQ(requests.size(), 1U);
+        EXPECT_EQ(requests[0].type, ItemType::energy);
+        EXPECT_EQ(requests[0].delta, 7);
+        EXPECT_NEAR(requests[0].at - start, effect.flyDuration, 0.02);
+        const float expected = c.bet > 1 ? std::max(0.6F, effect.FlyFrequency() * static_cast<float>(c.bet - 1) + 0.6F) : 0.6F;
+        EXPECT_FLOAT_EQ(requests[0].seconds, expected) << c.bet;
+        int completions = 0;
+        effect.OnAnimationCompleteEvent().AddListener([&] { ++completions; });
+        Engine::AnimationEvents::SendMessage(*root, "OnAnimationComplete");
+        Engine::AnimationEvents::SendMessage(*root, "OnAnimationComplete");
+        EXPECT_EQ(completions, 1) << "raised once";
+        Engine::AnimationEvents::SendMessage(*root, "DestroySelf");
+        Step(0.01);
+    }
+}
+
+TEST_F(WinEffectsTest, ShieldsFillTheFreeIconsFailTheRestAndCountTheSpinsBack) {
+    Engine::GameObject* bar = Bar("Varko/UI/ShieldsBar");
+    auto* icons = bar->AddComponent<ShieldIcons>();
+    struct Case {
+        std::int64_t won;
+        std::int64_t fit;
+        std::int32_t spinsBack;
+        std::size_t ordinary;
+        std::int64_t lit;
+    };
+    for (const Case c : {Case{3, 3, 0, 2, 3}, Case{3, 1, 4, 2, 1}, Case{10, 10, 0, 6, 7}}) {
+        requests.clear();
+        icons->painted = 1;
+        Engine::GameObject* root = nullptr;
+        auto& effect = Make<Varko::FX::ShieldFX_Controller>(WinEffectTemplates::SHIELD, root);
+        BanditWinInfo info = Win(ItemType::shield, c.fit);
+        info.fullNum = ItemUnit::FromCount(ItemType::shield, std::nullopt, c.won);
+        info.returnEnergy = c.spinsBack;
+        effect.Init(info, nullptr);
+        Engine::Ref<Engine::GameObject> alive(root);
+        bool completed = false;
+        bool hideShadow = false;
+        auto* animator = root->GetComponent<Engine::Animator>();
+        effect.OnAnimationCompleteEvent().AddListener([&] {
+            completed = true;
+            hideShadow = animator->IsTriggerSet("HideShadow");
+        });
+        Step(0.01);
+        Engine::AnimationEvents::SendMessage(*root, "BaseShieldAppeared");
+        Run(0.05);
+        EXPECT_EQ(Named(*root, "ShieldPiece"), 1U);
+        Run(2.5);
+        std::int64_t lit = 0;
+        for (const auto& request : requests) lit += request.type == ItemType::shield ? request.delta : 0;
+        EXPECT_EQ(lit, c.lit) << c.won << " won, " << c.fit << " fit";
+        if (c.spinsBack == 0) {
+            EXPECT_TRUE(completed) << c.won;
+            EXPECT_EQ(hideShadow, c.fit >= c.won);
+            Step(0.01);
+            EXPECT_EQ(alive.Get(), nullptr) << "destroyed with its completion";
+            continue;
+        }
+        EXPECT_FALSE(completed) << "waits for the spins back";
+        Engine::AnimationEvents::SendMessage(*root, "OnAnimationComplete");
+        Engine::GameObject* notice = nullptr;
+        for (Engine::GameObject* object : Engine::SceneManager::RootObjects()) {
+            if (object->Name().find("SpinsReturn") != std::string::npos) notice = object;
+        }
+        ASSERT_NE(notice, nullptr);
+        EXPECT_EQ(notice->GetComponentInChildren<Engine::RichTextLabel>(true)->Text(), "+2");
+        notice->GetComponent<Varko::Framework::Animation::AnimatorExtensions>()->OnAnimationComplete();
+        ASSERT_FALSE(requests.empty());
+        EXPECT_EQ(requests.back().type, ItemType::energy);
+        EXPECT_EQ(requests.back().delta, 4);
+        Run(0.05);
+        EXPECT_TRUE(completed);
+        EXPECT_FALSE(hideShadow) << "not all fit";
+        EXPECT_EQ(alive.Get(), nullptr);
+        Engine::Object::Destroy(notice);
+        Step(0.01);
+    }
+}
+
+// Personal event ------------------------------------------------------------------------------------------
+
+TEST_F(WinEffectsTest, ThePersonalEventEffectSpreadsItsPiecesAndCountsToTheEventScore) {
+    Engine::GameObject* barObject = Bar("Varko/UI/EventBar");
+    auto* bar = barObject->AddComponent<EventBar>();
+    Varko::FX::EffectLinks::Current().personalEventScores = [] { return std::int64_t{40}; };
+    Engine::GameObject* root = nullptr;
+    auto& effect = Make<Varko::FX::PersonalEventFX>(WinEffectTemplates::EVENT, root);
+    effect.Init(4, BanditSlot::Coin);
+    EXPECT_FLOAT_EQ(effect.FlyFrequency(), 0.25F);
+    EXPECT_TRUE(Logged("No sprite in dictionary for Coin ")) << "no sprites in the template";
+    Engine::Ref<Engine::GameObject> alive(root);
+    Step(0.01);
+    const float start = Now();
+    Engine::AnimationEvents::SendMessage(*root, "ItemAppeared");
+    Run(0.32);
+    ASSERT_EQ(bar->counts.size(), 1U);
+    EXPECT_EQ(bar->counts[0].first, 40);
+    EXPECT_FLOAT_EQ(bar->counts[0].second, 1.05F);
+    Run(0.4);
+    EXPECT_EQ(Named(*barObject, "CountSplash"), 1U) << "\"+N\" at 0.7 s";
+    EXPECT_EQ(Named(*root, "EventPiece"), 3U);
+    EXPECT_FALSE(effect.Completed());
+    Run(0.75 + 0.42 + 0.2 - 0.72 + 0.05);
+    EXPECT_TRUE(effect.Completed()) << "at the last arrival, " << Now() - start << " s in";
+    Run(0.95);
+    EXPECT_EQ(alive.Get(), nullptr) << "0.9 s later";
+
+    // Nothing gained: no "+N", the last piece still flies and completes.
+    auto& none = Make<Varko::FX::PersonalEventFX>(WinEffectTemplates::EVENT, root);
+    none.Init(0, BanditSlot::Coin);
+    Step(0.01);
+    Engine::AnimationEvents::SendMessage(*root, "ItemAppeared");
+    Run(1.0);
+    EXPECT_TRUE(none.Completed());
+    EXPECT_EQ(Named(*barObject, "CountSplash"), 1U);
+}
+
+TEST_F(WinEffectsTest, TheSecondPersonalEventEffectFliesFromEachReelWithTheSymbol) {
+    Engine::GameObject* barObject = Bar("Varko/UI/EventBar");
+    auto* bar = barObject->AddComponent<EventBar>();
+    struct Case {
+        std::vector<BanditSlot> combination;
+        std::size_t flights;
+        std::size_t sounds;
+    };
+    for (const Case& c : {Case{{BanditSlot::Coin, BanditSlot::Energy, BanditSlot::Coin}, 2, 1}, Case{{BanditSlot::Bag, BanditSlot::Energy, BanditSlot::Raid}, 0, 0}}) {
+        sounds.clear();
+        bar->counts.clear();
+        Engine::GameObject* root = nullptr;
+        auto& effect = Make<Varko::FX::PersonalEventFX2>(WinEffectTemplates::EVENT2, root);
+        effect.Init({{-100, 0, 0}, {0, 0, 0}, {100, 0, 0}}, c.combination, BanditSlot::Coin, 3, 43);
+        Step(0.01);
+        EXPECT_EQ(Named(*root, "EventPiece"), c.flights > 0 ? 1U : 0U);
+        Run(0.06);
+        EXPECT_EQ(Named(*root, "EventPiece"), c.flights);
+        EXPECT_EQ(Sounds("BanditJackpotFly"), c.sounds);
+        Run(0.26);
+        EXPECT_EQ(Sounds("BanditJackpotFlyEnd"), c.sounds);
+        ASSERT_EQ(bar->counts.size(), 1U) << "the bar counts in every case";
+        EXPECT_EQ(bar->counts[0], (std::pair<std::int64_t, float>{43, 0.3F}));
+        Run(0.2);
+        EXPECT_TRUE(effect.Completed());
+        Run(1.0);
+        for (Engine::GameObject* child : std::vector<Engine::GameObject*>(barObject->Children())) Engine::Object::Destroy(child);
+        Step(0.01);
+    }
+}
+
+TEST(FlyRulesTest, CountsSaturateAndIntervalsStayWithinTheirBounds) {
+    using Varko::FX::FlyRules;
+    EXPECT_EQ(FlyRules::PieceCount(5'000'000'000LL, 10), 10);
+    EXPECT_EQ(FlyRules::PieceCount(-4, 10), 0) << "a negative count flies nothing";
+    EXPECT_EQ(FlyRules::Saturate(5'000'000'000LL), 2'147'483'647);
+    EXPECT_EQ(FlyRules::Saturate(-5'000'000'000LL), -2'147'483'647 - 1);
+    EXPECT_FLOAT_EQ(FlyRules::Interval(0.05F, 0.25F, 1, 0), 0.25F);
+    EXPECT_FLOAT_EQ(FlyRules::Interval(0.05F, 0.25F, 1, 100), 0.05F);
+    EXPECT_FLOAT_EQ(FlyRules::Interval(0.05F, 0.25F, 1, 8), 0.125F);
+    const auto path = FlyRules::BentPath({0, 0, 0}, {10, 0, 0}, 0.5F);
+    ASSERT_EQ(path.size(), 2U);
+    EXPECT_EQ(path[0], (Engine::Vector3{5, 5, 0}));
+    EXPECT_EQ(path[1], (Engine::Vector3{10, 0, 0}));
+}
+
+}  // namespace
+}  // namespace VarkoTest
