@@ -26,8 +26,6 @@ enum class Ease : int {
     InBounce,
     OutBounce,
     InOutBounce,
-    InCirc,
-    OutCirc,
 };
 
 /// The ease a new single tween gets; sequences start linear.

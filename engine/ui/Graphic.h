@@ -1,10 +1,7 @@
 #pragma once
 // Base of the UI components that show something: a colour tint and raycast target flag.
 
-#include <memory>
-
 #include "engine/Math.h"
-#include "engine/render/Material.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
@@ -18,9 +15,6 @@ public:
     virtual void SetColor(Color color) { m_color = color; }
     [[nodiscard]] bool RaycastTarget() const { return m_raycastTarget; }
     void SetRaycastTarget(bool value) { m_raycastTarget = value; }
-    /// The material it draws with; copies of the graphic share it. Null draws with the default.
-    [[nodiscard]] const std::shared_ptr<Material>& GetMaterial() const { return m_material; }
-    void SetMaterial(std::shared_ptr<Material> material) { m_material = std::move(material); }
 
     /// The colour's alpha times the alpha of the canvas groups above it.
     [[nodiscard]] float EffectiveAlpha() const;
@@ -35,7 +29,6 @@ protected:
 private:
     Color m_color{1, 1, 1, 1};
     bool m_raycastTarget = true;
-    std::shared_ptr<Material> m_material;
 };
 
 }  // namespace Engine

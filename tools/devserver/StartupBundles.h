@@ -8,8 +8,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "locations/map/templates/MapTemplates.h"
-
 namespace Varko::DevServer {
 
 /// Where the bundles were written and the client settings that describe them.
@@ -50,7 +48,6 @@ inline constexpr const char* kBundleVersion = "dev1";
 inline constexpr const char* kBuildTarget = "linux-devserver";
 
 /// The locations of the shared configuration, by id; the first one has a slot-machine bundle.
-/// The map's towns carry these names.
-inline constexpr const auto& kLocations = Locations::MapTemplates::TOWNS;
+inline constexpr const char* kLocations[] = {"Harbour", "Jungle", "Volcano"};
 
 }  // namespace Varko::DevServer
