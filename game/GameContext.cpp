@@ -106,7 +106,15 @@
 #include "platform/haptics/Haptics.h"
 #include "locations/model/FieldGiftManager.h"
 #include "locations/model/FieldItemCards.h"
+#include "locations/attack/ActionAttack.h"
+#include "locations/build/BuildPopUps.h"
+#include "locations/raid/ActionRaid.h"
+#include "core/features/IJournalNotices.h"
+#include "core/features/IMinigameNavigation.h"
+#include "locations/build/LocationBuildNew.h"
+#include "locations/map/templates/MapTemplates.h"
 #include "locations/model/FieldItemManager.h"
+#include "progression/tutorial/HintObject.h"
 #include "locations/model/IShieldTools.h"
 #include "locations/model/LocationManager.h"
 #include "locations/model/LocationPopUps.h"
@@ -268,9 +276,30 @@ private:
 };
 
 /// No attack and no raid yet: both are about location 0.
-class NoActionTarget final : public Features::IActionAttack, public Features::IActionRaid {
+/// The attack and raid controllers' way to their screens, over the navigation and `Game`.
+class MinigameNavigation final : public Features::IMinigameNavigation {
 public:
-    [[nodiscard]] std::int32_t LocationId() const override { return 0; }
+    explicit MinigameNavigation(Navigation::NavigationManager& navigation) : navigation(navigation) {}
+    Engine::RoutineHandle NavigateToAttack(bool newAttack) override { return navigation.NavigateToAttack(newAttack); }
+    Engine::RoutineHandle NavigateToRaid() override { return navigation.NavigateToRaid(); }
+    Engine::RoutineHandle NavigateBack() override { return navigation.NavigateBack(); }
+    [[nodiscard]] Engine::RoutineHost* PersistentHostOrNull() override { return Game::RoutineHostOrNull(); }
+    void ChangeSortingLayerRecursive(Engine::GameObject& root, std::string_view from, std::string_view to) override {
+        Game::ChangeSortingLayerRecursive(root, from, to);
+    }
+
+private:
+    Navigation::NavigationManager& navigation;
+};
+
+/// The journal's notices until its windows exist: logged.
+class NoJournal final : public Features::IJournalNotices {
+public:
+    void ShowJournalNotification(std::int64_t aggressorId, std::int32_t shotResult,
+                                 const std::optional<BrisenKovald::Server::ItemUnit>& stolen) override {
+        Engine::Log::InfoF("[PopUpFactory] [ShowJournalNotification] aggressor {0}, result {1}, stolen {2}; no journal window",
+                           aggressorId, shotResult, stolen ? stolen->ToString() : std::string("none"));
+    }
 };
 
 /// No challenges module yet: no challenge is active and none is entered.
@@ -573,8 +602,14 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
     navigationManager = std::make_unique<Navigation::NavigationManager>([] { return Game::RoutineHostOrNull(); }, *avatarImages);
     row(20, "navigationManager");
     locationPopUps = std::make_unique<Locations::LocationPopUps>(*popUpFactory);
+    buildPopUps = std::make_unique<Locations::BuildPopUps>(*popUpFactory);
     locationManager = std::make_unique<Locations::LocationManager>(*externalStorage, *client, *locationPopUps,
                                                                    *bundleManager);  // A (two aspects); S; C; N; E
+    // A coins advert watched with no build screen enabled (from an offer on the map) has no
+    // effect to wait for: its waiting count goes at once. An enabled screen releases its own.
+    locationManager->evAdvCoins.Subscribe([this](const BrisenKovald::Server::ItemUnit&) {
+        if (Locations::LocationBuildNew::EnabledScreens() == 0) counters->Decrement(Core::CounterID::NumWaitingAdRewards, 1);
+    });
     row(21, "locationManager");
     jackpotController = std::make_unique<Jackpot::PersonalJackpot>(*client, popUpFactory.get(), *actionQueue,
                                                                    navigationManager.get(), *timers);  // A; S; N; C
@@ -639,8 +674,16 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
         *counters, *client, *actionQueue, *collectingNavigation, *bundleManager, [this] { return Started(); },
         [] { return Game::RoutineHostOrNull(); }, &Game::ChangeSortingLayerRecursive);  // A; N
     row(37, "collecting");
-    // 38 actionRaid: slot (locations).
-    // 39 actionAttack: slot (locations).
+    minigameNavigation = std::make_unique<MinigameNavigation>(*navigationManager);
+    journalNotices = std::make_unique<NoJournal>();
+    actionRaid = std::make_unique<Locations::ActionRaid>(
+        *counters, *client, *userInfoDirectory,
+        [friends = facebookFriends.get()](Locations::ActionRaidAspect& aspect) { friends->SetupNextRaidTarget(aspect); },
+        *actionQueue, *minigameNavigation, *journalNotices);  // A; M; N
+    row(38, "actionRaid");
+    actionAttack = std::make_unique<Locations::ActionAttack>(*counters, *client, *userInfoDirectory, *actionQueue,
+                                                             *minigameNavigation, *journalNotices);  // A; M; N
+    row(39, "actionAttack");
     playerHints = std::make_unique<PlayerHints>(*hintManager);
     varkoWheelController = std::make_unique<VarkoWheel::VarkoWheelController>(
         *client, *bundleManager, *timers, *actionQueue, *playerHints, [] { return Game::RoutineHostOrNull(); });  // A; S; N
@@ -777,16 +820,14 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
 
     // Wiring. The profile manager's pop-up factory belongs to a slot.
     shop->SetCascadeOffers(cascadeOffers.get());
-    attackTarget = std::make_unique<NoActionTarget>();
-    raidTarget = std::make_unique<NoActionTarget>();
     client->RegisterEventHandler([this](const BrisenKovald::Server::IServerEvent& event) {
         if (std::holds_alternative<BrisenKovald::Server::ServerEvent_ConnectionError>(event) ||
             std::holds_alternative<BrisenKovald::Server::ServerEvent_Disconnected>(event)) {
             connectionLost.Invoke();
         }
     });
-    navigationManager->Init(*counters, *bundleManager, *configManager, *locationManager, *popUpFactory, *attackTarget,
-                            *raidTarget, *tournament, *competitionManager, *avatarUsers, *bandit);
+    navigationManager->Init(*counters, *bundleManager, *configManager, *locationManager, *popUpFactory, *actionAttack,
+                            *actionRaid, *tournament, *competitionManager, *avatarUsers, *bandit);
     RegisterModules(*actors);
     // The challenges module registers here once it exists.
     for (const auto& type : moduleOrder) modules.at(type)->ModuleInit(*this);
@@ -1089,6 +1130,8 @@ Bonuses::BonusHolder& GameContext::BonusHolder() const { return Required(bonusHo
 Jackpot::PersonalJackpot& GameContext::JackpotController() const { return Required(jackpotController); }
 Locations::LocationManager& GameContext::LocationManager() const { return Required(locationManager); }
 Locations::FieldItemManager& GameContext::FieldItemManager() const { return Required(fieldItemManager); }
+Locations::ActionRaid& GameContext::ActionRaid() const { return Required(actionRaid); }
+Locations::ActionAttack& GameContext::ActionAttack() const { return Required(actionAttack); }
 Locations::FieldGiftManager& GameContext::FieldGiftManager() const { return Required(fieldGiftManager); }
 Locations::LocationShieldList& GameContext::LocationShieldList() const { return Required(locationShieldList); }
 Player::PlayerData& GameContext::Player() const { return Required(player); }
@@ -1255,5 +1298,44 @@ std::int32_t GameContext::EnergyBaseMaxNum() { return player ? player->EnergyBas
 std::int32_t GameContext::ShieldsBaseMaxNum() { return player ? player->ShieldsBaseMaxNum() : 0; }
 
 Engine::Event<>* GameContext::RepairToolsChangedOrNull() { return player ? &repairToolsChanged : nullptr; }
+
+void GameContext::TutorialOnPurchase() {
+    if (tutorial) tutorial->OnPurchase();
+}
+
+void GameContext::NavigateBack() {
+    if (navigationManager) navigationManager->NavigateBack();
+}
+
+bool GameContext::TriggerOfferSync(Features::OfferTrigger trigger) { return offers && offers->TriggerSync(trigger); }
+
+// The main menu's header is not part of this client yet.
+void GameContext::SetMenuHeaderState(bool /*shown*/) {}
+
+void GameContext::HideHintObject(Engine::GameObject& bubble) { SetHintObjectShown(bubble, false); }
+
+void GameContext::SetHintObjectShown(Engine::GameObject& marker, bool shown) {
+    if (auto* hint = marker.GetComponentInChildren<::Varko::Tutorial::HintObject>(true)) {
+        hint->SetState(shown ? ::Varko::Tutorial::HintObjectState::Shown : ::Varko::Tutorial::HintObjectState::Hidden);
+    }
+}
+
+void GameContext::NavigateToField() {
+    if (navigationManager) navigationManager->NavigateToField();
+}
+
+void GameContext::TriggerOffer(Features::OfferTrigger trigger) {
+    if (offers) offers->Trigger(trigger);
+}
+
+void GameContext::ShowLockedLocationPopup() {
+    if (popUpFactory) Locations::MapTemplates::ShowLockedLocationPopup(*popUpFactory);
+}
+
+// The defended-location bonus window is not part of this client yet.
+void GameContext::ShowDefendedLocationBonusAwaitPopup(std::int32_t locationId, std::function<void()> /*onEnterLocation*/) {
+    Core::PopUpFactory::LogShow("ShowDefendedLocationBonusAwaitPopup");
+    Engine::Log::WarningF("[PopUpFactory] [ShowDefendedLocationBonusAwaitPopup] the window is missing (location {0})", locationId);
+}
 
 }  // namespace Varko::Core

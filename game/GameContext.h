@@ -16,7 +16,9 @@
 #include "widgets/WidgetContext.h"
 #include "widgets/ads/AdsViewContext.h"
 #include "progression/tutorial/TutorialViewContext.h"
+#include "locations/build/IBuildScreenContext.h"
 #include "locations/build/IFastRepairContext.h"
+#include "locations/map/IMapContext.h"
 #include "hud/HudViewContext.h"
 #include "slot/bonuses/views/BonusViewContext.h"
 #include "slot/events/PersonalEventViewContext.h"
@@ -70,6 +72,8 @@ class EffectSystem;
 namespace Varko::Features {
 class IActionAttack;
 class IActionRaid;
+class IJournalNotices;
+class IMinigameNavigation;
 class IBanditScreens;
 class IChallenges;
 class IPlayerEnergy;
@@ -96,6 +100,8 @@ class LocalizationManager;
 namespace Varko::Locations {
 class FieldGiftManager;
 class FieldItemCards;
+class ActionAttack;
+class ActionRaid;
 class FieldItemManager;
 class ILocationPopUps;
 class IShieldTools;
@@ -258,6 +264,8 @@ class GameContext final : public Framework::IRequire,
                           public Minigames::IMinigamesViewContext,
                           public Challenges::IChallengesViewContext,
                           public Locations::IFastRepairContext,
+                          public Locations::IBuildScreenContext,
+                          public Locations::IMapContext,
                           public Bonuses::IVipViewContext,
                           public Hud::IHudViewContext,
                           public Bonuses::IBonusViewContext,
@@ -326,6 +334,8 @@ public:
     [[nodiscard]] ::Varko::Tutorial::TutorialManager& Tutorial() const;
     [[nodiscard]] Locations::LocationManager& LocationManager() const;
     [[nodiscard]] Locations::FieldItemManager& FieldItemManager() const;
+    [[nodiscard]] Locations::ActionRaid& ActionRaid() const;
+    [[nodiscard]] Locations::ActionAttack& ActionAttack() const;
     [[nodiscard]] Locations::FieldGiftManager& FieldGiftManager() const;
     [[nodiscard]] Locations::LocationShieldList& LocationShieldList() const;
     /// The offer controller's trigger.
@@ -426,6 +436,23 @@ public:
     [[nodiscard]] Locations::LocationManager* LocationManagerOrNull() override { return locationManager.get(); }
     [[nodiscard]] Features::IPlayerData* FeaturePlayerDataOrNull() override { return shopPlayerData.get(); }
     [[nodiscard]] Core::ConfigManager* ConfigManagerOrNull() override { return configManager.get(); }
+    // What the build screen reaches (the managers above as well).
+    [[nodiscard]] Locations::FieldItemManager* FieldItemManagerOrNull() override { return fieldItemManager.get(); }
+    [[nodiscard]] Features::IHints* HintsOrNull() override { return playerHints.get(); }
+    [[nodiscard]] Core::GameSpeedupController* GameSpeedupOrNull() override { return gameSpeedupController.get(); }
+    [[nodiscard]] Framework::ScreenTimeManager* ScreenTimeOrNull() override { return screenTimeManager.get(); }
+    [[nodiscard]] Locations::IBuildPopUps* BuildPopUpsOrNull() override { return buildPopUps.get(); }
+    void TutorialOnPurchase() override;
+    void NavigateBack() override;
+    bool TriggerOfferSync(Features::OfferTrigger trigger) override;
+    void SetMenuHeaderState(bool shown) override;
+    void HideHintObject(Engine::GameObject& bubble) override;
+    // What the world map reaches (the timers below as well).
+    void NavigateToField() override;
+    void TriggerOffer(Features::OfferTrigger trigger) override;
+    void ShowLockedLocationPopup() override;
+    void ShowDefendedLocationBonusAwaitPopup(std::int32_t locationId, std::function<void()> onEnterLocation) override;
+    void SetHintObjectShown(Engine::GameObject& marker, bool shown) override;
     // What the minigames' scene components reach.
     [[nodiscard]] VarkoBox::VarkoBoxController* VarkoBoxControllerOrNull() override { return varkoBoxController.get(); }
     [[nodiscard]] Shop::ShopController* ShopControllerOrNull() override { return shop.get(); }
@@ -464,7 +491,7 @@ public:
     // The personal-event bar and its windows reach the personal event above and the pop-up factory.
 
     // Bandit::IBanditViewContext
-    [[nodiscard]] Features::IActionRaid* ActionRaidOrNull() override { return raidTarget.get(); }
+    [[nodiscard]] Features::IActionRaid* ActionRaidOrNull() override { return actionRaid.get(); }
 
     // Modules and report ---------------------------------------------------------------------------------
     bool Require(std::type_index type, Framework::IModule*& module) override;
@@ -511,13 +538,12 @@ private:
     std::unique_ptr<Util::IAvatarImages> avatarImages;
     std::unique_ptr<Util::IAvatarUserDirectory> avatarUsers;
     std::unique_ptr<Navigation::NavigationManager> navigationManager;
-    /// Stand in for the attack and the raid until they exist: no attack or raid (location 0).
-    std::unique_ptr<Features::IActionAttack> attackTarget;
-    std::unique_ptr<Features::IActionRaid> raidTarget;
     /// Stand-in for the challenges module until it exists: no challenge is active.
     std::unique_ptr<Features::IChallenges> noChallenges;
     /// The location model's windows (the pop-up factory's location rows).
     std::unique_ptr<Locations::ILocationPopUps> locationPopUps;
+    /// The build screen's windows (the pop-up factory's build rows).
+    std::unique_ptr<Locations::IBuildPopUps> buildPopUps;
     std::unique_ptr<Locations::LocationManager> locationManager;
     std::unique_ptr<Jackpot::PersonalJackpot> jackpotController;
     std::unique_ptr<Locations::FieldItemManager> fieldItemManager;
@@ -546,6 +572,11 @@ private:
     std::unique_ptr<Services::FacebookFriends> facebookFriends;
     std::unique_ptr<Framework::ScreenTimeManager> screenTimeManager;
     std::unique_ptr<Locations::FieldGiftManager> fieldGiftManager;
+    /// The minigame controllers' way to their screens and the journal's notices (none yet).
+    std::unique_ptr<Features::IMinigameNavigation> minigameNavigation;
+    std::unique_ptr<Features::IJournalNotices> journalNotices;
+    std::unique_ptr<Locations::ActionRaid> actionRaid;
+    std::unique_ptr<Locations::ActionAttack> actionAttack;
     /// The player's energy as the slot machine reads it, and the promos.
     std::unique_ptr<Features::IPlayerEnergy> banditPlayer;
     std::unique_ptr<Features::IPromoController> promo;

@@ -35,6 +35,8 @@ public:
     /// Runs the automatic offer windows of a trigger (the controller refuses during the tutorial
     /// and while another trigger runs).
     virtual void Trigger(OfferTrigger trigger) = 0;
+    /// Runs the trigger's windows at once; true when a window opened (the caller then stays).
+    virtual bool TriggerSync(OfferTrigger /*trigger*/) { return false; }
 };
 
 }  // namespace Varko::Features

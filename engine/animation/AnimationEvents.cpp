@@ -55,6 +55,24 @@ bool AnimationEvents::SendMessage(GameObject& target, std::string_view name, Sen
     return calls > 0;
 }
 
+int AnimationEvents::SendMessageUpwards(GameObject& target, std::string_view name, int parameter,
+                                        SendMessageOptions options) {
+    AnimationEvent event;
+    event.functionName = std::string(name);
+    event.intParameter = parameter;
+    int calls = 0;
+    // Ancestors by reference: a receiver may destroy objects on the way up.
+    std::vector<Ref<GameObject>> chain;
+    for (GameObject* at = &target; at != nullptr; at = at->Parent()) chain.emplace_back(at);
+    for (const auto& ref : chain) {
+        if (GameObject* at = ref.Get()) calls += Call(*at, event);
+    }
+    if (calls == 0 && options == SendMessageOptions::RequireReceiver) {
+        Log::ErrorF("SendMessage {0} has no receiver!", name);
+    }
+    return calls;
+}
+
 int AnimationEvents::Call(GameObject& target, const AnimationEvent& event) {
     auto it = Registry().find(event.functionName);
     int calls = 0;

@@ -52,6 +52,11 @@ public:
     static bool SendMessage(GameObject& target, std::string_view name,
                             SendMessageOptions options = SendMessageOptions::RequireReceiver);
 
+    /// The named method with an int argument on `target` and then on each of its ancestors, nearest
+    /// first; answers how many receivers were called. None logs the error as `SendMessage` does
+    /// with `RequireReceiver`.
+    static int SendMessageUpwards(GameObject& target, std::string_view name, int parameter,
+                                  SendMessageOptions options = SendMessageOptions::RequireReceiver);
     /// Forgets every registration (tests).
     static void Clear();
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Screen.h"
+#include "engine/scene/GameObject.h"
 
 namespace Engine {
 
@@ -27,6 +28,31 @@ void Camera::Awake() {
     } else {
         m_pixelRect = {0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
     }
+}
+
+namespace {
+Vector3 WorldPositionOf(const GameObject& object) {
+    Vector3 position = object.GetTransform().localPosition;
+    for (const GameObject* at = object.Parent(); at != nullptr; at = at->Parent()) {
+        const Transform& t = at->GetTransform();
+        position = Vector3{position.x * t.localScale.x, position.y * t.localScale.y, position.z * t.localScale.z} + t.localPosition;
+    }
+    return position;
+}
+}  // namespace
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+    const Vector3 centre = WorldPositionOf(GetGameObject());
+    const float unitsPerPixel = m_pixelRect.height > 0 ? 2.0F * m_orthographicSize / m_pixelRect.height : 1.0F;
+    return {m_pixelRect.x + m_pixelRect.width * 0.5F + (world.x - centre.x) / unitsPerPixel,
+            m_pixelRect.y + m_pixelRect.height * 0.5F + (world.y - centre.y) / unitsPerPixel, world.z};
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
+    const Vector3 centre = WorldPositionOf(GetGameObject());
+    const float unitsPerPixel = m_pixelRect.height > 0 ? 2.0F * m_orthographicSize / m_pixelRect.height : 1.0F;
+    return {centre.x + (screen.x - m_pixelRect.x - m_pixelRect.width * 0.5F) * unitsPerPixel,
+            centre.y + (screen.y - m_pixelRect.y - m_pixelRect.height * 0.5F) * unitsPerPixel, screen.z};
 }
 
 Camera* Camera::Main() {

@@ -72,6 +72,11 @@ public:
     void Render() { ++m_renderCount; }
     [[nodiscard]] int RenderCount() const { return m_renderCount; }
 
+    /// Orthographic mapping of a world point to pixels (z kept) and back: the camera's position is
+    /// the centre of its pixel rectangle, `OrthographicSize` half its height in world units.
+    [[nodiscard]] Vector3 WorldToScreenPoint(Vector3 world) const;
+    [[nodiscard]] Vector3 ScreenToWorldPoint(Vector3 screen) const;
+
     /// The first enabled camera on an active object tagged "MainCamera", or null.
     [[nodiscard]] static Camera* Main();
 

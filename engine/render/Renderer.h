@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/render/Material.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/scene/Component.h"
 
@@ -22,14 +23,42 @@ public:
     void SetSortingLayerName(std::string_view name) { m_sortingLayerId = SortingLayer::NameToID(name); }
     [[nodiscard]] int SortingOrder() const { return m_sortingOrder; }
     void SetSortingOrder(int order) { m_sortingOrder = order; }
+    /// The material shared with the renderers copied from this one; may be null.
+    [[nodiscard]] const std::shared_ptr<Material>& SharedMaterial() const { return m_sharedMaterial; }
+    void SetSharedMaterial(std::shared_ptr<Material> material) { m_sharedMaterial = std::move(material); }
+    /// This renderer's own material: a copy of the shared one made on the first call.
+    Material& MaterialInstance() {
+        if (!m_ownMaterial) {
+            m_ownMaterial = m_sharedMaterial ? std::make_shared<Material>(*m_sharedMaterial) : std::make_shared<Material>();
+            m_sharedMaterial = m_ownMaterial;
+        }
+        return *m_ownMaterial;
+    }
+    /// Inputs of this renderer alone, over its material's (a property block).
+    void GetPropertyBlock(Material& block) const { block = m_propertyBlock; }
+    void SetPropertyBlock(const Material& block) { m_propertyBlock = block; }
+    /// The size of what it draws in world units (set by whoever lays it out).
+    [[nodiscard]] Vector3 BoundsSize() const { return m_boundsSize; }
+    void SetBoundsSize(Vector3 size) { m_boundsSize = size; }
 
 protected:
     Renderer() = default;
-    Renderer(const Renderer&) = default;
+    /// A copy shares the material, not the original's own instance.
+    Renderer(const Renderer& other)
+        : Component(other),
+          m_sortingLayerId(other.m_sortingLayerId),
+          m_sortingOrder(other.m_sortingOrder),
+          m_sharedMaterial(other.m_sharedMaterial),
+          m_propertyBlock(other.m_propertyBlock),
+          m_boundsSize(other.m_boundsSize) {}
 
 private:
     int m_sortingLayerId = 0;
     int m_sortingOrder = 0;
+    std::shared_ptr<Material> m_sharedMaterial;
+    std::shared_ptr<Material> m_ownMaterial;
+    Material m_propertyBlock;
+    Vector3 m_boundsSize{};
 };
 
 class RenderTexture;

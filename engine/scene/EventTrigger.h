@@ -31,7 +31,10 @@ enum class EventTriggerType : int {
 
 struct PointerEventData {
     int pointerId = 0;
+    /// Where the pointer is now, in pixels.
     Vector2 position{};
+    /// Where it went down, in pixels.
+    Vector2 pressPosition{};
 };
 
 /// Calls its entries for the pointer events that reach its scene object, in entry order. An

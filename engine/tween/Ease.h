@@ -26,6 +26,8 @@ enum class Ease : int {
     InBounce,
     OutBounce,
     InOutBounce,
+    InCirc,
+    OutCirc,
 };
 
 /// The ease a new single tween gets; sequences start linear.

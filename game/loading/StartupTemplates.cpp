@@ -17,11 +17,13 @@
 #include "slot/jackpot/views/JackpotPopUps.h"
 #include "engine/scene/SceneManager.h"
 #include "progression/dailyquest/view/DailyQuestTemplates.h"
+#include "locations/build/templates/BuildTemplates.h"
 #include "locations/field/templates/FieldTemplates.h"
 #include "challenges/minitournament/MiniTournamentTemplates.h"
 #include "challenges/competition/view/CompetitionTemplates.h"
 #include "minigames/varkowheel/templates/VarkoWheelTemplates.h"
 #include "challenges/tournament/TournamentTemplates.h"
+#include "locations/map/templates/MapTemplates.h"
 
 namespace Varko::Core {
 
@@ -46,6 +48,11 @@ void StartupTemplates::RegisterAll() {
     }
     FX::WinEffectTemplates::RegisterAll();
     FX::HudEffectTemplates::RegisterAll();
+    Locations::BuildTemplates::RegisterAll();
+    // The home screen's map: the towns, the strip and its decorations.
+    if (Engine::GameObject* map = Engine::Templates::Find(Navigation::NavigationManager::GLOBAL_MAP_TEMPLATE)) {
+        Locations::MapTemplates::AddMap(*map);
+    }
     // The map's HUD holds the daily quest's icon until the HUD's own template exists.
     if (Engine::GameObject* map = Engine::Templates::Find(Navigation::NavigationManager::GLOBAL_MAP_TEMPLATE)) {
         DailyQuest::View::DailyQuestTemplates::BuildIcon(*map);

@@ -6,6 +6,8 @@
 #include "challenges/tournament/TournamentTemplates.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "locations/build/BuildPopUps.h"
+#include "locations/map/templates/MapTemplates.h"
 #include "locations/model/LocationPopUps.h"
 #include "minigames/cardswheel/templates/CardsWheelTemplates.h"
 #include "minigames/cardswheel/view/CardsWheelMinigame.h"
@@ -80,6 +82,8 @@ const std::vector<Entry>& HigherConfigEntries() {
         {"NextTournamentPopup", &Tournament::TournamentTemplates::BuildNextTournamentPopup},
         {"TournamentRulesPopup", &Tournament::TournamentTemplates::BuildRulesPopup},
         {Jackpot::JackpotPopUps::ROULETTE_FIELD, &Jackpot::JackpotPopUps::BuildRouletteWindow},
+        {Locations::BuildPopUps::LOCATION_COMPLETE_FIELD, &Locations::BuildPopUps::BuildCompleteTemplate},
+        {Locations::MapTemplates::LOCKED_FIELD, &Locations::MapTemplates::BuildLockedTemplate},
     };
     return entries;
 }
@@ -90,6 +94,7 @@ const std::vector<std::string_view>& PopUpCatalogue::BundlePaths() {
     static const std::vector<std::string_view> paths = [] {
         std::vector<std::string_view> all = PopUpTemplates::BundlePaths();
         for (const std::string_view path : Locations::LocationPopUps::TemplatePaths()) all.push_back(path);
+        for (const std::string_view path : Locations::BuildPopUps::TemplatePaths()) all.push_back(path);
         for (const std::string_view path : Shop::ShopWindowTemplates::BundlePaths()) all.push_back(path);
         for (const std::string_view path : Bonuses::BonusViewTemplates::BundlePaths()) all.push_back(path);
         for (const std::string_view path : Bonuses::VipPopUps::TemplatePaths()) all.push_back(path);
@@ -118,6 +123,7 @@ void PopUpCatalogue::RegisterAll() {
     Jackpot::JackpotPopUps::RegisterTemplates();
     Engine::Templates::Register(Ads::OfferwallRewardPopup::CARRIER_TEMPLATE_PATH, &Ads::OfferwallRewardPopup::BuildCarrierTemplate);
     Locations::LocationPopUps::RegisterTemplates();
+    Locations::BuildPopUps::RegisterTemplates();
     // The shop's windows are named by the shop's own configuration asset.
     Shop::ShopWindowTemplates::RegisterAll();
     // So are the cascade and contract windows, by theirs.

@@ -9,6 +9,11 @@
 #include "assets/config/FieldItemSetAsset.h"
 #include "core/views/stage/StageBehaviour.h"
 #include "hud/navigation/NavigationManager.h"
+#include "core/counters/Counters.h"
+#include "locations/build/BuildCard.h"
+#include "locations/build/BuildPanel.h"
+#include "locations/build/LocationBuildNew.h"
+#include "locations/build/templates/BuildTemplates.h"
 #include "locations/field/FieldController.h"
 #include "locations/field/LocationMode.h"
 #include "locations/field/templates/FieldTemplates.h"
@@ -57,12 +62,12 @@ protected:
             mode->FieldContainer = container;
             root.AddComponent<FirstFrameProbe>();
         });
-        externalBundles = {{"Harbour", LocationBundle()}};
+        externalBundles = {{"Harbour", LocationBundle(kBuildScreen)}};
         WriteBundles();
     }
 
     /// The location's configuration over the program's field, and the build screen's reference.
-    static std::string LocationBundle() {
+    static std::string LocationBundle(const char* buildScreen) {
         Json entries = Json::array();
         for (int position = 1; position <= 2; ++position) {
             Json levels = Json::array();
@@ -79,12 +84,13 @@ protected:
                                  {"FieldItemPawnSet", {{"$type", "FieldItemSetAsset"}, {"entries", entries}}},
                                  {"SafeGlowColor", {{"r", 0.5}, {"g", 1}, {"b", 1}, {"a", 1}}}}
                                 .dump());
-        packer.AddTemplate(Varko::Navigation::NavigationManager::LOCATION_BUILD_TEMPLATE, kBuildScreen);
+        packer.AddTemplate(Varko::Navigation::NavigationManager::LOCATION_BUILD_TEMPLATE, buildScreen);
         return packer.Pack();
     }
 
-    static void Building(com::brisenkovald::core::protocol::MsgItems::ItemList& list, std::int32_t id, std::int32_t index,
-                         std::int32_t level, StateFlags flags) {
+    static com::brisenkovald::core::protocol::MsgItems::Item& Building(com::brisenkovald::core::protocol::MsgItems::ItemList& list,
+                                                                      std::int32_t id, std::int32_t index, std::int32_t level,
+                                                                      StateFlags flags) {
         auto& building = Record(list, id, ItemType::fieldItem);
         building.set_num2(level);
         building.set_state(flags.State());
@@ -92,35 +98,47 @@ protected:
         auto* position = building.add_num();
         position->set_id("position");
         position->set_value(index);
+        return building;
+    }
+
+    /// Starts the client with one location of two buildings and its name, on the map.
+    void StartWithLocation() {
+        TypeDescriptor location(ItemType::fieldLocation, ItemClass::fieldLocation);
+        StateFlags::Describe(location.desc);
+        TypeDescriptor building(ItemType::fieldItem, ItemClass::fieldItem);
+        StateFlags::Describe(building.desc);
+        descriptors = Descriptors({location, building});
+        initialItems = [](com::brisenkovald::core::protocol::MsgItems::ItemList& list) {
+            Record(list, 1, ItemType::fieldLocation).set_state(StateFlags{.active = true}.State());
+            Building(list, 3, 0, 3, {.active = true});
+            Building(list, 4, 1, 1, {.mark = true});
+        };
+        StartGame();
+        ASSERT_TRUE(RunUntil([&] { return Logged("Gameplay loop started"); })) << Dump();
+        com::brisenkovald::game::protocol::MsgConfig::SharedConfig shared;
+        shared.add_locations("Harbour");
+        peer->Send(shared);
+        ASSERT_TRUE(RunUntil([&] { return Context().LocationManager().GetLocationName(0) == "Harbour"; })) << Dump();
+        auto& navigation = Context().NavigationManager();
+        ASSERT_TRUE(RunUntil([&] { return !navigation.NavigationGuard() && navigation.ContentStack().size() == 1; })) << Dump();
+    }
+
+    /// Goes to location 0's build screen: the content on top, or null.
+    Engine::GameObject* EnterBuildScreen() {
+        auto& navigation = Context().NavigationManager();
+        Context().LocationManager().ActivateLocation(0);
+        EXPECT_TRUE(navigation.NavigateToField().IsRunning());
+        Frame();
+        EXPECT_TRUE(RunUntil([&] { return !navigation.NavigationGuard(); })) << Dump();
+        return navigation.ContentStack().back().contentObject.Get();
     }
 };
 
 TEST_F(FieldWiringTest, TheBuildScreenGetsItsFieldBeforeItsFirstFrameAndShowsThePlayersBuildings) {
-    TypeDescriptor location(ItemType::fieldLocation, ItemClass::fieldLocation);
-    StateFlags::Describe(location.desc);
-    TypeDescriptor building(ItemType::fieldItem, ItemClass::fieldItem);
-    StateFlags::Describe(building.desc);
-    descriptors = Descriptors({location, building});
-    initialItems = [](com::brisenkovald::core::protocol::MsgItems::ItemList& list) {
-        Record(list, 1, ItemType::fieldLocation).set_state(StateFlags{.active = true}.State());
-        Building(list, 3, 0, 3, {.active = true});
-        Building(list, 4, 1, 1, {.mark = true});
-    };
-    StartGame();
-    ASSERT_TRUE(RunUntil([&] { return Logged("Gameplay loop started"); })) << Dump();
-    com::brisenkovald::game::protocol::MsgConfig::SharedConfig shared;
-    shared.add_locations("Harbour");
-    peer->Send(shared);
-    ASSERT_TRUE(RunUntil([&] { return Context().LocationManager().GetLocationName(0) == "Harbour"; })) << Dump();
+    StartWithLocation();
     auto& navigation = Context().NavigationManager();
-    ASSERT_TRUE(RunUntil([&] { return !navigation.NavigationGuard() && navigation.ContentStack().size() == 1; })) << Dump();
-
-    Context().LocationManager().ActivateLocation(0);
-    ASSERT_TRUE(navigation.NavigateToField().IsRunning());
-    Frame();
-    ASSERT_TRUE(RunUntil([&] { return !navigation.NavigationGuard(); })) << Dump();
+    Engine::GameObject* screen = EnterBuildScreen();
     ASSERT_EQ(navigation.ContentStack().size(), 2u);
-    Engine::GameObject* screen = navigation.ContentStack().back().contentObject.Get();
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(Context().BundleManager().IsBundleLoaded("Harbour"));
     auto* probe = screen->GetComponent<FirstFrameProbe>();
@@ -159,6 +177,58 @@ TEST_F(FieldWiringTest, TheBuildScreenGetsItsFieldBeforeItsFirstFrameAndShowsThe
     EXPECT_FALSE(fieldObject);
     EXPECT_FALSE(Context().BundleManager().IsBundleLoaded("Harbour"));
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
+}
+
+/// The program's build screen in the composed client.
+class BuildScreenWiringTest : public FieldWiringTest {
+protected:
+    BuildScreenWiringTest() {
+        externalBundles = {{"Harbour", LocationBundle(Varko::Locations::BuildTemplates::SCREEN)}};
+        WriteBundles();
+    }
+};
+
+TEST_F(BuildScreenWiringTest, ATapOnARepairCardSendsTheBuildAndTheAnswerRedrawsTheBuilding) {
+    StartWithLocation();
+    Engine::GameObject* screen = EnterBuildScreen();
+    auto* build = screen != nullptr ? screen->GetComponent<Varko::Locations::LocationBuildNew>() : nullptr;
+    ASSERT_NE(build, nullptr);
+    EXPECT_EQ(Context().GetCounters().GetValue(Varko::Core::CounterID::LocationBuild), 1);
+    Frame();
+    Varko::Locations::BuildCard* card = build->buildPanel->GetCard(Varko::Locations::FieldItemPosition{2});
+    ASSERT_NE(card, nullptr) << Dump();
+    // The cards won elsewhere fly in first; the card takes taps again once they have landed.
+    ASSERT_TRUE(RunUntil([&] { return !card->IsAnimated(); })) << Dump();
+    card->OnClick();
+    const auto sent = [&] {
+        for (const auto& message : peer->received) {
+            const auto* action = dynamic_cast<const com::brisenkovald::core::protocol::MsgItems::ApplyAction*>(message.get());
+            if (action != nullptr && action->item() == 4 && action->choice() == 3) return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(RunUntil(sent)) << Dump();
+    com::brisenkovald::core::protocol::MsgItems::ItemList answer;
+    Building(answer, 4, 1, 1, {});
+    peer->Send(answer);
+    ASSERT_TRUE(RunUntil([&] {
+        const auto* slot = build->Field->SlotOrNull(Varko::Locations::FieldItemPosition{2});
+        return slot != nullptr && !slot->Desc.Damaged;
+    })) << Dump();
+    EXPECT_FALSE(card->BuildingInProcess());
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
+}
+
+TEST_F(BuildScreenWiringTest, ACoinsAdvertWithoutABuildScreenReleasesItsWaitingCountAtOnce) {
+    StartWithLocation();
+    auto& counters = Context().GetCounters();
+    counters.Increment(Varko::Core::CounterID::NumWaitingAdRewards, 1);
+    com::brisenkovald::core::protocol::MsgItems::ItemList list;
+    auto* notify = list.add_notifies();
+    notify->set_notification_type(static_cast<std::int32_t>(BrisenKovald::Enums::NotificationType::AdvReward));
+    notify->set_item((static_cast<std::int32_t>(ItemType::coins) << 18) | 5);
+    peer->Send(list);
+    ASSERT_TRUE(RunUntil([&] { return counters.GetValue(Varko::Core::CounterID::NumWaitingAdRewards) == 0; })) << Dump();
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "core/failures/GamePanicException.h"
 #include "game/GameOptions.h"
 #include "core/items.pb.h"
+#include "locations/raid/ActionRaid.h"
 #include "locations/model/FieldGiftManager.h"
 #include "locations/model/FieldItemAspect.h"
 #include "locations/model/FieldItemManager.h"
@@ -117,6 +118,8 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
         bool wheelChain = false;
         std::size_t cardsWins = 0;
         std::size_t collectResults = 0;
+        std::size_t raidFinishes = 0;
+        bool journalNotice = false;
         bool parrotTimings = false;
         std::size_t personalPrizes = 0;
         bool tournamentNeighbors = false;
@@ -129,6 +132,7 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
     std::size_t boxesOpened = 0;
     std::size_t cardsWins = 0;
     std::size_t collectResults = 0;
+    std::size_t raidFinishes = 0;
     std::size_t advCoins = 0;
     std::size_t builtBuildings = 0;
     std::size_t locationUpdates = 0;
@@ -170,6 +174,8 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
             if (type == Type::CardsWheel) seen[row].cardsWins = cardsWins;
             if (type == Type::ActionCollectResult) seen[row].collectResults = collectResults;
             if (type == Type::PersonalEventBandit) seen[row].personalPrizes = personalPrizes;
+            if (type == Type::ActionRaidFinish) seen[row].raidFinishes = raidFinishes;
+            if (type == Type::ActionAttackDamage) seen[row].journalNotice = Logged("[PopUpFactory] [ShowJournalNotification]");
         });
         client.RegisterEventHandler([&, row](const Varko::Client::ServerClient::IServerEvent& event) {
             if (!std::holds_alternative<BrisenKovald::Server::ServerEvent_ItemListProcessed>(event)) return;
@@ -190,6 +196,7 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
         if (row == 34) context.Bandit().evBanditResult.Subscribe([&](const auto&) { ++banditResults; });
         if (row == 62) context.DailyBonus().EvRewardReceived.Subscribe([&](const auto&) { ++dailyBonusRewards; });
         if (row == 26) context.VarkoBox().EvOpened.Subscribe([&](auto*, const auto&) { ++boxesOpened; });
+        if (row == 38) context.ActionRaid().EvOnRaidFinished.Subscribe([&](const auto&, std::int32_t, const auto&) { ++raidFinishes; });
         if (row == 41) context.CardsWheel().WinSectorChangedEvent.Subscribe([&](std::int32_t, const auto&) { ++cardsWins; });
         if (row == 37) context.Collecting().BoxContentReceivedEvent.Subscribe([&] { ++collectResults; });
         if (row == 35) context.PersonalEvents().evPersEventPrizeRecieved().Subscribe([&](const auto&, const auto&) { ++personalPrizes; });
@@ -221,7 +228,7 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
     EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end()));
     // The rows whose managers exist, among them the payments, navigation, effects, friends,
     // screen time, advertising, settings, rate-app, invitations and speed-up rows.
-    for (const int row : {15, 18, 19, 20, 21, 22, 23, 24, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 40, 41, 42, 45, 46, 47, 48, 50, 51, 53, 54, 58, 59, 60, 62, 63, 64, 66, 67, 68, 71, 73, 74, 75}) {
+    for (const int row : {15, 18, 19, 20, 21, 22, 23, 24, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 45, 46, 47, 48, 50, 51, 53, 54, 58, 59, 60, 62, 63, 64, 66, 67, 68, 71, 73, 74, 75}) {
         EXPECT_NE(std::find(rows.begin(), rows.end(), row), rows.end()) << row;
     }
 
@@ -324,6 +331,14 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
         Varko::Client::ServerClientTestAccess::Enqueue(client, BrisenKovald::Server::ServerEvent_ItemCreate{item});
         Varko::Client::ServerClientTestAccess::Enqueue(client, BrisenKovald::Server::ServerEvent_ItemUpdate{record.id()});
     }
+    for (const auto type : {BrisenKovald::Enums::NotificationType::ActionRaidFinish, BrisenKovald::Enums::NotificationType::ActionAttackDamage}) {
+        MsgItems::ItemNotify minigame;
+        minigame.set_notification_type(static_cast<std::int32_t>(type));
+        minigame.set_item((static_cast<std::int32_t>(BrisenKovald::Enums::ItemType::coins) << 18) | 5);
+        minigame.set_arg1(4);
+        minigame.set_arg5(77);
+        Varko::Client::ServerClientTestAccess::Enqueue(client, BrisenKovald::Server::ServerEvent_Notification{minigame});
+    }
     Varko::Client::ServerClientTestAccess::Enqueue(client, BrisenKovald::Server::ServerEvent_ItemListProcessed{});
     client.Tick();
 
@@ -364,6 +379,8 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
         EXPECT_EQ(seen[row].tournamentNeighbors, row >= 48);
         EXPECT_EQ(seen[row].miniContestants, row >= 64);
         EXPECT_EQ(seen[row].competitionConfig, row >= 71);  // the team competition is row 71
+        EXPECT_EQ(seen[row].raidFinishes, row >= 38 ? 1u : 0u);  // the raid is row 38
+        EXPECT_EQ(seen[row].journalNotice, row >= 39);          // the attack is row 39
     }
     EXPECT_EQ(context.DailyQuest().TotalTask(), 3);
     EXPECT_EQ(context.LocationShieldList().Available(), false);

@@ -23,6 +23,8 @@
 #include "popups/factory/PopUpFactory.h"
 #include "popups/templates/PopUpTemplates.h"
 #include "hud/navigation/templates/NavigationTemplates.h"
+#include "hud/navigation/NavigationManager.h"
+#include "locations/build/templates/BuildTemplates.h"
 #include "locations/field/templates/FieldTemplates.h"
 #include "tools/devserver/DevShop.h"
 #include "shop/cascade/CascadeOfferConfig.h"
@@ -87,6 +89,13 @@ std::vector<std::pair<std::string, std::string>> FallbackTexts() {
             {"item.cards", "Cards"}};
 }
 
+// A 1 × 1 white picture: the build cards' previews and the town icons need a sprite, nobody draws them here.
+constexpr std::string_view kPreviewPng{
+    "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x01\x00\x00\x00\x01\x08\x06\x00"
+    "\x00\x00\x1f\x15\xc4\x89\x00\x00\x00\x0b\x49\x44\x41\x54\x78\x9c\x63\xf8\x0f\x04\x00\x09\xfb\x03\xfd\xfb\x5e"
+    "\x6b\x2b\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82",
+    68};
+
 std::string BaseBundle() {
     using Framework::Localization::LocalizationManager;
     BundlePacker packer;
@@ -111,6 +120,10 @@ std::string BaseBundle() {
         names.push_back({{"itemType", type}, {"name", std::string("item.") + type}});
     }
     packer.AddDataAsset(Framework::Localization::ItemNames::PATH, Json{{"$type", "ItemNames"}, {"list", names}}.dump());
+    // The map's town icons.
+    for (const char* location : kLocations) {
+        packer.AddSprite(std::string("Assets/Sprites/UI/LocationIcons/ic_") + location + ".png", std::string(kPreviewPng));
+    }
 
     // The game configuration names the program's own pop-up templates by their project paths.
     Json gameConfig = {{"$type", "GameConfig"}};
@@ -169,12 +182,6 @@ std::string BanditBundle(std::string_view location) {
     return packer.Pack();
 }
 
-// A 1 × 1 white picture: the build cards' previews need a sprite, nobody draws them here.
-constexpr std::string_view kPreviewPng{
-    "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x01\x00\x00\x00\x01\x08\x06\x00"
-    "\x00\x00\x1f\x15\xc4\x89\x00\x00\x00\x0b\x49\x44\x41\x54\x78\x9c\x63\xf8\x0f\x04\x00\x09\xfb\x03\xfd\xfb\x5e"
-    "\x6b\x2b\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82",
-    68};
 
 /// A location's bundle (named after the location): its configuration with the program's field
 /// template and a building view set over the program's building views, every slot and level.
@@ -206,6 +213,7 @@ std::string LocationBundle(std::string_view location) {
                              {"SafeGlowColor", {{"r", 1.0}, {"g", 0.85}, {"b", 0.3}, {"a", 1.0}}},
                              {"Type", 0}}
                             .dump());
+    packer.AddTemplate(Navigation::NavigationManager::LOCATION_BUILD_TEMPLATE, Locations::BuildTemplates::SCREEN);
     return packer.Pack();
 }
 

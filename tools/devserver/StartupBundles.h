@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "locations/map/templates/MapTemplates.h"
+
 namespace Varko::DevServer {
 
 /// Where the bundles were written and the client settings that describe them.
@@ -48,6 +50,7 @@ inline constexpr const char* kBundleVersion = "dev1";
 inline constexpr const char* kBuildTarget = "linux-devserver";
 
 /// The locations of the shared configuration, by id; the first one has a slot-machine bundle.
-inline constexpr const char* kLocations[] = {"Harbour", "Jungle", "Volcano"};
+/// The map's towns carry these names.
+inline constexpr const auto& kLocations = Locations::MapTemplates::TOWNS;
 
 }  // namespace Varko::DevServer

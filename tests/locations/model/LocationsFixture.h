@@ -90,7 +90,7 @@ public:
 };
 
 /// The pop-up test's counters plus the effect hub and the shield list.
-class LocationsViewContext final : public Varko::Framework::IViewContext,
+class LocationsViewContext : public Varko::Framework::IViewContext,
                                    public Varko::Framework::IWidgetContext,
                                    public Varko::Locations::ILocationsViewContext {
 public:

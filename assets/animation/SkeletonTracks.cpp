@@ -1,0 +1,22 @@
+#include "assets/animation/SkeletonTracks.h"
+
+#include "engine/animation/AnimationState.h"
+#include "engine/animation/Skeleton.h"
+#include "engine/animation/SkeletonAnimation.h"
+
+namespace Varko::Framework::Animation {
+
+void SkeletonTracks::Play(Engine::SkeletonRenderer* graphic, const std::string& name, bool loop, bool queued) {
+    Engine::AnimationState* state = graphic != nullptr ? graphic->GetAnimationState() : nullptr;
+    if (state == nullptr || name.empty() || graphic->SkeletonDataAsset() == nullptr ||
+        graphic->SkeletonDataAsset()->FindAnimation(name) == nullptr) {
+        return;
+    }
+    if (queued) {
+        state->AddAnimation(0, name, loop, 0);
+    } else {
+        state->SetAnimation(0, name, loop);
+    }
+}
+
+}  // namespace Varko::Framework::Animation

@@ -1,0 +1,37 @@
+#pragma once
+// The windows the build screen opens.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+#include "server/protocol/Enums.h"
+
+namespace BrisenKovald::Server {
+class ItemOrBonus;
+}
+
+namespace Varko::Locations {
+
+/// The pop-up factory's rows of the build screen; `BuildPopUps` opens them over the factory,
+/// tests record them. Main thread only.
+class IBuildPopUps {
+public:
+    using Rewards = std::vector<BrisenKovald::Server::ItemOrBonus>;
+    virtual ~IBuildPopUps() = default;
+    /// The progress-reward chest; `onComplete` once it has closed, or at once when it cannot open.
+    virtual void ShowGiftForBuildingEffectNew(const Rewards& rewards, int prizeIndexFromEnd,
+                                              std::function<void()> onComplete) = 0;
+    virtual void ShowLocationCompletePopup() = 0;
+    virtual void ShowCardsWheelPopup() = 0;
+    /// Sends one more unit of the same delivery with its carrier and landing callback.
+    using MoreDeliveries = std::function<void(const std::string& carrierType, std::function<void()> onMoveStop)>;
+    /// A delivery of one `itemType` unit from the world point to the HUD; empty when no delivery
+    /// pop-up opens, else the way to send more units with the same pop-up.
+    virtual MoreDeliveries ShowDeliveryPopup(BrisenKovald::Enums::ItemType itemType, Engine::Vector3 from,
+                                             const std::string& carrierType, std::function<void()> onMoveStop) = 0;
+};
+
+}  // namespace Varko::Locations

@@ -1,0 +1,32 @@
+#pragma once
+// The build screen's code-built template, registered with the engine under its project path.
+
+#include <initializer_list>
+#include <memory>
+
+namespace Engine {
+class AnimatorController;
+class GameObject;
+}
+
+namespace Varko::Locations {
+
+/// A location's bundle references `SCREEN` from "Assets/Varko/LocationModes/LocationBuildNew":
+/// the screen (animator with "Complete"), its field container, the back control "ButtonBack",
+/// the panel tagged "Varko/UI/BuildPanel" with its card template ("Card", a button), the
+/// new-cards flight with two flyers, and the "noEnergy" bubble.
+struct BuildTemplates final {
+    BuildTemplates() = delete;
+    static constexpr const char* SCREEN = "Assets/Varko/LocationModes/Templates/LocationBuildNew.prefab";
+
+    /// Registers (or replaces) the screen's template.
+    static void RegisterAll();
+    static void BuildScreen(Engine::GameObject& root);
+    /// An animator controller with only these parameters (a trigger stays set, so a test sees it).
+    [[nodiscard]] static std::shared_ptr<Engine::AnimatorController> Parameters(const char* name,
+                                                                              std::initializer_list<const char*> bools,
+                                                                              std::initializer_list<const char*> triggers = {},
+                                                                              std::initializer_list<const char*> ints = {});
+};
+
+}  // namespace Varko::Locations

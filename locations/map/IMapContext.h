@@ -1,0 +1,36 @@
+#pragma once
+// What the world map reaches of the game context beside the build screen's context.
+
+#include <cstdint>
+#include <functional>
+
+#include "core/features/IOfferTrigger.h"
+
+namespace Engine {
+class GameObject;
+}
+namespace Varko::Core {
+class Timers;
+}
+
+namespace Varko::Locations {
+
+/// The object that the game context installs with `GameBehaviour::SetContext` implements it next
+/// to `IBuildScreenContext`; the components find it by a cast.
+class IMapContext {
+public:
+    virtual ~IMapContext() = default;
+    [[nodiscard]] virtual Core::Timers* TimersOrNull() = 0;
+    virtual void NavigateToField() = 0;
+    virtual void TriggerOffer(Features::OfferTrigger trigger) = 0;
+    virtual void ShowLockedLocationPopup() = 0;
+    /// The defended-location bonus window of `locationId`; `onEnterLocation` enters it.
+    virtual void ShowDefendedLocationBonusAwaitPopup(std::int32_t locationId, std::function<void()> onEnterLocation) = 0;
+    /// Sets the hint marker on `marker` (or below it) shown or hidden.
+    virtual void SetHintObjectShown(Engine::GameObject& marker, bool shown) = 0;
+};
+
+/// The installed context as `IMapContext`, or null.
+[[nodiscard]] IMapContext* InstalledMapContextOrNull();
+
+}  // namespace Varko::Locations

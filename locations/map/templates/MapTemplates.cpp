@@ -1,0 +1,132 @@
+#include "locations/map/templates/MapTemplates.h"
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+#include "assets/config/GameConfig.h"
+#include "engine/Log.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "locations/build/BuildPopUps.h"
+#include "locations/build/templates/BuildTemplates.h"
+#include "locations/map/CarouselEffect.h"
+#include "locations/map/GlobalMap.h"
+#include "locations/map/MapObject.h"
+#include "locations/map/Wave.h"
+#include "popups/factory/PopUpFactory.h"
+#include "popups/templates/ClickBinding.h"
+#include "popups/templates/PopUpTemplates.h"
+#include "popups/windows/WindowBaseView.h"
+
+namespace Varko::Locations {
+
+namespace {
+
+using Engine::GameObject;
+
+GameObject* Overlay(GameObject& town, const char* name) {
+    GameObject* overlay = GameObject::Create(name, &town);
+    overlay->SetActive(false);
+    return overlay;
+}
+
+void Town(GameObject& parent, const char* name, float x) {
+    GameObject* town = GameObject::Create(name, &parent);
+    town->GetTransform().localPosition = {x, 0, 0};
+    town->AddComponent<Engine::RectTransform>();
+    town->AddComponent<Engine::Button>();
+    town->AddComponent<Core::ClickBinding>([](GameObject& self) {
+        if (auto* tapped = self.GetComponent<MapObject>()) tapped->OnClick();
+    });
+    auto* anim = town->AddComponent<Engine::Animator>();
+    anim->SetRuntimeAnimatorController(BuildTemplates::Parameters("Town", {"FullGrade"}, {"Red", "Green", "Yellow", "Lock"}, {"Scale"}));
+    auto* view = town->AddComponent<MapObject>();
+    view->locationName = name;
+    view->animator = anim;
+    view->damageEffect = Overlay(*town, "Damage");
+    view->rewardPic = Overlay(*town, "Reward");
+    view->notificationPic = Overlay(*town, "Notification");
+    view->hammerPic = Overlay(*town, "Hammer");
+    view->upgradePic = Overlay(*town, "Upgrade");
+    view->adsSpeedupPic = Overlay(*town, "AdsSpeedup");
+    view->resizedObject = GameObject::Create("Icon", town);
+}
+
+}  // namespace
+
+void MapTemplates::AddMap(GameObject& root) {
+    GameObject* container = GameObject::Create("MapContainer", &root);
+    GameObject* back = GameObject::Create("MapBack", container);
+    auto* strip = back->AddComponent<Engine::MeshRenderer>();
+    strip->SetBoundsSize({BACK_WIDTH, 10, 0});
+    strip->SetSharedMaterial(std::make_shared<Engine::Material>("MapBack"));
+    GameObject* towns = GameObject::Create("TownsSlice", container);
+    GameObject* objects = GameObject::Create("Towns", towns);
+    float x = -TOWN_SPACING;
+    for (const char* name : TOWNS) {
+        Town(*objects, name, x);
+        x += TOWN_SPACING;
+    }
+    GameObject* waves = GameObject::Create("WaveSlice", container);
+    for (int i = 0; i < 3; ++i) {
+        GameObject* wave = GameObject::Create("Wave" + std::to_string(i), waves);
+        wave->GetTransform().localPosition = {-BACK_WIDTH / 3 + static_cast<float>(i) * BACK_WIDTH / 3, -4, 0};
+        wave->AddComponent<Engine::MeshRenderer>();
+        auto* bob = wave->AddComponent<Wave>();
+        bob->vertSpeed = 0.5F;
+        bob->amplitude = 0.2F;
+    }
+    GameObject* carousel = GameObject::Create("Carousel", container);
+    auto* effect = carousel->AddComponent<CarouselEffect>();
+    GameObject* decorations = GameObject::Create("Decorations", carousel);
+    decorations->SetActive(false);
+    for (int i = 0; i < 3; ++i) effect->objectsToUse.emplace_back(GameObject::Create("Decoration" + std::to_string(i), decorations));
+    for (int i = 0; i < 5; ++i) {
+        GameObject* slot = GameObject::Create("Slot" + std::to_string(i), carousel);
+        auto* anim = slot->AddComponent<Engine::Animator>();
+        auto controller = std::make_shared<Engine::AnimatorController>("CarouselSlot");
+        controller->AddParameter("offset", Engine::AnimatorControllerParameterType::Float);
+        anim->SetRuntimeAnimatorController(controller);
+        effect->anims.emplace_back(anim);
+    }
+    GameObject* blocker = GameObject::Create("MapTouchBlocker", &root);
+    blocker->AddComponent<Engine::RectTransform>();
+    blocker->SetActive(false);
+    GameObject* opening = GameObject::Create("OpeningEffect", &root);
+    opening->SetActive(false);
+
+    const Engine::AnimationCurve curve(std::vector<Engine::Keyframe>{{0, 0.8F, 0, 0}, {0.5F, 1.0F, 0, 0}, {1, 0.8F, 0, 0}});
+    auto* map = root.AddComponent<GlobalMap>();
+    map->scaleCurve = curve;
+    map->mapContainer = container;
+    map->mapBack = strip;
+    map->townsSlice = towns;
+    map->mapObjectsContainer = objects;
+    map->waveSlice = waves;
+    map->touchBlocker = blocker;
+    map->openingEffectTemplate = opening;
+}
+
+void MapTemplates::BuildLockedTemplate(GameObject& root) {
+    Core::PopUpTemplates::Root(root);
+    auto* view = root.AddComponent<Core::DialogWindowView>();
+    view->showAudioId = "PopupShow";
+    view->hideAudioId = "PopupHide";
+    Core::PopUpTemplates::Label(root, "Title", "Locked");
+    Core::PopUpTemplates::Label(root, "Message", "Finish the locations before this one to open it.");
+    GameObject* ok = GameObject::Create("ButtonOk", &root);
+    ok->AddComponent<Engine::Button>();
+    ok->AddComponent<Core::ClickBinding>(Core::ClickBinding::DialogButton(static_cast<std::int32_t>(Core::DialogCompleteState::OK)));
+    Core::PopUpTemplates::Label(*ok, "Caption", "OK");
+}
+
+void MapTemplates::ShowLockedLocationPopup(Core::PopUpFactory& factory) {
+    BuildPopUps::ShowConfigured(factory, "ShowLockedLocationPopup", &Core::GameConfig::LockedLocationPopup);
+}
+
+}  // namespace Varko::Locations

@@ -1,0 +1,247 @@
+// The build panel's cards and states, the new-cards flight, the build plan's columns and the
+// progress bar, frame by frame.
+
+#include <gtest/gtest.h>
+
+#include "engine/render/Material.h"
+#include "engine/ui/TextLabel.h"
+#include "locations/build/BuildCardsInfoColumn.h"
+#include "locations/build/BuildGiftBar.h"
+#include "locations/build/BuildInfoCard.h"
+#include "locations/model/FieldItemAspect.h"
+
+#include "tests/locations/build/BuildFixture.h"
+
+namespace VarkoTest {
+namespace {
+
+using Varko::Core::CounterID;
+
+constexpr std::int32_t kMarkRead = 5;
+
+class BuildViewsTest : public BuildTest {
+protected:
+    BuildCard& Card(LocationBuildNew& screen, int position = 1) { return *screen.buildPanel->GetCard(FieldItemPosition{position}); }
+    static std::string Shown(const BuildCard& card) { return card.starsText->Text(); }
+};
+
+struct OfferedCase {
+    const char* name;
+    std::int32_t level;
+    std::int32_t decorations;
+    StateFlags flags;
+    const char* table;
+    const char* picture;
+    std::int32_t cards;
+};
+
+TEST_F(BuildViewsTest, ACardOffersTheNextDecorationLevelOrRepair) {
+    const OfferedCase cases[] = {
+        // Level 1 has two decorations (2 and 3 cards); with B built, decoration B is offered.
+        {"decoration 0", 1, 0, {}, "102030;4000", "decor10", 2},
+        {"decoration 1", 1, 1, {}, "102030;4000", "decor11", 3},
+        {"next level", 1, 2, {}, "102030;4000", "level2", 4},
+        {"last level fully decorated", 2, 2, {}, "10;402030", "level2", 4},
+        {"damaged", 1, 0, {.mark = true}, "202030;4000", "level1", 2},
+    };
+    for (const OfferedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto list = List();
+        Location(*list, kLocation, {});
+        Building(*list, 11, 0, c.flags, c.level, c.table, c.decorations);
+        Send(list);
+        LocationBuildNew& screen = OpenScreen();
+        const BuildCard& card = Card(screen);
+        ASSERT_TRUE(card.Picture());
+        EXPECT_EQ(card.Picture()->name, c.picture);
+        EXPECT_EQ(card.CardsCount(), c.cards);
+        Engine::Object::Destroy(&screen.GetGameObject());
+        Frame();
+    }
+}
+
+TEST_F(BuildViewsTest, ACardWithoutCardsIsGreyedAndItsTapOpensTheCardsWheel) {
+    auto list = List();
+    Location(*list, kLocation, {});
+    Building(*list, 11, 0, {}, 1, "10;00");
+    Building(*list, 12, 1, {.mark = true}, 1, "00;00");
+    Send(list);
+    LocationBuildNew& screen = OpenScreen();
+    BuildCard& empty = Card(screen, 1);
+    EXPECT_FLOAT_EQ(empty.ImageMaterial()->GetFloat("_Power"), 1.0F);
+    EXPECT_EQ(empty.ImageMaterial()->GetColor("_Color"), (Engine::Color{0.5F, 0.5F, 0.5F, 1}));
+    EXPECT_TRUE(empty.GetComponent<Engine::Animator>()->GetBool("NoCards"));
+    EXPECT_NE(empty.ImageMaterial(), Card(screen, 2).ImageMaterial()) << "each card draws with its own copy";
+    screen.buildPanel->SetPanelState(BuildPanelState::Hided);
+    empty.OnClick();
+    EXPECT_EQ(build.popUps.wheels, 1);
+    EXPECT_EQ(screen.buildPanel->State(), BuildPanelState::Panel);
+    EXPECT_TRUE(ActionsOn(11).empty());
+
+    BuildCard& damaged = Card(screen, 2);
+    EXPECT_FLOAT_EQ(damaged.ImageMaterial()->GetFloat("_Power"), 0.0F);
+    damaged.OnClick();
+    EXPECT_EQ(ActionsOn(12), (std::vector<std::int32_t>{3})) << "a repair builds without cards";
+    damaged.OnClick();
+    EXPECT_EQ(ActionsOn(12).size(), 1U) << "nothing while it waits for the server";
+    screen.OnPawnClick(FieldItemPosition{1});
+    EXPECT_EQ(build.popUps.wheels, 1) << "a tap on the building only bounces the card";
+}
+
+TEST_F(BuildViewsTest, DragsMoveThePanelBetweenItsStates) {
+    auto list = List();
+    Location(*list, kLocation, {});
+    Building(*list, 11, 0, {}, 1, "10;00");
+    Send(list);
+    LocationBuildNew& screen = OpenScreen();
+    BuildPanel& panel = *screen.buildPanel;
+    ASSERT_EQ(panel.State(), BuildPanelState::Panel);
+    panel.OnDragUp();
+    EXPECT_EQ(panel.State(), BuildPanelState::Window);
+    EXPECT_TRUE(Logged("[BuildPanel] [PaintBigInfo] "));
+    panel.OnDragUp();
+    EXPECT_EQ(panel.State(), BuildPanelState::Window);
+    panel.OnDragDown();
+    panel.OnDragDown();
+    EXPECT_EQ(panel.State(), BuildPanelState::Hided);
+    panel.OnDragDown();
+    EXPECT_EQ(panel.State(), BuildPanelState::Hided);
+    panel.SetPanelState(BuildPanelState::MovedAway);
+    panel.OnDragUp();
+    EXPECT_EQ(panel.State(), BuildPanelState::Hided);
+    EXPECT_EQ(panel.GetComponent<Engine::Animator>()->GetInteger("State"), 1);
+    EXPECT_EQ(build.headers.back(), false);
+}
+
+TEST_F(BuildViewsTest, NewCardsFlyOneFlyerEachAndCountUpNeverAboveTheCards) {
+    auto list = List();
+    Location(*list, kLocation, {});
+    // Level 1 done; level 2: 3 cards of which 2 new, its decoration 0 holds 1 new card.
+    Building(*list, 11, 0, {}, 1, "10;321120", 0);
+    Send(list);
+    LocationBuildNew& screen = OpenScreen();
+    BuildCard& card = Card(screen);
+    CardFlyFx* flight = screen.buildPanel->Flight();
+    ASSERT_NE(flight, nullptr);
+    EXPECT_EQ(flight->TotalCounter(), 3);
+    EXPECT_EQ(ActionsOn(11), (std::vector<std::int32_t>{kMarkRead}));
+    EXPECT_TRUE(card.CardsFlyEffect());
+    EXPECT_EQ(Shown(card), "1") << "cards in flight are not counted yet";
+
+    // The show waits while a pop-up is open.
+    context.counters.Increment(CounterID::NumActivePopUps, 1);
+    queue.Bump();
+    EXPECT_EQ(Counter(CounterID::NumImportantAnimations), 0);
+    context.counters.Decrement(CounterID::NumActivePopUps, 1);
+    queue.Bump();
+    EXPECT_EQ(Counter(CounterID::NumImportantAnimations), 1);
+    flight->OnShowed();
+    Frame(0.01F);
+    EXPECT_EQ(Shown(card), "2");
+    // Three flyers land 0.15 × 2 + 0.5 s after the first start.
+    Frame(0.7F);
+    EXPECT_EQ(Shown(card), "3");
+    EXPECT_FALSE(flight->Completed());
+    Frame(0.1F);
+    EXPECT_TRUE(flight->Completed());
+    EXPECT_EQ(Shown(card), "3");
+    EXPECT_EQ(Counter(CounterID::NumImportantAnimations), 0);
+    EXPECT_FALSE(card.CardsFlyEffect());
+}
+
+TEST_F(BuildViewsTest, ADestroyedFlightReleasesItsImportantAnimation) {
+    auto list = List();
+    Location(*list, kLocation, {});
+    Building(*list, 11, 0, {}, 1, "10;1100", 0);
+    Send(list);
+    LocationBuildNew& screen = OpenScreen();
+    queue.Bump();
+    ASSERT_EQ(Counter(CounterID::NumImportantAnimations), 1);
+    Engine::Object::Destroy(&screen.GetGameObject());
+    Frame();
+    EXPECT_EQ(Counter(CounterID::NumImportantAnimations), 0);
+}
+
+TEST_F(BuildViewsTest, ThePlanListsLevelsAndDecorationsWithSeparatorsAndTheFixTemplate) {
+    Engine::GameObject* root = Engine::GameObject::Create("Column");
+    auto* column = root->AddComponent<Varko::Locations::BuildCardsInfoColumn>();
+    Engine::GameObject* templates = Engine::GameObject::Create("Templates", root);
+    templates->SetActive(false);
+    const auto cardTemplate = [&](const char* name) {
+        Engine::GameObject* object = Engine::GameObject::Create(name, templates);
+        return object->AddComponent<Varko::Locations::BuildInfoCard>();
+    };
+    column->fixTemplate = cardTemplate("fix");
+    column->builtTemplate = cardTemplate("built");
+    column->canBuildTemplate = cardTemplate("can");
+    column->noCardsTemplate = cardTemplate("none");
+    column->separatorTemplate = Engine::GameObject::Create("sep", templates);
+    column->content = Engine::GameObject::Create("Content", root);
+    const auto names = [&] {
+        std::vector<std::string> out;
+        for (Engine::GameObject* child : column->content->Children()) {
+            if (!child->IsDestroyRequested()) out.push_back(child->Name().substr(0, child->Name().find('(')));
+        }
+        return out;
+    };
+    auto list = List();
+    Location(*list, kLocation, {});
+    Building(*list, 11, 0, {}, 1, "001010;00", 1);
+    Building(*list, 12, 1, {.mark = true}, 0, "10;00");
+    Send(list);
+    const auto set = Set();
+    Varko::Locations::FieldItemAspect* aspect = nullptr;
+    ASSERT_TRUE(fieldItems.TryGetItem(aspect, kLocation, FieldItemPosition{1}));
+    column->Paint(*aspect, set->entries[0], true);
+    EXPECT_EQ(names(), (std::vector<std::string>{"built", "sep", "built", "sep", "can", "sep", "none", "sep"}));
+    EXPECT_FLOAT_EQ(column->FocusPos(), column->cardHeight * 2 - 40);
+
+    ASSERT_TRUE(fieldItems.TryGetItem(aspect, kLocation, FieldItemPosition{2}));
+    column->Paint(*aspect, set->entries[1], true);
+    Frame();
+    const auto damaged = names();
+    ASSERT_FALSE(damaged.empty());
+    EXPECT_EQ(damaged.front(), "fix") << "a damaged level-0 building's first card";
+}
+
+TEST_F(BuildViewsTest, TheProgressBarMarksEachThresholdStillToComeAndHidesAReceivedOne) {
+    auto list = List();
+    auto& location = Location(*list, kLocation, {});
+    Named(location, "currentProgressReward", 120);
+    for (int i = 0; i < 4; ++i) Named(location, "nextProgressReward" + std::to_string(i), 25 * (i + 1));
+    Send(list);
+    locations.ActivateLocation(kLocation);
+    Engine::GameObject* root = Engine::GameObject::Create("Bar");
+    root->SetActive(false);
+    auto* bar = root->AddComponent<Varko::Locations::BuildGiftBar>();
+    bar->baseWidth = 200;
+    Engine::GameObject* fill = Engine::GameObject::Create("Fill", root);
+    fill->AddComponent<Engine::RectTransform>();
+    bar->barRectTransform = fill;
+    Engine::GameObject* marker = Engine::GameObject::Create("Marker", root);
+    marker->AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(Parameters("Marker", {}, {"Hide"}));
+    for (int i = 0; i < 4; ++i) Engine::GameObject::Create("Image" + std::to_string(i), marker)->SetActive(false);
+    marker->SetActive(false);
+    bar->markerTemplate = marker;
+    root->SetActive(true);
+
+    ASSERT_EQ(bar->Prizes().size(), 4U);
+    int image = 0;
+    for (const auto& [threshold, shown] : bar->Prizes()) {
+        EXPECT_FLOAT_EQ(shown->GetTransform().localPosition.x, 2.0F * static_cast<float>(threshold));
+        EXPECT_TRUE(shown->Find("Image" + std::to_string(image))->ActiveSelf()) << threshold;
+        ++image;
+    }
+    EXPECT_FLOAT_EQ(bar->BarWidth(), 200.0F) << "120 draws a full bar";
+    Engine::GameObject* first = bar->Prizes().at(25).Get();
+    auto reward = List();
+    auto& notify = Notify(*reward, BrisenKovald::Enums::NotificationType::LocationProgressReward);
+    notify.set_arg1(kLocation);
+    notify.set_arg2(25);
+    Send(reward);
+    EXPECT_EQ(bar->Prizes().count(25), 0U);
+    EXPECT_TRUE(first->GetComponent<Engine::Animator>()->IsTriggerSet("Hide"));
+}
+
+}  // namespace
+}  // namespace VarkoTest
