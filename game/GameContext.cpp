@@ -1303,10 +1303,6 @@ void GameContext::TutorialOnPurchase() {
     if (tutorial) tutorial->OnPurchase();
 }
 
-void GameContext::NavigateBack() {
-    if (navigationManager) navigationManager->NavigateBack();
-}
-
 bool GameContext::TriggerOfferSync(Features::OfferTrigger trigger) { return offers && offers->TriggerSync(trigger); }
 
 // The main menu's header is not part of this client yet.

@@ -443,7 +443,6 @@ public:
     [[nodiscard]] Framework::ScreenTimeManager* ScreenTimeOrNull() override { return screenTimeManager.get(); }
     [[nodiscard]] Locations::IBuildPopUps* BuildPopUpsOrNull() override { return buildPopUps.get(); }
     void TutorialOnPurchase() override;
-    void NavigateBack() override;
     bool TriggerOfferSync(Features::OfferTrigger trigger) override;
     void SetMenuHeaderState(bool shown) override;
     void HideHintObject(Engine::GameObject& bubble) override;
