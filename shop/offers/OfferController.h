@@ -67,7 +67,7 @@ public:
 
     void Trigger(Features::OfferTrigger trigger) override;
     /// The same checks, then collects at once; whether any window was queued.
-    bool TriggerSync(Features::OfferTrigger trigger);
+    bool TriggerSync(Features::OfferTrigger trigger) override;
     /// Queues one window outside any trigger.
     void ShowOffer(OfferWidget widget);
     void Reset();
