@@ -440,7 +440,6 @@ public:
     [[nodiscard]] Locations::FieldItemManager* FieldItemManagerOrNull() override { return fieldItemManager.get(); }
     [[nodiscard]] Features::IHints* HintsOrNull() override { return playerHints.get(); }
     [[nodiscard]] Core::GameSpeedupController* GameSpeedupOrNull() override { return gameSpeedupController.get(); }
-    [[nodiscard]] Framework::ScreenTimeManager* ScreenTimeOrNull() override { return screenTimeManager.get(); }
     [[nodiscard]] Locations::IBuildPopUps* BuildPopUpsOrNull() override { return buildPopUps.get(); }
     void TutorialOnPurchase() override;
     bool TriggerOfferSync(Features::OfferTrigger trigger) override;
