@@ -1264,7 +1264,7 @@ bool GameContext::TryShowLevelUpPopup(std::function<void(bool)> callBack) {
     return false;
 }
 Features::IShop* GameContext::JackpotShopOrNull() { return premiumShop.get(); }
-Features::IHints* GameContext::HintsOrNull() { return playerHints.get(); }
+Features::IActionRaid* GameContext::ActionRaidOrNull() { return actionRaid.get(); }
 Engine::GameObject* GameContext::PlaceForBonusOrNull(const BrisenKovald::Server::ItemOrBonus* reward) {
     return Game::GetPlaceForBonusOrNull(reward);
 }

@@ -469,7 +469,6 @@ public:
     // the bonuses are above).
     [[nodiscard]] Jackpot::PersonalJackpot* JackpotControllerOrNull() override { return jackpotController.get(); }
     [[nodiscard]] Features::IShop* JackpotShopOrNull() override;
-    [[nodiscard]] Features::IHints* HintsOrNull() override;
     [[nodiscard]] Engine::GameObject* PlaceForBonusOrNull(const BrisenKovald::Server::ItemOrBonus* reward) override;
     [[nodiscard]] Engine::Event<>* ConnectionLostOrNull() override { return &connectionLost; }
     [[nodiscard]] Framework::Users::UserInfoManager* UserInfoManagerOrNull() override { return userInfoManager.get(); }
@@ -489,7 +488,7 @@ public:
     // The personal-event bar and its windows reach the personal event above and the pop-up factory.
 
     // Bandit::IBanditViewContext
-    [[nodiscard]] Features::IActionRaid* ActionRaidOrNull() override { return actionRaid.get(); }
+    [[nodiscard]] Features::IActionRaid* ActionRaidOrNull() override;
 
     // Modules and report ---------------------------------------------------------------------------------
     bool Require(std::type_index type, Framework::IModule*& module) override;

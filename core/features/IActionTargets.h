@@ -34,7 +34,7 @@ public:
     /// The amount of the target's bank; 0 without a raid item.
     [[nodiscard]] virtual std::int64_t Bank() const { return 0; }
     /// Raised at the end of each raid item update.
-    [[nodiscard]] virtual Engine::Event<>& EvUpdated() {
+    [[nodiscard]] virtual Engine::Event<>& UpdatedEvent() {
         static Engine::Event<> never;
         return never;
     }

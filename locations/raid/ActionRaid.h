@@ -72,10 +72,12 @@ public:
     std::vector<FieldItemPawnDesc> FieldItems;
 
     [[nodiscard]] std::int32_t LocationId() const override { return LocationIdValue; }
+    [[nodiscard]] bool HasTarget() const override { return TargetOrNull != nullptr; }
+    [[nodiscard]] Engine::Event<>& UpdatedEvent() override { return EvUpdated; }
     [[nodiscard]] bool RequestGuard() const { return requestGuard; }
     [[nodiscard]] ActionRaidAspect* AspectOrNull() const { return aspect; }
-    [[nodiscard]] std::int64_t TargetId() const;
-    [[nodiscard]] std::int64_t Bank() const;
+    [[nodiscard]] std::int64_t TargetId() const override;
+    [[nodiscard]] std::int64_t Bank() const override;
     [[nodiscard]] bool Active() const;
     [[nodiscard]] bool ReadyToClaim() const;
     [[nodiscard]] bool WaitStart() const;

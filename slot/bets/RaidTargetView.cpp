@@ -29,13 +29,13 @@ void RaidTargetView::Awake() {
     IBanditViewContext* context = BanditContextOrNull();
     raid = context != nullptr ? context->ActionRaidOrNull() : nullptr;
     UpdateState();
-    if (raid != nullptr) updatedId = raid->EvUpdated().Subscribe([this] { UpdateState(); });
+    if (raid != nullptr) updatedId = raid->UpdatedEvent().Subscribe([this] { UpdateState(); });
 }
 
 void RaidTargetView::OnDestroy() {
     // The raid controller outlives the screens of its own context only.
     IBanditViewContext* context = BanditContextOrNull();
-    if (raid != nullptr && context != nullptr && context->ActionRaidOrNull() == raid) raid->EvUpdated().Unsubscribe(updatedId);
+    if (raid != nullptr && context != nullptr && context->ActionRaidOrNull() == raid) raid->UpdatedEvent().Unsubscribe(updatedId);
     raid = nullptr;
     GameBehaviour::OnDestroy();
 }

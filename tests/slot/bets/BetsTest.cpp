@@ -174,7 +174,7 @@ struct Raid final : Varko::Features::IActionRaid {
     [[nodiscard]] bool HasTarget() const override { return target != 0; }
     [[nodiscard]] std::int64_t TargetId() const override { return target; }
     [[nodiscard]] std::int64_t Bank() const override { return bank; }
-    Engine::Event<>& EvUpdated() override { return updated; }
+    Engine::Event<>& UpdatedEvent() override { return updated; }
     std::int64_t target = 0;
     std::int64_t bank = 0;
     Engine::Event<> updated;
