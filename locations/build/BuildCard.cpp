@@ -218,10 +218,13 @@ void BuildCard::RunEffect() {
     effectRunning = true;
     if (Engine::Animator* anim = Anim()) anim->SetBool("Effect", true);
     StartRoutine([](Engine::Ref<BuildCard> self) -> Engine::Routine {
-        co_await Engine::WaitUntil([self] {
+        // Named first: GCC 12 destroys a temporary inside co_await twice.
+        const auto ended = [self] {
             const BuildCard* card = self.Get();
             return card == nullptr || Engine::Time::TimeSinceStart() >= card->animFinTime;
-        });
+        };
+        auto wait = Engine::WaitUntil(ended);
+        co_await wait;
         BuildCard* card = self.Get();
         if (card == nullptr) co_return;
         card->effectRunning = false;

@@ -26,10 +26,13 @@ void CardBanditEffect::Run() {
     isAnimated = true;
     StartRoutine([](Engine::Ref<CardBanditEffect> self) -> Engine::Routine {
         if (Engine::GameObject* shown = self->container.Get()) shown->SetActive(true);
-        co_await Engine::WaitWhile([self] {
+        // Named first: GCC 12 destroys a temporary inside co_await twice.
+        const auto running = [self] {
             const CardBanditEffect* effect = self.Get();
             return effect != nullptr && effect->isAnimated && Engine::Time::TimeSinceStart() < effect->finTime;
-        });
+        };
+        auto wait = Engine::WaitWhile(running);
+        co_await wait;
         CardBanditEffect* effect = self.Get();
         if (effect == nullptr) co_return;
         effect->isAnimated = false;

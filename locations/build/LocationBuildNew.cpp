@@ -379,7 +379,10 @@ void LocationBuildNew::OnAdvCoins(const BrisenKovald::Server::ItemUnit& prize) {
     StartRoutine([](LocationBuildNew* screen, Engine::Ref<Engine::GameObject> shown,
                     Framework::Animation::IAnimationComplete* watched) -> Engine::Routine {
         // The effect destroys itself after its end: its going counts as the end too.
-        co_await Engine::WaitUntil([shown, watched] { return !shown || watched->Completed(); });
+        // Named first: GCC 12 destroys a temporary inside co_await twice.
+        const auto ended = [shown, watched] { return !shown || watched->Completed(); };
+        auto wait = Engine::WaitUntil(ended);
+        co_await wait;
         screen->ReleaseOneAdReward();
     }(this, effectRef, complete));
 }

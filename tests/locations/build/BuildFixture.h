@@ -167,6 +167,8 @@ protected:
         Varko::Locations::BuildTemplates::RegisterAll();
         Configure({"Harbour"}, true);
     }
+    // The screens suspend and disable through the view context below: the scene goes first.
+    ~BuildTest() override { player.reset(); }
 
     /// Levels 0 … 3 per slot 1 … 3, each level with a preview and two decoration previews.
     static std::shared_ptr<Varko::Locations::FieldItemSetAsset> Set(int slots = 3) {
