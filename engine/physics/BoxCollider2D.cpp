@@ -25,6 +25,11 @@ bool BoxCollider2D::Overlaps(const BoxCollider2D& other) const {
     return std::abs(a.x - b.x) * 2 < size.x + other.size.x && std::abs(a.y - b.y) * 2 < size.y + other.size.y;
 }
 
+bool BoxCollider2D::ContainsPoint(Vector2 point) const {
+    const Vector3 centre = WorldCenter();
+    return std::abs(point.x - centre.x) * 2 <= size.x && std::abs(point.y - centre.y) * 2 <= size.y;
+}
+
 bool BoxCollider2D::Simulated() const {
     const auto* body = GetGameObject().GetComponentInParent<Rigidbody2D>();
     return body == nullptr || body->Simulated();

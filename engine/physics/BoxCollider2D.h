@@ -33,6 +33,8 @@ public:
     /// The box's centre in the scene.
     [[nodiscard]] Vector3 WorldCenter() const;
     [[nodiscard]] bool Overlaps(const BoxCollider2D& other) const;
+    /// Whether the world point lies inside the box (its edges included).
+    [[nodiscard]] bool ContainsPoint(Vector2 point) const;
     /// No body above it, or a simulated one.
     [[nodiscard]] bool Simulated() const;
 

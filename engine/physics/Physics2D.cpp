@@ -58,6 +58,15 @@ void Physics2D::Unregister(BoxCollider2D& collider) {
     }
 }
 
+BoxCollider2D* Physics2D::OverlapPoint(Vector2 point, int layerMask) {
+    for (BoxCollider2D* collider : Physics().colliders) {
+        const int layer = collider->GetGameObject().Layer();
+        if ((static_cast<unsigned>(layerMask) & (1U << static_cast<unsigned>(layer))) == 0) continue;
+        if (collider->ContainsPoint(point)) return collider;
+    }
+    return nullptr;
+}
+
 void Physics2D::Step() {
     State& state = Physics();
     const std::vector<BoxCollider2D*> colliders = state.colliders;

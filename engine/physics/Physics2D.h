@@ -1,6 +1,8 @@
 #pragma once
 // The 2D physics step of the engine stand-in: trigger areas and the colliders that touch them.
 
+#include "engine/Math.h"
+
 namespace Engine {
 
 class BoxCollider2D;
@@ -13,6 +15,9 @@ struct Physics2D final {
     static void Step();
     static void Register(BoxCollider2D& collider);
     static void Unregister(BoxCollider2D& collider);
+    /// The first enabled collider (in registration order) whose box holds the world point and
+    /// whose object's layer is in `layerMask` (bit n for layer n); null when none.
+    [[nodiscard]] static BoxCollider2D* OverlapPoint(Vector2 point, int layerMask = -1);
     /// Forgets every collider and contact (tests).
     static void Reset();
 };
