@@ -33,6 +33,7 @@
 #include "minigames/cardswheel/CardsWheelActor.h"
 #include "minigames/collecting/CollectingController.h"
 #include "core/features/ICollectingNavigation.h"
+#include "minigames/shuffle/ShuffleController.h"
 #include "minigames/parrot/ParrotController.h"
 #include "minigames/varkobox/VarkoBoxController.h"
 #include "minigames/varkowheel/VarkoWheelController.h"
@@ -331,15 +332,6 @@ private:
 };
 
 
-/// The shuffle minigame does not exist yet: no chips stocked.
-class NoShuffle final : public Features::IShuffleController {
-public:
-    [[nodiscard]] std::int32_t StockedChips1() const override { return 0; }
-    [[nodiscard]] std::int32_t StockedChips2() const override { return 0; }
-    [[nodiscard]] std::int32_t StockedChips3() const override { return 0; }
-};
-
-/// The player's hints as the prize wheel reads and ends them.
 /// The navigation to the collect minigame's screen, for its controller.
 class CollectingNavigation final : public Features::ICollectingNavigation {
 public:
@@ -350,6 +342,7 @@ private:
     Navigation::NavigationManager& navigation;
 };
 
+/// The player's hints as the prize wheel reads and ends them.
 class PlayerHints final : public Features::IHints {
 public:
     explicit PlayerHints(Tutorial::HintManager& hints) : hints(hints) {}
@@ -620,7 +613,17 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
     userInfoManager = std::make_unique<Framework::Users::UserInfoManager>(*client);  // M
     avatarUsers = std::make_unique<AvatarDirectory>(*userInfoManager);
     row(24, "userInfoManager");
-    shuffle = std::make_unique<NoShuffle>();      // 25 shuffle: stand-in (minigames).
+    {
+        Shuffle::ShuffleLinks links;
+        links.navigateToShuffle = [this] { return navigationManager->NavigateToShuffle(); };
+        links.startRoutine = [](Engine::Routine routine) { return Game::StartRoutine(std::move(routine)); };
+        links.stopRoutine = [](const Engine::RoutineHandle& handle) { Game::StopRoutine(handle); };
+        links.started = [this] { return Started(); };
+        links.tournamentNeighbours = [this] { return tournament ? tournament->NeighborUserIds() : std::vector<std::int64_t>{}; };
+        shuffle = std::make_unique<Shuffle::ShuffleController>(*client, std::move(links), *counters, popUpFactory.get(),
+                                                               *actionQueue, *timers, *hintManager, *userInfoManager);  // A; N; C
+    }
+    row(25, "shuffle");
     varkoBoxController = std::make_unique<VarkoBox::VarkoBoxController>(*client, *timers);  // A; N; S
     varkoBox = std::make_unique<VarkoBoxCounts>(*varkoBoxController);
     row(26, "varkoBox");
@@ -1055,7 +1058,7 @@ Engine::Routine GameContext::RestartRoutine(ResetHook resetHook) {
     Bandit().ResetBets();
     PremiumMode().Reset();
     JackpotController().Reset();
-    // shuffle: slot.
+    Shuffle().Reset();
     LocationManager().Reset();
     Timestamps().Reset();
     Timers().Reset();
@@ -1111,6 +1114,7 @@ VarkoWheel::VarkoWheelController& GameContext::VarkoWheelController() const { re
 CardsWheel::CardsWheelActor& GameContext::CardsWheel() const { return Required(cardsWheel); }
 Collecting::CollectingController& GameContext::Collecting() const { return Required(collecting); }
 Parrot::ParrotController& GameContext::Parrot() const { return Required(parrot); }
+Shuffle::ShuffleController& GameContext::Shuffle() const { return Required(shuffle); }
 Features::IPersonalEvents& GameContext::PersonalEvents() const { return Required(personalEvents); }
 ::Varko::Tournament::TournamentController& GameContext::Tournament() const { return Required(tournament); }
 ::Varko::MiniTournament::MiniTournamentController& GameContext::MiniTournament() const { return Required(miniTournament); }

@@ -145,6 +145,9 @@ class ParrotController;
 namespace Varko::Tournament {
 class TournamentController;
 }
+namespace Varko::Shuffle {
+class ShuffleController;
+}
 namespace Varko::MiniTournament {
 class MiniTournamentController;
 }
@@ -361,6 +364,7 @@ public:
     [[nodiscard]] ::Varko::Bandit::BanditManager& Bandit() const;
     /// The slot machine's personal event.
     [[nodiscard]] Features::IPersonalEvents& PersonalEvents() const;
+    [[nodiscard]] ::Varko::Shuffle::ShuffleController& Shuffle() const;
     [[nodiscard]] Ads::RewardedVideo& RewardedVideo() const;
     [[nodiscard]] Ads::Offerwall& Offerwall() const;
     [[nodiscard]] Ads::Interstitials& Interstitials() const;
@@ -547,8 +551,7 @@ private:
     /// The buildings' card total as the player data reads it.
     std::unique_ptr<Locations::FieldItemCards> fieldItemCards;
     std::unique_ptr<Framework::Users::UserInfoManager> userInfoManager;
-    /// Stands in for the shuffle until it exists: no chips.
-    std::unique_ptr<Features::IShuffleController> shuffle;
+    std::unique_ptr<::Varko::Shuffle::ShuffleController> shuffle;
     std::unique_ptr<VarkoBox::VarkoBoxController> varkoBoxController;
     /// The reward boxes as the player's data reads them.
     std::unique_ptr<Features::IVarkoBoxController> varkoBox;

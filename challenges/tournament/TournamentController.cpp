@@ -153,6 +153,13 @@ Features::TournamentInfo TournamentController::GetInfo() const {
     return info;
 }
 
+std::vector<std::int64_t> TournamentController::NeighborUserIds() const {
+    std::vector<std::int64_t> ids;
+    ids.reserve(neighbors->size());
+    for (const TournamentNeighbor& neighbor : *neighbors) ids.push_back(neighbor.UserId);
+    return ids;
+}
+
 std::vector<std::int64_t> TournamentController::GetVisibleUserIds(const Features::TournamentInfo& info) const {
     return TournamentScreen::GetVisibleUserIds(info);
 }

@@ -95,6 +95,8 @@ public:
     [[nodiscard]] std::int32_t MaxLeagueIndex() const { return maxLeagueIndex; }
     /// Replaced whole by each `TournamentNeighbors`, never changed in place.
     [[nodiscard]] const std::shared_ptr<const std::vector<TournamentNeighbor>>& Neighbors() const { return neighbors; }
+    /// The neighbours' user ids, in place order (the player's own among them).
+    [[nodiscard]] std::vector<std::int64_t> NeighborUserIds() const;
     [[nodiscard]] TournamentCalculator& Calculator() { return calculator; }
     [[nodiscard]] const TournamentCalculator& Calculator() const { return calculator; }
 

@@ -4,6 +4,7 @@
 
 #include "assets/config/GameConfig.h"
 #include "challenges/tournament/TournamentTemplates.h"
+#include "minigames/shuffle/ShuffleTemplates.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "locations/build/BuildPopUps.h"
@@ -84,6 +85,9 @@ const std::vector<Entry>& HigherConfigEntries() {
         {Jackpot::JackpotPopUps::ROULETTE_FIELD, &Jackpot::JackpotPopUps::BuildRouletteWindow},
         {Locations::BuildPopUps::LOCATION_COMPLETE_FIELD, &Locations::BuildPopUps::BuildCompleteTemplate},
         {Locations::MapTemplates::LOCKED_FIELD, &Locations::MapTemplates::BuildLockedTemplate},
+        {"ShuffleNotification", &Shuffle::ShuffleTemplates::BuildInviteNotification},
+        {"NoChipsPopup", &Shuffle::ShuffleTemplates::BuildNoChipsPopup},
+        {"ShuffleRulesPopup", &Shuffle::ShuffleTemplates::BuildRulesPopup},
     };
     return entries;
 }

@@ -163,6 +163,14 @@ public:
     void ShowTournamentRulesPopup();
     void ShowTournamentNotification();
 
+    // Catalogue: the shuffle duel ------------------------------------------------------------------
+
+    /// The configured refusals of a chip purchase or a duel start, and the duel's rules.
+    void ShowNoCoinsPopup();
+    void ShowNoDiamondsPopup();
+    void ShowNoChipsPopup();
+    void ShowShuffleRulesPopup();
+
     // Shared steps ------------------------------------------------------------------------------------
 
     /// Logs "[PopUpFactory] [<tag>]".
@@ -224,6 +232,9 @@ public:
 
 private:
     [[noreturn]] static void ThrowMissingView(const Engine::GameObject& object);
+    /// Logs the tag and instantiates the configured template of the field; a client without it
+    /// logs a warning that the window is missing.
+    void ShowConfiguredWindow(std::string_view tag, GameConfigTemplate GameConfig::*field);
     /// A dialog from a bundle template that restarts the game once it has hidden.
     void ShowRestartDialog(std::string_view tag, std::string_view relativePath);
 

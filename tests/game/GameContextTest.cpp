@@ -17,6 +17,7 @@
 #include "game/tournament_shared.pb.h"
 #include "minigames/collecting/CollectingController.h"
 #include "minigames/cardswheel/CardsWheelActor.h"
+#include "minigames/shuffle/ShuffleController.h"
 #include "minigames/parrot/ParrotController.h"
 #include "minigames/varkobox/VarkoBoxController.h"
 #include "minigames/varkowheel/VarkoWheelController.h"
@@ -125,6 +126,7 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
         bool tournamentNeighbors = false;
         bool miniContestants = false;
         bool competitionConfig = false;
+        bool shuffleConfig = false;
     };
     std::size_t personalPrizes = 0;
     std::size_t energyGains = 0;
@@ -148,6 +150,7 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
             seen[row].configManager = row >= 7 && context.ConfigManager().GetClientConfig().justWokeUpInterval == 9;
             seen[row].director = row >= 76 && context.Director().GetClientConfig().justWokeUpInterval == 9;
             seen[row].parrotTimings = row >= 74 && context.Parrot().Config().minInterval == 7;
+            seen[row].shuffleConfig = row >= 25 && context.Shuffle().ChatUnlocked();
             seen[row].competitionConfig = row >= 71 && context.CompetitionManager().ClientConfig().offerStartMaxScore == 5;
             seen[row].shop = row >= 28 && context.Shop().CoinsGroupId == "coins";
             seen[row].locationPrizes = row >= 21 && context.LocationManager().LocationPrizesMaxCount() == 3;
@@ -228,14 +231,14 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
     EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end()));
     // The rows whose managers exist, among them the payments, navigation, effects, friends,
     // screen time, advertising, settings, rate-app, invitations and speed-up rows.
-    for (const int row : {15, 18, 19, 20, 21, 22, 23, 24, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 45, 46, 47, 48, 50, 51, 53, 54, 58, 59, 60, 62, 63, 64, 66, 67, 68, 71, 73, 74, 75}) {
+    for (const int row : {15, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 45, 46, 47, 48, 50, 51, 53, 54, 58, 59, 60, 62, 63, 64, 66, 67, 68, 71, 73, 74, 75}) {
         EXPECT_NE(std::find(rows.begin(), rows.end(), row), rows.end()) << row;
     }
 
     auto shared = std::make_shared<MsgConfig::SharedConfig>();
     shared->set_client_config(
         R"({"justWokeUpInterval": 9, "shopCoinsGroupId": "coins", "locationPrizesMaxCount": 3, "premiumLotGroupId": "vip", )"
-        R"("bandit": {"challengeBets": [4, 8]}, "parrot": {"minInterval": 7}, "competition": {"offerStartMaxScore": 5}})");
+        R"("bandit": {"challengeBets": [4, 8]}, "parrot": {"minInterval": 7}, "competition": {"offerStartMaxScore": 5}, "shuffle": {"chatEnabled": true}})");
     shared->add_premium_next(8);
     shared->add_jackpot()->set_type_id(68);
     shared->add_daily_bonus_regular_reward()->add_rewards()->mutable_item()->set_packed_type(2);
@@ -378,6 +381,7 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
         EXPECT_EQ(seen[row].personalPrizes, row >= 35 ? 1u : 0u);
         EXPECT_EQ(seen[row].tournamentNeighbors, row >= 48);
         EXPECT_EQ(seen[row].miniContestants, row >= 64);
+        EXPECT_EQ(seen[row].shuffleConfig, row >= 25);  // the shuffle duel is row 25
         EXPECT_EQ(seen[row].competitionConfig, row >= 71);  // the team competition is row 71
         EXPECT_EQ(seen[row].raidFinishes, row >= 38 ? 1u : 0u);  // the raid is row 38
         EXPECT_EQ(seen[row].journalNotice, row >= 39);          // the attack is row 39

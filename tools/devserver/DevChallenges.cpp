@@ -39,6 +39,18 @@ void DevChallenges::Describe(MsgItemsDesc::ClientItemDescriptorList& descriptors
     Records::Describe(descriptors, ItemType::tournamentTop, ItemClass::tournamentTop);
     Records::Describe(descriptors, ItemType::miniTournamentStarter, ItemClass::miniTournament);
     Records::Describe(descriptors, ItemType::miniTournamentCup, ItemClass::miniTournamentCup);
+    // The duel's phase flags by state, and its nominals 1, 5 and 25 credits.
+    auto& duel = Records::Describe(descriptors, ItemType::shuffle, ItemClass::shuffle);
+    using States = BrisenKovald::Enums::ItemStates;
+    Records::DescStateFlags(duel, "disabled", {States::ShuffleFSM_disabled, States::ShuffleFSM_waitRoundStart});
+    Records::DescStateFlags(duel, "mark", {States::ShuffleFSM_waitGameStart, States::ShuffleFSM_waitRoundStart});
+    Records::DescStateFlags(duel, "claim", {States::ShuffleFSM_matching, States::ShuffleFSM_gameFinished});
+    Records::DescStateFlags(duel, "active", {States::ShuffleFSM_gameRound});
+    for (const auto& [id, credits] : {std::pair{"chip1", 1}, std::pair{"chip2", 5}, std::pair{"chip3", 25}}) {
+        auto* custom = duel.add_customs();
+        custom->set_id(id);
+        custom->set_num(credits);
+    }
     Records::Describe(descriptors, ItemType::competition, ItemClass::competition);
     Records::Describe(descriptors, ItemType::competitionCup, ItemClass::competitionCup);
 }
@@ -76,6 +88,17 @@ void DevChallenges::AddItems(MsgItems::ItemList& list, std::int64_t nowMs) {
     Records::NamedInt(mini, "flags", 1);  // intro seen
     Records::NamedLong(mini, "timeTo", nowMs + 6 * kHourMs);
     Records::NamedLong(mini, "duration", 24 * kHourMs);
+    // The duel in its lobby: 12, 4 and 1 chips in stock (42 credits), 20 to start, a purchase of
+    // 10, 2 and 0 chips for 5,000 coins or 10 diamonds.
+    MsgItems::Item& duel = AddItem(list, DuelItemId, ItemType::shuffle);
+    duel.set_state(static_cast<std::int32_t>(BrisenKovald::Enums::ItemStates::ShuffleFSM_disabled));
+    for (const auto& [key, value] : {std::pair{"StockedChips1", 12}, std::pair{"StockedChips2", 4}, std::pair{"StockedChips3", 1},
+                                     std::pair{"ChipMaxNum", 30}, std::pair{"MinCreditsToStartGame", 20},
+                                     std::pair{"InitialBetInCredits", 5}, std::pair{"TotalRoundsNum", 5},
+                                     std::pair{"ChipsPriceInCoins", 5}, std::pair{"ChipsPriceInDiamonds", 10},
+                                     std::pair{"AvailableChips1ToBuy", 10}, std::pair{"AvailableChips2ToBuy", 2}}) {
+        Records::NamedInt(duel, key, value);
+    }
     // Team 0 (120 points) leads team 1 (95); the player scored 25 and stands 41st; two days left;
     // 30 coins for the winners.
     MsgItems::Item& competition = AddItem(list, CompetitionItemId, ItemType::competition);

@@ -55,6 +55,9 @@ constexpr const char* kClientConfig =
     R"("maxIdleTimeToOffer":600000,"minTimeToOffer":3600000},)"
     R"("bandit":{"challengeBets":[1,2,3,5,10],)"
     R"("energyBets":[{"Energy":0,"Bets":[1,2,3]},{"Energy":100,"Bets":[1,2,3,5,10]}]},)"
+    // The duel: invitations on, the first prompt 8 s after the lobby, two a run.
+    R"("shuffle":{"enabled":true,"inviteEnabled":true,"inviteFirstDelayInSec":8,"inviteDelayInSec":120,)"
+    R"("inviteMaxShowsPerSession":2,"normalBetSendingPeriodInMS":500,"immediatelyBetSendingPeriodInMS":1000,"chatEnabled":true},)"
     // The offer windows: the contract's offer or rewards (or the daily bonus) at the session
     // start, the rate-app window on the way back to the map; at most one rate-app window a
     // session, a minute between two triggers.

@@ -21,6 +21,19 @@ void DescFlag(Descriptor& desc, const char* id, bool value) {
     chooser->add_entries()->add_value(value);
 }
 
+void DescStateFlags(Descriptor& desc, const char* id, std::initializer_list<BrisenKovald::Enums::ItemStates> states) {
+    auto* field = desc.add_choosers();
+    field->set_id(id);
+    const auto add = [field](std::int32_t state, bool value) {
+        auto* chooser = field->add_ch_bool();
+        chooser->set_state(state);
+        chooser->add_predicates()->set_operation(static_cast<std::int32_t>(BrisenKovald::Enums::ChooserOp::Absolute));
+        chooser->add_entries()->add_value(value);
+    };
+    for (const auto state : states) add(static_cast<std::int32_t>(state), true);
+    add(0, false);
+}
+
 Item& AddItem(ItemList& list, std::int32_t id, BrisenKovald::Enums::ItemType type) {
     Item& item = *list.add_changed();
     item.set_id(id);

@@ -2,6 +2,7 @@
 // The dev server's builders of descriptors and item records, shared by its feature files.
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "server/protocol/Enums.h"
 
@@ -25,6 +26,8 @@ using DescriptorList = ::com::brisenkovald::core::protocol::MsgItemsDesc::Client
 Descriptor& Describe(DescriptorList& list, BrisenKovald::Enums::ItemType type, BrisenKovald::Enums::ItemClass itemClass);
 /// A flag of the descriptor that holds `value` in every state of the item.
 void DescFlag(Descriptor& desc, const char* id, bool value);
+/// A flag of the descriptor that holds in the given item states and is false in every other.
+void DescStateFlags(Descriptor& desc, const char* id, std::initializer_list<BrisenKovald::Enums::ItemStates> states);
 /// A new changed record of the list.
 Item& AddItem(ItemList& list, std::int32_t id, BrisenKovald::Enums::ItemType type);
 void NamedInt(Item& item, const char* id, std::int32_t value);
