@@ -280,6 +280,8 @@ void PlayerData::OnShuffleUpdated() {
     SetConsumableItemCount(Core::PackedType::Pack(Enums::ItemType::credits, 0), shuffle->StockedChips1());
     SetConsumableItemCount(Core::PackedType::Pack(Enums::ItemType::credits, 1), shuffle->StockedChips2());
     SetConsumableItemCount(Core::PackedType::Pack(Enums::ItemType::credits, 2), shuffle->StockedChips3());
+    Engine::Log::InfoF("[PlayerData] [OnShuffleUpdated] credits: {0} {1} {2}", shuffle->StockedChips1(), shuffle->StockedChips2(),
+                       shuffle->StockedChips3());
 }
 
 void PlayerData::OnVarkoBoxUpdated(const Features::VarkoBoxUpdate& box) {

@@ -27,7 +27,7 @@ public:
     static constexpr std::int32_t TimeBonusItemId = 801;
     static constexpr std::int32_t TournamentItemId = 802;
     static constexpr std::int32_t MiniTournamentItemId = 803;
-    static constexpr std::int32_t DuelItemId = 804;
+    static constexpr std::int32_t DuelItemId = 805;
     static constexpr std::int32_t CompetitionItemId = 804;
     /// The running mini-tournament's style; its bundle is "minitournament/" + the style.
     static constexpr const char* MiniTournamentStyle = "gold";
