@@ -182,14 +182,18 @@ void ShuffleController::HandleClientConfig(const Client::ClientConfig& config) {
 
 void ShuffleController::HandleNotification(Enums::NotificationType type, const ItemNotify& notify) {
     using Type = Enums::NotificationType;
-    const auto refusal = [this](void (Core::PopUpFactory::*show)()) {
-        // A refusal is shown in the lobby only: a running duel has its own answers.
-        if (Disabled() && popUpFactory != nullptr) (popUpFactory->*show)();
-    };
+    // A refusal is shown in the lobby only: a running duel has its own answers.
+    Core::PopUpFactory* const refusals = Disabled() ? popUpFactory : nullptr;
     switch (type) {
-        case Type::ShuffleNoMoney: refusal(&Core::PopUpFactory::ShowNoCoinsPopup); break;
-        case Type::ShuffleNoDiamonds: refusal(&Core::PopUpFactory::ShowNoDiamondsPopup); break;
-        case Type::ShuffleNoChips: refusal(&Core::PopUpFactory::ShowNoChipsPopup); break;
+        case Type::ShuffleNoMoney:
+            if (refusals != nullptr) refusals->ShowNoCoinsPopup();
+            break;
+        case Type::ShuffleNoDiamonds:
+            if (refusals != nullptr) refusals->ShowNoDiamondsPopup();
+            break;
+        case Type::ShuffleNoChips:
+            if (refusals != nullptr) refusals->ShowNoChipsPopup();
+            break;
         case Type::ShuffleTargetActivity: EvEnemyBetChanged.Invoke(); break;
         case Type::ShuffleRoundResult: OnRoundResult(notify); break;
         case Type::ShuffleConvertCoinsToChips:
