@@ -37,6 +37,7 @@ protected:
     void Send(const std::function<void(ItemList&)>& fill) {
         auto list = std::make_shared<ItemList>();
         list->set_who(kWho);
+        if (stampList) stampList(*list);
         fill(*list);
         script->Receive(list, Now());
         Frame();
@@ -78,6 +79,9 @@ protected:
         }
         return actions;
     }
+
+    /// Runs on every list `Send` makes, before its filling (a fixture may stamp the clocks).
+    std::function<void(ItemList&)> stampList;
 
     [[nodiscard]] bool Logged(const std::string& part) const {
         for (const auto& entry : log.entries) {

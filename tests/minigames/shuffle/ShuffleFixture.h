@@ -44,6 +44,13 @@ protected:
         host = Engine::GameObject::Create("Host")->AddComponent<RoutineCarrier>();
         users.SetMyId(kMe);
         Varko::Core::GameLinks::playSfx = [](const std::string&) {};
+        // Every list carries the server's clocks as they ran since the start: a list without them
+        // would tell the client that the game clock stands at 0, and hold it back.
+        stampList = [this](ItemList& list) {
+            const std::int64_t elapsedMs = (clock->UtcTicks() - startTicks) / 10'000;
+            list.set_game_time(1'000'000 + elapsedMs);
+            list.set_system_time(1'700'000'000'000 + elapsedMs);
+        };
     }
     ~ShuffleTest() override {
         Engine::TweenManager::Default().KillAll();
@@ -76,26 +83,6 @@ protected:
     void Start(std::initializer_list<TypeDescriptor> types, const std::function<void(ItemList&)>& initial = {}) {
         startTicks = clock->UtcTicks();
         MinigameItemsTest::Start(types, initial);
-    }
-
-    /// A list stamped with the server's clocks as they ran since the start: a list without them
-    /// would tell the client that the game clock stands at 0, and hold it back.
-    void Send(const std::function<void(ItemList&)>& fill) {
-        MinigameItemsTest::Send([&](ItemList& list) {
-            const std::int64_t elapsedMs = (clock->UtcTicks() - startTicks) / 10'000;
-            list.set_game_time(1'000'000 + elapsedMs);
-            list.set_system_time(1'700'000'000'000 + elapsedMs);
-            fill(list);
-        });
-    }
-
-    void Notify(BrisenKovald::Enums::NotificationType type, std::int32_t arg1, std::int32_t item) {
-        Send([&](ItemList& list) {
-            auto* n = list.add_notifies();
-            n->set_notification_type(static_cast<std::int32_t>(type));
-            n->set_arg1(arg1);
-            n->set_item(item);
-        });
     }
 
     void Configure(const std::string& section) {
