@@ -7,6 +7,23 @@ if(VARKO_WERROR)
   target_compile_options(varko_warnings INTERFACE -Werror)
 endif()
 
+# Our libraries are static, or shared under VARKO_SHARED_LIBS: the sanitizer pass builds them shared,
+# so each of its hundred test programs holds its own code and not a sanitized copy of the client
+# (a static sanitizer tree is over ten gigabytes, and its links dominate the pass).
+if(VARKO_SHARED_LIBS)
+  set(VARKO_LIBRARY_TYPE SHARED)
+  set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+else()
+  set(VARKO_LIBRARY_TYPE STATIC)
+endif()
+
+# Static libraries are thin archives: they name their object files instead of holding a second copy of
+# them (about a gigabyte per build tree).
+foreach(lang C CXX)
+  set(CMAKE_${lang}_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+  set(CMAKE_${lang}_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+endforeach()
+
 if(VARKO_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
@@ -34,7 +51,7 @@ function(varko_sources out)
   set(${out} ${result} PARENT_SCOPE)
 endfunction()
 
-# varko_library(<name> DIRS <dir>... [RECURSE] LIBS <libs...>): a static library of every source below
+# varko_library(<name> DIRS <dir>... [RECURSE] LIBS <libs...>): a library of every source below
 # the folders. A folder with no sources yet still yields a library, so dependants link from day one.
 function(varko_library name)
   cmake_parse_arguments(L "FLAT" "" "DIRS;LIBS" ${ARGN})
@@ -51,7 +68,7 @@ function(varko_library name)
   if(NOT EXISTS "${stub}")
     file(WRITE "${stub}" "// Keeps the library non-empty while its folder has no sources.\nnamespace { [[maybe_unused]] int stub_${name} = 0; }\n")
   endif()
-  add_library(${name} STATIC ${srcs} ${stub})
+  add_library(${name} ${VARKO_LIBRARY_TYPE} ${srcs} ${stub})
   target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
   target_link_libraries(${name} PUBLIC ${L_LIBS} PRIVATE varko_warnings)
 endfunction()
