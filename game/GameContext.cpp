@@ -5,6 +5,7 @@
 #include <string>
 
 #include "widgets/avatars/IAvatarImages.h"
+#include "assets/bundles/AssetNotFoundException.h"
 #include "assets/bundles/BundleManager.h"
 #include "core/features/IPremiumMode.h"
 #include "core/views/stage/StageUtil.h"
@@ -154,6 +155,7 @@
 #include "progression/users/UserWidgetFormatChangedHandlingSystem.h"
 #include "progression/users/UserWidgetUpdateSystem.h"
 #include "slot/vip/PremiumMode.h"
+#include "slot/vip/VipPopUps.h"
 #include "shop/windows/ShopLotViewBase.h"
 #include "shop/cascade/CascadeOfferController.h"
 #include "shop/contracts/ContractOfferController.h"
@@ -376,6 +378,7 @@ class HudPremiumMode final : public Features::IPremiumMode {
 public:
     explicit HudPremiumMode(Bonuses::PremiumMode& mode) : mode(mode) {}
     [[nodiscard]] bool IsEnabled() const override { return mode.IsEnabled(); }
+    [[nodiscard]] bool AdvertBonusActive() const override { return mode.Active(BrisenKovald::Enums::PremiumFeature::ActionAd); }
     [[nodiscard]] Engine::Event<>& EvChanged() override { return mode.EvChanged; }
 
 private:
@@ -1318,6 +1321,16 @@ void GameContext::SetHintObjectShown(Engine::GameObject& marker, bool shown) {
     if (auto* hint = marker.GetComponentInChildren<::Varko::Tutorial::HintObject>(true)) {
         hint->SetState(shown ? ::Varko::Tutorial::HintObjectState::Shown : ::Varko::Tutorial::HintObjectState::Hidden);
     }
+}
+
+void GameContext::ShowVipOffer(std::function<void()> onComplete) {
+    try {
+        if (popUpFactory && Bonuses::VipPopUps::ShowVipOffer(*popUpFactory, onComplete) != nullptr) return;
+    } catch (const Framework::Bundles::AssetNotFoundException& missing) {
+        Engine::Log::WarningF("[PopUpFactory] [ShowVipOffer] the window is missing: {0}", missing.what());
+    }
+    // No offer: the caller goes on at once.
+    if (onComplete) onComplete();
 }
 
 void GameContext::NavigateToField() {

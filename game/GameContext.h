@@ -16,6 +16,7 @@
 #include "widgets/WidgetContext.h"
 #include "widgets/ads/AdsViewContext.h"
 #include "progression/tutorial/TutorialViewContext.h"
+#include "locations/attack/IMinigameResultContext.h"
 #include "locations/build/IBuildScreenContext.h"
 #include "locations/build/IFastRepairContext.h"
 #include "locations/map/IMapContext.h"
@@ -269,6 +270,7 @@ class GameContext final : public Framework::IRequire,
                           public Locations::IFastRepairContext,
                           public Locations::IBuildScreenContext,
                           public Locations::IMapContext,
+                          public Locations::IMinigameResultContext,
                           public Bonuses::IVipViewContext,
                           public Hud::IHudViewContext,
                           public Bonuses::IBonusViewContext,
@@ -455,6 +457,11 @@ public:
     void ShowLockedLocationPopup() override;
     void ShowDefendedLocationBonusAwaitPopup(std::int32_t locationId, std::function<void()> onEnterLocation) override;
     void SetHintObjectShown(Engine::GameObject& marker, bool shown) override;
+    // What the attack and raid result windows reach (the premium state, the rewarded video and
+    // the interstitials are elsewhere in this list).
+    [[nodiscard]] Locations::ActionAttack* AttackControllerOrNull() override { return actionAttack.get(); }
+    [[nodiscard]] Locations::ActionRaid* RaidControllerOrNull() override { return actionRaid.get(); }
+    void ShowVipOffer(std::function<void()> onComplete) override;
     // What the minigames' scene components reach.
     [[nodiscard]] VarkoBox::VarkoBoxController* VarkoBoxControllerOrNull() override { return varkoBoxController.get(); }
     [[nodiscard]] Shop::ShopController* ShopControllerOrNull() override { return shop.get(); }

@@ -13,6 +13,8 @@ public:
 
     /// VIP mode is on now.
     [[nodiscard]] virtual bool IsEnabled() const = 0;
+    /// The VIP mode's feature of a minigame's advert step is on.
+    [[nodiscard]] virtual bool AdvertBonusActive() const { return false; }
     /// Raised after every change of the VIP item.
     [[nodiscard]] virtual Engine::Event<>& EvChanged() = 0;
 };

@@ -7,6 +7,7 @@
 #include "minigames/shuffle/ShuffleTemplates.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "locations/attack/MinigameResultTemplates.h"
 #include "locations/build/BuildPopUps.h"
 #include "locations/map/templates/MapTemplates.h"
 #include "locations/model/LocationPopUps.h"
@@ -88,6 +89,8 @@ const std::vector<Entry>& HigherConfigEntries() {
         {"ShuffleNotification", &Shuffle::ShuffleTemplates::BuildInviteNotification},
         {"NoChipsPopup", &Shuffle::ShuffleTemplates::BuildNoChipsPopup},
         {"ShuffleRulesPopup", &Shuffle::ShuffleTemplates::BuildRulesPopup},
+        {Locations::MinigameResultTemplates::ATTACK_FIELD, &Locations::MinigameResultTemplates::BuildAttackTemplate},
+        {Locations::MinigameResultTemplates::RAID_FIELD, &Locations::MinigameResultTemplates::BuildRaidTemplate},
     };
     return entries;
 }

@@ -34,21 +34,20 @@ void BuildPopUps::ShowGiftForBuildingEffectNew(const Rewards& rewards, int prize
     Core::PopUpFactory::Require<BuildProgressReward>(object).Init(rewards, prizeIndexFromEnd, std::move(onComplete));
 }
 
-bool BuildPopUps::ShowConfigured(Core::PopUpFactory& factory, std::string_view tag,
-                                 Core::GameConfigTemplate Core::GameConfig::*field) {
+Engine::GameObject* BuildPopUps::ShowConfigured(Core::PopUpFactory& factory, std::string_view tag,
+                                                Core::GameConfigTemplate Core::GameConfig::*field) {
     Core::PopUpFactory::LogShow(tag);
     const std::shared_ptr<Core::GameConfig> config = factory.GetGameConfig();
     if (!config) {
         Engine::Log::WarningF("[PopUpFactory] [{0}] no game configuration", tag);
-        return false;
+        return nullptr;
     }
     try {
-        Core::PopUpFactory::Instantiate(Core::PopUpFactory::GetConfigTemplate((*config).*field));
+        return &Core::PopUpFactory::Instantiate(Core::PopUpFactory::GetConfigTemplate((*config).*field));
     } catch (const std::invalid_argument&) {
         Engine::Log::WarningF("[PopUpFactory] [{0}] the window is missing", tag);
-        return false;
+        return nullptr;
     }
-    return true;
 }
 
 void BuildPopUps::ShowLocationCompletePopup() { ShowConfigured(factory, "ShowLocationCompletePopup", &Core::GameConfig::LocationCompletePopup); }

@@ -40,8 +40,8 @@ public:
     [[nodiscard]] static const std::vector<std::string_view>& TemplatePaths();
     static void RegisterTemplates();
 
-    /// Opens the configured window of `field`; false (logged) when the configuration names none.
-    static bool ShowConfigured(Core::PopUpFactory& factory, std::string_view tag,
+    /// Opens the configured window of `field`; null (logged) when the configuration names none.
+    static Engine::GameObject* ShowConfigured(Core::PopUpFactory& factory, std::string_view tag,
                                Core::GameConfigTemplate Core::GameConfig::*field);
 
 private:

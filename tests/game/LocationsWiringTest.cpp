@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/SceneManager.h"
+#include "locations/attack/MinigameResultPopup.h"
+#include "locations/attack/MinigameResultTemplates.h"
 #include "locations/model/FieldGiftManager.h"
 #include "locations/model/FieldItemManager.h"
 #include "locations/model/ILocationsViewContext.h"
@@ -113,6 +116,35 @@ TEST_F(GameTest, TheRestartResetsTheLocationRegistryAndTheGiftChoices) {
     ASSERT_TRUE(RunUntil([this] { return Started(); })) << Dump();
     EXPECT_EQ(locations.LastLocation(), 0) << "the next session's items";
     EXPECT_EQ(locations.ActiveLocation(), -1);
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
+}
+
+// The raid's result window in the composed client: it reads the context's raid controller and,
+// hidden, collects on the raid item and goes back.
+TEST_F(GameTest, TheRaidResultWindowCollectsOnTheContextsRaidItemAndGoesBack) {
+    descriptors = Descriptors({WithStateFlags(ItemType::actionRaid, ItemClass::actionRaid)});
+    initialItems = [](com::brisenkovald::core::protocol::MsgItems::ItemList& list) { Record(list, 7, ItemType::actionRaid); };
+    StartGame();
+    ASSERT_TRUE(RunUntil([this] { return Logged("Gameplay loop started"); })) << Dump();
+    Varko::Locations::MinigameResultTemplates::ShowRaidResultPopup(Context().PopUpFactory(), false);
+    Varko::Locations::RaidResultPopup* window = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        for (Engine::GameObject* root : Engine::SceneManager::RootObjects()) {
+            if (auto* found = root->GetComponentInChildren<Varko::Locations::RaidResultPopup>(true)) window = found;
+        }
+        return window != nullptr && window->IsShowed() && !window->CloseButtonBlocked();
+    })) << Dump();
+    EXPECT_TRUE(window->Values().hasItem);
+    window->OnCloseClick();
+    const auto collected = [&] {
+        for (const auto& message : peer->received) {
+            const auto* action = dynamic_cast<const com::brisenkovald::core::protocol::MsgItems::ApplyAction*>(message.get());
+            if (action != nullptr && action->item() == 7 && action->choice() == 2) return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(RunUntil(collected)) << Dump();
+    EXPECT_TRUE(Logged("[NavigationManager] [NavigateBack]"));
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
 }
 

@@ -29,16 +29,8 @@ using Engine::GameObject;
 
 constexpr float FLIGHT_SHOW_SECONDS = 0.3F;
 
-GameObject& Button(GameObject& parent, const char* name, Core::ClickBinding::Handler handler) {
-    GameObject* object = GameObject::Create(name, &parent);
-    object->AddComponent<Engine::RectTransform>();
-    object->AddComponent<Engine::Button>();
-    object->AddComponent<Core::ClickBinding>(std::move(handler));
-    return *object;
-}
-
 BuildCard& Card(GameObject& panel) {
-    GameObject& card = Button(panel, "Card", [](GameObject& self) {
+    GameObject& card = BuildTemplates::Button(panel, "Card", [](GameObject& self) {
         if (auto* view = self.GetComponent<BuildCard>()) view->OnClick();
     });
     card.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(
@@ -81,7 +73,7 @@ CardFlyFx& Flight(GameObject& panel) {
         *slot = flyer;
     }
     // A tap on the flight speeds the game up.
-    Button(*flight, "ButtonSpeedup", [](GameObject& self) {
+    BuildTemplates::Button(*flight, "ButtonSpeedup", [](GameObject& self) {
         if (auto* owner = self.GetComponentInParent<CardFlyFx>()) owner->OnClick();
     });
     flight->SetActive(false);
@@ -90,12 +82,20 @@ CardFlyFx& Flight(GameObject& panel) {
 
 }  // namespace
 
+GameObject& BuildTemplates::Button(GameObject& parent, const char* name, std::function<void(GameObject&)> onClick) {
+    GameObject* object = GameObject::Create(name, &parent);
+    object->AddComponent<Engine::RectTransform>();
+    object->AddComponent<Engine::Button>();
+    object->AddComponent<Core::ClickBinding>(std::move(onClick));
+    return *object;
+}
+
 void BuildTemplates::BuildScreen(GameObject& root) {
     root.SetName("LocationBuildNew");
     root.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(BuildTemplates::Parameters("LocationBuildNew", {}, {"Complete"}));
     auto* screen = root.AddComponent<LocationBuildNew>();
     screen->FieldContainer = GameObject::Create("FieldContainer", &root);
-    Button(root, "ButtonBack", [](GameObject& self) {
+    BuildTemplates::Button(root, "ButtonBack", [](GameObject& self) {
         if (auto* owner = self.GetComponentInParent<LocationBuildNew>()) owner->OnNavigateBackAction();
     });
     GameObject* panelObject = GameObject::Create("BuildPanel", &root);

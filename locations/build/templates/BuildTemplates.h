@@ -1,6 +1,7 @@
 #pragma once
 // The build screen's code-built template, registered with the engine under its project path.
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 
@@ -27,6 +28,9 @@ struct BuildTemplates final {
                                                                               std::initializer_list<const char*> bools,
                                                                               std::initializer_list<const char*> triggers = {},
                                                                               std::initializer_list<const char*> ints = {});
+    /// A child button named `name` whose click runs `onClick` with the button's own object.
+    static Engine::GameObject& Button(Engine::GameObject& parent, const char* name,
+                                      std::function<void(Engine::GameObject&)> onClick);
 };
 
 }  // namespace Varko::Locations

@@ -93,7 +93,7 @@ public:
 };
 
 /// The view context of the location tests plus what the build screen reaches.
-class BuildViewContext final : public LocationsViewContext,
+class BuildViewContext : public LocationsViewContext,
                                public Varko::Locations::IBuildScreenContext,
                                public Varko::Locations::IMapContext {
 public:

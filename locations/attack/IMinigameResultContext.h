@@ -1,0 +1,36 @@
+#pragma once
+// What the attack and raid result windows reach of the game context beside the build screen's.
+
+#include <functional>
+
+#include "services/ads/InterstitialPlacement.h"
+
+namespace Varko::Ads {
+class RewardedVideo;
+}
+namespace Varko::Features {
+class IPremiumMode;
+}
+
+namespace Varko::Locations {
+
+class ActionAttack;
+class ActionRaid;
+
+/// The object that the game context installs implements it next to `IBuildScreenContext`.
+class IMinigameResultContext {
+public:
+    virtual ~IMinigameResultContext() = default;
+    [[nodiscard]] virtual ActionAttack* AttackControllerOrNull() = 0;
+    [[nodiscard]] virtual ActionRaid* RaidControllerOrNull() = 0;
+    [[nodiscard]] virtual Features::IPremiumMode* PremiumStateOrNull() = 0;
+    [[nodiscard]] virtual Ads::RewardedVideo* RewardedVideoOrNull() = 0;
+    virtual void TriggerInterstitial(Ads::InterstitialPlacement placement) = 0;
+    /// The VIP offer; `onComplete` once it has closed (at once when it cannot open).
+    virtual void ShowVipOffer(std::function<void()> onComplete) = 0;
+};
+
+/// The installed context as `IMinigameResultContext`, or null.
+[[nodiscard]] IMinigameResultContext* InstalledMinigameResultContextOrNull();
+
+}  // namespace Varko::Locations

@@ -1,0 +1,120 @@
+#include "locations/attack/MinigameResultTemplates.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "assets/config/GameConfig.h"
+#include "assets/text/TextFormatEntity.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "locations/attack/MinigameResultPopup.h"
+#include "locations/build/BuildPopUps.h"
+#include "locations/build/templates/BuildTemplates.h"
+#include "popups/factory/PopUpFactory.h"
+#include "popups/templates/PopUpTemplates.h"
+#include "widgets/counters/TweenCounter.h"
+#include "widgets/items/ItemOrBonusView.h"
+
+namespace Varko::Locations {
+
+namespace {
+
+using Engine::GameObject;
+
+constexpr float kStepSeconds = 1.0F;
+
+Framework::TextFormatEntity* Text(GameObject& root, const char* name, const char* format) {
+    return &Core::PopUpTemplates::ComposedLabel(root, name, format);
+}
+
+GameObject& Button(GameObject& root, const char* name, const char* caption, void (MinigameResultPopup::*action)()) {
+    GameObject& object = BuildTemplates::Button(root, name, [action](GameObject& self) {
+        if (auto* window = self.GetComponentInParent<MinigameResultPopup>()) (window->*action)();
+    });
+    Core::PopUpTemplates::Label(object, "Caption", caption);
+    return object;
+}
+
+/// The shared window states, the window's parameters and a layer whose states run the counter's
+/// steps: "Bet" on "BetApplying", "Combo" on "ComboPlay", "Vip" on "VipState".
+std::shared_ptr<Engine::AnimatorController> Controller() {
+    using Engine::AnimatorConditionMode;
+    using Type = Engine::AnimatorControllerParameterType;
+    auto controller = Core::PopUpTemplates::WindowController("MinigameResult", {}, {});
+    for (const char* name : {"CompleteButtonShow", "OfferAccepted", "CanUseFactorTool", "HasNextAdvBonus", "BetVisibility",
+                             "ComboVisibility", "BetApplying", "ComboPlay", "VipState", "ShowOffer", "TapButtonVisibility"}) {
+        controller->AddParameter(name, Type::Bool);
+    }
+    controller->AddParameter("bonusIndex", Type::Int);
+    auto& steps = controller->AddLayer("Steps");
+    steps.AddState("Counting");
+    for (const auto& [state, event] : {std::pair{"Bet", "AnimateScoreOnBetApply"}, std::pair{"Combo", "AnimateScoreOnComboApply"},
+                                       std::pair{"Vip", "AnimateScoreOnVipApply"}}) {
+        steps.AddState(state, Engine::AnimationClip::Create(state, kStepSeconds, false, {Engine::AnimationEvent{0, event, 0, 0, {}}}));
+    }
+    const auto to = [&steps](const char* from, const char* state, const char* parameter) {
+        steps.states[static_cast<std::size_t>(steps.FindState(from))].AddTransition(state).When(AnimatorConditionMode::If, parameter);
+    };
+    to("Counting", "Bet", "BetApplying");
+    to("Counting", "Combo", "ComboPlay");
+    to("Bet", "Combo", "ComboPlay");
+    for (const char* from : {"Counting", "Bet", "Combo"}) to(from, "Vip", "VipState");
+    return controller;
+}
+
+void Fill(GameObject& root, MinigameResultPopup& view) {
+    auto* anim = root.GetComponent<Engine::Animator>();
+    anim->SetRuntimeAnimatorController(Controller());
+    view.animator = anim;
+    Framework::TextFormatEntity& reward = Core::PopUpTemplates::ComposedLabel(root, "Reward", "{text}");
+    auto* counter = reward.GetGameObject().AddComponent<Util::Components::TweenCounter>();
+    counter->textCount = &reward;
+    view.textCountBaseState = counter;
+    view.betTextFormat = Text(root, "Bet", "×{count}");
+    view.comboTextFormat = Text(root, "Combo", "×{count}");
+    view.palysSinceTf = Text(root, "Location", "{name}");
+    for (int i = 0; i < MinigameResultTemplates::LADDER_LABELS; ++i) {
+        view.bonuses.emplace_back(Text(root, ("Bonus" + std::to_string(i)).c_str(), "{text}"));
+    }
+    Button(root, "ButtonClose", "Collect", &MinigameResultPopup::OnCloseClick);
+    GameObject& tool = Button(root, "ButtonTool", "Raise", &MinigameResultPopup::OnToolClick);
+    view.diamondButton = &tool;
+    GameObject* price = GameObject::Create("Price", &tool);
+    price->AddComponent<Engine::RectTransform>();
+    view.diamondPrice = price->AddComponent<Framework::Inventory::ItemOrBonusView>();
+    view.watchButton = Button(root, "ButtonWatch", "Watch", &MinigameResultPopup::OnShowAdv).GetComponent<Engine::Button>();
+}
+
+}  // namespace
+
+void MinigameResultTemplates::BuildAttackTemplate(GameObject& root) {
+    Core::PopUpTemplates::Root(root);
+    auto* view = root.AddComponent<AttackResultPopup>();
+    Core::PopUpTemplates::Dress(*view, "Attack");
+    Fill(root, *view);
+}
+
+void MinigameResultTemplates::BuildRaidTemplate(GameObject& root) {
+    Core::PopUpTemplates::Root(root);
+    auto* view = root.AddComponent<RaidResultPopup>();
+    view->showAudioId = "PopupShow";
+    view->hideAudioId = "PopupHide";
+    view->textTitle = Text(root, "Title", "{text}");
+    Fill(root, *view);
+}
+
+void MinigameResultTemplates::ShowAttackResultPopup(Core::PopUpFactory& factory) {
+    BuildPopUps::ShowConfigured(factory, "ShowAttackResultPopup", &Core::GameConfig::attackResultPopup);
+}
+
+void MinigameResultTemplates::ShowRaidResultPopup(Core::PopUpFactory& factory, bool perfectRaid) {
+    GameObject* window = BuildPopUps::ShowConfigured(factory, "ShowRaidResultPopup", &Core::GameConfig::raidResultPopup);
+    if (auto* view = window != nullptr ? window->GetComponent<RaidResultPopup>() : nullptr) view->Init(perfectRaid);
+}
+
+}  // namespace Varko::Locations
