@@ -22,7 +22,6 @@
 #include "challenges/competition/CompetitionManager.h"
 #include "core/features/IFieldItemManager.h"
 #include "core/features/IOfferTrigger.h"
-#include "core/features/IChallenges.h"
 #include "core/features/IPersonalEvents.h"
 #include "core/features/IShuffleController.h"
 #include "core/features/ITournamentState.h"
@@ -39,6 +38,7 @@
 #include "minigames/varkobox/VarkoBoxController.h"
 #include "minigames/varkowheel/VarkoWheelController.h"
 #include "game/config.pb.h"
+#include "hud/navigation/NavigationCommand.h"
 #include "hud/navigation/NavigationManager.h"
 #include "services/invites/InviteManager.h"
 #include "services/screentime/ILocationProgress.h"
@@ -150,6 +150,10 @@
 #include "shop/windows/ShopPopupFactory.h"
 #include "core/features/ILocationDefenceRewards.h"
 #include "core/features/IShop.h"
+#include "core/features/IChallengeNavigation.h"
+#include "challenges/challenge/ChallengesImpl.h"
+#include "challenges/leaderboard/LeaderboardController.h"
+#include "core/features/IPyramidFriends.h"
 #include "progression/users/UserInfo.h"
 #include "progression/users/UserInfoManager.h"
 #include "progression/users/UserWidgetFormatChangedHandlingSystem.h"
@@ -231,6 +235,26 @@ private:
 };
 
 /// The shop as the VIP mode uses it: the lots the catalogue hands out, bought through the shop.
+/// No pyramid yet: the leaderboards' friends are the player and the Facebook friends.
+class NoPyramidFriends final : public Features::IPyramidFriends {
+public:
+    [[nodiscard]] std::vector<std::int64_t> FirstTierFriendIds() const override { return {}; }
+};
+
+/// The navigation manager as the challenges push their screens.
+class ChallengeNavigation final : public Features::IChallengeNavigation {
+public:
+    explicit ChallengeNavigation(Navigation::NavigationManager& navigation) : navigation(navigation) {}
+    Engine::RoutineHandle Navigate(std::vector<std::string> bundles, ContentBuilder content,
+                                   std::function<void()> onPop) override {
+        return navigation.Navigate(Navigation::NavigationCommand(std::move(bundles), std::move(content), std::move(onPop)));
+    }
+    Engine::RoutineHandle NavigateHome() override { return navigation.NavigateHome(); }
+
+private:
+    Navigation::NavigationManager& navigation;
+};
+
 class PremiumShop final : public Features::IShop {
 public:
     explicit PremiumShop(Shop::ShopController& shop) : shop(shop) {}
@@ -303,21 +327,6 @@ public:
         Engine::Log::InfoF("[PopUpFactory] [ShowJournalNotification] aggressor {0}, result {1}, stolen {2}; no journal window",
                            aggressorId, shotResult, stolen ? stolen->ToString() : std::string("none"));
     }
-};
-
-/// No challenges module yet: no challenge is active and none is entered.
-class NoChallenges final : public Features::IChallenges {
-public:
-    std::vector<Framework::ModuleDeclaration> ModuleDecl() override { return {}; }
-    void ModuleInit(Framework::IRequire&) override {}
-    void ModuleExit() override {}
-    [[nodiscard]] Features::ChallengeId LastNavigatedTo() override { return Features::ChallengeId::Zero; }
-    Engine::RoutineHandle NavigateToLocation(Features::ChallengeId) override { return {}; }
-    [[nodiscard]] std::vector<std::pair<Features::ChallengeId, Features::ChallengeInfo>> ActiveChallenges() override { return {}; }
-    bool ChallengeInfo(Features::ChallengeId, Features::ChallengeInfo&) override { return false; }
-    bool LocationInfo(Features::ChallengeId, Features::ChallengeLocationInfo&) override { return false; }
-    bool RewardInfo(Features::ChallengeId, Features::ChallengeRewardInfo&) override { return false; }
-    bool RewardsAvailableToClaim(Features::ChallengeId) override { return false; }
 };
 
 /// The player data's tools, for the shield views.
@@ -749,7 +758,10 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
     row(59, "advEnergy");
     advCoins = std::make_unique<Ads::AdvCoins>(*client);  // A
     row(60, "advCoins");
-    // 61 leaderboard: slot (challenges).
+    pyramidFriends = std::make_unique<NoPyramidFriends>();
+    leaderboard = std::make_unique<Leaderboard::LeaderboardController>(
+        *client, [users = userInfoManager.get()] { return users->MyId(); }, *facebookFriends, *pyramidFriends);  // N; C; M
+    row(61, "leaderboard");
     dailyBonus = std::make_unique<::Varko::DailyBonus::DailyBonusController>(*client, *hintManager);  // A; N; S
     row(62, "dailyBonus");
     // Its notification handler handles no kind; it keeps the table's place in the list.
@@ -771,10 +783,13 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
     inviteManager = std::make_unique<Framework::InviteManager>(*localizationManager, *logonHandler);
     row(68, "inviteManager");
     // 69 news: slot (player progression).
-    // 70 challenges: slot (challenges).
-    noChallenges = std::make_unique<NoChallenges>();
+    challengeNavigation = std::make_unique<ChallengeNavigation>(*navigationManager);
+    challenges = std::make_unique<Challenge::ChallengesImpl>(*client, *timers, *actionQueue, *bundleManager, *shop,
+                                                             *challengeNavigation,
+                                                             [t = tutorial.get()] { return t != nullptr && t->Active(); });  // S; C; A (three); N
+    row(70, "challenges");
     competitionManager = std::make_unique<::Varko::Competition::CompetitionManager>(
-        *client, *timers, [u = userInfoManager.get()] { return u->MyId(); }, *actionQueue, *bundleManager, *noChallenges,
+        *client, *timers, [u = userInfoManager.get()] { return u->MyId(); }, *actionQueue, *bundleManager, *challenges,
         [](Engine::Routine routine) { Game::StartRoutine(std::move(routine)); });  // M; C; A (two)
     row(71, "competitionManager");
     // 72 questionnaireController: slot (player progression).
@@ -789,7 +804,7 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
         *logonHandler, *navigationManager, *events, *loadingMonitor, *googleGamesManager, *audio, *vibration, *externalStorage,
         *purchaseManager, revenueAnalytics.get(), *rewardedVideo, *offerwall, *interstitials, *gameSettings, *rateApp,
         *inviteManager, *screenTimeManager, *facebookFriends, *shop, *tutorial, *jackpotController, *bandit, *player,
-        *hintManager, *bonusHolder, *offers, *locationManager, *premiumMode, *miniTournament});  // C; M; E
+        *hintManager, *bonusHolder, *offers, *locationManager, *premiumMode, *miniTournament, challenges.get()});  // C; M; E
     GameLinks::environment = [this]() -> const Services::MobileEnvironmentApi& { return Director().Env(); };
     row(76, "director");
 
@@ -835,7 +850,7 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
     navigationManager->Init(*counters, *bundleManager, *configManager, *locationManager, *popUpFactory, *actionAttack,
                             *actionRaid, *tournament, *competitionManager, *avatarUsers, *bandit);
     RegisterModules(*actors);
-    // The challenges module registers here once it exists.
+    RegisterModules(*challenges);
     for (const auto& type : moduleOrder) modules.at(type)->ModuleInit(*this);
 
     AddSystems();
@@ -1044,7 +1059,7 @@ Engine::Routine GameContext::RestartRoutine(ResetHook resetHook) {
     GameSpeedupController().Reset();
     CompetitionManager().Reset();
     MiniTournament().Reset();
-    // challenges: slot.
+    Challenges().Reset();
     Director().Reset();
     Shop().Reset();
     purchaseManager->Reset();
@@ -1071,7 +1086,7 @@ Engine::Routine GameContext::RestartRoutine(ResetHook resetHook) {
     NotificationsHandler().Reset();
     AttributionTracker().Deinit();
     InviteManager().Reset();
-    // leaderboard: slot.
+    Leaderboard().Reset();
     DailyQuest().Reset();
     DailyBonus().Reset();
     VarkoBox().Reset();
@@ -1121,6 +1136,8 @@ Shuffle::ShuffleController& GameContext::Shuffle() const { return Required(shuff
 Features::IPersonalEvents& GameContext::PersonalEvents() const { return Required(personalEvents); }
 ::Varko::Tournament::TournamentController& GameContext::Tournament() const { return Required(tournament); }
 ::Varko::MiniTournament::MiniTournamentController& GameContext::MiniTournament() const { return Required(miniTournament); }
+Challenge::ChallengesImpl& GameContext::Challenges() const { return Required(challenges); }
+Leaderboard::LeaderboardController& GameContext::Leaderboard() const { return Required(leaderboard); }
 void GameContext::NavigateBack() {
     if (navigationManager != nullptr) (void)navigationManager->NavigateBack();
 }

@@ -152,8 +152,16 @@ class ShuffleController;
 namespace Varko::MiniTournament {
 class MiniTournamentController;
 }
+namespace Varko::Challenge {
+class ChallengesImpl;
+}
+namespace Varko::Leaderboard {
+class LeaderboardController;
+}
 namespace Varko::Features {
 class IHints;
+class IChallengeNavigation;
+class IPyramidFriends;
 }
 namespace Varko::Jackpot {
 class PersonalJackpot;
@@ -328,6 +336,8 @@ public:
     [[nodiscard]] Parrot::ParrotController& Parrot() const;
     [[nodiscard]] ::Varko::Tournament::TournamentController& Tournament() const;
     [[nodiscard]] ::Varko::MiniTournament::MiniTournamentController& MiniTournament() const;
+    [[nodiscard]] Challenge::ChallengesImpl& Challenges() const;
+    [[nodiscard]] Leaderboard::LeaderboardController& Leaderboard() const;
     [[nodiscard]] Player::PlayerData& Player() const;
     [[nodiscard]] Framework::Users::UserInfoManager& UserInfoManager() const;
     /// The user directory as the avatar preloaders read it.
@@ -546,8 +556,6 @@ private:
     std::unique_ptr<Util::IAvatarImages> avatarImages;
     std::unique_ptr<Util::IAvatarUserDirectory> avatarUsers;
     std::unique_ptr<Navigation::NavigationManager> navigationManager;
-    /// Stand-in for the challenges module until it exists: no challenge is active.
-    std::unique_ptr<Features::IChallenges> noChallenges;
     /// The location model's windows (the pop-up factory's location rows).
     std::unique_ptr<Locations::ILocationPopUps> locationPopUps;
     /// The build screen's windows (the pop-up factory's build rows).
@@ -623,6 +631,12 @@ private:
     std::unique_ptr<Locations::IShieldTools> shieldTools;
     std::unique_ptr<Locations::LocationShieldList> locationShieldList;
     std::unique_ptr<Framework::InviteManager> inviteManager;
+    /// Stands in for the friends pyramid until it exists: no friends.
+    std::unique_ptr<Features::IPyramidFriends> pyramidFriends;
+    std::unique_ptr<Leaderboard::LeaderboardController> leaderboard;
+    /// The navigation as the challenges push their screens.
+    std::unique_ptr<Features::IChallengeNavigation> challengeNavigation;
+    std::unique_ptr<Challenge::ChallengesImpl> challenges;
     std::unique_ptr<::Varko::Competition::CompetitionManager> competitionManager;
     std::unique_ptr<Core::GameSpeedupController> gameSpeedupController;
     std::unique_ptr<::Varko::Parrot::ParrotController> parrot;

@@ -22,6 +22,7 @@
 
 #include "assets/bundles/AssetNotFoundException.h"
 #include "assets/bundles/BundleManager.h"
+#include "core/features/IChallenges.h"
 #include "core/modules/TypeName.h"
 #include "engine/SystemInfo.h"
 #include "platform/ads/IronSource.h"
@@ -84,6 +85,32 @@ namespace Msg = ::com::brisenkovald::core::protocol::MsgClient;
 namespace Server = ::BrisenKovald::Server;
 using Framework::Bundles::BundleManagerResult;
 using Framework::Bundles::BundleManangerResultFlags;
+
+Engine::Routine GameDirector::LoadChallengeOffers() {
+    if (challenges == nullptr) co_return;
+    std::vector<Features::ChallengeOffer> offers = challenges->Offers();
+    if (offers.size() > 1) offers.resize(1);
+    if (offers.empty()) co_return;
+    Engine::Log::InfoF("[GameDirector] [StartupRoutine] Loading {0} challenge offers...", offers.size());
+    for (const Features::ChallengeOffer& offer : offers) {
+        // The answer lands in a member and the wait's condition captures only `this`: a
+        // temporary with owning captures inside a co_await expression is not safe here.
+        challengeOfferLoad.reset();
+        bundleManager.LoadBundle(offer.BundleName, [this, self = std::weak_ptr<bool>(alive)](
+                                                       const Framework::Bundles::BundleManagerResult& loaded) {
+            if (!self.expired()) challengeOfferLoad = loaded;
+        });
+        co_await Engine::WaitUntil([this] { return challengeOfferLoad.has_value(); });
+        const Framework::Bundles::BundleManagerResult* result = &*challengeOfferLoad;
+        if (result->Success()) {
+            Engine::Log::InfoF("[GameDirector] [StartupRoutine] {0}, {1}, {2}: success", offer.Id.ToString(), offer.Style,
+                               offer.BundleName);
+        } else {
+            Engine::Log::ErrorF("[GameDirector] [StartupRoutine] {0}, {1}, {2}: {3}", offer.Id.ToString(), offer.Style,
+                                offer.BundleName, result->ToString());
+        }
+    }
+}
 
 GameDirector::GameDirector(GameDirectorDeps deps)
     : GameDirectorDeps(deps),
@@ -249,8 +276,8 @@ Engine::Routine GameDirector::StartupRoutine(KVOL::Notifications::NotificationsH
     loadingMonitor.SetStep(LoadingStep::Items);
     // The publisher SDK knows the player by the log-in reply's id.
     Platform::Publisher::Kvol::Instance().SetUserId(std::to_string(logInReply->id()));
-    // The bundle of a running mini-tournament (a failure does not stop the start); the first
-    // challenge offer's bundle: slot (challenges).
+    co_await LoadChallengeOffers();
+    // The bundle of a running mini-tournament (a failure does not stop the start).
     if (miniTournament.Active()) {
         MiniTournament::MiniTournamentController* tournament = &miniTournament;
         bool loaded = false;

@@ -93,6 +93,7 @@ namespace Varko::MiniTournament {
 class MiniTournamentController;
 }
 namespace Varko::Features {
+class IChallenges;
 class IOfferTrigger;
 }
 namespace Varko::Jackpot {
@@ -156,6 +157,8 @@ struct GameDirectorDeps {
     Locations::LocationManager& locationManager;
     Bonuses::PremiumMode& premiumMode;
     MiniTournament::MiniTournamentController& miniTournament;
+    /// The challenge module; none in a director made without one.
+    Features::IChallenges* challenges = nullptr;
 };
 
 /// Made last by the game context. Each start (the first and every restart) runs `StartupRoutine`
@@ -241,6 +244,11 @@ public:
 
 private:
     Engine::Routine EnvInitRoutine(std::string advertisingId);
+    /// Start-up: the bundle of at most one challenge offer, waited for; a failure is logged and
+    /// the start-up goes on.
+    Engine::Routine LoadChallengeOffers();
+    /// The answer to the start-up's load of a challenge offer's bundle.
+    std::optional<Framework::Bundles::BundleManagerResult> challengeOfferLoad;
     void ScheduleConnect();
     void ScheduleLogIn();
     [[nodiscard]] std::string LanguageTag() const;

@@ -2,6 +2,8 @@
 // The key of a challenge, shared by the slot machine, the HUD and the challenges.
 
 #include <cstdint>
+#include <functional>
+#include <string>
 
 namespace Varko::Features {
 
@@ -14,6 +16,9 @@ struct ChallengeId {
 
     static const ChallengeId Zero;
 
+    /// "#" and the number ("#7").
+    [[nodiscard]] std::string ToString() const { return "#" + std::to_string(Value); }
+
     friend constexpr bool operator==(ChallengeId a, ChallengeId b) { return a.Value == b.Value; }
     friend constexpr bool operator!=(ChallengeId a, ChallengeId b) { return a.Value != b.Value; }
 };
@@ -21,3 +26,8 @@ struct ChallengeId {
 inline constexpr ChallengeId ChallengeId::Zero{};
 
 }  // namespace Varko::Features
+
+template <>
+struct std::hash<Varko::Features::ChallengeId> {
+    std::size_t operator()(Varko::Features::ChallengeId id) const noexcept { return std::hash<std::int32_t>()(id.Value); }
+};

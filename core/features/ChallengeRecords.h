@@ -4,9 +4,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/features/ChallengeId.h"
+#include "core/features/FieldItemPosition.h"
 #include "core/timers/GameTimer.h"
+#include "server/items/ItemOrBonus.h"
 
 namespace Varko::Features {
 
@@ -22,7 +25,12 @@ struct ChallengeInfo {
     bool Reversed = false;
     /// Selects the challenge's art, bundles and location configuration.
     std::string Style;
-    /// Counts the time since the challenge's last recorded activity; null when none runs.
+    /// The names of the end timer ("Challenge_{n}", game clock) and of the idle timer
+    /// ("ChallengeIdle_{n}", time since the last activity, system clock) in `Timers`.
+    std::string TimerId;
+    std::string IdleTimerId;
+    /// The timers themselves; null when none runs.
+    std::shared_ptr<const Client::GameTimer> TimerOrNull;
     std::shared_ptr<const Client::GameTimer> IdleTimerOrNull;
 
     /// active and not disabled: Active; both: Locked; disabled only: Ended; neither: Inactive.
@@ -32,9 +40,22 @@ struct ChallengeInfo {
     }
 };
 
-/// The challenge's location: the player's unspent tokens.
+/// One building slot of a challenge location: its level and the tokens its next step costs.
+struct ChallengeFieldItemDesc {
+    Locations::FieldItemPosition Position;
+    std::int32_t Level = 0;
+    std::int32_t Cost = 0;
+
+    static const ChallengeFieldItemDesc None;
+    friend constexpr bool operator==(const ChallengeFieldItemDesc&, const ChallengeFieldItemDesc&) = default;
+};
+
+inline constexpr ChallengeFieldItemDesc ChallengeFieldItemDesc::None{};
+
+/// The challenge's location: the player's unspent tokens and its buildings in slot order.
 struct ChallengeLocationInfo {
     std::int32_t Tokens = 0;
+    std::vector<ChallengeFieldItemDesc> FieldItems;
 };
 
 /// The challenge's reward track.
@@ -50,7 +71,23 @@ struct ChallengeRewardInfo {
     std::int32_t BattlePassRewardFactor = 0;
 };
 
+/// One cell of a reward-table row.
+struct ChallengeRewardOption {
+    BrisenKovald::Server::ItemOrBonus ItemOrBonus = BrisenKovald::Server::ItemOrBonus::EMPTY;
+    bool Locked = false;
+    bool CanBeClaimed = false;
+    bool Claimed = false;
+};
+
+/// One row of a reward table: the regular line's cell and the battle-pass line's.
+struct ChallengeRewardRow {
+    std::int32_t Index = 0;
+    ChallengeRewardOption Regular;
+    ChallengeRewardOption Extended;
+};
+
 /// What observers of the records receive (through `IActors`, as
+/// `IDataObserver<ChallengeId, ChallengeInfoRecord>`,
 /// `IDataObserver<ChallengeId, ChallengeLocationRecord>` and
 /// `IDataObserver<ChallengeId, ChallengeRewardRecord>`): the stored snapshot, and as the previous
 /// one null for a key seen for the first time.

@@ -24,6 +24,8 @@ public:
     [[nodiscard]] virtual bool InApp() const = 0;
     /// The store's price text.
     [[nodiscard]] virtual std::string InAppPriceString() const = 0;
+    /// The value of one of its tags; empty when it has no such tag (or its catalogue keeps none).
+    [[nodiscard]] virtual std::string TagValue(std::string_view /*tag*/) const { return {}; }
 };
 
 /// The shop's current catalogue; the shop implements it. Main thread only.

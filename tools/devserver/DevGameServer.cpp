@@ -24,6 +24,7 @@
 #include "tools/devserver/StartupBundles.h"
 #include "game/shop.pb.h"
 #include "tools/devserver/DevLocations.h"
+#include "tools/devserver/DevChallengeItems.h"
 #include "tools/devserver/DevMinigames.h"
 
 namespace Varko::DevServer {
@@ -277,6 +278,7 @@ void DevGameServer::SendInitialState() {
     }
     m_daily->AddSharedConfig(shared);
     DevMinigames::FillShared(shared);
+    DevChallengeItems::FillShared(shared);
     Send(shared);
 
     // Descriptors first: the client skips an item whose type it has no descriptor for.
@@ -303,6 +305,7 @@ void DevGameServer::SendInitialState() {
     m_daily->Describe(descriptors);
     DevMinigames::Describe(descriptors);
     DevChallenges::Describe(descriptors);
+    DevChallengeItems::Describe(descriptors);
     MsgItems::Initial initial;
     MsgItems::ItemList& list = *initial.mutable_items();
     list.set_who(m_player.userId);
@@ -358,6 +361,7 @@ void DevGameServer::SendInitialState() {
     DevLocations::AddItems(list, NowMilliseconds());
     DevMinigames::AddItems(list, NowMilliseconds());
     DevChallenges::AddItems(list, NowMilliseconds());
+    DevChallengeItems::AddItems(list, NowMilliseconds());
     // A fresh machine per log-in: the player starts again with the initial energy and coins.
     m_bandit = std::make_unique<DevBandit>(energy, list.changed(0), m_banditSeed);
     m_bandit->Describe(descriptors);

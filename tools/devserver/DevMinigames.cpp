@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "game/config.pb.h"
 #include "server/protocol/Enums.h"
+#include "tools/devserver/DevItems.h"
 
 namespace Varko::DevServer {
 
@@ -18,12 +19,9 @@ using BrisenKovald::Enums::ItemType;
 
 namespace {
 
-MsgItemsDesc::ClientItemDescriptor& DescribeType(MsgItemsDesc::ClientItemDescriptorList& list, ItemType type, ItemClass clazz) {
-    auto* desc = list.add_descs();
-    desc->set_type(static_cast<std::int32_t>(type));
-    desc->set_item_class(static_cast<std::int32_t>(clazz));
-    return *desc;
-}
+using DevItems::Add;
+using DevItems::DescribeType;
+using DevItems::Flag;
 
 void Text(MsgItemsDesc::ClientItemDescriptor& desc, const char* id, const char* text) {
     auto* field = desc.add_customs();
@@ -40,23 +38,7 @@ void Resource(MsgItemsDesc::ClientItemDescriptor& desc, const char* id, const ch
     chooser->add_entries()->add_value(value);
 }
 
-void Flag(MsgItemsDesc::ClientItemDescriptor& desc, const char* id, bool value) {
-    auto* field = desc.add_choosers();
-    field->set_id(id);
-    auto* chooser = field->add_ch_bool();
-    chooser->set_state(0);
-    chooser->add_predicates()->set_operation(static_cast<std::int32_t>(BrisenKovald::Enums::ChooserOp::Absolute));
-    chooser->add_entries()->add_value(value);
-}
-
 constexpr std::int32_t Packed(ItemType type, std::int32_t num) { return (static_cast<std::int32_t>(type) << 18) | num; }
-
-MsgItems::Item& Add(MsgItems::ItemList& list, std::int32_t id, ItemType type) {
-    MsgItems::Item& item = *list.add_changed();
-    item.set_id(id);
-    item.set_type(static_cast<std::int32_t>(type));
-    return item;
-}
 
 void Long(MsgItems::Item& item, const char* id, std::int64_t value) {
     auto* entry = item.add_long_();

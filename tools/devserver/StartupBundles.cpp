@@ -5,6 +5,7 @@
 #include "challenges/competition/view/CompetitionTemplates.h"
 #include "challenges/minitournament/MiniTournamentAssetsController.h"
 #include "challenges/minitournament/MiniTournamentTemplates.h"
+#include "tools/devserver/DevChallengeItems.h"
 #include "tools/devserver/DevChallenges.h"
 
 #include <cstdlib>
@@ -296,6 +297,18 @@ StartupBundleSet WriteStartupBundles(const fs::path& dataDir) {
     for (const char* style : DevShop::PromoStyles) {
         locationBundles.emplace_back(style, BundlePacker().Pack());
         bundles.push_back({locationBundles.back().first, Hash128::Compute(locationBundles.back().second).ToString(), {}});
+    }
+    // The challenge's style: its location bundle and its three bundles of art (empty here).
+    const std::string style = DevChallengeItems::Style;
+    locationBundles.emplace_back(style, LocationBundle(style));
+    for (const char* part : {"bulk", "badge", "offer"}) {
+        const std::string name = "challenges/" + style + "/" + part;
+        BundlePacker packer;  // one named table each, so that no two bundles are the same bytes
+        packer.AddDataAsset("Assets/Varko/Challenges/" + style + "/" + part + ".asset", StringTable({{"bundle", name}}));
+        locationBundles.emplace_back(name, packer.Pack());
+    }
+    for (std::size_t i = locationBundles.size() - 4; i < locationBundles.size(); ++i) {
+        bundles.push_back({locationBundles[i].first, Hash128::Compute(locationBundles[i].second).ToString(), {}});
     }
     BundlePacker manifest;
     manifest.AddDataAsset("AssetBundleManifest.json", BundlePacker::ManifestJson(bundles));

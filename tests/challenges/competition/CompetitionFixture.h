@@ -20,7 +20,7 @@
 #include "challenges/competition/view/CompetitionTemplates.h"
 #include "core/actions/ActionQueue.h"
 #include "core/counters/Counters.h"
-#include "core/features/IChallenges.h"
+#include "core/features/NoChallenges.h"
 #include "core/timers/Timers.h"
 #include "engine/Player.h"
 #include "engine/routines/RoutineHost.h"
@@ -33,11 +33,8 @@
 namespace VarkoTest {
 
 /// The challenges as the competition reads them: a list of active ones and the entry event.
-class FakeChallenges final : public Varko::Features::IChallenges {
+class FakeChallenges final : public Varko::Features::NoChallenges {
 public:
-    std::vector<Varko::Framework::ModuleDeclaration> ModuleDecl() override { return {}; }
-    void ModuleInit(Varko::Framework::IRequire&) override {}
-    void ModuleExit() override {}
     Varko::Features::ChallengeId LastNavigatedTo() override { return last; }
     Engine::RoutineHandle NavigateToLocation(Varko::Features::ChallengeId id) override {
         entered.push_back(id.Value);

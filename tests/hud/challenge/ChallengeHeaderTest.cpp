@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/features/IChallenges.h"
+#include "core/features/NoChallenges.h"
 #include "core/modules/ActorRegister.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
@@ -38,7 +38,7 @@ constexpr ChallengeId kShown{7};
 
 /// The challenge module's records of one challenge; changes reach the observers as the module's
 /// data modules send them.
-class FakeChallenges final : public Varko::Features::IChallenges {
+class FakeChallenges final : public Varko::Features::NoChallenges {
 public:
     explicit FakeChallenges(Varko::Framework::IActors& actors) : actors(actors) {}
 

@@ -1,6 +1,6 @@
 #include "tests/hud/navigation/NavigationTestFixture.h"
 
-#include "core/features/IChallenges.h"
+#include "core/features/NoChallenges.h"
 #include "engine/ui/Button.h"
 #include "hud/navigation/buttons/NavigateBack.h"
 #include "hud/navigation/buttons/NavigateHome.h"
@@ -85,21 +85,13 @@ TEST_F(NavigationTest, TheMapsSlotMachineButtonEntersTheSlotMachine) {
     EXPECT_EQ(StackNames(), (std::vector<std::string>{"GlobalMap(Clone) (inactive)", "BanditScreen"}));
 }
 
-class FakeChallenges final : public Varko::Features::IChallenges {
+class FakeChallenges final : public Varko::Features::NoChallenges {
 public:
-    std::vector<Varko::Framework::ModuleDeclaration> ModuleDecl() override { return {}; }
-    void ModuleInit(Varko::Framework::IRequire&) override {}
-    void ModuleExit() override {}
     Varko::Features::ChallengeId LastNavigatedTo() override { return Varko::Features::ChallengeId(7); }
     Engine::RoutineHandle NavigateToLocation(Varko::Features::ChallengeId id) override {
         entered.push_back(id.Value);
         return {};
     }
-    std::vector<std::pair<Varko::Features::ChallengeId, Varko::Features::ChallengeInfo>> ActiveChallenges() override { return {}; }
-    bool ChallengeInfo(Varko::Features::ChallengeId, Varko::Features::ChallengeInfo&) override { return false; }
-    bool LocationInfo(Varko::Features::ChallengeId, Varko::Features::ChallengeLocationInfo&) override { return false; }
-    bool RewardInfo(Varko::Features::ChallengeId, Varko::Features::ChallengeRewardInfo&) override { return false; }
-    bool RewardsAvailableToClaim(Varko::Features::ChallengeId) override { return false; }
     std::vector<std::int32_t> entered;
 };
 

@@ -295,8 +295,9 @@ TEST_F(DevServerTest, GameServerLogsInByTokenAndSendsTheInitialItems) {
         // field controller, three locations, six buildings and two shields; the slot machine and its
         // extra-symbol bonus; the daily quest with three tasks and the daily bonus; two reward boxes,
         // the prize wheel and the cards wheel; the personal event and its time bonus, the league
-        // tournament, the mini-tournament, the duel and the team competition.
-        EXPECT_EQ(client.server.ItemCount(), 21u + 12u + 2u + 5u + 4u + 6u);
+        // tournament, the mini-tournament, the duel and the team competition; the challenge with its
+        // location and reward track.
+        EXPECT_EQ(client.server.ItemCount(), 21u + 12u + 2u + 5u + 4u + 6u + 3u);
         const Server::Item* vip = client.server.FindItemOrNull(15);
         ASSERT_NE(vip, nullptr);
         EXPECT_EQ(vip->Clazz(), Enums::ItemClass::premium);

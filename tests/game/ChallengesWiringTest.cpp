@@ -1,0 +1,125 @@
+// The challenge module in the composed client: its row of the construction table, its modules in
+// the registry after the observer register, its records and timers from the client's items.
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "challenges/challenge/ChallengesImpl.h"
+#include "challenges/leaderboard/LeaderboardController.h"
+#include "core/config/ClientConfig.h"
+#include "core/client/ServerClient.h"
+#include "core/diagnostics/LogBuffer.h"
+#include "core/diagnostics/LogStats.h"
+#include "core/features/IChallenges.h"
+#include "core/items.pb.h"
+#include "core/modules/IActors.h"
+#include "core/timers/Timers.h"
+#include "game/config.pb.h"
+#include "server/items/Item.h"
+#include "server/items/ItemDescriptor.h"
+#include "tests/game/GameTestFixture.h"
+#include "tests/support/client/ServerClientTestAccess.h"
+
+namespace VarkoTest {
+namespace {
+
+namespace MsgConfig = com::brisenkovald::game::protocol::MsgConfig;
+namespace MsgItems = com::brisenkovald::core::protocol::MsgItems;
+using Varko::Core::GameContext;
+using Varko::Features::ChallengeId;
+using Varko::Features::ChallengeInfoRecord;
+
+class Observer final : public Varko::Framework::IDataObserver<ChallengeId, ChallengeInfoRecord> {
+public:
+    std::vector<Varko::Framework::ActorDeclaration> ActorDecl() override {
+        return {{std::type_index(typeid(Varko::Framework::IDataObserver<ChallengeId, ChallengeInfoRecord>)), this}};
+    }
+    void OnDataChanged(const ChallengeId& id, const ChallengeInfoRecord& data, const ChallengeInfoRecord&) override {
+        seen.push_back(id.ToString() + " " + data->Style);
+    }
+    void OnDataRemoved(const ChallengeId&, const ChallengeInfoRecord&) override {}
+    std::vector<std::string> seen;
+};
+
+class ChallengesWiringTest : public GameTest {
+protected:
+    ChallengesWiringTest() {
+        Varko::Game::Configure(Options());
+        Engine::World::SetDefault(nullptr);  // the context adds its frame systems only to a world it outlives
+    }
+    ~ChallengesWiringTest() override { Engine::World::SetDefault(world.get()); }
+
+    Varko::Core::LogStats stats;
+    Varko::Core::LogBuffer buffer{100, 10000};
+};
+
+TEST_F(ChallengesWiringTest, RowSeventyServesItsHandlersInTableOrderAndItsRecordsReachTheContextsObservers) {
+    GameContext context(Varko::Game::Options());
+    std::vector<int> rows;
+    std::vector<std::pair<int, std::int32_t>> factors;  // what a probe after each row saw
+    context.Init(stats, buffer, [&](int row, std::string_view) {
+        rows.push_back(row);
+        if (row < 3) return;
+        context.Client().RegisterSharedConfigHandler([&, row](const MsgConfig::SharedConfig&) {
+            if (row >= 68 && row <= 73) factors.emplace_back(row, context.Challenges().BattlePassTokenFactor());
+        });
+    });
+    EXPECT_NE(std::find(rows.begin(), rows.end(), 70), rows.end());
+    ASSERT_NE(context.RequireOptional<Varko::Features::IChallenges>(), nullptr);
+    EXPECT_EQ(context.RequireOptional<Varko::Features::IChallenges>(), &context.Challenges());
+    auto* actors = context.RequireOptional<Varko::Framework::IActors>();
+    ASSERT_NE(actors, nullptr);
+    Observer observer;
+    actors->RegisterActors(observer);
+
+    auto& client = context.Client();
+    auto shared = std::make_shared<MsgConfig::SharedConfig>();
+    shared->set_battle_pass_token_factor(4);
+    Varko::Client::ServerClientTestAccess::Enqueue(client, BrisenKovald::Server::ServerEvent_Message{shared});
+    MsgItems::Item record;
+    record.set_id(300);
+    record.set_type(static_cast<std::int32_t>(BrisenKovald::Enums::ItemType::challenge));
+    record.set_name("Pirates");
+    auto* cid = record.add_num();
+    cid->set_id("cid");
+    cid->set_value(7);
+    auto* timeTo = record.add_long_();
+    timeTo->set_id("timeTo");
+    timeTo->set_value(1'000'000);
+    com::brisenkovald::core::protocol::MsgItemsDesc::ClientItemDescriptor desc;
+    desc.set_type(record.type());
+    desc.set_item_class(static_cast<std::int32_t>(BrisenKovald::Enums::ItemClass::challenge));
+    auto item = std::make_shared<BrisenKovald::Server::Item>(1, record, std::make_shared<BrisenKovald::Server::ItemDescriptor>(desc));
+    Varko::Client::ServerClientTestAccess::Enqueue(client, BrisenKovald::Server::ServerEvent_ItemCreate{item});
+    Varko::Client::ServerClientTestAccess::Enqueue(client, BrisenKovald::Server::ServerEvent_ItemUpdate{record.id()});
+    client.Tick();
+    EXPECT_EQ(factors, (std::vector<std::pair<int, std::int32_t>>{{68, 1}, {70, 4}, {71, 4}, {73, 4}}))
+        << "a probe before row 70 runs before the module's handler, one after it after";
+    EXPECT_EQ(observer.seen, std::vector<std::string>{"#7 Pirates"});
+    EXPECT_TRUE(context.Timers().Contains("Challenge_7"));
+    Varko::Features::ChallengeInfo info;
+    EXPECT_TRUE(context.Challenges().ChallengeInfo(ChallengeId(7), info));
+    EXPECT_EQ(info.Style, "Pirates");
+    actors->UnregisterActors(observer);
+}
+
+TEST_F(ChallengesWiringTest, RowSixtyOneIsTheLeaderboardsAndTheClientConfigurationReachesThem) {
+    GameContext context(Varko::Game::Options());
+    std::vector<std::pair<int, bool>> available;  // what a probe after each row saw
+    context.Init(stats, buffer, [&](int row, std::string_view) {
+        if (row < 3) return;
+        context.Client().RegisterClientConfigHandler([&, row](const std::shared_ptr<const Varko::Client::ClientConfig>&) {
+            if (row >= 60 && row <= 62) available.emplace_back(row, context.Leaderboard().IsAvailable());
+        });
+    });
+    auto shared = std::make_shared<MsgConfig::SharedConfig>();
+    shared->set_client_config(R"({"leaderboard": {"enabled": true}})");
+    Varko::Client::ServerClientTestAccess::Enqueue(context.Client(), BrisenKovald::Server::ServerEvent_Message{shared});
+    context.Client().Tick();
+    EXPECT_EQ(available, (std::vector<std::pair<int, bool>>{{60, false}, {61, true}, {62, true}}));
+}
+
+}  // namespace
+}  // namespace VarkoTest
