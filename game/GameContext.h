@@ -479,6 +479,7 @@ public:
     [[nodiscard]] ::Varko::CardsWheel::CardsWheelActor* CardsWheelOrNull() override { return cardsWheel.get(); }
     [[nodiscard]] ::Varko::Parrot::ParrotController* ParrotOrNull() override { return parrot.get(); }
     [[nodiscard]] Framework::ScreenTimeManager* ScreenTimeOrNull() override { return screenTimeManager.get(); }
+    [[nodiscard]] ::Varko::Shuffle::ShuffleController* ShuffleOrNull() override { return shuffle.get(); }
     // What the shop's scene components reach.
     [[nodiscard]] ::Varko::ContractOffers::ContractOfferController* ContractOffersOrNull() override { return contractOffers.get(); }
     void TriggerInterstitial(Ads::InterstitialPlacement placement) override;

@@ -24,6 +24,15 @@ class ParrotController;
 namespace Varko::Framework {
 class ScreenTimeManager;
 }
+namespace Varko::Shuffle {
+class ShuffleController;
+}
+namespace Varko::Core {
+class Timers;
+}
+namespace Varko::Features {
+class IPlayerData;
+}
 namespace Varko::Shop {
 class ShopController;
 }
@@ -47,6 +56,13 @@ public:
     [[nodiscard]] virtual CardsWheel::CardsWheelActor* CardsWheelOrNull() { return nullptr; }
     [[nodiscard]] virtual Parrot::ParrotController* ParrotOrNull() { return nullptr; }
     [[nodiscard]] virtual Framework::ScreenTimeManager* ScreenTimeOrNull() { return nullptr; }
+    [[nodiscard]] virtual Shuffle::ShuffleController* ShuffleOrNull() { return nullptr; }
+    /// The shared timers (the duel's countdowns read them).
+    [[nodiscard]] virtual Core::Timers* TimersOrNull() { return nullptr; }
+    /// The player's mirrored amounts (the duel's purchase panel reads the coins).
+    [[nodiscard]] virtual Features::IPlayerData* FeaturePlayerDataOrNull() { return nullptr; }
+    /// Leaves the full-screen content on top (the duel screen's back and close).
+    virtual void NavigateBack() {}
 };
 
 /// The installed context, or null.

@@ -137,6 +137,14 @@ std::int32_t ShuffleController::ImmediatelyBetSendingPeriodInMS() const {
     return clientConfig ? clientConfig->immediatelyBetSendingPeriodInMS : 0;
 }
 
+std::vector<std::int64_t> ShuffleController::TournamentNeighbours() const {
+    return links.tournamentNeighbours ? links.tournamentNeighbours() : std::vector<std::int64_t>{};
+}
+
+std::int64_t ShuffleController::MyUserId() const { return userInfoManager.MyId(); }
+
+Engine::Event<const std::string&>& ShuffleController::HintChanged() const { return hintManager.HintChanged; }
+
 std::int64_t ShuffleController::GameTimeMs() const { return timeContext.GameTime(); }
 
 std::int64_t ShuffleController::TurnTimeRestMs() const { return timers.GetTimeRestMs(Core::TimerId::ShuffleTurn); }

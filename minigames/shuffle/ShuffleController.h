@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/client/ActorBase.h"
@@ -136,6 +137,11 @@ public:
     [[nodiscard]] std::int32_t ImmediatelyBetSendingPeriodInMS() const;
     [[nodiscard]] const std::optional<ShuffleClientConfig>& Config() const { return clientConfig; }
     [[nodiscard]] ShuffleInviteController* InviteControllerOrNull() const { return inviteController.get(); }
+    /// The league tournament's neighbours (the player's own id among them).
+    [[nodiscard]] std::vector<std::int64_t> TournamentNeighbours() const;
+    [[nodiscard]] std::int64_t MyUserId() const;
+    /// The hints' change event (the key of the hint that changed).
+    [[nodiscard]] Engine::Event<const std::string&>& HintChanged() const;
     /// Now on the game clock (ms).
     [[nodiscard]] std::int64_t GameTimeMs() const;
     /// The turn timer's rest (ms), 0 without one.

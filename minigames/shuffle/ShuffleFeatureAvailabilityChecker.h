@@ -1,0 +1,33 @@
+#pragma once
+// Shows or hides a duel entry point by whether the duel is offered.
+
+#include "assets/utils/SerializableEvent.h"
+#include "core/views/framework/GameBehaviour.h"
+#include "engine/Event.h"
+
+namespace Varko::Shuffle {
+
+/// Raises `isAvailable` with `ShuffleController::IsFeatureAvailable` when enabled, after every
+/// duel update and when the hint "hintHideShuffle" changes.
+class ShuffleFeatureAvailabilityChecker final : public Framework::GameBehaviour {
+public:
+    ENGINE_CLONEABLE(ShuffleFeatureAvailabilityChecker)
+    ShuffleFeatureAvailabilityChecker() = default;
+    ShuffleFeatureAvailabilityChecker(const ShuffleFeatureAvailabilityChecker& other)
+        : Framework::GameBehaviour(other), isAvailable(other.isAvailable) {}
+
+    void RefreshState();
+    [[nodiscard]] bool Available() const { return available; }
+
+    Util::SerializableEvent<bool> isAvailable;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override { subscriptions.Clear(); }
+
+private:
+    bool available = false;
+    Engine::Subscriptions subscriptions;
+};
+
+}  // namespace Varko::Shuffle
