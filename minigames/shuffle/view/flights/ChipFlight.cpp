@@ -57,6 +57,7 @@ std::shared_ptr<Engine::Sequence> ChipFlight::Play(const GameObject* chipTemplat
         const GameObject* sample = original.Get();
         if (parent == nullptr || sample == nullptr) return;
         GameObject* chip = Engine::Object::Instantiate(*sample, parent);
+        chip->SetActive(true);
         const Vector3 start = from.Get() != nullptr ? TransformSpace::WorldPosition(*from.Get()) : TransformSpace::WorldPosition(*parent);
         const Vector3 end = to.Get() != nullptr ? TransformSpace::WorldPosition(*to.Get()) : start;
         FX::FlyRules::PlaceAt(*chip, start);
