@@ -12,7 +12,9 @@
 #include "engine/Player.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/PointerPress.h"
 
 namespace Varko::App {
 
@@ -21,6 +23,72 @@ constexpr std::size_t kMaxLineBytes = 256;
 // "ButtonGreen" is the panic pop-up's quit.
 constexpr const char* kButtons[] = {"ButtonOk", "ButtonYes", "ButtonGreen", "ButtonClose"};
 constexpr std::string_view kTap = "tap ";
+constexpr std::string_view kHold = "hold ";
+
+/// A press held by "hold": released at its real time.
+struct Hold {
+    Engine::Ref<Engine::Component> control;
+    double releaseAt = 0;
+};
+std::vector<Hold>& Holds() {
+    static std::vector<Hold> holds;
+    return holds;
+}
+
+// Depth first, in child order: the first active object of that name (a copy's "(Clone)" suffix
+// ignored) whose component can be pressed.
+Engine::IPointerPressHandler* FindPressable(Engine::GameObject& object, const std::string& name) {
+    if (!object.ActiveInHierarchy()) return nullptr;
+    if (object.Name() == name || object.Name() == name + "(Clone)") {
+        if (auto* control = object.GetComponent<Engine::IPointerPressHandler>()) return control;
+    }
+    for (Engine::GameObject* child : object.Children()) {
+        if (auto* control = FindPressable(*child, name)) return control;
+    }
+    return nullptr;
+}
+
+void StartHold(const std::string& arguments) {
+    const std::size_t space = arguments.rfind(' ');
+    const std::string name = arguments.substr(0, space);
+    double seconds = 0;
+    try {
+        seconds = space == std::string::npos ? 0 : std::stod(arguments.substr(space + 1));
+    } catch (const std::exception&) {
+        seconds = -1;
+    }
+    if (space == std::string::npos || !(seconds >= 0 && seconds <= 600)) {
+        Engine::Log::Info("[varko-client] [console] hold <name> <seconds>, 0 to 600 seconds");
+        return;
+    }
+    const std::vector<Engine::GameObject*> roots = Engine::SceneManager::RootObjects();
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
+        if (Engine::IPointerPressHandler* control = FindPressable(**it, name)) {
+            Engine::Log::InfoF("[varko-client] [console] holding {0} of {1} for {2} s", name, (*it)->Name(), seconds);
+            control->OnPointerDown();
+            Holds().push_back({Engine::Ref<Engine::Component>(dynamic_cast<Engine::Component*>(control)),
+                               Engine::Time::RealtimeSinceStartupAsDouble() + seconds});
+            return;
+        }
+    }
+    Engine::Log::InfoF("[varko-client] [console] no active {0} that can be held", name);
+}
+
+void ReleaseDueHolds() {
+    auto& holds = Holds();
+    const double now = Engine::Time::RealtimeSinceStartupAsDouble();
+    for (auto it = holds.begin(); it != holds.end();) {
+        if (it->releaseAt > now) {
+            ++it;
+            continue;
+        }
+        if (auto* control = dynamic_cast<Engine::IPointerPressHandler*>(it->control.Get())) {
+            Engine::Log::Info("[varko-client] [console] released");
+            control->OnPointerUp();
+        }
+        it = holds.erase(it);
+    }
+}
 
 // Depth first, in child order: the first active object of that name (a copy's "(Clone)" suffix
 // ignored) that carries a button.
@@ -56,6 +124,7 @@ ConsoleButtons::ConsoleButtons(Engine::Player& player) : player(player) {
 ConsoleButtons::~ConsoleButtons() { player.RemoveStageCallback(callback); }
 
 void ConsoleButtons::Poll() {
+    ReleaseDueHolds();
     if (!open) return;
     pollfd input{STDIN_FILENO, POLLIN, 0};
     while (::poll(&input, 1, 0) > 0 && (input.revents & (POLLIN | POLLHUP)) != 0) {
@@ -84,6 +153,10 @@ void ConsoleButtons::HandleLine(const std::string& line) {
     }
     if (line.rfind(kTap, 0) == 0) {
         Tap(line.substr(kTap.size()));
+        return;
+    }
+    if (line.rfind(kHold, 0) == 0) {
+        StartHold(line.substr(kHold.size()));
         return;
     }
     // The newest root object first: that is the dialog on top.

@@ -15,7 +15,8 @@ namespace Varko::App {
 /// Reads the standard input without blocking, once per frame, in the early-update stage (no
 /// thread). An empty line presses the newest dialog's "ButtonOk", "ButtonYes" or "ButtonClose";
 /// "tap <name>" clicks the button of the active scene object of that name (newest root first);
-/// "q" quits. Lines are capped at 256 bytes; at the end of the input it stops reading.
+/// "hold <name> <seconds>" presses that object's pressable control (a spin button) and releases
+/// it after the seconds of real time; "q" quits. Lines are capped at 256 bytes; at the end of the input it stops reading.
 class ConsoleButtons final {
 public:
     explicit ConsoleButtons(Engine::Player& player);

@@ -134,6 +134,7 @@
 #include "slot/machine/BanditManager.h"
 #include "slot/reels/SpinPanel.h"
 #include "slot/bonusslots/BonusSlotLinks.h"
+#include "slot/effects/EffectLinks.h"
 #include "core/features/IPlayerEnergy.h"
 #include "core/features/IPromoController.h"
 #include "services/analytics/Events.h"
@@ -358,6 +359,7 @@ class PlayerHints final : public Features::IHints {
 public:
     explicit PlayerHints(Tutorial::HintManager& hints) : hints(hints) {}
     [[nodiscard]] bool CheckHintActive(std::string_view hintKey) const override { return hints.CheckHintActive(hintKey); }
+    [[nodiscard]] bool CheckHintExists(std::string_view hintKey) const override { return hints.CheckHintExists(hintKey); }
     void KillHint(std::string_view hintKey) override { hints.KillHint(hintKey); }
 
 private:
@@ -512,7 +514,10 @@ GameContext::~GameContext() {
     if (RateApp::RateAppButton::ControllerOrNull() == rateApp.get()) RateApp::RateAppButton::SetController(nullptr);
     if (Shop::View::ShopLotViewBase::ShopOrNull() == shop.get()) Shop::View::ShopLotViewBase::SetShop(nullptr);
     if (Bandit::SpinPanel::ManagerOrNull() == bandit.get()) Bandit::SpinPanel::SetManager(nullptr);
-    if (Bandit::BonusSlotLinks::Current().bandit == bandit.get()) Bandit::BonusSlotLinks::Current() = {};
+    if (Bandit::BonusSlotLinks::Current().bandit == bandit.get()) {
+        Bandit::BonusSlotLinks::Current() = {};
+        FX::EffectLinks::Current() = {};
+    }
     if (Settings::SettingsWindowLinks::Current().settings == gameSettings.get()) {
         Settings::SettingsWindowLinks::Current() = Settings::SettingsWindowLinks{};
     }
@@ -644,6 +649,7 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
     player->evToolsChanged.Subscribe([this](std::int64_t, BrisenKovald::Enums::ItemType type) {
         if (type == BrisenKovald::Enums::ItemType::toolRepair) repairToolsChanged.Invoke();
     });
+    player->LevelInfo().LevelChanged.Subscribe([this](Player::LevelData& level) { levelChanged.Invoke(level.CurrentLevel()); });
     row(27, "player");
     shopPlayerData = std::make_unique<ShopPlayerData>(*player);
     shopBonusHolder = std::make_unique<ShopBonusHolder>(*bonusHolder);
@@ -678,6 +684,7 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
                                                      *locationManager, *promo, *screenTimeManager);  // A; N; C
     Bandit::SpinPanel::SetManager(bandit.get());
     Bandit::BonusSlotLinks::Current() = {bonusHolder.get(), bandit.get(), popUpFactory.get(), actionQueue.get()};
+    FX::EffectLinks::Current().personalEventScores = [this] { return personalEvents ? personalEvents->Scores() : std::int64_t{0}; };
     row(34, "bandit");
     personalEvents = std::make_unique<PersonalEvents::PersonalEventsManager>(*client, *timers, popUpFactory.get(),
                                                                            *actionQueue);  // A (two aspects); N
@@ -1318,6 +1325,8 @@ void GameContext::FillLocationInputs(Ads::AdvCoinsButtonInputs& inputs) {
 }
 
 bool GameContext::TutorialActive() { return tutorial && tutorial->Active(); }
+std::int32_t GameContext::PlayerEnergy() { return player ? player->Energy() : 0; }
+std::int32_t GameContext::PlayerLevel() { return player ? player->LevelInfo().CurrentLevel() : 0; }
 std::int32_t GameContext::EnergyBaseMaxNum() { return player ? player->EnergyBaseMaxNum() : 0; }
 std::int32_t GameContext::ShieldsBaseMaxNum() { return player ? player->ShieldsBaseMaxNum() : 0; }
 

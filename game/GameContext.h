@@ -511,6 +511,12 @@ public:
 
     // Bandit::IBanditViewContext
     [[nodiscard]] Features::IActionRaid* ActionRaidOrNull() override;
+    [[nodiscard]] ::Varko::Bandit::BanditManager* BanditOrNull() override { return bandit.get(); }
+    [[nodiscard]] Core::GameSpeedupController* SpeedupOrNull() override { return gameSpeedupController.get(); }
+    [[nodiscard]] Ads::Interstitials* InterstitialsOrNull() override { return interstitials.get(); }
+    [[nodiscard]] std::int32_t PlayerEnergy() override;
+    [[nodiscard]] std::int32_t PlayerLevel() override;
+    [[nodiscard]] Engine::Event<std::int32_t>& LevelChanged() override { return levelChanged; }
 
     // Modules and report ---------------------------------------------------------------------------------
     bool Require(std::type_index type, Framework::IModule*& module) override;
@@ -653,6 +659,8 @@ private:
     Engine::Event<> repairToolsChanged;
     /// Raised when the link to the game server drops (the jackpot minigame's wait ends).
     Engine::Event<> connectionLost;
+    /// Raised when the player's level changes (the slot screen's bet tiers follow it).
+    Engine::Event<std::int32_t> levelChanged;
     Engine::SubscriptionId eventsLogSubscription = 0;
     bool googleGamesReported = false;
     bool facebookInitialized = false;

@@ -12,6 +12,8 @@ public:
     virtual ~IHints() = default;
     /// Whether the hint of that key shows now.
     [[nodiscard]] virtual bool CheckHintActive(std::string_view hintKey) const = 0;
+    /// Whether a hint of that key exists, active or not (an active one exists).
+    [[nodiscard]] virtual bool CheckHintExists(std::string_view hintKey) const { return CheckHintActive(hintKey); }
     /// Tells the server the hint was seen.
     virtual void KillHint(std::string_view hintKey) = 0;
 };

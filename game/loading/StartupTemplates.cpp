@@ -13,6 +13,7 @@
 #include "hud/navigation/NavigationManager.h"
 #include "hud/navigation/templates/NavigationTemplates.h"
 #include "slot/reels/ReelTemplates.h"
+#include "slot/screen/BanditTemplates.h"
 #include "slot/events/PersonalEventPopUps.h"
 #include "slot/jackpot/views/JackpotPopUps.h"
 #include "engine/scene/SceneManager.h"
@@ -52,6 +53,11 @@ void StartupTemplates::RegisterAll() {
     // The home screen's map: the towns, the strip and its decorations.
     if (Engine::GameObject* map = Engine::Templates::Find(Navigation::NavigationManager::GLOBAL_MAP_TEMPLATE)) {
         Locations::MapTemplates::AddMap(*map);
+    }
+    Bandit::BanditTemplates::RegisterAll();
+    if (Engine::GameObject* screen = Engine::Templates::Find(Bandit::BanditTemplates::SCREEN)) {
+        Navigation::NavigationTemplates::AddBackButton(*screen);
+        Hud::HudTemplates::BuildEnergyBar(*Engine::GameObject::Create("EnergyBar", screen));
     }
     // The map's HUD holds the daily quest's icon until the HUD's own template exists.
     if (Engine::GameObject* map = Engine::Templates::Find(Navigation::NavigationManager::GLOBAL_MAP_TEMPLATE)) {

@@ -29,9 +29,9 @@ const Core::CounterQuery& NoticeAllowed() {
     return query;
 }
 
-const std::vector<std::int32_t>& MainBets(const BanditManager& manager) {
+const std::vector<std::int32_t>& MainBets(const BanditManager& manager, Features::ChallengeId machine = BanditManager::BASE_BANDIT_ID) {
     static const std::vector<std::int32_t> none;
-    const auto& bets = manager.Bets(BanditManager::BASE_BANDIT_ID);
+    const auto& bets = manager.Bets(machine);
     return bets ? *bets : none;
 }
 
@@ -103,8 +103,8 @@ void BanditBetController::OnBetEnabled(bool showBet) {
         if (showBet) {
             if (auto* text = notice->GetComponentInChildren<Framework::TextFormatEntity>(true)) {
                 text->SetFormatItem(Framework::TextFormatItem::FromTextId("text", "ui.bandit.new_bet_inf_with_val"));
-                const auto& bets = MainBets(manager);
-                text->SetFormatItem(Framework::TextFormatItem::FromRawText("bet", bets.empty() ? "" : std::to_string(bets.back())));
+                const auto& bets = MainBets(manager, noticeMachine);
+                text->SetFormatItem(Framework::TextFormatItem::FromRawText("bet", std::to_string(bets.empty() ? 0 : bets.back())));
             }
         }
         if (noticeShown) noticeShown();

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/features/ChallengeId.h"
+
 namespace Varko::Core {
 class ActionQueue;
 }
@@ -57,6 +59,8 @@ public:
 
     // The notice
     std::string betChangedNotification;
+    /// The slot machine whose highest bet the notice names.
+    Features::ChallengeId noticeMachine;
     ScreenAlive screenAlive;
     NoticeShown noticeShown;
 

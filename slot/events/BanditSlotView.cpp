@@ -14,6 +14,8 @@ void BanditSlotView::Awake() {
 }
 
 void BanditSlotView::SetImageId(BrisenKovald::Enums::BanditSlot slotType) {
+    // The bar may be painted while still hidden, before its first `Awake`.
+    if (image.Get() == nullptr) image = GetGameObject().GetComponent<Engine::Image>();
     Engine::Image* shown = image.Get();
     if (shown == nullptr) {
         Engine::Log::Error("[BanditSlotView] no image found or setted");

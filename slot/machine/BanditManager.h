@@ -120,6 +120,10 @@ public:
     /// The main machine's reel positions, one per reel.
     [[nodiscard]] const std::array<std::int32_t, barrels>& PrevSlotMachineIndices() const { return prevSlotMachineIndices; }
     void SetPrevSlotMachineIndices(const std::array<std::int32_t, barrels>& indices) { prevSlotMachineIndices = indices; }
+    /// The reels' positions as a slot screen reads them (missing reels stand at 0).
+    void SetPrevSlotMachineIndices(const std::vector<int>& indices) {
+        for (std::size_t i = 0; i < prevSlotMachineIndices.size(); ++i) prevSlotMachineIndices[i] = i < indices.size() ? indices[i] : 0;
+    }
 
     // Handlers
     void HandleNotification(BrisenKovald::Enums::NotificationType type, const ItemNotify& notify);

@@ -1,11 +1,35 @@
 #pragma once
 // What the slot screens' components reach of the game context.
 
+#include <cstdint>
+#include <string>
+
+#include "engine/Event.h"
+
+namespace Varko::Ads {
+class Interstitials;
+}
+namespace Varko::Bonuses {
+class BonusHolder;
+}
+namespace Varko::Core {
+class ActionQueue;
+class GameSpeedupController;
+class PopUpFactory;
+}
 namespace Varko::Features {
 class IActionRaid;
+class IHints;
+class IOfferTrigger;
+class IPersonalEvents;
+}
+namespace Varko::Framework {
+class ScreenTimeManager;
 }
 
 namespace Varko::Bandit {
+
+class BanditManager;
 
 /// The object that the game context installs with `GameBehaviour::SetContext` implements it next
 /// to `IViewContext`; the slot screens' components find it by a cast. The getters answer null
@@ -16,6 +40,30 @@ public:
 
     /// The raid target the raid target view shows.
     [[nodiscard]] virtual Features::IActionRaid* ActionRaidOrNull() = 0;
+    [[nodiscard]] virtual BanditManager* BanditOrNull() { return nullptr; }
+    [[nodiscard]] virtual Bonuses::BonusHolder* BonusHolderOrNull() { return nullptr; }
+    [[nodiscard]] virtual Core::ActionQueue* ActionQueueOrNull() { return nullptr; }
+    [[nodiscard]] virtual Core::PopUpFactory* PopUpFactoryOrNull() { return nullptr; }
+    [[nodiscard]] virtual Features::IHints* HintsOrNull() { return nullptr; }
+    /// Raised with a hint's key when it changes.
+    [[nodiscard]] virtual Engine::Event<const std::string&>* HintChangedOrNull() { return nullptr; }
+    [[nodiscard]] virtual bool TutorialActive() { return false; }
+    [[nodiscard]] virtual Features::IOfferTrigger* OffersOrNull() { return nullptr; }
+    /// The personal event (a neutral one without an event).
+    [[nodiscard]] virtual Features::IPersonalEvents* PersonalEventsOrNull() { return nullptr; }
+    [[nodiscard]] virtual Core::GameSpeedupController* SpeedupOrNull() { return nullptr; }
+    [[nodiscard]] virtual Framework::ScreenTimeManager* ScreenTimeOrNull() { return nullptr; }
+    [[nodiscard]] virtual Ads::Interstitials* InterstitialsOrNull() { return nullptr; }
+    /// The player's energy and level (0 before their items).
+    [[nodiscard]] virtual std::int32_t PlayerEnergy() { return 0; }
+    [[nodiscard]] virtual std::int32_t PlayerLevel() { return 0; }
+    /// Raised when the link to the game server drops.
+    [[nodiscard]] virtual Engine::Event<>* ConnectionLostOrNull() { return nullptr; }
+    /// Raised with the new level when the player's level changes.
+    [[nodiscard]] virtual Engine::Event<std::int32_t>& LevelChanged() {
+        static Engine::Event<std::int32_t> never;
+        return never;
+    }
 
 protected:
     IBanditViewContext() = default;

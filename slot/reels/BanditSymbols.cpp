@@ -10,12 +10,13 @@ namespace Varko::Bandit {
 namespace Enums = BrisenKovald::Enums;
 
 BanditSymbols::StopIndices BanditSymbols::GetStopIndices(const std::vector<BanditSlot>& symbols,
-                                                         const std::vector<BanditSlot>& strip, int drumsCount) {
+                                                         const std::vector<BanditSlot>& strip, int drumsCount,
+                                                         const char* logPrefix) {
     StopIndices result;
     if (drumsCount != static_cast<int>(symbols.size())) {
         Engine::Log::Error("[Bandit][GetStopIndices] types.Length !=  banditConfig.drumsCount");
     }
-    std::string line = "WinCombination:";
+    std::string line = std::string(logPrefix) + "WinCombination:";
     std::vector<int> positions;
     for (int i = 0; i < drumsCount; ++i) {
         const BanditSlot wanted = i < static_cast<int>(symbols.size()) ? symbols[static_cast<std::size_t>(i)] : BanditSlot::Coin;

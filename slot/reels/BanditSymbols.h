@@ -28,9 +28,9 @@ public:
 
     /// For each of `drumsCount` reels a position of `strip` holding the wanted symbol (symbols[i],
     /// or `Coin` past the end), chosen uniformly by the engine's source; 0, with an error line,
-    /// when the strip does not hold it. Logs the combination.
+    /// when the strip does not hold it. Logs the combination after `logPrefix`.
     [[nodiscard]] static StopIndices GetStopIndices(const std::vector<BanditSlot>& symbols, const std::vector<BanditSlot>& strip,
-                                                    int drumsCount);
+                                                    int drumsCount, const char* logPrefix = "");
     /// The last list that has a sprite for the symbol wins; null when none has.
     [[nodiscard]] static Engine::SpritePtr GetSlotSprite(BanditSlot symbol, const SpriteCollections& collections);
     /// The sprite of every strip position, in order.

@@ -29,9 +29,10 @@ namespace Enums = BrisenKovald::Enums;
 
 constexpr float kSlotHeight = 100;
 
-/// Seven scenarios (the seventh drops extra symbols): each reel runs three turns and stops a
-/// little after the one on its left.
-std::vector<SlotMachineScenario> Scenarios() {
+}  // namespace
+
+/// Each reel runs three turns and stops a little after the one on its left.
+std::vector<SlotMachineScenario> ReelTemplates::Scenarios() {
     std::vector<SlotMachineScenario> scenarios;
     for (int s = 0; s < 7; ++s) {
         SlotMachineScenario scenario;
@@ -43,6 +44,8 @@ std::vector<SlotMachineScenario> Scenarios() {
     }
     return scenarios;
 }
+
+namespace {
 
 Drum* MakeDrum(GameObject& parent, int index) {
     GameObject* object = GameObject::Create("Drum" + std::to_string(index + 1), &parent);
@@ -68,7 +71,7 @@ Drum* MakeDrum(GameObject& parent, int index) {
 
 }  // namespace
 
-void ReelTemplates::AddReels(GameObject& screen) {
+ReelTemplates::Machine ReelTemplates::AddMachine(GameObject& screen) {
     GameObject* machineObject = GameObject::Create("SlotMachine", &screen);
     auto* machine = machineObject->AddComponent<SlotMachine>();
     machine->slotHeight = kSlotHeight;
@@ -89,6 +92,18 @@ void ReelTemplates::AddReels(GameObject& screen) {
     GameObject* label = GameObject::Create("Caption", buttonObject);
     label->AddComponent<Engine::RectTransform>();
     label->AddComponent<Engine::TextLabel>()->SetText("Spin");
+    return {machine, roll};
+}
+
+void ReelTemplates::FillSymbolSprites(BanditSlots& slots) {
+    for (int value = 1; value <= 19; ++value) {
+        const auto symbol = static_cast<Enums::BanditSlot>(value);
+        slots.baseSlotSprites.push_back({symbol, Engine::Sprite::Create(Enums::ToString(symbol), 100, 100)});
+    }
+}
+
+void ReelTemplates::AddReels(GameObject& screen) {
+    const auto [machine, roll] = AddMachine(screen);
 
     // The extra-symbol pop-up finds the reels by the screen's tag.
     screen.SetTag(IBonusSlotReels::TAG);
@@ -98,10 +113,7 @@ void ReelTemplates::AddReels(GameObject& screen) {
     panel->banditConfig.scenarios = Scenarios();
     panel->banditConfig.BonusSlots = BonusSlotPopups::DefaultRows();
     FX::WinEffectTemplates::FillConfig(panel->banditConfig);
-    for (int value = 1; value <= 19; ++value) {
-        const auto symbol = static_cast<Enums::BanditSlot>(value);
-        panel->banditSlots.baseSlotSprites.push_back({symbol, Engine::Sprite::Create(Enums::ToString(symbol), 100, 100)});
-    }
+    FillSymbolSprites(panel->banditSlots);
 }
 
 }  // namespace Varko::Bandit

@@ -6,6 +6,7 @@
 #include "engine/Time.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/Button.h"
 #include "services/audio/AudioController.h"
 
 namespace Varko::Bandit {
@@ -35,7 +36,7 @@ const Core::CounterQuery& SpinAllowed() {
 }  // namespace
 
 RollButton::RollButton(const RollButton& other)
-    : GameBehaviour(other), delayLongClick(other.delayLongClick), animator(other.animator), particles(other.particles) {}
+    : GameBehaviour(other), IPointerPressHandler(other), delayLongClick(other.delayLongClick), animator(other.animator), particles(other.particles) {}
 
 void RollButton::OnDown() {
     Framework::IViewContext* context = ContextOrNull();
@@ -57,6 +58,18 @@ void RollButton::OnUp() {
 
 void RollButton::Update() {
     if (isDown && !longSwitchedOn && Engine::Time::TimeSinceStart() - downTime > delayLongClick) longClick.Invoke();
+}
+
+void RollButton::Awake() {
+    GameBehaviour::Awake();
+    if (auto* tap = GetGameObject().GetComponent<Engine::Button>()) {
+        tap->OnClick().AddListener([self = Engine::Ref<RollButton>(this)] {
+            if (RollButton* pressed = self.Get()) {
+                pressed->OnDown();
+                pressed->OnUp();
+            }
+        });
+    }
 }
 
 void RollButton::OnEnable() { UpdateAnim(); }

@@ -3,6 +3,7 @@
 
 #include "core/views/framework/GameBehaviour.h"
 #include "engine/Event.h"
+#include "engine/ui/PointerPress.h"
 
 namespace Engine {
 class Animator;
@@ -15,7 +16,7 @@ namespace Varko::Bandit {
 /// minigame is active or pending, no navigation runs and no important animation is counted, or
 /// while auto-spin is on; held past `delayLongClick` it raises `longClick` every frame until the
 /// screen switches auto-spin on. Main thread only.
-class RollButton final : public Framework::GameBehaviour {
+class RollButton final : public Framework::GameBehaviour, public Engine::IPointerPressHandler {
 public:
     RollButton() = default;
     /// Copies the authored fields; a copy's events start without subscribers.
@@ -36,6 +37,8 @@ public:
     /// Bound to the button's press and release.
     void OnDown();
     void OnUp();
+    void OnPointerDown() override { OnDown(); }
+    void OnPointerUp() override { OnUp(); }
     void SetLongSwitchedOn();
     void SetLongSwitchedOff();
     /// "IsDown" = down or auto-spin, "LongPress" = auto-spin.
@@ -45,6 +48,8 @@ public:
     [[nodiscard]] bool LongSwitchedOn() const { return longSwitchedOn; }
 
 protected:
+    /// A tap of the object's button is a press and a release in one.
+    void Awake() override;
     void OnEnable() override;
     void Update() override;
     void OnCloned(const Engine::CloneMap& map) override;

@@ -46,15 +46,6 @@ void SpinPanel::Start() {
     reels->SetCurrentIndices(std::vector<int>(indices.begin(), indices.end()));
     if (RollButton* button = rollButton.Get()) {
         clickId = button->fastClick.Subscribe([this] { OnFastClick(); });
-        // A tap is a press and a release of the spin button.
-        if (auto* tap = button->GetGameObject().GetComponent<Engine::Button>()) {
-            tap->OnClick().AddListener([roll = Engine::Ref<RollButton>(button)] {
-                if (RollButton* pressed = roll.Get()) {
-                    pressed->OnDown();
-                    pressed->OnUp();
-                }
-            });
-        }
     }
     resultId = manager->evBanditResult.Subscribe([this](const std::shared_ptr<const BanditWinInfo>& info) { OnResult(info); });
     refusalId = manager->evCantSpend.Subscribe([this] {

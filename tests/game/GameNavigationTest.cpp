@@ -12,6 +12,7 @@
 #include "peers/items/StateFlags.h"
 #include "slot/effects/WinEffectTemplates.h"
 #include "slot/machine/BanditManager.h"
+#include "widgets/effects/EffectSystem.h"
 #include "engine/scene/SceneManager.h"
 #include "core/items.pb.h"
 #include "tests/support/client/ItemDescriptors.h"
@@ -81,8 +82,8 @@ TEST_F(GameNavigationTest, TheMapsSlotButtonLoadsTheLocationsBundleAndBackUnload
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
 }
 
-// The placeholder slot screen's roll button spins the context's slot machine, and its reels stop
-// on the server's combination.
+// The slot screen's roll button spins the context's slot machine, its reels stop on the server's
+// combination and the display ends with the screen free again.
 TEST_F(GameNavigationTest, TheSlotScreensRollButtonSpinsAndTheReelsStopOnTheResult) {
     StartToTheMap();
     auto descs = Descriptors({TypeDescriptor(BrisenKovald::Enums::ItemType::bandit, BrisenKovald::Enums::ItemClass::bandit)
@@ -112,8 +113,12 @@ TEST_F(GameNavigationTest, TheSlotScreensRollButtonSpinsAndTheReelsStopOnTheResu
     result->set_notification_type(static_cast<std::int32_t>(BrisenKovald::Enums::NotificationType::BanditResult));
     for (const std::int32_t arg : {4, 4, 2, 0}) result->add_args(arg);  // Raid is not on the strip
     peer->Send(answer);
-    ASSERT_TRUE(RunUntil([&] { return Logged("[SpinPanel] The reels stopped at"); })) << Dump();
+    ASSERT_TRUE(RunUntil([&] { return Logged("[Bandit][UnblockAfterSpinDone]"); })) << Dump();
+    EXPECT_TRUE(Logged("TrySpin/// sending Spin Command bet=2"));
     EXPECT_TRUE(Logged("WinCombination:Raid | Raid | Bag | "));
+    EXPECT_TRUE(Logged("[Bandit][ShowWinAnimation]"));
+    EXPECT_EQ(Context().GetCounters().GetValue(Varko::Core::CounterID::NumImportantAnimations), 0);
+    EXPECT_FALSE(Context().EffectSystem().BarUpdateBlocked());
     EXPECT_TRUE(Logged("[Bandit][GetStopIndices] cant find such slot Raid"));
     EXPECT_EQ(Context().Bandit().PrevSlotMachineIndices()[2] % 4, 1) << "the third reel shows the bag";
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();

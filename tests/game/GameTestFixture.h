@@ -48,6 +48,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/StoredSettings.h"
 #include "hud/navigation/templates/NavigationTemplates.h"
+#include "slot/screen/BanditTemplates.h"
 #include "engine/SystemInfo.h"
 #include "engine/tween/Tween.h"
 #include "platform/ads/IronSource.h"
@@ -199,11 +200,10 @@ protected:
         std::ofstream(path, std::ios::binary) << bytes;
     }
 
-    /// The slot-machine bundle of the location "Harbour": its screen is the placeholder.
+    /// The slot-machine bundle of the location "Harbour": its screen is the slot screen's.
     static std::string BanditBundle() {
         BundlePacker packer;
-        packer.AddTemplate(Varko::Navigation::NavigationTemplates::BanditScreenPath("Harbour"),
-                           Varko::Navigation::NavigationTemplates::PLACEHOLDER_BANDIT);
+        packer.AddTemplate(Varko::Navigation::NavigationTemplates::BanditScreenPath("Harbour"), Varko::Bandit::BanditTemplates::SCREEN);
         return packer.Pack();
     }
 

@@ -34,6 +34,7 @@
 #include "shop/contracts/ContractTemplates.h"
 #include "shop/windows/ShopConfig.h"
 #include "slot/effects/WinEffectTemplates.h"
+#include "slot/screen/BanditTemplates.h"
 #include "shop/windows/ShopWindowTemplates.h"
 #include "minigames/varkowheel/VarkoWheelController.h"
 #include "minigames/varkowheel/templates/VarkoWheelTemplates.h"
@@ -176,8 +177,7 @@ std::string BaseBundle() {
 
 std::string BanditBundle(std::string_view location) {
     BundlePacker packer;
-    packer.AddTemplate(Navigation::NavigationTemplates::BanditScreenPath(location),
-                       Navigation::NavigationTemplates::PLACEHOLDER_BANDIT);
+    packer.AddTemplate(Navigation::NavigationTemplates::BanditScreenPath(location), Bandit::BanditTemplates::SCREEN);
     // The win effects the slot configuration names.
     for (const std::string_view path : FX::WinEffectTemplates::BundlePaths()) packer.AddTemplate(std::string(path));
     return packer.Pack();

@@ -50,9 +50,11 @@ void NavigationTemplates::RegisterAll() {
     Engine::Templates::Register(PLACEHOLDER_BANDIT, [](GameObject& root) {
         root.SetName("Bandit");
         Screen(root);
-        NavigationButton<NavigateBack>(root, "ButtonBack", "Back");
+        AddBackButton(root);
     });
 }
+
+void NavigationTemplates::AddBackButton(GameObject& screen) { NavigationButton<NavigateBack>(screen, "ButtonBack", "Back"); }
 
 const std::vector<std::string_view>& NavigationTemplates::BaseBundlePaths() {
     static const std::vector<std::string_view> paths = {NavigationManager::TOUCH_BLOCKER_TEMPLATE,

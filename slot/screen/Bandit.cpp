@@ -1,0 +1,784 @@
+#include "slot/screen/Bandit.h"
+
+#include <algorithm>
+
+#include "assets/utils/Waits.h"
+#include "core/counters/Counters.h"
+#include "core/features/IActionTargets.h"
+#include "core/features/IHints.h"
+#include "core/features/IOfferTrigger.h"
+#include "core/features/IPersonalEvents.h"
+#include "core/speedup/GameSpeedupController.h"
+#include "core/views/framework/IViewContext.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "assets/animation/IAnimationComplete.h"
+#include "popups/context/GameLinks.h"
+#include "server/items/ItemUnit.h"
+#include "services/ads/InterstitialPlacement.h"
+#include "services/ads/Interstitials.h"
+#include "services/screentime/GameTimeMetric.h"
+#include "services/screentime/ScreenTimeManager.h"
+#include "services/userreports/UserReporter.h"
+#include "slot/bets/BanditBetController.h"
+#include "slot/bets/BetButton.h"
+#include "slot/bets/BetInfoView.h"
+#include "slot/bets/CoinsCounter.h"
+#include "slot/bets/RaidTargetView.h"
+#include "slot/bonuses/BonusHolder.h"
+#include "slot/bonusslots/ExtraSlotPopupQueue.h"
+#include "slot/effects/EnergyEffectController.h"
+#include "slot/effects/BanditRaidAvatarFx.h"
+#include "slot/effects/PersonalEventFX.h"
+#include "slot/effects/PersonalEventFX2.h"
+#include "slot/events/BanditBonusBarPrizeOffer.h"
+#include "slot/events/BanditBonusBarPrizePopup.h"
+#include "slot/events/BonusBar.h"
+#include "slot/events/PersonalEventPopUps.h"
+#include "widgets/counters/ViewTicker.h"
+#include "slot/machine/BanditManager.h"
+#include "slot/machine/BanditViewContext.h"
+#include "slot/machine/BanditWinInfo.h"
+#include "slot/reels/BanditSymbols.h"
+#include "slot/reels/RollButton.h"
+#include "slot/reels/SlotMachine.h"
+#include "slot/screen/BanditWinDisplay.h"
+#include "widgets/WidgetContext.h"
+#include "widgets/effects/EffectSystem.h"
+
+namespace Varko::Bandit {
+
+namespace {
+
+using BrisenKovald::Enums::BanditSlot;
+using Core::CounterID;
+
+Core::Counters* CountersOrNull() {
+    Framework::IViewContext* view = Framework::GameBehaviour::ContextOrNull();
+    return view != nullptr ? view->CountersOrNull() : nullptr;
+}
+
+void SetActiveIfDiffers(Engine::GameObject* object, bool active) {
+    if (object != nullptr && object->ActiveSelf() != active) object->SetActive(active);
+}
+
+}  // namespace
+
+Bandit::Bandit() : winInfo(std::make_shared<BanditWinInfo>()) {}
+Bandit::~Bandit() = default;
+
+Bandit::Bandit(const Bandit& other)
+    : StageBehaviour(other),
+      IBonusSlotReels(other),
+      slotSpritesOverride(other.slotSpritesOverride),
+      winAnimationsOverride(other.winAnimationsOverride),
+      timeToIdle(other.timeToIdle),
+      banditConfig(other.banditConfig),
+      banditSlotsConfig(other.banditSlotsConfig),
+      centerEffectContainer(other.centerEffectContainer),
+      touchBlocker(other.touchBlocker),
+      betButtonContainer(other.betButtonContainer),
+      bonusBar(other.bonusBar),
+      tapToSpinHintArrow(other.tapToSpinHintArrow),
+      autoSpinHintArrow(other.autoSpinHintArrow),
+      noEnergyHintArrow(other.noEnergyHintArrow),
+      jackpotHintArrow(other.jackpotHintArrow),
+      banditHintPopupTemplate(other.banditHintPopupTemplate),
+      attackHintPopupTemplate(other.attackHintPopupTemplate),
+      raidHintPopupTemplate(other.raidHintPopupTemplate),
+      collectHintPopupTemplate(other.collectHintPopupTemplate),
+      energyHintPopupTemplate(other.energyHintPopupTemplate),
+      shieldHintPopupTemplate(other.shieldHintPopupTemplate),
+      autoSpinHintPopupTemplate(other.autoSpinHintPopupTemplate),
+      noEnergyHintPopupTemplate(other.noEnergyHintPopupTemplate),
+      jackpotHintPopupTemplate(other.jackpotHintPopupTemplate),
+      localEventHintPopupTemplate(other.localEventHintPopupTemplate),
+      tournamentScoresEffectTemplate(other.tournamentScoresEffectTemplate),
+      winInfo(std::make_shared<BanditWinInfo>()) {}
+
+bool Bandit::IsMimiGame(BanditSlot slot) {
+    return slot == BanditSlot::Attack || slot == BanditSlot::Raid || slot == BanditSlot::Collect || slot == BanditSlot::AttackX2 ||
+           slot == BanditSlot::AttackX3;
+}
+
+// Engine hooks ----------------------------------------------------------------------------------------------
+
+void Bandit::Awake() {
+    StageBehaviour::Awake();
+    spinButton = GetComponentInChildren<RollButton>(true);
+    betButton = GetComponentInChildren<BetButton>(true);
+    drums = GetComponentInChildren<SlotMachine>(true);
+    scoreInfo = GetComponentInChildren<CoinsCounter>(true);
+    raidTargetView = GetComponentInChildren<RaidTargetView>(true);
+    betInfoView = GetComponentInChildren<BetInfoView>(true);
+    idleTimer = 0;
+    context = BanditContextOrNull();
+    manager = context != nullptr ? context->BanditOrNull() : nullptr;
+}
+
+void Bandit::OnEnable() {
+    StageBehaviour::OnEnable();
+    if (Core::GameSpeedupController* speedup = context != nullptr ? context->SpeedupOrNull() : nullptr) speedup->OnBanditEnable();
+}
+
+void Bandit::OnDisable() {
+    if (Core::GameSpeedupController* speedup = context != nullptr ? context->SpeedupOrNull() : nullptr) speedup->OnBanditDisable();
+    StageBehaviour::OnDisable();
+}
+
+void Bandit::OnDestroy() {
+    if (Core::GameSpeedupController* speedup = context != nullptr ? context->SpeedupOrNull() : nullptr) speedup->OnBanditDestroy();
+    StageBehaviour::OnDestroy();
+}
+
+void Bandit::Update() {
+    StageBehaviour::Update();
+    if (isSpinning) return;
+    const float delta = Engine::Time::DeltaTime();
+    if (idleTimer > delta) {
+        idleTimer -= delta;
+    } else if (idleTimer > 0) {
+        idleTimer = 0;
+        OnIdle();
+    }
+}
+
+// Stage hooks -----------------------------------------------------------------------------------------------
+
+void Bandit::OnAddedToStage() {
+    StageBehaviour::OnAddedToStage();
+    if (context == nullptr || manager == nullptr) {
+        Engine::Log::Error("[Bandit] [OnAddedToStage] no slot-machine manager: the screen stays idle");
+        return;
+    }
+    resultId = manager->evBanditResult.Subscribe([this](const std::shared_ptr<const BanditWinInfo>& info) { OnBanditResult(info); });
+    plainSubscriptions.emplace_back(&manager->evCantSpend, manager->evCantSpend.Subscribe([this] { OnCantSpend(); }));
+    Bonuses::BonusHolder* holder = context->BonusHolderOrNull();
+    Core::ActionQueue* queue = context->ActionQueueOrNull();
+    Core::PopUpFactory* factory = context->PopUpFactoryOrNull();
+    if (holder != nullptr && queue != nullptr && factory != nullptr) {
+        extraSlots = std::make_unique<ExtraSlotPopupQueue>(*holder, *queue, *factory, banditConfig.BonusSlots);
+        extraSlots->onQueued = [this] { StopAutoSpin(); };
+        bonusId = holder->evChanged.Subscribe([this](BrisenKovald::Enums::BonusType type) { extraSlots->OnBanditBonusSlotChanged(type); });
+    }
+    advEnergyId = manager->evAdvEnergy.Subscribe([this](const BrisenKovald::Server::ItemUnit& prize) { OnAdvEnergy(prize); });
+    if (Features::IPersonalEvents* events = context->PersonalEventsOrNull()) {
+        eventUpdateId = events->evPersonalEventUpdate().Subscribe([this] { TryResetPersonalEventState(); });
+        prizeId = events->evPersEventPrizeRecieved().Subscribe(
+            [this](const BrisenKovald::Server::ItemOrBonus& prize, const BrisenKovald::Server::ItemOrBonus& extra) {
+                personalPrizeRecieved.emplace(prize, extra);
+            });
+    }
+    hintEvent = context->HintChangedOrNull();
+    if (hintEvent != nullptr) hintId = hintEvent->Subscribe([this](const std::string& key) { OnHintChange(key); });
+
+    banditSlots = manager->BanditSlots(challengeId);
+    if (SlotMachine* reels = drums.Get()) {
+        reels->CreateDrums(banditSlots, StripSprites());
+        const auto& indices = manager->PrevSlotMachineIndices();
+        reels->SetCurrentIndices(std::vector<int>(indices.begin(), indices.end()));
+    }
+    if (queue != nullptr) {
+        bets = std::make_unique<BanditBetController>(*manager, *queue);
+        bets->SetViews(betButton.Get(), betInfoView.Get(), raidTargetView.Get());
+        bets->betChangedNotification = banditConfig.betChangedNotification;
+        Engine::Ref<Bandit> self(this);
+        bets->screenAlive = [self] { return self.Get() != nullptr && self.Get()->GetGameObject().ActiveInHierarchy(); };
+        bets->noticeShown = [this] {
+            StopAutoSpin();
+            Core::GameLinks::PlaySfx("BanditBet");
+        };
+        bet = bets->EnterBet();
+    }
+    if (BetButton* button = betButton.Get()) {
+        if (auto* click = button->onClick()) {
+            betClickId = click->AddListener([this] {
+                if (bets == nullptr) return;
+                bets->OnBetClick(isSpinning, spinButtonLongSwitchedOn);
+                bet = bets->CurrentBet();
+            });
+        }
+    }
+    if (RollButton* roll = spinButton.Get()) {
+        fastId = roll->fastClick.Subscribe([this] { OnFastClick(); });
+        longId = roll->longClick.Subscribe([this] { OnLongClick(); });
+    }
+    if (Engine::GameObject* blocker = touchBlocker.Get()) {
+        if (auto* button = blocker->GetComponentInChildren<Engine::Button>(true)) {
+            blockerClickId = button->OnClick().AddListener([this] { StopAutoSpin(); });
+        }
+    }
+    BanditWinDisplay::SetScoreTextId(scoreInfo.Get(), "ui.bandit.start_text");
+    if (CoinsCounter* score = scoreInfo.Get()) score->ShowInfo();
+    betStateForTutorialSign = betButtonContainer.Get() != nullptr && betButtonContainer.Get()->ActiveSelf();
+    if (BetInfoView* info = betInfoView.Get()) {
+        hideId = info->HideEvent.Subscribe([this](std::int32_t hidden) {
+            if (bets != nullptr) bets->OnBetInfoHidden(hidden);
+        });
+    }
+    SyncBonusBar();
+    UpdateBetContainer();
+    if (extraSlots != nullptr) extraSlots->CheckOnEnter();
+    if (Features::IOfferTrigger* offers = context->OffersOrNull()) offers->Trigger(Features::OfferTrigger::EnterBandit);
+}
+
+Engine::Routine Bandit::CoOnAddedToStage() {
+    if (HintActive("jackpot")) {
+        co_await CoShowHintWithArrow(jackpotHintPopupTemplate, "jackpot", jackpotHintArrow);
+    } else if (HintActive("noEnergy")) {
+        co_await CoShowHintWithArrow(noEnergyHintPopupTemplate, "noEnergy", noEnergyHintArrow);
+    } else if (HintActive("autoSpin")) {
+        co_await CoShowHintWithArrow(autoSpinHintPopupTemplate, "autoSpin", autoSpinHintArrow);
+    } else {
+        co_await CoShowBanditHintPopup();
+    }
+}
+
+Engine::Routine Bandit::CoShowBanditHintPopup() {
+    if (didShowBanditHintPopup || !HintActive("bandit")) co_return;
+    didShowBanditHintPopup = true;
+    co_await CoShowHintPopup(banditHintPopupTemplate);
+    SetArrow(tapToSpinHintArrow, HintActive("tapToSpin"));
+}
+
+void Bandit::SetArrow(const Engine::Ref<Engine::GameObject>& arrow, bool shown) { SetActiveIfDiffers(arrow.Get(), shown); }
+
+Engine::Routine Bandit::CoShowHintWithArrow(std::string hintTemplate, std::string key, Engine::Ref<Engine::GameObject> arrow) {
+    co_await CoShowHintPopup(std::move(hintTemplate));
+    SetArrow(arrow, HintActive(key));
+}
+
+void Bandit::OnStart() {
+    StageBehaviour::OnStart();
+    if (context == nullptr) return;
+    levelId = context->LevelChanged().Subscribe([this](std::int32_t level) { OnPlayerLevelChange(level); });
+    if (Framework::ScreenTimeManager* screenTime = context->ScreenTimeOrNull()) screenTime->EnterMetric(Framework::GameTimeMetric::bandit);
+}
+
+void Bandit::OnSuspend() {
+    if (context != nullptr) {
+        context->LevelChanged().Unsubscribe(levelId);
+        if (Framework::ScreenTimeManager* screenTime = context->ScreenTimeOrNull()) screenTime->ExitMetric(Framework::GameTimeMetric::bandit);
+    }
+    StageBehaviour::OnSuspend();
+}
+
+Engine::Routine Bandit::CoOnStart() {
+    if (!pigSaid && Engine::GameObject::FindWithTag("Varko/FX/ActionIcon") != nullptr) {
+        pigSaid = true;
+        Engine::Log::Error("[Bandit][CoOnStart]  PIG NOT REMOVED!");
+    }
+    BlockTouches(true);
+    co_await UpdatePersonalEventLevel(true, false);
+    BlockTouches(false);
+    if (context != nullptr) {
+        const std::int32_t level = context->PlayerLevel();
+        if (lastKnownPlayerLevel <= 0) {
+            lastKnownPlayerLevel = level;
+        } else if (lastKnownPlayerLevel < level) {
+            lastKnownPlayerLevel = level;
+            StopAutoSpin();
+        } else if (manager != nullptr && manager->NewBetIsNearCheck(context->PlayerEnergy())) {
+            StopAutoSpin();
+            if (Features::IOfferTrigger* offers = context->OffersOrNull()) offers->Trigger(Features::OfferTrigger::BanditAfterMiniGame);
+        }
+    }
+    ContinueAutoSpin();
+    if (RollButton* roll = spinButton.Get()) roll->UpdateAnim();
+}
+
+void Bandit::OnRemovedFromStage() {
+    if (manager != nullptr && context != nullptr && context->BanditOrNull() == manager) {
+        manager->evBanditResult.Unsubscribe(resultId);
+        manager->evAdvEnergy.Unsubscribe(advEnergyId);
+        for (auto& [event, id] : plainSubscriptions) event->Unsubscribe(id);
+        if (Bonuses::BonusHolder* holder = context->BonusHolderOrNull()) holder->evChanged.Unsubscribe(bonusId);
+        if (Features::IPersonalEvents* events = context->PersonalEventsOrNull()) {
+            events->evPersonalEventUpdate().Unsubscribe(eventUpdateId);
+            events->evPersEventPrizeRecieved().Unsubscribe(prizeId);
+        }
+        if (hintEvent != nullptr && context->HintChangedOrNull() == hintEvent) hintEvent->Unsubscribe(hintId);
+    }
+    plainSubscriptions.clear();
+    if (Engine::GameObject* blocker = touchBlocker.Get()) {
+        if (auto* button = blocker->GetComponentInChildren<Engine::Button>(true)) button->OnClick().RemoveListener(blockerClickId);
+    }
+    if (BetInfoView* info = betInfoView.Get()) info->HideEvent.Unsubscribe(hideId);
+    while (barBlocker > 0) UnblockBars();
+    // A result still showing gives its important animation back with the screen.
+    while (importantAnimations > 0) ReleaseImportantAnimation();
+    if (Ads::Interstitials* interstitials = context != nullptr ? context->InterstitialsOrNull() : nullptr) {
+        interstitials->TriggerInterstitial(Ads::InterstitialPlacement::BanditLeave, {});
+    }
+    extraSlots.reset();
+    bets.reset();
+    StageBehaviour::OnRemovedFromStage();
+}
+
+// Presses and spins -----------------------------------------------------------------------------------------
+
+void Bandit::OnIdle() {
+    if (!HintActive("jackpot") && !HintActive("noEnergy") && !HintActive("autoSpin") && HintActive("tapToSpin")) {
+        SetArrow(tapToSpinHintArrow, true);
+    }
+}
+
+void Bandit::OnFastClick() {
+    if (spinButtonLongSwitchedOn) {
+        StopAutoSpin();
+        return;
+    }
+    if (isSpinning) return;
+    TrySpin();
+    if (Core::GameLinks::startVibrationPattern) Core::GameLinks::startVibrationPattern("SoftImpact");
+}
+
+void Bandit::OnLongClick() {
+    if (spinButtonLongSwitchedOn) return;
+    spinButtonLongSwitchedOn = true;
+    if (RollButton* roll = spinButton.Get()) roll->SetLongSwitchedOn();
+    if (!isSpinning) TrySpin();
+    if (Features::IHints* hints = context != nullptr ? context->HintsOrNull() : nullptr) hints->KillHint("autoSpin");
+}
+
+void Bandit::StopAutoSpin() {
+    if (!spinButtonLongSwitchedOn) return;
+    spinButtonLongSwitchedOn = false;
+    if (RollButton* roll = spinButton.Get()) roll->SetLongSwitchedOff();
+}
+
+void Bandit::TrySpin() {
+    if (isSpinning) {
+        Engine::Log::Error("TrySpin/// but drums are rotating");
+        return;
+    }
+    if (manager == nullptr || !manager->HasAspect(challengeId)) {
+        Engine::Log::Error("TrySpin/// but there is no bandit aspect/ maybe reconnect");
+        StopAutoSpin();
+        return;
+    }
+    betStateForTutorialSign = betButtonContainer.Get() != nullptr && betButtonContainer.Get()->ActiveSelf();
+    BlockTouches(true);
+    isSpinning = true;
+    idleTimer = timeToIdle;
+    SetArrow(tapToSpinHintArrow, false);
+    if (bets != nullptr) bet = bets->CurrentBet();
+    Engine::Log::InfoF("TrySpin/// sending Spin Command bet={0}", bet);
+    manager->Spin(bet, challengeId);
+}
+
+void Bandit::OnCantSpend() {
+    StopAutoSpin();
+    BlockTouches(false);
+    isSpinning = false;
+}
+
+void Bandit::OnBanditResult(const std::shared_ptr<const BanditWinInfo>& info) {
+    if (info->challengeId != challengeId) {
+        Engine::Log::WarningF("BANDIT CHALLENGE ANSWER CAME BUT WRONG ID came={0}  current={1}", info->challengeId.Value,
+                              challengeId.Value);
+        return;
+    }
+    if (!isSpinning) {
+        Engine::Log::Warning("BANDIT ANSWER CAME WITHOUT SPIN CLICK. LOOKS LIKE CHEAT USAGE");
+        BlockTouches(true);
+        isSpinning = true;
+    }
+    BlockBars();
+    if (Core::Counters* counters = CountersOrNull()) {
+        counters->Increment(CounterID::NumImportantAnimations, 1);
+        ++importantAnimations;
+    }
+    winSlotType = static_cast<BanditSlot>(0);
+    bet = info->bet;
+    if (BetButton* button = betButton.Get()) button->SetBetValue(bet);
+    if (RaidTargetView* raid = raidTargetView.Get()) raid->SetBet(bet, true);
+    if (CoinsCounter* score = scoreInfo.Get()) score->HideInfo();
+    if (Effects::EffectSystem* effects = Framework::Widgets::EffectSystemOrNull(); effects != nullptr && manager != nullptr) {
+        effects->AnimateCounter(manager->PriceType(challengeId), -(manager->PriceNum(challengeId) * bet), -1);
+    }
+    winInfo = info;
+    if (GetGameObject().ActiveInHierarchy()) {
+        StartRoutine(OnSpinAnswer());
+        return;
+    }
+    Engine::Log::Error("Spin answer came but bandit is inactive");
+    Util::UserReporter::SendSilentReport(Util::UserReportType::SilentInfo, "Spin answer came but bandit is inactive", "", "");
+    // Nothing will show this result: what it took goes back at once.
+    ReleaseImportantAnimation();
+    UnblockAfterSpinDone();
+}
+
+void Bandit::ReleaseImportantAnimation() {
+    if (importantAnimations <= 0) return;
+    --importantAnimations;
+    if (Core::Counters* counters = CountersOrNull()) counters->Decrement(CounterID::NumImportantAnimations, 1);
+}
+
+Engine::Routine Bandit::OnSpinAnswer() {
+    Core::GameLinks::PlaySfx("BanditRotation");
+    TryUpdateDrums();
+    SlotMachine* reels = drums.Get();
+    if (reels != nullptr) {
+        const std::vector<BanditSlot> symbols(winInfo->combination.begin(), winInfo->combination.end());
+        const auto stops = BanditSymbols::GetStopIndices(symbols, banditSlots, banditConfig.drumsCount);
+        winSlotType = stops.winSlotType;
+        reels->SpinDrums(stops.indices, banditConfig.getRandom());
+        Engine::Ref<SlotMachine> watched(reels);
+        auto stopped = [watched] { return watched.Get() == nullptr || watched.Get()->SpinCompleted(); };
+        co_await Engine::WaitUntil(stopped);
+        if (manager != nullptr && watched.Get() != nullptr) manager->SetPrevSlotMachineIndices(watched.Get()->GetCurrentIndices());
+    }
+    struct HintOfLine {
+        BanditSlot slot;
+        const char* key;
+        const std::string* popup;
+    };
+    for (const HintOfLine& hint : {HintOfLine{BanditSlot::Attack, "attack", &attackHintPopupTemplate},
+                                   HintOfLine{BanditSlot::Raid, "raid", &raidHintPopupTemplate},
+                                   HintOfLine{BanditSlot::Energy, "energy", &energyHintPopupTemplate},
+                                   HintOfLine{BanditSlot::Shield, "shield", &shieldHintPopupTemplate},
+                                   HintOfLine{BanditSlot::Collect, "collect", &collectHintPopupTemplate},
+                                   HintOfLine{BanditSlot::Jackpot, "jackpot", &jackpotHintPopupTemplate}}) {
+        if (winSlotType == hint.slot) co_await CoShowHintPopupIfHintActive(*hint.popup, hint.key);
+    }
+    co_await ShowWinAnimation();
+    Engine::Log::Info("[Bandit][OnSpinAnswer] animation showed");
+    Engine::Log::Info("[Bandit][OnSpinAnswer] mini tournament token effect showed");
+    ReleaseImportantAnimation();
+    if (IsMimiGame(winSlotType)) {
+        UnblockAfterSpinDone();
+    } else {
+        co_await UpdatePersonalEventLevel(false, false);
+        UnblockAfterSpinDone();
+        ContinueAutoSpin();
+    }
+    if (HintActive("jackpot")) {
+        SetArrow(jackpotHintArrow, true);
+    } else if (HintActive("noEnergy")) {
+        co_await CoShowHintWithArrow(noEnergyHintPopupTemplate, "noEnergy", noEnergyHintArrow);
+    } else if (HintActive("autoSpin")) {
+        co_await CoShowHintWithArrow(autoSpinHintPopupTemplate, "autoSpin", autoSpinHintArrow);
+    }
+}
+
+void Bandit::TryUpdateDrums() {
+    if (manager == nullptr) return;
+    const std::vector<BanditSlot> current = manager->BanditSlots(challengeId);
+    const bool changed = current != banditSlots;
+    Engine::Log::InfoF("[Bandit][TryUpdateDrums] changed = {0} count was/new {1}/{2}", changed ? "True" : "False", banditSlots.size(),
+                       current.size());
+    if (!changed) return;
+    banditSlots = current;
+    if (SlotMachine* reels = drums.Get()) reels->UpdateDrumsOnRotation(banditSlots, StripSprites());
+}
+
+Engine::Routine Bandit::ShowWinAnimation() {
+    Engine::GameObject* effect = BanditWinDisplay::ShowWin({*winInfo, winSlotType, banditConfig, winAnimationsOverride,
+                                                            centerEffectContainer.Get(), GetGameObject(), scoreInfo.Get(),
+                                                            tournamentScoresEffectTemplate, "[Bandit]"});
+    if (winSlotType == BanditSlot::Raid && !banditConfig.raidAvatarAnimTemplate.empty()) {
+        if (RaidTargetView* raid = raidTargetView.Get()) raid->AvatarSetActive(false);
+        Engine::GameObject* avatar = Engine::Templates::Instantiate(banditConfig.raidAvatarAnimTemplate, GetGameObject().Parent());
+        Features::IActionRaid* target = context != nullptr ? context->ActionRaidOrNull() : nullptr;
+        auto* avatarFx = avatar != nullptr ? avatar->GetComponent<FX::Bandit::BanditRaidAvatarFx>() : nullptr;
+        if (avatarFx != nullptr && target != nullptr && target->HasTarget()) {
+            avatarFx->Init(target->TargetId(), target->Bank(), winInfo->bet, winInfo->chainFactor);
+        }
+    }
+    co_await BanditWinDisplay::WaitForEffect(effect);
+}
+
+Engine::Routine Bandit::UpdatePersonalEventLevel(bool animated, bool rec) {
+    Features::IPersonalEvents* events = context != nullptr ? context->PersonalEventsOrNull() : nullptr;
+    Engine::GameObject* barObject = bonusBar.Get();
+    if (events == nullptr || !events->HasPersonalEvent()) {
+        SetActiveIfDiffers(barObject, false);
+        co_return;
+    }
+    BonusBar* bar = barObject != nullptr ? barObject->GetComponent<BonusBar>() : nullptr;
+    if (bar == nullptr) co_return;
+    SetActiveIfDiffers(barObject, true);
+    personalEventUpdatingProcess = true;
+    // Cleared on every way out, the screen's destruction included.
+    struct Done {
+        Engine::Ref<Bandit> screen;
+        ~Done() {
+            if (Bandit* alive = screen.Get()) alive->personalEventUpdatingProcess = false;
+        }
+    } done{Engine::Ref<Bandit>(this)};
+    Engine::Ref<BonusBar> barRef(bar);
+    bar->UpdateView(events->CollectedItem(), events->NextPrize(), events->NextLevelScores());
+    Core::PopUpFactory* factory = context->PopUpFactoryOrNull();
+    if (events->CanShowTimeBonusOffer() && factory != nullptr) {
+        if (BanditBonusBarPrizeOffer* offer = PersonalEventPopUps::ShowBanditBonusBarOfferPopup(*factory)) {
+            Engine::Ref<BanditBonusBarPrizeOffer> watched(offer);
+            auto closed = [watched] { return watched.Get() == nullptr || watched.Get()->Closed(); };
+            co_await Engine::WaitUntil(closed);
+        }
+        if (barRef.Get() == nullptr) co_return;
+    }
+    const bool extraPainted = bar->ExtraBonusPainted();
+    const std::int64_t scores = events->Scores();
+    const std::int64_t target = bar->NewCount();
+    const bool minigameLine = IsMimiGame(winSlotType);
+    const auto eventFx = [&]() -> Engine::GameObject* {
+        Engine::GameObject* effect = Engine::Templates::Instantiate(banditConfig.eventWinAnimTemplate, centerEffectContainer.Get());
+        if (auto* fx = effect != nullptr ? effect->GetComponent<FX::PersonalEventFX>() : nullptr) fx->Init(scores - target, bar->CollectingType());
+        return effect;
+    };
+    const auto eventFx2 = [&]() -> Engine::GameObject* {
+        Engine::GameObject* effect = Engine::Templates::Instantiate(banditConfig.eventWinAnimTemplate2, centerEffectContainer.Get());
+        if (auto* fx = effect != nullptr ? effect->GetComponent<FX::PersonalEventFX2>() : nullptr) {
+            fx->Init(GetDrumsPositions(), std::vector<BanditSlot>(winInfo->combination.begin(), winInfo->combination.end()),
+                     bar->CollectingType(), scores - target, scores);
+        }
+        return effect;
+    };
+    if (!events->CanGetPrize()) {
+        if (animated && target != scores && minigameLine) {
+            co_await BanditWinDisplay::WaitForEffect(eventFx());
+        } else if (target != scores) {
+            if (!rec) {
+                eventFx2();
+                co_await Engine::WaitForSeconds(0.15F);
+            } else {
+                bar->AnimateCount(scores, -1);
+            }
+        }
+        co_return;
+    }
+    if (animated && target != scores && minigameLine) {
+        co_await BanditWinDisplay::WaitForEffect(eventFx());
+    } else if (target != scores) {
+        if (!rec) {
+            co_await BanditWinDisplay::WaitForEffect(eventFx2());
+        } else {
+            co_await bar->AnimateCountAsync(scores);
+        }
+        Engine::Log::Info("[Bandit][UpdatePersonalEventLevel] have something to take/ effect showed");
+    }
+    if (barRef.Get() == nullptr) co_return;
+    co_await CoShowLocalEventHintPopup();
+
+    // The prize: the server's notification answers the collect action.
+    personalPrizeRecieved.reset();
+    BlockBars();
+    events->Collect();
+    auto linkLost = std::make_shared<bool>(false);
+    Engine::Event<>* lost = context->ConnectionLostOrNull();
+    const Engine::SubscriptionId lostId = lost != nullptr ? lost->Subscribe([linkLost] { *linkLost = true; }) : 0;
+    auto answered = [this, events, linkLost] { return personalPrizeRecieved.has_value() || *linkLost || !events->HasPersonalEvent(); };
+    co_await Engine::WaitUntil(answered);
+    if (lost != nullptr) lost->Unsubscribe(lostId);
+    if (!personalPrizeRecieved) {
+        // The answer will not come: give back what the wait held.
+        Engine::Log::Error("[Bandit][UpdatePersonalEventLevel] the prize did not come: the link dropped or the event ended");
+        UnblockBars();
+        BlockTouches(false);
+        if (!events->HasPersonalEvent()) SetActiveIfDiffers(barObject, false);
+        co_return;
+    }
+    const auto [prize, extra] = *personalPrizeRecieved;
+    Engine::Log::InfoF("[Bandit][UpdatePersonalEventLevel] prize recieved {0} and {1}", prize.ToString(), extra.ToString());
+    if (extraPainted == extra.IsEmpty()) {
+        Engine::Log::InfoF("[Bandit][UpdatePersonalEventLevel] Problem with bonus painted {0} and IsEmpty {1}", extraPainted ? "True" : "False",
+                           extra.IsEmpty() ? "True" : "False");
+        Util::UserReporter::SendSilentReport(Util::UserReportType::SilentInfo, "personal event 2 bonuses but painted one", "", "");
+    }
+    BanditBonusBarPrizePopup* popup = factory != nullptr ? PersonalEventPopUps::ShowBanditBonusBarPrizePopup(*factory, prize, extra) : nullptr;
+    UnblockBars();
+    if (popup != nullptr) {
+        popup->SetPrizeRecieved();
+        Engine::Ref<BanditBonusBarPrizePopup> watched(popup);
+        auto closed = [watched] { return watched.Get() == nullptr || watched.Get()->Closed(); };
+        co_await Engine::WaitUntil(closed);
+    }
+    if (barRef.Get() == nullptr) co_return;
+    const bool again = events->CanGetPrize();
+    if (!events->HasPersonalEvent()) {
+        SetActiveIfDiffers(barObject, false);
+        co_return;
+    }
+    co_await bar->UpdateViewAnimated(events->CollectedItem(), events->NextPrize(), events->NextLevelScores(), events->Scores());
+    if (barRef.Get() == nullptr) co_return;
+    bar->SetCount(0);
+    if (again) {
+        co_await UpdatePersonalEventLevel(false, true);
+    } else {
+        bar->AnimateCount(events->Scores(), -1);
+    }
+}
+
+Engine::Routine Bandit::CoShowLocalEventHintPopup() {
+    if (didShowLocalEventHintPopup || !HintActive("localEvent")) co_return;
+    didShowLocalEventHintPopup = true;
+    co_await CoShowHintPopup(localEventHintPopupTemplate);
+}
+
+void Bandit::SyncBonusBar() {
+    Features::IPersonalEvents* events = context != nullptr ? context->PersonalEventsOrNull() : nullptr;
+    BonusBar* bar = bonusBar.Get() != nullptr ? bonusBar.Get()->GetComponent<BonusBar>() : nullptr;
+    if (events == nullptr || bar == nullptr) return;
+    bar->UpdateView(events->CollectedItem(), events->NextPrize(), events->NextLevelScores());
+    bar->SetCount(events->Scores());
+}
+
+void Bandit::TryResetPersonalEventState() {
+    Features::IPersonalEvents* events = context != nullptr ? context->PersonalEventsOrNull() : nullptr;
+    Engine::GameObject* barObject = bonusBar.Get();
+    if (events == nullptr || barObject == nullptr) return;
+    if (!barObject->ActiveSelf() && events->HasPersonalEvent()) barObject->SetActive(true);
+    const Effects::EffectSystem* effects = Framework::Widgets::EffectSystemOrNull();
+    const BonusBar* bar = barObject->GetComponent<BonusBar>();
+    if ((effects != nullptr && effects->BarUpdateBlocked()) || (bar != nullptr && bar->IsAnimating()) || personalEventUpdatingProcess) return;
+    if (!events->HasPersonalEvent()) {
+        barObject->SetActive(false);
+        return;
+    }
+    SyncBonusBar();
+    events->TryShowTimeBonusOffer();
+}
+
+void Bandit::UnblockAfterSpinDone() {
+    Engine::Log::Info("[Bandit][UnblockAfterSpinDone]");
+    UnblockBars();
+    BlockTouches(false);
+    isSpinning = false;
+}
+
+void Bandit::ContinueAutoSpin() {
+    Engine::Log::Info("[Bandit][ContinueAutoSpin]");
+    if (bets != nullptr) {
+        bets->CheckHigherBets(betButtonContainer.Get() != nullptr && betButtonContainer.Get()->ActiveSelf(), betStateForTutorialSign);
+    }
+    if (Core::Counters* counters = CountersOrNull()) {
+        if (counters->GetValue(CounterID::NumActivePopUps) > 0 || counters->GetValue(CounterID::NumImportantAnimations) > 0) StopAutoSpin();
+    }
+    if (spinButtonLongSwitchedOn) TrySpin();
+}
+
+// Other handlers --------------------------------------------------------------------------------------------
+
+void Bandit::OnAdvEnergy(const BrisenKovald::Server::ItemUnit& prize) {
+    BlockBars();
+    BlockTouches(true);
+    const auto entry = std::find_if(banditConfig.winAnimations.begin(), banditConfig.winAnimations.end(),
+                                    [](const WinAnimDesc& desc) { return desc.slot == BanditSlot::Energy; });
+    Engine::GameObject* effect = entry != banditConfig.winAnimations.end() && !entry->effectTemplate.empty()
+                                     ? Engine::Templates::Instantiate(entry->effectTemplate, centerEffectContainer.Get())
+                                     : nullptr;
+    auto* energy = effect != nullptr ? effect->GetComponent<FX::EnergyEffectController>() : nullptr;
+    Engine::Ref<Bandit> self(this);
+    const auto release = [self] {
+        Bandit* screen = self.Get();
+        if (screen == nullptr) return;
+        screen->UnblockBars();
+        screen->BlockTouches(false);
+        screen->StartRoutine([]() -> Engine::Routine {
+            co_await Engine::WaitForSeconds(1);
+            if (Core::Counters* counters = CountersOrNull()) counters->Decrement(CounterID::NumWaitingAdRewards, 1);
+        }());
+    };
+    if (energy == nullptr) {
+        release();
+        return;
+    }
+    energy->InitManually(1, static_cast<std::int32_t>(std::clamp<std::int64_t>(prize.Num(), 0, INT32_MAX)));
+    energy->OnAnimationCompleteEvent().AddListener(release);
+}
+
+void Bandit::OnHintChange(const std::string& key) {
+    if (key == "bandit") {
+        StartRoutine(CoShowBanditHintPopup());
+    } else if (key == "hintHideBet") {
+        const Features::IHints* hints = context != nullptr ? context->HintsOrNull() : nullptr;
+        const bool hiddenByHint = hints != nullptr && hints->CheckHintExists(key) && !hints->CheckHintActive(key);
+        if (context != nullptr && !context->TutorialActive() && !hiddenByHint) SetActiveIfDiffers(betButtonContainer.Get(), true);
+    } else {
+        // Arrows are shown elsewhere; a hint that ends hides its own.
+        const std::pair<const char*, const Engine::Ref<Engine::GameObject>*> arrows[] = {
+            {"tapToSpin", &tapToSpinHintArrow}, {"noEnergy", &noEnergyHintArrow}, {"autoSpin", &autoSpinHintArrow}, {"jackpot", &jackpotHintArrow}};
+        for (const auto& [arrowKey, arrow] : arrows) {
+            if (key == arrowKey && !HintActive(key)) SetArrow(*arrow, false);
+        }
+    }
+}
+
+void Bandit::OnPlayerLevelChange(std::int32_t level) {
+    if (lastKnownPlayerLevel <= 0) lastKnownPlayerLevel = level;
+    if (lastKnownPlayerLevel < level) {
+        lastKnownPlayerLevel = level;
+        StopAutoSpin();
+    }
+}
+
+Engine::Routine Bandit::CoShowHintPopup(std::string hintTemplate) {
+    StopAutoSpin();
+    if (hintTemplate.empty()) co_return;
+    Engine::GameObject* popup = Engine::Templates::Instantiate(hintTemplate);
+    if (popup != nullptr) co_await Util::WaitForDestroyOrDisable(popup);
+}
+
+Engine::Routine Bandit::CoShowHintPopupIfHintActive(std::string hintTemplate, std::string key) {
+    if (HintActive(key)) co_await CoShowHintPopup(std::move(hintTemplate));
+}
+
+bool Bandit::HintActive(std::string_view key) const {
+    const Features::IHints* hints = context != nullptr ? context->HintsOrNull() : nullptr;
+    return hints != nullptr && hints->CheckHintActive(key);
+}
+
+void Bandit::UpdateBetContainer() {
+    if (context == nullptr) return;
+    const Features::IHints* hints = context->HintsOrNull();
+    const bool hintAllows = hints == nullptr || !hints->CheckHintExists("hintHideBet") || hints->CheckHintActive("hintHideBet");
+    SetActiveIfDiffers(betButtonContainer.Get(), !context->TutorialActive() && hintAllows);
+}
+
+const std::vector<Engine::SpritePtr> Bandit::StripSprites() const {
+    return BanditSymbols::GetBarrelSprites(banditSlots, {&banditSlotsConfig.baseSlotSprites, &slotSpritesOverride});
+}
+
+// Bars, touches and reels -----------------------------------------------------------------------------------
+
+void Bandit::BlockBars() {
+    ++barBlocker;
+    Engine::Log::Info("[Bandit] EffectSystem.BlockBars");
+    if (Effects::EffectSystem* effects = Framework::Widgets::EffectSystemOrNull()) effects->BlockBars();
+}
+
+void Bandit::UnblockBars() {
+    if (barBlocker <= 0) return;
+    --barBlocker;
+    Engine::Log::Info("[Bandit] EffectSystem.UnblockBars");
+    if (Effects::EffectSystem* effects = Framework::Widgets::EffectSystemOrNull()) effects->UnblockBars();
+}
+
+void Bandit::BlockTouches(bool value) { SetActiveIfDiffers(touchBlocker.Get(), value); }
+
+std::vector<Engine::Vector3> Bandit::GetDrumsPositions() const {
+    const SlotMachine* reels = drums.Get();
+    return reels != nullptr ? reels->GetDrumsPositions() : std::vector<Engine::Vector3>{};
+}
+
+void Bandit::AnimateDrumsToEmpty(BanditSlot symbol, const Engine::SpritePtr& sprite, int reel, float refreshAfter) {
+    if (SlotMachine* reels = drums.Get()) reels->AnimateDrumsToEmpty(symbol, sprite, banditConfig.GetFastScenario(), reel, refreshAfter);
+}
+
+void Bandit::OnCloned(const Engine::CloneMap& map) {
+    StageBehaviour::OnCloned(map);
+    centerEffectContainer = map.Map(centerEffectContainer);
+    touchBlocker = map.Map(touchBlocker);
+    betButtonContainer = map.Map(betButtonContainer);
+    bonusBar = map.Map(bonusBar);
+    tapToSpinHintArrow = map.Map(tapToSpinHintArrow);
+    autoSpinHintArrow = map.Map(autoSpinHintArrow);
+    noEnergyHintArrow = map.Map(noEnergyHintArrow);
+    jackpotHintArrow = map.Map(jackpotHintArrow);
+}
+
+}  // namespace Varko::Bandit

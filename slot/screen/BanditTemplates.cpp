@@ -1,0 +1,118 @@
+#include "slot/screen/BanditTemplates.h"
+
+#include "assets/text/TextFormatEntity.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextLabel.h"
+#include "slot/bets/BetButton.h"
+#include "slot/bets/BetInfoView.h"
+#include "slot/bets/CoinsCounter.h"
+#include "slot/bets/RaidTargetView.h"
+#include "slot/bonusslots/BonusSlotPopups.h"
+#include "slot/effects/WinEffectTemplates.h"
+#include "slot/events/PersonalEventPopUps.h"
+#include "slot/reels/ReelTemplates.h"
+#include "slot/screen/Bandit.h"
+
+namespace Varko::Bandit {
+
+namespace {
+
+using Engine::GameObject;
+
+GameObject& Child(GameObject& parent, const char* name, bool active = true) {
+    GameObject* child = GameObject::Create(name, &parent);
+    child->AddComponent<Engine::RectTransform>();
+    child->SetActive(active);
+    return *child;
+}
+
+Framework::TextFormatEntity* Composed(GameObject& parent, const char* name, const char* format) {
+    GameObject& object = Child(parent, name);
+    object.AddComponent<Engine::TextLabel>();
+    auto* text = object.AddComponent<Framework::TextFormatEntity>();
+    text->SetFormat(format);
+    return text;
+}
+
+Engine::Animator* Animated(GameObject& object, std::initializer_list<const char*> bools, std::initializer_list<const char*> triggers) {
+    auto controller = Engine::AnimatorController::Create(object.Name());
+    for (const char* flag : bools) controller->AddParameter(flag, Engine::AnimatorControllerParameterType::Bool);
+    for (const char* trigger : triggers) controller->AddParameter(trigger, Engine::AnimatorControllerParameterType::Trigger);
+    controller->AddLayer("Base").AddState("Idle");
+    auto* animator = object.AddComponent<Engine::Animator>();
+    animator->SetRuntimeAnimatorController(controller);
+    return animator;
+}
+
+void BuildScreen(GameObject& root) {
+    root.SetName("Bandit");
+    root.SetTag(Bandit::TAG);
+    root.AddComponent<Engine::RectTransform>();
+    const ReelTemplates::Machine machine = ReelTemplates::AddMachine(root);
+    (void)machine;
+
+    GameObject& container = Child(root, "BetContainer");
+    GameObject& betObject = Child(container, "ButtonBet");
+    betObject.AddComponent<Engine::Button>();
+    Composed(betObject, "Count", "x{count}");
+    betObject.AddComponent<BetButton>();
+
+    GameObject& infoObject = Child(root, "BetInfo");
+    auto* info = infoObject.AddComponent<BetInfoView>();
+    info->animator = Animated(infoObject, {"Visibility"}, {});
+    info->betTextFormat = Composed(infoObject, "Count", "Bet x{count}");
+
+    GameObject& scoreObject = Child(root, "Score");
+    Animated(scoreObject, {}, {"showed"});
+    auto* score = scoreObject.AddComponent<CoinsCounter>();
+    score->textField = Composed(scoreObject, "Text", "{text}");
+
+    GameObject& raidObject = Child(root, "RaidTarget");
+    auto* raid = raidObject.AddComponent<RaidTargetView>();
+    raid->animator = Animated(raidObject, {"BetVisibility", "BetForcing"}, {});
+    raid->userWidget = &Child(raidObject, "User");
+    raid->labelBank = Composed(raidObject, "Bank", "{text}");
+    raid->betTextFormat = Composed(raidObject, "Bet", "x{count}");
+
+    GameObject& blocker = Child(root, "TouchBlocker", false);
+    blocker.AddComponent<Engine::Image>()->SetRaycastTarget(true);
+    Child(blocker, "TouchBlockerButton").AddComponent<Engine::Button>();
+
+    GameObject& effects = Child(root, "CenterEffects");
+    GameObject& bar = Child(root, "EventBar", false);
+    PersonalEventPopUps::BuildEventBar(bar);
+    bar.SetActive(false);
+
+    auto* screen = root.AddComponent<Bandit>();
+    screen->centerEffectContainer = &effects;
+    screen->touchBlocker = &blocker;
+    screen->betButtonContainer = &container;
+    screen->bonusBar = &bar;
+    screen->tapToSpinHintArrow = &Child(root, "TapToSpinArrow", false);
+    screen->autoSpinHintArrow = &Child(root, "AutoSpinArrow", false);
+    screen->noEnergyHintArrow = &Child(root, "NoEnergyArrow", false);
+    screen->jackpotHintArrow = &Child(root, "JackpotArrow", false);
+    screen->banditConfig.scenarios = ReelTemplates::Scenarios();
+    screen->banditConfig.BonusSlots = BonusSlotPopups::DefaultRows();
+    screen->banditConfig.betChangedNotification = BanditTemplates::BET_NOTICE;
+    FX::WinEffectTemplates::FillConfig(screen->banditConfig);
+    ReelTemplates::FillSymbolSprites(screen->banditSlotsConfig);
+}
+
+}  // namespace
+
+void BanditTemplates::RegisterAll() {
+    Engine::Templates::Register(BET_NOTICE, [](GameObject& root) {
+        root.AddComponent<Engine::RectTransform>();
+        Composed(root, "Text", "{text} x{bet}");
+    });
+    Engine::Templates::Register(SCREEN, &BuildScreen);
+}
+
+}  // namespace Varko::Bandit

@@ -1,0 +1,24 @@
+#pragma once
+// The code-built main slot screen.
+
+namespace Engine {
+class GameObject;
+}
+
+namespace Varko::Bandit {
+
+/// The screen template every location's slot bundle names: the `Bandit` root (tag
+/// "Varko/UI/Bandit") with the reels and spin button, the bet button in its container, the bet
+/// pop-up, the score line, the raid target, the touch blocker, the effect container and the
+/// personal-event bar's place; its configuration holds the spin scenarios, the extra-symbol rows
+/// and the win effects.
+class BanditTemplates final {
+public:
+    BanditTemplates() = delete;
+    static constexpr const char* SCREEN = "Assets/Varko/Bandit/Templates/Bandit.prefab";
+    static constexpr const char* BET_NOTICE = "Assets/Varko/Bandit/_Common/Templates/BetChangedNotice";
+
+    static void RegisterAll();
+};
+
+}  // namespace Varko::Bandit
