@@ -674,7 +674,9 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
         friends->Initialize(true, Services::FacebookFriends::LogLevel::Full);
     });
     row(31, "facebookFriends");
-    promo = std::make_unique<::Varko::Promo::PromoController>(*client, *bundleManager, *timers, *shop);  // A (two aspects)
+    auto promos = std::make_unique<::Varko::Promo::PromoController>(*client, *bundleManager, *timers, *shop);  // A (two aspects)
+    promoController = promos.get();
+    promo = std::move(promos);
     row(32, "promo");
     screenTimeManager = std::make_unique<Framework::ScreenTimeManager>(*client, *locationManager, *events,
                                                                         Engine::StoredSettings::Shared());  // C
@@ -811,7 +813,7 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
         *logonHandler, *navigationManager, *events, *loadingMonitor, *googleGamesManager, *audio, *vibration, *externalStorage,
         *purchaseManager, revenueAnalytics.get(), *rewardedVideo, *offerwall, *interstitials, *gameSettings, *rateApp,
         *inviteManager, *screenTimeManager, *facebookFriends, *shop, *tutorial, *jackpotController, *bandit, *player,
-        *hintManager, *bonusHolder, *offers, *locationManager, *premiumMode, *miniTournament, challenges.get()});  // C; M; E
+        *hintManager, *bonusHolder, *offers, *locationManager, *premiumMode, *miniTournament, *piggyBank, challenges.get()});  // C; M; E
     GameLinks::environment = [this]() -> const Services::MobileEnvironmentApi& { return Director().Env(); };
     row(76, "director");
 
@@ -1148,6 +1150,12 @@ Leaderboard::LeaderboardController& GameContext::Leaderboard() const { return Re
 void GameContext::NavigateBack() {
     if (navigationManager != nullptr) (void)navigationManager->NavigateBack();
 }
+bool GameContext::ShowPrizeWheel() {
+    if (varkoWheelController == nullptr) return false;
+    varkoWheelController->ShowVarkoWheel();
+    return true;
+}
+
 void GameContext::TriggerInterstitial(Ads::InterstitialPlacement placement) {
     if (interstitials != nullptr) interstitials->TriggerInterstitial(placement, nullptr);
 }

@@ -211,6 +211,9 @@ class ContractOfferController;
 namespace Varko::Offers {
 class OfferController;
 }
+namespace Varko::Promo {
+class PromoController;
+}
 namespace Varko::PiggyBank {
 class PiggyBankActor;
 }
@@ -482,6 +485,9 @@ public:
     [[nodiscard]] ::Varko::Shuffle::ShuffleController* ShuffleOrNull() override { return shuffle.get(); }
     // What the shop's scene components reach.
     [[nodiscard]] ::Varko::ContractOffers::ContractOfferController* ContractOffersOrNull() override { return contractOffers.get(); }
+    [[nodiscard]] ::Varko::Promo::PromoController* PromoControllerOrNull() override { return promoController; }
+    [[nodiscard]] ::Varko::PiggyBank::PiggyBankActor* PiggyBankOrNull() override { return piggyBank.get(); }
+    bool ShowPrizeWheel() override;
     void TriggerInterstitial(Ads::InterstitialPlacement placement) override;
     // What the challenges' and competitions' scene components reach.
     [[nodiscard]] ::Varko::Tournament::TournamentController* TournamentOrNull() override { return tournament.get(); }
@@ -602,6 +608,8 @@ private:
     /// The player's energy as the slot machine reads it, and the promos.
     std::unique_ptr<Features::IPlayerEnergy> banditPlayer;
     std::unique_ptr<Features::IPromoController> promo;
+    /// The same promos, as the shop's views read them.
+    ::Varko::Promo::PromoController* promoController = nullptr;
     std::unique_ptr<::Varko::Bandit::BanditManager> bandit;
     std::unique_ptr<Features::IPersonalEvents> personalEvents;
     /// The hints as the prize wheel reads them.

@@ -1,4 +1,6 @@
 #include "game/GameDirector.h"
+
+#include "shop/piggybank/PiggyBankActor.h"
 #include "core/features/IOfferTrigger.h"
 #include "slot/jackpot/PersonalJackpot.h"
 #include "slot/jackpot/JackpotAspect.h"
@@ -454,12 +456,16 @@ Engine::Routine GameDirector::StartupChoreographyRoutine() {
 Engine::Routine GameDirector::GameplayLoopRoutine(Engine::RoutineHandle startupChoreography) {
     // The news fetch is a slot: it counts as answered at once.
     co_await Engine::WaitForRoutine(std::move(startupChoreography));
-    // Session start. The piggy bank cannot be collected until it exists (as without its item), so
-    // the branch without the profile pop-up is the one taken: the jackpot played before, or the
-    // session-start offers.
-    constexpr bool piggyBankCanCollect = false;
-    if (tutorial.Active() || Game::StartupParams().RestartReason == GameRestartReason::SocialNetworkLogIn || !piggyBankCanCollect) {
+    // Session start: the session's offers, unless the piggy bank waits to be collected, which
+    // the profile pop-up does when it closes.
+    if (tutorial.Active() || Game::StartupParams().RestartReason == GameRestartReason::SocialNetworkLogIn || !piggyBank.CanCollect()) {
         if (!TryShowPlayedBeforeJackpot()) offers.Trigger(Features::OfferTrigger::SessionStart);
+    } else {
+        // The profile pop-up is a slot: the bank waits for it.
+        actionQueue.Enqueue(600, PopUpFactory::NOT_ANIMATING_NO_PUPUPS_NO_MINIGAMES, [] {
+            Engine::Log::Info("[GameDirector] [GameplayLoopRoutine] the piggy bank can be collected: the profile pop-up is not built");
+        });
+        (void)TryShowPlayedBeforeJackpot();
     }
     Engine::Log::Info("[GameDirector] [GameplayLoopRoutine] Gameplay loop started");
     for (;;) {

@@ -45,6 +45,9 @@ class RateAppController;
 namespace Varko::Shop {
 class ShopController;
 }
+namespace Varko::PiggyBank {
+class PiggyBankActor;
+}
 namespace Varko::Settings {
 class GameSettings;
 }
@@ -157,6 +160,7 @@ struct GameDirectorDeps {
     Locations::LocationManager& locationManager;
     Bonuses::PremiumMode& premiumMode;
     MiniTournament::MiniTournamentController& miniTournament;
+    PiggyBank::PiggyBankActor& piggyBank;
     /// The challenge module; none in a director made without one.
     Features::IChallenges* challenges = nullptr;
 };

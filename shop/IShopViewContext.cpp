@@ -14,4 +14,14 @@ ContractOffers::ContractOfferController* InstalledContractOffersOrNull() {
     return context != nullptr ? context->ContractOffersOrNull() : nullptr;
 }
 
+Promo::PromoController* InstalledPromosOrNull() {
+    IShopViewContext* context = InstalledShopContextOrNull();
+    return context != nullptr ? context->PromoControllerOrNull() : nullptr;
+}
+
+PiggyBank::PiggyBankActor* InstalledPiggyBankOrNull() {
+    IShopViewContext* context = InstalledShopContextOrNull();
+    return context != nullptr ? context->PiggyBankOrNull() : nullptr;
+}
+
 }  // namespace Varko::Shop

@@ -4,6 +4,16 @@
 namespace Varko::ContractOffers {
 class ContractOfferController;
 }
+namespace Varko::Core {
+class PopUpFactory;
+class Timers;
+}
+namespace Varko::PiggyBank {
+class PiggyBankActor;
+}
+namespace Varko::Promo {
+class PromoController;
+}
 
 namespace Varko::Shop {
 
@@ -14,11 +24,21 @@ class IShopViewContext {
 public:
     virtual ~IShopViewContext() = default;
     [[nodiscard]] virtual ContractOffers::ContractOfferController* ContractOffersOrNull() = 0;
+    [[nodiscard]] virtual Promo::PromoController* PromoControllerOrNull() = 0;
+    [[nodiscard]] virtual PiggyBank::PiggyBankActor* PiggyBankOrNull() = 0;
+    [[nodiscard]] virtual Core::PopUpFactory* PopUpFactoryOrNull() = 0;
+    [[nodiscard]] virtual Core::Timers* TimersOrNull() = 0;
+    /// Opens the prize wheel; false (nothing opened) while the game has none.
+    virtual bool ShowPrizeWheel() = 0;
 };
 
 /// The installed context, or null.
 [[nodiscard]] IShopViewContext* InstalledShopContextOrNull();
 /// The installed context's contract offers, or null.
 [[nodiscard]] ContractOffers::ContractOfferController* InstalledContractOffersOrNull();
+/// The installed context's promos, or null.
+[[nodiscard]] Promo::PromoController* InstalledPromosOrNull();
+/// The installed context's piggy bank, or null.
+[[nodiscard]] PiggyBank::PiggyBankActor* InstalledPiggyBankOrNull();
 
 }  // namespace Varko::Shop

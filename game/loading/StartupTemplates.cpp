@@ -6,6 +6,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "hud/HudTemplates.h"
+#include "shop/piggybank/view/PiggyBankTemplates.h"
+#include "shop/promo/view/PromoTemplates.h"
 #include "hud/effects/HudEffectTemplates.h"
 #include "slot/effects/WinEffectTemplates.h"
 #include "slot/bonuses/views/BonusViewTemplates.h"
@@ -70,6 +72,8 @@ void StartupTemplates::RegisterAll() {
         Hud::HudTemplates::BuildHud(*hud);
         Bonuses::BonusViewTemplates::BuildCoinsBooster(*Engine::GameObject::Create("CoinsBooster", hud));
         Jackpot::JackpotPopUps::BuildJackpotBar(*Engine::GameObject::Create("JackpotBar", hud));
+        Promo::PromoTemplates::BuildHud(*hud);
+        PiggyBank::PiggyBankTemplates::BuildNotification(*hud);
     }
     if (Engine::GameObject* bandit = Engine::Templates::Find(Navigation::NavigationTemplates::PLACEHOLDER_BANDIT)) {
         Hud::HudTemplates::BuildEnergyBar(*Engine::GameObject::Create("EnergyBar", bandit));

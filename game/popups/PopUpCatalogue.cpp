@@ -25,6 +25,11 @@
 #include "shop/cascade/CascadeTemplates.h"
 #include "shop/contracts/ContractParrotView.h"
 #include "shop/contracts/ContractTemplates.h"
+#include "popups/factory/PopUpFactory.h"
+#include "shop/piggybank/view/PiggyBankTemplates.h"
+#include "shop/piggybank/view/PiggyBankWidget.h"
+#include "shop/promo/view/PromoTemplates.h"
+#include "slot/events/BanditBonusBarPrizePopup.h"
 #include "shop/windows/ShopWindowTemplates.h"
 #include "slot/bonusslots/BonusSlotPopups.h"
 #include "slot/events/PersonalEventPopUps.h"
@@ -127,6 +132,12 @@ void PopUpCatalogue::RegisterAll() {
     Bonuses::VipPopUps::RegisterTemplates();
     Bandit::BonusSlotPopups::RegisterTemplates();
     Bandit::PersonalEventPopUps::RegisterTemplates();
+    // The personal event's prize window shows the piggy bank's widget.
+    if (Engine::GameObject* prize = Engine::Templates::Find(PopUpFactory::BundleTemplatePath(Bandit::PersonalEventPopUps::PRIZE))) {
+        if (auto* popup = prize->GetComponent<Bandit::BanditBonusBarPrizePopup>()) {
+            popup->piggyBank = &PiggyBank::PiggyBankTemplates::BuildWidget(*prize);
+        }
+    }
     Jackpot::JackpotPopUps::RegisterTemplates();
     Engine::Templates::Register(Ads::OfferwallRewardPopup::CARRIER_TEMPLATE_PATH, &Ads::OfferwallRewardPopup::BuildCarrierTemplate);
     Locations::LocationPopUps::RegisterTemplates();
@@ -136,6 +147,8 @@ void PopUpCatalogue::RegisterAll() {
     // So are the cascade and contract windows, by theirs.
     CascadeOffers::CascadeTemplates::RegisterAll();
     ContractOffers::ContractTemplates::RegisterAll();
+    // Each promo style's bundle refers to the promo badge and window.
+    Promo::PromoTemplates::RegisterAll();
     Bonuses::BonusViewTemplates::RegisterTemplates();
     for (const Entry& entry : HigherConfigEntries()) {
         Engine::Templates::Register(PopUpTemplates::ConfigTemplatePath(entry.field), entry.build);

@@ -28,6 +28,7 @@
 #include "shop/windows/GamePurchasePopup.h"
 #include "shop/windows/LotFactorView.h"
 #include "shop/windows/PurchaseResultPopup.h"
+#include "shop/promo/view/PromoTemplates.h"
 #include "shop/windows/ShopBonusPanel.h"
 #include "shop/windows/ShopBonusView.h"
 #include "widgets/items/BonusView.h"
@@ -245,6 +246,7 @@ void BuildShopPopup(GameObject& root) {
         object.SetActive(false);
         panel->bonuses.emplace_back(view);
     }
+    Promo::PromoTemplates::BuildShopPanel(root);
     DialogClose(root, "ButtonClose", "Close");
 }
 

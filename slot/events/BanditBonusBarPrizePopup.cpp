@@ -192,25 +192,9 @@ void BanditBonusBarPrizePopup::OnSlotToCarrierTransfer() {
 }
 
 void BanditBonusBarPrizePopup::Deliver(ItemOrBonusView* view) {
-    if (view == nullptr || view->ItemOrBonus() == nullptr || view->ItemOrBonus()->IsEmpty()) return;
-    Engine::GameObject* icon = view->IconTransformOrNull();
-    if (icon == nullptr) return;
-    if (deliveryPopup.Get() == nullptr) {
-        IPersonalEventViewContext* context = PersonalEventContextOrNull();
-        Core::PopUpFactory* factory = context != nullptr ? context->PopUpFactoryOrNull() : nullptr;
-        Framework::Inventory::ItemOrBonusDeliveryPopup* popup =
-            factory != nullptr ? Framework::Inventory::ItemOrBonusDeliveryPopup::Show(*factory) : nullptr;
-        if (popup == nullptr) return;
-        popup->BlockBars();
-        deliveryPopup = popup;
-    }
-    Framework::Inventory::ItemOrBonusDeliveryPopup* popup = deliveryPopup.Get();
-    if (popup->DeliverToHud(view->ItemOrBonus(), *icon) == nullptr && popup->CarriersInFlight() == 0) {
-        // No carrier flies (no target or carrier art): the pop-up must not hold the bars; they
-        // take the server's values when released.
-        Engine::Object::Destroy(&popup->GetGameObject());
-        deliveryPopup = nullptr;
-    }
+    IPersonalEventViewContext* context = PersonalEventContextOrNull();
+    Framework::Inventory::ItemOrBonusDeliveryPopup::DeliverViewToHud(deliveryPopup,
+                                                                   context != nullptr ? context->PopUpFactoryOrNull() : nullptr, view);
 }
 
 void BanditBonusBarPrizePopup::OnHided() {

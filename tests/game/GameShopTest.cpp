@@ -29,6 +29,9 @@
 #include "shop/windows/ShopPopup.h"
 #include "assets/bundles/BundleFile.h"
 #include "core/features/IPromoController.h"
+#include "popups/factory/PopUpFactory.h"
+#include "shop/promo/view/PromoIcon.h"
+#include "shop/promo/view/PromoTemplates.h"
 #include "tests/game/GameTestFixture.h"
 #include "tests/support/client/ItemDescriptors.h"
 
@@ -242,7 +245,14 @@ TEST_F(GameShopTest, TheOfferSchedulerShowsTheContractWindowThroughTheContext) {
 class GamePromoTest : public GameShopTest {
 protected:
     GamePromoTest() {
-        externalBundles = {{"promo_extra_coins", Varko::Framework::Bundles::BundlePacker().Pack()}};
+        // The style's bundle refers to the code-built badge and window.
+        Varko::Framework::Bundles::BundlePacker style;
+        using Varko::Promo::PromoTemplates;
+        style.AddTemplate(Varko::Core::PopUpFactory::BundleTemplatePath(PromoTemplates::BadgePath("promo_extra_coins")),
+                          PromoTemplates::BADGE_TEMPLATE);
+        style.AddTemplate(Varko::Core::PopUpFactory::BundleTemplatePath(PromoTemplates::PopupPath("promo_extra_coins")),
+                          PromoTemplates::POPUP_TEMPLATE);
+        externalBundles = {{"promo_extra_coins", style.Pack()}};
         WriteBundles();
     }
 };
@@ -264,6 +274,15 @@ TEST_F(GamePromoTest, APromoOfTheServerBecomesActiveOnceItsStyleBundleLoads) {
     EXPECT_EQ(Context().Promo().GetActivePromo("promo_extra_coins")->CustomValue(), 50);
     EXPECT_TRUE(Context().Timers().Contains("Promo_90"));
     EXPECT_FALSE(Logged("[ServerClient] Unexpected ItemClass \"promoAction\""));
+    // The map's HUD shows its badge, which opens the promo's window.
+    ASSERT_TRUE(RunUntil([&] { return Logged("[PromoHud] badges: promo_extra_coins"); })) << Dump();
+    Varko::Promo::PromoIcon* badge = nullptr;
+    for (Engine::GameObject* root : Engine::SceneManager::RootObjects()) {
+        if (auto* found = root->GetComponentInChildren<Varko::Promo::PromoIcon>()) badge = found;
+    }
+    ASSERT_NE(badge, nullptr);
+    badge->OnClick();
+    ASSERT_TRUE(RunUntil([&] { return Logged("[WindowBaseView Start] PromoPopup(Clone)"); })) << Dump();
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U);
 }
 

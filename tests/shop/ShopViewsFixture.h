@@ -25,10 +25,23 @@ public:
     Varko::Framework::Localization::LocalizationManager* LocalizationOrNull() override { return nullptr; }
     Varko::Effects::EffectSystem* EffectSystemOrNull() override { return &effects; }
     Varko::ContractOffers::ContractOfferController* ContractOffersOrNull() override { return contracts; }
+    Varko::Promo::PromoController* PromoControllerOrNull() override { return promos; }
+    Varko::PiggyBank::PiggyBankActor* PiggyBankOrNull() override { return piggyBank; }
+    Varko::Core::PopUpFactory* PopUpFactoryOrNull() override { return factory; }
+    Varko::Core::Timers* TimersOrNull() override { return timers; }
+    bool ShowPrizeWheel() override {
+        ++prizeWheelOpened;
+        return true;
+    }
 
     Varko::Core::Counters& counters;
     Varko::Effects::EffectSystem effects;
     Varko::ContractOffers::ContractOfferController* contracts = nullptr;
+    Varko::Promo::PromoController* promos = nullptr;
+    Varko::PiggyBank::PiggyBankActor* piggyBank = nullptr;
+    Varko::Core::PopUpFactory* factory = nullptr;
+    Varko::Core::Timers* timers = nullptr;
+    int prizeWheelOpened = 0;
 };
 
 class ShopViewsTest : public ShopTest {

@@ -79,11 +79,22 @@ void DevShop::Describe(com::brisenkovald::core::protocol::MsgItemsDesc::ClientIt
     auto* group = contract->add_customs();
     group->set_id("group");
     group->set_str(ContractGroup);
-    for (const auto& [type, style] : {std::pair{ItemType::promoLocationBoost, PromoStyles[0]},
-                                      std::pair{ItemType::promoExtraCoins, PromoStyles[1]}}) {
+    for (const auto& [type, clazz, style] : {std::tuple{ItemType::promoLocationBoost, ItemClass::promoAction, PromoStyles[0]},
+                                             std::tuple{ItemType::promoExtraCoins, ItemClass::promoAction, PromoStyles[1]},
+                                             std::tuple{ItemType::promoExtraEnergy, ItemClass::promoActionChangePrice, PromoStyles[2]}}) {
         auto* promo = list.add_descs();
         promo->set_type(static_cast<std::int32_t>(type));
-        promo->set_item_class(static_cast<std::int32_t>(ItemClass::promoAction));
+        promo->set_item_class(static_cast<std::int32_t>(clazz));
+        if (clazz == ItemClass::promoActionChangePrice) {
+            for (const auto& [id, text] : {std::pair{"oldGroup", "energy"}, std::pair{"newGroup", EnergySaleGroup}}) {
+                auto* custom = promo->add_customs();
+                custom->set_id(id);
+                custom->set_str(text);
+            }
+            auto* discount = promo->add_customs();
+            discount->set_id("visualDiscount");
+            discount->set_num(30);
+        }
         auto* field = promo->add_choosers();
         field->set_id("style");
         auto* chooser = field->add_ch_resource();
@@ -128,13 +139,15 @@ void DevShop::AddItems(MsgItems::ItemList& list, std::int64_t nowMs) const {
     duration->set_id("duration");
     duration->set_value(3'600'000);
     AddContract(list);
-    // The location boost ends in two hours, the extra coins in one.
+    // The location boost ends in two hours, the extra coins in one, the energy sale in three.
     for (const auto& [id, type, value, hours] : {std::tuple{LocationBoostPromoId, ItemType::promoLocationBoost, 50, 2},
-                                                 std::tuple{ExtraCoinsPromoId, ItemType::promoExtraCoins, 100, 1}}) {
+                                                 std::tuple{ExtraCoinsPromoId, ItemType::promoExtraCoins, 100, 1},
+                                                 std::tuple{EnergySalePromoId, ItemType::promoExtraEnergy, 0, 3}}) {
         MsgItems::Item& promo = *list.add_changed();
         promo.set_id(id);
         promo.set_type(static_cast<std::int32_t>(type));
         promo.set_num1(value);
+        if (type == ItemType::promoExtraEnergy) promo.add_nums(static_cast<std::int32_t>(ItemType::energy));
         auto* promoEnd = promo.add_long_();
         promoEnd->set_id("timeTo");
         promoEnd->set_value(nowMs + hours * 3'600'000);
@@ -157,6 +170,7 @@ MsgShop::Shop DevShop::Catalog() const {
     AddLot(shop, "energy_1", "energy", "", {ItemType::diamonds, 10}, {{ItemType::energy, 50}}, {"Icon:energy_s"});
     AddLot(shop, "energy_2", "energy", "com.varko.energy_2", {ItemType::diamonds, 30}, {{ItemType::energy, 200}},
            {"BestValue", "Icon:energy_m"});
+    AddLot(shop, "energy_sale_1", EnergySaleGroup, "", {ItemType::diamonds, 7}, {{ItemType::energy, 50}}, {"Icon:energy_s"});
     AddLot(shop, "diamonds_1", "diamonds", "com.varko.diamonds_1", kStoreOnly, {{ItemType::diamonds, 100}},
            {"UseShopFactor:1", "Off:25", "Icon:diamonds_s"});
     AddLot(shop, "combo_1", "combo", "com.varko.combo_1", kStoreOnly,

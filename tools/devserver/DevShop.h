@@ -32,12 +32,15 @@ public:
     static constexpr std::int32_t ContractItemId = 22;
     static constexpr const char* ContractName = "energy_contract";
     static constexpr const char* ContractGroup = "contract";
-    /// Two promos (their style bundles ship with the dev server) and the piggy bank.
+    /// Three promos (their style bundles ship with the dev server) and the piggy bank. The
+    /// change-price promo sells the energy lots of `EnergySaleGroup` in place of "energy".
     static constexpr std::int32_t LocationBoostPromoId = 23;
     static constexpr std::int32_t ExtraCoinsPromoId = 24;
     static constexpr std::int32_t PiggyBankId = 25;
+    static constexpr std::int32_t EnergySalePromoId = 26;
+    static constexpr const char* EnergySaleGroup = "energy_sale";
     /// The promos' styles, which are also their bundles' names.
-    static constexpr const char* PromoStyles[] = {"promo_location_boost", "promo_extra_coins"};
+    static constexpr const char* PromoStyles[] = {"promo_location_boost", "promo_extra_coins", "promo_extra_energy"};
 
     void Describe(com::brisenkovald::core::protocol::MsgItemsDesc::ClientItemDescriptorList& list) const;
     /// The shop item (price-factor percents per group type) and the timer item, its cooldown

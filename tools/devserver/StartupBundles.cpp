@@ -32,6 +32,7 @@
 #include "shop/cascade/CascadeTemplates.h"
 #include "shop/contracts/ContractOfferConfig.h"
 #include "shop/contracts/ContractTemplates.h"
+#include "shop/promo/view/PromoTemplates.h"
 #include "shop/windows/ShopConfig.h"
 #include "slot/effects/WinEffectTemplates.h"
 #include "slot/screen/BanditTemplates.h"
@@ -293,9 +294,14 @@ StartupBundleSet WriteStartupBundles(const fs::path& dataDir) {
     const std::string competitionStyle = Competition::CompetitionStyle(Competition::CompetitionKind::Challenge);
     locationBundles.emplace_back(competitionStyle, CompetitionBundle(competitionStyle));
     bundles.push_back({locationBundles.back().first, Hash128::Compute(locationBundles.back().second).ToString(), {}});
-    // The promos' style bundles: no art of their own yet, so a promo becomes active.
+    // The promos' style bundles: the code-built badge and window.
     for (const char* style : DevShop::PromoStyles) {
-        locationBundles.emplace_back(style, BundlePacker().Pack());
+        BundlePacker promo;
+        promo.AddTemplate(Core::PopUpFactory::BundleTemplatePath(Promo::PromoTemplates::BadgePath(style)),
+                          Promo::PromoTemplates::BADGE_TEMPLATE);
+        promo.AddTemplate(Core::PopUpFactory::BundleTemplatePath(Promo::PromoTemplates::PopupPath(style)),
+                          Promo::PromoTemplates::POPUP_TEMPLATE);
+        locationBundles.emplace_back(style, promo.Pack());
         bundles.push_back({locationBundles.back().first, Hash128::Compute(locationBundles.back().second).ToString(), {}});
     }
     // The challenge's style: its location bundle and its three bundles of art (empty here).

@@ -1,5 +1,7 @@
 #include "widgets/delivery/ItemOrBonusDeliveryPopup.h"
 
+#include "widgets/items/ItemOrBonusView.h"
+
 #include <algorithm>
 
 #include "assets/views/sorting/DynamicSortingOrder.h"
@@ -73,6 +75,27 @@ ItemOrBonusCarrier* ItemOrBonusDeliveryPopup::DeliverToHud(const ItemOrBonusPtr&
             effects->AnimateCounter(value->ItemType(), value->ItemCount(), -1);
         }
     });
+}
+
+bool ItemOrBonusDeliveryPopup::DeliverViewToHud(Engine::Ref<ItemOrBonusDeliveryPopup>& held, Core::PopUpFactory* factory,
+                                                const ItemOrBonusView* view) {
+    if (view == nullptr || view->ItemOrBonus() == nullptr || view->ItemOrBonus()->IsEmpty()) return false;
+    const Engine::GameObject* icon = view->IconTransformOrNull();
+    if (icon == nullptr) return false;
+    if (held.Get() == nullptr) {
+        ItemOrBonusDeliveryPopup* opened = factory != nullptr ? Show(*factory) : nullptr;
+        if (opened == nullptr) return false;
+        opened->BlockBars();
+        held = opened;
+    }
+    ItemOrBonusDeliveryPopup* popup = held.Get();
+    if (popup->DeliverToHud(view->ItemOrBonus(), *icon) == nullptr && popup->CarriersInFlight() == 0) {
+        // No carrier flies (no target or carrier art): the bars take the server's values when
+        // released.
+        Engine::Object::Destroy(&popup->GetGameObject());
+        held = nullptr;
+    }
+    return true;
 }
 
 ItemOrBonusCarrier* ItemOrBonusDeliveryPopup::Deliver(const ItemOrBonusPtr& value, float fromX, float fromY,

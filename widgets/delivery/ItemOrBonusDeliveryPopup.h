@@ -17,6 +17,7 @@ class PopUpFactory;
 namespace Varko::Framework::Inventory {
 
 class ItemOrBonusCarrier;
+class ItemOrBonusView;
 
 /// Owns a delivery component; takes at most one bar block on request and releases it when it is
 /// disabled (destroying it disables it first). With `autoDestroy` it destroys its object when
@@ -40,6 +41,12 @@ public:
     /// A reward flying from the object to the HUD ("CarrierToHud"): on arrival the item's bar
     /// counts up by the reward, or the bonus views read the bonus again.
     ItemOrBonusCarrier* DeliverToHud(const ItemOrBonusPtr& value, const Engine::GameObject& from);
+    /// A shown reward view flying to the HUD from its icon through the delivery pop-up `held`,
+    /// which the first delivery opens (taking one bar block). Skipped (false) for a view without a
+    /// reward or icon; when nothing flies and nothing is in flight the pop-up goes again, so it
+    /// never holds the bars for nothing.
+    static bool DeliverViewToHud(Engine::Ref<ItemOrBonusDeliveryPopup>& held, Core::PopUpFactory* factory,
+                                 const ItemOrBonusView* view);
 
     void OnCloned(const Engine::CloneMap& map) override;
 

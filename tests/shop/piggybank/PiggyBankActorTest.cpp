@@ -1,4 +1,5 @@
-// The piggy bank's actor over the scripted link: when the bank is refreshed, its notifications.
+// The piggy bank's actor over the scripted link (when the bank is refreshed, its notifications)
+// and its code-built widget and notice.
 
 #include <gtest/gtest.h>
 
@@ -6,7 +7,16 @@
 
 #include "core/timers/Timers.h"
 #include "peers/items/StateFlags.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/GameObject.h"
+#include "popups/templates/PopUpTemplates.h"
 #include "shop/piggybank/PiggyBankActor.h"
+#include "shop/piggybank/view/PiggyBankNotification.h"
+#include "shop/piggybank/view/PiggyBankTemplates.h"
+#include "shop/piggybank/view/PiggyBankWidget.h"
+#include "widgets/delivery/ItemOrBonusDeliveryPopup.h"
+#include "widgets/items/ItemOrBonusView.h"
+#include "widgets/packs/ItemOrBonusCounterPackView.h"
 #include "tests/shop/ShopViewsFixture.h"
 #include "tests/support/client/ItemDescriptors.h"
 
@@ -94,6 +104,108 @@ TEST_F(PiggyBankActorTest, ACollectRaisesItsRewardsEvenWhenThereAreNone) {
     RemoveItem(kBankId);
     EXPECT_FALSE(piggy.CanCollect());
     EXPECT_FALSE(timers.Contains("PiggyBank_39"));
+}
+
+class PiggyBankWidgetTest : public PiggyBankActorTest {
+protected:
+    PiggyBankWidgetTest() {
+        using Varko::Framework::Inventory::ItemOrBonusDeliveryPopup;
+        Engine::Templates::Register(Varko::Core::PopUpTemplates::ConfigTemplatePath(ItemOrBonusDeliveryPopup::CONFIG_FIELD),
+                                    &ItemOrBonusDeliveryPopup::BuildTemplate);
+        Varko::Core::PopUpTemplates::FillGameConfigField(*config, ItemOrBonusDeliveryPopup::CONFIG_FIELD);
+        views.piggyBank = &piggy;
+        views.factory = &factory;
+    }
+    ~PiggyBankWidgetTest() override {
+        // The widgets go first: they follow the actor's events.
+        EngineTest::player.reset();
+        views.piggyBank = nullptr;
+    }
+
+    Varko::PiggyBank::PiggyBankWidget& MakeWidget(bool showEmptyDesc = false) {
+        Engine::GameObject* holder = Engine::GameObject::Create("Holder");
+        holder->SetActive(false);
+        auto& widget = Varko::PiggyBank::PiggyBankTemplates::BuildWidget(*holder);
+        widget.showEmptyDesc = showEmptyDesc;
+        widget.collected = [this] { ++collectedCalls; };
+        holder->SetActive(true);
+        Frame();
+        return widget;
+    }
+
+    [[nodiscard]] static std::vector<Varko::Framework::Inventory::ItemOrBonusView*> Views(Varko::PiggyBank::PiggyBankWidget& widget) {
+        return widget.bank->ItemOrBonusViews();
+    }
+    [[nodiscard]] static std::size_t ActiveViews(Varko::PiggyBank::PiggyBankWidget& widget) {
+        std::size_t count = 0;
+        for (auto* view : Views(widget)) count += view->GetGameObject().ActiveSelf() ? 1 : 0;
+        return count;
+    }
+    /// Which of the empty description, buy and collect buttons show.
+    [[nodiscard]] static std::vector<bool> Controls(const Varko::PiggyBank::PiggyBankWidget& widget) {
+        return {widget.empty->ActiveSelf(), widget.buyButton->ActiveSelf(), widget.collectButton->ActiveSelf()};
+    }
+
+    int collectedCalls = 0;
+};
+
+TEST_F(PiggyBankWidgetTest, TheWidgetKeepsTheOldAmountsUntilItsAddAnimationCountsThemUp) {
+    PutBank({Packed(ItemType::coins, 5)}, false);
+    auto& widget = MakeWidget();
+    EXPECT_EQ(Views(widget).size(), 1U);
+    EXPECT_EQ(Controls(widget), (std::vector<bool>{false, true, false}));
+    Notify(NotificationType::PiggyBankAdd, Packed(ItemType::energy, 2), true);
+    PutBank({Packed(ItemType::coins, 5), Packed(ItemType::energy, 2)}, true, 1601);
+    Frame();
+    EXPECT_EQ(Views(widget).size(), 1U);
+    EXPECT_EQ(Controls(widget), (std::vector<bool>{false, false, true}));
+    widget.Replenish();
+    Step(0.1, 5);  // the "Add" animation calls AnimateCounters
+    EXPECT_EQ(Views(widget).size(), 2U);
+    EXPECT_FALSE(piggy.LastReward().has_value());
+    EXPECT_TRUE(widget.animator->GetBool("IsFull"));
+}
+
+TEST_F(PiggyBankWidgetTest, AnEmptyBankWithTheEmptyDescriptionShowsOnlyTheDescription) {
+    struct Case {
+        bool showEmptyDesc;
+        bool canCollect;
+        std::vector<bool> controls;
+    };
+    for (const Case& each : {Case{true, true, {true, false, false}}, Case{true, false, {true, false, false}},
+                             Case{false, true, {false, false, true}}, Case{false, false, {false, true, false}}}) {
+        PutBank({}, each.canCollect);
+        auto& widget = MakeWidget(each.showEmptyDesc);
+        EXPECT_EQ(Controls(widget), each.controls) << each.showEmptyDesc << each.canCollect;
+        Engine::Object::Destroy(widget.GetGameObject().Parent());
+        Frame();
+    }
+}
+
+TEST_F(PiggyBankWidgetTest, ACollectFliesEachRewardOnceAndNothingBefore) {
+    PutBank({Packed(ItemType::coins, 5), Packed(ItemType::diamonds, 1)}, true);
+    auto& widget = MakeWidget();
+    widget.OnSlotToCarrierTransfer();
+    EXPECT_EQ(ActiveViews(widget), 2U);  // nothing collected yet
+    EXPECT_TRUE(widget.TryCollect());
+    Notify(NotificationType::PiggyBankCollect, 0, false, {Packed(ItemType::coins, 5), Packed(ItemType::diamonds, 1)});
+    EXPECT_TRUE(widget.Collected());
+    EXPECT_EQ(collectedCalls, 1);
+    // Each reward's view leaves as its flight starts (no carrier art here: the delivery pop-up
+    // goes again at once rather than hold the bars).
+    widget.OnSlotToCarrierTransfer();
+    EXPECT_EQ(ActiveViews(widget), 0U);
+    EXPECT_EQ(Find<Varko::Framework::Inventory::ItemOrBonusDeliveryPopup>(), nullptr);
+}
+
+TEST_F(PiggyBankWidgetTest, TheNoticeShowsWhileTheBankIsFull) {
+    PutBank({Packed(ItemType::coins, 5)}, false);
+    Engine::GameObject* holder = Engine::GameObject::Create("Holder");
+    auto& notice = Varko::PiggyBank::PiggyBankTemplates::BuildNotification(*holder);
+    EXPECT_FALSE(notice.animator->GetBool("Show"));
+    PutBank({Packed(ItemType::coins, 5)}, false, 1601);
+    piggy.UpdatePiggyBank();
+    EXPECT_TRUE(notice.animator->GetBool("Show"));
 }
 
 }  // namespace

@@ -1,0 +1,103 @@
+#include "shop/promo/view/PromoIcon.h"
+
+#include "assets/text/TextFormatEntity.h"
+#include "assets/text/TextFormatItem.h"
+#include "core/timers/Timers.h"
+#include "engine/animation/AnimationEvents.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "popups/factory/PopUpFactory.h"
+#include "popups/windows/PopUp.h"
+#include "shop/IShopViewContext.h"
+#include "shop/promo/PromoAspect.h"
+#include "shop/promo/PromoController.h"
+#include "shop/promo/view/PromoPopup.h"
+
+namespace Varko::Promo {
+
+PromoIcon::PromoIcon() {
+    static const bool registered = [] {
+        Engine::AnimationEvents::Register<PromoIcon>("DestroySelf", &PromoIcon::DestroySelf);
+        return true;
+    }();
+    (void)registered;
+}
+
+PromoIcon::PromoIcon(const PromoIcon& other)
+    : GameBehaviour(other), timeRestForBubble(other.timeRestForBubble), timer(other.timer) {}
+
+void PromoIcon::OnCloned(const Engine::CloneMap& map) { timer = map.Map(timer); }
+
+void PromoIcon::Awake() {
+    animator = GetGameObject().GetComponent<Engine::Animator>();
+    canvas = GetGameObject().GetComponent<Engine::Canvas>();
+}
+
+void PromoIcon::Init(const PromoAspect* promo) {
+    aspect = promo;
+    timerId = promo != nullptr ? promo->TimerId() : std::string();
+    if (Framework::TextFormatEntity* label = timer.Get()) {
+        label->SetFormatItem(Framework::TextFormatItem::FromTimer("timer", timerId, Util::TimerFormat::HHMMSS));
+    }
+}
+
+void PromoIcon::AnimateShow() {
+    if (Engine::Animator* look = animator.Get()) look->SetBool("Show", true);
+}
+
+void PromoIcon::HideAndDestroy() {
+    aspect = nullptr;
+    Engine::Animator* look = animator.Get();
+    // A badge made while its row was enabled stays in the template's first state and was never
+    // shown by "Show": it has no hide animation to wait for.
+    if (look != nullptr && look->GetBool("Show")) {
+        look->SetBool("Show", false);
+    } else {
+        DestroySelf();
+    }
+}
+
+void PromoIcon::DestroySelf() { Engine::Object::Destroy(&GetGameObject()); }
+
+void PromoIcon::Animate() {
+    if (Engine::Animator* look = animator.Get()) look->SetTrigger("Effect");
+}
+
+void PromoIcon::OnClick() {
+    PromoController* promos = Shop::InstalledPromosOrNull();
+    if (promos == nullptr || !promos->IsValid(aspect)) return;
+    Shop::IShopViewContext* context = Shop::InstalledShopContextOrNull();
+    if (Core::PopUpFactory* factory = context != nullptr ? context->PopUpFactoryOrNull() : nullptr) {
+        PromoPopup::Show(*factory, *aspect);
+    }
+}
+
+void PromoIcon::MoveToFront() {
+    Engine::Canvas* own = canvas.Get();
+    if (own == nullptr) return;
+    own->SetOverrideSorting(true);
+    own->SetSortingLayerName("PopUp");
+    if (GetGameObject().GetComponent<Core::PopUp>() == nullptr) GetGameObject().AddComponent<Core::PopUp>();
+}
+
+void PromoIcon::MoveBack() {
+    Engine::Canvas* own = canvas.Get();
+    if (own == nullptr) return;
+    own->SetOverrideSorting(false);
+    if (auto* marker = GetGameObject().GetComponent<Core::PopUp>()) Engine::Object::Destroy(marker);
+}
+
+void PromoIcon::Update() {
+    if (aspect == nullptr) return;
+    Shop::IShopViewContext* context = Shop::InstalledShopContextOrNull();
+    const Core::Timers* timers = context != nullptr ? context->TimersOrNull() : nullptr;
+    const std::int64_t rest = (timers != nullptr ? timers->GetTimeRestMs(timerId) : 0) / 1000;
+    if (rest != prevRestTime && rest <= timeRestForBubble && !isBubblingOn) {
+        isBubblingOn = true;
+        if (Engine::Animator* look = animator.Get()) look->SetBool("Bubble", true);
+    }
+    prevRestTime = rest;
+}
+
+}  // namespace Varko::Promo

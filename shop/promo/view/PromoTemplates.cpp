@@ -1,0 +1,95 @@
+#include "shop/promo/view/PromoTemplates.h"
+
+#include "assets/text/TextFormatEntity.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "popups/templates/ClickBinding.h"
+#include "shop/promo/view/PromoHud.h"
+#include "shop/promo/view/PromoIcon.h"
+#include "shop/promo/view/PromoPopup.h"
+#include "shop/promo/view/ShopPromoPanel.h"
+#include "shop/windows/ShopTemplateParts.h"
+
+namespace Varko::Promo {
+
+namespace {
+
+using Engine::AnimationClip;
+using Engine::AnimationEvent;
+using Engine::AnimatorConditionMode;
+using Engine::AnimatorController;
+using Engine::GameObject;
+using Parts = Shop::ShopTemplateParts;
+using ParameterType = Parts::ParameterType;
+
+/// Bools "Show" and "Bubble", trigger "Effect": hiding ends with `DestroySelf`.
+std::shared_ptr<AnimatorController> BadgeController() {
+    static const auto controller = [] {
+        auto built = std::make_shared<AnimatorController>("PromoBadge");
+        built->AddParameter("Show", ParameterType::Bool);
+        built->AddParameter("Bubble", ParameterType::Bool);
+        built->AddParameter("Effect", ParameterType::Trigger);
+        auto& layer = built->AddLayer("Base");
+        layer.AddState("Idle").AddTransition("Shown").When(AnimatorConditionMode::If, "Show");
+        layer.AddState("Shown").AddTransition("Hide").When(AnimatorConditionMode::IfNot, "Show");
+        layer.AddState("Hide", AnimationClip::Create("PromoBadgeHide", Parts::CLIP_SECONDS, false,
+                                                     {AnimationEvent{Parts::CLIP_SECONDS, "DestroySelf", 0, 0, {}}}));
+        return built;
+    }();
+    return controller;
+}
+
+void BuildBadge(GameObject& root) {
+    root.AddComponent<Engine::RectTransform>();
+    root.AddComponent<Engine::Canvas>();
+    root.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(BadgeController());
+    auto* icon = root.AddComponent<PromoIcon>();
+    icon->timeRestForBubble = PromoTemplates::BUBBLE_SECONDS;
+    icon->timer = Parts::Composed(root, "Timer");
+    icon->timer->SetFormat("{timer}");
+    root.AddComponent<Engine::Button>();
+    root.AddComponent<Core::ClickBinding>([](GameObject& self) {
+        if (auto* badge = self.GetComponent<PromoIcon>()) badge->OnClick();
+    });
+}
+
+void BuildPopup(GameObject& root) {
+    auto& popup = Parts::Shell<PromoPopup>(root, "Promo");
+    popup.desc = Parts::Composed(root, "Description");
+    popup.desc->SetFormat("+{value}% (x{multiplier})");
+    popup.timer = Parts::Composed(root, "Timer");
+    popup.timer->SetFormat("{timer}");
+    Parts::Button(root, "ButtonWheel", "Spin the wheel")->GetGameObject().AddComponent<Core::ClickBinding>([](GameObject& self) {
+        if (auto* window = self.GetComponentInParent<PromoPopup>()) window->ShowVarkoWheel();
+    });
+    Parts::Button(root, "ButtonClose", "Close")->GetGameObject().AddComponent<Core::ClickBinding>([](GameObject& self) {
+        if (auto* window = self.GetComponentInParent<PromoPopup>(); window != nullptr && !window->Hiding()) window->HideAndDestroy();
+    });
+}
+
+template <typename Row>
+void BuildRow(GameObject& parent, const char* name) {
+    GameObject& object = Parts::Child(parent, name);
+    // Off while it is put together: a row builds its badges when enabled.
+    object.SetActive(false);
+    auto* row = object.AddComponent<Row>();
+    row->iconsContainer = &Parts::Child(object, "Icons");
+    object.SetActive(true);
+}
+
+}  // namespace
+
+void PromoTemplates::RegisterAll() {
+    Engine::Templates::Register(BADGE_TEMPLATE, &BuildBadge);
+    Engine::Templates::Register(POPUP_TEMPLATE, &BuildPopup);
+}
+
+void PromoTemplates::BuildHud(GameObject& parent) { BuildRow<PromoHud>(parent, "PromoHud"); }
+
+void PromoTemplates::BuildShopPanel(GameObject& parent) { BuildRow<Shop::ShopPromoPanel>(parent, "ShopPromoPanel"); }
+
+}  // namespace Varko::Promo

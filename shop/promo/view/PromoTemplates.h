@@ -1,0 +1,34 @@
+#pragma once
+// The code-built promo badge and window that each style's bundle refers to, and the badge rows.
+
+#include <cstdint>
+#include <string>
+
+namespace Engine {
+class GameObject;
+}
+
+namespace Varko::Promo {
+
+/// A style's bundle holds "Assets/Varko/Promo/<style>/PromoBadge.prefab" and ".../PromoPopup.prefab";
+/// here they refer to the registered templates below.
+struct PromoTemplates final {
+    PromoTemplates() = delete;
+
+    static constexpr const char* BADGE_TEMPLATE = "Assets/Varko/Promo/Templates/PromoBadge.prefab";
+    static constexpr const char* POPUP_TEMPLATE = "Assets/Varko/Promo/Templates/PromoPopup.prefab";
+    /// Seconds left at which the code-built badge starts bubbling.
+    static constexpr std::int64_t BUBBLE_SECONDS = 300;
+
+    /// The pop-up factory's relative paths of a style's two templates.
+    [[nodiscard]] static std::string BadgePath(const std::string& style) { return "Promo/" + style + "/PromoBadge"; }
+    [[nodiscard]] static std::string PopupPath(const std::string& style) { return "Promo/" + style + "/PromoPopup"; }
+
+    static void RegisterAll();
+    /// The HUD's badge row ("PromoHud", badges below "Icons").
+    static void BuildHud(Engine::GameObject& parent);
+    /// The shop window's badge row ("ShopPromoPanel").
+    static void BuildShopPanel(Engine::GameObject& parent);
+};
+
+}  // namespace Varko::Promo
