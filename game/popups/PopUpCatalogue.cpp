@@ -5,6 +5,7 @@
 #include "assets/config/GameConfig.h"
 #include "challenges/tournament/TournamentTemplates.h"
 #include "minigames/shuffle/ShuffleTemplates.h"
+#include "minigames/shuffle/templates/ShuffleScreenTemplates.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "locations/attack/MinigameResultTemplates.h"
@@ -94,6 +95,7 @@ const std::vector<Entry>& HigherConfigEntries() {
         {"ShuffleNotification", &Shuffle::ShuffleTemplates::BuildInviteNotification},
         {"NoChipsPopup", &Shuffle::ShuffleTemplates::BuildNoChipsPopup},
         {"ShuffleRulesPopup", &Shuffle::ShuffleTemplates::BuildRulesPopup},
+        {"ShuffleScreen", &Shuffle::Templates::ShuffleScreenTemplates::BuildScreen},
         {Locations::MinigameResultTemplates::ATTACK_FIELD, &Locations::MinigameResultTemplates::BuildAttackTemplate},
         {Locations::MinigameResultTemplates::RAID_FIELD, &Locations::MinigameResultTemplates::BuildRaidTemplate},
     };

@@ -24,6 +24,7 @@
 #include "server/protocol/Enums.h"
 #include "tests/challenges/ChallengeItemsFixture.h"
 #include "tests/minigames/ItemsFixture.h"
+#include "tests/minigames/shuffle/ShuffleDescriptor.h"
 
 namespace VarkoTest {
 
@@ -58,19 +59,7 @@ protected:
     }
 
     /// The duel type with its flags by state and the nominals 1, 5, 25.
-    static TypeDescriptor Duel() {
-        TypeDescriptor type(ItemType::shuffle, ItemClass::shuffle);
-        const auto state = [](States s) { return static_cast<std::int32_t>(s); };
-        type.Flag("disabled", true, state(States::ShuffleFSM_disabled)).Flag("disabled", true, state(States::ShuffleFSM_waitRoundStart));
-        type.Flag("disabled", false);
-        type.Flag("mark", true, state(States::ShuffleFSM_waitGameStart)).Flag("mark", true, state(States::ShuffleFSM_waitRoundStart));
-        type.Flag("mark", false);
-        type.Flag("claim", true, state(States::ShuffleFSM_matching)).Flag("claim", true, state(States::ShuffleFSM_gameFinished));
-        type.Flag("claim", false);
-        type.Flag("active", true, state(States::ShuffleFSM_gameRound)).Flag("active", false);
-        type.Number("chip1", 1).Number("chip2", 5).Number("chip3", 25);
-        return type;
-    }
+    static TypeDescriptor Duel() { return DuelDescriptor(); }
 
     /// The duel item in a state, with an opponent or none.
     static Items::Item& DuelItem(ItemList& list, States state, std::int64_t target = 0) {

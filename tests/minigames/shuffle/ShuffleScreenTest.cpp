@@ -1,0 +1,294 @@
+// The duel screen frame by frame over its code-built template and the scripted duel item: the
+// phases from the lobby to the game over, a screen opened mid-round, the give-up question, the
+// pause while matching, the countdown, a draw, the finish texts and the chip flights.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "assets/text/TextFormatEntity.h"
+#include "core/counters/CounterID.h"
+#include "engine/Application.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/TextLabel.h"
+#include "minigames/shuffle/templates/ShuffleScreenTemplates.h"
+#include "minigames/shuffle/view/ShuffleScreen.h"
+#include "minigames/shuffle/view/chips/ChipWidget.h"
+#include "minigames/shuffle/view/journal/ShuffleJournal.h"
+#include "popups/templates/PopUpTemplates.h"
+#include "popups/windows/YesNoDialog.h"
+#include "tests/minigames/shuffle/ShuffleViewsFixture.h"
+
+namespace VarkoTest {
+namespace {
+
+using BrisenKovald::Enums::ActionChoice;
+using BrisenKovald::Enums::NotificationType;
+using Engine::GameObject;
+using Varko::Shuffle::View::ScreenState;
+using Varko::Shuffle::View::ShuffleScreen;
+
+constexpr const char* kScreen = "Test/ShuffleScreen";
+
+class ShuffleScreenTest : public ShuffleViewsTest {
+protected:
+    ShuffleScreenTest() {
+        Engine::Templates::Register(kScreen, &Varko::Shuffle::Templates::ShuffleScreenTemplates::BuildScreen);
+        Varko::Core::PopUpTemplates::RegisterAll();
+        Varko::Core::PopUpTemplates::FillGameConfigField(*config, "YesNoPopup");
+    }
+    ~ShuffleScreenTest() override { Engine::Templates::Unregister(kScreen); }
+
+    /// The duel in `state` with 3 chips of each kind, `bet` held, the turn ending in `leftMs`.
+    void SendDuel(States state, std::int64_t target = kEnemy, std::vector<std::int32_t> bet = {0, 0, 0}, std::int64_t leftMs = 20'000,
+              const std::function<void(Items::Item&)>& more = {}) {
+        Send([&](ItemList& list) {
+            auto& duel = DuelItem(list, state, target);
+            for (const char* key : {"Chip1", "Chip2", "Chip3"}) NamedInt(duel, key, state == States::ShuffleFSM_disabled ? 0 : 3);
+            NamedInt(duel, "Bet1", bet[0]);
+            NamedInt(duel, "Bet2", bet[1]);
+            NamedInt(duel, "Bet3", bet[2]);
+            NamedInt(duel, "StockedChips1", 10);
+            NamedInt(duel, "ChipMaxNum", 30);
+            NamedInt(duel, "TotalRoundsNum", 3);
+            NamedInt(duel, "RoundIndex", 1);
+            NamedLong(duel, "timeTo", client.TimeContext().GameTime() + leftMs);
+            NamedLong(duel, "duration", 20'000);
+            if (more) more(duel);
+        });
+    }
+
+    ShuffleScreen& Open() {
+        Configure(R"({"normalBetSendingPeriodInMS": 500, "immediatelyBetSendingPeriodInMS": 1000})");
+        GameObject* object = Engine::Object::Instantiate(*Engine::Templates::Find(kScreen));
+        screen = object->GetComponent<ShuffleScreen>();
+        Run(0.1);
+        return *screen;
+    }
+
+    void RoundResult(bool win, bool draw, std::vector<std::int32_t> args, std::int32_t rewards = 0) {
+        Send([&](ItemList& list) {
+            auto* n = list.add_notifies();
+            n->set_notification_type(static_cast<std::int32_t>(NotificationType::ShuffleRoundResult));
+            n->set_flag1(win);
+            n->set_flag2(draw);
+            n->set_arg1(rewards);
+            n->set_arg2(50);
+            for (const std::int32_t arg : args) n->add_args(arg);
+        });
+    }
+
+    /// Copies flying in the screen's loot layer now.
+    [[nodiscard]] std::size_t Flying() const {
+        GameObject* loot = screen->lootLayer.Get();
+        std::size_t count = 0;
+        for (GameObject* child : loot->Children()) count += child->ActiveSelf() && !child->IsDestroyRequested() ? 1 : 0;
+        return count;
+    }
+
+    [[nodiscard]] std::size_t Sent(ActionChoice choice) {
+        std::size_t count = 0;
+        for (const auto& action : ShuffleTest::Sent()) count += action.choice == static_cast<std::int32_t>(choice) ? 1 : 0;
+        return count;
+    }
+
+    [[nodiscard]] std::size_t OpenDialogs() const {
+        std::size_t count = 0;
+        for (GameObject* root : Engine::SceneManager::RootObjects()) {
+            auto* dialog = root->GetComponentInChildren<Varko::Core::YesNoDialog>();
+            count += dialog != nullptr && !root->IsDestroyRequested() ? 1 : 0;
+        }
+        return count;
+    }
+
+    ShuffleScreen* screen = nullptr;
+};
+
+TEST_F(ShuffleScreenTest, ADuelFromTheLobbyToTheGameOverAndBack) {
+    Start({Duel()});
+    SendDuel(States::ShuffleFSM_disabled, 0);
+    Open();
+    EXPECT_EQ(screen->State(), ScreenState::Disabled);
+    EXPECT_EQ(screen->PlayedState(), "Disabled");
+    EXPECT_EQ(counters.GetValue(Varko::Core::CounterID::NumActiveMinigames), 1);
+
+    screen->StartGameClick();
+    EXPECT_EQ(Sent(ActionChoice::Activate), 1U);
+    SendDuel(States::ShuffleFSM_matching, 0);
+    EXPECT_EQ(screen->PlayedState(), "Matching");
+    SendDuel(States::ShuffleFSM_waitGameStart, kEnemy, {0, 0, 0}, 3000);
+    EXPECT_EQ(screen->PlayedState(), "MatchingToGameStartTransition");
+    Run(1.0);
+    SendDuel(States::ShuffleFSM_gameRound);
+    EXPECT_EQ(screen->PlayedState(), "GameStartToRoundActiveTransition");
+    EXPECT_TRUE(screen->chipWidgets[0].Get()->Pressable());
+
+    screen->DoBet(0);
+    RoundResult(true, false, {1, 0, 0, 0, 1, 0});
+    EXPECT_EQ(screen->State(), ScreenState::RoundFinished);
+    SendDuel(States::ShuffleFSM_waitRoundStart, kEnemy, {0, 0, 0}, 12'000, [](Items::Item& duel) { NamedInt(duel, "MyScore", 1); });
+    EXPECT_EQ(screen->State(), ScreenState::RoundFinished) << "the result plays first";
+    Run(10);
+    EXPECT_EQ(screen->State(), ScreenState::RoundStart);
+    EXPECT_EQ(screen->journal.Get()->Widgets().size(), 1U);
+
+    Send([](ItemList& list) {
+        auto* n = list.add_notifies();
+        n->set_notification_type(static_cast<std::int32_t>(NotificationType::ShuffleGameComplete));
+        n->set_arg1(static_cast<std::int32_t>(BrisenKovald::Enums::ShuffleFinishReason::AllRounds));
+        n->set_flag1(true);
+    });
+    SendDuel(States::ShuffleFSM_gameFinished, kEnemy, {0, 0, 0}, 0, [](Items::Item& duel) { NamedInt(duel, "MyScore", 1); });
+    EXPECT_EQ(screen->State(), ScreenState::GameFinished);
+    EXPECT_EQ(screen->PlayedState(), "GameFinished");
+    EXPECT_EQ(screen->finalOwnScore.Get()->Text(), "01");
+
+    const std::size_t refusals = Sent(ActionChoice::Default);
+    screen->ClaimReward();
+    screen->ClaimReward();
+    EXPECT_EQ(Sent(ActionChoice::Default), refusals + 1) << "a second claim does nothing";
+    EXPECT_EQ(screen->State(), ScreenState::GameOver);
+    Run(1.0);
+    EXPECT_EQ(screen->State(), ScreenState::GameOver) << "waits for the lobby";
+    SendDuel(States::ShuffleFSM_disabled, 0);
+    Run(0.3);
+    EXPECT_EQ(screen->PlayedState(), "GameOver");
+    Run(0.4);
+    EXPECT_EQ(screen->State(), ScreenState::Disabled);
+    EXPECT_EQ(navigatedBack, 0) << "the claim stays on the screen";
+}
+
+TEST_F(ShuffleScreenTest, OpenedMidRoundItPlaysTheRoundAndFliesTheServersBet) {
+    Start({Duel()});
+    SendDuel(States::ShuffleFSM_gameRound, kEnemy, {1, 1, 1});
+    Configure(R"({"normalBetSendingPeriodInMS": 500, "immediatelyBetSendingPeriodInMS": 1000})");
+    enginePlayer->RunFrame();  // the engine's clock catches up with the link's
+    GameObject* object = Engine::Object::Instantiate(*Engine::Templates::Find(kScreen));
+    screen = object->GetComponent<ShuffleScreen>();
+    enginePlayer->RunFrame();
+    EXPECT_EQ(screen->PlayedState(), "RoundActive") << "not the transition from the game start";
+    EXPECT_EQ(screen->chipWidgets[1].Get()->Count(), 2) << "the free chips";
+    std::vector<std::size_t> flying;
+    Run(0.1);
+    for (int i = 0; i < 3; ++i) {
+        flying.push_back(Flying());
+        Run(0.2);
+    }
+    EXPECT_EQ(flying, (std::vector<std::size_t>{1, 2, 3})) << "chips at 0, 0.2 and 0.4 s";
+}
+
+TEST_F(ShuffleScreenTest, BackDuringARoundAsksAndTheQuestionGoesWhenTheDuelEnds) {
+    Start({Duel()});
+    SendDuel(States::ShuffleFSM_gameRound);
+    Open();
+    screen->ButtonBackClick();
+    Run(0.2);
+    EXPECT_EQ(OpenDialogs(), 1U);
+    SendDuel(States::ShuffleFSM_waitRoundStart);
+    Run(0.2);
+    EXPECT_EQ(OpenDialogs(), 1U) << "still open into the next round";
+    screen->CloseButtonClick();
+    EXPECT_EQ(navigatedBack, 0) << "close does nothing during a duel";
+    SendDuel(States::ShuffleFSM_gameFinished);
+    Run(1.0);
+    EXPECT_EQ(OpenDialogs(), 0U) << "closed by itself at the end";
+}
+
+TEST_F(ShuffleScreenTest, PausingWhileMatchingCancelsTheSearchOnce) {
+    Start({Duel()});
+    SendDuel(States::ShuffleFSM_disabled, 0);
+    Open();
+    Engine::Application::RaisePauseChanged(true);
+    Engine::Application::RaisePauseChanged(false);
+    EXPECT_EQ(Sent(ActionChoice::Default), 0U) << "nothing in the lobby";
+    SendDuel(States::ShuffleFSM_matching, 0);
+    Engine::Application::RaisePauseChanged(true);
+    Engine::Application::RaisePauseChanged(false);
+    EXPECT_EQ(Sent(ActionChoice::Default), 1U);
+}
+
+TEST_F(ShuffleScreenTest, TheCountdownCoversTheLastSecondsOfTheTurn) {
+    Start({Duel()});
+    SendDuel(States::ShuffleFSM_matching, 0);
+    Open();
+    SendDuel(States::ShuffleFSM_waitGameStart, kEnemy, {0, 0, 0}, 5000);
+    EXPECT_FALSE(screen->CountdownShown());
+    Run(2.0);
+    EXPECT_FALSE(screen->CountdownShown());
+    Run(0.4);
+    EXPECT_TRUE(screen->CountdownShown()) << "2.8 s before the start";
+}
+
+TEST_F(ShuffleScreenTest, ADrawWaitsFiveSecondsBeforeTheJournalShowsIt) {
+    Start({Duel()});
+    SendDuel(States::ShuffleFSM_gameRound);
+    Open();
+    RoundResult(false, true, {1, 0, 0, 1, 0, 0});
+    SendDuel(States::ShuffleFSM_waitRoundStart);
+    Run(4.8);
+    EXPECT_TRUE(screen->journal.Get()->Widgets().empty());
+    Run(0.4);
+    EXPECT_EQ(screen->journal.Get()->Widgets().size(), 1U);
+    EXPECT_EQ(screen->State(), ScreenState::RoundStart);
+}
+
+TEST_F(ShuffleScreenTest, OutOfChipsWhileThePlayerHoldsSomeNamesTheOpponent) {
+    Start({Duel()});
+    SendDuel(States::ShuffleFSM_gameRound);
+    Open();
+    Send([](ItemList& list) {
+        auto* n = list.add_notifies();
+        n->set_notification_type(static_cast<std::int32_t>(NotificationType::ShuffleGameComplete));
+        n->set_arg1(static_cast<std::int32_t>(BrisenKovald::Enums::ShuffleFinishReason::NoChips));
+        n->set_flag1(true);
+    });
+    SendDuel(States::ShuffleFSM_gameFinished);
+    const auto* label = screen->gameFinishReasonLabels[0].Get();
+    ASSERT_NE(label, nullptr);
+    bool named = false;
+    for (const auto& item : label->GetFormatItems()) named = named || item.ToString().find("shuffle_finish_no_chips_enemy") != std::string::npos;
+    EXPECT_TRUE(named);
+}
+
+TEST_F(ShuffleScreenTest, APurchaseOfTwelveChipsFliesFive) {
+    Start({Duel()});
+    SendDuel(States::ShuffleFSM_disabled, 0);
+    Open();
+    Send([](ItemList& list) {
+        auto* n = list.add_notifies();
+        n->set_notification_type(static_cast<std::int32_t>(NotificationType::ShuffleConvertCoinsToChips));
+        n->set_item(5);
+        n->set_arg1(12);
+    });
+    std::size_t most = 0;
+    for (int i = 0; i < 20; ++i) {
+        Run(0.1);
+        most = std::max(most, Flying());
+    }
+    EXPECT_EQ(most, 5U);
+    EXPECT_EQ(Flying(), 0U);
+}
+
+}  // namespace
+}  // namespace VarkoTest
+
+namespace VarkoTest {
+namespace {
+
+TEST_F(ShuffleScreenTest, CloseAtTheResultLeavesEvenWhenTheDuelItemGoes) {
+    Start({Duel()});
+    SendDuel(States::ShuffleFSM_gameFinished);
+    Open();
+    screen->CloseButtonClick();
+    EXPECT_EQ(Sent(ActionChoice::Default), 1U) << "the claim";
+    // The answer is lost: the duel item goes instead of reading the lobby.
+    Send([](ItemList& list) { list.add_deleted(50); });
+    Run(1.0);
+    EXPECT_EQ(navigatedBack, 1);
+}
+
+}  // namespace
+}  // namespace VarkoTest
