@@ -251,3 +251,58 @@ TEST_F(ShuffleViewsTest, TheJournalPutsNewRoundsOnTopAndEmptiesForANewOpponent) 
 
 }  // namespace
 }  // namespace VarkoTest
+
+namespace VarkoTest {
+namespace {
+
+TEST_F(ShuffleViewsTest, TheChatSendsToTheOpponentAndShowsOnlyTheOpponentsMessages) {
+    Start({Duel()}, [](ItemList& list) { DuelItem(list, States::ShuffleFSM_gameRound, kEnemy); });
+    Configure(R"({"chatEnabled": true})");
+    GameObject* root = GameObject::Create("Chat");
+    root->SetActive(false);
+    auto* chat = root->AddComponent<View::Chat::ChatWidget>();
+    View::Chat::MessageSet set;
+    GameObject& variants = ShuffleViewParts::Child(*root, "Variants");
+    for (int i = 0; i < 2; ++i) {
+        set.variants.emplace_back(ShuffleViewParts::Child(variants, "Emoji" + std::to_string(i)).AddComponent<View::Chat::MessageView>());
+        chat->slots.emplace_back(&ShuffleViewParts::Child(*root, "Slot" + std::to_string(i)));
+    }
+    variants.SetActive(false);
+    chat->emojiSets.push_back(set);
+    chat->ownInGameEmojiFXSlot = Engine::Ref<GameObject>(&ShuffleViewParts::Child(*root, "Own"));
+    chat->enemyInGameEmojiFXSlot = Engine::Ref<GameObject>(&ShuffleViewParts::Child(*root, "Enemy"));
+    root->SetActive(true);
+    Frames(0.05);
+    EXPECT_TRUE(chat->ChatButtonOffered()) << "the panel is hidden, the chat enabled";
+    chat->Show();
+    EXPECT_FALSE(chat->ChatButtonOffered());
+
+    chat->SendMessage(1);
+    const auto sent = Sent();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.back().choice, static_cast<std::int32_t>(BrisenKovald::Enums::ActionChoice::BuyAndActivate));
+    EXPECT_EQ(sent.back().arg1, 1);
+    EXPECT_EQ(sent.back().arg3, kEnemy);
+    ASSERT_NE(chat->LastOwnFx(), nullptr);
+    EXPECT_EQ(chat->LastOwnFx()->Played(), "FxLeft");
+
+    const auto receive = [this](std::int64_t sender, std::int32_t set, std::int32_t index) {
+        Send([&](ItemList& list) {
+            auto* n = list.add_notifies();
+            n->set_notification_type(static_cast<std::int32_t>(BrisenKovald::Enums::NotificationType::ShuffleChatMessage));
+            n->set_arg1(index);
+            n->set_arg2(set);
+            n->set_arg5(sender);
+        });
+    };
+    receive(kEnemy + 1, 0, 0);
+    EXPECT_EQ(chat->LastEnemyFx(), nullptr) << "only the opponent's messages";
+    receive(kEnemy, 0, 0);
+    ASSERT_NE(chat->LastEnemyFx(), nullptr);
+    EXPECT_EQ(chat->LastEnemyFx()->Played(), "FxRight");
+    receive(kEnemy, 3, 0);
+    EXPECT_TRUE(Logged("[ChatWidget][PlayFX] Unexpected emoji. Set: 3. Index: 0."));
+}
+
+}  // namespace
+}  // namespace VarkoTest
