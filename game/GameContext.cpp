@@ -109,6 +109,7 @@
 #include "locations/model/FieldGiftManager.h"
 #include "locations/model/FieldItemCards.h"
 #include "locations/attack/ActionAttack.h"
+#include "locations/attack/MinigameResultTemplates.h"
 #include "locations/build/BuildPopUps.h"
 #include "locations/raid/ActionRaid.h"
 #include "core/features/IJournalNotices.h"
@@ -1365,6 +1366,10 @@ void GameContext::ShowVipOffer(std::function<void()> onComplete) {
     }
     // No offer: the caller goes on at once.
     if (onComplete) onComplete();
+}
+
+void GameContext::ShowRaidResultPopup(bool perfectRaid) {
+    if (popUpFactory) Locations::MinigameResultTemplates::ShowRaidResultPopup(*popUpFactory, perfectRaid);
 }
 
 void GameContext::NavigateToField() {

@@ -475,6 +475,7 @@ public:
     [[nodiscard]] Locations::ActionAttack* AttackControllerOrNull() override { return actionAttack.get(); }
     [[nodiscard]] Locations::ActionRaid* RaidControllerOrNull() override { return actionRaid.get(); }
     void ShowVipOffer(std::function<void()> onComplete) override;
+    void ShowRaidResultPopup(bool perfectRaid) override;
     // What the minigames' scene components reach.
     [[nodiscard]] VarkoBox::VarkoBoxController* VarkoBoxControllerOrNull() override { return varkoBoxController.get(); }
     [[nodiscard]] Shop::ShopController* ShopControllerOrNull() override { return shop.get(); }

@@ -21,6 +21,7 @@
 #include "engine/scene/SceneManager.h"
 #include "progression/dailyquest/view/DailyQuestTemplates.h"
 #include "locations/build/templates/BuildTemplates.h"
+#include "locations/raid/templates/RaidTemplates.h"
 #include "locations/field/templates/FieldTemplates.h"
 #include "challenges/minitournament/MiniTournamentTemplates.h"
 #include "challenges/competition/view/CompetitionTemplates.h"
@@ -52,6 +53,7 @@ void StartupTemplates::RegisterAll() {
     FX::WinEffectTemplates::RegisterAll();
     FX::HudEffectTemplates::RegisterAll();
     Locations::BuildTemplates::RegisterAll();
+    Locations::RaidTemplates::RegisterAll();
     // The home screen's map: the towns, the strip and its decorations.
     if (Engine::GameObject* map = Engine::Templates::Find(Navigation::NavigationManager::GLOBAL_MAP_TEMPLATE)) {
         Locations::MapTemplates::AddMap(*map);

@@ -1,5 +1,6 @@
 #pragma once
-// What the attack and raid result windows reach of the game context beside the build screen's.
+// What the attack and raid result windows and the raid screen reach of the game context beside
+// the build screen's.
 
 #include <functional>
 
@@ -28,6 +29,8 @@ public:
     virtual void TriggerInterstitial(Ads::InterstitialPlacement placement) = 0;
     /// The VIP offer; `onComplete` once it has closed (at once when it cannot open).
     virtual void ShowVipOffer(std::function<void()> onComplete) = 0;
+    /// The raid's result window, with the perfect raid's title or the normal one.
+    virtual void ShowRaidResultPopup(bool perfectRaid) = 0;
 };
 
 /// The installed context as `IMinigameResultContext`, or null.

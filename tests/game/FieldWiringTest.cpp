@@ -2,6 +2,10 @@
 // location's bundle, the screen base builds the field through the context's configuration
 // manager before the screen's first frame, and the player's buildings show on their slots.
 
+#include <functional>
+#include <optional>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "assets/bundles/BundleManager.h"
@@ -20,6 +24,8 @@
 #include "locations/model/FieldItemAspect.h"
 #include "locations/model/FieldItemManager.h"
 #include "locations/model/LocationManager.h"
+#include "locations/raid/LocationRaid.h"
+#include "locations/raid/templates/RaidTemplates.h"
 #include "peers/items/StateFlags.h"
 #include "game/config.pb.h"
 #include "tests/game/GameTestFixture.h"
@@ -67,7 +73,7 @@ protected:
     }
 
     /// The location's configuration over the program's field, and the build screen's reference.
-    static std::string LocationBundle(const char* buildScreen) {
+    static std::string LocationBundle(const char* buildScreen, const char* raidScreen = nullptr) {
         Json entries = Json::array();
         for (int position = 1; position <= 2; ++position) {
             Json levels = Json::array();
@@ -85,6 +91,7 @@ protected:
                                  {"SafeGlowColor", {{"r", 0.5}, {"g", 1}, {"b", 1}, {"a", 1}}}}
                                 .dump());
         packer.AddTemplate(Varko::Navigation::NavigationManager::LOCATION_BUILD_TEMPLATE, buildScreen);
+        if (raidScreen != nullptr) packer.AddTemplate(Varko::Navigation::NavigationManager::LOCATION_RAID_TEMPLATE, raidScreen);
         return packer.Pack();
     }
 
@@ -101,17 +108,25 @@ protected:
         return building;
     }
 
-    /// Starts the client with one location of two buildings and its name, on the map.
-    void StartWithLocation() {
+    /// Starts the client with one location of two buildings and its name, on the map; `more`
+    /// adds a descriptor with the state flags and `moreItems` its items.
+    void StartWithLocation(std::optional<std::pair<ItemType, ItemClass>> more = std::nullopt,
+                           std::function<void(com::brisenkovald::core::protocol::MsgItems::ItemList&)> moreItems = {}) {
         TypeDescriptor location(ItemType::fieldLocation, ItemClass::fieldLocation);
         StateFlags::Describe(location.desc);
         TypeDescriptor building(ItemType::fieldItem, ItemClass::fieldItem);
         StateFlags::Describe(building.desc);
         descriptors = Descriptors({location, building});
-        initialItems = [](com::brisenkovald::core::protocol::MsgItems::ItemList& list) {
+        if (more) {
+            TypeDescriptor extra(more->first, more->second);
+            StateFlags::Describe(extra.desc);
+            *descriptors->add_descs() = extra.desc;
+        }
+        initialItems = [moreItems](com::brisenkovald::core::protocol::MsgItems::ItemList& list) {
             Record(list, 1, ItemType::fieldLocation).set_state(StateFlags{.active = true}.State());
             Building(list, 3, 0, 3, {.active = true});
             Building(list, 4, 1, 1, {.mark = true});
+            if (moreItems) moreItems(list);
         };
         StartGame();
         ASSERT_TRUE(RunUntil([&] { return Logged("Gameplay loop started"); })) << Dump();
@@ -229,6 +244,57 @@ TEST_F(BuildScreenWiringTest, ACoinsAdvertWithoutABuildScreenReleasesItsWaitingC
     notify->set_item((static_cast<std::int32_t>(ItemType::coins) << 18) | 5);
     peer->Send(list);
     ASSERT_TRUE(RunUntil([&] { return counters.GetValue(Varko::Core::CounterID::NumWaitingAdRewards) == 0; })) << Dump();
+}
+
+/// The program's raid screen in the composed client, over a raid under way.
+class RaidScreenWiringTest : public FieldWiringTest {
+protected:
+    RaidScreenWiringTest() {
+        externalBundles = {{"Harbour", LocationBundle(Varko::Locations::BuildTemplates::SCREEN, Varko::Locations::RaidTemplates::SCREEN)}};
+        WriteBundles();
+    }
+};
+
+TEST_F(RaidScreenWiringTest, ARaidUnderWayOpensItsScreenAndItsLastSafeOpensTheResultWindow) {
+    StartWithLocation(std::pair{ItemType::actionRaid, ItemClass::actionRaid});
+    // The raid item once the location's name is known (the shared configuration came first).
+    com::brisenkovald::core::protocol::MsgItems::ItemList items;
+    auto& raid = Record(items, 7, ItemType::actionRaid);
+    raid.set_state(StateFlags{.active = true}.State());
+    raid.set_num2(2);  // two of the three keys used, on safes 0 and 1
+    raid.set_num3(55);
+    auto* used = raid.add_num();
+    used->set_id("used");
+    used->set_value(0b011);
+    peer->Send(items);
+    auto& navigation = Context().NavigationManager();
+    Varko::Locations::LocationRaid* screen = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        Engine::GameObject* top = navigation.ContentStack().back().contentObject.Get();
+        screen = top != nullptr ? top->GetComponent<Varko::Locations::LocationRaid>() : nullptr;
+        return screen != nullptr && !navigation.NavigationGuard() && screen->SafeOrNull(3) != nullptr;
+    })) << Dump();
+    EXPECT_EQ(Context().GetCounters().GetValue(Varko::Core::CounterID::NumActiveMinigames), 1);
+    screen->OnSafeClick(2);
+    const auto chosen = [&] {
+        for (const auto& message : peer->received) {
+            const auto* action = dynamic_cast<const com::brisenkovald::core::protocol::MsgItems::ApplyAction*>(message.get());
+            if (action != nullptr && action->item() == 7 && action->choice() == 4 && action->arg1() == 2) return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(RunUntil(chosen)) << Dump();
+    com::brisenkovald::core::protocol::MsgItems::ItemList answer;
+    for (const auto type : {BrisenKovald::Enums::NotificationType::ActionRaidResult, BrisenKovald::Enums::NotificationType::ActionRaidFinish}) {
+        auto* notify = answer.add_notifies();
+        notify->set_notification_type(static_cast<std::int32_t>(type));
+        notify->set_item(static_cast<std::int32_t>(ItemType::coins));
+        notify->set_arg1(30);
+    }
+    peer->Send(answer);
+    ASSERT_TRUE(RunUntil([&] { return Logged("[PopUpFactory] [ShowRaidResultPopup]"); })) << Dump();
+    EXPECT_TRUE(screen->PerfectRaid());
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "tools/devserver/DevLocations.h"
 #include "tools/devserver/DevChallengeItems.h"
 #include "tools/devserver/DevMinigames.h"
+#include "tools/devserver/DevRaid.h"
 
 namespace Varko::DevServer {
 namespace {
@@ -119,6 +120,7 @@ DevGameServer::DevGameServer(BrisenKovald::Network::SessionSettings settings,
     m_shop = std::make_unique<DevShop>();
     m_daily = std::make_unique<DevDaily>();
     m_minigames = std::make_unique<DevMinigames>();
+    m_raid = std::make_unique<DevRaid>(m_player.unfinishedRaid);
 }
 
 DevGameServer::~DevGameServer() = default;
@@ -228,7 +230,8 @@ void DevGameServer::Handle(const google::protobuf::Message& message) {
         const auto& action = static_cast<const MsgItems::ApplyAction&>(message);
         const bool answered = m_shop->Answer(action, list) || (m_bandit && m_bandit->Answer(action, list)) ||
                               (m_jackpot && m_jackpot->Answer(action, list, NowMilliseconds())) ||
-                              m_daily->Answer(action, list, NowMilliseconds()) || m_minigames->Answer(action, list);
+                              m_daily->Answer(action, list, NowMilliseconds()) || m_minigames->Answer(action, list) ||
+                              m_raid->Answer(action, list);
         Send(list);
         if (!answered) Engine::Log::Info("[DevServer] [Game] no game rules here: the action changes nothing");
     }
@@ -306,6 +309,7 @@ void DevGameServer::SendInitialState() {
     DevMinigames::Describe(descriptors);
     DevChallenges::Describe(descriptors);
     DevChallengeItems::Describe(descriptors);
+    DevRaid::Describe(descriptors);
     MsgItems::Initial initial;
     MsgItems::ItemList& list = *initial.mutable_items();
     list.set_who(m_player.userId);
@@ -362,6 +366,8 @@ void DevGameServer::SendInitialState() {
     DevMinigames::AddItems(list, NowMilliseconds());
     DevChallenges::AddItems(list, NowMilliseconds());
     DevChallengeItems::AddItems(list, NowMilliseconds());
+    m_raid = std::make_unique<DevRaid>(m_player.unfinishedRaid);  // each log-in starts the raid again
+    m_raid->AddItems(list);
     // A fresh machine per log-in: the player starts again with the initial energy and coins.
     m_bandit = std::make_unique<DevBandit>(energy, list.changed(0), m_banditSeed);
     m_bandit->Describe(descriptors);
@@ -372,6 +378,7 @@ void DevGameServer::SendInitialState() {
     const auto catalog = m_shop->Catalog();
     Send(catalog);
     DevChallenges::SendMessages(m_player.userId, NowMilliseconds(), [this](const google::protobuf::Message& message) { Send(message); });
+    m_raid->SendMessages([this](const google::protobuf::Message& message) { Send(message); });
     Engine::Log::InfoF("[DevServer] [Game] sent the initial state: {0} items of {1} types", list.changed_size(),
                        descriptors.descs_size());
 }

@@ -27,6 +27,7 @@ class DevBandit;
 class DevJackpot;
 class DevDaily;
 class DevMinigames;
+class DevRaid;
 class DevShop;
 
 /// The one player the dev server knows.
@@ -36,6 +37,8 @@ struct DevPlayer {
     /// The token the selection endpoint hands out; a `LoginByToken` with another one is refused
     /// with a reply of id 0. Never logged.
     std::string loginToken;
+    /// Starts each log-in in a raid under way (`DevRaid`).
+    bool unfinishedRaid = false;
 };
 
 /// Listens on 127.0.0.1 at one port. Main thread only: `Poll` does one non-blocking step.
@@ -85,6 +88,7 @@ private:
     std::uint32_t m_banditSeed = 26;
     std::unique_ptr<DevDaily> m_daily;
     std::unique_ptr<DevMinigames> m_minigames;
+    std::unique_ptr<DevRaid> m_raid;
     bool m_hadClient = false;
     int m_handshakesSeen = 0;
     int m_reconnectsSeen = 0;

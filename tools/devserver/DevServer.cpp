@@ -69,6 +69,8 @@ DevServerOptions ParseDevServerOptions(const std::vector<std::string>& arguments
             options.configOut = value();
         } else if (argument == "--data-dir") {
             options.dataDir = value();
+        } else if (argument == "--unfinished-raid") {
+            options.unfinishedRaid = true;
         } else if (argument == "--help" || argument == "-h") {
             options.showHelp = true;
         } else {
@@ -80,10 +82,11 @@ DevServerOptions ParseDevServerOptions(const std::vector<std::string>& arguments
 }
 
 const char* DevServerUsage() {
-    return "usage: varko-devserver [--port-base N] [--data-dir DIR] [--config-out FILE]\n"
+    return "usage: varko-devserver [--port-base N] [--data-dir DIR] [--config-out FILE] [--unfinished-raid]\n"
            "  --port-base N     selection endpoint at N, bundles at N+1, game server at N+2 (default 0: free ports)\n"
            "  --data-dir DIR    generated bundles and served files (default ./devserver-data)\n"
            "  --config-out FILE the client configuration for varko-client --config (default DIR/client-config.json)\n"
+           "  --unfinished-raid the player starts in a raid under way (one of three keys used)\n"
            "Listens on 127.0.0.1 only. SIGUSR1 takes the game port down, SIGUSR2 brings it back;\n"
            "Ctrl-C or SIGTERM stops the server.\n";
 }
@@ -105,6 +108,7 @@ DevServer::DevServer(const DevServerOptions& options) {
 
     DevPlayer player;
     player.loginToken = m_web->Environment().token;
+    player.unfinishedRaid = options.unfinishedRaid;
     m_game = std::make_unique<DevGameServer>(session, key, static_cast<std::uint16_t>(PortAt(options.portBase, 2)), player);
 
     Testing::LoginEnvironment environment = m_web->Environment();

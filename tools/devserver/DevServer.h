@@ -31,6 +31,8 @@ struct DevServerOptions {
     /// The client configuration file (default: "client-config.json" in `dataDir`).
     std::filesystem::path configOut;
     bool showHelp = false;
+    /// The player starts in a raid under way (one key used): the raid screen opens over the map.
+    bool unfinishedRaid = false;
 };
 
 /// Parses the arguments after the program name; throws std::invalid_argument with a message fit

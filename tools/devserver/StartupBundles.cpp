@@ -26,6 +26,7 @@
 #include "hud/navigation/templates/NavigationTemplates.h"
 #include "hud/navigation/NavigationManager.h"
 #include "locations/build/templates/BuildTemplates.h"
+#include "locations/raid/templates/RaidTemplates.h"
 #include "locations/field/templates/FieldTemplates.h"
 #include "tools/devserver/DevShop.h"
 #include "shop/cascade/CascadeOfferConfig.h"
@@ -216,6 +217,7 @@ std::string LocationBundle(std::string_view location) {
                              {"Type", 0}}
                             .dump());
     packer.AddTemplate(Navigation::NavigationManager::LOCATION_BUILD_TEMPLATE, Locations::BuildTemplates::SCREEN);
+    packer.AddTemplate(Navigation::NavigationManager::LOCATION_RAID_TEMPLATE, Locations::RaidTemplates::SCREEN);
     return packer.Pack();
 }
 

@@ -5,18 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "assets/text/TextFormatEntity.h"
-#include "core/actions/ActionQueue.h"
-#include "core/features/IPremiumMode.h"
 #include "locations/attack/ActionAttack.h"
-#include "locations/attack/IMinigameResultContext.h"
 #include "locations/attack/MinigameResultPopup.h"
 #include "locations/attack/MinigameResultTemplates.h"
 #include "locations/raid/ActionRaid.h"
 #include "popups/templates/PopUpTemplates.h"
 #include "widgets/counters/TweenCounter.h"
 
-#include "tests/locations/attack/MinigameFixture.h"
-#include "tests/locations/build/BuildFixture.h"
+#include "tests/locations/attack/MinigameScreenFixture.h"
 
 namespace VarkoTest {
 namespace {
@@ -35,52 +31,12 @@ constexpr std::int32_t kRaidItem = 60;
 constexpr const char* kAttackWindow = "Test/AttackResult.prefab";
 constexpr const char* kRaidWindow = "Test/RaidResult.prefab";
 
-class FakePremium final : public Varko::Features::IPremiumMode {
-public:
-    [[nodiscard]] bool IsEnabled() const override { return enabled; }
-    [[nodiscard]] bool AdvertBonusActive() const override { return advertBonus; }
-    [[nodiscard]] Engine::Event<>& EvChanged() override { return changed; }
-    bool enabled = false;
-    bool advertBonus = false;
-    Engine::Event<> changed;
-};
-
-/// The build screen's view context plus what the result windows reach.
-class ResultViewContext final : public BuildViewContext, public Varko::Locations::IMinigameResultContext {
-public:
-    ActionAttack* AttackControllerOrNull() override { return attack; }
-    ActionRaid* RaidControllerOrNull() override { return raid; }
-    Varko::Features::IPremiumMode* PremiumStateOrNull() override { return &premium; }
-    Varko::Ads::RewardedVideo* RewardedVideoOrNull() override { return nullptr; }
-    void TriggerInterstitial(InterstitialPlacement placement) override { interstitials.push_back(placement); }
-    void ShowVipOffer(std::function<void()> onComplete) override {
-        ++vipOffers;
-        vipClosed = std::move(onComplete);
-    }
-
-    ActionAttack* attack = nullptr;
-    ActionRaid* raid = nullptr;
-    FakePremium premium;
-    std::vector<InterstitialPlacement> interstitials;
-    int vipOffers = 0;
-    std::function<void()> vipClosed;
-};
-
-class MinigameResultTest : public MinigameTest {
+class MinigameResultTest : public MinigameScreenTest {
 protected:
     MinigameResultTest() {
-        Engine::TweenManager::Default().AttachToPlayer(*player);
-        results.counters = &context.counters;
-        results.locations = &locations;
-        results.fieldItems = &fieldItems;
-        results.attack = &attack;
-        results.raid = &raid;
-        Varko::Framework::GameBehaviour::SetContext(&results);
         Engine::Templates::Register(kAttackWindow, &MinigameResultTemplates::BuildAttackTemplate);
         Engine::Templates::Register(kRaidWindow, &MinigameResultTemplates::BuildRaidTemplate);
     }
-    // The windows reach the view context and the controllers when they go: the scene goes first.
-    ~MinigameResultTest() override { player.reset(); }
 
     /// The active attack item with its ladder (`steps` percents), `taken` steps taken, a skip
     /// price, a reward of `reward` (its base as well) at bet `bet` and chain factor `chain`.
@@ -119,10 +75,6 @@ protected:
     }
     [[nodiscard]] static std::int64_t Shown(const MinigameResultPopup& window) { return window.textCountBaseState->PaintedVal(); }
 
-    ResultViewContext results;
-    Varko::Core::ActionQueue minigameQueue{context.counters};
-    ActionAttack attack{context.counters, client, users, minigameQueue, navigation, journal};
-    ActionRaid raid{context.counters, client, users, {}, minigameQueue, navigation, journal};
 };
 
 TEST(MinigameResultLabelTest, StepsBelowAHundredArePercentsTheOthersFactors) {

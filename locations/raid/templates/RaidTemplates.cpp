@@ -1,0 +1,124 @@
+#include "locations/raid/templates/RaidTemplates.h"
+
+#include <string>
+
+#include "assets/text/TextFormatEntity.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/RectTransform.h"
+#include "locations/build/templates/BuildTemplates.h"
+#include "locations/raid/LocationRaid.h"
+#include "locations/raid/RaidHud.h"
+#include "locations/raid/RaidInfoSplash.h"
+#include "locations/raid/RaidStolenTicker.h"
+#include "locations/raid/SafeView.h"
+#include "popups/templates/PopUpTemplates.h"
+#include "widgets/effects/RewardAndComboView.h"
+#include "widgets/items/ItemOrBonusView.h"
+
+namespace Varko::Locations {
+
+namespace {
+
+using Engine::GameObject;
+
+GameObject& Child(GameObject& parent, const char* name, bool active = true) {
+    GameObject* object = GameObject::Create(name, &parent);
+    object->AddComponent<Engine::RectTransform>();
+    object->SetActive(active);
+    return *object;
+}
+
+Framework::TextFormatEntity& Text(GameObject& parent, const char* name, const char* format) {
+    return Core::PopUpTemplates::ComposedLabel(parent, name, format);
+}
+
+RaidHud& Hud(GameObject& root) {
+    GameObject& object = Child(root, "RaidHud");
+    object.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(
+        BuildTemplates::Parameters("RaidHud", {"TopPanel", "ScoreInfo", "BottomPanel"}));
+    auto* hud = object.AddComponent<RaidHud>();
+    hud->animator = object.GetComponent<Engine::Animator>();
+    GameObject& keys = Child(object, "Keys");
+    hud->keysPanel = &keys;
+    for (int i = 0; i < RaidTemplates::KEYS; ++i) {
+        GameObject& key = Child(keys, ("Key" + std::to_string(i)).c_str());
+        key.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(BuildTemplates::Parameters("RaidKey", {"Active"}));
+        hud->keys.emplace_back(&key);
+    }
+    Framework::TextFormatEntity& stolen = Text(object, "Stolen", "{amount}");
+    auto* ticker = stolen.GetGameObject().AddComponent<RaidStolenTicker>();
+    ticker->text = &stolen;
+    hud->stoleCounter = ticker;
+    hud->userCount = &Text(object, "Bank", "{text}");
+    hud->bottomPanelTextInfo = &Text(object, "BottomInfo", "{text}");
+    BuildTemplates::Button(object, "ButtonFinal", [](GameObject& self) {
+        if (auto* owner = self.GetComponentInParent<RaidHud>()) owner->OnFinButtonClick();
+    });
+    return *hud;
+}
+
+GameObject& Safe(GameObject& root) {
+    GameObject& safe = BuildTemplates::Button(root, "Safe", [](GameObject& self) {
+        if (auto* view = self.GetComponent<SafeView>()) view->OnButtonClick();
+    });
+    safe.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(
+        BuildTemplates::Parameters("Safe", {SafeView::OPENED_PARAMETER, SafeView::FORCED_PARAMETER}));
+    auto* view = safe.AddComponent<SafeView>();
+    view->animator = safe.GetComponent<Engine::Animator>();
+    view->openAudioEvent = "RaidSafeOpen";
+    view->appearAudioEvent = "RaidSafeAppear";
+    view->effectTransform = &Child(safe, "Effects");
+    safe.SetActive(false);
+    return safe;
+}
+
+/// "Idle", then "Show" and "Effect", played by name.
+Framework::Inventory::ItemOrBonusView& Prize(GameObject& root) {
+    GameObject& prize = Child(root, "SomePrize", false);
+    auto controller = BuildTemplates::Parameters("SomePrize", {});
+    auto& layer = controller->AddLayer("Base Layer");
+    layer.AddState("Idle");
+    for (const char* state : {"Show", "Effect"}) layer.AddState(state, Engine::AnimationClip::Create(state, 1.0F));
+    prize.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(controller);
+    return *prize.AddComponent<Framework::Inventory::ItemOrBonusView>();
+}
+
+RaidInfoSplash& Splash(GameObject& root) {
+    GameObject& object = Child(root, "InfoSplash", false);
+    object.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(BuildTemplates::Parameters("RaidInfoSplash", {}, {}, {"index"}));
+    auto* splash = object.AddComponent<RaidInfoSplash>();
+    splash->scoreInfo = &Text(object, "Score", "+{text}");
+    splash->loseInfo = &Text(object, "Lose", "{text}");
+    return *splash;
+}
+
+}  // namespace
+
+void RaidTemplates::BuildScreen(GameObject& root) {
+    root.SetName("LocationRaid");
+    auto* screen = root.AddComponent<LocationRaid>();
+    screen->FieldContainer = &Child(root, "FieldContainer");
+    screen->raidHud = &Hud(root);
+    GameObject& factors = Child(root, "RewardMultiplier");
+    factors.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(BuildTemplates::Parameters("RewardMultiplier", {"Visibility"}));
+    auto* view = factors.AddComponent<Effects::RewardAndComboView>();
+    view->animator = factors.GetComponent<Engine::Animator>();
+    view->betFactorObject = &Child(factors, "Bet");
+    view->betFactorText = &Text(*view->betFactorObject.Get(), "Count", "×{count}");
+    view->comboObject = &Child(factors, "Combo");
+    view->comboText = &Text(*view->comboObject.Get(), "Count", "×{count}");
+    screen->rewardMultiplierView = view;
+    screen->safeTemplate = &Safe(root);
+    screen->successAnimTemplate = &Child(root, "CoinsFx", false);
+    screen->failAnimTemplate = &Child(root, "EmptyFx", false);
+    screen->somePrizeTemplate = &Prize(root);
+    screen->infoSplashTemplate = &Splash(root);
+}
+
+void RaidTemplates::RegisterAll() { Engine::Templates::Register(SCREEN, &BuildScreen); }
+
+}  // namespace Varko::Locations

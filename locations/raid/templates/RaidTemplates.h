@@ -1,0 +1,24 @@
+#pragma once
+// The raid screen's code-built template, registered with the engine under its project path.
+
+namespace Engine {
+class GameObject;
+}
+
+namespace Varko::Locations {
+
+/// A location's bundle references `SCREEN` from "Assets/Varko/LocationModes/LocationRaid": the
+/// screen with its field container, the HUD (three keys, the loot counter, the bank, the final
+/// button "ButtonFinal"), the factor view and, inactive, the safe ("Safe", a button), the coin
+/// and empty effects, the other prize's view and the outcome splash.
+struct RaidTemplates final {
+    RaidTemplates() = delete;
+    static constexpr const char* SCREEN = "Assets/Varko/LocationModes/Templates/LocationRaid.prefab";
+    static constexpr int KEYS = 3;
+
+    /// Registers (or replaces) the screen's template.
+    static void RegisterAll();
+    static void BuildScreen(Engine::GameObject& root);
+};
+
+}  // namespace Varko::Locations

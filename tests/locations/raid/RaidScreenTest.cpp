@@ -1,0 +1,180 @@
+// The raid screen: safes and keys on entry and re-entry, a safe's choice and answer, the outcome
+// splashes and the loot, and the final state (result window, or the collect at once).
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "engine/animation/Animator.h"
+#include "locations/field/FieldController.h"
+#include "locations/field/templates/FieldTemplates.h"
+#include "locations/raid/LocationRaid.h"
+#include "locations/raid/RaidHud.h"
+#include "locations/raid/RaidStolenTicker.h"
+#include "locations/raid/templates/RaidTemplates.h"
+#include "tests/locations/attack/MinigameScreenFixture.h"
+
+namespace VarkoTest {
+namespace {
+
+using BrisenKovald::Enums::ItemType;
+using BrisenKovald::Enums::NotificationType;
+using Varko::Locations::LocationRaid;
+using Varko::Locations::RaidState;
+using RaidInfo = com::brisenkovald::game::protocol::MsgActionShared::RaidInfo;
+
+constexpr std::int32_t kRaidItem = 60;
+constexpr std::int32_t kCollect = 4;
+constexpr std::int32_t kActivate = 2;
+constexpr auto kCoins = static_cast<std::int32_t>(ItemType::coins);  // the packed type of coins
+
+class RaidScreenTest : public MinigameScreenTest {
+protected:
+    RaidScreenTest() {
+        Varko::Locations::FieldTemplates::RegisterAll();
+        Varko::Locations::RaidTemplates::RegisterAll();
+        Configure({"Harbour"}, true);
+    }
+
+    /// The raid item: `opened` keys used on the safes of `used` (bits), with a ladder of one step.
+    void Raid(StateFlags flags, std::int32_t opened = 0, std::int32_t used = 0) {
+        auto list = List();
+        LocItems::Item& item = Add(*list, kRaidItem, kRaidType, flags);
+        item.set_num3(5);
+        item.set_num2(opened);
+        Named(item, "used", used);
+        Named(item, "bet", 1);
+        Named(item, "baseRewardType", kCoins);
+        Named(item, "baseRewardCount", 300);
+        Named(item, "advBonusInPercent0", 50);
+        Send(list);
+        Receive(TargetInfo<RaidInfo>(0, {1, 2}));
+    }
+
+    LocationRaid& Open() {
+        Engine::GameObject* root = Engine::Object::Instantiate(*Engine::Templates::Find(Varko::Locations::RaidTemplates::SCREEN));
+        auto* screen = root->GetComponent<LocationRaid>();
+        Engine::GameObject* field =
+            Engine::Object::Instantiate(*Engine::Templates::Find(Varko::Locations::FieldTemplates::FIELD), screen->FieldContainer.Get());
+        screen->Field = field->GetComponent<Varko::Locations::FieldController>();
+        screen->FieldObject = field;
+        Frame();
+        minigameQueue.Bump();  // after the clouds
+        return *screen;
+    }
+
+    /// A safe's answer: coins (`coins` > 0) or nothing, and the finish when `finish` (its loot, 0 for none).
+    void Answer(std::int32_t coins, std::optional<std::int32_t> finish = std::nullopt) {
+        auto list = List();
+        auto& result = Notify(*list, NotificationType::ActionRaidResult);
+        if (coins > 0) {
+            result.set_item(kCoins);
+            result.set_arg1(coins);
+        }
+        if (finish) {
+            auto& end = Notify(*list, NotificationType::ActionRaidFinish);
+            if (*finish > 0) end.set_item(kCoins);
+            end.set_arg1(*finish);
+            end.set_arg2(1);
+        }
+        Send(list);
+    }
+
+    [[nodiscard]] std::vector<std::int32_t> SafeChoices() {
+        std::vector<std::int32_t> indexes;
+        for (const Sent& sent : SentOn(kRaidItem)) {
+            if (sent.choice == kCollect) indexes.push_back(sent.arg1);
+        }
+        return indexes;
+    }
+    [[nodiscard]] static bool Bool(Engine::GameObject* object, const char* name) {
+        auto* anim = object != nullptr ? object->GetComponent<Engine::Animator>() : nullptr;
+        return anim != nullptr && anim->GetBool(name);
+    }
+    [[nodiscard]] static int ActiveKeys(const LocationRaid& screen) {
+        const auto& keys = screen.raidHud->keys;
+        return static_cast<int>(std::count_if(keys.begin(), keys.end(), [](const auto& key) { return Bool(key.Get(), "Active"); }));
+    }
+};
+
+TEST_F(RaidScreenTest, SafesComeOneAfterTheOtherAndATapSendsItsKeyOnce) {
+    Raid({.active = true});
+    LocationRaid& screen = Open();
+    EXPECT_EQ(screen.State(), RaidState::CanClick);
+    EXPECT_EQ(Counter(Varko::Core::CounterID::NumActiveMinigames), 1);
+    EXPECT_EQ(screen.SafeOrNull(0), nullptr) << "the first safe comes after 0.5 s";
+    Frame(0.1, 6);
+    EXPECT_NE(screen.SafeOrNull(0), nullptr);
+    EXPECT_EQ(screen.SafeOrNull(3), nullptr);
+    Frame(0.1, 5);
+    ASSERT_NE(screen.SafeOrNull(3), nullptr);
+    EXPECT_EQ(ActiveKeys(screen), 3) << "the keys come one after the other";
+
+    screen.OnSafeClick(2);
+    screen.OnSafeClick(1);
+    EXPECT_EQ(SafeChoices(), (std::vector<std::int32_t>{2})) << "a second tap while waiting is ignored";
+    EXPECT_EQ(screen.State(), RaidState::WaitAnswer);
+    EXPECT_EQ(ActiveKeys(screen), 2);
+
+    Answer(120);
+    EXPECT_EQ(screen.State(), RaidState::CanClick);
+    EXPECT_TRUE(Bool(screen.SafeOrNull(2), "Opened"));
+    EXPECT_FALSE(Bool(screen.SafeOrNull(2), "Forced"));
+    Frame(0.1, 40);
+    EXPECT_EQ(screen.raidHud->stoleCounter->NewCount(), BrisenKovald::Server::ItemUnit::FromPackedType(kCoins, 120).Num())
+        << "the loot counts on after the splash";
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "RaidRewardCoins"), 1);
+    EXPECT_TRUE(screen.PerfectRaid());
+}
+
+TEST_F(RaidScreenTest, ReEnteringWithOneKeyUsedShowsTheOpenSafeSilentlyAndRefusesIt) {
+    Raid({.active = true}, 1, 1 << 1);
+    LocationRaid& screen = Open();
+    ASSERT_NE(screen.SafeOrNull(3), nullptr) << "all safes at once";
+    EXPECT_EQ(ActiveKeys(screen), 2) << "the keys left, without animation";
+    EXPECT_TRUE(Bool(screen.SafeOrNull(1), "Opened"));
+    EXPECT_TRUE(Bool(screen.SafeOrNull(1), "Forced"));
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "event:RaidSafeOpen"), 0);
+    screen.OnSafeClick(1);
+    EXPECT_TRUE(SafeChoices().empty());
+    EXPECT_EQ(screen.State(), RaidState::CanClick);
+}
+
+TEST_F(RaidScreenTest, TheLastAnswerAndTheFinishInOneBatchOpenTheResultTwoSecondsAfterThatSafe) {
+    Raid({.active = true}, 2, 0b011);
+    LocationRaid& screen = Open();
+    screen.OnSafeClick(3);
+    Answer(0, 400);  // an empty safe, and the finish with the loot
+    EXPECT_TRUE(screen.Finished());
+    EXPECT_FALSE(screen.PerfectRaid());
+    Frame(0.1, 30);  // the opening and its effect: 1.2 s, then 2 s more
+    EXPECT_TRUE(results.raidResults.empty());
+    Frame(0.1, 4);
+    EXPECT_EQ(results.raidResults, (std::vector<bool>{false})) << "the normal title";
+    EXPECT_EQ(screen.State(), RaidState::Done);
+}
+
+TEST_F(RaidScreenTest, AFinishWithoutLootCollectsAtOnceAndTheFinalButtonGoesBack) {
+    Raid({.active = true}, 2, 0b011);
+    LocationRaid& screen = Open();
+    screen.OnSafeClick(2);
+    Answer(0, 0);
+    Frame(0.1, 40);
+    EXPECT_EQ(screen.State(), RaidState::Done);
+    EXPECT_TRUE(results.raidResults.empty()) << "no result window";
+    const auto sent = SentOn(kRaidItem);
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.back().choice, kActivate);
+    screen.raidHud->OnFinButtonClick();
+    EXPECT_EQ(results.backs, 1);
+}
+
+TEST_F(RaidScreenTest, ReEnteringAClaimableRaidGoesStraightToTheResult) {
+    Raid({.claim = true}, 3, 0b111);
+    LocationRaid& screen = Open();
+    EXPECT_EQ(screen.State(), RaidState::Done);
+    EXPECT_EQ(results.raidResults, (std::vector<bool>{true}));
+}
+
+}  // namespace
+}  // namespace VarkoTest
