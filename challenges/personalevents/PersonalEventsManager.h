@@ -52,7 +52,7 @@ public:
     [[nodiscard]] std::int64_t Scores() const override;
     [[nodiscard]] bool CanGetPrize() const override;
     /// The event's final prize, when it has one.
-    [[nodiscard]] std::optional<BrisenKovald::Server::ItemUnit> LastPrizeOrNull() const;
+    [[nodiscard]] std::optional<BrisenKovald::Server::ItemUnit> LastPrizeOrNull() const override;
     /// The end of a timed event on the game clock.
     [[nodiscard]] std::optional<Client::AspectGameTime> TimeOrNull() const;
     void Collect() override;

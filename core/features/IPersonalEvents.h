@@ -2,6 +2,7 @@
 // What the slot machine and its views read of the personal event.
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/Event.h"
 #include "server/items/ItemOrBonus.h"
@@ -32,6 +33,8 @@ public:
     [[nodiscard]] virtual std::int64_t NextLevelScores() const = 0;
     /// Scores collected (0 without an event).
     [[nodiscard]] virtual std::int64_t Scores() const = 0;
+    /// The prize of the event's last level, or none (none without an event).
+    [[nodiscard]] virtual std::optional<ItemUnit> LastPrizeOrNull() const { return std::nullopt; }
     /// A prize is ready to be taken.
     [[nodiscard]] virtual bool CanGetPrize() const = 0;
     /// Sends the action that takes the prize (nothing without an event).

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "assets/text/TextFormatEntity.h"
 #include "engine/Log.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
@@ -22,6 +23,7 @@
 #include "slot/events/BanditBonusBarPrizePopup.h"
 #include "slot/events/BanditSlotView.h"
 #include "slot/events/BonusBar.h"
+#include "slot/events/PersonalEventInfoShort.h"
 #include "slot/templates/TemplateParts.h"
 #include "widgets/items/BonusValueTicker.h"
 #include "widgets/items/ItemOrBonusView.h"
@@ -131,6 +133,21 @@ void BuildPrize(GameObject& root) {
     TapButton<BanditBonusBarPrizePopup>(root, "Tap to continue");
 }
 
+void BuildInfoShort(GameObject& root) {
+    auto& window = Window<PersonalEventInfoShort>(root, "Personal event", Core::PopUpTemplates::WindowController());
+    window.eventTitle = &Core::PopUpTemplates::ComposedLabel(root, "EventTitle", "{text}");
+    window.textWithCount.emplace_back(&Core::PopUpTemplates::ComposedLabel(root, "Goal", "{count}"));
+    // The window's own bar: untagged, so the prize windows still find the slot screen's.
+    window.bar = &PersonalEventPopUps::BuildBar(Child(root, "Bar", {0, -40}));
+    window.collectedSymbols.emplace_back(window.bar.Get()->collectImage);
+    window.maxPrizeParent = PrizeView(root, "MaxPrize");
+    GameObject& close = Child(root, "ButtonClose", {200, 120});
+    close.AddComponent<Engine::Button>();
+    close.AddComponent<Core::ClickBinding>([](GameObject& self) {
+        if (auto* shown = self.GetComponentInParent<PersonalEventInfoShort>()) shown->HideAndDestroy();
+    });
+}
+
 }  // namespace
 
 BanditBonusBarPrizeOffer* PersonalEventPopUps::ShowBanditBonusBarOfferPopup(Core::PopUpFactory& factory) {
@@ -168,13 +185,14 @@ void PersonalEventPopUps::ShowPersonalEventInfoPopup(Core::PopUpFactory& factory
 }
 
 const std::vector<std::string_view>& PersonalEventPopUps::TemplatePaths() {
-    static const std::vector<std::string_view> paths = {OFFER, PRIZE};
+    static const std::vector<std::string_view> paths = {OFFER, PRIZE, INFO_SHORT};
     return paths;
 }
 
 void PersonalEventPopUps::RegisterTemplates() {
     Engine::Templates::Register(Core::PopUpFactory::BundleTemplatePath(OFFER), &BuildOffer);
     Engine::Templates::Register(Core::PopUpFactory::BundleTemplatePath(PRIZE), &BuildPrize);
+    Engine::Templates::Register(Core::PopUpFactory::BundleTemplatePath(INFO_SHORT), &BuildInfoShort);
     Engine::Templates::Register(FLYER_TEMPLATE, [](GameObject& root) {
         root.AddComponent<Engine::RectTransform>();
         root.AddComponent<Engine::Image>()->SetSprite(Engine::Sprite::Create("PiggyCoin", 24, 24));
@@ -183,7 +201,17 @@ void PersonalEventPopUps::RegisterTemplates() {
 
 void PersonalEventPopUps::BuildEventBar(GameObject& root) {
     root.SetTag(BonusBar::TAG);
-    root.AddComponent<Engine::RectTransform>();
+    BuildBar(root);
+    GameObject& info = Child(root, "ButtonInfo", {-220, 0});
+    info.AddComponent<Engine::Image>()->SetRaycastTarget(true);
+    info.AddComponent<Engine::Button>();
+    info.AddComponent<Core::ClickBinding>([](GameObject& self) {
+        if (auto* owner = self.GetComponentInParent<BonusBar>()) owner->OnInfoClick();
+    });
+}
+
+BonusBar& PersonalEventPopUps::BuildBar(GameObject& root) {
+    if (root.GetComponent<Engine::RectTransform>() == nullptr) root.AddComponent<Engine::RectTransform>();
     root.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(BarController());
     auto* bar = root.AddComponent<BonusBar>();
     bar->textField = Child(root, "Count").AddComponent<Engine::RichTextLabel>();
@@ -207,12 +235,7 @@ void PersonalEventPopUps::BuildEventBar(GameObject& root) {
     extra->GetGameObject().GetTransform().localPosition = {70, 0, 0};
     bar->extraBonusView = extra;
     bar->extraBonusViewTicker = CountTicker(*extra);
-    GameObject& info = Child(root, "ButtonInfo", {-220, 0});
-    info.AddComponent<Engine::Image>()->SetRaycastTarget(true);
-    info.AddComponent<Engine::Button>();
-    info.AddComponent<Core::ClickBinding>([](GameObject& self) {
-        if (auto* owner = self.GetComponentInParent<BonusBar>()) owner->OnInfoClick();
-    });
+    return *bar;
 }
 
 }  // namespace Varko::Bandit

@@ -18,13 +18,14 @@ namespace Varko::Bandit {
 
 class BanditBonusBarPrizeOffer;
 class BanditBonusBarPrizePopup;
+class BonusBar;
 
 struct PersonalEventPopUps final {
     PersonalEventPopUps() = delete;
 
     static constexpr std::string_view OFFER = "Bandit/_Common/BanditBonusBarOffer";
     static constexpr std::string_view PRIZE = "Bandit/_Common/BanditBonusBarPopup";
-    /// The personal events' short information window (its template comes with them).
+    /// The personal events' short information window.
     static constexpr std::string_view INFO_SHORT = "PersonalEvents/PersonalEventInfoShort";
     static constexpr const char* FLYER_TEMPLATE = "Assets/Varko/Bandit/_Common/Templates/PiggyBankFlyer";
 
@@ -37,12 +38,14 @@ struct PersonalEventPopUps final {
                                                                   const BrisenKovald::Server::ItemOrBonus& bonus);
     static void ShowPersonalEventInfoPopup(Core::PopUpFactory& factory);
 
-    /// The bundle templates built here (the two prize windows).
+    /// The bundle templates built here (the two prize windows and the information window).
     [[nodiscard]] static const std::vector<std::string_view>& TemplatePaths();
     static void RegisterTemplates();
     /// "EventBar": the slot screen's personal-event bar, tagged for the prize windows, hidden until
     /// the slot screen shows an event.
     static void BuildEventBar(Engine::GameObject& root);
+    /// A personal-event bar on `root` without the tag and the info button (the info window's).
+    static BonusBar& BuildBar(Engine::GameObject& root);
 };
 
 }  // namespace Varko::Bandit

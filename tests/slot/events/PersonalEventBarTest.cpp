@@ -17,6 +17,7 @@
 #include "slot/events/BanditBonusBarPrizePopup.h"
 #include "slot/events/BanditSlotView.h"
 #include "slot/events/BonusBar.h"
+#include "slot/events/PersonalEventInfoShort.h"
 #include "slot/events/PersonalEventPopUps.h"
 #include "slot/events/PersonalEventViewContext.h"
 #include "engine/ui/Image.h"
@@ -307,6 +308,30 @@ TEST_F(PersonalEventBarTest, ASymbolWithoutSpriteOrImageLogsAndFallsBackToWhite)
     EXPECT_FLOAT_EQ(view->image.Get()->GetSprite()->width, 4.0F);
     view->SetCount(11);
     EXPECT_EQ(ErrorsLike("[BanditSlotView] no text found or setted"), 1);
+}
+
+}  // namespace
+}  // namespace VarkoTest
+
+namespace VarkoTest {
+namespace {
+
+TEST_F(PersonalEventBarTest, TheInfoWindowShowsTheLevelAndClosesWhenTheLevelChanges) {
+    events.collected = BanditSlot::Diamond;
+    events.scores = 20;
+    auto& window = Open<Varko::Bandit::PersonalEventInfoShort>(PersonalEventPopUps::INFO_SHORT);
+    Step(0.1);
+    BonusBar& own = *window.bar.Get();
+    EXPECT_EQ(own.textField.Get()->Text(), "20/50");
+    EXPECT_EQ(own.collectImage.Get()->image.Get()->GetSprite()->name, "Diamond");
+    EXPECT_EQ(BonusBar::OnScreenOrNull(), nullptr) << "the window's bar is not the slot screen's";
+    events.scores = 30;
+    events.updated.Invoke();
+    EXPECT_EQ(own.textField.Get()->Text(), "30/50") << "the bar follows the event";
+    EXPECT_FALSE(window.Hiding());
+    events.total = 80;
+    events.updated.Invoke();
+    EXPECT_TRUE(window.Hiding()) << "a new level closes it";
 }
 
 }  // namespace
