@@ -9,6 +9,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "popups/context/GameLinks.h"
@@ -110,6 +111,10 @@ protected:
         Engine::Templates::Register("EventBarTemplate", &PersonalEventPopUps::BuildEventBar);
     }
     ~PersonalEventBarTest() override {
+        // The scene goes before the events its windows follow.
+        Engine::TweenManager::Default().KillAll();
+        Engine::TweenManager::Default().DetachFromPlayer();
+        player.reset();
         Varko::Core::GameLinks::Reset();
         Varko::Framework::GameBehaviour::SetContext(&widgets);
     }
