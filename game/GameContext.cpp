@@ -112,7 +112,6 @@
 #include "locations/attack/MinigameResultTemplates.h"
 #include "locations/build/BuildPopUps.h"
 #include "locations/raid/ActionRaid.h"
-#include "core/features/IJournalNotices.h"
 #include "core/features/IMinigameNavigation.h"
 #include "locations/build/LocationBuildNew.h"
 #include "locations/map/templates/MapTemplates.h"
@@ -170,6 +169,18 @@
 #include "shop/piggybank/PiggyBankActor.h"
 #include "shop/promo/PromoController.h"
 #include "game/OfferWindows.h"
+#include "core/features/IMenuFeatures.h"
+#include "core/features/IPiggyBank.h"
+#include "core/features/IRandomAttackTarget.h"
+#include "platform/social/SignInWithApple.h"
+#include "progression/achievements/AchievementList.h"
+#include "progression/achievements/view/AchievementPopUps.h"
+#include "progression/journal/JournalList.h"
+#include "progression/journal/view/JournalPopUps.h"
+#include "progression/news/NewsCache.h"
+#include "progression/profiles/ProfileManager.h"
+#include "progression/questionnaire/QuestionnaireController.h"
+#include "slot/vip/VipPopUps.h"
 
 namespace Varko::Core {
 
@@ -304,7 +315,6 @@ private:
     Engine::SubscriptionId subscription = 0;
 };
 
-/// No attack and no raid yet: both are about location 0.
 /// The attack and raid controllers' way to their screens, over the navigation and `Game`.
 class MinigameNavigation final : public Features::IMinigameNavigation {
 public:
@@ -321,14 +331,74 @@ private:
     Navigation::NavigationManager& navigation;
 };
 
-/// The journal's notices until its windows exist: logged.
-class NoJournal final : public Features::IJournalNotices {
+/// The attack controller's random target as the revenge window reads it.
+class AttackRandomTarget final : public Features::IRandomAttackTarget {
 public:
-    void ShowJournalNotification(std::int64_t aggressorId, std::int32_t shotResult,
-                                 const std::optional<BrisenKovald::Server::ItemUnit>& stolen) override {
-        Engine::Log::InfoF("[PopUpFactory] [ShowJournalNotification] aggressor {0}, result {1}, stolen {2}; no journal window",
-                           aggressorId, shotResult, stolen ? stolen->ToString() : std::string("none"));
+    explicit AttackRandomTarget(Locations::ActionAttack& attack) : attack(attack) {}
+    [[nodiscard]] bool FriendTarget() const override { return attack.FriendTarget(); }
+    [[nodiscard]] std::int64_t RandomTargetId() const override { return attack.RandomTargetId; }
+    void SelectRandomTarget() override { attack.SelectRandomTarget(); }
+
+private:
+    Locations::ActionAttack& attack;
+};
+
+/// The piggy bank as the profile window and the session start read it.
+class PiggyBankState final : public Features::IPiggyBank {
+public:
+    explicit PiggyBankState(PiggyBank::PiggyBankActor& actor) : actor(actor) {}
+    [[nodiscard]] bool CanCollect() const override { return actor.CanCollect(); }
+    bool TryCollect() override {
+        if (!actor.CanCollect()) return false;
+        actor.Collect();
+        return true;
     }
+
+private:
+    PiggyBank::PiggyBankActor& actor;
+};
+
+/// No pyramid yet: no bonuses.
+class NoPyramidBonuses final : public Features::IPyramidBonuses {
+public:
+    [[nodiscard]] std::int32_t BonusCount() const override { return 0; }
+};
+
+/// The prize wheel as the main menu shows and opens it; the actor's events are forwarded.
+class MenuPrizeWheel final : public Features::IPrizeWheel {
+public:
+    explicit MenuPrizeWheel(VarkoWheel::VarkoWheelController& wheel) : wheel(wheel) {
+        createdId = wheel.Actor().CreateAspectEvent.Subscribe([this](VarkoWheel::VarkoWheelActor&) { EvAvailabilityChanged.Invoke(); });
+        destroyedId = wheel.Actor().DestroyAspectEvent.Subscribe([this](VarkoWheel::VarkoWheelActor&) { EvAvailabilityChanged.Invoke(); });
+    }
+    ~MenuPrizeWheel() override {
+        wheel.Actor().CreateAspectEvent.Unsubscribe(createdId);
+        wheel.Actor().DestroyAspectEvent.Unsubscribe(destroyedId);
+    }
+    MenuPrizeWheel(const MenuPrizeWheel&) = delete;
+    MenuPrizeWheel& operator=(const MenuPrizeWheel&) = delete;
+    [[nodiscard]] bool IsValidAspect() const override { return wheel.Actor().IsValidAspect(); }
+    void ShowVarkoWheel() override { wheel.ShowVarkoWheel(); }
+
+private:
+    VarkoWheel::VarkoWheelController& wheel;
+    Engine::SubscriptionId createdId = 0;
+    Engine::SubscriptionId destroyedId = 0;
+};
+
+/// The slot machine's windows the main menu opens.
+class MenuWindows final : public Features::IMenuWindows {
+public:
+    explicit MenuWindows(PopUpFactory& factory) : factory(factory) {}
+    // The jackpot information window is a bundle template; nothing opens without it.
+    void ShowJackpotInfo() override {
+        PopUpFactory::LogShow("ShowJackpot");
+        if (Engine::GameObject* window = factory.GetBundleTemplateOrNull("Jackpot/JackpotInfo")) PopUpFactory::Instantiate(*window);
+    }
+    void ShowVipOffer() override { Bonuses::VipPopUps::ShowVipOffer(factory, nullptr); }
+
+private:
+    PopUpFactory& factory;
 };
 
 /// The player data's tools, for the shield views.
@@ -603,7 +673,9 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
     GameLinks::quit = [] { Game::Quit(); };
     GameLinks::designEvent = [analytics = events.get()](const std::string& id, float value) { analytics->GMAEvent(id, value); };
     row(16, "popUpFactory");
-    // 17 profileManager: slot (player progression).
+    profileManager = std::make_unique<Profiles::ProfileManager>(*externalStorage, *logonHandler);
+    profileManager->SetRestart([] { Game::Restart(GameRestartReason::SocialNetworkLogIn); });
+    row(17, "profileManager");
     revenueAnalytics = std::make_unique<Payments::SdkRevenueAnalytics>();
     purchaseManager = std::make_unique<Payments::PurchaseManager>(*events, revenueAnalytics.get());
     row(18, "purchaseManager");
@@ -700,14 +772,16 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
         [] { return Game::RoutineHostOrNull(); }, &Game::ChangeSortingLayerRecursive);  // A; N
     row(37, "collecting");
     minigameNavigation = std::make_unique<MinigameNavigation>(*navigationManager);
-    journalNotices = std::make_unique<NoJournal>();
+    // The journal's windows are what the raid and the attack open of it.
+    journalPopUps = std::make_unique<::Varko::Journal::View::JournalPopUps>(*popUpFactory, *avatarUsers, *avatarImages,
+                                                                            [] { return Game::RoutineHostOrNull(); });
     actionRaid = std::make_unique<Locations::ActionRaid>(
         *counters, *client, *userInfoDirectory,
         [friends = facebookFriends.get()](Locations::ActionRaidAspect& aspect) { friends->SetupNextRaidTarget(aspect); },
-        *actionQueue, *minigameNavigation, *journalNotices);  // A; M; N
+        *actionQueue, *minigameNavigation, *journalPopUps);  // A; M; N
     row(38, "actionRaid");
     actionAttack = std::make_unique<Locations::ActionAttack>(*counters, *client, *userInfoDirectory, *actionQueue,
-                                                             *minigameNavigation, *journalNotices);  // A; M; N
+                                                             *minigameNavigation, *journalPopUps);  // A; M; N
     row(39, "actionAttack");
     playerHints = std::make_unique<PlayerHints>(*hintManager);
     varkoWheelController = std::make_unique<VarkoWheel::VarkoWheelController>(
@@ -760,7 +834,15 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
     row(54, "cascadeOffers");
     focusManager = std::make_unique<Focus::FocusManager>();
     row(55, "focusManager");
-    // 56 journalList, 57 achievementList: slots (player progression).
+    journalList = std::make_unique<::Varko::Journal::JournalList>(*client, *timestamps);  // A (three aspects)
+    row(56, "journalList");
+    achievementList = std::make_unique<Achievements::AchievementList>(
+        *client,
+        [factory = popUpFactory.get()](std::int32_t id, std::int64_t finishPoints) {
+            Achievements::AchievementPopUps::ShowAchievementNotification(*factory, id, finishPoints);
+        },
+        *googleGamesManager);  // A (two aspects); N
+    row(57, "achievementList");
     gameSettings = std::make_unique<Settings::GameSettings>(*externalStorage, *audio, *localizationManager,
                                                             Platform::Haptics::Instance());
     row(58, "gameSettings");
@@ -792,7 +874,8 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
     row(67, "locationShieldList");
     inviteManager = std::make_unique<Framework::InviteManager>(*localizationManager, *logonHandler);
     row(68, "inviteManager");
-    // 69 news: slot (player progression).
+    news = std::make_unique<::Varko::News::NewsCache>();
+    row(69, "news");
     challengeNavigation = std::make_unique<ChallengeNavigation>(*navigationManager);
     challenges = std::make_unique<Challenge::ChallengesImpl>(*client, *timers, *actionQueue, *bundleManager, *shop,
                                                              *challengeNavigation,
@@ -802,19 +885,25 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
         *client, *timers, [u = userInfoManager.get()] { return u->MyId(); }, *actionQueue, *bundleManager, *challenges,
         [](Engine::Routine routine) { Game::StartRoutine(std::move(routine)); });  // M; C; A (two)
     row(71, "competitionManager");
-    // 72 questionnaireController: slot (player progression).
+    questionnaireController = std::make_unique<::Varko::Questionnaire::QuestionnaireController>(
+        ::Varko::Questionnaire::QuestionnaireController::Deps{
+            *client, *events, *hintManager, *logonHandler, *player, *actionQueue, *popUpFactory, *bundleManager, *facebookFriends,
+            [](Engine::Routine routine) { Game::StartRoutine(std::move(routine)); }});  // C; hint changes, reward boxes
+    row(72, "questionnaireController");
     gameSpeedupController = std::make_unique<Core::GameSpeedupController>(*client, *bandit);  // C
     row(73, "gameSpeedupController");
     parrot = std::make_unique<Parrot::ParrotController>(*client, popUpFactory.get(), [this] { return Started(); });  // C; A; N
     row(74, "parrot");
     piggyBank = std::make_unique<::Varko::PiggyBank::PiggyBankActor>(*client, *timers, *shop);  // A; N
     row(75, "piggyBank");
+    piggyBankState = std::make_unique<PiggyBankState>(*piggyBank);
     director = std::make_unique<GameDirector>(GameDirectorDeps{
         *counters, *actionQueue, *client, *bundleManager, *configManager, *localizationManager, *popUpFactory,
         *logonHandler, *navigationManager, *events, *loadingMonitor, *googleGamesManager, *audio, *vibration, *externalStorage,
         *purchaseManager, revenueAnalytics.get(), *rewardedVideo, *offerwall, *interstitials, *gameSettings, *rateApp,
         *inviteManager, *screenTimeManager, *facebookFriends, *shop, *tutorial, *jackpotController, *bandit, *player,
-        *hintManager, *bonusHolder, *offers, *locationManager, *premiumMode, *miniTournament, *piggyBank, challenges.get()});  // C; M; E
+        *hintManager, *bonusHolder, *offers, *locationManager, *premiumMode, *miniTournament, *piggyBank, challenges.get(),
+        *profileManager, *news, *questionnaireController});  // C; M; E
     GameLinks::environment = [this]() -> const Services::MobileEnvironmentApi& { return Director().Env(); };
     row(76, "director");
 
@@ -832,6 +921,7 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
         };
         links.deleteAccount = [d = director.get()](std::function<void(bool)> onResult) { d->DeleteAccount(std::move(onResult)); };
         links.restartForLanguageSwitch = [] { Game::Restart(GameRestartReason::LanguageSwitch); };
+        links.socialLogin = [profiles = profileManager.get()](Services::LogonMode mode) { (void)profiles->SocialLoginAsync(mode); };
 
         auto& reports = Util::UserReporterLinks::Current();
         reports.configManager = configManager.get();
@@ -849,8 +939,13 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
         reports.service = &Platform::UserReporting::Instance();
     }
 
-    // Wiring. The profile manager's pop-up factory belongs to a slot.
+    // Wiring.
     shop->SetCascadeOffers(cascadeOffers.get());
+    profileManager->SetPopupFactory(popUpFactory.get());
+    pyramidBonuses = std::make_unique<NoPyramidBonuses>();
+    prizeWheel = std::make_unique<MenuPrizeWheel>(*varkoWheelController);
+    menuWindows = std::make_unique<MenuWindows>(*popUpFactory);
+    attackTarget = std::make_unique<AttackRandomTarget>(*actionAttack);
     client->RegisterEventHandler([this](const BrisenKovald::Server::IServerEvent& event) {
         if (std::holds_alternative<BrisenKovald::Server::ServerEvent_ConnectionError>(event) ||
             std::holds_alternative<BrisenKovald::Server::ServerEvent_Disconnected>(event)) {
@@ -1073,7 +1168,8 @@ Engine::Routine GameContext::RestartRoutine(ResetHook resetHook) {
     Director().Reset();
     Shop().Reset();
     purchaseManager->Reset();
-    // profileManager, Sign in with Apple: slots.
+    ProfileManager().Reset();
+    Platform::SignInWithApple::Instance().Reset();
     Audio().StopAll();
     Offerwall().Reset();
     RewardedVideo().Reset();
@@ -1104,6 +1200,8 @@ Engine::Routine GameContext::RestartRoutine(ResetHook resetHook) {
     LocalizationManager().Reset();
     BundleManager().Reset();
     ActionQueue().Clear();
+    // A toast that was queued is gone with the queue: the next level reached may show one.
+    AchievementList().OnActionQueueCleared();
     if (resetHook) resetHook();
     GoogleGamesManager().Reset();
 
@@ -1212,6 +1310,23 @@ RateApp::RateAppController& GameContext::RateApp() const { return Required(rateA
 Framework::InviteManager& GameContext::InviteManager() const { return Required(inviteManager); }
 Core::GameSpeedupController& GameContext::GameSpeedupController() const { return Required(gameSpeedupController); }
 GameDirector& GameContext::Director() const { return Required(director); }
+Profiles::ProfileManager& GameContext::ProfileManager() const { return Required(profileManager); }
+::Varko::Journal::JournalList& GameContext::JournalList() const { return Required(journalList); }
+::Varko::Journal::View::JournalPopUps& GameContext::JournalPopUps() const { return Required(journalPopUps); }
+Achievements::AchievementList& GameContext::AchievementList() const { return Required(achievementList); }
+::Varko::News::NewsCache& GameContext::News() const { return Required(news); }
+::Varko::Questionnaire::QuestionnaireController& GameContext::QuestionnaireController() const {
+    return Required(questionnaireController);
+}
+Features::IRandomAttackTarget* GameContext::RandomAttackTargetOrNull() {
+    return attackTarget.get();
+}
+void GameContext::NavigateToPyramidInvite() {
+    if (navigationManager) navigationManager->NavigateToPyramidInvite();
+}
+void GameContext::NavigateToAchievements() {
+    if (navigationManager) navigationManager->NavigateToAchievements();
+}
 Util::LoadingTimeTracker& GameContext::Tracker() const {
     if (tracker == nullptr) throw GamePanicException();
     return *tracker;

@@ -32,6 +32,7 @@
 #include "shop/IShopViewContext.h"
 #include "core/views/framework/IViewContext.h"
 #include "hud/navigation/NavigationViewContext.h"
+#include "hud/menu/MenuViewContext.h"
 #include "engine/Event.h"
 
 namespace Engine {
@@ -73,7 +74,6 @@ class EffectSystem;
 namespace Varko::Features {
 class IActionAttack;
 class IActionRaid;
-class IJournalNotices;
 class IMinigameNavigation;
 class IBanditScreens;
 class IChallenges;
@@ -239,6 +239,31 @@ class LoadingTimeTracker;
 namespace Varko::Vibration {
 class VibrationController;
 }
+namespace Varko::Features {
+class IPiggyBank;
+class IRandomAttackTarget;
+class IPrizeWheel;
+class IPyramidBonuses;
+class IMenuWindows;
+}
+namespace Varko::Journal {
+class JournalList;
+}
+namespace Varko::Journal::View {
+class JournalPopUps;
+}
+namespace Varko::Achievements {
+class AchievementList;
+}
+namespace Varko::News {
+class NewsCache;
+}
+namespace Varko::Questionnaire {
+class QuestionnaireController;
+}
+namespace Varko::Profiles {
+class ProfileManager;
+}
 
 namespace Varko::Core {
 
@@ -284,6 +309,7 @@ class GameContext final : public Framework::IRequire,
                           public Locations::IMinigameResultContext,
                           public Bonuses::IVipViewContext,
                           public Hud::IHudViewContext,
+                          public Hud::IMenuViewContext,
                           public Bonuses::IBonusViewContext,
                           public Shop::IShopViewContext,
                           public Bandit::IPersonalEventViewContext,
@@ -393,6 +419,13 @@ public:
     [[nodiscard]] Framework::InviteManager& InviteManager() const;
     [[nodiscard]] Core::GameSpeedupController& GameSpeedupController() const;
     [[nodiscard]] GameDirector& Director() const;
+    [[nodiscard]] Profiles::ProfileManager& ProfileManager() const;
+    [[nodiscard]] ::Varko::Journal::JournalList& JournalList() const;
+    /// The journal's windows; also what the attack and the raid open of it.
+    [[nodiscard]] ::Varko::Journal::View::JournalPopUps& JournalPopUps() const;
+    [[nodiscard]] Achievements::AchievementList& AchievementList() const;
+    [[nodiscard]] ::Varko::News::NewsCache& News() const;
+    [[nodiscard]] ::Varko::Questionnaire::QuestionnaireController& QuestionnaireController() const;
     [[nodiscard]] Util::LoadingTimeTracker& Tracker() const;
     /// Absent before `PostGDPR`.
     [[nodiscard]] KVOL::Notifications::NotificationsHandler& NotificationsHandler() const;
@@ -451,6 +484,34 @@ public:
     [[nodiscard]] ::Varko::DailyQuest::DailyQuestController* DailyQuestOrNull() override { return dailyQuest.get(); }
     [[nodiscard]] ::Varko::DailyBonus::DailyBonusController* DailyBonusOrNull() override { return dailyBonus.get(); }
     [[nodiscard]] Services::ExternalStorage* ExternalStorageOrNull() override { return externalStorage.get(); }
+    [[nodiscard]] ::Varko::Journal::JournalList* JournalListOrNull() override { return journalList.get(); }
+    [[nodiscard]] Achievements::AchievementList* AchievementListOrNull() override { return achievementList.get(); }
+    [[nodiscard]] ::Varko::News::NewsCache* NewsOrNull() override { return news.get(); }
+    [[nodiscard]] ::Varko::Questionnaire::QuestionnaireController* QuestionnaireOrNull() override {
+        return questionnaireController.get();
+    }
+    [[nodiscard]] Profiles::ProfileManager* ProfileManagerOrNull() override { return profileManager.get(); }
+    [[nodiscard]] Features::IPiggyBank* ProfilePiggyBankOrNull() override { return piggyBankState.get(); }
+    [[nodiscard]] Features::IRandomAttackTarget* RandomAttackTargetOrNull() override;
+    void NavigateToPyramidInvite() override;
+    void NavigateToAchievements() override;
+    // What the HUD's main menu reaches.
+    [[nodiscard]] Navigation::NavigationManager* NavigationOrNull() override { return navigationManager.get(); }
+    [[nodiscard]] Core::PopUpFactory* MenuPopUpFactoryOrNull() override { return popUpFactory.get(); }
+    [[nodiscard]] Core::ActionQueue* MenuActionQueueOrNull() override { return actionQueue.get(); }
+    [[nodiscard]] ::Varko::Player::PlayerData* MenuPlayerOrNull() override { return player.get(); }
+    [[nodiscard]] ::Varko::Tutorial::TutorialManager* MenuTutorialOrNull() override { return tutorial.get(); }
+    [[nodiscard]] ::Varko::Tutorial::HintManager* MenuHintsOrNull() override { return hintManager.get(); }
+    [[nodiscard]] ::Varko::Journal::JournalList* MenuJournalOrNull() override { return journalList.get(); }
+    [[nodiscard]] ::Varko::Journal::View::JournalPopUps* JournalPopUpsOrNull() override { return journalPopUps.get(); }
+    [[nodiscard]] Achievements::AchievementList* MenuAchievementsOrNull() override { return achievementList.get(); }
+    [[nodiscard]] Profiles::ProfileManager* MenuProfileManagerOrNull() override { return profileManager.get(); }
+    [[nodiscard]] Features::IVarkoBoxController* MenuVarkoBoxOrNull() override { return varkoBox.get(); }
+    [[nodiscard]] Features::IPyramidBonuses* PyramidBonusesOrNull() override { return pyramidBonuses.get(); }
+    [[nodiscard]] Features::IPrizeWheel* PrizeWheelOrNull() override { return prizeWheel.get(); }
+    [[nodiscard]] Features::IMenuWindows* MenuWindowsOrNull() override { return menuWindows.get(); }
+    [[nodiscard]] Features::IShopWindows* MenuShopWindowsOrNull() override { return ShopWindowsOrNull(); }
+    [[nodiscard]] Features::IPremiumMode* MenuPremiumOrNull() override { return hudPremium.get(); }
     [[nodiscard]] Locations::LocationShieldList* LocationShieldListOrNull() override { return locationShieldList.get(); }
     [[nodiscard]] Locations::LocationManager* LocationManagerOrNull() override { return locationManager.get(); }
     [[nodiscard]] Features::IPlayerData* FeaturePlayerDataOrNull() override { return shopPlayerData.get(); }
@@ -562,6 +623,7 @@ private:
     std::unique_ptr<Services::LogonHandler> logonHandler;
     std::unique_ptr<::Varko::Tutorial::HintManager> hintManager;
     std::unique_ptr<Core::PopUpFactory> popUpFactory;
+    std::unique_ptr<Profiles::ProfileManager> profileManager;
     std::unique_ptr<Payments::IRevenueAnalytics> revenueAnalytics;
     std::unique_ptr<Payments::IPurchaseManager> purchaseManager;
     std::unique_ptr<Bonuses::BonusHolder> bonusHolder;
@@ -603,9 +665,11 @@ private:
     std::unique_ptr<Locations::FieldGiftManager> fieldGiftManager;
     /// The minigame controllers' way to their screens and the journal's notices (none yet).
     std::unique_ptr<Features::IMinigameNavigation> minigameNavigation;
-    std::unique_ptr<Features::IJournalNotices> journalNotices;
+    std::unique_ptr<::Varko::Journal::View::JournalPopUps> journalPopUps;
     std::unique_ptr<Locations::ActionRaid> actionRaid;
     std::unique_ptr<Locations::ActionAttack> actionAttack;
+    /// The attack controller's random target as the revenge window reads it.
+    std::unique_ptr<Features::IRandomAttackTarget> attackTarget;
     /// The player's energy as the slot machine reads it, and the promos.
     std::unique_ptr<Features::IPlayerEnergy> banditPlayer;
     std::unique_ptr<Features::IPromoController> promo;
@@ -633,6 +697,8 @@ private:
     std::unique_ptr<::Varko::ContractOffers::ContractOfferController> contractOffers;
     std::unique_ptr<::Varko::CascadeOffers::CascadeOfferController> cascadeOffers;
     std::unique_ptr<Focus::FocusManager> focusManager;
+    std::unique_ptr<::Varko::Journal::JournalList> journalList;
+    std::unique_ptr<Achievements::AchievementList> achievementList;
     std::unique_ptr<Settings::GameSettings> gameSettings;
     std::unique_ptr<Ads::AdvEnergy> advEnergy;
     std::unique_ptr<Ads::AdvCoins> advCoins;
@@ -654,9 +720,18 @@ private:
     std::unique_ptr<Features::IChallengeNavigation> challengeNavigation;
     std::unique_ptr<Challenge::ChallengesImpl> challenges;
     std::unique_ptr<::Varko::Competition::CompetitionManager> competitionManager;
+    std::unique_ptr<::Varko::News::NewsCache> news;
+    std::unique_ptr<::Varko::Questionnaire::QuestionnaireController> questionnaireController;
     std::unique_ptr<Core::GameSpeedupController> gameSpeedupController;
     std::unique_ptr<::Varko::Parrot::ParrotController> parrot;
     std::unique_ptr<::Varko::PiggyBank::PiggyBankActor> piggyBank;
+    /// The piggy bank as the profile window and the session start read it; the pyramid (no
+    /// bonuses until it exists), the prize wheel and the slot machine's windows as the main menu
+    /// opens them.
+    std::unique_ptr<Features::IPiggyBank> piggyBankState;
+    std::unique_ptr<Features::IPyramidBonuses> pyramidBonuses;
+    std::unique_ptr<Features::IPrizeWheel> prizeWheel;
+    std::unique_ptr<Features::IMenuWindows> menuWindows;
     std::unique_ptr<GameDirector> director;
 
     KVOL::Notifications::NotificationsHandler* notificationsHandler = nullptr;

@@ -1,12 +1,13 @@
 #include "game/GameDirector.h"
 
+#include "core/features/IOfferTrigger.h"
+#include "progression/news/NewsCache.h"
+#include "progression/profiles/ProfileForm.h"
+#include "progression/profiles/ProfileManager.h"
 #include "shop/piggybank/PiggyBankActor.h"
-#include "core/features/IOfferTrigger.h"
-#include "slot/jackpot/PersonalJackpot.h"
 #include "slot/jackpot/JackpotAspect.h"
+#include "slot/jackpot/PersonalJackpot.h"
 #include "slot/jackpot/views/JackpotPopUps.h"
-
-#include "core/features/IOfferTrigger.h"
 
 #include "assets/config/ConfigManager.h"
 #include "challenges/minitournament/MiniTournamentController.h"
@@ -227,14 +228,14 @@ Engine::Routine GameDirector::StartupRoutine(KVOL::Notifications::NotificationsH
         // NOTE: the vibration configuration has no stored form in the bundles yet.
         Engine::Log::Warning(std::string("[GameDirector] [StartupRoutine] No vibration configuration: ") + e.what());
     }
-    // NewsCache.Init: slot.
+    news.Init();
     gameSettings.Load();
     gameSettings.Commit();
     audio.FadeIn(Audio::AudioType::Music, "Map");
     deepLinks.Init(env);
     attributionTracker.Initialize(env);
     purchaseManager.Initialize(env);
-    // ProfileManager.Initialize: slot.
+    profileManager.Initialize(envOrNull);
     rateApp.Initialize(env);
     inviteManager.Initialize(env);
     notificationsHandler.Init(env, events);
@@ -454,19 +455,17 @@ Engine::Routine GameDirector::StartupChoreographyRoutine() {
 }
 
 Engine::Routine GameDirector::GameplayLoopRoutine(Engine::RoutineHandle startupChoreography) {
-    // The news fetch is a slot: it counts as answered at once.
-    co_await Engine::WaitForRoutine(std::move(startupChoreography));
-    // Session start: the session's offers, unless the piggy bank waits to be collected, which
-    // the profile pop-up does when it closes.
-    if (tutorial.Active() || Game::StartupParams().RestartReason == GameRestartReason::SocialNetworkLogIn || !piggyBank.CanCollect()) {
-        if (!TryShowPlayedBeforeJackpot()) offers.Trigger(Features::OfferTrigger::SessionStart);
+    // The news are fetched meanwhile; the session-start offers wait for them.
+    newsFetched = false;
+    if (envOrNull) {
+        // NOTE: a plain capture (see StartupRoutine); callbacks run only in frames the director lives.
+        news.Fetch(LanguageTag(), *envOrNull, [this] { newsFetched = true; });
     } else {
-        // The profile pop-up is a slot: the bank waits for it.
-        actionQueue.Enqueue(600, PopUpFactory::NOT_ANIMATING_NO_PUPUPS_NO_MINIGAMES, [] {
-            Engine::Log::Info("[GameDirector] [GameplayLoopRoutine] the piggy bank can be collected: the profile pop-up is not built");
-        });
-        (void)TryShowPlayedBeforeJackpot();
+        newsFetched = true;
     }
+    co_await Engine::WaitForRoutine(std::move(startupChoreography));
+    co_await Engine::WaitUntil([this] { return newsFetched; });
+    SessionStart();
     Engine::Log::Info("[GameDirector] [GameplayLoopRoutine] Gameplay loop started");
     for (;;) {
         rewardedVideo.Bump();
@@ -486,6 +485,19 @@ bool GameDirector::TryShowPlayedBeforeJackpot() {
         }
     });
     return jackpot->Active();
+}
+
+void GameDirector::SessionStart() {
+    const GameStartupParams& params = Game::StartupParams();
+    const bool socialLogIn = params.Restarted && params.RestartReason == GameRestartReason::SocialNetworkLogIn;
+    if (tutorial.Active() || socialLogIn || !piggyBank.CanCollect()) {
+        if (!TryShowPlayedBeforeJackpot()) offers.Trigger(Features::OfferTrigger::SessionStart);
+        return;
+    }
+    actionQueue.Enqueue(600, PopUpFactory::NOT_ANIMATING_NO_PUPUPS_NO_MINIGAMES, [this] {
+        Profiles::View::ProfileForm::Show(popUpFactory, &player, profileManager.ActiveProfile());
+    });
+    TryShowPlayedBeforeJackpot();
 }
 
 // Handlers ---------------------------------------------------------------------------------------------

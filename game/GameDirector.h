@@ -99,6 +99,15 @@ namespace Varko::Features {
 class IChallenges;
 class IOfferTrigger;
 }
+namespace Varko::Profiles {
+class ProfileManager;
+}
+namespace Varko::News {
+class NewsCache;
+}
+namespace Varko::Questionnaire {
+class QuestionnaireController;
+}
 namespace Varko::Jackpot {
 class PersonalJackpot;
 }
@@ -163,6 +172,9 @@ struct GameDirectorDeps {
     PiggyBank::PiggyBankActor& piggyBank;
     /// The challenge module; none in a director made without one.
     Features::IChallenges* challenges = nullptr;
+    Profiles::ProfileManager& profileManager;
+    News::NewsCache& news;
+    Questionnaire::QuestionnaireController& questionnaireController;
 };
 
 /// Made last by the game context. Each start (the first and every restart) runs `StartupRoutine`
@@ -256,6 +268,8 @@ private:
     void ScheduleConnect();
     void ScheduleLogIn();
     [[nodiscard]] std::string LanguageTag() const;
+    /// The profile pop-up, or the session-start offers.
+    void SessionStart();
 
 
     std::shared_ptr<const Services::MobileEnvironmentApi> envOrNull;
@@ -268,6 +282,8 @@ private:
     std::optional<ConnectionParams> connectionParams;
     std::optional<std::string> loginTokenOverrideOrNull;
     bool lowMemoryErrorSent = false;
+    /// The gameplay loop's news fetch has called back.
+    bool newsFetched = false;
     Engine::SubscriptionId lowMemorySubscription = 0;
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };

@@ -1,5 +1,7 @@
 #include "hud/HudTemplates.h"
 
+#include "hud/menu/MenuTemplates.h"
+
 #include <string>
 
 #include "assets/text/TextFormatEntity.h"
@@ -128,6 +130,7 @@ void HudTemplates::BuildHud(GameObject& root) {
     DiamondsBar(root);
     ShieldsBarNode(root);
     LevelPanel(root);
+    MenuTemplates::AddTo(root);
 }
 
 void HudTemplates::BuildEnergyBar(GameObject& root) {

@@ -20,7 +20,15 @@
 #include "popups/templates/PopUpTemplates.h"
 #include "progression/dailybonus/view/DailyBonusScreen.h"
 #include "progression/dailybonus/view/DailyBonusTemplates.h"
+#include "progression/achievements/view/AchievementPopUps.h"
+#include "progression/journal/view/JournalPopUps.h"
 #include "progression/level/LevelUpPopup.h"
+#include "progression/news/view/NewsListPopup.h"
+#include "progression/news/view/NewsPopUps.h"
+#include "progression/profiles/ConfirmProfileLostPopup.h"
+#include "progression/profiles/ProfileForm.h"
+#include "progression/profiles/ProfileSelectionForm.h"
+#include "progression/questionnaire/view/QuestionnairePopUps.h"
 #include "progression/rewardbox/RewardBoxPopup.h"
 #include "services/settings/SettingsPopup.h"
 #include "shop/cascade/CascadeTemplates.h"
@@ -98,6 +106,15 @@ const std::vector<Entry>& HigherConfigEntries() {
         {"ShuffleScreen", &Shuffle::Templates::ShuffleScreenTemplates::BuildScreen},
         {Locations::MinigameResultTemplates::ATTACK_FIELD, &Locations::MinigameResultTemplates::BuildAttackTemplate},
         {Locations::MinigameResultTemplates::RAID_FIELD, &Locations::MinigameResultTemplates::BuildRaidTemplate},
+        {Journal::View::JournalPopUps::JOURNAL_FIELD, &Journal::View::JournalPopUps::BuildJournalTemplate},
+        {Journal::View::JournalPopUps::REVENGE_FIELD, &Journal::View::JournalPopUps::BuildRevengeTemplate},
+        {Journal::View::JournalPopUps::NOTIFICATION_FIELD, &Journal::View::JournalPopUps::BuildNotificationTemplate},
+        {Achievements::AchievementPopUps::SCREEN_FIELD, &Achievements::AchievementPopUps::BuildScreenTemplate},
+        {Achievements::AchievementPopUps::REWARD_FIELD, &Achievements::AchievementPopUps::BuildRewardTemplate},
+        {Achievements::AchievementPopUps::NOTIFICATION_FIELD, &Achievements::AchievementPopUps::BuildNotificationTemplate},
+        {Profiles::View::ProfileSelectionForm::CONFIG_FIELD, &Profiles::View::ProfileSelectionForm::BuildTemplate},
+        {Profiles::View::ConfirmProfileLostPopup::CONFIG_FIELD, &Profiles::View::ConfirmProfileLostPopup::BuildTemplate},
+        {Profiles::View::ProfileForm::CONFIG_FIELD, &Profiles::View::ProfileForm::BuildTemplate},
     };
     return entries;
 }
@@ -115,6 +132,7 @@ const std::vector<std::string_view>& PopUpCatalogue::BundlePaths() {
         for (const std::string_view path : Bandit::BonusSlotPopups::TemplatePaths()) all.push_back(path);
         for (const std::string_view path : Bandit::PersonalEventPopUps::TemplatePaths()) all.push_back(path);
         for (const std::string_view path : Jackpot::JackpotPopUps::TemplatePaths()) all.push_back(path);
+        all.push_back(News::NewsListPopup::TEMPLATE_PATH);
         return all;
     }();
     return paths;
@@ -152,6 +170,9 @@ void PopUpCatalogue::RegisterAll() {
     // Each promo style's bundle refers to the promo badge and window.
     Promo::PromoTemplates::RegisterAll();
     Bonuses::BonusViewTemplates::RegisterTemplates();
+    News::NewsPopUps::RegisterTemplates();
+    // The survey's templates belong to its own bundle, which the base bundle does not list.
+    Questionnaire::QuestionnairePopUps::RegisterTemplates();
     for (const Entry& entry : HigherConfigEntries()) {
         Engine::Templates::Register(PopUpTemplates::ConfigTemplatePath(entry.field), entry.build);
     }

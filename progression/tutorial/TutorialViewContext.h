@@ -21,6 +21,25 @@ class DailyBonusController;
 namespace Varko::Services {
 class ExternalStorage;
 }
+namespace Varko::Features {
+class IPiggyBank;
+class IRandomAttackTarget;
+}
+namespace Varko::Journal {
+class JournalList;
+}
+namespace Varko::Achievements {
+class AchievementList;
+}
+namespace Varko::News {
+class NewsCache;
+}
+namespace Varko::Questionnaire {
+class QuestionnaireController;
+}
+namespace Varko::Profiles {
+class ProfileManager;
+}
 
 namespace Varko::Tutorial {
 
@@ -42,6 +61,18 @@ public:
     [[nodiscard]] virtual DailyQuest::DailyQuestController* DailyQuestOrNull() { return nullptr; }
     [[nodiscard]] virtual DailyBonus::DailyBonusController* DailyBonusOrNull() { return nullptr; }
     [[nodiscard]] virtual Services::ExternalStorage* ExternalStorageOrNull() { return nullptr; }
+    [[nodiscard]] virtual Journal::JournalList* JournalListOrNull() { return nullptr; }
+    [[nodiscard]] virtual Achievements::AchievementList* AchievementListOrNull() { return nullptr; }
+    [[nodiscard]] virtual News::NewsCache* NewsOrNull() { return nullptr; }
+    [[nodiscard]] virtual Questionnaire::QuestionnaireController* QuestionnaireOrNull() { return nullptr; }
+    [[nodiscard]] virtual Profiles::ProfileManager* ProfileManagerOrNull() { return nullptr; }
+    /// The piggy bank the profile window collects on close.
+    [[nodiscard]] virtual Features::IPiggyBank* ProfilePiggyBankOrNull() { return nullptr; }
+    /// The attack's random target, for the revenge window.
+    [[nodiscard]] virtual Features::IRandomAttackTarget* RandomAttackTargetOrNull() { return nullptr; }
+    // Navigation targets the progression's windows open (nothing without a navigation).
+    virtual void NavigateToPyramidInvite() {}
+    virtual void NavigateToAchievements() {}
 };
 
 /// The installed context as `IProgressionViewContext`, or null.

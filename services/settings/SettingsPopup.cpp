@@ -170,7 +170,7 @@ namespace {
 
 using Action = void (SettingsPopup::*)();
 
-void ActionButton(Engine::GameObject& parent, const char* name, const char* caption, Action action) {
+Engine::GameObject& ActionButton(Engine::GameObject& parent, const char* name, const char* caption, Action action) {
     Engine::GameObject* object = Engine::GameObject::Create(name, &parent);
     object->AddComponent<Engine::RectTransform>();
     object->AddComponent<Engine::Button>();
@@ -178,6 +178,7 @@ void ActionButton(Engine::GameObject& parent, const char* name, const char* capt
         if (auto* popup = self.GetComponentInParent<SettingsPopup>()) (popup->*action)();
     });
     Core::PopUpTemplates::Label(*object, "Caption", caption);
+    return *object;
 }
 
 }  // namespace
@@ -195,6 +196,7 @@ void SettingsPopup::BuildTemplate(Engine::GameObject& root) {
     ActionButton(root, "ButtonPrivacy", "Privacy", &SettingsPopup::OnPrivacyButton);
     ActionButton(root, "ButtonTerms", "Terms", &SettingsPopup::OnTermsButton);
     ActionButton(root, "ButtonDeleteAccount", "Delete account", &SettingsPopup::OnDeleteAccountButton);
+    window->loginFacebookButton = &ActionButton(root, "ButtonFacebook", "Facebook", &SettingsPopup::OnFacebookLoginButton);
     ActionButton(root, "ButtonClose", "Close", &SettingsPopup::HideAndDestroy);
 }
 

@@ -95,7 +95,7 @@ TEST_F(ChallengesWiringTest, RowSeventyServesItsHandlersInTableOrderAndItsRecord
     Varko::Client::ServerClientTestAccess::Enqueue(client, BrisenKovald::Server::ServerEvent_ItemCreate{item});
     Varko::Client::ServerClientTestAccess::Enqueue(client, BrisenKovald::Server::ServerEvent_ItemUpdate{record.id()});
     client.Tick();
-    EXPECT_EQ(factors, (std::vector<std::pair<int, std::int32_t>>{{68, 1}, {70, 4}, {71, 4}, {73, 4}}))
+    EXPECT_EQ(factors, (std::vector<std::pair<int, std::int32_t>>{{68, 1}, {69, 1}, {70, 4}, {71, 4}, {72, 4}, {73, 4}}))
         << "a probe before row 70 runs before the module's handler, one after it after";
     EXPECT_EQ(observer.seen, std::vector<std::string>{"#7 Pirates"});
     EXPECT_TRUE(context.Timers().Contains("Challenge_7"));

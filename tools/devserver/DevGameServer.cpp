@@ -20,6 +20,7 @@
 #include "tools/devserver/DevChallenges.h"
 #include "tools/devserver/DevRecords.h"
 #include "tools/devserver/DevDaily.h"
+#include "tools/devserver/DevProgression.h"
 #include "tools/devserver/DevShop.h"
 #include "tools/devserver/StartupBundles.h"
 #include "game/shop.pb.h"
@@ -67,7 +68,8 @@ constexpr const char* kClientConfig =
     R"({"trigger":"SessionStart","layers":[{"type":"windows","maxWindows":2,"widgets":[{"offerWidget":"ContractOfferGet","weight":2},)"
     R"({"offerWidget":"ContractOfferBuy","weight":1},{"offerWidget":"DailyBonus","weight":1}]}]},)"
     R"({"trigger":"EnterMap","layers":[{"type":"windows","maxWindows":1,"widgets":[{"offerWidget":"RateApp","weight":1}]}]}],)"
-    R"("windowsSessionLimit":{"values":[{"offerWidget":"RateApp","limit":1}]}}})";
+    R"("windowsSessionLimit":{"values":[{"offerWidget":"RateApp","limit":1}]}},)"
+    R"("questionnaire":{"enabled":true,"fbConnectNeeded":false,"appleConnectNeeded":false}})";
 
 std::int64_t NowMilliseconds() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
@@ -121,6 +123,7 @@ DevGameServer::DevGameServer(BrisenKovald::Network::SessionSettings settings,
     m_daily = std::make_unique<DevDaily>();
     m_minigames = std::make_unique<DevMinigames>();
     m_raid = std::make_unique<DevRaid>(m_player.unfinishedRaid);
+    m_progression = std::make_unique<DevProgression>();
 }
 
 DevGameServer::~DevGameServer() = default;
@@ -231,7 +234,7 @@ void DevGameServer::Handle(const google::protobuf::Message& message) {
         const bool answered = m_shop->Answer(action, list) || (m_bandit && m_bandit->Answer(action, list)) ||
                               (m_jackpot && m_jackpot->Answer(action, list, NowMilliseconds())) ||
                               m_daily->Answer(action, list, NowMilliseconds()) || m_minigames->Answer(action, list) ||
-                              m_raid->Answer(action, list);
+                              m_raid->Answer(action, list) || m_progression->Answer(action, list);
         Send(list);
         if (!answered) Engine::Log::Info("[DevServer] [Game] no game rules here: the action changes nothing");
     }
@@ -310,6 +313,7 @@ void DevGameServer::SendInitialState() {
     DevChallenges::Describe(descriptors);
     DevChallengeItems::Describe(descriptors);
     DevRaid::Describe(descriptors);
+    m_progression->Describe(descriptors);
     MsgItems::Initial initial;
     MsgItems::ItemList& list = *initial.mutable_items();
     list.set_who(m_player.userId);
@@ -368,6 +372,7 @@ void DevGameServer::SendInitialState() {
     DevChallengeItems::AddItems(list, NowMilliseconds());
     m_raid = std::make_unique<DevRaid>(m_player.unfinishedRaid);  // each log-in starts the raid again
     m_raid->AddItems(list);
+    m_progression->AddItems(list, NowMilliseconds());
     // A fresh machine per log-in: the player starts again with the initial energy and coins.
     m_bandit = std::make_unique<DevBandit>(energy, list.changed(0), m_banditSeed);
     m_bandit->Describe(descriptors);

@@ -28,6 +28,7 @@ class DevJackpot;
 class DevDaily;
 class DevMinigames;
 class DevRaid;
+class DevProgression;
 class DevShop;
 
 /// The one player the dev server knows.
@@ -89,6 +90,7 @@ private:
     std::unique_ptr<DevDaily> m_daily;
     std::unique_ptr<DevMinigames> m_minigames;
     std::unique_ptr<DevRaid> m_raid;
+    std::unique_ptr<DevProgression> m_progression;
     bool m_hadClient = false;
     int m_handshakesSeen = 0;
     int m_reconnectsSeen = 0;

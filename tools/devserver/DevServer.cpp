@@ -1,5 +1,7 @@
 #include "tools/devserver/DevServer.h"
 
+#include "tools/devserver/DevProgression.h"
+
 #include <fstream>
 #include <stdexcept>
 
@@ -117,6 +119,7 @@ DevServer::DevServer(const DevServerOptions& options) {
     environment.externalResourcesBaseUrl = m_resources->BaseUrl();
     environment.userId = player.userId;
     environment.userName = player.userName;
+    DevProgression::ScriptWeb(*m_web, environment);
     m_web->SetLoginEnvironment(environment);
     // Every store receipt is good here; the game server then reports the purchase's success.
     m_web->SetDefault("paymentHandleReceipt",

@@ -5,6 +5,8 @@
 #include "challenges/competition/view/CompetitionTemplates.h"
 #include "challenges/minitournament/MiniTournamentAssetsController.h"
 #include "challenges/minitournament/MiniTournamentTemplates.h"
+#include "progression/questionnaire/QuestionnaireController.h"
+#include "progression/questionnaire/view/QuestionnairePopUps.h"
 #include "tools/devserver/DevChallengeItems.h"
 #include "tools/devserver/DevChallenges.h"
 
@@ -257,6 +259,15 @@ std::string CompetitionBundle(const std::string& style) {
     return packer.Pack();
 }
 
+/// The survey's bundle: its badge, offer and window.
+std::string QuestionnaireBundle() {
+    BundlePacker packer;
+    for (const std::string_view relative : Questionnaire::QuestionnairePopUps::BundlePaths()) {
+        packer.AddTemplate(Core::PopUpFactory::BundleTemplatePath(relative));
+    }
+    return packer.Pack();
+}
+
 std::string StartupBundle() {
     BundlePacker packer;
     auto texts = FallbackTexts();
@@ -285,6 +296,8 @@ StartupBundleSet WriteStartupBundles(const fs::path& dataDir) {
         {banditName, Hash128::Compute(bandit).ToString(), {}},
     };
     std::vector<std::pair<std::string, std::string>> locationBundles;
+    locationBundles.emplace_back(Questionnaire::QuestionnaireController::BUNDLE_NAME, QuestionnaireBundle());
+    bundles.push_back({locationBundles.back().first, Hash128::Compute(locationBundles.back().second).ToString(), {}});
     for (const char* location : kLocations) {
         locationBundles.emplace_back(location, LocationBundle(location));
         bundles.push_back({location, Hash128::Compute(locationBundles.back().second).ToString(), {}});

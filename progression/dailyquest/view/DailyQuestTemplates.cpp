@@ -22,6 +22,7 @@
 #include "engine/ui/Toggle.h"
 #include "popups/templates/ClickBinding.h"
 #include "popups/templates/PopUpTemplates.h"
+#include "popups/templates/TemplateParts.h"
 #include "popups/windows/PopUp.h"
 #include "popups/windows/WindowBaseView.h"
 #include "assets/bundles/TemplateContainer.h"

@@ -296,8 +296,9 @@ TEST_F(DevServerTest, GameServerLogsInByTokenAndSendsTheInitialItems) {
         // extra-symbol bonus; the daily quest with three tasks and the daily bonus; two reward boxes,
         // the prize wheel and the cards wheel; the personal event and its time bonus, the league
         // tournament, the mini-tournament, the duel and the team competition; the challenge with its
-        // location and reward track.
-        EXPECT_EQ(client.server.ItemCount(), 22u + 12u + 2u + 5u + 4u + 6u + 3u);
+        // location and reward track; the journal with two entries and an enemy, an achievement with
+        // its waiting reward and the survey's hint.
+        EXPECT_EQ(client.server.ItemCount(), 22u + 12u + 2u + 5u + 4u + 6u + 3u + 7u);
         const Server::Item* vip = client.server.FindItemOrNull(15);
         ASSERT_NE(vip, nullptr);
         EXPECT_EQ(vip->Clazz(), Enums::ItemClass::premium);

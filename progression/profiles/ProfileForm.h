@@ -1,0 +1,73 @@
+#pragma once
+// The player's profile window: level, progress to the next level, the next prize, the piggy bank.
+
+#include "engine/Event.h"
+#include "engine/scene/Object.h"
+#include "popups/windows/WindowBaseView.h"
+#include "services/web/WebRecords.h"
+
+namespace Engine {
+class GameObject;
+class Image;
+}
+namespace Varko::Core {
+class PopUpFactory;
+}
+namespace Varko::Framework {
+class TextFormatEntity;
+}
+namespace Varko::Framework::Inventory {
+class ItemOrBonusFixedListView;
+}
+namespace Varko::Player {
+class PlayerData;
+}
+
+namespace Varko::Profiles::View {
+
+/// Repaints once per frame when marked: the committed level, a full bar while a level prize
+/// waits (else the level's progress), the score within the level, the next prize (the one to
+/// collect while one waits). Closing first tries to collect the piggy bank, and stays open when
+/// it did. The profile is held, not painted. Every view reference is optional.
+class ProfileForm final : public Core::WindowBaseView {
+public:
+    static constexpr const char* CONFIG_FIELD = "ProfilePopup";
+
+    ProfileForm() = default;
+    ProfileForm(const ProfileForm& other);
+    ENGINE_CLONEABLE(ProfileForm)
+
+    /// Opens the configured template with the player's data and the profile.
+    static ProfileForm& Show(Core::PopUpFactory& factory, Player::PlayerData* playerData, const Services::UserDesc& profile);
+    static void BuildTemplate(Engine::GameObject& root);
+
+    [[nodiscard]] Player::PlayerData* GetPlayerData() const { return playerData; }
+    void SetPlayerData(Player::PlayerData* value);
+    [[nodiscard]] const Services::UserDesc& Profile() const { return profile; }
+    void SetProfile(const Services::UserDesc& value);
+    void UpdateState(bool forcing);
+    void OnFollowersButton();
+    void OnCloseButton();
+
+    void OnCloned(const Engine::CloneMap& map) override;
+
+    Engine::Event<> DeactivateEvent;
+
+    Engine::Ref<Framework::TextFormatEntity> levelTextFormat;
+    Engine::Ref<Engine::Image> scoreBar;
+    Engine::Ref<Framework::TextFormatEntity> scoreTextFormat;
+    Engine::Ref<Engine::GameObject> scoreLabel;
+    Engine::Ref<Framework::Inventory::ItemOrBonusFixedListView> rewardView;
+    Engine::Ref<Engine::GameObject> noRewardLabel;
+
+protected:
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    Player::PlayerData* playerData = nullptr;
+    Services::UserDesc profile;
+    bool invalidateState = true;
+};
+
+}  // namespace Varko::Profiles::View

@@ -1,0 +1,381 @@
+// The journal, achievements, news, profiles and the survey in the composed client: their items
+// of the log-in reach the managers the game context built, their windows open from the
+// configured templates, the news are fetched before the gameplay loop, and a social link runs
+// its remap against the web back end and restarts into the chosen profile.
+
+#include <gtest/gtest.h>
+
+#include "core/counters/Counters.h"
+#include "engine/scene/GameObject.h"
+#include "engine/storage/StoredSettings.h"
+#include "game/Game.h"
+#include "hud/menu/MainMenuController.h"
+#include "hud/menu/MainMenuEventCounter.h"
+#include "platform/social/FacebookSdk.h"
+#include "progression/achievements/AchievementAspect.h"
+#include "progression/achievements/AchievementList.h"
+#include "progression/journal/JournalEntryAspect.h"
+#include "progression/journal/JournalList.h"
+#include "progression/journal/view/JournalPopUps.h"
+#include "progression/journal/view/JournalWindow.h"
+#include "progression/news/NewsCache.h"
+#include "progression/profiles/ConfirmProfileLostPopup.h"
+#include "progression/profiles/ProfileForm.h"
+#include "progression/profiles/ProfileManager.h"
+#include "progression/profiles/ProfileSelectionForm.h"
+#include "assets/text/TextFormatEntity.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/TextLabel.h"
+#include "progression/questionnaire/QuestionnaireController.h"
+#include "progression/questionnaire/view/QuestionVariant.h"
+#include "progression/questionnaire/view/Questionnaire.h"
+#include "progression/questionnaire/view/QuestionnairePopUps.h"
+#include "engine/ui/Toggle.h"
+#include "game/config.pb.h"
+#include "tests/game/GameTestFixture.h"
+#include "tests/support/client/ItemDescriptors.h"
+
+namespace VarkoTest {
+namespace {
+
+using BrisenKovald::Enums::ItemClass;
+using BrisenKovald::Enums::ItemType;
+using Json = nlohmann::ordered_json;
+namespace MsgItems = com::brisenkovald::core::protocol::MsgItems;
+
+Json Article(const char* id, const char* start) {
+    return {{"id", id}, {"startTime", start}, {"endTime", ""}, {"content", {{"heading", id}, {"previewText", "text"}}}};
+}
+
+Json Profile(std::int64_t id, std::int32_t level) {
+    return {{"core", {{"id", id}, {"name", "P" + std::to_string(id)}}}, {"game", {{"level", level}}}};
+}
+
+class GameProgressionTest : public GameTest {
+protected:
+    GameProgressionTest() {
+        descriptors = Descriptors({TypeDescriptor(ItemType::journalDispatcher, ItemClass::journal),
+                                   TypeDescriptor(ItemType::journalEntry, ItemClass::journalEntry),
+                                   TypeDescriptor(ItemType::journalEnemy, ItemClass::journalEnemy),
+                                   TypeDescriptor(ItemType::achievementSpendEnergy, ItemClass::achievement),
+                                   TypeDescriptor(ItemType::achievementReward, ItemClass::achievementReward),
+                                   TypeDescriptor(ItemType::level, ItemClass::level)});
+        initialItems = [](MsgItems::ItemList& list) {
+            Record(list, 30, ItemType::journalDispatcher).set_num1(2);
+            auto& older = Record(list, 31, ItemType::journalEntry);
+            older.set_num3(501);
+            older.set_num4(1'000);
+            auto& newer = Record(list, 32, ItemType::journalEntry);
+            newer.set_num3(502);
+            newer.set_num4(2'000);
+            NamedInt(newer, "stolen", 15);
+            Record(list, 33, ItemType::journalEnemy).set_num3(502);
+            auto& achievement = Record(list, 40, ItemType::achievementSpendEnergy);
+            NamedInt(achievement, "id", 1);
+            NamedInt(achievement, "level", 1);
+            auto& reward = Record(list, 41, ItemType::achievementReward);
+            reward.set_num1(1);
+            reward.set_num2(1);
+        };
+        Varko::Testing::LoginEnvironment environment = web.Environment();
+        environment.newsIds = {"a", "b"};
+        web.SetLoginEnvironment(environment);
+        web.SetDefault("newsGetData", Varko::Testing::WebReply::Ok({{"news", Json::array({Article("a", "2026-01-01T00:00:00Z"),
+                                                                                         Article("b", "2026-02-01T00:00:00Z")})}}));
+    }
+
+    void StartAndPlay() {
+        StartGame();
+        ASSERT_TRUE(RunUntil([this] { return Logged("Gameplay loop started"); })) << Dump();
+    }
+
+    /// An item list from the game server, its effect seen a few frames later.
+    void Send(const std::function<void(MsgItems::ItemList&)>& fill) {
+        MsgItems::ItemList list;
+        list.set_game_time(2000);
+        list.set_system_time(1'700'000'000'000);
+        fill(list);
+        peer->Send(list);
+        for (int i = 0; i < 5; ++i) Frame();
+    }
+
+    [[nodiscard]] std::vector<const MsgItems::ApplyAction*> Actions() const {
+        std::vector<const MsgItems::ApplyAction*> actions;
+        for (const auto& message : peer->received) {
+            if (const auto* action = dynamic_cast<const MsgItems::ApplyAction*>(message.get())) actions.push_back(action);
+        }
+        return actions;
+    }
+};
+
+TEST_F(GameProgressionTest, TheLogInItemsReachTheJournalAndTheAchievementsAndTheNewsAreFetchedFirst) {
+    StartAndPlay();
+    EXPECT_FALSE(Logged("Unexpected ItemClass")) << Dump();
+    auto& journal = Context().JournalList();
+    EXPECT_EQ(journal.NewEntries(), 2);
+    ASSERT_EQ(journal.Entries().size(), 2U);
+    EXPECT_EQ(journal.Entries()[0]->Aggressor(), 502) << "newest first";
+    EXPECT_EQ(journal.Entries()[0]->Stolen(), 15'000) << "no stolen type: coins, in thousands";
+    EXPECT_EQ(journal.Enemies().size(), 1U);
+    EXPECT_EQ(Context().AchievementList().RewardsCount(), 1);
+    EXPECT_TRUE(Logged("[NewsCache] 2 news fetched, 2 news total")) << Dump();
+    // The loop began after the fetch had called back.
+    std::size_t fetched = 0;
+    std::size_t loop = 0;
+    for (std::size_t i = 0; i < log.entries.size(); ++i) {
+        if (log.entries[i].message.find("news fetched") != std::string::npos) fetched = i;
+        if (log.entries[i].message.find("Gameplay loop started") != std::string::npos) loop = i;
+    }
+    EXPECT_LT(fetched, loop);
+}
+
+TEST_F(GameProgressionTest, TheJournalWindowListsTheEntriesAndMarksThemRead) {
+    StartAndPlay();
+    Varko::Core::WindowBaseView* window = Context().JournalPopUps().ShowJournalPopup();
+    ASSERT_NE(window, nullptr);
+    auto* journal = dynamic_cast<Varko::Journal::View::JournalWindow*>(window);
+    ASSERT_NE(journal, nullptr);
+    Frame();
+    Frame();
+    EXPECT_FALSE(journal->emptyJournal->ActiveSelf());
+    EXPECT_TRUE(RunUntil([this] {
+        for (const auto* action : Actions()) {
+            if (action->item() == 30 && action->choice() == 5) return true;
+        }
+        return false;
+    })) << "the journal item's MarkRead";
+}
+
+TEST_F(GameProgressionTest, TheMenuCountsAsOnePopUpWhileOpen) {
+    StartAndPlay();
+    Varko::Hud::MainMenuController* menu = nullptr;
+    for (auto* object : Engine::SceneManager::RootObjects()) {
+        if (menu == nullptr) menu = object->GetComponentInChildren<Varko::Hud::MainMenuController>();
+    }
+    ASSERT_NE(menu, nullptr) << Dump();
+    const auto before = Context().GetCounters().GetValue(Varko::Core::CounterID::NumActivePopUps);
+    menu->OnMenuButtonClick();
+    Frame();
+    EXPECT_EQ(Context().GetCounters().GetValue(Varko::Core::CounterID::NumActivePopUps), before + 1);
+    Frame(0.5);
+    EXPECT_EQ(menu->State(), Varko::Hud::MainMenuState::Shown);
+    menu->OnMenuButtonClick();
+    Frame(0.5);
+    Frame(0.1);
+    EXPECT_EQ(menu->State(), Varko::Hud::MainMenuState::Hidden);
+    EXPECT_EQ(Context().GetCounters().GetValue(Varko::Core::CounterID::NumActivePopUps), before);
+}
+
+TEST_F(GameProgressionTest, ASocialLinkWithOneProfileCommitsItAndRestartsWithoutLoggingTheToken) {
+    web.SetDefault("remapCreateTransaction",
+                   Varko::Testing::WebReply::Ok({{"transactionId", "t-1"}, {"profiles", Json::array({Profile(42, 3)})}}));
+    Engine::StoredSettings::Shared().SetString("LogonHandler.LogonMode", "Device");
+    StartAndPlay();
+    const std::size_t logInsBefore = logIns.size();
+    (void)Context().ProfileManager().SocialLoginAsync(Varko::Services::LogonMode::Facebook);
+    ASSERT_TRUE(RunUntil([&] { return logIns.size() > logInsBefore && Logged("Gameplay loop started"); })) << Dump();
+    EXPECT_EQ(Varko::Game::StartupParams().RestartReason, Varko::GameRestartReason::SocialNetworkLogIn);
+    EXPECT_EQ(web.CallCount("remapCompleteTransaction"), 1U);
+    EXPECT_EQ(Engine::StoredSettings::Shared().GetString("LogonHandler.LogonMode"), "Facebook");
+    EXPECT_EQ(Engine::StoredSettings::Shared().GetInt("LogonHandler.Logon.Facebook"), 1);
+    EXPECT_FALSE(Logged("ShowProfileSelection")) << "one profile: no choice";
+    const Platform::FacebookAccessToken* token = Platform::FacebookSdk::Instance().CurrentAccessToken();
+    ASSERT_NE(token, nullptr);
+    ASSERT_FALSE(token->TokenString.empty());
+    for (const auto& entry : log.entries) EXPECT_EQ(entry.message.find(token->TokenString), std::string::npos) << entry.message;
+}
+
+TEST_F(GameProgressionTest, ARemapWithoutProfilesIsAFailureAndCommitsNothing) {
+    web.SetDefault("remapCreateTransaction", Varko::Testing::WebReply::Ok({{"transactionId", "t-2"}, {"profiles", Json::array()}}));
+    StartAndPlay();
+    auto task = Context().ProfileManager().SocialLoginAsync(Varko::Services::LogonMode::Facebook);
+    ASSERT_TRUE(RunUntil([&] { return task.IsCompleted(); })) << Dump();
+    EXPECT_FALSE(task.Result());
+    EXPECT_EQ(web.CallCount("remapCompleteTransaction"), 0U);
+    EXPECT_FALSE(Context().ProfileManager().TransactionOpen());
+    EXPECT_FALSE(Context().ProfileManager().WaitingLoginEnd());
+}
+
+TEST_F(GameProgressionTest, ASecondLinkWhileTheFirstSignsInIsRefused) {
+    web.SetDefault("remapCreateTransaction", Varko::Testing::WebReply::Ok({{"transactionId", "t-3"}, {"profiles", Json::array()}}).Held());
+    StartAndPlay();
+    auto first = Context().ProfileManager().SocialLoginAsync(Varko::Services::LogonMode::Facebook);
+    auto second = Context().ProfileManager().SocialLoginAsync(Varko::Services::LogonMode::Facebook);
+    ASSERT_TRUE(second.IsCompleted());
+    EXPECT_FALSE(second.Result());
+    EXPECT_FALSE(first.IsCompleted());
+    ASSERT_TRUE(RunUntil([&] { return web.CallCount("remapCreateTransaction") == 1; })) << Dump();
+    web.Release();  // the first flow ends (no profile: a failure)
+    ASSERT_TRUE(RunUntil([&] { return first.IsCompleted(); })) << Dump();
+    EXPECT_FALSE(first.Result());
+}
+
+template <typename T>
+T* FindInScene() {
+    for (auto* object : Engine::SceneManager::RootObjects()) {
+        if (T* found = object->GetComponentInChildren<T>()) return found;
+    }
+    return nullptr;
+}
+
+TEST_F(GameProgressionTest, ChoosingTheLowerLevelAsksFirstAndClosingWithoutAChoiceKeepsTheAccount) {
+    web.SetDefault("remapCreateTransaction", Varko::Testing::WebReply::Ok(
+                                                 {{"transactionId", "t-4"}, {"profiles", Json::array({Profile(42, 12), Profile(77, 30)})}}));
+    StartAndPlay();
+    auto task = Context().ProfileManager().SocialLoginAsync(Varko::Services::LogonMode::Facebook);
+    ASSERT_TRUE(RunUntil([] { return FindInScene<Varko::Profiles::View::ProfileSelectionForm>() != nullptr; })) << Dump();
+    Frame();  // the window has opened
+    auto* form = FindInScene<Varko::Profiles::View::ProfileSelectionForm>();
+    form->OnProfileSelected(0);
+    Frame();
+    auto* confirm = FindInScene<Varko::Profiles::View::ConfirmProfileLostPopup>();
+    ASSERT_NE(confirm, nullptr) << "level 12 picked over 30";
+    EXPECT_EQ(confirm->Profile().Level, 30);
+    confirm->OnButtonNo();
+    ASSERT_TRUE(RunUntil([] { return FindInScene<Varko::Profiles::View::ConfirmProfileLostPopup>() == nullptr; }));
+    ASSERT_NE(FindInScene<Varko::Profiles::View::ProfileSelectionForm>(), nullptr) << "no keeps the choice open";
+    FindInScene<Varko::Profiles::View::ProfileSelectionForm>()->windowView->HideAndDestroy();
+    ASSERT_TRUE(RunUntil([&] { return task.IsCompleted(); })) << Dump();
+    EXPECT_FALSE(task.Result());
+    EXPECT_EQ(web.CallCount("remapCompleteTransaction"), 0U);
+    EXPECT_FALSE(Context().ProfileManager().TransactionOpen());
+}
+
+TEST_F(GameProgressionTest, EqualLevelsCompleteWithoutAskingAndAStoredFacebookModeIsKept) {
+    web.SetDefault("remapCreateTransaction", Varko::Testing::WebReply::Ok(
+                                                 {{"transactionId", "t-5"}, {"profiles", Json::array({Profile(42, 9), Profile(77, 9)})}}));
+    Engine::StoredSettings::Shared().SetString("LogonHandler.LogonMode", "Facebook");
+    StartAndPlay();
+    auto task = Context().ProfileManager().SocialLoginAsync(Varko::Services::LogonMode::GoogleGames);
+    ASSERT_TRUE(RunUntil([] { return FindInScene<Varko::Profiles::View::ProfileSelectionForm>() != nullptr; })) << Dump();
+    Frame();  // the window has opened
+    FindInScene<Varko::Profiles::View::ProfileSelectionForm>()->OnProfileSelected(1);
+    Frame();
+    EXPECT_EQ(FindInScene<Varko::Profiles::View::ConfirmProfileLostPopup>(), nullptr);
+    ASSERT_TRUE(RunUntil([&] { return web.CallCount("remapCompleteTransaction") == 1; })) << Dump();
+    EXPECT_EQ(web.Calls().back().PayloadJson()["selected"], 1);
+    ASSERT_TRUE(RunUntil([] { return Engine::StoredSettings::Shared().GetInt("LogonHandler.Logon.GoogleGames") == 1; }));
+    EXPECT_EQ(Engine::StoredSettings::Shared().GetString("LogonHandler.LogonMode"), "Facebook");
+}
+
+TEST_F(GameProgressionTest, TheProfileWindowShowsTheCommittedLevelAndAFullBarWhileAPrizeWaits) {
+    StartAndPlay();
+    Send([](MsgItems::ItemList& list) {
+        auto& level = Record(list, 5, ItemType::level);
+        level.set_num1(8);
+        level.set_num2(7);
+        level.set_num4(1000);
+    });
+    auto& form = Varko::Profiles::View::ProfileForm::Show(Context().PopUpFactory(), &Context().Player(), {});
+    Frame();
+    EXPECT_EQ(form.levelTextFormat->GetGameObject().GetComponent<Engine::TextLabel>()->Text(), "Level 7");
+    EXPECT_FLOAT_EQ(form.scoreBar->FillAmount(), 1.0F);
+    EXPECT_FALSE(form.scoreLabel->ActiveSelf());
+}
+
+TEST_F(GameProgressionTest, TheMenuBadgeCountsTheEventsAndTheMenuGivesItsCountBackOnce) {
+    StartAndPlay();
+    auto* badge = FindInScene<Varko::Hud::MainMenuEventCounter>();
+    ASSERT_NE(badge, nullptr);
+    Frame();
+    EXPECT_TRUE(badge->counter->ActiveSelf());
+    EXPECT_EQ(badge->counterText->Text(), "3") << "0 boxes + 2 journal entries + 1 achievement + 0 pyramid bonuses";
+
+    auto* menu = FindInScene<Varko::Hud::MainMenuController>();
+    auto& counters = Context().GetCounters();
+    const auto before = counters.GetValue(Varko::Core::CounterID::NumActivePopUps);
+    menu->OnMenuButtonClick();
+    menu->OnMenuButtonClick();  // while showing: it opens fully, then closes
+    EXPECT_EQ(menu->State(), Varko::Hud::MainMenuState::Showing);
+    EXPECT_EQ(menu->TargetState(), Varko::Hud::MainMenuState::Hidden);
+    ASSERT_TRUE(RunUntil([&] { return menu->State() == Varko::Hud::MainMenuState::Hidden && !menu->StateTransitionLocked(); }));
+    EXPECT_TRUE(Logged("[MainMenuController] Showing \u2192 Shown"));
+    EXPECT_EQ(counters.GetValue(Varko::Core::CounterID::NumActivePopUps), before);
+
+    menu->OnMenuButtonClick();
+    menu->SetEnabled(false);  // the HUD goes while the menu opens
+    EXPECT_EQ(menu->State(), Varko::Hud::MainMenuState::Hidden);
+    EXPECT_EQ(counters.GetValue(Varko::Core::CounterID::NumActivePopUps), before);
+    menu->SetEnabled(true);
+
+    menu->SetHeaderState(false);
+    menu->OnMenuButtonClick();
+    EXPECT_TRUE(Logged("[MainMenuController] Target state change discarded"));
+    EXPECT_EQ(menu->TargetState(), Varko::Hud::MainMenuState::Hidden);
+}
+
+class GameSurveyTest : public GameProgressionTest {
+protected:
+    static constexpr std::int32_t kHint = 60;
+
+    GameSurveyTest() {
+        BundlePacker packer;
+        for (const std::string_view relative : Varko::Questionnaire::QuestionnairePopUps::BundlePaths()) {
+            packer.AddTemplate(Varko::Core::PopUpFactory::BundleTemplatePath(relative));
+        }
+        externalBundles.emplace_back("questionnaire", packer.Pack());
+        WriteBundles();
+        descriptors->MergeFrom(*Descriptors({TypeDescriptor(ItemType::hintQuestionnaire, ItemClass::hint)
+                                                 .Text("key", "hintQuestionnaire")
+                                                 .Flag("active", true, 1)
+                                                 .Flag("active", false)}));
+        const auto journal = initialItems;
+        initialItems = [journal](MsgItems::ItemList& list) {
+            journal(list);
+            Record(list, kHint, ItemType::hintQuestionnaire);
+        };
+    }
+
+    void SendConfig(const std::string& json) {
+        com::brisenkovald::game::protocol::MsgConfig::SharedConfig shared;
+        shared.set_client_config(json);
+        peer->Send(shared);
+        for (int i = 0; i < 5; ++i) Frame();
+    }
+};
+
+TEST_F(GameSurveyTest, TheHintLoadsTheBundleAndTheAnswersLeaveOnceAsOneReport) {
+    StartAndPlay();
+    auto& survey = Context().QuestionnaireController();
+    int changes = 0;
+    survey.EvChanged.Subscribe([&] { ++changes; });
+    SendConfig(R"({"questionnaire":{"enabled":true}})");
+    Send([](MsgItems::ItemList& list) { Record(list, kHint, ItemType::hintQuestionnaire).set_state(1); });
+    ASSERT_TRUE(RunUntil([&] { return survey.BundleStatus() == Varko::Questionnaire::LoadStatus::Success; })) << Dump();
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(survey.ShowQuestionnaire());
+
+    Varko::Questionnaire::QuestionnairePopUps::ShowQuestionnaire(Context().PopUpFactory());
+    Frame();
+    auto* window = FindInScene<Varko::Questionnaire::Questionnaire>();
+    ASSERT_NE(window, nullptr);
+    const auto toggle = [&](const char* variant) {
+        for (auto* item : window->GetGameObject().GetComponentsInChildren<Varko::Questionnaire::QuestionVariant>(true)) {
+            if (item->Text() == variant) item->ToggleOrNull()->SetIsOn(true);
+        }
+    };
+    toggle("Every day");
+    window->OnNextQuestion();
+    toggle("Slots");
+    window->OnNextQuestion();
+    window->OnNextQuestion();
+    EXPECT_EQ(CountLogged("[Questionnaire][GetQuestionarieData] serialized: "
+                          R"({"How do you play?":"Every day","Group 1 * What do you like? * Slots":"Yes",)"
+                          R"("Group 1 * What do you like? * Raids":"No"})"),
+              1U)
+        << Dump();
+}
+
+TEST_F(GameSurveyTest, FacebookAndAppleAreBothRequiredWhenTheConfigurationAsks) {
+    StartAndPlay();
+    auto& survey = Context().QuestionnaireController();
+    SendConfig(R"({"questionnaire":{"enabled":true,"fbConnectNeeded":true,"appleConnectNeeded":true}})");
+    EXPECT_FALSE(survey.AllowedByClientConfig()) << "signed in with neither";
+    SendConfig(R"({"questionnaire":{"enabled":true}})");
+    EXPECT_TRUE(survey.AllowedByClientConfig());
+    SendConfig("{}");
+    EXPECT_FALSE(survey.AllowedByClientConfig()) << "no section: never offered";
+}
+
+}  // namespace
+}  // namespace VarkoTest
