@@ -50,6 +50,8 @@ std::int64_t PersonalEventsManager::Scores() const { return eventAspect != nullp
 
 bool PersonalEventsManager::CanGetPrize() const { return eventAspect != nullptr && eventAspect->CanGetPrize(); }
 
+bool PersonalEventsManager::IsTimed() const { return eventAspect != nullptr && eventAspect->TimeOrNull().has_value(); }
+
 std::optional<ItemUnit> PersonalEventsManager::LastPrizeOrNull() const {
     return eventAspect != nullptr ? eventAspect->LastPrizeOrNull() : std::nullopt;
 }

@@ -53,6 +53,7 @@ public:
     [[nodiscard]] bool CanGetPrize() const override;
     /// The event's final prize, when it has one.
     [[nodiscard]] std::optional<BrisenKovald::Server::ItemUnit> LastPrizeOrNull() const override;
+    [[nodiscard]] bool IsTimed() const override;
     /// The end of a timed event on the game clock.
     [[nodiscard]] std::optional<Client::AspectGameTime> TimeOrNull() const;
     void Collect() override;

@@ -33,6 +33,8 @@ public:
     [[nodiscard]] virtual std::int64_t NextLevelScores() const = 0;
     /// Scores collected (0 without an event).
     [[nodiscard]] virtual std::int64_t Scores() const = 0;
+    /// The event runs against a clock (its timer `PersonalEvent`); false without an event.
+    [[nodiscard]] virtual bool IsTimed() const { return false; }
     /// The prize of the event's last level, or none (none without an event).
     [[nodiscard]] virtual std::optional<ItemUnit> LastPrizeOrNull() const { return std::nullopt; }
     /// A prize is ready to be taken.

@@ -7,6 +7,7 @@
 #include "core/features/IPersonalEvents.h"
 #include "core/features/IPiggyBankWidget.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/Tween.h"
@@ -20,6 +21,7 @@
 #include "slot/events/BonusBar.h"
 #include "slot/events/PersonalEventInfoShort.h"
 #include "slot/events/PersonalEventPopUps.h"
+#include "slot/events/PersonalEventSign.h"
 #include "slot/events/PersonalEventViewContext.h"
 #include "engine/ui/Image.h"
 #include "tests/widgets/WidgetTestFixture.h"
@@ -39,7 +41,8 @@ using Varko::Bandit::PersonalEventPopUps;
 
 class FakeEvents final : public Varko::Features::IPersonalEvents {
 public:
-    [[nodiscard]] bool HasPersonalEvent() const override { return true; }
+    [[nodiscard]] bool HasPersonalEvent() const override { return running; }
+    [[nodiscard]] bool IsTimed() const override { return timed; }
     [[nodiscard]] BanditSlot CollectedItem() const override { return collected; }
     [[nodiscard]] ItemUnit NextPrize() const override { return nextPrize; }
     [[nodiscard]] std::int64_t NextLevelScores() const override { return total; }
@@ -55,6 +58,8 @@ public:
     [[nodiscard]] Engine::Event<>& evPersonalEventUpdate() override { return updated; }
     [[nodiscard]] Engine::Event<const ItemOrBonus&, const ItemOrBonus&>& evPersEventPrizeRecieved() override { return prize; }
 
+    bool running = true;
+    bool timed = false;
     BanditSlot collected = BanditSlot::Coin;
     ItemUnit nextPrize = ItemUnit::FromCount(ItemType::energy, std::nullopt, 10);
     std::int64_t total = 50;
@@ -337,6 +342,34 @@ TEST_F(PersonalEventBarTest, TheInfoWindowShowsTheLevelAndClosesWhenTheLevelChan
     events.total = 80;
     events.updated.Invoke();
     EXPECT_TRUE(window.Hiding()) << "a new level closes it";
+}
+
+}  // namespace
+}  // namespace VarkoTest
+
+namespace VarkoTest {
+namespace {
+
+TEST_F(PersonalEventBarTest, TheSignShowsTheSymbolAndLightsForATimedEvent) {
+    events.collected = BanditSlot::Diamond;
+    events.timed = true;
+    Engine::GameObject* object = Engine::GameObject::Create("Sign");
+    object->SetActive(false);
+    auto* animator = object->AddComponent<Engine::Animator>();
+    auto controller = std::make_shared<Engine::AnimatorController>("Sign");
+    controller->AddParameter("Enabled", Engine::AnimatorControllerParameterType::Bool);
+    controller->AddLayer("Base").AddState("Idle");
+    animator->SetRuntimeAnimatorController(controller);
+    auto* sign = object->AddComponent<Varko::Bandit::PersonalEventSign>();
+    sign->eventImage = object->AddComponent<Engine::Image>();
+    sign->itemSprites["Diamond"] = Engine::Sprite::Create("Diamond", 8, 8);
+    object->SetActive(true);
+    EXPECT_EQ(sign->eventImage.Get()->GetSprite()->name, "Diamond");
+    EXPECT_TRUE(animator->GetBool("Enabled"));
+    EXPECT_EQ(sign->GetSpriteOrNull(BanditSlot::Coin)->name, "White") << "a symbol without a sprite";
+    events.timed = false;
+    events.updated.Invoke();
+    EXPECT_FALSE(animator->GetBool("Enabled")) << "an untimed event";
 }
 
 }  // namespace
