@@ -12,6 +12,7 @@ class MiniTournamentController;
 }
 namespace Varko::Features {
 class IBonusHolder;
+class IShop;
 class IPersonalEvents;
 class IPromoController;
 }
@@ -39,6 +40,8 @@ public:
     /// The running timed bonuses (the score factor boosts the tournament points).
     [[nodiscard]] virtual Features::IBonusHolder* ScoreBonusesOrNull() = 0;
     [[nodiscard]] virtual Features::IPromoController* PromosOrNull() = 0;
+    /// The shop as the challenge pop-ups buy the battle pass.
+    [[nodiscard]] virtual Features::IShop* ChallengeShopOrNull() = 0;
     /// Leaves the top full-screen content (nothing while the navigation is busy).
     virtual void NavigateBack() = 0;
 };

@@ -153,6 +153,7 @@
 #include "core/features/IShop.h"
 #include "core/features/IChallengeNavigation.h"
 #include "challenges/challenge/ChallengesImpl.h"
+#include "challenges/challenge/views/ChallengePopUps.h"
 #include "challenges/leaderboard/LeaderboardController.h"
 #include "core/features/IPyramidFriends.h"
 #include "progression/users/UserInfo.h"
@@ -880,6 +881,9 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
     challenges = std::make_unique<Challenge::ChallengesImpl>(*client, *timers, *actionQueue, *bundleManager, *shop,
                                                              *challengeNavigation,
                                                              [t = tutorial.get()] { return t != nullptr && t->Active(); });  // S; C; A (three); N
+    challenges->SetBattlePassOffer([factory = popUpFactory.get()](Features::IChallenges& module, Features::ChallengeId id, std::int32_t factor) {
+        Challenge::View::ChallengePopUps::ShowChallengeBattlePassPurchasePopUp(*factory, module, id, factor, {});
+    });
     row(70, "challenges");
     competitionManager = std::make_unique<::Varko::Competition::CompetitionManager>(
         *client, *timers, [u = userInfoManager.get()] { return u->MyId(); }, *actionQueue, *bundleManager, *challenges,
@@ -1424,9 +1428,8 @@ Engine::GameObject* GameContext::PlaceForBonusOrNull(const BrisenKovald::Server:
     return Game::GetPlaceForBonusOrNull(reward);
 }
 
-void GameContext::ShowChallengeRewardPopup(Features::IChallenges&, Features::ChallengeId id) {
-    // The reward window comes with the challenges; until then the click is only logged.
-    Engine::Log::InfoF("[PopUpFactory] [ShowChallengeRewardPopup] challenge {0}: no reward window yet", id.Value);
+void GameContext::ShowChallengeRewardPopup(Features::IChallenges& module, Features::ChallengeId id) {
+    Challenge::View::ChallengePopUps::ShowChallengeRewardPopup(PopUpFactory(), module, id);
 }
 
 Ads::IAdvReward* GameContext::AdvEnergyOrNull() { return advEnergy.get(); }

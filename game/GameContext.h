@@ -563,6 +563,7 @@ public:
     [[nodiscard]] Engine::Event<>* ConnectionLostOrNull() override { return &connectionLost; }
     [[nodiscard]] Framework::Users::UserInfoManager* UserInfoManagerOrNull() override { return userInfoManager.get(); }
     [[nodiscard]] Core::PopUpFactory* ChallengesPopUpFactoryOrNull() override { return popUpFactory.get(); }
+    [[nodiscard]] Features::IShop* ChallengeShopOrNull() override { return premiumShop.get(); }
     [[nodiscard]] Competition::CompetitionManager* CompetitionManagerOrNull() override { return competitionManager.get(); }
     [[nodiscard]] Features::IBonusHolder* ScoreBonusesOrNull() override { return shopBonusHolder.get(); }
     [[nodiscard]] Features::IPromoController* PromosOrNull() override { return promo.get(); }

@@ -1,5 +1,11 @@
 #include "game/OfferWindows.h"
 
+#include <optional>
+
+#include "assets/bundles/BundleManager.h"
+#include "challenges/challenge/ChallengesImpl.h"
+#include "challenges/challenge/views/ChallengePlayOffer.h"
+#include "challenges/challenge/views/ChallengePopUps.h"
 #include "challenges/minitournament/MiniTournamentController.h"
 #include "assets/config/GameConfig.h"
 #include "engine/Log.h"
@@ -35,6 +41,29 @@ bool VipOfferable(GameContext& context) {
     return !premium.IsEnabled() && !context.HintManager().CheckHintActive("hintHidePremium") && premium.FindShopLot() != nullptr;
 }
 
+/// The first challenge that offers itself and whose offer bundle is loaded.
+std::optional<Features::ChallengeOffer> LoadedChallengeOffer(GameContext& context) {
+    for (Features::ChallengeOffer& offer : context.Challenges().Offers()) {
+        if (context.BundleManager().IsBundleLoaded(offer.BundleName)) return std::move(offer);
+    }
+    return std::nullopt;
+}
+
+Engine::Ref<WindowBaseView> ShowChallengeOffer(GameContext& context) {
+    const std::optional<Features::ChallengeOffer> offer = LoadedChallengeOffer(context);
+    if (!offer) return nullptr;
+    Features::IChallenges& challenges = context.Challenges();
+    Engine::GameObject* object = PopUpFactory::ShowOffer(
+        "ShowChallengeOffer", "ChallengeOffer",
+        [&]() -> const Engine::GameObject& {
+            return Challenge::View::ChallengePopUps::StyleTemplate(context.PopUpFactory(), challenges, offer->Style, "Popups/ChallengePlayOffer");
+        },
+        [&](Engine::GameObject& window) {
+            if (auto* play = window.GetComponentInChildren<Challenge::View::ChallengePlayOffer>(true)) play->Init(offer->Id);
+        });
+    return object != nullptr ? Engine::Ref<WindowBaseView>(object->GetComponentInChildren<WindowBaseView>(true)) : nullptr;
+}
+
 }  // namespace
 
 bool OfferWindows::CanShow(OfferWidget widget) {
@@ -51,6 +80,7 @@ bool OfferWindows::CanShow(OfferWidget widget) {
         case OfferWidget::RateApp: return context.RateApp().CanShowRateAppWindow();
         case OfferWidget::ConversionOffer: return context.ConversionOffers().HasActiveOffer();
         case OfferWidget::MiniTournamentCupsQueue: return context.MiniTournament().CanShowTournamentsCup();
+        case OfferWidget::ChallengeOffer: return LoadedChallengeOffer(context).has_value();
         case OfferWidget::LayerSelectCoins:
         case OfferWidget::LayerSelectEnergy:
         case OfferWidget::LayerSelectDiamonds:
@@ -83,6 +113,7 @@ Engine::Ref<WindowBaseView> OfferWindows::Show(OfferWidget widget) {
             return nullptr;
         }
         case OfferWidget::MiniTournamentCupsQueue: context.MiniTournament().BumpTournamentCupsQueue(); return nullptr;
+        case OfferWidget::ChallengeOffer: return ShowChallengeOffer(context);
         case OfferWidget::TryInterstitial:
             context.Interstitials().TriggerInterstitial(Ads::InterstitialPlacement::ContextOffer, {});
             return nullptr;

@@ -128,8 +128,7 @@ public:
     /// Pushes a challenge screen: the id goes on the navigation stack only when the navigation
     /// accepts the screen, and leaves it when the screen is reclaimed.
     Engine::RoutineHandle Navigate(ChallengeId id, const BundlesOf& bundles, ContentOf content, bool enterLocation);
-    /// The shop lot that sells the challenge's battle pass, or null.
-    [[nodiscard]] const Features::IShopLot* BattlePassShopLotOrNull(ChallengeId id);
+    const Features::IShopLot* BattlePassShopLotOrNull(ChallengeId id) override;
     /// The style-map's replacement of a style (the style itself without one); empty when either
     /// name breaks the asset-name rule: such a style has no bundles or assets.
     [[nodiscard]] std::string GetMappedStyle(const std::string& style) const;
@@ -137,7 +136,8 @@ public:
     [[nodiscard]] static std::string ChallengeTimerId(ChallengeId id);
     [[nodiscard]] static std::string IdleTimerId(ChallengeId id);
     [[nodiscard]] BundleStatus BadgeStatus(ChallengeId id) const;
-    [[nodiscard]] bool BadgeAssetsAvailable(const std::string& style);
+    bool BadgeAssetsAvailable(const std::string& style) override;
+    std::int64_t MaxIdleTimeToOffer() override { return config.idleTimeToOffer; }
     [[nodiscard]] const ChallengesClientConfig& Config() const { return config; }
     [[nodiscard]] std::int32_t BattlePassTokenFactor() const { return battlePassTokenFactor; }
 

@@ -14,6 +14,8 @@
 
 namespace Varko::Features {
 
+class IShopLot;
+
 /// A challenge the offer scheduler and the start-up sequence may advertise.
 struct ChallengeOffer {
     ChallengeId Id;
@@ -54,12 +56,20 @@ public:
     [[nodiscard]] virtual std::vector<ChallengeRewardRow> RewardTable(ChallengeId id, std::int32_t start,
                                                                       std::int32_t count) = 0;
 
+    /// The shop lot that sells the challenge's battle pass, or null.
+    [[nodiscard]] virtual const IShopLot* BattlePassShopLotOrNull(ChallengeId id) = 0;
+
     // Player actions: false, and nothing sent, for an id without the item.
     virtual bool BuildItem(ChallengeId id, Locations::FieldItemPosition position) = 0;
     /// Claims the next reward of the regular line (false) or of the battle-pass line (true).
     virtual bool ClaimReward(ChallengeId id, bool extended) = 0;
     /// Marks the challenge read on the server.
     virtual bool Archive(ChallengeId id) = 0;
+
+    /// The style's badge bundle is loaded.
+    [[nodiscard]] virtual bool BadgeAssetsAvailable(const std::string& style) = 0;
+    /// Milliseconds of idleness after which a played challenge asks for attention again.
+    [[nodiscard]] virtual std::int64_t MaxIdleTimeToOffer() = 0;
 
     /// The challenges to advertise: none while the tutorial runs; active ones that were never
     /// played or idle for longer than the configured time.

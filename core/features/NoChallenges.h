@@ -23,9 +23,12 @@ public:
     bool RewardsAvailableToClaim(ChallengeId) override { return false; }
     std::int32_t RewardTableSize(ChallengeId) override { return 0; }
     std::vector<ChallengeRewardRow> RewardTable(ChallengeId, std::int32_t, std::int32_t) override { return {}; }
+    const IShopLot* BattlePassShopLotOrNull(ChallengeId) override { return nullptr; }
     bool BuildItem(ChallengeId, Locations::FieldItemPosition) override { return false; }
     bool ClaimReward(ChallengeId, bool) override { return false; }
     bool Archive(ChallengeId) override { return false; }
+    bool BadgeAssetsAvailable(const std::string&) override { return false; }
+    std::int64_t MaxIdleTimeToOffer() override { return 0; }
     std::vector<ChallengeOffer> Offers() override { return {}; }
     std::string ChallengeBundleName(const std::string& style) override { return "challenges/" + style + "/bulk"; }
     std::string BadgeBundleName(const std::string& style) override { return "challenges/" + style + "/badge"; }

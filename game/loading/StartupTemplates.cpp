@@ -25,6 +25,7 @@
 #include "locations/field/templates/FieldTemplates.h"
 #include "challenges/minitournament/MiniTournamentTemplates.h"
 #include "challenges/competition/view/CompetitionTemplates.h"
+#include "challenges/challenge/templates/ChallengeTemplates.h"
 #include "minigames/varkowheel/templates/VarkoWheelTemplates.h"
 #include "challenges/tournament/TournamentTemplates.h"
 #include "locations/map/templates/MapTemplates.h"
@@ -46,6 +47,7 @@ void StartupTemplates::RegisterAll() {
     Locations::FieldTemplates::RegisterAll();
     MiniTournament::MiniTournamentTemplates::RegisterAll();
     Competition::View::CompetitionTemplates::RegisterAll();
+    Challenge::ChallengeTemplates::RegisterAll();
     // The field's score effects show the tournament points.
     for (const char* path : {Locations::FieldTemplates::SCORES_FX, Locations::FieldTemplates::SCORES_DECOR_FX}) {
         if (Engine::GameObject* effect = Engine::Templates::Find(path)) Tournament::TournamentTemplates::AddScoresEffect(*effect);
@@ -76,6 +78,7 @@ void StartupTemplates::RegisterAll() {
         Jackpot::JackpotPopUps::BuildJackpotBar(*Engine::GameObject::Create("JackpotBar", hud));
         Promo::PromoTemplates::BuildHud(*hud);
         PiggyBank::PiggyBankTemplates::BuildNotification(*hud);
+        Challenge::ChallengeTemplates::BuildBadgesContainer(*Engine::GameObject::Create("ChallengeBadges", hud));
     }
     if (Engine::GameObject* bandit = Engine::Templates::Find(Navigation::NavigationTemplates::PLACEHOLDER_BANDIT)) {
         Hud::HudTemplates::BuildEnergyBar(*Engine::GameObject::Create("EnergyBar", bandit));

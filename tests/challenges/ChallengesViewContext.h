@@ -25,6 +25,7 @@ public:
     Varko::Competition::CompetitionManager* CompetitionManagerOrNull() override { return competition; }
     Varko::Features::IBonusHolder* ScoreBonusesOrNull() override { return bonuses; }
     Varko::Features::IPromoController* PromosOrNull() override { return promos; }
+    Varko::Features::IShop* ChallengeShopOrNull() override { return shop; }
     void NavigateBack() override { ++navigatedBack; }
 
     Varko::Core::Counters* counters = nullptr;
@@ -37,6 +38,7 @@ public:
     Varko::Features::IPromoController* promos = nullptr;
     Varko::Effects::EffectSystem* effects = nullptr;
     Varko::Competition::CompetitionManager* competition = nullptr;
+    Varko::Features::IShop* shop = nullptr;
     int navigatedBack = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "tools/devserver/StartupBundles.h"
 
+#include "challenges/challenge/templates/ChallengeTemplates.h"
 #include "challenges/competition/CompetitionConfig.h"
 #include "challenges/competition/CompetitionKind.h"
 #include "challenges/competition/view/CompetitionTemplates.h"
@@ -319,13 +320,18 @@ StartupBundleSet WriteStartupBundles(const fs::path& dataDir) {
         locationBundles.emplace_back(style, promo.Pack());
         bundles.push_back({locationBundles.back().first, Hash128::Compute(locationBundles.back().second).ToString(), {}});
     }
-    // The challenge's style: its location bundle and its three bundles of art (empty here).
+    // The challenge's style: its location bundle and its three bundles of windows.
     const std::string style = DevChallengeItems::Style;
     locationBundles.emplace_back(style, LocationBundle(style));
     for (const char* part : {"bulk", "badge", "offer"}) {
         const std::string name = "challenges/" + style + "/" + part;
         BundlePacker packer;  // one named table each, so that no two bundles are the same bytes
         packer.AddDataAsset("Assets/Varko/Challenges/" + style + "/" + part + ".asset", StringTable({{"bundle", name}}));
+        for (const auto& window : Challenge::ChallengeTemplates::StyleTemplates()) {
+            if (window.bundlePart != part) continue;
+            packer.AddTemplate("Assets/Varko/Challenges/" + style + "/" + std::string(window.path) + ".prefab",
+                               std::string(window.templatePath));
+        }
         locationBundles.emplace_back(name, packer.Pack());
     }
     for (std::size_t i = locationBundles.size() - 4; i < locationBundles.size(); ++i) {

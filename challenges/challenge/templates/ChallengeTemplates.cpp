@@ -1,0 +1,288 @@
+#include "challenges/challenge/templates/ChallengeTemplates.h"
+
+#include "assets/text/TextFormatEntity.h"
+#include "challenges/challenge/views/ChallengeBadge.h"
+#include "challenges/challenge/views/ChallengeBadgesContainer.h"
+#include "challenges/challenge/views/ChallengeBattlePassPurchasePopup.h"
+#include "challenges/challenge/views/ChallengeOver.h"
+#include "challenges/challenge/views/ChallengePlayOffer.h"
+#include "challenges/challenge/views/ChallengeClaimRewardScreen.h"
+#include "challenges/challenge/views/ChallengeRewardLevelWidget.h"
+#include "challenges/challenge/views/ChallengeRewardScreen.h"
+#include "challenges/challenge/views/ChallengeRewardScrollElement.h"
+#include "challenges/challenge/views/ChallengeRewardWidget.h"
+#include "core/lists/ScrollListTemplate.h"
+#include "core/lists/ScrollableWidgetListBehaviour.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextLabel.h"
+#include "popups/templates/ClickBinding.h"
+#include "popups/templates/PopUpTemplates.h"
+#include "shop/windows/ShopLotPriceView.h"
+#include "widgets/items/ItemOrBonusView.h"
+
+namespace Varko::Challenge {
+
+namespace {
+
+using namespace View;
+using Framework::TextFormatItem;
+
+constexpr std::string_view kRewardScreen = "Varko/Challenges/RewardScreen";
+constexpr std::string_view kClaimReward = "Varko/Challenges/ClaimRewardPopUp";
+constexpr std::string_view kBattlePass = "Varko/Challenges/BattlePassPurchasePopUp";
+constexpr std::string_view kBadge = "Varko/Challenges/Badge";
+constexpr std::string_view kPlayOffer = "Varko/Challenges/PlayOffer";
+constexpr std::string_view kOver = "Varko/Challenges/ChallengeOver";
+constexpr std::string_view kNoTokens = "Varko/Challenges/NoTokens";
+
+Engine::GameObject& Child(Engine::GameObject& parent, const char* name) {
+    Engine::GameObject* child = Engine::GameObject::Create(name, &parent);
+    child->AddComponent<Engine::RectTransform>();
+    return *child;
+}
+
+/// An animator on `object` with the given bools and triggers and (clip-less) states, the first
+/// the default one.
+Engine::Animator* Animated(Engine::GameObject& object, const char* name, std::initializer_list<const char*> bools,
+                           std::initializer_list<const char*> triggers = {}, std::initializer_list<const char*> states = {"Idle"}) {
+    auto controller = Engine::AnimatorController::Create(name);
+    for (const char* parameter : bools) controller->AddParameter(parameter, Engine::AnimatorControllerParameterType::Bool);
+    for (const char* parameter : triggers) controller->AddParameter(parameter, Engine::AnimatorControllerParameterType::Trigger);
+    auto& layer = controller->AddLayer("Base");
+    for (const char* state : states) layer.AddState(state);
+    auto* animator = object.AddComponent<Engine::Animator>();
+    animator->SetRuntimeAnimatorController(std::move(controller));
+    return animator;
+}
+
+/// A composed label that the view's event of a text item fills.
+void TextTarget(Engine::GameObject& parent, const char* name, TemplateEvent<const TextFormatItem&>& event) {
+    Core::PopUpTemplates::ComposedLabel(parent, name, "{text}");
+    event.Bind([path = std::string(name)](Engine::GameObject& owner, const TextFormatItem& item) {
+        if (Engine::GameObject* label = owner.Find(path)) {
+            if (auto* text = label->GetComponent<Framework::TextFormatEntity>()) text->SetFormatItem(item);
+        }
+    });
+}
+
+/// A button whose click reaches the nearest `T` above it.
+template <typename T, typename Action>
+void Button(Engine::GameObject& parent, const char* name, Action action) {
+    Engine::GameObject& button = Child(parent, name);
+    button.AddComponent<Engine::Image>();
+    button.AddComponent<Engine::Button>();
+    button.AddComponent<Core::ClickBinding>([action](Engine::GameObject& self) {
+        if (T* view = self.GetComponentInParent<T>()) action(*view);
+    });
+}
+
+Framework::Inventory::ItemOrBonusView& RewardView(Engine::GameObject& parent) {
+    return *Child(parent, "Reward").AddComponent<Framework::Inventory::ItemOrBonusView>();
+}
+
+/// One line's reward of a row: its look, its item and its tap, which reaches the screen.
+ChallengeRewardWidget& RewardWidget(Engine::GameObject& row, const char* name) {
+    Engine::GameObject& object = Child(row, name);
+    auto* widget = object.AddComponent<ChallengeRewardWidget>();
+    widget->animator = Animated(object, "ChallengeReward", {"locked", "claimed"}, {}, {"Idle", "ByPass"});
+    widget->itemOrBonusView = &RewardView(object);
+    widget->onClaimRegularRewardClick.Bind([](Engine::GameObject& owner, std::int32_t index) {
+        if (auto* screen = owner.GetComponentInParent<ChallengeRewardScreen>()) screen->OpenClaimRegularRewardPopup(index);
+    });
+    widget->onClaimPremiumRewardClick.Bind([](Engine::GameObject& owner, std::int32_t index) {
+        if (auto* screen = owner.GetComponentInParent<ChallengeRewardScreen>()) screen->OpenClaimPremiumRewardPopup(index);
+    });
+    widget->onLockedRewardClick.Bind([](Engine::GameObject& owner) {
+        if (auto* screen = owner.GetComponentInParent<ChallengeRewardScreen>()) screen->OnFreeItemButtonClick();
+    });
+    Button<ChallengeRewardWidget>(object, "Button", [](ChallengeRewardWidget& view) { view.OnClick(); });
+    return *widget;
+}
+
+void BuildRewardScreen(Engine::GameObject& root) {
+    Core::PopUpTemplates::Root(root);
+    auto* screen = root.AddComponent<ChallengeRewardScreen>();
+    Core::PopUpTemplates::Label(root, "Title", "Rewards");
+    auto window = Core::PopUpTemplates::WindowController("ChallengeRewardScreen", {}, {});
+    window->AddParameter("HasBattlePass", Engine::AnimatorControllerParameterType::Bool);
+    screen->animator = root.GetComponent<Engine::Animator>();
+    screen->animator.Get()->SetRuntimeAnimatorController(window);
+    screen->tooltipAnimator = Animated(Child(root, "Tooltip"), "ChallengeTooltip", {}, {"fire"});
+    screen->tooltipFreeRewardTextId = "ui.challenges.tooltip_free_reward";
+    screen->tooltipBattlePassPurchasedTextId = "ui.challenges.tooltip_battle_pass_purchased";
+    screen->tooltipProgressBarTextId = "ui.challenges.tooltip_progress_bar";
+    TextTarget(root, "TooltipText", screen->updateTooltip);
+    TextTarget(root, "Level", screen->updateLevel);
+    TextTarget(root, "Tokens", screen->updateTokenCounter);
+    TextTarget(root, "Timer", screen->updateTimer);
+    Child(root, "Progress").AddComponent<Engine::Image>()->SetFillAmount(0);
+    screen->updateProgress.Bind([](Engine::GameObject& owner, float value) {
+        if (Engine::GameObject* bar = owner.Find("Progress")) bar->GetComponent<Engine::Image>()->SetFillAmount(value);
+    });
+    Child(root, "BuyBattlePass");
+    screen->canBuyBattlePass.Bind([](Engine::GameObject& owner, bool can) {
+        if (Engine::GameObject* buy = owner.Find("BuyBattlePass")) buy->SetActive(can);
+    });
+    screen->closeScreen.Bind([](Engine::GameObject& owner) { Engine::Object::Destroy(&owner); });
+
+    auto& list = Framework::ScrollListTemplate::Vertical(root, "Rewards", {700, 1000}, {700, 160}, 8);
+    Engine::GameObject& row = Framework::ScrollListTemplate::Row(list);
+    auto* element = row.AddComponent<ChallengeRewardScrollElement>();
+    element->regularReward = &RewardWidget(row, "Regular");
+    element->premiumReward = &RewardWidget(row, "Premium");
+    Engine::GameObject& level = Child(row, "LevelNumber");
+    auto* levelWidget = level.AddComponent<ChallengeRewardLevelWidget>();
+    levelWidget->animator = Animated(level, "ChallengeRewardLevel", {"isCurrent", "isUnlocked"});
+    TextTarget(level, "Level", levelWidget->updateLevel);
+    element->levelWidget = levelWidget;
+    screen->scroll = &list;
+
+    Button<ChallengeRewardScreen>(root, "ButtonClose", [](ChallengeRewardScreen& view) { view.Close(); });
+    Button<ChallengeRewardScreen>(root, "ButtonBattlePass", [](ChallengeRewardScreen& view) { view.OpenPurchaseBattlePassPopup(); });
+    Button<ChallengeRewardScreen>(root, "ButtonInfo", [](ChallengeRewardScreen& view) { view.OnProgressBarInfoButtonClick(); });
+}
+
+void BuildClaimReward(Engine::GameObject& root) {
+    Core::PopUpTemplates::Root(root);
+    auto* window = root.AddComponent<ChallengeClaimRewardScreen>();
+    Core::PopUpTemplates::Dress(*window, "Your reward");
+    window->itemOrBonusView = &RewardView(root);
+    Button<ChallengeClaimRewardScreen>(root, "ButtonClaim", [](ChallengeClaimRewardScreen& view) {
+        view.ClaimReward();
+        view.HideAndDestroy();
+    });
+}
+
+/// The price of the lot, in the shop's price view.
+Shop::View::ShopLotPriceView& PriceView(Engine::GameObject& parent) {
+    Engine::GameObject& object = Child(parent, "Price");
+    auto* price = object.AddComponent<Shop::View::ShopLotPriceView>();
+    price->inAppObject = &object;
+    price->inAppPriceText = &Core::PopUpTemplates::Label(object, "InAppPrice", "");
+    return *price;
+}
+
+void BuildBattlePass(Engine::GameObject& root) {
+    Core::PopUpTemplates::Root(root);
+    auto* window = root.AddComponent<ChallengeBattlePassPurchasePopup>();
+    Core::PopUpTemplates::Dress(*window, "Battle pass");
+    Core::PopUpTemplates::ComposedLabel(root, "Factor", "x{factor} tokens");
+    window->hasBattlePassTokenFactor.Bind([](Engine::GameObject& owner, bool has) {
+        if (Engine::GameObject* factor = owner.Find("Factor")) factor->SetActive(has);
+    });
+    window->updateBattlePassTokenFactor.Bind([](Engine::GameObject& owner, const TextFormatItem& item) {
+        if (Engine::GameObject* factor = owner.Find("Factor")) factor->GetComponent<Framework::TextFormatEntity>()->SetFormatItem(item);
+    });
+    window->battlePassPriceView = &PriceView(root);
+    Button<ChallengeBattlePassPurchasePopup>(root, "ButtonBuy", [](ChallengeBattlePassPurchasePopup& view) {
+        view.BuyBattlePass();
+        view.HideAndDestroy();
+    });
+    Button<ChallengeBattlePassPurchasePopup>(root, "ButtonClose", [](ChallengeBattlePassPurchasePopup& view) { view.HideAndDestroy(); });
+}
+
+void BuildBadge(Engine::GameObject& root) {
+    root.AddComponent<Engine::RectTransform>()->SetSizeDelta({120, 120});
+    root.AddComponent<Engine::Image>();
+    Animated(root, "ChallengeBadge", {"Attention"});
+    auto* badge = root.AddComponent<ChallengeBadge>();
+    badge->timer = &Core::PopUpTemplates::ComposedLabel(root, "Timer", "{timer}");
+    Engine::GameObject& attack = Child(root, "AttackIcon");
+    attack.AddComponent<Engine::Image>();
+    attack.SetActive(false);
+    badge->attackIcon = &attack;
+    root.AddComponent<Engine::Button>();
+    root.AddComponent<Core::ClickBinding>([](Engine::GameObject& self) {
+        if (auto* view = self.GetComponent<ChallengeBadge>()) view->OnClick();
+    });
+}
+
+/// The parts the offer and the over window share: the attack header and icon, the reward row.
+template <typename T>
+T& OfferWindow(Engine::GameObject& root, const char* title) {
+    Core::PopUpTemplates::Root(root);
+    auto* window = root.AddComponent<T>();
+    window->showAudioId = "PopupShow";
+    window->hideAudioId = "PopupHide";
+    window->headers.emplace_back(&Core::PopUpTemplates::ComposedLabel(root, "Title", title));
+    window->attackHeaderTextId = "ui.challenges.attack_header";
+    Engine::GameObject& attack = Child(root, "AttackIcon");
+    attack.SetActive(false);
+    window->attackIcon = &attack;
+    Engine::GameObject& container = Child(root, "Rewards");
+    window->bnsContainer = &container;
+    Engine::GameObject& bonus = Child(container, "Reward");
+    RewardView(bonus);
+    bonus.SetActive(false);
+    window->bonusTemplate = &bonus;
+    return *window;
+}
+
+void BuildPlayOffer(Engine::GameObject& root) {
+    auto& offer = OfferWindow<ChallengePlayOffer>(root, "A challenge is on");
+    offer.timerTf = &Core::PopUpTemplates::ComposedLabel(root, "Timer", "{time}");
+    Button<ChallengePlayOffer>(root, "ButtonPlay", [](ChallengePlayOffer& view) { view.OnClick(); });
+    Button<ChallengePlayOffer>(root, "ButtonClose", [](ChallengePlayOffer& view) { view.HideAndDestroy(); });
+}
+
+void BuildOver(Engine::GameObject& root) {
+    auto& over = OfferWindow<ChallengeOver>(root, "The challenge is over");
+    over.battlePassPriceView = &PriceView(root);
+    Child(root, "BattlePass");
+    over.CanBuyBattlePass.Bind([](Engine::GameObject& owner, bool can) {
+        for (const char* name : {"BattlePass", "Rewards", "Price"}) {
+            if (Engine::GameObject* part = owner.Find(name)) part->SetActive(can);
+        }
+    });
+    Button<ChallengeOver>(root, "ButtonBuy", [](ChallengeOver& view) { view.BuyBattlePass(); });
+    Button<ChallengeOver>(root, "ButtonClose", [](ChallengeOver& view) { view.OnCloseClicked(); });
+}
+
+void BuildNoTokens(Engine::GameObject& root) {
+    Core::PopUpTemplates::Root(root);
+    auto* window = root.AddComponent<Core::WindowBaseView>();
+    Core::PopUpTemplates::Dress(*window, "Not enough tokens");
+    Button<Core::WindowBaseView>(root, "ButtonClose", [](Core::WindowBaseView& view) { view.HideAndDestroy(); });
+}
+
+}  // namespace
+
+void ChallengeTemplates::BuildBadgesContainer(Engine::GameObject& object) {
+    object.AddComponent<Engine::RectTransform>();
+    auto* container = object.AddComponent<ChallengeBadgesContainer>();
+    Engine::GameObject& icons = Child(object, "Icons");
+    icons.AddComponent<Engine::HorizontalLayoutGroup>();
+    container->iconsContainer = &icons;
+}
+
+const std::vector<ChallengeTemplates::StyleTemplate>& ChallengeTemplates::StyleTemplates() {
+    static const std::vector<StyleTemplate> templates{
+        {"Reward/ChallengeRewardScreen", kRewardScreen, "bulk"},
+        {"Reward/ChallengeClaimRewardPopUp", kClaimReward, "bulk"},
+        {"Reward/ChallengeBattlePassPurchasePopUp", kBattlePass, "bulk"},
+        {"Popups/ChallengeOver", kOver, "bulk"},
+        {"Popups/NoTokens", kNoTokens, "bulk"},
+        {"HUD/Badge", kBadge, "badge"},
+        {"Popups/ChallengePlayOffer", kPlayOffer, "offer"},
+    };
+    return templates;
+}
+
+void ChallengeTemplates::RegisterAll() {
+    Engine::Templates::Register(std::string(kRewardScreen), &BuildRewardScreen);
+    Engine::Templates::Register(std::string(kClaimReward), &BuildClaimReward);
+    Engine::Templates::Register(std::string(kBattlePass), &BuildBattlePass);
+    Engine::Templates::Register(std::string(kBadge), &BuildBadge);
+    Engine::Templates::Register(std::string(kPlayOffer), &BuildPlayOffer);
+    Engine::Templates::Register(std::string(kOver), &BuildOver);
+    Engine::Templates::Register(std::string(kNoTokens), &BuildNoTokens);
+}
+
+}  // namespace Varko::Challenge
