@@ -167,6 +167,7 @@
 #include "shop/contracts/ContractOfferController.h"
 #include "shop/offers/ConversionOfferController.h"
 #include "shop/offers/OfferController.h"
+#include "shop/offers/ContextualOffersController.h"
 #include "shop/piggybank/PiggyBankActor.h"
 #include "shop/promo/PromoController.h"
 #include "game/OfferWindows.h"
@@ -827,7 +828,9 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
     offerWindows = std::make_unique<OfferWindows>(*this, *locationPopUps);
     offers = std::make_unique<::Varko::Offers::OfferController>(*client, *actionQueue, *offerWindows);  // N; C
     row(51, "offers");
-    // 52 contextualOffers: slot (shop).
+    contextualOffers = std::make_unique<::Varko::ContextualOffers::ContextualOffersController>(
+        *client, *bundleManager, *timers, *popUpFactory, *actionQueue, *shop);  // A
+    row(52, "contextualOffers");
     contractOffers = std::make_unique<::Varko::ContractOffers::ContractOfferController>(*client, *bundleManager, *shop,
                                                                                *actionQueue);  // A
     row(53, "contractOffers");
@@ -1178,7 +1181,7 @@ Engine::Routine GameContext::RestartRoutine(ResetHook resetHook) {
     Offerwall().Reset();
     RewardedVideo().Reset();
     Interstitials().Reset();
-    // contextualOffers: slot.
+    ContextualOffers().Reset();
     ContractOffers().Reset();
     offers->Reset();
     NavigationManager().Reset();
@@ -1292,6 +1295,7 @@ Features::IPromoController& GameContext::Promo() const { return Required(promo);
 ::Varko::PiggyBank::PiggyBankActor& GameContext::PiggyBank() const { return Required(piggyBank); }
 Shop::ShopController& GameContext::Shop() const { return Required(shop); }
 ContractOffers::ContractOfferController& GameContext::ContractOffers() const { return Required(contractOffers); }
+::Varko::ContextualOffers::ContextualOffersController& GameContext::ContextualOffers() const { return Required(contextualOffers); }
 CascadeOffers::CascadeOfferController& GameContext::CascadeOffers() const { return Required(cascadeOffers); }
 Navigation::NavigationManager& GameContext::NavigationManager() const { return Required(navigationManager); }
 Audio::AudioController& GameContext::Audio() const { return Required(audio); }

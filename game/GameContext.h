@@ -214,6 +214,9 @@ class OfferController;
 namespace Varko::Promo {
 class PromoController;
 }
+namespace Varko::ContextualOffers {
+class ContextualOffersController;
+}
 namespace Varko::PiggyBank {
 class PiggyBankActor;
 }
@@ -374,6 +377,7 @@ public:
     [[nodiscard]] Bonuses::PremiumMode& PremiumMode() const;
     [[nodiscard]] Shop::ShopController& Shop() const;
     [[nodiscard]] ::Varko::ContractOffers::ContractOfferController& ContractOffers() const;
+    [[nodiscard]] ::Varko::ContextualOffers::ContextualOffersController& ContextualOffers() const;
     [[nodiscard]] ::Varko::CascadeOffers::CascadeOfferController& CascadeOffers() const;
     [[nodiscard]] ::Varko::Tutorial::TutorialManager& Tutorial() const;
     [[nodiscard]] Locations::LocationManager& LocationManager() const;
@@ -548,6 +552,9 @@ public:
     // What the shop's scene components reach.
     [[nodiscard]] ::Varko::ContractOffers::ContractOfferController* ContractOffersOrNull() override { return contractOffers.get(); }
     [[nodiscard]] ::Varko::Promo::PromoController* PromoControllerOrNull() override { return promoController; }
+    [[nodiscard]] ::Varko::ContextualOffers::ContextualOffersController* ContextualOffersOrNull() override {
+        return contextualOffers.get();
+    }
     [[nodiscard]] ::Varko::PiggyBank::PiggyBankActor* PiggyBankOrNull() override { return piggyBank.get(); }
     bool ShowPrizeWheel() override;
     void TriggerInterstitial(Ads::InterstitialPlacement placement) override;
@@ -695,6 +702,7 @@ private:
     /// The offer-window scheduler's view of the other features' windows.
     std::unique_ptr<Core::OfferWindows> offerWindows;
     std::unique_ptr<::Varko::Offers::OfferController> offers;
+    std::unique_ptr<::Varko::ContextualOffers::ContextualOffersController> contextualOffers;
     std::unique_ptr<::Varko::ContractOffers::ContractOfferController> contractOffers;
     std::unique_ptr<::Varko::CascadeOffers::CascadeOfferController> cascadeOffers;
     std::unique_ptr<Focus::FocusManager> focusManager;

@@ -24,6 +24,7 @@
 #include "shop/catalog/ShopController.h"
 #include "shop/contracts/ContractContent.h"
 #include "shop/offers/ConversionOfferAspect.h"
+#include "shop/offers/ContextualOffersController.h"
 #include "shop/offers/ConversionOfferController.h"
 #include "shop/contracts/ContractOfferController.h"
 #include "shop/windows/ShopPopupFactory.h"
@@ -32,6 +33,7 @@
 
 namespace Varko::Core {
 
+using BrisenKovald::Enums::SpecialTag;
 using Offers::OfferWidget;
 
 namespace {
@@ -79,6 +81,10 @@ bool OfferWindows::CanShow(OfferWidget widget) {
         case OfferWidget::ContractOfferGet: return context.ContractOffers().GetActiveContractReward() != nullptr;
         case OfferWidget::RateApp: return context.RateApp().CanShowRateAppWindow();
         case OfferWidget::ConversionOffer: return context.ConversionOffers().HasActiveOffer();
+        case OfferWidget::LoginOffer: return context.ContextualOffers().HasValidOffer(SpecialTag::OfferTypeLogin);
+        case OfferWidget::ContextualOfferEnergy: return context.ContextualOffers().HasValidOffer(SpecialTag::OfferTypeEnergy);
+        case OfferWidget::ContextualOfferCoins: return context.ContextualOffers().HasValidOffer(SpecialTag::OfferTypeCoins);
+        case OfferWidget::ContextualOfferCards: return context.ContextualOffers().HasValidOffer(SpecialTag::OfferTypeCards);
         case OfferWidget::MiniTournamentCupsQueue: return context.MiniTournament().CanShowTournamentsCup();
         case OfferWidget::ChallengeOffer: return LoadedChallengeOffer(context).has_value();
         case OfferWidget::LayerSelectCoins:
@@ -112,6 +118,10 @@ Engine::Ref<WindowBaseView> OfferWindows::Show(OfferWidget widget) {
             if (offer != nullptr) context.ConversionOffers().TryShowOffer(offer->Logic());
             return nullptr;
         }
+        case OfferWidget::LoginOffer: context.ContextualOffers().ShowOffer(SpecialTag::OfferTypeLogin); return nullptr;
+        case OfferWidget::ContextualOfferEnergy: context.ContextualOffers().ShowOffer(SpecialTag::OfferTypeEnergy); return nullptr;
+        case OfferWidget::ContextualOfferCoins: context.ContextualOffers().ShowOffer(SpecialTag::OfferTypeCoins); return nullptr;
+        case OfferWidget::ContextualOfferCards: context.ContextualOffers().ShowOffer(SpecialTag::OfferTypeCards); return nullptr;
         case OfferWidget::MiniTournamentCupsQueue: context.MiniTournament().BumpTournamentCupsQueue(); return nullptr;
         case OfferWidget::ChallengeOffer: return ShowChallengeOffer(context);
         case OfferWidget::TryInterstitial:

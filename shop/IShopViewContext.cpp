@@ -14,6 +14,11 @@ ContractOffers::ContractOfferController* InstalledContractOffersOrNull() {
     return context != nullptr ? context->ContractOffersOrNull() : nullptr;
 }
 
+ContextualOffers::ContextualOffersController* InstalledContextualOffersOrNull() {
+    IShopViewContext* context = InstalledShopContextOrNull();
+    return context != nullptr ? context->ContextualOffersOrNull() : nullptr;
+}
+
 Promo::PromoController* InstalledPromosOrNull() {
     IShopViewContext* context = InstalledShopContextOrNull();
     return context != nullptr ? context->PromoControllerOrNull() : nullptr;

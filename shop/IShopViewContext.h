@@ -1,6 +1,9 @@
 #pragma once
 // What the shop's scene components reach of the game context beyond the shop service itself.
 
+namespace Varko::ContextualOffers {
+class ContextualOffersController;
+}
 namespace Varko::ContractOffers {
 class ContractOfferController;
 }
@@ -24,6 +27,7 @@ class IShopViewContext {
 public:
     virtual ~IShopViewContext() = default;
     [[nodiscard]] virtual ContractOffers::ContractOfferController* ContractOffersOrNull() = 0;
+    [[nodiscard]] virtual ContextualOffers::ContextualOffersController* ContextualOffersOrNull() = 0;
     [[nodiscard]] virtual Promo::PromoController* PromoControllerOrNull() = 0;
     [[nodiscard]] virtual PiggyBank::PiggyBankActor* PiggyBankOrNull() = 0;
     [[nodiscard]] virtual Core::PopUpFactory* PopUpFactoryOrNull() = 0;
@@ -36,6 +40,8 @@ public:
 [[nodiscard]] IShopViewContext* InstalledShopContextOrNull();
 /// The installed context's contract offers, or null.
 [[nodiscard]] ContractOffers::ContractOfferController* InstalledContractOffersOrNull();
+/// The installed context's contextual offers, or null.
+[[nodiscard]] ContextualOffers::ContextualOffersController* InstalledContextualOffersOrNull();
 /// The installed context's promos, or null.
 [[nodiscard]] Promo::PromoController* InstalledPromosOrNull();
 /// The installed context's piggy bank, or null.

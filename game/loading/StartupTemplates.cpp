@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "hud/HudTemplates.h"
+#include "shop/offers/ContextualOfferTemplates.h"
 #include "shop/piggybank/view/PiggyBankTemplates.h"
 #include "shop/promo/view/PromoTemplates.h"
 #include "hud/effects/HudEffectTemplates.h"
@@ -79,6 +80,7 @@ void StartupTemplates::RegisterAll() {
         Promo::PromoTemplates::BuildHud(*hud);
         PiggyBank::PiggyBankTemplates::BuildNotification(*hud);
         Challenge::ChallengeTemplates::BuildBadgesContainer(*Engine::GameObject::Create("ChallengeBadges", hud));
+        ContextualOffers::ContextualOfferTemplates::BuildHud(*hud);
     }
     if (Engine::GameObject* bandit = Engine::Templates::Find(Navigation::NavigationTemplates::PLACEHOLDER_BANDIT)) {
         Hud::HudTemplates::BuildEnergyBar(*Engine::GameObject::Create("EnergyBar", bandit));

@@ -35,6 +35,7 @@
 #include "shop/contracts/ContractParrotView.h"
 #include "shop/contracts/ContractTemplates.h"
 #include "popups/factory/PopUpFactory.h"
+#include "shop/offers/ContextualOfferTemplates.h"
 #include "shop/piggybank/view/PiggyBankTemplates.h"
 #include "shop/piggybank/view/PiggyBankWidget.h"
 #include "shop/promo/view/PromoTemplates.h"
@@ -169,6 +170,8 @@ void PopUpCatalogue::RegisterAll() {
     ContractOffers::ContractTemplates::RegisterAll();
     // Each promo style's bundle refers to the promo badge and window.
     Promo::PromoTemplates::RegisterAll();
+    // And each contextual offer style's bundle to the offer window and badge.
+    ContextualOffers::ContextualOfferTemplates::RegisterAll();
     Bonuses::BonusViewTemplates::RegisterTemplates();
     News::NewsPopUps::RegisterTemplates();
     // The survey's templates belong to its own bundle, which the base bundle does not list.

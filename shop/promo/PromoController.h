@@ -9,7 +9,7 @@
 
 #include "core/features/IPromoController.h"
 #include "engine/Event.h"
-#include "engine/routines/RoutineHost.h"
+#include "shop/StyleBundles.h"
 
 namespace BrisenKovald::Server {
 class ITimeContext;
@@ -47,7 +47,6 @@ public:
     static constexpr std::string_view TOURNAMENT_BOOST = "promo_tournament_boost";
     static constexpr std::string_view BANDIT_GOLDEN_BAR = "promo_bandit_golden_bar";
     static constexpr std::string_view LOCATION_BOOST = "promo_location_boost";
-    static constexpr float UNLOAD_DELAY_SECONDS = 1.0F;
 
     /// Registers the actors of `PromoAspectSimple` and `PromoChangePriceAspect`.
     PromoController(Client::ServerClient& client, Framework::Bundles::BundleManager& bundleManager, Core::Timers& timers,
@@ -62,40 +61,25 @@ public:
     [[nodiscard]] Engine::Event<const Features::IPromo&>& evOnPromoDeleted() override { return deleted; }
 
     [[nodiscard]] bool IsValid(const PromoAspect* aspect) const;
-    [[nodiscard]] bool HasLoadedBundle(const std::string& style) const;
+    [[nodiscard]] bool HasLoadedBundle(const std::string& style) const { return bundles.HasLoadedBundle(style); }
     /// The active promos, in creation order (a new list each call).
     [[nodiscard]] std::vector<PromoAspect*> ActivePromo() const;
     [[nodiscard]] static std::string GetBundleNameByStyle(const std::string& style) { return style; }
-    [[nodiscard]] int StyleCount(const std::string& style) const;
+    [[nodiscard]] int StyleCount(const std::string& style) const { return bundles.StyleCount(style); }
 
 private:
-    struct Mirrored {
-        PromoAspect* aspect;
-        /// False once the promo went: a load completing later counts nothing.
-        std::shared_ptr<bool> present;
-        bool counted = false;
-    };
-
     void OnCreate(PromoAspect* aspect);
     void OnUpdate(PromoAspect* aspect);
     void OnRemove(PromoAspect* aspect);
-    void TryLoadBundle(Mirrored& promo);
-    void OnBundleLoaded(PromoAspect* aspect, const std::string& style, const std::shared_ptr<bool>& present);
-    void ReleaseLater(const std::string& style);
-    [[nodiscard]] Mirrored* FindOrNull(const PromoAspect* aspect);
-    [[nodiscard]] const Mirrored* FindOrNull(const PromoAspect* aspect) const;
+    [[nodiscard]] bool Mirrors(const PromoAspect* aspect) const;
 
-    Framework::Bundles::BundleManager& bundleManager;
     Core::Timers& timers;
     const BrisenKovald::Server::ITimeContext& timeContext;
     Shop::ShopController& shop;
-    std::map<std::string, int, std::less<>> loadedBundles;
-    std::vector<Mirrored> aspects;
+    Shop::StyleBundles bundles;
+    std::vector<PromoAspect*> aspects;
     Engine::Event<const Features::IPromo&> changed;
     Engine::Event<const Features::IPromo&> deleted;
-    /// Runs the delayed releases; dies with the controller.
-    Engine::RoutineHost routines;
-    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };
 
 }  // namespace Varko::Promo

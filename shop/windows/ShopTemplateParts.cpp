@@ -5,6 +5,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "shop/windows/ShopLotPriceView.h"
 #include "widgets/items/ItemOrBonusView.h"
@@ -74,6 +76,18 @@ Engine::Button* ShopTemplateParts::Button(GameObject& parent, const char* name, 
     auto* button = object.AddComponent<Engine::Button>();
     Core::PopUpTemplates::Label(object, "Caption", caption);
     return button;
+}
+
+Framework::Inventory::ItemOrBonusView* ShopTemplateParts::RewardView(GameObject& object) {
+    auto* view = object.AddComponent<Framework::Inventory::ItemOrBonusView>();
+    GameObject& item = Child(object, "Item");
+    auto* unit = item.AddComponent<Framework::Inventory::ItemUnitView>();
+    Child(item, "Icon").AddComponent<Engine::Image>();
+    unit->countText = Child(item, "Count").AddComponent<Engine::RichTextLabel>();
+    unit->alwaysShowQuantity = true;
+    view->itemUnitView = unit;
+    view->container = &item;
+    return view;
 }
 
 Framework::Inventory::ItemOrBonusPackView* ShopTemplateParts::Pack(GameObject& parent, const char* name) {

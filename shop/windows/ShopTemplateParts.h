@@ -18,6 +18,7 @@ class TextFormatEntity;
 }
 namespace Varko::Framework::Inventory {
 class ItemOrBonusPackView;
+class ItemOrBonusView;
 }
 namespace Varko::Shop::View {
 class ShopLotPriceView;
@@ -45,6 +46,8 @@ struct ShopTemplateParts final {
     /// A label with a composed text.
     static Framework::TextFormatEntity* Composed(Engine::GameObject& parent, const char* name);
     static Engine::Button* Button(Engine::GameObject& parent, const char* name, const char* caption);
+    /// A reward view on the object: an item with its icon image and its count, always shown.
+    static Framework::Inventory::ItemOrBonusView* RewardView(Engine::GameObject& object);
     /// A reward list whose inactive sample has an animator with "Visibility".
     static Framework::Inventory::ItemOrBonusPackView* Pack(Engine::GameObject& parent, const char* name);
     /// A price widget in the mode, with its in-app and in-game parts.

@@ -30,6 +30,10 @@
 #include "assets/bundles/BundleFile.h"
 #include "core/features/IPromoController.h"
 #include "popups/factory/PopUpFactory.h"
+#include "shop/offers/ContextualOfferPopup.h"
+#include "shop/offers/ContextualOfferTemplates.h"
+#include "shop/offers/ContextualOffersController.h"
+#include "shop/offers/OffersHud.h"
 #include "shop/promo/view/PromoIcon.h"
 #include "shop/promo/view/PromoTemplates.h"
 #include "tests/game/GameTestFixture.h"
@@ -283,6 +287,45 @@ TEST_F(GamePromoTest, APromoOfTheServerBecomesActiveOnceItsStyleBundleLoads) {
     ASSERT_NE(badge, nullptr);
     badge->OnClick();
     ASSERT_TRUE(RunUntil([&] { return Logged("[WindowBaseView Start] PromoPopup(Clone)"); })) << Dump();
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U);
+}
+
+class GameContextualOfferTest : public GameShopTest {
+protected:
+    GameContextualOfferTest() {
+        using Varko::ContextualOffers::ContextualOfferTemplates;
+        Varko::Framework::Bundles::BundlePacker style;
+        style.AddTemplate(Varko::Core::PopUpFactory::BundleTemplatePath(Varko::ContextualOffers::ContextualOfferPopup::TemplatePath("offer_coins")),
+                          ContextualOfferTemplates::POPUP_TEMPLATE);
+        style.AddTemplate(Varko::Core::PopUpFactory::BundleTemplatePath(Varko::ContextualOffers::OffersHud::BadgeTemplatePath("offer_coins")),
+                          ContextualOfferTemplates::BADGE_TEMPLATE);
+        externalBundles = {{"offer_coins", style.Pack()}};
+        WriteBundles();
+    }
+};
+
+TEST_F(GameContextualOfferTest, AContextualOfferOfTheServerGetsItsHudBadgeAndOpensItsWindow) {
+    StartGame();
+    ASSERT_TRUE(RunUntil([&] { return Started(); })) << Dump();
+    SendShopState();
+    peer->Send(*Descriptors({TypeDescriptor(ItemType::offerContextCoins, ItemClass::offerContext)
+                                 .Resource("style", "offer_coins")
+                                 .Text("text", "chests")}));
+    MsgItems::ItemList list;
+    auto* offer = list.add_changed();
+    offer->set_id(91);
+    offer->set_type(static_cast<std::int32_t>(ItemType::offerContextCoins));
+    offer->set_num1(static_cast<std::int32_t>(BrisenKovald::Enums::SpecialTag::OfferTypeCoins));
+    auto* timeTo = offer->add_long_();
+    timeTo->set_id("timeTo");
+    timeTo->set_value(3'600'000);
+    peer->Send(list);
+    ASSERT_TRUE(RunUntil([&] { return Context().ContextualOffers().HasValidOffer(BrisenKovald::Enums::SpecialTag::OfferTypeCoins); }))
+        << Dump();
+    EXPECT_FALSE(Logged("[ServerClient] Unexpected ItemClass \"offerContext\""));
+    ASSERT_TRUE(RunUntil([&] { return Logged("[OffersHud] badges: offer_coins"); })) << Dump();
+    Context().ContextualOffers().ShowOffer(BrisenKovald::Enums::SpecialTag::OfferTypeCoins);
+    ASSERT_TRUE(RunUntil([&] { return Logged("[WindowBaseView Start] ContextualOfferPopup(Clone)"); })) << Dump();
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U);
 }
 

@@ -25,6 +25,7 @@ public:
     Varko::Framework::Localization::LocalizationManager* LocalizationOrNull() override { return nullptr; }
     Varko::Effects::EffectSystem* EffectSystemOrNull() override { return &effects; }
     Varko::ContractOffers::ContractOfferController* ContractOffersOrNull() override { return contracts; }
+    Varko::ContextualOffers::ContextualOffersController* ContextualOffersOrNull() override { return contextual; }
     Varko::Promo::PromoController* PromoControllerOrNull() override { return promos; }
     Varko::PiggyBank::PiggyBankActor* PiggyBankOrNull() override { return piggyBank; }
     Varko::Core::PopUpFactory* PopUpFactoryOrNull() override { return factory; }
@@ -37,6 +38,7 @@ public:
     Varko::Core::Counters& counters;
     Varko::Effects::EffectSystem effects;
     Varko::ContractOffers::ContractOfferController* contracts = nullptr;
+    Varko::ContextualOffers::ContextualOffersController* contextual = nullptr;
     Varko::Promo::PromoController* promos = nullptr;
     Varko::PiggyBank::PiggyBankActor* piggyBank = nullptr;
     Varko::Core::PopUpFactory* factory = nullptr;

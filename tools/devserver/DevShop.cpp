@@ -102,6 +102,21 @@ void DevShop::Describe(com::brisenkovald::core::protocol::MsgItemsDesc::ClientIt
         chooser->add_predicates()->set_operation(static_cast<std::int32_t>(BrisenKovald::Enums::ChooserOp::Absolute));
         chooser->add_entries()->add_value(style);
     }
+    for (const auto& [type, style] : {std::pair{ItemType::offerContextLogin, ContextualStyles[0]},
+                                      std::pair{ItemType::offerContextCoins, ContextualStyles[1]}}) {
+        auto* offer = list.add_descs();
+        offer->set_type(static_cast<std::int32_t>(type));
+        offer->set_item_class(static_cast<std::int32_t>(ItemClass::offerContext));
+        auto* field = offer->add_choosers();
+        field->set_id("style");
+        auto* chooser = field->add_ch_resource();
+        chooser->set_state(0);
+        chooser->add_predicates()->set_operation(static_cast<std::int32_t>(BrisenKovald::Enums::ChooserOp::Absolute));
+        chooser->add_entries()->add_value(style);
+        auto* group = offer->add_customs();
+        group->set_id("text");
+        group->set_str(style);  // the lot group bears the style's name
+    }
     auto* piggy = list.add_descs();
     piggy->set_type(static_cast<std::int32_t>(ItemType::piggyBank));
     piggy->set_item_class(static_cast<std::int32_t>(ItemClass::piggyBank));
@@ -152,6 +167,18 @@ void DevShop::AddItems(MsgItems::ItemList& list, std::int64_t nowMs) const {
         promoEnd->set_id("timeTo");
         promoEnd->set_value(nowMs + hours * 3'600'000);
     }
+    // The login offer ends in ten minutes, the coins offer in four hours.
+    for (const auto& [id, type, kind, minutes] :
+         {std::tuple{LoginOfferId, ItemType::offerContextLogin, BrisenKovald::Enums::SpecialTag::OfferTypeLogin, 10},
+          std::tuple{CoinsOfferId, ItemType::offerContextCoins, BrisenKovald::Enums::SpecialTag::OfferTypeCoins, 240}}) {
+        MsgItems::Item& offer = *list.add_changed();
+        offer.set_id(id);
+        offer.set_type(static_cast<std::int32_t>(type));
+        offer.set_num1(static_cast<std::int32_t>(kind));
+        auto* offerEnd = offer.add_long_();
+        offerEnd->set_id("timeTo");
+        offerEnd->set_value(nowMs + minutes * 60'000);
+    }
     MsgItems::Item& piggy = *list.add_changed();
     piggy.set_id(PiggyBankId);
     piggy.set_type(static_cast<std::int32_t>(ItemType::piggyBank));
@@ -171,6 +198,9 @@ MsgShop::Shop DevShop::Catalog() const {
     AddLot(shop, "energy_2", "energy", "com.varko.energy_2", {ItemType::diamonds, 30}, {{ItemType::energy, 200}},
            {"BestValue", "Icon:energy_m"});
     AddLot(shop, "energy_sale_1", EnergySaleGroup, "", {ItemType::diamonds, 7}, {{ItemType::energy, 50}}, {"Icon:energy_s"});
+    AddLot(shop, "offer_login_1", ContextualStyles[0], "", {ItemType::diamonds, 1}, {{ItemType::coins, 500}}, {});
+    AddLot(shop, "offer_coins_1", ContextualStyles[1], "", {ItemType::diamonds, 20},
+           {{ItemType::coins, 3000}, {ItemType::energy, 50}, {ItemType::diamonds, 5}}, {"MainPartLength:1"});
     AddLot(shop, "diamonds_1", "diamonds", "com.varko.diamonds_1", kStoreOnly, {{ItemType::diamonds, 100}},
            {"UseShopFactor:1", "Off:25", "Icon:diamonds_s"});
     AddLot(shop, "combo_1", "combo", "com.varko.combo_1", kStoreOnly,

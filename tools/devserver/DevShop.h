@@ -39,6 +39,10 @@ public:
     static constexpr std::int32_t PiggyBankId = 25;
     static constexpr std::int32_t EnergySalePromoId = 26;
     static constexpr const char* EnergySaleGroup = "energy_sale";
+    /// Two contextual offers (login and coins), each with its style bundle and lot group.
+    static constexpr std::int32_t LoginOfferId = 27;
+    static constexpr std::int32_t CoinsOfferId = 28;
+    static constexpr const char* ContextualStyles[] = {"offer_login", "offer_coins"};
     /// The promos' styles, which are also their bundles' names.
     static constexpr const char* PromoStyles[] = {"promo_location_boost", "promo_extra_coins", "promo_extra_energy"};
 

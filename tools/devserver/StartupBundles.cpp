@@ -36,6 +36,9 @@
 #include "shop/cascade/CascadeTemplates.h"
 #include "shop/contracts/ContractOfferConfig.h"
 #include "shop/contracts/ContractTemplates.h"
+#include "shop/offers/ContextualOfferPopup.h"
+#include "shop/offers/ContextualOfferTemplates.h"
+#include "shop/offers/OffersHud.h"
 #include "shop/promo/view/PromoTemplates.h"
 #include "shop/windows/ShopConfig.h"
 #include "slot/effects/WinEffectTemplates.h"
@@ -336,6 +339,17 @@ StartupBundleSet WriteStartupBundles(const fs::path& dataDir) {
     }
     for (std::size_t i = locationBundles.size() - 4; i < locationBundles.size(); ++i) {
         bundles.push_back({locationBundles[i].first, Hash128::Compute(locationBundles[i].second).ToString(), {}});
+    }
+    // The contextual offers' style bundles: the code-built window and badge.
+    for (const char* style : DevShop::ContextualStyles) {
+        using ContextualOffers::ContextualOfferTemplates;
+        BundlePacker offer;
+        offer.AddTemplate(Core::PopUpFactory::BundleTemplatePath(ContextualOffers::ContextualOfferPopup::TemplatePath(style)),
+                          ContextualOfferTemplates::POPUP_TEMPLATE);
+        offer.AddTemplate(Core::PopUpFactory::BundleTemplatePath(ContextualOffers::OffersHud::BadgeTemplatePath(style)),
+                          ContextualOfferTemplates::BADGE_TEMPLATE);
+        locationBundles.emplace_back(style, offer.Pack());
+        bundles.push_back({locationBundles.back().first, Hash128::Compute(locationBundles.back().second).ToString(), {}});
     }
     BundlePacker manifest;
     manifest.AddDataAsset("AssetBundleManifest.json", BundlePacker::ManifestJson(bundles));

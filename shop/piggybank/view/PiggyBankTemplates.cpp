@@ -60,14 +60,7 @@ Framework::Inventory::ItemOrBonusCounterPackView* CounterPack(GameObject& parent
     auto* pack = object.AddComponent<Framework::Inventory::ItemOrBonusCounterPackView>();
     GameObject& sample = Parts::Child(object, "Sample");
     sample.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(RewardController());
-    auto* view = sample.AddComponent<Framework::Inventory::ItemOrBonusView>();
-    GameObject& item = Parts::Child(sample, "Item");
-    auto* unit = item.AddComponent<Framework::Inventory::ItemUnitView>();
-    Parts::Child(item, "Icon").AddComponent<Engine::Image>();
-    unit->countText = Parts::Child(item, "Count").AddComponent<Engine::RichTextLabel>();
-    unit->alwaysShowQuantity = true;
-    view->itemUnitView = unit;
-    view->container = &item;
+    auto* view = Parts::RewardView(sample);
     sample.SetActive(false);
     pack->itemSample = view;
     return pack;

@@ -10,11 +10,11 @@ public:
     PromoHud() = default;
     PromoHud(const PromoHud& other) = default;
     ENGINE_CLONEABLE(PromoHud)
-    void OnCloned(const Engine::CloneMap& map) override { CloneRow(map); }
+    void OnCloned(const Engine::CloneMap& map) override { CloneStrip(map); }
 
 protected:
     [[nodiscard]] bool Accepts(const PromoAspect&) const override { return true; }
-    [[nodiscard]] const char* RowName() const override { return "PromoHud"; }
+    [[nodiscard]] const char* StripName() const override { return "PromoHud"; }
 };
 
 }  // namespace Varko::Promo

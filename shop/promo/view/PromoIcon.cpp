@@ -1,8 +1,5 @@
 #include "shop/promo/view/PromoIcon.h"
 
-#include "assets/text/TextFormatEntity.h"
-#include "assets/text/TextFormatItem.h"
-#include "core/timers/Timers.h"
 #include "engine/animation/AnimationEvents.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
@@ -24,11 +21,6 @@ PromoIcon::PromoIcon() {
     (void)registered;
 }
 
-PromoIcon::PromoIcon(const PromoIcon& other)
-    : GameBehaviour(other), timeRestForBubble(other.timeRestForBubble), timer(other.timer) {}
-
-void PromoIcon::OnCloned(const Engine::CloneMap& map) { timer = map.Map(timer); }
-
 void PromoIcon::Awake() {
     animator = GetGameObject().GetComponent<Engine::Animator>();
     canvas = GetGameObject().GetComponent<Engine::Canvas>();
@@ -36,10 +28,7 @@ void PromoIcon::Awake() {
 
 void PromoIcon::Init(const PromoAspect* promo) {
     aspect = promo;
-    timerId = promo != nullptr ? promo->TimerId() : std::string();
-    if (Framework::TextFormatEntity* label = timer.Get()) {
-        label->SetFormatItem(Framework::TextFormatItem::FromTimer("timer", timerId, Util::TimerFormat::HHMMSS));
-    }
+    if (promo != nullptr) Follow(promo->TimerId());
 }
 
 void PromoIcon::AnimateShow() {
@@ -57,8 +46,6 @@ void PromoIcon::HideAndDestroy() {
         DestroySelf();
     }
 }
-
-void PromoIcon::DestroySelf() { Engine::Object::Destroy(&GetGameObject()); }
 
 void PromoIcon::Animate() {
     if (Engine::Animator* look = animator.Get()) look->SetTrigger("Effect");
@@ -88,16 +75,8 @@ void PromoIcon::MoveBack() {
     if (auto* marker = GetGameObject().GetComponent<Core::PopUp>()) Engine::Object::Destroy(marker);
 }
 
-void PromoIcon::Update() {
-    if (aspect == nullptr) return;
-    Shop::IShopViewContext* context = Shop::InstalledShopContextOrNull();
-    const Core::Timers* timers = context != nullptr ? context->TimersOrNull() : nullptr;
-    const std::int64_t rest = (timers != nullptr ? timers->GetTimeRestMs(timerId) : 0) / 1000;
-    if (rest != prevRestTime && rest <= timeRestForBubble && !isBubblingOn) {
-        isBubblingOn = true;
-        if (Engine::Animator* look = animator.Get()) look->SetBool("Bubble", true);
-    }
-    prevRestTime = rest;
+void PromoIcon::StartBubble() {
+    if (Engine::Animator* look = animator.Get()) look->SetBool("Bubble", true);
 }
 
 }  // namespace Varko::Promo

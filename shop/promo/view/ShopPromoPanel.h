@@ -13,11 +13,11 @@ public:
     ShopPromoPanel() = default;
     ShopPromoPanel(const ShopPromoPanel& other) = default;
     ENGINE_CLONEABLE(ShopPromoPanel)
-    void OnCloned(const Engine::CloneMap& map) override { CloneRow(map); }
+    void OnCloned(const Engine::CloneMap& map) override { CloneStrip(map); }
 
 protected:
     [[nodiscard]] bool Accepts(const Promo::PromoAspect& aspect) const override;
-    [[nodiscard]] const char* RowName() const override { return "ShopPromoPanel"; }
+    [[nodiscard]] const char* StripName() const override { return "ShopPromoPanel"; }
 };
 
 }  // namespace Varko::Shop

@@ -1,0 +1,47 @@
+#pragma once
+// The countdown of a timed badge and the one-way bubbling it starts when little time is left.
+
+#include <cstdint>
+#include <string>
+
+#include "core/views/framework/GameBehaviour.h"
+#include "engine/scene/Object.h"
+
+namespace Varko::Framework {
+class TextFormatEntity;
+}
+
+namespace Varko::Shop {
+
+/// Each frame while it follows a countdown: the whole seconds left (`Timers.GetTimeRestMs` / 1000,
+/// 0 once the timer is gone); the first frame they change to `timeRestForBubble` or less,
+/// `StartBubble` runs, once for good. The badge keeps the countdown's name, so a badge whose item
+/// went never reads the gone item.
+class BadgeCountdown : public Framework::GameBehaviour {
+public:
+    [[nodiscard]] bool IsBubbling() const { return isBubblingOn; }
+    /// The badge's object goes (the end of its hide animation calls it).
+    void DestroySelf();
+
+    /// Seconds left at which the badge starts bubbling.
+    std::int64_t timeRestForBubble = 0;
+    /// Placeholder "timer".
+    Engine::Ref<Framework::TextFormatEntity> timer;
+
+protected:
+    BadgeCountdown() = default;
+    BadgeCountdown(const BadgeCountdown& other);
+    void CloneCountdown(const Engine::CloneMap& map);
+
+    /// Follows the named countdown (empty: none) and shows it in `timer`.
+    void Follow(const std::string& timerName);
+    virtual void StartBubble() = 0;
+    void Update() override;
+
+private:
+    std::string timerId;
+    std::int64_t prevRestTime = 0;
+    bool isBubblingOn = false;
+};
+
+}  // namespace Varko::Shop
