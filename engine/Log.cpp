@@ -111,6 +111,26 @@ void Deliver(const std::string& message, const std::string& stackTrace, LogType 
     GetState().event.Invoke(message, stackTrace, type);
 }
 
+/// Delivers one entry of the main thread. The text is copied into a buffer kept between entries,
+/// so a line costs no allocation of its own; an entry written while one is being delivered (by an
+/// observer) gets a string of its own, since the outer one is still being read.
+void DeliverOnMain(std::string_view message, const std::string& stackTrace, LogType type) {
+    static std::string buffer;
+    static bool busy = false;
+    if (busy) {
+        Deliver(std::string(message), stackTrace, type);
+        return;
+    }
+    busy = true;
+    struct Release {
+        ~Release() { busy = false; }
+    } release;
+    buffer.assign(message);
+    Deliver(buffer, stackTrace, type);
+    // A rare very long line does not keep its memory.
+    if (buffer.capacity() > 4096) std::string().swap(buffer);
+}
+
 }  // namespace
 
 std::string_view ToString(LogType type) {
@@ -165,11 +185,10 @@ std::string Log::Describe(std::exception_ptr exception) {
 void Log::Write(LogType type, std::string_view message, std::string_view stackTrace) {
     if (IsMainThread()) {
         static const std::string kNoStackTrace;
-        const std::string text(message);
         if (stackTrace.empty()) {
-            Deliver(text, kNoStackTrace, type);
+            DeliverOnMain(message, kNoStackTrace, type);
         } else {
-            Deliver(text, std::string(stackTrace), type);
+            DeliverOnMain(message, std::string(stackTrace), type);
         }
         return;
     }

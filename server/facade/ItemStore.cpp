@@ -36,6 +36,17 @@ Item* ItemStore::FindOrNull(std::int32_t id) const noexcept {
     return bucket.slot == 0 ? nullptr : m_slots[bucket.slot - 1].get();
 }
 
+void ItemStore::PrefetchBucket(std::int32_t id) const noexcept { __builtin_prefetch(&m_table[Home(id)]); }
+
+void ItemStore::PrefetchItem(std::int32_t id) const noexcept {
+    const Bucket& bucket = m_table[Probe(id)];
+    if (bucket.slot == 0) return;
+    const Item* item = m_slots[bucket.slot - 1].get();
+    // The record the update swaps spans the item's first few lines.
+    const auto* bytes = reinterpret_cast<const char*>(item);
+    for (std::size_t offset = 0; offset < sizeof(Item); offset += 64) __builtin_prefetch(bytes + offset, 1);
+}
+
 void ItemStore::Add(std::shared_ptr<Item> item) {
     if ((m_count + 1) * 2 > m_table.size()) Grow();
     const std::int32_t id = item->Id();

@@ -25,6 +25,11 @@ public:
     ItemStore& operator=(const ItemStore&) = delete;
 
     [[nodiscard]] Item* FindOrNull(std::int32_t id) const noexcept;
+    /// Hints that `id` is looked up soon: its bucket is fetched into the cache. A long list asks
+    /// this some records ahead, so that its lookups do not wait on memory one after the other.
+    void PrefetchBucket(std::int32_t id) const noexcept;
+    /// The same for the item itself, once its bucket is near (a lookup that hints the record).
+    void PrefetchItem(std::int32_t id) const noexcept;
     /// Adds an item whose id is not stored yet; it comes last in the order.
     void Add(std::shared_ptr<Item> item);
     /// False when the id is not stored.

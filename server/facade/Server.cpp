@@ -301,7 +301,16 @@ void Server::ProcessItems(Items::ItemList& list, bool initial) {
     changedIds.clear();
     m_eventBuffer.reserve(m_eventBuffer.size() + 2 * std::size_t(list.changed_size()) +
                           std::size_t(list.deleted_size()) + std::size_t(list.notifies_size()) + 2);
-    for (Items::Item& record : *list.mutable_changed()) {
+    auto& records = *list.mutable_changed();
+    const int recordCount = records.size();
+    // Lookups of a long list go to memory; their buckets and items are fetched some records
+    // ahead, so the misses overlap instead of queueing.
+    constexpr int kBucketsAhead = 32;
+    constexpr int kItemsAhead = 16;
+    for (int i = 0; i < recordCount; ++i) {
+        if (i + kBucketsAhead < recordCount) m_items.PrefetchBucket(records[i + kBucketsAhead].id());
+        if (i + kItemsAhead < recordCount) m_items.PrefetchItem(records[i + kItemsAhead].id());
+        Items::Item& record = records[i];
         const std::int32_t id = record.id();
         const std::int32_t type = record.type();
         const auto descriptor = m_itemDescriptors.find(type);
@@ -316,16 +325,17 @@ void Server::ProcessItems(Items::ItemList& list, bool initial) {
                             Enums::ToString(item.Type()), TypeName(type));
                 continue;
             }
-            if (IsDefinedType(type)) {
-                Log::InfoF("[Server] Updating item \"{0}\" (#{1})", TypeName(type), id);
+            // One name lookup serves both the test and the line.
+            if (const char* name = Enums::NameOrNull(static_cast<Enums::ItemType>(type))) {
+                Log::InfoF("[Server] Updating item \"{0}\" (#{1})", name, id);
             } else {
                 Log::WarningF("[Server] Updating item with unknown type \"{0}\" (#{1})", type, id);
             }
-            item.Update(std::move(record));
+            item.Exchange(record);  // the old record is freed with the list
             changedIds.push_back(id);
         } else {
-            if (IsDefinedType(type)) {
-                Log::InfoF("[Server] Creating item \"{0}\" (#{1})", TypeName(type), id);
+            if (const char* name = Enums::NameOrNull(static_cast<Enums::ItemType>(type))) {
+                Log::InfoF("[Server] Creating item \"{0}\" (#{1})", name, id);
             } else {
                 Log::WarningF("[Server] Creating item with unknown type \"{0}\" (#{1})", type, id);
             }

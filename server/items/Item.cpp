@@ -22,7 +22,9 @@ bool Item::Accepts(const Record& record) const {
     return record.id() == m_buffer.id() && record.type() == m_buffer.type();
 }
 
-void Item::Update(Record record) {
+void Item::Update(Record record) { Exchange(record); }
+
+void Item::Exchange(Record& record) {
     if (record.id() != m_buffer.id()) throw ItemUpdateError("Item id can not change");
     if (record.type() != m_buffer.type()) throw ItemUpdateError("Item type can not change");
     m_buffer.Swap(&record);

@@ -40,6 +40,9 @@ public:
     /// Replaces the record. Throws `ItemUpdateError` ("Item id can not change", "Item type can
     /// not change") and keeps the old record when the new one has another id or type.
     void Update(Record record);
+    /// `Update` by exchange: on success `record` holds the old record, which is then freed with
+    /// whatever owns `record` (the received list), not here.
+    void Exchange(Record& record);
     /// Whether `record` may replace this item's record.
     [[nodiscard]] bool Accepts(const Record& record) const;
 

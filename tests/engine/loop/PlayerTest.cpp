@@ -147,6 +147,32 @@ TEST_F(PlayerTest, LogFromAnotherThreadReachesObserversOnMainThread) {
     EXPECT_EQ(observedOn, mainThread);
 }
 
+// Formatted lines share one buffer on the main thread: an observer that logs while a line is being
+// delivered must neither see its own line in place of the first nor garble it for later observers.
+TEST_F(PlayerTest, FormattedLinesKeepTheirTextWhenAnObserverLogs) {
+    std::vector<std::string> seenAfter;
+    auto inner = Engine::Log::MessageReceived().Subscribe([](const std::string& message, const std::string&, Engine::LogType) {
+        if (message.starts_with("[Outer]")) Engine::Log::InfoF("[Inner] reacting to {0}", message.size());
+    });
+    auto after = Engine::Log::MessageReceived().Subscribe(
+        [&](const std::string& message, const std::string&, Engine::LogType) { seenAfter.push_back(message); });
+    Engine::Log::WarningF("[Outer] item \"{0}\" (#{1})", "energy", 12);
+    Engine::Log::InfoF("[Bad] {0} {", 1);  // malformed: the pattern as it stands
+    std::thread worker([] { Engine::Log::ErrorF("[Worker] {0} left", 3); });
+    worker.join();
+    Step();
+    Engine::Log::MessageReceived().Unsubscribe(after);
+    Engine::Log::MessageReceived().Unsubscribe(inner);
+    const std::vector<std::string> expected = {"[Inner] reacting to 27", "[Outer] item \"energy\" (#12)", "[Bad] {0} {",
+                                               "[Worker] 3 left"};
+    EXPECT_EQ(seenAfter, expected);
+    ASSERT_EQ(log.entries.size(), 4u);
+    EXPECT_EQ(log.entries[0].message, "[Outer] item \"energy\" (#12)");
+    EXPECT_EQ(log.entries[0].type, Engine::LogType::Warning);
+    EXPECT_EQ(log.entries[1].message, "[Inner] reacting to 27");
+    EXPECT_EQ(log.entries[3].type, Engine::LogType::Error);
+}
+
 TEST_F(PlayerTest, InputEventsTakeEffectAtNextFrame) {
     Engine::Input::QueueKey(Engine::KeyCode::Escape, true);
     EXPECT_FALSE(Engine::Input::GetKey(Engine::KeyCode::Escape));

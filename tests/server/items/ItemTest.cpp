@@ -296,6 +296,19 @@ TEST(Item, UpdateRefusesOtherIdOrTypeAndKeepsRecord) {
     ASSERT_EQ(item.GetNums().size(), 1);
     EXPECT_EQ(item.GetNums()[0], 77);
     EXPECT_EQ(item.Seed(), Item::SeedOf(9));
+
+    // The facade's form: the list's record receives the old one, to be freed with the list; a
+    // refused record is left as it was.
+    auto third = MakeRecord(9, kType, 302);
+    third.set_num1(3);
+    item.Exchange(third);
+    EXPECT_EQ(item.Num1(), 3);
+    EXPECT_EQ(third.num1(), 2);
+    ASSERT_EQ(third.nums_size(), 1);
+    EXPECT_EQ(third.nums(0), 77);
+    EXPECT_THROW(item.Exchange(otherType), ItemUpdateError);
+    EXPECT_EQ(otherType.type(), kType + 1);
+    EXPECT_EQ(item.Num1(), 3);
 }
 
 }  // namespace
