@@ -5,7 +5,9 @@
 #include <atomic>
 #include <cstdlib>
 #include <cstdio>
+#include <iterator>
 #include <mutex>
+#include <stdexcept>
 #include <string_view>
 #include <thread>
 #include <typeinfo>
@@ -34,6 +36,10 @@ struct State {
     // the echo only where they are delivered.
     std::string pending;
     FILE* pendingStream = nullptr;
+    // The text of the main thread's entry being delivered, kept between entries; busy while it
+    // is read by the observers.
+    std::string line;
+    bool lineBusy = false;
 };
 static_assert(std::atomic<std::thread::id>::is_always_lock_free);
 
@@ -111,24 +117,41 @@ void Deliver(const std::string& message, const std::string& stackTrace, LogType 
     GetState().event.Invoke(message, stackTrace, type);
 }
 
-/// Delivers one entry of the main thread. The text is copied into a buffer kept between entries,
-/// so a line costs no allocation of its own; an entry written while one is being delivered (by an
-/// observer) gets a string of its own, since the outer one is still being read.
-void DeliverOnMain(std::string_view message, const std::string& stackTrace, LogType type) {
-    static std::string buffer;
-    static bool busy = false;
-    if (busy) {
-        Deliver(std::string(message), stackTrace, type);
+/// Delivers one entry of the main thread whose text `fill` appends to an empty string. The text
+/// goes into a buffer kept between entries, so a line costs no allocation of its own; an entry
+/// written while one is being delivered (by an observer) gets a string of its own, since the
+/// outer one is still being read.
+template <typename Fill>
+void DeliverOnMain(const Fill& fill, const std::string& stackTrace, LogType type) {
+    State& state = GetState();
+    if (state.lineBusy) {
+        std::string own;
+        fill(own);
+        Deliver(own, stackTrace, type);
         return;
     }
-    busy = true;
+    state.lineBusy = true;
     struct Release {
-        ~Release() { busy = false; }
-    } release;
-    buffer.assign(message);
-    Deliver(buffer, stackTrace, type);
+        State& state;
+        ~Release() { state.lineBusy = false; }
+    } release{state};
+    state.line.clear();
+    fill(state.line);
+    Deliver(state.line, stackTrace, type);
     // A rare very long line does not keep its memory.
-    if (buffer.capacity() > 4096) std::string().swap(buffer);
+    if (state.line.capacity() > 4096) std::string().swap(state.line);
+}
+
+/// Appends `pattern` formatted with `args` to `out`, or the pattern as it stands when it is
+/// malformed (as `Format` does).
+void FormatInto(std::string& out, std::string_view pattern, fmt::format_args args) {
+    const std::size_t start = out.size();
+    try {
+        fmt::vformat_to(std::back_inserter(out), pattern, args);
+    } catch (const std::runtime_error&) {  // fmt::format_error
+        out.resize(start);
+        out += pattern;
+    }
 }
 
 }  // namespace
@@ -185,16 +208,28 @@ std::string Log::Describe(std::exception_ptr exception) {
 void Log::Write(LogType type, std::string_view message, std::string_view stackTrace) {
     if (IsMainThread()) {
         static const std::string kNoStackTrace;
+        const auto fill = [message](std::string& out) { out += message; };
         if (stackTrace.empty()) {
-            DeliverOnMain(message, kNoStackTrace, type);
+            DeliverOnMain(fill, kNoStackTrace, type);
         } else {
-            DeliverOnMain(message, std::string(stackTrace), type);
+            DeliverOnMain(fill, std::string(stackTrace), type);
         }
         return;
     }
     Entry entry{std::string(message), std::string(stackTrace), type};
     std::lock_guard lock(GetState().queueMutex);
     GetState().queue.push_back(std::move(entry));
+}
+
+void Log::WriteFormatted(LogType type, std::string_view pattern, fmt::format_args args) {
+    if (IsMainThread()) {
+        static const std::string kNoStackTrace;
+        DeliverOnMain([&](std::string& out) { FormatInto(out, pattern, args); }, kNoStackTrace, type);
+        return;
+    }
+    std::string text;
+    FormatInto(text, pattern, args);
+    Write(type, text);
 }
 
 Log::MessageEvent& Log::MessageReceived() { return GetState().event; }

@@ -47,12 +47,21 @@ public:
     [[nodiscard]] static std::string Describe(std::exception_ptr exception);
     static void Write(LogType type, std::string_view message, std::string_view stackTrace = {});
 
+    /// `Info(Format(pattern, args...))`, formatted straight into the line the observers get.
     template <typename... Args>
-    static void InfoF(std::string_view pattern, const Args&... args) { Info(Format(pattern, args...)); }
+    static void InfoF(std::string_view pattern, const Args&... args) {
+        WriteFormatted(LogType::Log, pattern, fmt::make_format_args(args...));
+    }
     template <typename... Args>
-    static void WarningF(std::string_view pattern, const Args&... args) { Warning(Format(pattern, args...)); }
+    static void WarningF(std::string_view pattern, const Args&... args) {
+        WriteFormatted(LogType::Warning, pattern, fmt::make_format_args(args...));
+    }
     template <typename... Args>
-    static void ErrorF(std::string_view pattern, const Args&... args) { Error(Format(pattern, args...)); }
+    static void ErrorF(std::string_view pattern, const Args&... args) {
+        WriteFormatted(LogType::Error, pattern, fmt::make_format_args(args...));
+    }
+    /// `Write` of `pattern` formatted as `Format` does (a malformed pattern is written as it stands).
+    static void WriteFormatted(LogType type, std::string_view pattern, fmt::format_args args);
 
     /// The observers. Subscribe and unsubscribe on the main thread only.
     static MessageEvent& MessageReceived();
