@@ -29,6 +29,7 @@ using RewardObserver = Framework::IDataObserver<Features::ChallengeId, Features:
 
 ChallengeHeader::ChallengeHeader(const ChallengeHeader& other)
     : Framework::GameBehaviour(other),
+      Features::IChallengeTokenCounter(other),
       newCheckpointTemplate(other.newCheckpointTemplate),
       rewardsBar(other.rewardsBar),
       tokensCounter(other.tokensCounter),

@@ -8,6 +8,7 @@
 
 #include "core/features/ChallengeId.h"
 #include "core/features/ChallengeRecords.h"
+#include "core/features/IChallengeTokenCounter.h"
 #include "core/modules/IData.h"
 #include "core/views/framework/GameBehaviour.h"
 #include "engine/scene/Object.h"
@@ -39,6 +40,7 @@ class RewardsChallengeBar;
 /// template and the trigger "Checkpoint", queued until no animation or pop-up runs. One that was
 /// claimable when the header appeared is not announced.
 class ChallengeHeader final : public Framework::GameBehaviour,
+                              public Features::IChallengeTokenCounter,
                               public Framework::IDataObserver<Features::ChallengeId, Features::ChallengeLocationRecord>,
                               public Framework::IDataObserver<Features::ChallengeId, Features::ChallengeRewardRecord> {
 public:
@@ -59,7 +61,7 @@ public:
     void OnDataRemoved(const Features::ChallengeId&, const Features::ChallengeRewardRecord&) override {}
 
     /// Counts the token counter up by `tokensToAdd` over `animTime` seconds (the token win effect).
-    void AddCountAnimated(std::int32_t tokensToAdd, float animTime);
+    void AddCountAnimated(std::int32_t tokensToAdd, float animTime) override;
     /// Bound to the header: queues the challenge's reward window.
     void OnClick();
 

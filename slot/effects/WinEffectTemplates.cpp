@@ -3,9 +3,12 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "assets/animation/AnimatorExtensions.h"
 #include "assets/text/TextFormatEntity.h"
+#include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationEvents.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -19,6 +22,9 @@
 #include "slot/effects/BanditCollectFx.h"
 #include "slot/effects/BanditRaidAvatarFx.h"
 #include "slot/effects/BanditWinFX.h"
+#include "slot/effects/BanditWinTokens.h"
+#include "slot/effects/JackpotFXController.h"
+#include "slot/jackpot/views/JackpotHeader.h"
 #include "slot/effects/CoinsComboFx.h"
 #include "slot/effects/CoinsWinFxController.h"
 #include "slot/effects/EnergyEffectController.h"
@@ -47,6 +53,25 @@ Engine::Animator* Animated(GameObject& object, const char* name, std::initialize
     animator->SetRuntimeAnimatorController(controller);
     return animator;
 }
+
+/// An animator whose entry state "Appear" sends `appear` and whose "hide" state sends `hide`.
+Engine::Animator* Played(GameObject& object, const char* name, float appearSeconds, std::vector<Engine::AnimationEvent> appear,
+                         std::vector<Engine::AnimationEvent> hide, std::initializer_list<const char*> triggers,
+                         std::initializer_list<const char*> bools,
+                         std::vector<std::pair<const char*, Engine::AnimationClipPtr>> states = {}) {
+    auto controller = Engine::AnimatorController::Create(name);
+    for (const char* trigger : triggers) controller->AddParameter(trigger, Engine::AnimatorControllerParameterType::Trigger);
+    for (const char* flag : bools) controller->AddParameter(flag, Engine::AnimatorControllerParameterType::Bool);
+    auto& layer = controller->AddLayer("Base");
+    layer.AddState("Appear", Engine::AnimationClip::Create(std::string(name) + "Appear", appearSeconds, false, std::move(appear)));
+    layer.AddState("hide", Engine::AnimationClip::Create(std::string(name) + "Hide", 0.3F, false, std::move(hide)));
+    for (auto& [state, clip] : states) layer.AddState(state, std::move(clip));
+    auto* animator = object.AddComponent<Engine::Animator>();
+    animator->SetRuntimeAnimatorController(controller);
+    return animator;
+}
+
+Engine::AnimationEvent Event(float time, const char* name) { return Engine::AnimationEvent{time, name, 0, 0, {}}; }
 
 GameObject& Child(GameObject& parent, const char* name, bool active = true) {
     GameObject* child = GameObject::Create(name, &parent);
@@ -114,6 +139,16 @@ void WinEffectTemplates::RegisterAnimationEvents() {
         AnimationEvents::Register<PersonalEventFX>("SendCompleteEvent", &PersonalEventFX::SendCompleteEvent);
         AnimationEvents::Register<PersonalEventFX>("OnAnimationComplete", &PersonalEventFX::OnAnimationComplete);
         AnimationEvents::Register<PersonalEventFX2>("OnAnimationComplete", &PersonalEventFX2::OnAnimationComplete);
+        AnimationEvents::Register<BanditWinTokens>("ItemAppeared", &BanditWinTokens::ItemAppeared);
+        AnimationEvents::Register<BanditWinTokens>("AnimateBanditExternal", &BanditWinTokens::AnimateBanditExternal);
+        AnimationEvents::Register<BanditWinTokens>("OnAnimationComplete", &BanditWinTokens::OnAnimationComplete);
+        AnimationEvents::Register<BanditWinTokens>("DestroySelf", &BanditWinTokens::DestroySelf);
+        AnimationEvents::Register<JackpotFXController>("ShowBooster", &JackpotFXController::ShowBooster);
+        AnimationEvents::Register<JackpotFXController>("ItemAppeared", &JackpotFXController::ItemAppeared);
+        AnimationEvents::Register<JackpotFXController>("FlyAnimation", &JackpotFXController::FlyAnimation);
+        AnimationEvents::Register<JackpotFXController>("OnAnimationComplete", &JackpotFXController::OnAnimationComplete);
+        AnimationEvents::Register<JackpotFXController>("SendCompleteEvent", &JackpotFXController::SendCompleteEvent);
+        AnimationEvents::Register<JackpotFXController>("DestroySelf", &JackpotFXController::DestroySelf);
         return true;
     }();
     (void)registered;
@@ -149,6 +184,41 @@ void WinEffectTemplates::RegisterAll() {
         effect->oneUnitTemplate = GOLD_PIECE;
         effect->dotsSplashEffectTemplate = SPLASH;
         effect->jackpotCountSplashTemplate = COUNT_SPLASH;
+        GameObject& last = Child(root, "FlyObject", false);
+        last.AddComponent<Engine::SpriteRenderer>();
+        effect->flyObject = &last;
+    });
+    Piece(TOKEN_PIECE);
+    Engine::Templates::Register(MULTIPLIER_SPLASH, [](GameObject& root) { Child(root, "Factor").AddComponent<Engine::RichTextLabel>(); });
+    Engine::Templates::Register(TOKENS, [](GameObject& root) {
+        Played(root, "TokensWin", 0.3F, {Event(0.2F, "AnimateBanditExternal"), Event(0.3F, "ItemAppeared")},
+               {Event(0.25F, "OnAnimationComplete"), Event(0.3F, "DestroySelf")}, {}, {});
+        auto* effect = root.AddComponent<BanditWinTokens>();
+        effect->oneUnitTemplate = TOKEN_PIECE;
+        effect->explosionUnitTemplate = TOKEN_PIECE;
+        effect->dotsSplashEffectTemplate = SPLASH;
+        effect->countSplashTemplate = COUNT_SPLASH;
+        GameObject& last = Child(root, "FlyObject", false);
+        last.AddComponent<Engine::SpriteRenderer>();
+        effect->flyObject = &last;
+        effect->explosion = &Child(root, "Explosion", false);
+    });
+    Engine::Templates::Register(JACKPOT_WIN, [](GameObject& root) {
+        root.SetTag(Jackpot::JackpotHeader::GOLDBAR_EFFECT_TAG);
+        // The bar's checkpoint may hold the end, so "hide" only reports it.
+        Played(root, "JackpotWin", 0.3F, {Event(0.05F, "ShowBooster"), Event(0.3F, "ItemAppeared")}, {Event(0.3F, "OnAnimationComplete")},
+               {"flyOne"}, {"Combo"},
+               {{"ApplyPromo", Engine::AnimationClip::Create("JackpotWinApplyPromo", 0.5F, false, {Event(0.5F, "FlyAnimation")})}});
+        auto* effect = root.AddComponent<JackpotFXController>();
+        effect->maxCount = 10;
+        effect->oneUnitTemplate = GOLD_PIECE;
+        effect->dotsSplashEffectTemplate = SPLASH;
+        effect->jackpotCountSplashTemplate = COUNT_SPLASH;
+        effect->promoFlyerTemplate = GOLD_PIECE;
+        effect->bonusFlyerTemplate = GOLD_PIECE;
+        effect->jackpotMultiplierSplashTemplate = MULTIPLIER_SPLASH;
+        effect->comboAmount = Composed(root, "ComboAmount", "x{count}");
+        effect->comboCount = Composed(root, "ComboCount", "{count}");
         GameObject& last = Child(root, "FlyObject", false);
         last.AddComponent<Engine::SpriteRenderer>();
         effect->flyObject = &last;
@@ -216,8 +286,8 @@ void WinEffectTemplates::RegisterAll() {
 }
 
 const std::vector<std::string_view>& WinEffectTemplates::BundlePaths() {
-    static const std::vector<std::string_view> paths = {GOLD_BAR, COINS_CC, COINS_BB, COINS_B,  COINS_C, COINS_LINE, ATTACK,
-                                                        RAID,     COLLECT,  RAID_AVATAR, ENERGY, SHIELD,  EVENT,      EVENT2};
+    static const std::vector<std::string_view> paths = {GOLD_BAR, COINS_CC,    COINS_BB, COINS_B, COINS_C, COINS_LINE,  ATTACK, RAID,
+                                                        COLLECT,  RAID_AVATAR, ENERGY,   SHIELD,  EVENT,   EVENT2, JACKPOT_WIN, TOKENS};
     return paths;
 }
 
@@ -229,10 +299,19 @@ void WinEffectTemplates::FillConfig(Varko::Bandit::BanditConfig& config) {
     config.eventWinAnimTemplate = EVENT;
     config.eventWinAnimTemplate2 = EVENT2;
     config.raidAvatarAnimTemplate = RAID_AVATAR;
-    config.winAnimations = {{BanditSlot::Coin, COINS_LINE},    {BanditSlot::Bag, COINS_LINE},  {BanditSlot::Jackpot, GOLD_BAR},
+    config.winAnimations = {{BanditSlot::Coin, COINS_LINE},    {BanditSlot::Bag, COINS_LINE},  {BanditSlot::Jackpot, JACKPOT_WIN},
                             {BanditSlot::Attack, ATTACK},      {BanditSlot::AttackX2, ATTACK}, {BanditSlot::AttackX3, ATTACK},
                             {BanditSlot::Raid, RAID},          {BanditSlot::Collect, COLLECT}, {BanditSlot::Energy, ENERGY},
                             {BanditSlot::Shield, SHIELD}};
+}
+
+std::vector<Varko::Bandit::WinAnimDesc> WinEffectTemplates::TokenOverrides() {
+    std::vector<Varko::Bandit::WinAnimDesc> rows;
+    for (const BanditSlot slot : {BanditSlot::Coin, BanditSlot::Bag, BanditSlot::Jackpot, BanditSlot::Attack, BanditSlot::AttackX2,
+                                  BanditSlot::AttackX3, BanditSlot::Raid, BanditSlot::Collect, BanditSlot::Energy, BanditSlot::Shield}) {
+        rows.push_back({slot, TOKENS});
+    }
+    return rows;
 }
 
 }  // namespace Varko::FX

@@ -6,6 +6,7 @@
 
 namespace Varko::Bandit {
 struct BanditConfig;
+struct WinAnimDesc;
 }
 
 namespace Varko::FX {
@@ -30,6 +31,10 @@ struct WinEffectTemplates final {
     static constexpr const char* SHIELD = "Assets/Varko/Bandit/_Common/WinEffects/ShieldWin";
     static constexpr const char* EVENT = "Assets/Varko/Bandit/_Common/WinEffects/PersonalEventWin";
     static constexpr const char* EVENT2 = "Assets/Varko/Bandit/_Common/WinEffects/PersonalEventWin2";
+    /// The jackpot's gold bars flying to the jackpot bar (tag "Varko/FX/GoldbarBanditEffect").
+    static constexpr const char* JACKPOT_WIN = "Assets/Varko/Bandit/_Common/WinEffects/JackpotWin";
+    /// A challenge line's tokens flying to the challenge header.
+    static constexpr const char* TOKENS = "Assets/Varko/Bandit/_Common/WinEffects/TokensWin";
     // Their parts
     static constexpr const char* GOLD_PIECE = "Assets/Varko/Bandit/_Common/WinEffects/Templates/GoldBarPiece";
     static constexpr const char* ENERGY_PIECE = "Assets/Varko/Bandit/_Common/WinEffects/Templates/EnergyPiece";
@@ -39,6 +44,8 @@ struct WinEffectTemplates final {
     static constexpr const char* COUNT_SPLASH = "Assets/Varko/Bandit/_Common/WinEffects/Templates/CountSplash";
     static constexpr const char* COMBO_BADGE = "Assets/Varko/Bandit/_Common/WinEffects/Templates/CoinsCombo";
     static constexpr const char* SPINS_RETURN = "Assets/Varko/Bandit/_Common/WinEffects/Templates/SpinsReturn";
+    static constexpr const char* TOKEN_PIECE = "Assets/Varko/Bandit/_Common/WinEffects/Templates/TokenPiece";
+    static constexpr const char* MULTIPLIER_SPLASH = "Assets/Varko/Bandit/_Common/WinEffects/Templates/MultiplierSplash";
 
     /// Registers every template and the effects' animation events.
     static void RegisterAll();
@@ -47,6 +54,8 @@ struct WinEffectTemplates final {
     [[nodiscard]] static const std::vector<std::string_view>& BundlePaths();
     /// The slot configuration's win-effect rows and coin-effect fields over these templates.
     static void FillConfig(Varko::Bandit::BanditConfig& config);
+    /// A challenge machine's lines pay tokens: every line symbol shows the token effect.
+    [[nodiscard]] static std::vector<Varko::Bandit::WinAnimDesc> TokenOverrides();
 };
 
 }  // namespace Varko::FX

@@ -2,8 +2,15 @@
 
 #include "core/views/framework/GameBehaviour.h"
 #include "core/views/framework/IViewContext.h"
+#include "services/ads/InterstitialPlacement.h"
+#include "services/ads/Interstitials.h"
 
 namespace Varko::Bandit {
+
+bool IBanditViewContext::TriggerSlotInterstitial(Ads::InterstitialPlacement placement, std::function<void()> onComplete) {
+    Ads::Interstitials* interstitials = InterstitialsOrNull();
+    return interstitials != nullptr && interstitials->TriggerInterstitial(placement, std::move(onComplete));
+}
 
 IBanditViewContext* BanditContextOrNull() {
     return dynamic_cast<IBanditViewContext*>(Framework::GameBehaviour::ContextOrNull());

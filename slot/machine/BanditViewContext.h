@@ -2,12 +2,14 @@
 // What the slot screens' components reach of the game context.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/Event.h"
 
 namespace Varko::Ads {
 class Interstitials;
+enum class InterstitialPlacement : std::int32_t;
 }
 namespace Varko::Bonuses {
 class BonusHolder;
@@ -54,6 +56,9 @@ public:
     [[nodiscard]] virtual Core::GameSpeedupController* SpeedupOrNull() { return nullptr; }
     [[nodiscard]] virtual Framework::ScreenTimeManager* ScreenTimeOrNull() { return nullptr; }
     [[nodiscard]] virtual Ads::Interstitials* InterstitialsOrNull() { return nullptr; }
+    /// `Interstitials::TriggerInterstitial` when there are interstitials: true when one is due and
+    /// will call `onComplete` after it shows; false (the callback not called) otherwise.
+    virtual bool TriggerSlotInterstitial(Ads::InterstitialPlacement placement, std::function<void()> onComplete);
     /// The player's energy and level (0 before their items).
     [[nodiscard]] virtual std::int32_t PlayerEnergy() { return 0; }
     [[nodiscard]] virtual std::int32_t PlayerLevel() { return 0; }

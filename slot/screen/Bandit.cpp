@@ -8,7 +8,6 @@
 #include "core/features/IHints.h"
 #include "core/features/IOfferTrigger.h"
 #include "core/features/IPersonalEvents.h"
-#include "core/speedup/GameSpeedupController.h"
 #include "core/views/framework/IViewContext.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -19,7 +18,6 @@
 #include "popups/context/GameLinks.h"
 #include "server/items/ItemUnit.h"
 #include "services/ads/InterstitialPlacement.h"
-#include "services/ads/Interstitials.h"
 #include "services/screentime/GameTimeMetric.h"
 #include "services/screentime/ScreenTimeManager.h"
 #include "services/userreports/UserReporter.h"
@@ -46,6 +44,7 @@
 #include "slot/reels/RollButton.h"
 #include "slot/reels/SlotMachine.h"
 #include "slot/screen/BanditWinDisplay.h"
+#include "slot/screen/SlotScreenHolds.h"
 #include "widgets/WidgetContext.h"
 #include "widgets/effects/EffectSystem.h"
 
@@ -71,7 +70,7 @@ Bandit::Bandit() : winInfo(std::make_shared<BanditWinInfo>()) {}
 Bandit::~Bandit() = default;
 
 Bandit::Bandit(const Bandit& other)
-    : StageBehaviour(other),
+    : SlotScreenBase(other),
       IBonusSlotReels(other),
       slotSpritesOverride(other.slotSpritesOverride),
       winAnimationsOverride(other.winAnimationsOverride),
@@ -107,7 +106,7 @@ bool Bandit::IsMimiGame(BanditSlot slot) {
 // Engine hooks ----------------------------------------------------------------------------------------------
 
 void Bandit::Awake() {
-    StageBehaviour::Awake();
+    SlotScreenBase::Awake();
     spinButton = GetComponentInChildren<RollButton>(true);
     betButton = GetComponentInChildren<BetButton>(true);
     drums = GetComponentInChildren<SlotMachine>(true);
@@ -115,23 +114,6 @@ void Bandit::Awake() {
     raidTargetView = GetComponentInChildren<RaidTargetView>(true);
     betInfoView = GetComponentInChildren<BetInfoView>(true);
     idleTimer = 0;
-    context = BanditContextOrNull();
-    manager = context != nullptr ? context->BanditOrNull() : nullptr;
-}
-
-void Bandit::OnEnable() {
-    StageBehaviour::OnEnable();
-    if (Core::GameSpeedupController* speedup = context != nullptr ? context->SpeedupOrNull() : nullptr) speedup->OnBanditEnable();
-}
-
-void Bandit::OnDisable() {
-    if (Core::GameSpeedupController* speedup = context != nullptr ? context->SpeedupOrNull() : nullptr) speedup->OnBanditDisable();
-    StageBehaviour::OnDisable();
-}
-
-void Bandit::OnDestroy() {
-    if (Core::GameSpeedupController* speedup = context != nullptr ? context->SpeedupOrNull() : nullptr) speedup->OnBanditDestroy();
-    StageBehaviour::OnDestroy();
 }
 
 void Bandit::Update() {
@@ -149,7 +131,7 @@ void Bandit::Update() {
 // Stage hooks -----------------------------------------------------------------------------------------------
 
 void Bandit::OnAddedToStage() {
-    StageBehaviour::OnAddedToStage();
+    SlotScreenBase::OnAddedToStage();
     if (context == nullptr || manager == nullptr) {
         Engine::Log::Error("[Bandit] [OnAddedToStage] no slot-machine manager: the screen stays idle");
         return;
@@ -252,7 +234,7 @@ Engine::Routine Bandit::CoShowHintWithArrow(std::string hintTemplate, std::strin
 }
 
 void Bandit::OnStart() {
-    StageBehaviour::OnStart();
+    SlotScreenBase::OnStart();
     if (context == nullptr) return;
     levelId = context->LevelChanged().Subscribe([this](std::int32_t level) { OnPlayerLevelChange(level); });
     if (Framework::ScreenTimeManager* screenTime = context->ScreenTimeOrNull()) screenTime->EnterMetric(Framework::GameTimeMetric::bandit);
@@ -263,7 +245,7 @@ void Bandit::OnSuspend() {
         context->LevelChanged().Unsubscribe(levelId);
         if (Framework::ScreenTimeManager* screenTime = context->ScreenTimeOrNull()) screenTime->ExitMetric(Framework::GameTimeMetric::bandit);
     }
-    StageBehaviour::OnSuspend();
+    SlotScreenBase::OnSuspend();
 }
 
 Engine::Routine Bandit::CoOnStart() {
@@ -307,15 +289,12 @@ void Bandit::OnRemovedFromStage() {
         if (auto* button = blocker->GetComponentInChildren<Engine::Button>(true)) button->OnClick().RemoveListener(blockerClickId);
     }
     if (BetInfoView* info = betInfoView.Get()) info->HideEvent.Unsubscribe(hideId);
-    while (barBlocker > 0) UnblockBars();
-    // A result still showing gives its important animation back with the screen.
-    while (importantAnimations > 0) ReleaseImportantAnimation();
-    if (Ads::Interstitials* interstitials = context != nullptr ? context->InterstitialsOrNull() : nullptr) {
-        interstitials->TriggerInterstitial(Ads::InterstitialPlacement::BanditLeave, {});
-    }
+    // A result still showing gives its bar blocks and important animation back with the screen.
+    holds.ReleaseAll();
+    if (context != nullptr) context->TriggerSlotInterstitial(Ads::InterstitialPlacement::BanditLeave, {});
     extraSlots.reset();
     bets.reset();
-    StageBehaviour::OnRemovedFromStage();
+    SlotScreenBase::OnRemovedFromStage();
 }
 
 // Presses and spins -----------------------------------------------------------------------------------------
@@ -377,61 +356,32 @@ void Bandit::OnCantSpend() {
 }
 
 void Bandit::OnBanditResult(const std::shared_ptr<const BanditWinInfo>& info) {
-    if (info->challengeId != challengeId) {
-        Engine::Log::WarningF("BANDIT CHALLENGE ANSWER CAME BUT WRONG ID came={0}  current={1}", info->challengeId.Value,
-                              challengeId.Value);
+    if (!SlotScreenHolds::Admit(*info, challengeId, isSpinning, touchBlocker.Get(), "BANDIT ANSWER CAME WITHOUT SPIN CLICK. LOOKS LIKE CHEAT USAGE")) {
         return;
     }
-    if (!isSpinning) {
-        Engine::Log::Warning("BANDIT ANSWER CAME WITHOUT SPIN CLICK. LOOKS LIKE CHEAT USAGE");
-        BlockTouches(true);
-        isSpinning = true;
-    }
-    BlockBars();
-    if (Core::Counters* counters = CountersOrNull()) {
-        counters->Increment(CounterID::NumImportantAnimations, 1);
-        ++importantAnimations;
-    }
+    holds.BlockBars();
+    holds.CountImportantAnimation();
     winSlotType = static_cast<BanditSlot>(0);
     bet = info->bet;
     if (BetButton* button = betButton.Get()) button->SetBetValue(bet);
     if (RaidTargetView* raid = raidTargetView.Get()) raid->SetBet(bet, true);
     if (CoinsCounter* score = scoreInfo.Get()) score->HideInfo();
-    if (Effects::EffectSystem* effects = Framework::Widgets::EffectSystemOrNull(); effects != nullptr && manager != nullptr) {
-        effects->AnimateCounter(manager->PriceType(challengeId), -(manager->PriceNum(challengeId) * bet), -1);
-    }
+    SlotScreenHolds::ChargeBet(manager, challengeId, bet);
     winInfo = info;
     if (GetGameObject().ActiveInHierarchy()) {
         StartRoutine(OnSpinAnswer());
         return;
     }
-    Engine::Log::Error("Spin answer came but bandit is inactive");
-    Util::UserReporter::SendSilentReport(Util::UserReportType::SilentInfo, "Spin answer came but bandit is inactive", "", "");
+    SlotScreenHolds::ReportInactive("Spin answer came but bandit is inactive");
     // Nothing will show this result: what it took goes back at once.
-    ReleaseImportantAnimation();
+    holds.ReleaseImportantAnimation();
     UnblockAfterSpinDone();
-}
-
-void Bandit::ReleaseImportantAnimation() {
-    if (importantAnimations <= 0) return;
-    --importantAnimations;
-    if (Core::Counters* counters = CountersOrNull()) counters->Decrement(CounterID::NumImportantAnimations, 1);
 }
 
 Engine::Routine Bandit::OnSpinAnswer() {
     Core::GameLinks::PlaySfx("BanditRotation");
     TryUpdateDrums();
-    SlotMachine* reels = drums.Get();
-    if (reels != nullptr) {
-        const std::vector<BanditSlot> symbols(winInfo->combination.begin(), winInfo->combination.end());
-        const auto stops = BanditSymbols::GetStopIndices(symbols, banditSlots, banditConfig.drumsCount);
-        winSlotType = stops.winSlotType;
-        reels->SpinDrums(stops.indices, banditConfig.getRandom());
-        Engine::Ref<SlotMachine> watched(reels);
-        auto stopped = [watched] { return watched.Get() == nullptr || watched.Get()->SpinCompleted(); };
-        co_await Engine::WaitUntil(stopped);
-        if (manager != nullptr && watched.Get() != nullptr) manager->SetPrevSlotMachineIndices(watched.Get()->GetCurrentIndices());
-    }
+    co_await SlotScreenHolds::SpinReels(drums, manager, *winInfo, banditSlots, banditConfig, "", winSlotType);
     struct HintOfLine {
         BanditSlot slot;
         const char* key;
@@ -448,7 +398,7 @@ Engine::Routine Bandit::OnSpinAnswer() {
     co_await ShowWinAnimation();
     Engine::Log::Info("[Bandit][OnSpinAnswer] animation showed");
     Engine::Log::Info("[Bandit][OnSpinAnswer] mini tournament token effect showed");
-    ReleaseImportantAnimation();
+    holds.ReleaseImportantAnimation();
     if (IsMimiGame(winSlotType)) {
         UnblockAfterSpinDone();
     } else {
@@ -745,20 +695,11 @@ const std::vector<Engine::SpritePtr> Bandit::StripSprites() const {
 
 // Bars, touches and reels -----------------------------------------------------------------------------------
 
-void Bandit::BlockBars() {
-    ++barBlocker;
-    Engine::Log::Info("[Bandit] EffectSystem.BlockBars");
-    if (Effects::EffectSystem* effects = Framework::Widgets::EffectSystemOrNull()) effects->BlockBars();
-}
+void Bandit::BlockBars() { holds.BlockBars(); }
 
-void Bandit::UnblockBars() {
-    if (barBlocker <= 0) return;
-    --barBlocker;
-    Engine::Log::Info("[Bandit] EffectSystem.UnblockBars");
-    if (Effects::EffectSystem* effects = Framework::Widgets::EffectSystemOrNull()) effects->UnblockBars();
-}
+void Bandit::UnblockBars() { holds.UnblockBars(); }
 
-void Bandit::BlockTouches(bool value) { SetActiveIfDiffers(touchBlocker.Get(), value); }
+void Bandit::BlockTouches(bool value) { SlotScreenHolds::SetTouchBlocker(touchBlocker.Get(), value); }
 
 std::vector<Engine::Vector3> Bandit::GetDrumsPositions() const {
     const SlotMachine* reels = drums.Get();
@@ -770,7 +711,7 @@ void Bandit::AnimateDrumsToEmpty(BanditSlot symbol, const Engine::SpritePtr& spr
 }
 
 void Bandit::OnCloned(const Engine::CloneMap& map) {
-    StageBehaviour::OnCloned(map);
+    SlotScreenBase::OnCloned(map);
     centerEffectContainer = map.Map(centerEffectContainer);
     touchBlocker = map.Map(touchBlocker);
     betButtonContainer = map.Map(betButtonContainer);

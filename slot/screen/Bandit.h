@@ -9,13 +9,14 @@
 #include <vector>
 
 #include "core/features/ChallengeId.h"
-#include "core/views/stage/StageBehaviour.h"
+#include "slot/screen/SlotScreenBase.h"
 #include "engine/Event.h"
 #include "server/items/ItemOrBonus.h"
 #include "server/protocol/Enums.h"
 #include "slot/bonusslots/IBonusSlotReels.h"
 #include "slot/reels/BanditConfig.h"
 #include "slot/reels/BanditSlots.h"
+#include "slot/screen/SlotScreenHolds.h"
 
 namespace Engine {
 class GameObject;
@@ -42,7 +43,7 @@ class SlotMachine;
 /// created. A spin holds the touch blocker, one important animation and one HUD bar block from its
 /// result to the end of its display; leaving the screen gives back what it still holds. Every
 /// running effect is held by a weak reference, so a destroyed one ends its wait. Main thread only.
-class Bandit final : public Framework::StageBehaviour, public IBonusSlotReels {
+class Bandit final : public SlotScreenBase, public IBonusSlotReels {
 public:
     using BanditSlot = BrisenKovald::Enums::BanditSlot;
     static constexpr const char* TAG = "Varko/UI/Bandit";
@@ -90,7 +91,7 @@ public:
     [[nodiscard]] std::int32_t Bet() const { return bet; }
     [[nodiscard]] bool IsSpinning() const { return isSpinning; }
     [[nodiscard]] bool AutoSpin() const { return spinButtonLongSwitchedOn; }
-    [[nodiscard]] std::int32_t BarBlocker() const { return barBlocker; }
+    [[nodiscard]] std::int32_t BarBlocker() const { return holds.BarBlocker(); }
     [[nodiscard]] BanditSlot WinSlotType() const { return winSlotType; }
     [[nodiscard]] BanditBetController* BetsOrNull() const { return bets.get(); }
 
@@ -104,9 +105,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnDestroy() override;
     void Update() override;
     void OnCloned(const Engine::CloneMap& map) override;
 
@@ -141,7 +139,6 @@ private:
     void UnblockAfterSpinDone();
     void ContinueAutoSpin();
     void TryUpdateDrums();
-    void ReleaseImportantAnimation();
     void UpdateBetContainer();
     [[nodiscard]] bool HintActive(std::string_view key) const;
     [[nodiscard]] const std::vector<Engine::SpritePtr> StripSprites() const;
@@ -154,8 +151,6 @@ private:
     Engine::Ref<RaidTargetView> raidTargetView;
     Engine::Ref<BetInfoView> betInfoView;
 
-    IBanditViewContext* context = nullptr;
-    BanditManager* manager = nullptr;
     std::unique_ptr<BanditBetController> bets;
     std::unique_ptr<ExtraSlotPopupQueue> extraSlots;
     std::int32_t bet = 1;
@@ -163,9 +158,8 @@ private:
     bool spinButtonLongSwitchedOn = false;
     std::shared_ptr<const BanditWinInfo> winInfo;
     BanditSlot winSlotType = static_cast<BanditSlot>(0);
-    std::int32_t barBlocker = 0;
-    /// Important animations this screen counts (one per result being shown).
-    std::int32_t importantAnimations = 0;
+    /// The bar blocks and important animations this screen holds.
+    SlotScreenHolds holds{true};
     bool betStateForTutorialSign = false;
     bool personalEventUpdatingProcess = false;
     std::vector<BanditSlot> banditSlots;

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
+#include "slot/bets/BanditBetsCoins.h"
 #include "slot/bets/BetButton.h"
 #include "slot/bets/BetInfoView.h"
 #include "slot/bets/CoinsCounter.h"
@@ -17,6 +18,7 @@
 #include "slot/effects/WinEffectTemplates.h"
 #include "slot/events/PersonalEventPopUps.h"
 #include "slot/reels/ReelTemplates.h"
+#include "slot/challenge/BanditChallenge.h"
 #include "slot/screen/Bandit.h"
 
 namespace Varko::Bandit {
@@ -50,6 +52,42 @@ Engine::Animator* Animated(GameObject& object, std::initializer_list<const char*
     return animator;
 }
 
+/// The score line, the touch blocker with its button and the effect container every slot screen has.
+struct ScreenParts {
+    GameObject* blocker;
+    GameObject* effects;
+};
+
+ScreenParts AddScreenParts(GameObject& root) {
+    GameObject& scoreObject = Child(root, "Score");
+    Animated(scoreObject, {}, {"showed"});
+    auto* score = scoreObject.AddComponent<CoinsCounter>();
+    score->textField = Composed(scoreObject, "Text", "{text}");
+    GameObject& blocker = Child(root, "TouchBlocker", false);
+    blocker.AddComponent<Engine::Image>()->SetRaycastTarget(true);
+    Child(blocker, "TouchBlockerButton").AddComponent<Engine::Button>();
+    return {&blocker, &Child(root, "CenterEffects")};
+}
+
+void BuildChallengeScreen(GameObject& root) {
+    root.SetName("BanditChallenge");
+    root.AddComponent<Engine::RectTransform>();
+    (void)ReelTemplates::AddMachine(root);
+    GameObject& bets = Child(root, "BetsCoins");
+    auto* coins = bets.AddComponent<BanditBetsCoins>();
+    coins->coinsTF = Composed(bets, "Coins", "{count}");
+    coins->betTF = Composed(bets, "Bet", "x{count}");
+    const ScreenParts parts = AddScreenParts(root);
+    auto* screen = root.AddComponent<BanditChallenge>();
+    screen->centerEffectContainer = parts.effects;
+    screen->touchBlocker = parts.blocker;
+    screen->banditConfig.scenarios = ReelTemplates::Scenarios();
+    screen->banditConfig.betChangedNotification = BanditTemplates::BET_NOTICE;
+    FX::WinEffectTemplates::FillConfig(screen->banditConfig);
+    screen->winAnimationsOverride = FX::WinEffectTemplates::TokenOverrides();
+    ReelTemplates::FillSymbolSprites(screen->banditSlotsConfig);
+}
+
 void BuildScreen(GameObject& root) {
     root.SetName("Bandit");
     root.SetTag(Bandit::TAG);
@@ -68,11 +106,6 @@ void BuildScreen(GameObject& root) {
     info->animator = Animated(infoObject, {"Visibility"}, {});
     info->betTextFormat = Composed(infoObject, "Count", "Bet x{count}");
 
-    GameObject& scoreObject = Child(root, "Score");
-    Animated(scoreObject, {}, {"showed"});
-    auto* score = scoreObject.AddComponent<CoinsCounter>();
-    score->textField = Composed(scoreObject, "Text", "{text}");
-
     GameObject& raidObject = Child(root, "RaidTarget");
     auto* raid = raidObject.AddComponent<RaidTargetView>();
     raid->animator = Animated(raidObject, {"BetVisibility", "BetForcing"}, {});
@@ -80,18 +113,14 @@ void BuildScreen(GameObject& root) {
     raid->labelBank = Composed(raidObject, "Bank", "{text}");
     raid->betTextFormat = Composed(raidObject, "Bet", "x{count}");
 
-    GameObject& blocker = Child(root, "TouchBlocker", false);
-    blocker.AddComponent<Engine::Image>()->SetRaycastTarget(true);
-    Child(blocker, "TouchBlockerButton").AddComponent<Engine::Button>();
-
-    GameObject& effects = Child(root, "CenterEffects");
+    const ScreenParts parts = AddScreenParts(root);
     GameObject& bar = Child(root, "EventBar", false);
     PersonalEventPopUps::BuildEventBar(bar);
     bar.SetActive(false);
 
     auto* screen = root.AddComponent<Bandit>();
-    screen->centerEffectContainer = &effects;
-    screen->touchBlocker = &blocker;
+    screen->centerEffectContainer = parts.effects;
+    screen->touchBlocker = parts.blocker;
     screen->betButtonContainer = &container;
     screen->bonusBar = &bar;
     screen->tapToSpinHintArrow = &Child(root, "TapToSpinArrow", false);
@@ -113,6 +142,7 @@ void BanditTemplates::RegisterAll() {
         Composed(root, "Text", "{text} x{bet}");
     });
     Engine::Templates::Register(SCREEN, &BuildScreen);
+    Engine::Templates::Register(CHALLENGE_SCREEN, &BuildChallengeScreen);
 }
 
 }  // namespace Varko::Bandit

@@ -106,7 +106,8 @@ std::shared_ptr<Engine::Sequence> FlyRules::Fly(Engine::GameObject& piece, const
                                    [target](Engine::Vector3 value) {
                                        if (Engine::GameObject* object = target.Get()) PlaceAt(*object, value);
                                    },
-                                   GetBezier(TransformSpace::WorldPosition(piece), flight.to, flight.bezierPower), flight.seconds, 10,
+                                   flight.path.empty() ? GetBezier(TransformSpace::WorldPosition(piece), flight.to, flight.bezierPower) : flight.path,
+                                   flight.seconds, 10,
                                    Engine::PathType::CatmullRom);
     }
     move->SetTargetAlive(alive);

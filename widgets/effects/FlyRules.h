@@ -61,6 +61,8 @@ public:
         bool straight = false;
         Engine::Ease ease = Engine::Ease::InQuad;
         float shrinkSeconds = 0.1F;
+        /// World waypoints flown in place of the arc when not empty.
+        std::vector<Engine::Vector3> path;
     };
     static std::shared_ptr<Engine::Sequence> Fly(Engine::GameObject& piece, const Flight& flight, std::function<void()> arrived);
     /// Moves the object sideways in its parent's space by a random float from −10 to 10 on x.

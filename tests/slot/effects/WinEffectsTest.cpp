@@ -19,6 +19,8 @@
 #include "slot/effects/BanditActionFx.h"
 #include "slot/effects/BanditCollectFx.h"
 #include "slot/effects/BanditWinFX.h"
+#include "slot/effects/BanditWinTokens.h"
+#include "core/features/IChallengeTokenCounter.h"
 #include "slot/effects/CoinsWinFxController.h"
 #include "slot/effects/EffectLinks.h"
 #include "slot/effects/EnergyEffectController.h"
@@ -64,6 +66,13 @@ struct EventBar final : Varko::Bandit::ViewTicker {
         ViewTicker::AnimateCount(count, animTime);
     }
     std::vector<std::pair<std::int64_t, float>> counts;
+};
+
+/// A challenge header that records what it was asked to count.
+struct TokenHeader final : Engine::Component, Varko::Features::IChallengeTokenCounter {
+    ENGINE_CLONEABLE(TokenHeader)
+    void AddCountAnimated(std::int32_t tokensToAdd, float animTime) override { counts.emplace_back(tokensToAdd, animTime); }
+    std::vector<std::pair<std::int32_t, float>> counts;
 };
 
 class WinEffectsTest : public WidgetTest {
@@ -466,6 +475,57 @@ TEST(FlyRulesTest, CountsSaturateAndIntervalsStayWithinTheirBounds) {
     ASSERT_EQ(path.size(), 2U);
     EXPECT_EQ(path[0], (Engine::Vector3{5, 5, 0}));
     EXPECT_EQ(path[1], (Engine::Vector3{10, 0, 0}));
+}
+
+
+// Tokens ------------------------------------------------------------------------------------------------------
+
+TEST_F(WinEffectsTest, TokensFlyOneByOneOrBurstAndTheHeaderCountsEveryWonToken) {
+    struct Case {
+        std::int32_t bet;
+        std::int32_t tokens;
+        bool burst;
+        std::int32_t pieces;
+        float countAt;
+        float countSeconds;
+        bool plusSplash;
+    };
+    Engine::GameObject* header = Bar(Varko::Features::IChallengeTokenCounter::TAG);
+    auto* counter = header->AddComponent<TokenHeader>();
+    for (const Case c : {Case{5, 2, false, 2, 0.3F, 0.55F, false}, Case{5, 5, false, 3, 0.3F, 0.8F, true},
+                         Case{1, 5, true, 5, 1.0F, 0.7F, true}, Case{1, 50, true, 20, 1.0F, 0.7F, true}}) {
+        counter->counts.clear();
+        BanditWinInfo win = Win(ItemType::coins, 0, c.bet);
+        win.tokensAdded = c.tokens;
+        Engine::GameObject* root = nullptr;
+        auto& effect = Make<Varko::FX::BanditWinTokens>(WinEffectTemplates::TOKENS, root);
+        const Engine::Ref<Engine::GameObject> held(root);
+        effect.Init(win, nullptr);
+        Run(0.3);  // the appear clip calls ItemAppeared
+        Run(c.countAt - 0.05);
+        EXPECT_TRUE(counter->counts.empty()) << "the count waits for the first arrival " << c.tokens;
+        Run(0.1);
+        ASSERT_EQ(counter->counts.size(), 1U) << c.tokens;
+        EXPECT_EQ(counter->counts[0].first, c.tokens) << "every won token is counted";
+        EXPECT_NEAR(counter->counts[0].second, c.countSeconds, 1e-4) << c.tokens;
+        // A normal flight copies all but its last token (the template's own); a burst copies each.
+        EXPECT_EQ(Named(*root, "TokenPiece"), std::size_t(c.burst ? c.pieces : c.pieces - 1)) << c.tokens;
+        EXPECT_EQ(c.burst ? effect.BurstParts() : effect.AnimsTotal(), c.pieces) << c.tokens;
+        Run(2.5);
+        // The header stands at the top level, so its "+N" splash does too.
+        const auto roots = Engine::SceneManager::RootObjects();
+        EXPECT_EQ(std::any_of(roots.begin(), roots.end(),
+                              [](const Engine::GameObject* object) {
+                                  return object->Name().find("CountSplash") != std::string::npos && !object->IsDestroyRequested();
+                              }),
+                  c.plusSplash)
+            << c.tokens;
+        EXPECT_EQ(held.Get(), nullptr) << "the hide clip ends and destroys it " << c.tokens;
+        for (Engine::GameObject* object : Engine::SceneManager::RootObjects()) {
+            if (object->Name().find("CountSplash") != std::string::npos) Engine::Object::Destroy(object);
+        }
+        Run(0.05);
+    }
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The main slot screen over the scripted link, with the real manager, reels and bet rules, frame
 // by frame.
 
+#include <functional>
 #include <memory>
+#include <typeindex>
 #include <string>
 #include <vector>
 
@@ -11,12 +13,21 @@
 #include "core/features/IActionTargets.h"
 #include "core/features/IHints.h"
 #include "core/features/IOfferTrigger.h"
+#include "core/features/IPersonalEvents.h"
+#include "core/features/NoChallenges.h"
+#include "core/modules/IRequire.h"
+#include "services/ads/InterstitialPlacement.h"
+#include "slot/challenge/BanditChallenge.h"
+#include "slot/effects/EnergyEffectController.h"
+#include "slot/machine/BanditManager.h"
+#include "server/items/ItemUnit.h"
 #include "core/views/framework/GameBehaviour.h"
 #include "core/views/framework/IViewContext.h"
 #include "engine/Player.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
 #include "popups/context/GameLinks.h"
 #include "popups/factory/PopUpFactory.h"
 #include "slot/bonuses/BonusHolder.h"
@@ -37,6 +48,7 @@ namespace {
 
 using Varko::Bandit::Bandit;
 using Varko::Core::CounterID;
+using ItemTypeOf = BrisenKovald::Enums::ItemType;
 
 struct Hints final : Varko::Features::IHints {
     [[nodiscard]] bool CheckHintActive(std::string_view key) const override { return active.count(std::string(key)) > 0; }
@@ -48,6 +60,37 @@ struct Hints final : Varko::Features::IHints {
     std::set<std::string> inactive;
 };
 
+/// A personal event whose prizes the test hands out: each `Collect` takes the next level.
+struct PersonalEvent final : Varko::Features::IPersonalEvents {
+    [[nodiscard]] bool HasPersonalEvent() const override { return active; }
+    [[nodiscard]] BanditSlot CollectedItem() const override { return BanditSlot::Attack; }
+    [[nodiscard]] ItemUnit NextPrize() const override { return ItemUnit::FromCount(ItemTypeOf::coins, std::nullopt, 100); }
+    [[nodiscard]] std::int64_t NextLevelScores() const override { return 10; }
+    [[nodiscard]] std::int64_t Scores() const override { return scores; }
+    [[nodiscard]] bool CanGetPrize() const override { return prizesReady > 0; }
+    void Collect() override { ++collects; }
+    [[nodiscard]] bool HasTimeBonus() const override { return false; }
+    [[nodiscard]] ItemOrBonus TimeBonus() const override { return ItemOrBonus::EMPTY; }
+    [[nodiscard]] bool TimeBonusOfferShown() const override { return true; }
+    void SetTimeBonusOfferShown(bool) override {}
+    [[nodiscard]] bool CanShowTimeBonusOffer() const override { return false; }
+    void TryShowTimeBonusOffer() override {}
+    Engine::Event<>& evPersonalEventUpdate() override { return updated; }
+    Engine::Event<const ItemOrBonus&, const ItemOrBonus&>& evPersEventPrizeRecieved() override { return prize; }
+    /// The server's answer to a collect: the next level, and the prize notification.
+    void Answer(std::int64_t newScores) {
+        --prizesReady;
+        scores = newScores;
+        prize.Invoke(ItemOrBonus(ItemUnit::FromCount(ItemTypeOf::coins, std::nullopt, 100), std::nullopt), ItemOrBonus::EMPTY);
+    }
+    bool active = true;
+    std::int64_t scores = 0;
+    int prizesReady = 0;
+    int collects = 0;
+    Engine::Event<> updated;
+    Engine::Event<const ItemOrBonus&, const ItemOrBonus&> prize;
+};
+
 struct Offers final : Varko::Features::IOfferTrigger {
     void Trigger(Varko::Features::OfferTrigger trigger) override { triggers.push_back(trigger); }
     std::vector<Varko::Features::OfferTrigger> triggers;
@@ -57,10 +100,29 @@ struct NoRaid final : Varko::Features::IActionRaid {
     [[nodiscard]] std::int32_t LocationId() const override { return 0; }
 };
 
+/// The challenge module as the challenge screen reads it: the machine entered last.
+struct EnteredChallenge final : Varko::Features::NoChallenges {
+    Varko::Features::ChallengeId LastNavigatedTo() override { return entered; }
+    Varko::Features::ChallengeId entered;
+};
+
 class ScreenContext final : public Varko::Framework::IViewContext,
                             public Varko::Framework::IWidgetContext,
-                            public Varko::Bandit::IBanditViewContext {
+                            public Varko::Bandit::IBanditViewContext,
+                            public Varko::Framework::IRequire {
 public:
+    // IRequire
+    bool Require(std::type_index type, Varko::Framework::IModule*& module) override {
+        if (type != std::type_index(typeid(Varko::Features::IChallenges))) return false;
+        module = &challenges;
+        return true;
+    }
+    bool TriggerSlotInterstitial(Varko::Ads::InterstitialPlacement placement, std::function<void()> onComplete) override {
+        placements.push_back(placement);
+        if (!interstitialDue) return false;
+        pendingAdvert = std::move(onComplete);
+        return true;
+    }
     // IViewContext
     Varko::Focus::FocusManager* FocusManagerOrNull() override { return nullptr; }
     Varko::Core::Counters* CountersOrNull() override { return counters; }
@@ -79,7 +141,7 @@ public:
     Engine::Event<const std::string&>* HintChangedOrNull() override { return &hintChanged; }
     bool TutorialActive() override { return tutorial; }
     Varko::Features::IOfferTrigger* OffersOrNull() override { return &offers; }
-    Varko::Features::IPersonalEvents* PersonalEventsOrNull() override { return nullptr; }
+    Varko::Features::IPersonalEvents* PersonalEventsOrNull() override { return personalEvent; }
     Varko::Core::GameSpeedupController* SpeedupOrNull() override { return nullptr; }
     Varko::Framework::ScreenTimeManager* ScreenTimeOrNull() override { return nullptr; }
     Varko::Ads::Interstitials* InterstitialsOrNull() override { return nullptr; }
@@ -100,6 +162,11 @@ public:
     Engine::Event<const std::string&> hintChanged;
     Engine::Event<std::int32_t> levelChanged;
     Engine::Event<> connectionLost;
+    EnteredChallenge challenges;
+    Varko::Features::IPersonalEvents* personalEvent = nullptr;
+    bool interstitialDue = false;
+    std::vector<Varko::Ads::InterstitialPlacement> placements;
+    std::function<void()> pendingAdvert;
     bool tutorial = false;
     std::int32_t energy = 50;
     std::int32_t level = 1;
@@ -348,6 +415,150 @@ TEST(BanditWinDisplayTest, CoinEffectsFollowTheCombinationAndOverridesWin) {
     EXPECT_EQ(Display::GetSlotWinAnimation(BanditSlot::Coin, base, std::vector<Varko::Bandit::WinAnimDesc>{{BanditSlot::Coin, ""}}), "")
         << "an empty override wins";
     EXPECT_EQ(Display::GetSlotWinAnimation(BanditSlot::Raid, base, std::vector<Varko::Bandit::WinAnimDesc>{}), std::nullopt);
+}
+
+
+TEST_F(BanditScreenTest, TheAdvertEnergyHoldsTheBarsForItsEffectAndReleasesItsRewardASecondLater) {
+    Bandit& screen = Enter();
+    counters.Increment(CounterID::NumWaitingAdRewards, 1);
+    bandit->evAdvEnergy.Invoke(BrisenKovald::Server::ItemUnit::FromCount(ItemType::energy, std::nullopt, 10));
+    EXPECT_EQ(screen.BarBlocker(), 1);
+    EXPECT_TRUE(screenObject->Find("TouchBlocker")->ActiveSelf());
+    auto* energy = screenObject->GetComponentInChildren<Varko::FX::EnergyEffectController>(true);
+    ASSERT_NE(energy, nullptr) << "the energy line's effect";
+    energy->OnAnimationComplete();
+    EXPECT_EQ(screen.BarBlocker(), 0);
+    EXPECT_FALSE(screenObject->Find("TouchBlocker")->ActiveSelf());
+    Run(0.9);
+    EXPECT_EQ(counters.GetValue(CounterID::NumWaitingAdRewards), 1);
+    Run(0.2);
+    EXPECT_EQ(counters.GetValue(CounterID::NumWaitingAdRewards), 0);
+}
+
+TEST_F(BanditScreenTest, PrizesInARowAreCollectedOneAfterTheOtherAndALostLinkEndsTheWait) {
+    PersonalEvent event;
+    event.scores = 10;
+    event.prizesReady = 2;
+    context.personalEvent = &event;
+    Bandit& screen = Enter();
+    Run(0.2);
+    EXPECT_EQ(event.collects, 1) << "entering with a full bar takes the prize";
+    EXPECT_EQ(screen.BarBlocker(), 1) << "the bars wait for the prize";
+    event.Answer(20);
+    Run(2.0);
+    EXPECT_TRUE(Logged("[Bandit][UpdatePersonalEventLevel] prize recieved"));
+    EXPECT_EQ(event.collects, 2) << "the next prize in a row";
+    EXPECT_TRUE(Logged("[Bandit][UpdatePersonalEventLevel] have something to take/ effect showed"));
+    // The link drops before the second answer: the wait ends and gives back what it held.
+    context.connectionLost.Invoke();
+    Run(0.1);
+    EXPECT_TRUE(Logged("[Bandit][UpdatePersonalEventLevel] the prize did not come"));
+    EXPECT_EQ(screen.BarBlocker(), 0);
+    EXPECT_FALSE(screenObject->Find("TouchBlocker")->ActiveSelf());
+    context.personalEvent = nullptr;
+}
+
+// The challenge screen ---------------------------------------------------------------------------------------
+
+class BanditChallengeTest : public BanditScreenTest {
+protected:
+    BanditChallengeTest() {
+        SendSlot(kChallenge, 7, 10, 1, {3, 2, 1, 3, 5, 4, 6});
+        context.challenges.entered = Varko::Features::ChallengeId(7);
+    }
+    Varko::Bandit::BanditChallenge& EnterChallenge() {
+        challengeObject = Engine::Templates::Instantiate(Varko::Bandit::BanditTemplates::CHALLENGE_SCREEN);
+        Run(0.1);
+        return *challengeObject->GetComponent<Varko::Bandit::BanditChallenge>();
+    }
+    Varko::Bandit::RollButton& ChallengeRoll() { return *challengeObject->GetComponentInChildren<Varko::Bandit::RollButton>(true); }
+    [[nodiscard]] std::size_t ChallengeSpins() const {
+        std::size_t spins = 0;
+        for (const auto& action : SentActions()) {
+            spins += action.item == kChallenge && action.choice == static_cast<std::int32_t>(BrisenKovald::Enums::ActionChoice::Activate) ? 1 : 0;
+        }
+        return spins;
+    }
+    void ChallengeResult(std::vector<std::int32_t> symbols, std::int32_t tokens = 0) {
+        symbols.push_back(tokens);
+        symbols.push_back(tokens);
+        Notify(NotificationType::ChallengeBanditResult, static_cast<std::int32_t>(ItemType::coins), 7, 1, 0, 0, 0, symbols);
+    }
+    void LongPressChallenge() {
+        ChallengeRoll().OnDown();
+        Run(0.8);
+        ChallengeRoll().OnUp();
+        DeliverActions();
+    }
+    Engine::GameObject* challengeObject = nullptr;
+};
+
+TEST_F(BanditChallengeTest, EachScreenPresentsOnlyItsOwnMachinesResults) {
+    Bandit& main = Enter();
+    Varko::Bandit::BanditChallenge& challenge = EnterChallenge();
+    EXPECT_EQ(challenge.Challenge(), Varko::Features::ChallengeId(7));
+    EXPECT_TRUE(Logged("[BanditChallenge][OnAddedToStage] LastTouchedChallengeId=7 style= "));
+    ChallengeRoll().OnDown();
+    ChallengeRoll().OnUp();
+    DeliverActions();
+    EXPECT_EQ(ChallengeSpins(), 1U);
+    EXPECT_TRUE(Logged("[BanditChallenge]TrySpin/// sending Spin Command bet=1  challenge 7"));
+    ChallengeResult({3, 3, 3}, 2);
+    Run(0.05);
+    EXPECT_TRUE(Logged("BANDIT CHALLENGE ANSWER CAME BUT WRONG ID came=7  current=0")) << "the main screen ignores it";
+    EXPECT_FALSE(main.IsSpinning());
+    EXPECT_EQ(challenge.BarBlocker(), 1);
+    EXPECT_TRUE(Logged("[BanditChallenge]WinCombination:Coin | Coin | Coin | "));
+    Run(4.0);
+    EXPECT_EQ(challenge.WinSlotType(), BanditSlot::Coin);
+    EXPECT_TRUE(Logged("[BanditChallenge][ShowWinAnimation]"));
+    EXPECT_FALSE(challenge.IsSpinning());
+    EXPECT_EQ(Important(), 0);
+    Result({1, 2, 3});
+    Run(0.05);
+    EXPECT_TRUE(Logged("BANDIT CHALLENGE ANSWER CAME BUT WRONG ID came=0  current=7")) << "the challenge screen ignores the main one's";
+    EXPECT_TRUE(main.IsSpinning());
+}
+
+TEST_F(BanditChallengeTest, ADueInterstitialHoldsTheNextAutoSpinUntilItEnds) {
+    Varko::Bandit::BanditChallenge& challenge = EnterChallenge();
+    context.interstitialDue = true;
+    LongPressChallenge();
+    EXPECT_TRUE(challenge.AutoSpin());
+    EXPECT_EQ(ChallengeSpins(), 1U) << "the press at its start only";
+    ChallengeResult({1, 2, 3});
+    Run(3.0);
+    DeliverActions();
+    EXPECT_EQ(ChallengeSpins(), 1U) << "waits for the interstitial";
+    ASSERT_TRUE(context.pendingAdvert);
+    EXPECT_EQ(context.placements.back(), Varko::Ads::InterstitialPlacement::ChallengeAutoSpins);
+    context.pendingAdvert();
+    DeliverActions();
+    EXPECT_EQ(ChallengeSpins(), 2U);
+    // A tap stops auto-spin, which counts as a stop for the interstitials too.
+    ChallengeResult({1, 2, 3});
+    Run(0.1);
+    challengeObject->Find("TouchBlocker")->GetComponentInChildren<Engine::Button>(true)->Click();
+    EXPECT_FALSE(challenge.AutoSpin());
+    EXPECT_EQ(context.placements.back(), Varko::Ads::InterstitialPlacement::ChallengeStopAutoSpins);
+}
+
+TEST_F(BanditChallengeTest, AGrownStripIsRebuiltBeforeTheReelsTurnAndLeavingReleasesEveryBlock) {
+    Varko::Bandit::BanditChallenge& challenge = EnterChallenge();
+    ChallengeRoll().OnDown();
+    ChallengeRoll().OnUp();
+    DeliverActions();
+    SendSlot(kChallenge, 7, 10, 1, {3, 2, 1, 3, 5, 4, 6, 19});
+    ChallengeResult({19, 19, 19});
+    Run(0.1);
+    EXPECT_TRUE(Logged("[Bandit][TryUpdateDrums] changed = true"));
+    EXPECT_FALSE(Logged("[Bandit][GetStopIndices] cant find such slot")) << "the new symbol is on the rebuilt strip";
+    EXPECT_EQ(challenge.BarBlocker(), 1);
+    EXPECT_EQ(Important(), 1);
+    Engine::Object::Destroy(challengeObject);
+    Run(0.1);
+    EXPECT_EQ(Important(), 0) << "destroyed during the display";
+    EXPECT_FALSE(context.effects.BarUpdateBlocked());
 }
 
 }  // namespace

@@ -34,6 +34,13 @@
 #include "slot/jackpot/views/JackpotRouletteView.h"
 #include "slot/jackpot/views/JackpotViewContext.h"
 #include "slot/jackpot/views/HeaderSumInfo.h"
+#include "slot/jackpot/views/JackpotInRouletteWin_FX.h"
+#include "slot/effects/JackpotFXController.h"
+#include "slot/effects/WinEffectTemplates.h"
+#include "slot/machine/BanditWinInfo.h"
+#include "assets/animation/AnimatorExtensions.h"
+#include "core/features/IPromoController.h"
+#include "core/features/IPromoIcon.h"
 #include "tests/support/client/PlayerStateFixture.h"
 #include "widgets/WidgetContext.h"
 #include "widgets/effects/EffectSystem.h"
@@ -98,7 +105,7 @@ public:
     Varko::Features::IShop* JackpotShopOrNull() override { return &shop; }
     Varko::Features::IHints* HintsOrNull() override { return nullptr; }
     Varko::Ads::RewardedVideo* RewardedVideoOrNull() override { return nullptr; }
-    Varko::Features::IPromoController* PromosOrNull() override { return nullptr; }
+    Varko::Features::IPromoController* PromosOrNull() override { return promos; }
     Varko::Bonuses::BonusHolder* BonusHolderOrNull() override { return nullptr; }
     Engine::GameObject* PlaceForBonusOrNull(const ItemOrBonus* reward) override {
         // Coins and energy land on the coins bar here; the rest has no place.
@@ -115,6 +122,29 @@ public:
     Varko::Effects::EffectSystem effects;
     FakeShop shop;
     Engine::Event<> connectionLost;
+    Varko::Features::IPromoController* promos = nullptr;
+};
+
+struct GoldPromo final : Varko::Features::IPromo {
+    [[nodiscard]] std::string Style() const override { return "promo_bandit_golden_bar"; }
+    [[nodiscard]] std::int32_t CustomValue() const override { return 50; }
+};
+
+struct GoldPromos final : Varko::Features::IPromoController {
+    [[nodiscard]] const Varko::Features::IPromo* GetActivePromo(std::string_view style) const override {
+        return style == promo.Style() ? &promo : nullptr;
+    }
+    Engine::Event<const Varko::Features::IPromo&>& evOnPromoChanged() override { return changed; }
+    Engine::Event<const Varko::Features::IPromo&>& evOnPromoDeleted() override { return changed; }
+    GoldPromo promo;
+    Engine::Event<const Varko::Features::IPromo&> changed;
+};
+
+/// The promo's badge on screen.
+struct PromoBadge final : Engine::Component, Varko::Features::IPromoIcon {
+    ENGINE_CLONEABLE(PromoBadge)
+    void Animate() override { ++animated; }
+    int animated = 0;
 };
 
 class JackpotViewsTest : public PlayerStateTest {
@@ -508,6 +538,146 @@ TEST_F(JackpotViewsTest, HeaderSumInfoShowsDashesForZero) {
     EXPECT_EQ(text->GetFormatItems().Get(0).strval, "--");
     sum->SetCount(42);
     EXPECT_EQ(text->GetFormatItems().Get(0).numval1, 42);
+}
+
+
+// The gold-bar win effect ------------------------------------------------------------------------------------
+
+class JackpotWinEffectTest : public JackpotViewsTest {
+protected:
+    JackpotWinEffectTest() {
+        Engine::TweenManager::Default().AttachToPlayer(*enginePlayer);
+        Varko::FX::WinEffectTemplates::RegisterAll();
+        counterId = context.effects.evSetCounter().Subscribe([this](ItemType type, std::int64_t delta, float seconds) {
+            requests.push_back({type, delta, seconds});
+        });
+    }
+    ~JackpotWinEffectTest() override { context.effects.evSetCounter().Unsubscribe(counterId); }
+    Varko::FX::JackpotFXController& Make(std::int64_t added, std::int64_t full, std::int32_t chainFactor = 0, std::int32_t chainIndex = 0) {
+        Varko::Bandit::BanditWinInfo win;
+        win.addedNum = ItemUnit::FromCount(ItemType::goldbar, std::nullopt, added);
+        win.fullNum = ItemUnit::FromCount(ItemType::goldbar, std::nullopt, full);
+        win.chainFactor = chainFactor;
+        win.chainIndex = chainIndex;
+        effectObject = Engine::Templates::Instantiate(Varko::FX::WinEffectTemplates::JACKPOT_WIN);
+        auto* effect = effectObject->GetComponent<Varko::FX::JackpotFXController>();
+        completed = std::make_shared<bool>(false);
+        effect->OnAnimationCompleteEvent().AddListener([flag = completed] { *flag = true; });
+        effect->Init(win, nullptr);
+        return *effect;
+    }
+    struct Request {
+        ItemType type;
+        std::int64_t delta;
+        float seconds;
+    };
+    std::vector<Request> requests;
+    Engine::SubscriptionId counterId = 0;
+    Engine::GameObject* effectObject = nullptr;
+    /// Set by the effect's completion event (the effect may be gone when it is read).
+    std::shared_ptr<bool> completed = std::make_shared<bool>(false);
+};
+
+TEST_F(JackpotWinEffectTest, PiecesAreCappedTheBarCountsTheWinAndACappedWinShowsItsCount) {
+    SendJackpot(ItemType::jackpotB1, 14, 120, 1, true);
+    Engine::Templates::Instantiate(kBar);
+    Run(0.05);
+    struct Case {
+        std::int64_t added, full;
+        std::int32_t pieces, gold;
+        float interval, countSeconds;
+        bool countSplash;
+    };
+    for (const Case c : {Case{3, 3, 3, 3, 0.25F, 0.8F, false}, Case{40, 50, 10, 8, 0.1F, 1.0F, true}}) {
+        requests.clear();
+        log.entries.clear();
+        auto& effect = Make(c.added, c.full);
+        EXPECT_EQ(effect.AnimsTotal(), c.pieces);
+        EXPECT_EQ(effect.AnimsGold(), c.gold);
+        EXPECT_NEAR(effect.FlyFrequency(), c.interval, 1e-6);
+        Run(3.0, 0.01);
+        ASSERT_EQ(requests.size(), 1U) << c.added;
+        EXPECT_EQ(requests[0].type, ItemType::goldbar);
+        EXPECT_EQ(requests[0].delta, c.added);
+        EXPECT_NEAR(requests[0].seconds, c.countSeconds, 1e-5) << c.added;
+        EXPECT_EQ(Logged("JackpotFXController AnimateCounter"), c.countSplash) << c.added;
+        EXPECT_TRUE(*completed) << "the hide clip ends it; no new stage, no checkpoint";
+        Run(1.0);
+    }
+    auto& combo = Make(3, 3, 3, 1);
+    const auto count = [](const Varko::Framework::TextFormatEntity* text) {
+        for (const auto& item : text->GetFormatItems()) {
+            if (item.id == "count") return item.numval1;
+        }
+        return std::int64_t{-1};
+    };
+    EXPECT_EQ(count(combo.comboAmount.Get()), 3) << "the chain's factor";
+    EXPECT_EQ(count(combo.comboCount.Get()), 3) << "index 1 is the third win of the chain";
+}
+
+TEST_F(JackpotWinEffectTest, ARunningGoldPromoFliesInAndMultipliesBeforeTheFlight) {
+    GoldPromos promos;
+    context.promos = &promos;
+    Engine::GameObject* badge = Engine::GameObject::Create("PromoBadge");
+    badge->SetTag(Varko::FX::JackpotFXController::PROMO_TAG);
+    auto* icon = badge->AddComponent<PromoBadge>();
+    auto& effect = Make(3, 3);
+    Run(0.1, 0.01);
+    EXPECT_TRUE(effect.BoosterShowed());
+    Run(0.5, 0.01);
+    EXPECT_EQ(icon->animated, 1);
+    EXPECT_TRUE(requests.empty()) << "a booster holds the flight for the template's animation";
+    EXPECT_TRUE(Logged("JackpotFXController AnimateMultiplier"));
+    const Engine::GameObject* splash = effectObject->Find("MultiplierSplash(Clone)");
+    ASSERT_NE(splash, nullptr);
+    EXPECT_EQ(splash->GetComponentInChildren<Engine::RichTextLabel>(true)->Text(), "x1.5");
+    Run(1.0, 0.01);
+    EXPECT_EQ(requests.size(), 1U) << "the ApplyPromo clip starts the flight";
+    context.promos = nullptr;
+}
+
+TEST_F(JackpotWinEffectTest, ANewStageHoldsTheEndUntilTheCheckpointEffectCompletes) {
+    constexpr const char* kCheckpoint = "Assets/Test/Checkpoint";
+    Engine::Templates::Register(kCheckpoint, [](Engine::GameObject& root) { root.AddComponent<Varko::Framework::Animation::AnimatorExtensions>(); });
+    SendJackpot(ItemType::jackpotB1, 14, 90, 0, true);
+    Engine::GameObject* barObject = Engine::Templates::Instantiate(kBar);
+    barObject->GetComponent<Varko::Jackpot::JackpotHeader>()->newCheckpointTemplate = kCheckpoint;
+    Run(0.05);
+    (void)Make(20, 20);
+    SendJackpot(ItemType::jackpotB1, 14, 110, 1, true);
+    Run(3.0, 0.01);
+    EXPECT_FALSE(*completed) << "the checkpoint effect still runs";
+    Engine::GameObject* checkpoint = nullptr;
+    for (Engine::GameObject* object : Engine::SceneManager::RootObjects()) {
+        if (object->Name().find("Checkpoint") != std::string::npos) checkpoint = object;
+    }
+    ASSERT_NE(checkpoint, nullptr);
+    checkpoint->GetComponent<Varko::Framework::Animation::AnimatorExtensions>()->OnAnimationComplete();
+    Run(0.05);
+    EXPECT_TRUE(*completed);
+}
+
+TEST_F(JackpotWinEffectTest, TheRouletteWinCarriesCoinsAboveTheJackpotsShareOnce) {
+    constexpr const char* kRouletteWin = "Assets/Test/RouletteWin";
+    Engine::Templates::Register(kRouletteWin, [](Engine::GameObject& root) {
+        auto* effect = root.AddComponent<Varko::Jackpot::JackpotInRouletteWin_FX>();
+        effect->oneUnitTemplate = Varko::FX::WinEffectTemplates::GOLD_PIECE;
+        Engine::GameObject* last = Engine::GameObject::Create("Last", &root);
+        effect->flyObject = last;
+    });
+    Engine::GameObject* target = Engine::GameObject::Create("Target");
+    auto* effect = Engine::Templates::Instantiate(kRouletteWin)->GetComponent<Varko::Jackpot::JackpotInRouletteWin_FX>();
+    int money = 0;
+    int first = 0;
+    effect->onMoneyAddCount = [&money] { ++money; };
+    effect->onFirstCame = [&first] { ++first; };
+    effect->Init(5, 3, target, 4);
+    effect->BaseShieldAppeared();
+    Run(0.2, 0.01);
+    EXPECT_EQ(money, 0) << "pieces 1 to 3 fly plain";
+    Run(2.0, 0.01);
+    EXPECT_EQ(money, 1) << "piece 4 and the last carry coins, announced once";
+    EXPECT_EQ(first, 1);
 }
 
 }  // namespace
