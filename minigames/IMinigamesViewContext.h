@@ -2,9 +2,11 @@
 // What the minigames' scene components reach of the game context.
 
 #include <cstdint>
+#include <functional>
 
 namespace Varko::Ads {
 enum class InterstitialPlacement : std::int32_t;
+enum class RewardVideoPlacement : std::int32_t;
 }
 namespace Varko::Core {
 class PopUpFactory;
@@ -36,6 +38,13 @@ class IPlayerData;
 namespace Varko::Shop {
 class ShopController;
 }
+namespace Varko::Collecting {
+class CollectingController;
+}
+namespace Varko::Features {
+class IHints;
+class IPremiumMode;
+}
 
 namespace Varko::Minigames {
 
@@ -63,6 +72,15 @@ public:
     [[nodiscard]] virtual Features::IPlayerData* FeaturePlayerDataOrNull() { return nullptr; }
     /// Leaves the full-screen content on top (the duel screen's back and close).
     virtual void NavigateBack() {}
+    [[nodiscard]] virtual Collecting::CollectingController* CollectingOrNull() { return nullptr; }
+    [[nodiscard]] virtual Features::IHints* HintsOrNull() { return nullptr; }
+    [[nodiscard]] virtual Features::IPremiumMode* PremiumStateOrNull() { return nullptr; }
+    /// Opens the VIP offer; `onComplete` runs when it has hidden. False (and no call) when it
+    /// cannot open.
+    virtual bool ShowVipOffer(std::function<void()> /*onComplete*/) { return false; }
+    /// Starts a rewarded video; `onComplete(watched)` comes later. False (and no call) when none
+    /// started.
+    virtual bool ShowRewardedVideo(Ads::RewardVideoPlacement /*placement*/, std::function<void(bool)> /*onComplete*/) { return false; }
 };
 
 /// The installed context, or null.

@@ -23,7 +23,7 @@
 
 namespace VarkoTest {
 
-class WidgetContext final : public Varko::Framework::IViewContext, public Varko::Framework::IWidgetContext {
+class WidgetContext : public Varko::Framework::IViewContext, public Varko::Framework::IWidgetContext {
 public:
     WidgetContext(FakeViewContext& views, Varko::Framework::Localization::LocalizationManager& localization,
                   Varko::Effects::EffectSystem& effects, Varko::Audio::AudioController& audio)

@@ -11,7 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "minigames/collecting/input/TouchManager.h"
-#include "minigames/collecting/templates/CollectingTemplates.h"
+#include "minigames/collecting/templates/CollectingTemplateParts.h"
 #include "minigames/collecting/view/BoxView.h"
 #include "minigames/collecting/view/BoxesGroupView.h"
 #include "tests/widgets/WidgetTestFixture.h"
@@ -20,7 +20,7 @@ namespace VarkoTest {
 namespace {
 
 using Varko::Collecting::Input::TouchManager;
-using Varko::Collecting::Templates::CollectingTemplates;
+using Varko::Collecting::Templates::CollectingTemplateParts;
 using Varko::Collecting::View::BoxContentType;
 using Varko::Collecting::View::BoxesGroupView;
 using Varko::Collecting::View::BoxView;
@@ -56,11 +56,11 @@ protected:
         group.SetInteractiveForBoxes(true);
     }
     /// A screen point over the box.
-    static Engine::Vector2 At(int box) { return {500 + CollectingTemplates::BoxSpacing * static_cast<float>(box - 1), 260}; }
+    static Engine::Vector2 At(int box) { return {500 + CollectingTemplateParts::BoxSpacing * static_cast<float>(box - 1), 260}; }
     static void Touch(int finger, int box, Engine::TouchPhase phase) { Engine::Input::QueueTouch({finger, At(box), phase}); }
 
     Engine::GameObject* root = Engine::GameObject::Create("Screen");
-    BoxesGroupView& group = CollectingTemplates::BuildField(*root);
+    BoxesGroupView& group = CollectingTemplateParts::BuildField(*root);
     std::vector<std::int32_t> picked;
 };
 
