@@ -48,6 +48,7 @@
 #include "services/ads/Interstitials.h"
 #include "services/ads/Offerwall.h"
 #include "services/ads/RewardedVideo.h"
+#include "slot/vip/VipPopUps.h"
 #include "platform/social/FacebookSdk.h"
 #include "platform/userreports/UserReporting.h"
 #include "services/friends/FacebookFriends.h"
@@ -1264,6 +1265,9 @@ bool GameContext::ShowPrizeWheel() {
 
 void GameContext::TriggerInterstitial(Ads::InterstitialPlacement placement) {
     if (interstitials != nullptr) interstitials->TriggerInterstitial(placement, nullptr);
+}
+bool GameContext::ShowRewardedVideo(Ads::RewardVideoPlacement placement, std::function<void(bool)> onComplete) {
+    return rewardedVideo != nullptr && rewardedVideo->ShowRewardedVideo(placement, std::move(onComplete));
 }
 Core::Timestamps& GameContext::Timestamps() const { return Required(timestamps); }
 Core::ActionQueue& GameContext::ActionQueue() const { return Required(actionQueue); }

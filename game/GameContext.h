@@ -549,6 +549,8 @@ public:
     [[nodiscard]] ::Varko::Parrot::ParrotController* ParrotOrNull() override { return parrot.get(); }
     [[nodiscard]] Framework::ScreenTimeManager* ScreenTimeOrNull() override { return screenTimeManager.get(); }
     [[nodiscard]] ::Varko::Shuffle::ShuffleController* ShuffleOrNull() override { return shuffle.get(); }
+    [[nodiscard]] ::Varko::Collecting::CollectingController* CollectingOrNull() override { return collecting.get(); }
+    bool ShowRewardedVideo(Ads::RewardVideoPlacement placement, std::function<void(bool)> onComplete) override;
     // What the shop's scene components reach.
     [[nodiscard]] ::Varko::ContractOffers::ContractOfferController* ContractOffersOrNull() override { return contractOffers.get(); }
     [[nodiscard]] ::Varko::Promo::PromoController* PromoControllerOrNull() override { return promoController; }

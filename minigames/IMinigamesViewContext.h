@@ -75,9 +75,10 @@ public:
     [[nodiscard]] virtual Collecting::CollectingController* CollectingOrNull() { return nullptr; }
     [[nodiscard]] virtual Features::IHints* HintsOrNull() { return nullptr; }
     [[nodiscard]] virtual Features::IPremiumMode* PremiumStateOrNull() { return nullptr; }
-    /// Opens the VIP offer; `onComplete` runs when it has hidden. False (and no call) when it
-    /// cannot open.
-    virtual bool ShowVipOffer(std::function<void()> /*onComplete*/) { return false; }
+    /// Opens the VIP offer; `onComplete` runs when it has hidden, or at once when it cannot open.
+    virtual void ShowVipOffer(std::function<void()> onComplete) {
+        if (onComplete) onComplete();
+    }
     /// Starts a rewarded video; `onComplete(watched)` comes later. False (and no call) when none
     /// started.
     virtual bool ShowRewardedVideo(Ads::RewardVideoPlacement /*placement*/, std::function<void(bool)> /*onComplete*/) { return false; }

@@ -29,6 +29,7 @@
 #include "challenges/challenge/templates/ChallengeTemplates.h"
 #include "minigames/varkowheel/templates/VarkoWheelTemplates.h"
 #include "challenges/tournament/TournamentTemplates.h"
+#include "minigames/collecting/templates/CollectingTemplates.h"
 #include "locations/map/templates/MapTemplates.h"
 
 namespace Varko::Core {
@@ -45,6 +46,7 @@ void StartupTemplates::RegisterAll() {
     }
     DailyQuest::View::DailyQuestTemplates::RegisterAll();
     VarkoWheel::Templates::VarkoWheelTemplates::RegisterAll();
+    Collecting::Templates::CollectingTemplates::RegisterAll();
     Locations::FieldTemplates::RegisterAll();
     MiniTournament::MiniTournamentTemplates::RegisterAll();
     Competition::View::CompetitionTemplates::RegisterAll();

@@ -6,10 +6,13 @@
 #include "core/client/ServerClient.h"
 #include "core/counters/CounterQuery.h"
 #include "core/counters/Counters.h"
+#include "assets/bundles/IAssetProvider.h"
+#include "assets/config/CollectingConfig.h"
 #include "core/features/ICollectingNavigation.h"
 #include "engine/Log.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/GameObject.h"
+#include "minigames/collecting/view/CollectingOfferPopup.h"
 #include "server/protocol/NotificationReaders.h"
 
 namespace Varko::Collecting {
@@ -130,6 +133,29 @@ void CollectingController::HandleNotification(Enums::NotificationType type, cons
     BoxContentReceivedEvent.Invoke();
     Engine::Log::InfoF("[CollectingController] [HandleNotification] Collect result {0}, reward {1}", Enums::ToString(roundResult),
                        roundReward.ToString());
+}
+
+CollectingOfferPopup* CollectingController::ShowOfferPopup(std::function<void()> completeCallback) {
+    using Settings::CollectingConfig;
+    const auto config = bundleManager.GetAsset<CollectingConfig>(CollectingConfig::PATH);
+    Engine::GameObject* original = config->OfferPopup();
+    if (original == nullptr) {
+        Engine::Log::Error("[CollectingController] [ShowOfferPopup] the offer pop-up's template is not set (\"" + config->offerPopup + "\")");
+        return nullptr;
+    }
+    Engine::GameObject* created = Engine::Object::Instantiate(*original);
+    auto* popup = created->GetComponent<CollectingOfferPopup>();
+    if (popup == nullptr) return nullptr;
+    popup->SetCollecting(this);
+    if (completeCallback) popup->WindowHideEvent.Subscribe(std::move(completeCallback));
+    return popup;
+}
+
+Engine::Routine CollectingController::ShowOfferPopupRoutine() {
+    auto gone = std::make_shared<bool>(false);
+    // Without a pop-up nothing would end the wait.
+    if (ShowOfferPopup([gone] { *gone = true; }) == nullptr) co_return;
+    while (!*gone) co_await Engine::NextFrame();
 }
 
 void CollectingController::ResetData() {

@@ -10,6 +10,7 @@
 
 #include "core/client/ActorBase.h"
 #include "engine/Event.h"
+#include "engine/routines/Routine.h"
 #include "minigames/collecting/ActionCollectAspect.h"
 #include "server/items/ItemOrBonus.h"
 #include "server/items/ItemUnit.h"
@@ -37,6 +38,8 @@ class IAssetProvider;
 }
 
 namespace Varko::Collecting {
+
+class CollectingOfferPopup;
 
 /// The actor of the collect item (row 37, getter `Collecting`). A new item starts the screen by
 /// itself: `NumPendingMinigames` goes up, one action waits at priority 0 until no minigame,
@@ -97,6 +100,13 @@ public:
     void BuySkipAds();
 
     void HandleNotification(BrisenKovald::Enums::NotificationType type, const ItemNotify& notify);
+
+    /// Opens the offer pop-up of a won game from the collect configuration's template (throws
+    /// `AssetNotFoundException` without the configuration); `completeCallback` runs when the
+    /// pop-up is gone. Null when the template carries no pop-up.
+    CollectingOfferPopup* ShowOfferPopup(std::function<void()> completeCallback);
+    /// Ends once the offer pop-up has gone away (at once when none opened).
+    Engine::Routine ShowOfferPopupRoutine();
 
     using ActorBase<Client::ActionCollectAspect>::OnCreate;
     using ActorBase<Client::ActionCollectAspect>::OnUpdate;

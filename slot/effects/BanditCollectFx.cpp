@@ -7,7 +7,7 @@
 namespace Varko::FX::Bandit {
 
 BanditCollectFx::BanditCollectFx(const BanditCollectFx& other)
-    : WinEffectBase(other), IBanditEffect(other), textIdToWriteInScore(other.textIdToWriteInScore) {}
+    : WinEffectBase(other), IBanditEffect(other), ICollectWinEffect(other), textIdToWriteInScore(other.textIdToWriteInScore) {}
 
 void BanditCollectFx::Awake() {
     WinEffectBase::Awake();
@@ -22,6 +22,10 @@ void BanditCollectFx::Start() {
     WinEffectBase::Start();
     FlyRules::Sound("BanditWinPig");
     FlyRules::Vibrate("Selection");
+}
+
+Engine::SubscriptionId BanditCollectFx::SubscribeAfterPlace(std::function<void()> handler) {
+    return AfterPlaceEvent.Subscribe([handler = std::move(handler)](BanditCollectFx&) { handler(); });
 }
 
 void BanditCollectFx::Place() {

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/features/ICollectWinEffect.h"
 #include "engine/Event.h"
 #include "slot/effects/IBanditEffect.h"
 #include "widgets/effects/WinEffectBase.h"
@@ -15,7 +16,7 @@ namespace Varko::FX::Bandit {
 
 /// Raises its completion at every `OnAnimationComplete` (also again); `Place` plays the place
 /// animation, whose `OnPlaced` raises `AfterPlaceEvent`; `DestroySelf` removes it. Main thread only.
-class BanditCollectFx final : public WinEffectBase, public IBanditEffect {
+class BanditCollectFx final : public WinEffectBase, public IBanditEffect, public Features::ICollectWinEffect {
 public:
     static constexpr const char* TAG = "Varko/FX/ActionIcon";
 
@@ -30,7 +31,9 @@ public:
 
     [[nodiscard]] const std::string& TextIdToWriteInScore() const override { return textIdToWriteInScore; }
     void Init(const Varko::Bandit::BanditWinInfo& winInfo, Engine::GameObject* parentOrNull) override;
-    void Place();
+    void Place() override;
+    Engine::SubscriptionId SubscribeAfterPlace(std::function<void()> handler) override;
+    void UnsubscribeAfterPlace(Engine::SubscriptionId id) override { AfterPlaceEvent.Unsubscribe(id); }
 
     // Animation events
     void OnPlaced() { AfterPlaceEvent.Invoke(*this); }

@@ -37,6 +37,8 @@
 #include "core/itemsdesc.pb.h"
 #include "game/loading/LoadingMonitor.h"
 #include "game/loading/StartupTemplates.h"
+#include "assets/config/CollectingConfig.h"
+#include "minigames/collecting/templates/CollectingTemplates.h"
 #include "popups/context/GameLinks.h"
 #include "popups/factory/PopUpFactory.h"
 #include "popups/templates/PopUpTemplates.h"
@@ -179,6 +181,7 @@ protected:
                             Varko::CascadeOffers::CascadeTemplates::ConfigJson());
         packer.AddDataAsset(std::string(Varko::ContractOffers::Settings::ContractOfferConfig::PATH),
                             Varko::ContractOffers::ContractTemplates::ConfigJson());
+        packer.AddDataAsset(Varko::Collecting::Settings::CollectingConfig::PATH, Varko::Collecting::Templates::CollectingTemplates::ConfigJson());
         // The tutorial's configuration, which start-up requires: no steps.
         packer.AddDataAsset("Assets/Varko/Tutorial/Tutorial.asset",
                             Json{{"$type", "TutorialConfig"}, {"stepList", Json::array()}, {"purchaseStepList", Json::array()}}.dump());

@@ -1,11 +1,15 @@
 #include "tools/devserver/DevMinigames.h"
 
+#include <iterator>
+#include <string>
+
 #include "core/items.pb.h"
 #include "core/itemsdesc.pb.h"
 #include "engine/Log.h"
 #include "game/config.pb.h"
 #include "server/protocol/Enums.h"
 #include "tools/devserver/DevItems.h"
+#include "tools/devserver/DevRecords.h"
 
 namespace Varko::DevServer {
 
@@ -65,6 +69,41 @@ MsgItems::ItemNotify& Notify(MsgItems::ItemList& list, NotificationType type, st
     return *notify;
 }
 
+// The collect game's states: a round waits for a pick, a lost game for the restart decision, a won
+// game for the claim.
+constexpr std::int32_t kCollectPlaying = 1;
+constexpr std::int32_t kCollectLost = 2;
+constexpr std::int32_t kCollectWon = 3;
+constexpr std::int32_t kCollectLadder[] = {50, 100};
+
+void AddCollect(MsgItems::ItemList& list, std::int32_t state, std::int32_t step, std::int32_t factor, std::int32_t reward,
+                std::int32_t bonusIndex) {
+    MsgItems::Item& game = Add(list, DevMinigames::CollectGameItemId, ItemType::actionCollect);
+    game.set_state(state);
+    game.set_num1(step);
+    for (const auto& [id, value] : std::initializer_list<std::pair<const char*, std::int32_t>>{
+             {"bet", 10},
+             {"factor", factor},
+             {"rewardType", static_cast<std::int32_t>(ItemType::coins)},
+             {"rewardNum", reward},
+             {"bonusType0", static_cast<std::int32_t>(ItemType::energy)},
+             {"bonusNum0", 3},
+             {"bonusType1", static_cast<std::int32_t>(ItemType::stars)},
+             {"bonusNum1", 2},
+             {"restartCostType", static_cast<std::int32_t>(ItemType::toolCollectRestart)},
+             {"restartCostNum", 1},
+             {"restartAltCostType", static_cast<std::int32_t>(ItemType::diamonds)},
+             {"restartAltCostNum", 20},
+             {"advSkipCost", Packed(ItemType::diamonds, 10)},
+             {"advBonusIdx", bonusIndex}}) {
+        Records::NamedInt(game, id, value);
+    }
+    for (std::size_t i = 0; i < std::size(kCollectLadder); ++i) Records::NamedInt(game, ("advBonusInPercent" + std::to_string(i)).c_str(), kCollectLadder[i]);
+    auto* next = game.add_flag();
+    next->set_id("hasNextAdv");
+    next->set_value(bonusIndex < static_cast<std::int32_t>(std::size(kCollectLadder)));
+}
+
 void AddBoxTable(MsgConfig::SharedConfig& shared, ItemType type, std::initializer_list<std::pair<std::int64_t, double>> coins) {
     auto* box = shared.add_varko_boxes();
     box->set_type_id(static_cast<std::int32_t>(type));
@@ -91,6 +130,9 @@ void DevMinigames::Describe(MsgItemsDesc::ClientItemDescriptorList& descriptors)
     Text(wheel, "group", "varko_wheel");
     DescribeType(descriptors, ItemType::cardsWheel, ItemClass::cardsWheel);
     DescribeType(descriptors, ItemType::parrot, ItemClass::parrot);
+    auto& collect = DescribeType(descriptors, ItemType::actionCollect, ItemClass::actionCollect);
+    Records::DescStateFlags(collect, "disabled", {static_cast<BrisenKovald::Enums::ItemStates>(kCollectLost)});
+    Records::DescStateFlags(collect, "claim", {static_cast<BrisenKovald::Enums::ItemStates>(kCollectWon)});
 }
 
 void DevMinigames::AddItems(MsgItems::ItemList& list, std::int64_t nowMs) {
@@ -106,6 +148,8 @@ void DevMinigames::AddItems(MsgItems::ItemList& list, std::int64_t nowMs) {
     // then spins for 3 diamonds.
     Add(list, PrizeWheelItemId, ItemType::varkoWheel).set_num1(0);
     AddCards(list, true);
+    // A collect game that was running when the client stopped: restored at log-in.
+    AddCollect(list, kCollectPlaying, 0, 1, 50, 0);
 }
 
 void DevMinigames::FillShared(MsgConfig::SharedConfig& shared) {
@@ -159,11 +203,57 @@ bool DevMinigames::Answer(const MsgItems::ApplyAction& action, MsgItems::ItemLis
         Notify(answer, NotificationType::ParrotResult, action.arg1(), Packed(ItemType::coins, 5));
         return true;
     }
+    if (id == CollectGameItemId) return AnswerCollect(choice, answer);
     if (id == ParrotItemId && choice == ActionChoice::MarkRead) {
         answer.add_deleted(ParrotItemId);
         return true;
     }
     return false;
+}
+
+bool DevMinigames::AnswerCollect(ActionChoice choice, MsgItems::ItemList& answer) {
+    const auto result = [&answer](BrisenKovald::Enums::ActionCollectOpenResult open) -> MsgItems::ItemNotify& {
+        return Notify(answer, NotificationType::ActionCollectResult, static_cast<std::int32_t>(open), 0);
+    };
+    const bool lost = collect.state == kCollectLost;
+    if (collect.state == kCollectPlaying && choice == ActionChoice::Activate) {
+        ++collect.step;
+        switch (collect.picks++) {
+            case 0:
+                result(BrisenKovald::Enums::ActionCollectOpenResult::Next);
+                break;
+            case 1:
+                result(BrisenKovald::Enums::ActionCollectOpenResult::Empty);
+                collect.state = kCollectLost;
+                break;
+            default: {
+                // The round reward's count first, then one pair.
+                MsgItems::ItemNotify& won = result(BrisenKovald::Enums::ActionCollectOpenResult::Bonus);
+                won.set_item(static_cast<std::int32_t>(ItemType::coins));
+                won.set_arg3(1);
+                for (const std::int32_t value : {30, static_cast<std::int32_t>(ItemType::energy), 5}) won.add_args(value);
+                collect.state = kCollectWon;
+                collect.factor = 2;
+                collect.reward = 60;
+                break;
+            }
+        }
+        Engine::Log::InfoF("[DevServer] [Minigames] collect pick {0}", collect.picks);
+    } else if (lost && (choice == ActionChoice::Collect || choice == ActionChoice::BuyAndActivate)) {
+        collect.state = kCollectPlaying;
+        Engine::Log::Info("[DevServer] [Minigames] collect restart paid");
+    } else if ((lost && choice == ActionChoice::MarkRead) || (collect.state == kCollectWon && choice == ActionChoice::Collect)) {
+        answer.add_deleted(CollectGameItemId);
+        Engine::Log::InfoF("[DevServer] [Minigames] collect game over ({0} coins)", collect.state == kCollectWon ? collect.reward : 0);
+        collect = CollectGame{};
+        return true;
+    } else if (collect.state == kCollectWon && (choice == ActionChoice::BuyAndActivate || choice == ActionChoice::Default)) {
+        if (collect.bonusIndex < static_cast<std::int32_t>(std::size(kCollectLadder))) ++collect.bonusIndex;
+    } else {
+        return false;
+    }
+    AddCollect(answer, collect.state, collect.step, collect.factor, collect.reward, collect.bonusIndex);
+    return true;
 }
 
 }  // namespace Varko::DevServer

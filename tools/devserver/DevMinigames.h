@@ -1,7 +1,9 @@
 #pragma once
-// The dev server's minigames: the reward boxes, the prize wheel and the cards wheel.
+// The dev server's minigames: the reward boxes, the prize wheel, the cards wheel and a collect game.
 
 #include <cstdint>
+
+#include "server/protocol/Enums.h"
 
 namespace com::brisenkovald::core::protocol::MsgItems {
 class ApplyAction;
@@ -20,7 +22,10 @@ namespace Varko::DevServer {
 /// actions: a box opens with a reward and counts one less, the prize wheel pays the next sector
 /// in turn and moves along its chain (past its end after the third roulette), the cards wheel
 /// pays the next sector and then wants its price, a parrot's tap is rewarded and the game ends
-/// on `MarkRead`. Main thread only.
+/// on `MarkRead`. A collect game runs at log-in: its first pick finds the piggy (a new round), the
+/// second an empty box (a restart is accepted for either price), the next ones the reward (30 coins
+/// and 5 energy, factor 2); each advert confirmation or skip takes a step of the ladder, and the
+/// claim or a declined restart ends the game. Main thread only.
 class DevMinigames final {
 public:
     static constexpr std::int32_t RegularBoxItemId = 200;
@@ -28,6 +33,7 @@ public:
     static constexpr std::int32_t PrizeWheelItemId = 202;
     static constexpr std::int32_t CardsWheelItemId = 203;
     static constexpr std::int32_t ParrotItemId = 204;
+    static constexpr std::int32_t CollectGameItemId = 205;
 
     static void Describe(com::brisenkovald::core::protocol::MsgItemsDesc::ClientItemDescriptorList& descriptors);
     /// Two box kinds: 2 regular boxes with the next one in ten minutes, 1 super box with the
@@ -44,6 +50,15 @@ private:
     std::int32_t wheelIndex = 0;
     std::int32_t wheelRolls = 0;
     std::int32_t cardsSpins = 0;
+    struct CollectGame {
+        std::int32_t state = 1;
+        std::int32_t step = 0;
+        std::int32_t picks = 0;
+        std::int32_t factor = 1;
+        std::int32_t reward = 50;
+        std::int32_t bonusIndex = 0;
+    } collect;
+    bool AnswerCollect(BrisenKovald::Enums::ActionChoice choice, com::brisenkovald::core::protocol::MsgItems::ItemList& answer);
 };
 
 }  // namespace Varko::DevServer

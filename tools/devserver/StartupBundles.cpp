@@ -21,6 +21,7 @@
 #include "assets/bundles/Hash128.h"
 #include "assets/localization/ItemNames.h"
 #include "assets/localization/LocalizationManager.h"
+#include "assets/config/CollectingConfig.h"
 #include "assets/config/ConfigManager.h"
 #include "core/config/BuildManifest.h"
 #include "game/popups/PopUpCatalogue.h"
@@ -44,6 +45,7 @@
 #include "slot/effects/WinEffectTemplates.h"
 #include "slot/screen/BanditTemplates.h"
 #include "shop/windows/ShopWindowTemplates.h"
+#include "minigames/collecting/templates/CollectingTemplates.h"
 #include "minigames/varkowheel/VarkoWheelController.h"
 #include "minigames/varkowheel/templates/VarkoWheelTemplates.h"
 #include "progression/dailyquest/DailyQuestConfig.h"
@@ -179,6 +181,8 @@ std::string BaseBundle() {
                             .dump());
     // The prize wheel's configuration: its screen, rules and hint by template path.
     packer.AddDataAsset(VarkoWheel::VarkoWheelController::PATH, VarkoWheel::Templates::VarkoWheelTemplates::ConfigJson());
+    // The collect minigame's configuration: its screen and offer pop-up by template path.
+    packer.AddDataAsset(Collecting::Settings::CollectingConfig::PATH, Collecting::Templates::CollectingTemplates::ConfigJson());
     for (const std::string_view path : Navigation::NavigationTemplates::BaseBundlePaths()) packer.AddTemplate(std::string(path));
     return packer.Pack();
 }

@@ -64,16 +64,6 @@ Engine::Ref<Util::UI::CounterView> Counter(GameObject& parent) {
     return counter;
 }
 
-/// An item's icon and count under `parent`.
-Framework::Inventory::ItemUnitView& ItemUnit(GameObject& parent) {
-    GameObject& object = Child(parent, "Item");
-    auto* unit = object.AddComponent<Framework::Inventory::ItemUnitView>();
-    Child(object, "Icon").AddComponent<Engine::Image>();
-    unit->countText = Child(object, "Count").AddComponent<Engine::RichTextLabel>();
-    unit->alwaysShowQuantity = true;
-    return *unit;
-}
-
 Engine::Ref<GameObject> Button(GameObject& parent, const char* name) {
     GameObject& object = Child(parent, name);
     object.AddComponent<Engine::RectTransform>();
@@ -159,7 +149,7 @@ View::RewardInResourcesView& CollectingTemplateParts::BuildRewardInResources(Gam
         GameObject& place = Child(object, "Slot" + std::to_string(i + 1));
         place.GetTransform().localPosition = {-150.0F + 150.0F * static_cast<float>(i), 0, 0};
         auto* slot = place.AddComponent<View::RewardSlotView>();
-        Framework::Inventory::ItemUnitView& unit = ItemUnit(place);
+        Framework::Inventory::ItemUnitView& unit = BuildItemUnit(place);
         slot->itemUnitView = &unit;
         slot->container = &unit.GetGameObject();
         auto* counter = place.AddComponent<Framework::Inventory::ItemOrBonusCounterView>();
@@ -194,7 +184,7 @@ View::NoRewardView& CollectingTemplateParts::BuildNoReward(GameObject& parent) {
     toolView->toolsCountText = Child(tools, "Count").AddComponent<Engine::RichTextLabel>();
     toolView->toolIconImage = Child(tools, "Icon").AddComponent<Engine::Image>();
     view->toolView = toolView;
-    view->priceView = &ItemUnit(Child(object, "Price"));
+    view->priceView = &BuildItemUnit(Child(object, "Price"));
     view->raysEffect = Effect(object, "Rays");
     view->tooltipTextFormat = &Core::PopUpTemplates::ComposedLabel(object, "Tooltip", "{text}");
     Button(object, "ButtonRestart");
@@ -227,6 +217,15 @@ View::PiggyFlightView& CollectingTemplateParts::BuildPiggyFlight(GameObject& par
     auto* flight = object.AddComponent<View::PiggyFlightView>();
     flight->animator = animator;
     return *flight;
+}
+
+Framework::Inventory::ItemUnitView& CollectingTemplateParts::BuildItemUnit(GameObject& parent) {
+    GameObject& object = Child(parent, "Item");
+    auto* unit = object.AddComponent<Framework::Inventory::ItemUnitView>();
+    Child(object, "Icon").AddComponent<Engine::Image>();
+    unit->countText = Child(object, "Count").AddComponent<Engine::RichTextLabel>();
+    unit->alwaysShowQuantity = true;
+    return *unit;
 }
 
 }  // namespace Varko::Collecting::Templates

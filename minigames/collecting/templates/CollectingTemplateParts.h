@@ -18,6 +18,10 @@ class RewardInCoinsView;
 class RewardInResourcesView;
 }
 
+namespace Varko::Framework::Inventory {
+class ItemUnitView;
+}
+
 namespace Varko::Collecting::Templates {
 
 /// Each builder adds one child under `parent` with its view, the view's animator (on the same
@@ -49,6 +53,8 @@ struct CollectingTemplateParts final {
     /// With its emitter and the emitter's flying sample (inactive).
     static View::PiggyBankView& BuildPiggyBank(Engine::GameObject& parent);
     static View::PiggyFlightView& BuildPiggyFlight(Engine::GameObject& parent);
+    /// "Item": an item's icon and count (prices, found items).
+    static Framework::Inventory::ItemUnitView& BuildItemUnit(Engine::GameObject& parent);
 };
 
 }  // namespace Varko::Collecting::Templates

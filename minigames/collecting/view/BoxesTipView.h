@@ -15,8 +15,8 @@ class BoxesTipView final : public Engine::Component {
 public:
     ENGINE_CLONEABLE(BoxesTipView)
     BoxesTipView() = default;
-    BoxesTipView(const BoxesTipView& other) : Component(other), animator(other.animator) {}
-    void OnCloned(const Engine::CloneMap& map) override { animator = map.Map(animator); }
+    BoxesTipView(const BoxesTipView& other);
+    void OnCloned(const Engine::CloneMap& map) override;
 
     [[nodiscard]] bool Visible() const;
     void SetVisible(bool value);

@@ -80,10 +80,7 @@ protected:
         Varko::Features::IHints* HintsOrNull() override { return &test.hints; }
         Varko::Features::IPremiumMode* PremiumStateOrNull() override { return &test.premium; }
         void NavigateBack() override { ++test.navigatedBack; }
-        bool ShowVipOffer(std::function<void()> onComplete) override {
-            test.vipOffers.push_back(std::move(onComplete));
-            return true;
-        }
+        void ShowVipOffer(std::function<void()> onComplete) override { test.vipOffers.push_back(std::move(onComplete)); }
         bool ShowRewardedVideo(Varko::Ads::RewardVideoPlacement placement, std::function<void(bool)> onComplete) override {
             test.videos.emplace_back(placement, std::move(onComplete));
             return true;

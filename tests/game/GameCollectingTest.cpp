@@ -1,0 +1,111 @@
+// The collect minigame in the composed client: a game met among the log-in's items reaches the
+// controller the game context built, which restores its screen through the navigation once the
+// game has started; a pick goes to the server, the won round opens the offer pop-up from the
+// bundles' configuration, and hiding it claims the reward.
+
+#include <gtest/gtest.h>
+
+#include "core/counters/Counters.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectLookup.h"
+#include "engine/ui/Button.h"
+#include "minigames/collecting/CollectingController.h"
+#include "minigames/collecting/view/BottomPanelView.h"
+#include "minigames/collecting/view/BoxView.h"
+#include "minigames/collecting/view/BoxesGroupView.h"
+#include "minigames/collecting/view/CollectingMinigame.h"
+#include "minigames/collecting/view/CollectingOfferPopup.h"
+#include "tests/game/GameTestFixture.h"
+#include "tests/support/client/ItemDescriptors.h"
+
+namespace VarkoTest {
+namespace {
+
+namespace MsgItems = com::brisenkovald::core::protocol::MsgItems;
+using BrisenKovald::Enums::ActionChoice;
+using BrisenKovald::Enums::ItemClass;
+using BrisenKovald::Enums::ItemType;
+using Varko::Collecting::CollectingMinigame;
+using Varko::Core::CounterID;
+
+constexpr std::int32_t kGameId = 77;
+constexpr std::int32_t kWon = 3;
+
+void Game(MsgItems::ItemList& list, std::int32_t state, std::int32_t factor) {
+    auto& record = Record(list, kGameId, ItemType::actionCollect);
+    record.set_state(state);
+    NamedInt(record, "bet", 10);
+    NamedInt(record, "factor", factor);
+    NamedInt(record, "rewardType", static_cast<std::int32_t>(ItemType::coins));
+    NamedInt(record, "rewardNum", 40);
+    NamedInt(record, "advBonusInPercent0", 50);
+}
+
+class GameCollectingTest : public GameTest {
+protected:
+    [[nodiscard]] std::vector<std::int32_t> ChoicesOnTheGame() const {
+        std::vector<std::int32_t> choices;
+        for (const auto& message : peer->received) {
+            if (const auto* action = dynamic_cast<const MsgItems::ApplyAction*>(message.get()); action != nullptr && action->item() == kGameId) {
+                choices.push_back(action->choice());
+            }
+        }
+        return choices;
+    }
+    static CollectingMinigame* Screen() {
+        Engine::GameObject* root = Engine::ObjectLookup::FindByName("CollectingMinigame(Clone)");
+        return root != nullptr ? root->GetComponent<CollectingMinigame>() : nullptr;
+    }
+};
+
+TEST_F(GameCollectingTest, AGameOfTheLogInIsRestoredPlayedAndClaimed) {
+    descriptors = Descriptors({TypeDescriptor(ItemType::actionCollect, ItemClass::actionCollect)
+                                   .Flag("claim", true, kWon)
+                                   .Flag("claim", false)
+                                   .Flag("disabled", false)});
+    initialItems = [](MsgItems::ItemList& list) { Game(list, 1, 1); };
+    StartGame();
+    ASSERT_TRUE(RunUntil([this] { return Started(); })) << Dump();
+    EXPECT_TRUE(Logged("[CollectingController] [OnCreate] factor=1"));
+    EXPECT_FALSE(Logged("Unexpected ItemClass"));
+    ASSERT_TRUE(RunUntil([] { return Screen() != nullptr; })) << Dump();
+    CollectingMinigame* screen = Screen();
+    EXPECT_TRUE(screen->Resumption()) << "the game ran when the client stopped";
+    EXPECT_TRUE(Logged("[NavigationManager] [NavigateToCollecting]"));
+    ASSERT_TRUE(RunUntil([&] { return Context().GetCounters().GetValue(CounterID::NumPendingMinigames) == 0; }));
+    EXPECT_EQ(Context().GetCounters().GetValue(CounterID::NumActiveMinigames), 1);
+
+    Varko::Collecting::View::BoxView* box = screen->boxesGroup->GetBoxOrNull(1);
+    ASSERT_TRUE(RunUntil([&] { return box->Interactive(); })) << "the restored round's shuffle";
+    box->GetGameObject().GetComponent<Engine::Button>()->Click();
+    ASSERT_TRUE(RunUntil([&] { return !ChoicesOnTheGame().empty(); }));
+    EXPECT_EQ(ChoicesOnTheGame(), std::vector<std::int32_t>{static_cast<std::int32_t>(ActionChoice::Activate)});
+
+    MsgItems::ItemList answer;
+    auto* result = answer.add_notifies();
+    result->set_notification_type(static_cast<std::int32_t>(BrisenKovald::Enums::NotificationType::ActionCollectResult));
+    result->set_arg1(static_cast<std::int32_t>(BrisenKovald::Enums::ActionCollectOpenResult::Bonus));
+    result->set_item(static_cast<std::int32_t>(ItemType::coins));
+    result->add_args(20);
+    Game(answer, kWon, 2);
+    peer->Send(answer);
+    Varko::Collecting::CollectingOfferPopup* offer = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        Engine::GameObject* window = Engine::ObjectLookup::FindByName("CollectingOfferPopup(Clone)");
+        offer = window != nullptr ? window->GetComponent<Varko::Collecting::CollectingOfferPopup>() : nullptr;
+        return offer != nullptr && offer->Showed();
+    })) << Dump();
+    EXPECT_EQ(offer->Collecting(), &Context().Collecting());
+    offer->OnCompleteClick();
+    ASSERT_TRUE(RunUntil([&] { return ChoicesOnTheGame().size() == 2; })) << Dump();
+    EXPECT_EQ(ChoicesOnTheGame().back(), static_cast<std::int32_t>(ActionChoice::Collect)) << "hiding the offer claims";
+
+    ASSERT_TRUE(RunUntil([&] { return screen->bottomPanel->Visible(); }));
+    screen->FinishGame();
+    ASSERT_TRUE(RunUntil([] { return Screen() == nullptr; })) << "navigated back";
+    EXPECT_EQ(Context().GetCounters().GetValue(CounterID::NumActiveMinigames), 0);
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U);
+}
+
+}  // namespace
+}  // namespace VarkoTest
