@@ -1,6 +1,7 @@
 #include "server/facade/Server.h"
 
 #include <algorithm>
+#include <charconv>
 #include <stdexcept>
 #include <unordered_set>
 #include <utility>
@@ -43,6 +44,20 @@ T* AsMessage(google::protobuf::Message& message, std::unique_ptr<T>& holder) {
 
 std::string TypeName(std::int32_t type) { return Enums::ToString(static_cast<Enums::ItemType>(type)); }
 bool IsDefinedType(std::int32_t type) { return Enums::IsDefined(static_cast<Enums::ItemType>(type)); }
+
+/// Writes "[Server] <verb> item "<name>" (#<id>)", the line of every record a list creates or
+/// updates, as `Log::InfoF` would, but appended into a buffer kept between records: a list of
+/// 100,000 records then spends no time taking a pattern apart for each of them. Main thread only,
+/// as the facade is.
+void LogRecordLine(std::string_view verb, std::string_view name, std::int32_t id) {
+    static std::string line;
+    char digits[12];
+    const auto end = std::to_chars(digits, digits + sizeof digits, id).ptr;
+    line.assign("[Server] ");
+    line.append(verb).append(" item \"").append(name).append("\" (#");
+    line.append(digits, end).push_back(')');
+    Log::Info(line);
+}
 
 bool IsMissingCommand(const IServerCommand& command) {
     const auto* send = std::get_if<ServerCommand_SendMessage>(&command);
@@ -327,7 +342,7 @@ void Server::ProcessItems(Items::ItemList& list, bool initial) {
             }
             // One name lookup serves both the test and the line.
             if (const char* name = Enums::NameOrNull(static_cast<Enums::ItemType>(type))) {
-                Log::InfoF("[Server] Updating item \"{0}\" (#{1})", name, id);
+                LogRecordLine("Updating", name, id);
             } else {
                 Log::WarningF("[Server] Updating item with unknown type \"{0}\" (#{1})", type, id);
             }
@@ -335,7 +350,7 @@ void Server::ProcessItems(Items::ItemList& list, bool initial) {
             changedIds.push_back(id);
         } else {
             if (const char* name = Enums::NameOrNull(static_cast<Enums::ItemType>(type))) {
-                Log::InfoF("[Server] Creating item \"{0}\" (#{1})", name, id);
+                LogRecordLine("Creating", name, id);
             } else {
                 Log::WarningF("[Server] Creating item with unknown type \"{0}\" (#{1})", type, id);
             }

@@ -164,89 +164,77 @@ void Blocks4(const std::uint32_t* in, int rounds, std::uint8_t* data) noexcept {
 
 // The eight-lane rounds, in assembly. Sixteen state vectors and the two temporaries of a step
 // need eighteen registers and AVX2 has sixteen: left to the register allocator, the spills land on
-// the chains' critical paths and cost half the speed. Here the choice is ours: x10 and x15 live in
-// memory (SALSA8_W10, SALSA8_W15), the last word each quarter-round of their column writes, so each is stored
-// once per half round and otherwise read as a memory operand; the other fourteen stay in their
-// registers (SALSA8_V) and the temporaries are ymm14 and ymm15. A step: t = b + c;
-// a ^= (t << k) | (t >> (32 - k)). SALSA8_R updates a register, SALSA8_M a memory word; c may be
-// a memory word, b never is.
+// the chains' critical paths and cost half the speed. Here the choice is ours: x2 and x8 live in
+// memory (SALSA8_W2, SALSA8_W8), the other fourteen stay in their registers (SALSA8_V) and the
+// temporaries are ymm14 and ymm15. A word in memory costs a round trip through the store buffer
+// (about ten cycles here) wherever it is read soon after it is written, so the two are words that
+// are never read from memory on a chain: each is written by the second step of its quarter-round,
+// and the steps that read it next, the third and the fourth, run right after that one and take
+// it from ymm14, where the step left it (SALSA8_FRESH). The third keeps ymm14 and makes do with
+// ymm15 alone (SALSA8_K: the sum is formed twice); the next read from memory is the xor of the
+// same step a half round later, long after the store.
+//
+// A step: t = b + c; a ^= t << k; a ^= t >> (32 - k). SALSA8_R updates a register, SALSA8_M a
+// memory word; c may be a memory word or ymm14, b is a register.
 #define SALSA8_V(x) "%[" #x "]"
-#define SALSA8_W10 "0(%[w])"
-#define SALSA8_W15 "32(%[w])"
+#define SALSA8_W2 "0(%[w])"
+#define SALSA8_W8 "32(%[w])"
+#define SALSA8_FRESH "%%ymm14"
 #define SALSA8_R(a, b, c, k)                                  \
     "vpaddd " c ", " b ", %%ymm14\n\t"                         \
     "vpslld $" #k ", %%ymm14, %%ymm15\n\t"                     \
+    "vpxor %%ymm15, " a ", " a "\n\t"                          \
     "vpsrld $(32-" #k "), %%ymm14, %%ymm14\n\t"                \
-    "vpor %%ymm15, %%ymm14, %%ymm14\n\t"                       \
     "vpxor %%ymm14, " a ", " a "\n\t"
 #define SALSA8_M(a, b, c, k)                                  \
     "vpaddd " c ", " b ", %%ymm14\n\t"                         \
     "vpslld $" #k ", %%ymm14, %%ymm15\n\t"                     \
     "vpsrld $(32-" #k "), %%ymm14, %%ymm14\n\t"                \
-    "vpor %%ymm15, %%ymm14, %%ymm14\n\t"                       \
+    "vpxor %%ymm15, %%ymm14, %%ymm14\n\t"                      \
     "vpxor " a ", %%ymm14, %%ymm14\n\t"                        \
     "vmovdqa %%ymm14, " a "\n\t"
+#define SALSA8_K(a, b, k)                                     \
+    "vpaddd %%ymm14, " b ", %%ymm15\n\t"                       \
+    "vpslld $" #k ", %%ymm15, %%ymm15\n\t"                     \
+    "vpxor %%ymm15, " a ", " a "\n\t"                          \
+    "vpaddd %%ymm14, " b ", %%ymm15\n\t"                       \
+    "vpsrld $(32-" #k "), %%ymm15, %%ymm15\n\t"                \
+    "vpxor %%ymm15, " a ", " a "\n\t"
+// The quarter-rounds of x2 and x8 run their last three steps back to back; the others' steps
+// are interleaved around them.
 #define SALSA8_DOUBLE_ROUND \
     SALSA8_R(SALSA8_V(x4), SALSA8_V(x0), SALSA8_V(x12), 7) \
     SALSA8_R(SALSA8_V(x9), SALSA8_V(x5), SALSA8_V(x1), 7) \
-    SALSA8_R(SALSA8_V(x14), SALSA8_V(x6), SALSA8_W10, 7) \
-    SALSA8_R(SALSA8_V(x3), SALSA8_V(x11), SALSA8_W15, 7) \
-    SALSA8_R(SALSA8_V(x8), SALSA8_V(x4), SALSA8_V(x0), 9) \
+    SALSA8_R(SALSA8_V(x14), SALSA8_V(x10), SALSA8_V(x6), 7) \
+    SALSA8_R(SALSA8_V(x3), SALSA8_V(x15), SALSA8_V(x11), 7) \
     SALSA8_R(SALSA8_V(x13), SALSA8_V(x9), SALSA8_V(x5), 9) \
-    SALSA8_R(SALSA8_V(x2), SALSA8_V(x14), SALSA8_W10, 9) \
-    SALSA8_R(SALSA8_V(x7), SALSA8_V(x3), SALSA8_W15, 9) \
-    SALSA8_R(SALSA8_V(x12), SALSA8_V(x8), SALSA8_V(x4), 13) \
+    SALSA8_R(SALSA8_V(x7), SALSA8_V(x3), SALSA8_V(x15), 9) \
+    SALSA8_M(SALSA8_W8, SALSA8_V(x4), SALSA8_V(x0), 9) \
+    SALSA8_K(SALSA8_V(x12), SALSA8_V(x4), 13) \
+    SALSA8_R(SALSA8_V(x0), SALSA8_V(x12), SALSA8_FRESH, 18) \
     SALSA8_R(SALSA8_V(x1), SALSA8_V(x13), SALSA8_V(x9), 13) \
-    SALSA8_R(SALSA8_V(x6), SALSA8_V(x2), SALSA8_V(x14), 13) \
     SALSA8_R(SALSA8_V(x11), SALSA8_V(x7), SALSA8_V(x3), 13) \
-    SALSA8_R(SALSA8_V(x0), SALSA8_V(x12), SALSA8_V(x8), 18) \
+    SALSA8_M(SALSA8_W2, SALSA8_V(x14), SALSA8_V(x10), 9) \
+    SALSA8_K(SALSA8_V(x6), SALSA8_V(x14), 13) \
+    SALSA8_R(SALSA8_V(x10), SALSA8_V(x6), SALSA8_FRESH, 18) \
     SALSA8_R(SALSA8_V(x5), SALSA8_V(x1), SALSA8_V(x13), 18) \
-    SALSA8_M(SALSA8_W10, SALSA8_V(x6), SALSA8_V(x2), 18) \
-    SALSA8_M(SALSA8_W15, SALSA8_V(x11), SALSA8_V(x7), 18) \
+    SALSA8_R(SALSA8_V(x15), SALSA8_V(x11), SALSA8_V(x7), 18) \
     SALSA8_R(SALSA8_V(x1), SALSA8_V(x0), SALSA8_V(x3), 7) \
     SALSA8_R(SALSA8_V(x6), SALSA8_V(x5), SALSA8_V(x4), 7) \
-    SALSA8_R(SALSA8_V(x11), SALSA8_V(x9), SALSA8_W10, 7) \
-    SALSA8_R(SALSA8_V(x12), SALSA8_V(x14), SALSA8_W15, 7) \
-    SALSA8_R(SALSA8_V(x2), SALSA8_V(x1), SALSA8_V(x0), 9) \
+    SALSA8_R(SALSA8_V(x11), SALSA8_V(x10), SALSA8_V(x9), 7) \
+    SALSA8_R(SALSA8_V(x12), SALSA8_V(x15), SALSA8_V(x14), 7) \
     SALSA8_R(SALSA8_V(x7), SALSA8_V(x6), SALSA8_V(x5), 9) \
-    SALSA8_R(SALSA8_V(x8), SALSA8_V(x11), SALSA8_W10, 9) \
-    SALSA8_R(SALSA8_V(x13), SALSA8_V(x12), SALSA8_W15, 9) \
-    SALSA8_R(SALSA8_V(x3), SALSA8_V(x2), SALSA8_V(x1), 13) \
+    SALSA8_R(SALSA8_V(x13), SALSA8_V(x12), SALSA8_V(x15), 9) \
+    SALSA8_M(SALSA8_W2, SALSA8_V(x1), SALSA8_V(x0), 9) \
+    SALSA8_K(SALSA8_V(x3), SALSA8_V(x1), 13) \
+    SALSA8_R(SALSA8_V(x0), SALSA8_V(x3), SALSA8_FRESH, 18) \
     SALSA8_R(SALSA8_V(x4), SALSA8_V(x7), SALSA8_V(x6), 13) \
-    SALSA8_R(SALSA8_V(x9), SALSA8_V(x8), SALSA8_V(x11), 13) \
     SALSA8_R(SALSA8_V(x14), SALSA8_V(x13), SALSA8_V(x12), 13) \
-    SALSA8_R(SALSA8_V(x0), SALSA8_V(x3), SALSA8_V(x2), 18) \
+    SALSA8_M(SALSA8_W8, SALSA8_V(x11), SALSA8_V(x10), 9) \
+    SALSA8_K(SALSA8_V(x9), SALSA8_V(x11), 13) \
+    SALSA8_R(SALSA8_V(x10), SALSA8_V(x9), SALSA8_FRESH, 18) \
     SALSA8_R(SALSA8_V(x5), SALSA8_V(x4), SALSA8_V(x7), 18) \
-    SALSA8_M(SALSA8_W10, SALSA8_V(x9), SALSA8_V(x8), 18) \
-    SALSA8_M(SALSA8_W15, SALSA8_V(x14), SALSA8_V(x13), 18)
-
-[[gnu::always_inline]] SALSA_AVX2 inline void Rounds8(const std::uint32_t* in, int rounds, Lanes8 (&out)[16]) noexcept {
-    Lanes8 x[16];
-    for (int i = 0; i < 16; ++i) x[i] = Lanes8{} + in[i];
-    CounterLanes<Lanes8, 8>(in, x[8], x[9]);
-    Lanes8 x0 = x[0], x1 = x[1], x2 = x[2], x3 = x[3], x4 = x[4], x5 = x[5], x6 = x[6], x7 = x[7];
-    Lanes8 x8 = x[8], x9 = x[9], x11 = x[11], x12 = x[12], x13 = x[13], x14 = x[14];
-    Lanes8 words[2] = {x[10], x[15]};  // x10 and x15, in memory on purpose
-    for (int r = 0; r < rounds; r += 2) {
-        __asm__(SALSA8_DOUBLE_ROUND
-                : [x0] "+x"(x0), [x1] "+x"(x1), [x2] "+x"(x2), [x3] "+x"(x3), [x4] "+x"(x4), [x5] "+x"(x5),
-                  [x6] "+x"(x6), [x7] "+x"(x7), [x8] "+x"(x8), [x9] "+x"(x9), [x11] "+x"(x11), [x12] "+x"(x12),
-                  [x13] "+x"(x13), [x14] "+x"(x14)
-                : [w] "r"(words)
-                : "xmm14", "xmm15", "memory");
-    }
-    const Lanes8 x10 = words[0], x15 = words[1];
-    out[0] = x0, out[1] = x1, out[2] = x2, out[3] = x3, out[4] = x4, out[5] = x5, out[6] = x6, out[7] = x7;
-    out[8] = x8, out[9] = x9, out[10] = x10, out[11] = x11, out[12] = x12, out[13] = x13, out[14] = x14;
-    out[15] = x15;
-    for (int i = 0; i < 16; ++i) {
-        if (i != 8 && i != 9) out[i] += in[i];
-    }
-    Lanes8 low, high;
-    CounterLanes<Lanes8, 8>(in, low, high);
-    out[8] += low;
-    out[9] += high;
-}
+    SALSA8_R(SALSA8_V(x15), SALSA8_V(x14), SALSA8_V(x13), 18)
 
 template <bool Xor>
 [[gnu::always_inline]] SALSA_AVX2 inline void Put32(std::uint8_t* p, __m256i v) noexcept {
@@ -279,12 +267,53 @@ template <bool Xor>
     Put32<Xor>(data + 7 * kBlockSize, _mm256_permute2x128_si256(u3, u7, 0x31));
 }
 
+/// `runs` runs of eight blocks, one after the other: the input is spread into lanes once, and
+/// each run starts from it with its counters eight past the run before.
 template <bool Xor>
-SALSA_AVX2 void Blocks8(const std::uint32_t* in, int rounds, std::uint8_t* data) noexcept {
-    Lanes8 x[16];
-    Rounds8(in, rounds, x);
-    Store8Half<Xor>(x, data);
-    Store8Half<Xor>(x + 8, data + 32);
+SALSA_AVX2 void Blocks8(const std::uint32_t* in, int rounds, std::uint8_t* data, std::size_t runs) noexcept {
+    Lanes8 start[16];
+    for (int i = 0; i < 16; ++i) {
+        // Straight from memory: a broadcast from a register takes the shuffle units that the
+        // shifts and transposes need.
+        __asm__("vpbroadcastd %1, %0" : "=x"(start[i]) : "m"(in[i]));
+    }
+    CounterLanes<Lanes8, 8>(in, start[8], start[9]);
+    const int doubleRounds = rounds / 2;
+    for (; runs > 0; --runs, data += 8 * kBlockSize) {
+        Lanes8 x0 = start[0], x1 = start[1], x3 = start[3], x4 = start[4], x5 = start[5], x6 = start[6];
+        Lanes8 x7 = start[7], x9 = start[9], x10 = start[10], x11 = start[11], x12 = start[12];
+        Lanes8 x13 = start[13], x14 = start[14], x15 = start[15];
+        Lanes8 words[2] = {start[2], start[8]};  // x2 and x8, in memory on purpose
+        // The loop is inside the statement: around it, the compiler moves the vectors between
+        // registers on every pass. Its count is read from memory into ecx, since the operands
+        // are at their limit.
+        __asm__("movl %[n], %%ecx\n\t"
+                "testl %%ecx, %%ecx\n\t"
+                "jle 2f\n\t"
+                "1:\n\t" SALSA8_DOUBLE_ROUND
+                "decl %%ecx\n\t"
+                "jnz 1b\n\t"
+                "2:\n\t"
+                : [x0] "+x"(x0), [x1] "+x"(x1), [x3] "+x"(x3), [x4] "+x"(x4), [x5] "+x"(x5), [x6] "+x"(x6),
+                  [x7] "+x"(x7), [x9] "+x"(x9), [x10] "+x"(x10), [x11] "+x"(x11), [x12] "+x"(x12),
+                  [x13] "+x"(x13), [x14] "+x"(x14), [x15] "+x"(x15)
+                : [w] "r"(words), [n] "m"(doubleRounds)
+                : "xmm14", "xmm15", "rcx", "memory", "cc");
+        // The block words with the input added back, through memory: the transposes then have
+        // every register to themselves.
+        alignas(32) Lanes8 x[16];
+        x[0] = x0 + start[0], x[1] = x1 + start[1], x[2] = words[0] + start[2], x[3] = x3 + start[3];
+        x[4] = x4 + start[4], x[5] = x5 + start[5], x[6] = x6 + start[6], x[7] = x7 + start[7];
+        x[8] = words[1] + start[8], x[9] = x9 + start[9], x[10] = x10 + start[10], x[11] = x11 + start[11];
+        x[12] = x12 + start[12], x[13] = x13 + start[13], x[14] = x14 + start[14], x[15] = x15 + start[15];
+        __asm__("" : : "r"(x) : "memory");
+        Store8Half<Xor>(x, data);
+        Store8Half<Xor>(x + 8, data + 32);
+        // The next run's counters: eight on, carrying into the high words.
+        const Lanes8 low = start[8] + 8u;
+        start[9] -= (Lanes8)(low < start[8]);
+        start[8] = low;
+    }
 }
 #endif
 
@@ -300,8 +329,11 @@ bool HasAvx2() noexcept {
     static const bool has = __builtin_cpu_supports("avx2");
     return has;
 }
-void Xor8(const std::uint32_t* input, int rounds, std::uint8_t* data) noexcept { Blocks8<true>(input, rounds, data); }
-void Fill8(const std::uint32_t* input, int rounds, std::uint8_t* out) noexcept { Blocks8<false>(input, rounds, out); }
+void Xor8(const std::uint32_t* input, int rounds, std::uint8_t* data) noexcept { Blocks8<true>(input, rounds, data, 1); }
+void Fill8(const std::uint32_t* input, int rounds, std::uint8_t* out) noexcept { Blocks8<false>(input, rounds, out, 1); }
+void XorRuns8(const std::uint32_t* input, int rounds, std::uint8_t* data, std::size_t runs) noexcept {
+    Blocks8<true>(input, rounds, data, runs);
+}
 #else
 bool HasAvx2() noexcept { return false; }
 void Xor8(const std::uint32_t* input, int rounds, std::uint8_t* data) noexcept {
@@ -316,6 +348,16 @@ void Xor8(const std::uint32_t* input, int rounds, std::uint8_t* data) noexcept {
 void Fill8(const std::uint32_t* input, int rounds, std::uint8_t* out) noexcept {
     std::memset(out, 0, 8 * kBlockSize);
     Xor8(input, rounds, out);
+}
+void XorRuns8(const std::uint32_t* input, int rounds, std::uint8_t* data, std::size_t runs) noexcept {
+    std::uint32_t next[16];
+    std::memcpy(next, input, sizeof next);
+    std::uint64_t counter = std::uint64_t(input[8]) | (std::uint64_t(input[9]) << 32);
+    for (; runs > 0; --runs, data += 8 * kBlockSize, counter += 8) {
+        next[8] = std::uint32_t(counter);
+        next[9] = std::uint32_t(counter >> 32);
+        Xor8(next, rounds, data);
+    }
 }
 #endif
 

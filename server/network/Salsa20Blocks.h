@@ -30,5 +30,8 @@ void Fill4(const std::uint32_t* input, int rounds, std::uint8_t* out) noexcept;
 /// 8 blocks, 512 bytes; only when `HasAvx2()`.
 void Xor8(const std::uint32_t* input, int rounds, std::uint8_t* data) noexcept;
 void Fill8(const std::uint32_t* input, int rounds, std::uint8_t* out) noexcept;
+/// `runs` times `Xor8` over consecutive 512-byte runs of `data` (counters counter .. counter +
+/// 8 * runs - 1), the input spread into lanes once for all of them. Runs on any processor.
+void XorRuns8(const std::uint32_t* input, int rounds, std::uint8_t* data, std::size_t runs) noexcept;
 
 }  // namespace BrisenKovald::Network::Salsa20Blocks

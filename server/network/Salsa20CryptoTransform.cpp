@@ -140,11 +140,12 @@ void Salsa20CryptoTransform::Apply(std::uint8_t* data, std::size_t count) {
     if (count == 0) return;
     // Whole runs of blocks straight from the counter, as many at once as the processor runs.
     if (Salsa20Blocks::HasAvx2()) {
-        while (count >= 8 * kBlockSize) {
-            Salsa20Blocks::Xor8(m_state.data(), m_rounds, data);
-            SetCounter(Counter() + 8);
-            data += 8 * kBlockSize;
-            count -= 8 * kBlockSize;
+        const std::size_t runs = count / (8 * kBlockSize);
+        if (runs > 0) {
+            Salsa20Blocks::XorRuns8(m_state.data(), m_rounds, data, runs);
+            SetCounter(Counter() + 8 * runs);
+            data += runs * 8 * kBlockSize;
+            count -= runs * 8 * kBlockSize;
         }
     } else {
         while (count >= 4 * kBlockSize) {

@@ -116,6 +116,19 @@ TEST(Salsa20Blocks, EveryKernelMatchesLibsodiumAtManyCounters) {
             ASSERT_EQ(got, expected) << counter;
         }
     }
+    // Runs of eight blocks from one spread of the input: the counter carries inside a run and
+    // between runs.
+    const auto plain = Pattern(3 * 512, 23);
+    for (std::uint64_t counter : {0ull, 0xFFFFFFFFull - 11, 0xFFFFFFFFull - 3}) {
+        std::vector<std::uint8_t> got = plain;
+        std::vector<std::uint8_t> expected(plain.size());
+        crypto_stream_salsa20_xor_ic(expected.data(), plain.data(), plain.size(), iv.data(), counter, key.data());
+        Salsa20Blocks::XorRuns8(input(counter).data(), 20, got.data(), 3);
+        ASSERT_EQ(got, expected) << counter;
+    }
+    std::vector<std::uint8_t> zeros(3 * 512, 0);
+    Salsa20Blocks::XorRuns8(input(0).data(), 12, zeros.data(), 3);
+    EXPECT_TRUE(std::equal(zeros.begin(), zeros.end(), stream12.begin()));
 }
 
 TEST(Salsa20CryptoTransform, PiecesOfAnySizeGiveTheSameBytesAsOneCall) {
