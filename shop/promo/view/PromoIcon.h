@@ -1,6 +1,7 @@
 #pragma once
 // One promo's badge: its countdown, a bubbling look when little time is left, and its window.
 
+#include "core/features/IPromoIcon.h"
 #include "engine/scene/Object.h"
 #include "shop/BadgeCountdown.h"
 
@@ -15,8 +16,8 @@ class PromoAspect;
 
 /// Animator: bools "Show" and "Bubble", trigger "Effect"; the hide animation ends by calling
 /// `DestroySelf`. Bubbling starts once, when the countdown reaches `timeRestForBubble` seconds,
-/// and stays on.
-class PromoIcon final : public Shop::BadgeCountdown {
+/// and stays on. The slot's jackpot effect finds it as a `Features::IPromoIcon` to flash it.
+class PromoIcon final : public Shop::BadgeCountdown, public Features::IPromoIcon {
 public:
     /// Registers the animation event its hide animation calls by name.
     PromoIcon();
@@ -32,7 +33,7 @@ public:
     /// was never shown by "Show" goes at once.
     void HideAndDestroy();
     /// Makes the badge flash (trigger "Effect").
-    void Animate();
+    void Animate() override;
     /// Bound to the badge's button: opens the promo's window while the promo is valid.
     void OnClick();
     /// Lifts the badge above the pop-ups (sorting layer "PopUp") and counts it as an open pop-up.
