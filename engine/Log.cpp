@@ -147,7 +147,13 @@ void DeliverOnMain(const Fill& fill, const std::string& stackTrace, LogType type
 void FormatInto(std::string& out, std::string_view pattern, fmt::format_args args) {
     const std::size_t start = out.size();
     try {
+#if defined(__clang__)
+        // The system's fmt library is built by GCC, and clang names its buffer formatter apart (a
+        // link error): under clang a line is formatted through the library's string formatter.
+        out += fmt::vformat(pattern, args);
+#else
         fmt::vformat_to(std::back_inserter(out), pattern, args);
+#endif
     } catch (const std::runtime_error&) {  // fmt::format_error
         out.resize(start);
         out += pattern;
