@@ -42,9 +42,9 @@ Variant Payload(std::size_t payload) {
     return v;
 }
 
-void CipherOurs(benchmark::State& state) {
+void CipherOursRounds(benchmark::State& state, int rounds) {
     Salsa20 salsa;
-    salsa.SetRounds(12);
+    salsa.SetRounds(rounds);
     auto t = salsa.CreateEncryptor(kKey, kIv);
     std::vector<std::uint8_t> buf(std::size_t(state.range(0)), 0x5A);
     for (auto _ : state) {
@@ -55,6 +55,10 @@ void CipherOurs(benchmark::State& state) {
     }
     state.SetBytesProcessed(std::int64_t(state.iterations()) * state.range(0));
 }
+
+void CipherOurs(benchmark::State& state) { CipherOursRounds(state, 12); }
+// The same 20 rounds as libsodium's fast path: the kernels compared on equal work.
+void CipherOurs20(benchmark::State& state) { CipherOursRounds(state, 20); }
 
 // A fresh transform for every buffer: key set-up, then one XOR, as a one-shot call does it.
 void CipherOursFresh(benchmark::State& state) {
@@ -222,6 +226,7 @@ void Decode(benchmark::State& state) {
 }
 
 BENCHMARK(CipherOurs)->Arg(64)->Arg(1024)->Arg(16384);
+BENCHMARK(CipherOurs20)->Arg(1024)->Arg(16384);
 BENCHMARK(CipherOursFresh)->Arg(64)->Arg(1024)->Arg(16384);
 BENCHMARK(CipherSodium)->Arg(64)->Arg(1024)->Arg(16384);
 BENCHMARK(CipherSodium20)->Arg(64)->Arg(1024)->Arg(16384);
@@ -270,6 +275,10 @@ int main(int argc, char** argv) {
         if (get("CipherOurs") > 0 && get("CipherSodium20") > 0) {
             std::printf("cipher %5s B: ours is %.2fx libsodium's Salsa20/20 (par is 1.67x)\n", size,
                         get("CipherSodium20") / get("CipherOurs"));
+        }
+        if (get("CipherOurs20") > 0 && get("CipherSodium20") > 0) {
+            std::printf("cipher %5s B: ours at 20 rounds is %.2fx libsodium's Salsa20/20 (round for round, same work)\n", size,
+                        get("CipherSodium20") / get("CipherOurs20"));
         }
         if (get("CipherOursFresh") > 0 && get("CipherSodium") > 0) {
             std::printf("cipher %5s B: a fresh transform of ours is %.2fx libsodium's one-shot Salsa20/12\n", size,

@@ -14,8 +14,11 @@ namespace {
 constexpr std::size_t kMaxXmlLength = 64 * 1024;
 
 std::string_view ElementText(std::string_view xml, std::string_view name) {
-    const std::string open = "<" + std::string(name) + ">";
-    const std::string close = "</" + std::string(name) + ">";
+    // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on "<" + std::string(...).
+    std::string open;
+    open.append("<").append(name).append(">");
+    std::string close;
+    close.append("</").append(name).append(">");
     const auto begin = xml.find(open);
     if (begin == std::string_view::npos) return {};
     const auto start = begin + open.size();

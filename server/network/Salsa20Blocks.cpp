@@ -299,14 +299,10 @@ SALSA_AVX2 void Blocks8(const std::uint32_t* in, int rounds, std::uint8_t* data,
                   [x13] "+x"(x13), [x14] "+x"(x14), [x15] "+x"(x15)
                 : [w] "r"(words), [n] "m"(doubleRounds)
                 : "xmm14", "xmm15", "rcx", "memory", "cc");
-        // The block words with the input added back, through memory: the transposes then have
-        // every register to themselves.
-        alignas(32) Lanes8 x[16];
-        x[0] = x0 + start[0], x[1] = x1 + start[1], x[2] = words[0] + start[2], x[3] = x3 + start[3];
-        x[4] = x4 + start[4], x[5] = x5 + start[5], x[6] = x6 + start[6], x[7] = x7 + start[7];
-        x[8] = words[1] + start[8], x[9] = x9 + start[9], x[10] = x10 + start[10], x[11] = x11 + start[11];
-        x[12] = x12 + start[12], x[13] = x13 + start[13], x[14] = x14 + start[14], x[15] = x15 + start[15];
-        __asm__("" : : "r"(x) : "memory");
+        Lanes8 x[16] = {x0 + start[0], x1 + start[1], words[0] + start[2], x3 + start[3],
+                        x4 + start[4], x5 + start[5], x6 + start[6], x7 + start[7],
+                        words[1] + start[8], x9 + start[9], x10 + start[10], x11 + start[11],
+                        x12 + start[12], x13 + start[13], x14 + start[14], x15 + start[15]};
         Store8Half<Xor>(x, data);
         Store8Half<Xor>(x + 8, data + 32);
         // The next run's counters: eight on, carrying into the high words.
