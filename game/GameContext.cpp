@@ -133,7 +133,6 @@
 #include "progression/player/PlayerData.h"
 #include "slot/jackpot/PersonalJackpot.h"
 #include "slot/machine/BanditManager.h"
-#include "slot/reels/SpinPanel.h"
 #include "slot/bonusslots/BonusSlotLinks.h"
 #include "slot/effects/EffectLinks.h"
 #include "core/features/IPlayerEnergy.h"
@@ -587,7 +586,6 @@ GameContext::~GameContext() {
     if (GameLinks::popUpFactory == popUpFactory.get()) GameLinks::Reset();
     if (RateApp::RateAppButton::ControllerOrNull() == rateApp.get()) RateApp::RateAppButton::SetController(nullptr);
     if (Shop::View::ShopLotViewBase::ShopOrNull() == shop.get()) Shop::View::ShopLotViewBase::SetShop(nullptr);
-    if (Bandit::SpinPanel::ManagerOrNull() == bandit.get()) Bandit::SpinPanel::SetManager(nullptr);
     if (Bandit::BonusSlotLinks::Current().bandit == bandit.get()) {
         Bandit::BonusSlotLinks::Current() = {};
         FX::EffectLinks::Current() = {};
@@ -760,7 +758,6 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
     banditPlayer = std::make_unique<BanditPlayerEnergy>(*player);
     bandit = std::make_unique<Bandit::BanditManager>(*client, *banditPlayer, *facebookFriends, *bundleManager,
                                                      *locationManager, *promo, *screenTimeManager);  // A; N; C
-    Bandit::SpinPanel::SetManager(bandit.get());
     Bandit::BonusSlotLinks::Current() = {bonusHolder.get(), bandit.get(), popUpFactory.get(), actionQueue.get()};
     FX::EffectLinks::Current().personalEventScores = [this] { return personalEvents ? personalEvents->Scores() : std::int64_t{0}; };
     row(34, "bandit");

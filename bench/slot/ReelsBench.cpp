@@ -29,8 +29,7 @@ struct Reels {
     Reels() {
         Engine::Log::SetEcho(false);
         screen = Engine::GameObject::Create("Screen");
-        Varko::Bandit::ReelTemplates::AddReels(*screen);
-        machine = screen->Find("SlotMachine")->GetComponent<Varko::Bandit::SlotMachine>();
+        machine = Varko::Bandit::ReelTemplates::AddMachine(*screen).machine;
         std::vector<Engine::SpritePtr> sprites;
         for (int i = 0; i < kStrip; ++i) sprites.push_back(Engine::Sprite::Create("s" + std::to_string(i), 100, 100));
         machine->CreateDrums(std::vector<BrisenKovald::Enums::BanditSlot>(kStrip, BrisenKovald::Enums::BanditSlot::Coin),

@@ -15,9 +15,7 @@
 #include "hud/navigation/Curtain.h"
 #include "hud/navigation/NavigationManager.h"
 #include "hud/navigation/templates/NavigationTemplates.h"
-#include "slot/reels/ReelTemplates.h"
 #include "slot/screen/BanditTemplates.h"
-#include "slot/events/PersonalEventPopUps.h"
 #include "slot/jackpot/views/JackpotPopUps.h"
 #include "engine/scene/SceneManager.h"
 #include "progression/dailyquest/view/DailyQuestTemplates.h"
@@ -40,10 +38,6 @@ void StartupTemplates::RegisterAll() {
     Engine::LayerMask::SetLayerName(13, "BanditDrums");
     Engine::Templates::Register(GameDirector::CurtainPath, [](Engine::GameObject& root) { FX::Curtain::BuildTemplate(root); });
     Navigation::NavigationTemplates::RegisterAll();
-    // The placeholder slot screen holds the reels and the spin button until the slot screen exists.
-    if (Engine::GameObject* bandit = Engine::Templates::Find(Navigation::NavigationTemplates::PLACEHOLDER_BANDIT)) {
-        Bandit::ReelTemplates::AddReels(*bandit);
-    }
     DailyQuest::View::DailyQuestTemplates::RegisterAll();
     VarkoWheel::Templates::VarkoWheelTemplates::RegisterAll();
     Collecting::Templates::CollectingTemplates::RegisterAll();
@@ -68,12 +62,15 @@ void StartupTemplates::RegisterAll() {
         Navigation::NavigationTemplates::AddBackButton(*screen);
         Hud::HudTemplates::BuildEnergyBar(*Engine::GameObject::Create("EnergyBar", screen));
     }
+    if (Engine::GameObject* screen = Engine::Templates::Find(Bandit::BanditTemplates::CHALLENGE_SCREEN)) {
+        Navigation::NavigationTemplates::AddBackButton(*screen);
+    }
     // The map's HUD holds the daily quest's icon until the HUD's own template exists.
     if (Engine::GameObject* map = Engine::Templates::Find(Navigation::NavigationManager::GLOBAL_MAP_TEMPLATE)) {
         DailyQuest::View::DailyQuestTemplates::BuildIcon(*map);
         VarkoWheel::Templates::VarkoWheelTemplates::BuildButton(*map);
     }
-    // The map carries the HUD's bars, the placeholder slot screen its energy bar.
+    // The map carries the HUD's bars.
     if (Engine::GameObject* map = Engine::Templates::Find(Navigation::NavigationManager::GLOBAL_MAP_TEMPLATE)) {
         Engine::GameObject* hud = Engine::GameObject::Create("HUD", map);
         Hud::HudTemplates::BuildHud(*hud);
@@ -83,13 +80,6 @@ void StartupTemplates::RegisterAll() {
         PiggyBank::PiggyBankTemplates::BuildNotification(*hud);
         Challenge::ChallengeTemplates::BuildBadgesContainer(*Engine::GameObject::Create("ChallengeBadges", hud));
         ContextualOffers::ContextualOfferTemplates::BuildHud(*hud);
-    }
-    if (Engine::GameObject* bandit = Engine::Templates::Find(Navigation::NavigationTemplates::PLACEHOLDER_BANDIT)) {
-        Hud::HudTemplates::BuildEnergyBar(*Engine::GameObject::Create("EnergyBar", bandit));
-        // The slot screen shows the personal event's bar only while an event runs.
-        Engine::GameObject* eventBar = Engine::GameObject::Create("EventBar", bandit);
-        Bandit::PersonalEventPopUps::BuildEventBar(*eventBar);
-        eventBar->SetActive(false);
     }
 }
 

@@ -13,12 +13,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "server/protocol/Enums.h"
-#include "slot/bonusslots/BonusSlotPopups.h"
-#include "slot/effects/WinEffectTemplates.h"
+#include "slot/reels/BanditSlots.h"
 #include "slot/reels/Drum.h"
 #include "slot/reels/RollButton.h"
 #include "slot/reels/SlotMachine.h"
-#include "slot/reels/SpinPanel.h"
 
 namespace Varko::Bandit {
 
@@ -100,20 +98,6 @@ void ReelTemplates::FillSymbolSprites(BanditSlots& slots) {
         const auto symbol = static_cast<Enums::BanditSlot>(value);
         slots.baseSlotSprites.push_back({symbol, Engine::Sprite::Create(Enums::ToString(symbol), 100, 100)});
     }
-}
-
-void ReelTemplates::AddReels(GameObject& screen) {
-    const auto [machine, roll] = AddMachine(screen);
-
-    // The extra-symbol pop-up finds the reels by the screen's tag.
-    screen.SetTag(IBonusSlotReels::TAG);
-    auto* panel = screen.AddComponent<SpinPanel>();
-    panel->slotMachine = machine;
-    panel->rollButton = roll;
-    panel->banditConfig.scenarios = Scenarios();
-    panel->banditConfig.BonusSlots = BonusSlotPopups::DefaultRows();
-    FX::WinEffectTemplates::FillConfig(panel->banditConfig);
-    FillSymbolSprites(panel->banditSlots);
 }
 
 }  // namespace Varko::Bandit

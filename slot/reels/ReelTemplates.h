@@ -15,19 +15,18 @@ class RollButton;
 class SlotMachine;
 struct BanditSlots;
 
-/// Adds to a screen template: "SlotMachine" with three reels over a 12-symbol sprite set,
-/// "ButtonRoll" (a button whose click presses and releases the roll button), and the spin panel
-/// that joins them to the slot-machine manager.
+/// The reels, the spin button, the spin scenarios and the symbol sprites of the code-built slot
+/// screens.
 class ReelTemplates final {
 public:
     ReelTemplates() = delete;
-    static void AddReels(Engine::GameObject& screen);
 
     struct Machine {
         SlotMachine* machine = nullptr;
         RollButton* roll = nullptr;
     };
-    /// "SlotMachine" and "ButtonRoll" alone.
+    /// Adds "SlotMachine" (three reels) and "ButtonRoll" (a button whose click presses and
+    /// releases the roll button) to a screen template.
     static Machine AddMachine(Engine::GameObject& screen);
     /// Seven scenarios (the seventh drops extra symbols).
     [[nodiscard]] static std::vector<SlotMachineScenario> Scenarios();

@@ -1,10 +1,12 @@
 // The challenge windows in the composed client: the style's bundles carry the program's window
 // templates, the map's HUD shows the challenge's badge once its bundle is in, the HUD header's
-// reward window and the offer scheduler's challenge offer open from them.
+// reward window and the offer scheduler's challenge offer open from them; the challenge's slot
+// navigation shows the challenge slot screen.
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "assets/bundles/BundleManager.h"
 #include "challenges/challenge/ChallengesImpl.h"
@@ -12,6 +14,13 @@
 #include "challenges/challenge/views/ChallengeBadgesContainer.h"
 #include "challenges/challenge/views/ChallengePlayOffer.h"
 #include "challenges/challenge/views/ChallengeRewardScreen.h"
+#include "core/counters/Counters.h"
+#include "core/items.pb.h"
+#include "engine/ui/Button.h"
+#include "hud/navigation/NavigationManager.h"
+#include "slot/challenge/BanditChallenge.h"
+#include "slot/machine/BanditManager.h"
+#include "slot/screen/BanditTemplates.h"
 #include "game/OfferWindows.h"
 #include "locations/model/ILocationPopUps.h"
 #include "tests/game/GameTestFixture.h"
@@ -35,6 +44,8 @@ public:
 
 class ChallengeScreensWiringTest : public GameTest {
 protected:
+    static constexpr std::int32_t kMachine = 303;
+
     ChallengeScreensWiringTest() {
         for (const char* part : {"bulk", "badge", "offer"}) {
             BundlePacker packer;
@@ -43,12 +54,17 @@ protected:
                     packer.AddTemplate("Assets/Varko/Challenges/pirates/" + std::string(window.path) + ".prefab", std::string(window.templatePath));
                 }
             }
+            // As the dev server's style: its slot screen is the program's challenge slot screen.
+            if (std::string_view(part) == "bulk") {
+                packer.AddTemplate("Assets/Varko/Challenges/pirates/Bandit/Bandit.prefab", Varko::Bandit::BanditTemplates::CHALLENGE_SCREEN);
+            }
             externalBundles.emplace_back("challenges/pirates/" + std::string(part), packer.Pack());
         }
         WriteBundles();
         descriptors = Descriptors({TypeDescriptor(ItemType::challenge, ItemClass::challenge).Flag("active", true),
                                    TypeDescriptor(ItemType::challengeLocation, ItemClass::challengeLocation),
-                                   TypeDescriptor(ItemType::challengeReward, ItemClass::challengeReward)});
+                                   TypeDescriptor(ItemType::challengeReward, ItemClass::challengeReward),
+                                   TypeDescriptor(ItemType::bandit, ItemClass::bandit).Text("barrel", "Coin,Bag,Energy")});
         initialItems = [](com::brisenkovald::core::protocol::MsgItems::ItemList& list) {
             auto& challenge = Record(list, 300, ItemType::challenge);
             challenge.set_name("pirates");
@@ -58,6 +74,14 @@ protected:
             auto& reward = Record(list, 302, ItemType::challengeReward);
             NamedInt(reward, "cid", 7);
             NamedInt(reward, "nextScores", 100);
+            // The challenge's slot machine: coins per bet, its own strip.
+            auto& machine = Record(list, kMachine, ItemType::bandit);
+            machine.set_num1(10);
+            machine.set_num2(1);
+            NamedInt(machine, "cid", 7);
+            NamedInt(machine, "priceType", static_cast<std::int32_t>(ItemType::coins));
+            NamedInt(machine, "priceNum", 100);
+            for (const std::int32_t symbol : {3, 2, 5, 6}) machine.add_nums(symbol);
         };
     }
 
@@ -95,6 +119,58 @@ TEST_F(ChallengeScreensWiringTest, TheBadgeTheRewardWindowAndTheOfferComeFromThe
     ASSERT_NE(offer, nullptr);
     EXPECT_EQ(offer->Id(), ChallengeId(7));
     EXPECT_FALSE(Logged("Unexpected ItemClass"));
+}
+
+// The challenge module's navigation into its slot machine pushes the style's slot screen, which
+// plays the challenge's own machine: a tap spins it, the result shows, back leaves it.
+TEST_F(ChallengeScreensWiringTest, TheChallengesSlotNavigationShowsTheChallengeSlotScreenThatSpinsItsMachine) {
+    StartGame();
+    ASSERT_TRUE(RunUntil([this] { return Logged("Gameplay loop started"); })) << Dump();
+    ASSERT_TRUE(RunUntil([this] { return Context().Bandit().HasAspect(ChallengeId(7)); })) << Dump();
+    Varko::Navigation::NavigationManager& navigation = Context().NavigationManager();
+    ASSERT_TRUE(RunUntil([&] { return !navigation.NavigationGuard(); })) << Dump();
+    const std::size_t depth = navigation.ContentStack().size();
+    ASSERT_GE(depth, 1U) << "the map is in";
+
+    ASSERT_TRUE(Context().Challenges().NavigateToBandit(ChallengeId(7)));
+    ASSERT_TRUE(RunUntil([&] { return !navigation.NavigationGuard(); })) << Dump();
+    ASSERT_EQ(navigation.ContentStack().size(), depth + 1) << Dump();
+    Engine::GameObject* top = navigation.ContentStack().back().contentObject.Get();
+    ASSERT_NE(top, nullptr);
+    auto* screen = top->GetComponent<Varko::Bandit::BanditChallenge>();
+    ASSERT_NE(screen, nullptr) << "the style's slot screen: " << top->Name();
+    EXPECT_EQ(screen->Challenge(), ChallengeId(7));
+    EXPECT_EQ(Context().Challenges().LastNavigatedTo(), ChallengeId(7));
+
+    Engine::GameObject* roll = top->Find("ButtonRoll");
+    ASSERT_NE(roll, nullptr);
+    ASSERT_TRUE(roll->GetComponent<Engine::Button>()->Click());
+    const auto spun = [&] {
+        for (const auto& message : peer->received) {
+            const auto* action = dynamic_cast<const com::brisenkovald::core::protocol::MsgItems::ApplyAction*>(message.get());
+            if (action != nullptr && action->item() == kMachine) return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(RunUntil(spun)) << "the challenge's machine is spun" << Dump();
+    com::brisenkovald::core::protocol::MsgItems::ItemList answer;
+    auto* result = answer.add_notifies();
+    result->set_notification_type(static_cast<std::int32_t>(BrisenKovald::Enums::NotificationType::ChallengeBanditResult));
+    result->set_item(static_cast<std::int32_t>(ItemType::coins));
+    result->set_arg1(7);
+    result->set_arg2(1);
+    for (const std::int32_t arg : {2, 2, 2, 5, 5}) result->add_args(arg);
+    peer->Send(answer);
+    ASSERT_TRUE(RunUntil([&] { return !screen->IsSpinning() && Logged("[BanditChallenge][ShowWinAnimation]"); })) << Dump();
+    EXPECT_TRUE(Logged("[BanditChallenge]WinCombination:Bag | Bag | Bag | "));
+    EXPECT_EQ(Context().GetCounters().GetValue(Varko::Core::CounterID::NumImportantAnimations), 0);
+
+    Engine::GameObject* back = top->Find("ButtonBack");
+    ASSERT_NE(back, nullptr);
+    ASSERT_TRUE(back->GetComponent<Engine::Button>()->Click());
+    ASSERT_TRUE(RunUntil([&] { return !navigation.NavigationGuard() && navigation.ContentStack().size() == depth; })) << Dump();
+    EXPECT_EQ(Context().Challenges().LastNavigatedTo(), ChallengeId::Zero);
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
 }
 
 }  // namespace

@@ -71,6 +71,62 @@ DevBandit::Item DevBandit::SlotItem() const {
     return item;
 }
 
+DevBandit::Item DevBandit::ChallengeSlotItem() const {
+    Item item;
+    item.set_id(ChallengeSlotItemId);
+    item.set_type(static_cast<std::int32_t>(ItemType::bandit));
+    item.set_num1(kMaxBet);
+    item.set_num2(lastChallengeBet);
+    NamedInt(item, "cid", challengeNumber);
+    NamedInt(item, "priceType", static_cast<std::int32_t>(ItemType::coins));
+    NamedInt(item, "priceNum", static_cast<std::int32_t>(ChallengeSpinPrice));
+    for (const std::int32_t symbol : strip) item.add_nums(symbol);
+    return item;
+}
+
+void DevBandit::AddChallengeMachine(ItemList& list, std::int32_t number, Item location) {
+    challengeNumber = number;
+    challengeLocation = std::move(location);
+    *list.add_changed() = ChallengeSlotItem();
+}
+
+void DevBandit::Draw(std::int32_t (&reels)[3]) {
+    std::uniform_int_distribution<std::size_t> position(0, strip.size() - 1);
+    for (std::int32_t& reel : reels) reel = strip[position(random)];
+}
+
+void DevBandit::AnswerChallengeSpin(std::int32_t bet, ItemList& answer) {
+    const std::int64_t cost = bet * ChallengeSpinPrice;
+    if (coins.num3() < cost) {
+        auto* refusal = answer.add_notifies();
+        refusal->set_notification_type(static_cast<std::int32_t>(NotificationType::CantSpend));
+        refusal->set_item(static_cast<std::int32_t>(ItemType::coins));
+        refusal->set_arg1(static_cast<std::int32_t>(cost - coins.num3()));
+        Engine::Log::InfoF("[DevServer] [Bandit] challenge spin x{0} refused: coins {1} < {2}", bet, coins.num3(), cost);
+        return;
+    }
+    coins.set_num3(coins.num3() - cost);
+    lastChallengeBet = bet;
+    std::int32_t reels[3];
+    Draw(reels);
+    const std::int32_t tokens = reels[0] == reels[1] && reels[1] == reels[2] ? ChallengeTokensPerBet * bet : 0;
+    challengeLocation.set_num2(challengeLocation.num2() + tokens);
+
+    *answer.add_changed() = coins;
+    *answer.add_changed() = challengeLocation;
+    *answer.add_changed() = ChallengeSlotItem();
+    auto* result = answer.add_notifies();
+    result->set_notification_type(static_cast<std::int32_t>(NotificationType::ChallengeBanditResult));
+    result->set_item(static_cast<std::int32_t>(ItemType::coins));
+    result->set_arg1(challengeNumber);
+    result->set_arg2(bet);
+    for (const std::int32_t reel : reels) result->add_args(reel);
+    result->add_args(tokens);  // added
+    result->add_args(tokens);  // won
+    Engine::Log::InfoF("[DevServer] [Bandit] challenge spin x{0}: {1},{2},{3}, tokens +{4}, coins {5}", bet, reels[0], reels[1],
+                       reels[2], tokens, coins.num3());
+}
+
 void DevBandit::AddItems(ItemList& list, std::int64_t nowMs) {
     *list.add_changed() = SlotItem();
     constexpr std::int64_t kDurationMs = 30 * 60'000;
@@ -91,7 +147,12 @@ bool DevBandit::Answer(const MsgItems::ApplyAction& action, ItemList& answer) {
         Engine::Log::Info("[DevServer] [Bandit] the extra symbol was announced");
         return true;
     }
-    if (action.item() != SlotItemId || action.choice() != static_cast<std::int32_t>(ActionChoice::Activate)) return false;
+    if (action.choice() != static_cast<std::int32_t>(ActionChoice::Activate)) return false;
+    if (action.item() == ChallengeSlotItemId && challengeNumber != 0) {
+        AnswerChallengeSpin(std::clamp(action.arg1(), 1, kMaxBet), answer);
+        return true;
+    }
+    if (action.item() != SlotItemId) return false;
     const std::int32_t bet = std::clamp(action.arg1(), 1, kMaxBet);
     const std::int32_t cost = bet * kPricePerBet;
     if (energy.num1() < cost) {
@@ -104,9 +165,8 @@ bool DevBandit::Answer(const MsgItems::ApplyAction& action, ItemList& answer) {
     }
     energy.set_num1(energy.num1() - cost);
     lastBet = bet;
-    std::uniform_int_distribution<std::size_t> position(0, strip.size() - 1);
     std::int32_t reels[3];
-    for (std::int32_t& reel : reels) reel = strip[position(random)];
+    Draw(reels);
     std::int64_t win = 0;
     if (reels[0] == reels[1] && reels[1] == reels[2]) {
         if (reels[0] == static_cast<std::int32_t>(BanditSlot::Coin)) win = CoinWin * bet;

@@ -16,7 +16,9 @@ namespace Varko::DevServer {
 /// No real rules: a spin costs one energy per bet unit and is refused ("CantSpend") when the
 /// player holds too little; otherwise each reel stops on a position of the strip drawn from a
 /// seeded source, and three `Coin` or three `Bag` pay coins times the bet. The slot, energy and
-/// coins items are sent again after each spin. Main thread only.
+/// coins items are sent again after each spin. The challenge's machine is the same with coins as
+/// its price and tokens as its pay: any three of a kind pays tokens times the bet into the
+/// challenge location. Main thread only.
 class DevBandit final {
 public:
     using Item = com::brisenkovald::core::protocol::MsgItems::Item;
@@ -25,6 +27,10 @@ public:
     static constexpr std::int32_t SlotItemId = 30;
     /// A running extra-symbol bonus (diamonds on the reels), new until the client marks it read.
     static constexpr std::int32_t ExtraSymbolItemId = 31;
+    /// The challenge's machine (the challenge number in "cid"), its own strip in the item.
+    static constexpr std::int32_t ChallengeSlotItemId = 303;
+    static constexpr std::int64_t ChallengeSpinPrice = 100;
+    static constexpr std::int32_t ChallengeTokensPerBet = 5;
     /// The strip of the slot machine, as its descriptor text lists it.
     static constexpr const char* Barrel = "Coin,Bag,Attack,Coin,Energy,Raid,Shield,Coin,Bag,Coin,Attack,Coin,Diamond";
     /// Coins (in thousands) per bet unit for three `Coin` and for three `Bag`.
@@ -38,21 +44,31 @@ public:
     /// The main slot machine's item: price energy × 1, highest bet 10, last bet 1; and the
     /// extra-symbol bonus, 30 minutes from `nowMs`.
     void AddItems(ItemList& list, std::int64_t nowMs);
+    /// The challenge's machine for challenge `number`, whose location item `location` holds the
+    /// tokens (as the initial list carries it).
+    void AddChallengeMachine(ItemList& list, std::int32_t number, Item location);
 
-    /// Adds the spin's answer to `answer` when the action is `Activate` on the slot item, or the
-    /// bonus without its new flag for `MarkRead` on the extra-symbol bonus; false for any other
-    /// action.
+    /// Adds the spin's answer to `answer` when the action is `Activate` on either slot item, or
+    /// the bonus without its new flag for `MarkRead` on the extra-symbol bonus; false for any
+    /// other action.
     bool Answer(const com::brisenkovald::core::protocol::MsgItems::ApplyAction& action, ItemList& answer);
 
     [[nodiscard]] std::int32_t Energy() const { return energy.num1(); }
 
 private:
     [[nodiscard]] Item SlotItem() const;
+    [[nodiscard]] Item ChallengeSlotItem() const;
+    void AnswerChallengeSpin(std::int32_t bet, ItemList& answer);
+    /// Three stops of `strip` drawn from the seeded source.
+    void Draw(std::int32_t (&reels)[3]);
 
     Item energy;
     Item coins;
     Item extraSymbol;
+    Item challengeLocation;
+    std::int32_t challengeNumber = 0;
     std::int32_t lastBet = 1;
+    std::int32_t lastChallengeBet = 1;
     std::mt19937 random;
     std::vector<std::int32_t> strip;
 };

@@ -378,6 +378,12 @@ void DevGameServer::SendInitialState() {
     m_bandit = std::make_unique<DevBandit>(energy, list.changed(0), m_banditSeed);
     m_bandit->Describe(descriptors);
     m_bandit->AddItems(list, NowMilliseconds());
+    for (const MsgItems::Item& item : list.changed()) {
+        if (item.id() == DevChallengeItems::LocationItemId) {
+            m_bandit->AddChallengeMachine(list, DevChallengeItems::ChallengeNumber, item);
+            break;
+        }
+    }
     Send(descriptors);
     m_daily->AddItems(list, NowMilliseconds());
     Send(initial);

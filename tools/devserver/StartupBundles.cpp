@@ -339,6 +339,10 @@ StartupBundleSet WriteStartupBundles(const fs::path& dataDir) {
             packer.AddTemplate("Assets/Varko/Challenges/" + style + "/" + std::string(window.path) + ".prefab",
                                std::string(window.templatePath));
         }
+        // The style's slot screen is the program's challenge slot screen.
+        if (std::string_view(part) == "bulk") {
+            packer.AddTemplate("Assets/Varko/Challenges/" + style + "/Bandit/Bandit.prefab", Bandit::BanditTemplates::CHALLENGE_SCREEN);
+        }
         locationBundles.emplace_back(name, packer.Pack());
     }
     for (std::size_t i = locationBundles.size() - 4; i < locationBundles.size(); ++i) {

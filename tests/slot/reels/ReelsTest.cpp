@@ -48,8 +48,7 @@ protected:
     ReelsTest() {
         Varko::Framework::GameBehaviour::SetContext(&context);
         screen = Engine::GameObject::Create("Screen");
-        Varko::Bandit::ReelTemplates::AddReels(*screen);
-        machine = screen->Find("SlotMachine")->GetComponent<SlotMachine>();
+        machine = Varko::Bandit::ReelTemplates::AddMachine(*screen).machine;
     }
     ~ReelsTest() override {
         Varko::Framework::GameBehaviour::SetContext(nullptr);

@@ -293,13 +293,13 @@ TEST_F(DevServerTest, GameServerLogsInByTokenAndSendsTheInitialItems) {
         // Resources, level, three tools, the link reward, three hints, a coin bonus, the VIP, a
         // jackpot, the shop item, one shop timer, a contract, three promos, two contextual offers and the
         // piggy bank; then the
-        // field controller, three locations, six buildings and two shields; the slot machine and its
-        // extra-symbol bonus; the daily quest with three tasks and the daily bonus; two reward boxes,
+        // field controller, three locations, six buildings and two shields; the slot machine, the
+        // challenge's slot machine and the extra-symbol bonus; the daily quest with three tasks and the daily bonus; two reward boxes,
         // the prize wheel, the cards wheel and a collect game; the personal event and its time
         // bonus, the league tournament, the mini-tournament, the duel and the team competition; the
         // challenge with its location and reward track; the journal with two entries and an enemy,
         // an achievement with its waiting reward and the survey's hint.
-        EXPECT_EQ(client.server.ItemCount(), 24u + 12u + 2u + 5u + 5u + 6u + 3u + 7u);
+        EXPECT_EQ(client.server.ItemCount(), 24u + 12u + 3u + 5u + 5u + 6u + 3u + 7u);
         const Server::Item* vip = client.server.FindItemOrNull(15);
         ASSERT_NE(vip, nullptr);
         EXPECT_EQ(vip->Clazz(), Enums::ItemClass::premium);
@@ -498,9 +498,9 @@ TEST_F(DevServerTest, GameServerAnswersSpinsUntilTheEnergyIsSpent) {
         }
         return count;
     };
-    const auto spin = [&](std::int32_t bet) {
+    const auto spin = [&](std::int32_t bet, std::int32_t item = 30) {
         auto action = std::make_shared<com::brisenkovald::core::protocol::MsgItems::ApplyAction>();
-        action->set_item(30);
+        action->set_item(item);
         action->set_choice(static_cast<std::int32_t>(Enums::ActionChoice::Activate));
         action->set_arg1(bet);
         client.server.SubmitCommand(Server::ServerCommand_SendMessage{action});
@@ -516,6 +516,28 @@ TEST_F(DevServerTest, GameServerAnswersSpinsUntilTheEnergyIsSpent) {
     spin(10);
     ASSERT_TRUE(client.RunUntil([&] { return notifications(Enums::NotificationType::CantSpend) == 1; })) << Log();
     EXPECT_EQ(notifications(Enums::NotificationType::BanditResult), static_cast<std::size_t>(spins));
+
+    // The challenge's machine (#303) costs 100 coins a bet unit, answers for its challenge and
+    // pays its tokens into the challenge's location (#301).
+    const Server::Item* challengeSlot = client.server.FindItemOrNull(303);
+    ASSERT_NE(challengeSlot, nullptr);
+    EXPECT_EQ(challengeSlot->GetNum("cid", 0), 1);
+    EXPECT_EQ(challengeSlot->GetNum("priceType", 0), static_cast<std::int32_t>(Enums::ItemType::coins));
+    const std::int64_t coins = client.server.FindItemOrNull(1)->Num3();
+    const std::int32_t tokens = client.server.FindItemOrNull(301)->Num2();
+    spin(2, 303);
+    ASSERT_TRUE(client.RunUntil([&] { return notifications(Enums::NotificationType::ChallengeBanditResult) == 1; })) << Log();
+    for (const auto& event : client.events) {
+        const auto* n = std::get_if<Server::ServerEvent_Notification>(&event);
+        if (n == nullptr || n->notification.notification_type() != static_cast<std::int32_t>(Enums::NotificationType::ChallengeBanditResult)) continue;
+        EXPECT_EQ(n->notification.arg1(), 1) << "the challenge";
+        EXPECT_EQ(n->notification.arg2(), 2) << "the bet";
+        ASSERT_EQ(n->notification.args_size(), 5);
+        const bool three = n->notification.args(0) == n->notification.args(1) && n->notification.args(1) == n->notification.args(2);
+        EXPECT_EQ(n->notification.args(4), three ? 10 : 0);
+        EXPECT_EQ(client.server.FindItemOrNull(301)->Num2(), tokens + n->notification.args(4));
+    }
+    EXPECT_EQ(client.server.FindItemOrNull(1)->Num3(), coins - 200);
 
     // The extra-symbol bonus is new until it is marked read.
     const Server::Item* extra = client.server.FindItemOrNull(31);
