@@ -19,6 +19,7 @@
 #include "locations/build/IBuildScreenContext.h"
 #include "locations/model/LocationManager.h"
 #include "locations/raid/ActionRaid.h"
+#include "progression/users/UserWidget.h"
 #include "services/ads/RewardedVideo.h"
 #include "services/friends/IUserInfoDirectory.h"
 #include "widgets/counters/TweenCounter.h"
@@ -60,6 +61,7 @@ MinigameResultPopup::MinigameResultPopup(const MinigameResultPopup& other)
       betTextFormat(other.betTextFormat),
       comboTextFormat(other.comboTextFormat),
       palysSinceTf(other.palysSinceTf),
+      attackedUser(other.attackedUser),
       bonuses(other.bonuses),
       diamondButton(other.diamondButton),
       watchButton(other.watchButton),
@@ -75,6 +77,7 @@ void MinigameResultPopup::OnCloned(const Engine::CloneMap& map) {
     betTextFormat = map.Map(betTextFormat);
     comboTextFormat = map.Map(comboTextFormat);
     palysSinceTf = map.Map(palysSinceTf);
+    attackedUser = map.Map(attackedUser);
     for (auto& label : bonuses) label = map.Map(label);
     diamondButton = map.Map(diamondButton);
     watchButton = map.Map(watchButton);
@@ -142,6 +145,7 @@ void MinigameResultPopup::Start() {
     if (auto* text = comboTextFormat.Get()) {
         text->SetFormatItem(Framework::TextFormatItem::FromNumber("count", values.chainFactor, kFactorDigits));
     }
+    if (auto* user = attackedUser.Get()) user->ShowUser(values.target ? values.target->Id() : 0);
     LocationManager* locations = context != nullptr ? context->LocationManagerOrNull() : nullptr;
     if (auto* text = palysSinceTf.Get(); text != nullptr && values.target && locations != nullptr) {
         text->SetFormatItem(Framework::TextFormatItem::FromTextId("name", locations->GetLocationLocalizationId(values.locationId)));

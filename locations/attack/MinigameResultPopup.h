@@ -30,6 +30,9 @@ class TweenCounter;
 namespace Varko::Services {
 class IUserInfo;
 }
+namespace Varko::Framework::Users {
+class UserWidget;
+}
 
 namespace Varko::Locations {
 
@@ -70,6 +73,8 @@ public:
     Engine::Ref<Framework::TextFormatEntity> betTextFormat;
     Engine::Ref<Framework::TextFormatEntity> comboTextFormat;
     Engine::Ref<Framework::TextFormatEntity> palysSinceTf;
+    /// Shows the target player (user 0 without a target).
+    Engine::Ref<Framework::Users::UserWidget> attackedUser;
     std::vector<Engine::Ref<Framework::TextFormatEntity>> bonuses;
     Engine::Ref<Engine::GameObject> diamondButton;
     Engine::Ref<Engine::Button> watchButton;

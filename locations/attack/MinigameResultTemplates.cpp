@@ -17,6 +17,8 @@
 #include "locations/build/templates/BuildTemplates.h"
 #include "popups/factory/PopUpFactory.h"
 #include "popups/templates/PopUpTemplates.h"
+#include "progression/users/UserWidget.h"
+#include "progression/users/UserWidgetTemplate.h"
 #include "widgets/counters/TweenCounter.h"
 #include "widgets/items/ItemOrBonusView.h"
 
@@ -78,6 +80,7 @@ void Fill(GameObject& root, MinigameResultPopup& view) {
     view.betTextFormat = Text(root, "Bet", "×{count}");
     view.comboTextFormat = Text(root, "Combo", "×{count}");
     view.palysSinceTf = Text(root, "Location", "{name}");
+    view.attackedUser = &Framework::Users::UserWidgetTemplate::Build(root, "User");
     for (int i = 0; i < MinigameResultTemplates::LADDER_LABELS; ++i) {
         view.bonuses.emplace_back(Text(root, ("Bonus" + std::to_string(i)).c_str(), "{text}"));
     }

@@ -8,6 +8,7 @@
 #include "assets/text/TextFormatItem.h"
 #include "core/actions/ActionQueue.h"
 #include "core/counters/Counters.h"
+#include "core/features/IMinigameWinEffect.h"
 #include "engine/Log.h"
 #include "engine/animation/Animator.h"
 #include "engine/routines/Routine.h"
@@ -197,11 +198,15 @@ void LocationRaid::BringEffectsDown(bool raidContinue, std::int32_t numKeys) {
     Engine::GameObject* effect = Engine::GameObject::FindWithTag(RAID_EFFECT_TAG);
     RaidHud* hud = raidHud.Get();
     if (effect == nullptr || hud == nullptr || hud->keys.empty() || hud->keys.front().Get() == nullptr) {
-        if (effect != nullptr) Reparent(*effect, GetGameObject());
+        if (effect != nullptr) {
+            Reparent(*effect, GetGameObject());
+            if (auto* win = effect->GetComponent<Features::IMinigameWinEffect>()) win->AnimationOnNextScreen();
+        }
         ShowKeys(raidContinue, numKeys);
         return;
     }
     Reparent(*effect, GetGameObject());
+    if (auto* win = effect->GetComponent<Features::IMinigameWinEffect>()) win->AnimationOnNextScreen();
     const Engine::Ref<Engine::GameObject> moving(effect);
     const Engine::Vector3 target = TransformSpace::WorldPosition(*hud->keys.front().Get());
     const Engine::Ref<LocationRaid> self(this);

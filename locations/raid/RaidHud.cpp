@@ -8,6 +8,7 @@
 #include "engine/routines/Routine.h"
 #include "engine/scene/GameObject.h"
 #include "locations/raid/RaidStolenTicker.h"
+#include "progression/users/UserWidget.h"
 
 namespace Varko::Locations {
 
@@ -25,6 +26,7 @@ RaidHud::RaidHud(const RaidHud& other)
       keysPanel(other.keysPanel),
       stoleCounter(other.stoleCounter),
       userCount(other.userCount),
+      userWidget(other.userWidget),
       bottomPanelTextInfo(other.bottomPanelTextInfo),
       header(other.header),
       animator(other.animator) {}
@@ -34,6 +36,7 @@ void RaidHud::OnCloned(const Engine::CloneMap& map) {
     keysPanel = map.Map(keysPanel);
     stoleCounter = map.Map(stoleCounter);
     userCount = map.Map(userCount);
+    userWidget = map.Map(userWidget);
     bottomPanelTextInfo = map.Map(bottomPanelTextInfo);
     header = map.Map(header);
     animator = map.Map(animator);
@@ -45,6 +48,7 @@ void RaidHud::SetPanel(const char* name, bool shown) {
 
 void RaidHud::SetUserInfo(std::int64_t id, std::int64_t bank) {
     userId = id;
+    if (auto* user = userWidget.Get()) user->ShowUser(id);
     if (auto* text = userCount.Get()) text->SetFormatItem(Framework::TextFormatItem::FromNumber("text", bank, kBankDigits));
 }
 

@@ -15,6 +15,9 @@ class GameObject;
 namespace Varko::Framework {
 class TextFormatEntity;
 }
+namespace Varko::Framework::Users {
+class UserWidget;
+}
 
 namespace Varko::Locations {
 
@@ -35,6 +38,7 @@ public:
     Engine::Ref<Engine::GameObject> keysPanel;
     Engine::Ref<RaidStolenTicker> stoleCounter;
     Engine::Ref<Framework::TextFormatEntity> userCount;
+    Engine::Ref<Framework::Users::UserWidget> userWidget;
     Engine::Ref<Framework::TextFormatEntity> bottomPanelTextInfo;
     Engine::Ref<Engine::Animator> header;
     Engine::Ref<Engine::Animator> animator;
@@ -46,7 +50,7 @@ public:
     void ShowScoreInfo() { SetPanel("ScoreInfo", true); }
     void HideScoreInfo() { SetPanel("ScoreInfo", false); }
     void HideBottomInfo() { SetPanel("BottomPanel", false); }
-    /// The target's id (shown by the user view, when there is one) and bank.
+    /// The target (shown by the user widget) and its bank.
     void SetUserInfo(std::int64_t userId, std::int64_t bank);
     /// Keys below `count` active, the others not, at once.
     void SetKeysCount(std::int32_t count);

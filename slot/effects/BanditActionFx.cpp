@@ -12,6 +12,7 @@ namespace Varko::FX::Bandit {
 BanditActionFx::BanditActionFx(const BanditActionFx& other)
     : GameBehaviour(other),
       IBanditEffect(other),
+      IMinigameWinEffect(other),
       textIdToWriteInScore(other.textIdToWriteInScore),
       comboAmount(other.comboAmount),
       comboCount(other.comboCount) {}

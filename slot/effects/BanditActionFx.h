@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/features/IMinigameWinEffect.h"
 #include "core/views/framework/GameBehaviour.h"
 #include "slot/effects/IBanditEffect.h"
 
@@ -19,7 +20,7 @@ namespace Varko::FX::Bandit {
 /// `Init` moves the effect under the screen's parent keeping its world position and shows the
 /// chain when the factor is 2 or more; `AnimationOnNextScreen` plays its second half. It never
 /// destroys itself: the minigame screen that takes it over owns it. Main thread only.
-class BanditActionFx : public Framework::GameBehaviour, public IBanditEffect {
+class BanditActionFx : public Framework::GameBehaviour, public IBanditEffect, public Features::IMinigameWinEffect {
 public:
     // Authored
     std::string textIdToWriteInScore;
@@ -28,7 +29,7 @@ public:
 
     [[nodiscard]] const std::string& TextIdToWriteInScore() const override { return textIdToWriteInScore; }
     void Init(const Varko::Bandit::BanditWinInfo& winInfo, Engine::GameObject* parentOrNull) override;
-    void AnimationOnNextScreen();
+    void AnimationOnNextScreen() override;
 
 protected:
     BanditActionFx() = default;

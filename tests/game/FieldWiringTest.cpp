@@ -25,8 +25,10 @@
 #include "locations/model/FieldItemManager.h"
 #include "locations/model/LocationManager.h"
 #include "locations/raid/LocationRaid.h"
+#include "locations/raid/RaidHud.h"
 #include "locations/raid/templates/RaidTemplates.h"
 #include "peers/items/StateFlags.h"
+#include "progression/users/UserWidget.h"
 #include "game/config.pb.h"
 #include "tests/game/GameTestFixture.h"
 #include "tests/support/client/ItemDescriptors.h"
@@ -275,6 +277,8 @@ TEST_F(RaidScreenWiringTest, ARaidUnderWayOpensItsScreenAndItsLastSafeOpensTheRe
         return screen != nullptr && !navigation.NavigationGuard() && screen->SafeOrNull(3) != nullptr;
     })) << Dump();
     EXPECT_EQ(Context().GetCounters().GetValue(Varko::Core::CounterID::NumActiveMinigames), 1);
+    const auto& target = screen->raidHud->userWidget->Format();
+    EXPECT_TRUE(target && target->UserId == 55) << "the HUD shows the raid's target";
     screen->OnSafeClick(2);
     const auto chosen = [&] {
         for (const auto& message : peer->received) {

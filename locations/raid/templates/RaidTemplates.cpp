@@ -16,6 +16,8 @@
 #include "locations/raid/RaidStolenTicker.h"
 #include "locations/raid/SafeView.h"
 #include "popups/templates/PopUpTemplates.h"
+#include "progression/users/UserWidget.h"
+#include "progression/users/UserWidgetTemplate.h"
 #include "widgets/effects/RewardAndComboView.h"
 #include "widgets/items/ItemOrBonusView.h"
 
@@ -54,6 +56,7 @@ RaidHud& Hud(GameObject& root) {
     ticker->text = &stolen;
     hud->stoleCounter = ticker;
     hud->userCount = &Text(object, "Bank", "{text}");
+    hud->userWidget = &Framework::Users::UserWidgetTemplate::Build(object, "User");
     hud->bottomPanelTextInfo = &Text(object, "BottomInfo", "{text}");
     BuildTemplates::Button(object, "ButtonFinal", [](GameObject& self) {
         if (auto* owner = self.GetComponentInParent<RaidHud>()) owner->OnFinButtonClick();

@@ -10,6 +10,7 @@
 #include "locations/attack/MinigameResultTemplates.h"
 #include "locations/raid/ActionRaid.h"
 #include "popups/templates/PopUpTemplates.h"
+#include "progression/users/UserWidget.h"
 #include "widgets/counters/TweenCounter.h"
 
 #include "tests/locations/attack/MinigameScreenFixture.h"
@@ -171,6 +172,16 @@ TEST_F(MinigameResultTest, TheToolSendsTheSkipOnceAndSetsTheGuard) {
     ASSERT_EQ(sent.size(), 1U);
     EXPECT_EQ(sent.back().choice, 0);
     EXPECT_TRUE(attack.RequestGuard());
+}
+
+TEST_F(MinigameResultTest, TheWindowShowsTheTargetPlayerOrNobodyWithoutOne) {
+    Attack({50}, 0);
+    const auto shownUser = [](const MinigameResultPopup& window) {
+        const auto& format = window.attackedUser->Format();
+        return format ? format->UserId : -1;
+    };
+    EXPECT_EQ(shownUser(Open(kAttackWindow)), 5);
+    EXPECT_EQ(shownUser(Open(kRaidWindow)), 0) << "no raid item, no target";
 }
 
 TEST_F(MinigameResultTest, HidingCollectsNavigatesBackAndGivesAnInterstitialItsChance) {

@@ -5,13 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include "assets/text/TextFormatEntity.h"
+#include "core/features/IMinigameWinEffect.h"
 #include "engine/animation/Animator.h"
 #include "locations/field/FieldController.h"
 #include "locations/field/templates/FieldTemplates.h"
 #include "locations/raid/LocationRaid.h"
 #include "locations/raid/RaidHud.h"
 #include "locations/raid/RaidStolenTicker.h"
+#include "locations/raid/RaidUserWidget.h"
 #include "locations/raid/templates/RaidTemplates.h"
+#include "progression/users/UserWidget.h"
 #include "tests/locations/attack/MinigameScreenFixture.h"
 
 namespace VarkoTest {
@@ -27,6 +31,14 @@ constexpr std::int32_t kRaidItem = 60;
 constexpr std::int32_t kCollect = 4;
 constexpr std::int32_t kActivate = 2;
 constexpr auto kCoins = static_cast<std::int32_t>(ItemType::coins);  // the packed type of coins
+
+/// The slot machine's raid win effect as the screen finds it by tag.
+class WinEffect final : public Engine::Component, public Varko::Features::IMinigameWinEffect {
+public:
+    ENGINE_CLONEABLE(WinEffect)
+    void AnimationOnNextScreen() override { ++played; }
+    int played = 0;
+};
 
 class RaidScreenTest : public MinigameScreenTest {
 protected:
@@ -167,6 +179,47 @@ TEST_F(RaidScreenTest, AFinishWithoutLootCollectsAtOnceAndTheFinalButtonGoesBack
     EXPECT_EQ(sent.back().choice, kActivate);
     screen.raidHud->OnFinButtonClick();
     EXPECT_EQ(results.backs, 1);
+}
+
+TEST_F(RaidScreenTest, TheTakenOverWinEffectPlaysOnAndFliesToTheKeysWhichShowAfterIt) {
+    Raid({.active = true});
+    Engine::GameObject* effect = Engine::GameObject::Create("RaidWin");
+    effect->SetTag(LocationRaid::RAID_EFFECT_TAG);
+    auto* win = effect->AddComponent<WinEffect>();
+    LocationRaid& screen = Open();
+    EXPECT_EQ(effect->Parent(), &screen.GetGameObject());
+    EXPECT_EQ(win->played, 1);
+    EXPECT_EQ(ActiveKeys(screen), 0) << "the keys wait for the flight";
+    Frame(0.1, 16);  // 0.8 s of flight, then a key each 0.2 s
+    EXPECT_EQ(ActiveKeys(screen), 3);
+    const auto& format = screen.raidHud->userWidget->Format();
+    ASSERT_TRUE(format.has_value());
+    EXPECT_EQ(format->UserId, 5) << "the HUD shows the target";
+}
+
+TEST_F(RaidScreenTest, TheRaidUserWidgetFollowsTheTargetAndItsBank) {
+    Engine::GameObject* root = Engine::GameObject::Create("RaidUser");
+    Engine::GameObject* shown = Engine::GameObject::Create("User", root);
+    auto* user = shown->AddComponent<Varko::Framework::Users::UserWidget>();
+    auto* bank = root->AddComponent<Varko::Framework::TextFormatEntity>();
+    auto* widget = root->AddComponent<Varko::Locations::RaidUserWidget>();
+    widget->userWidget = user;
+    widget->labelBank = bank;
+    widget->Paint();
+    EXPECT_FALSE(shown->ActiveSelf()) << "no raid, no target";
+    auto list = List();
+    LocItems::Item& item = Add(*list, kRaidItem, kRaidType, {.active = true});
+    item.set_num1(650);
+    item.set_num3(8);
+    Named(item, "baseRewardType", kCoins);
+    Send(list);
+    EXPECT_TRUE(shown->ActiveSelf());
+    ASSERT_TRUE(user->Format().has_value());
+    EXPECT_EQ(user->Format()->UserId, 8);
+    EXPECT_EQ(bank->GetFormatItems().Get(0).ToString(), std::to_string(raid.Bank()));
+    Engine::Object::Destroy(root);
+    Frame();
+    Send(list);  // no widget left to paint
 }
 
 TEST_F(RaidScreenTest, ReEnteringAClaimableRaidGoesStraightToTheResult) {
