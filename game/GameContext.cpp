@@ -155,7 +155,8 @@
 #include "challenges/challenge/ChallengesImpl.h"
 #include "challenges/challenge/views/ChallengePopUps.h"
 #include "challenges/leaderboard/LeaderboardController.h"
-#include "core/features/IPyramidFriends.h"
+#include "minigames/pyramid/PyramidController.h"
+#include "minigames/pyramid/PyramidFriendAspect.h"
 #include "progression/users/UserInfo.h"
 #include "progression/users/UserInfoManager.h"
 #include "progression/users/UserWidgetFormatChangedHandlingSystem.h"
@@ -249,12 +250,6 @@ private:
     Framework::Users::UserInfoManager& users;
 };
 
-/// The shop as the VIP mode uses it: the lots the catalogue hands out, bought through the shop.
-/// No pyramid yet: the leaderboards' friends are the player and the Facebook friends.
-class NoPyramidFriends final : public Features::IPyramidFriends {
-public:
-    [[nodiscard]] std::vector<std::int64_t> FirstTierFriendIds() const override { return {}; }
-};
 
 /// The navigation manager as the challenges push their screens.
 class ChallengeNavigation final : public Features::IChallengeNavigation {
@@ -270,6 +265,7 @@ private:
     Navigation::NavigationManager& navigation;
 };
 
+/// The shop as the VIP mode uses it: the lots the catalogue hands out, bought through the shop.
 class PremiumShop final : public Features::IShop {
 public:
     explicit PremiumShop(Shop::ShopController& shop) : shop(shop) {}
@@ -360,10 +356,20 @@ private:
     PiggyBank::PiggyBankActor& actor;
 };
 
-/// No pyramid yet: no bonuses.
-class NoPyramidBonuses final : public Features::IPyramidBonuses {
+/// The pyramid's bonuses as the main menu's badge reads them; the friends' changes are forwarded.
+class PyramidBonuses final : public Features::IPyramidBonuses {
 public:
-    [[nodiscard]] std::int32_t BonusCount() const override { return 0; }
+    explicit PyramidBonuses(Pyramid::PyramidController& pyramid) : pyramid(pyramid) {
+        subscription = pyramid.EvUpdated.Subscribe([this](Pyramid::PyramidFriendAspect&, bool) { EvUpdated.Invoke(); });
+    }
+    ~PyramidBonuses() override { pyramid.EvUpdated.Unsubscribe(subscription); }
+    PyramidBonuses(const PyramidBonuses&) = delete;
+    PyramidBonuses& operator=(const PyramidBonuses&) = delete;
+    [[nodiscard]] std::int32_t BonusCount() const override { return pyramid.BonusCount(); }
+
+private:
+    Pyramid::PyramidController& pyramid;
+    Engine::SubscriptionId subscription = 0;
 };
 
 /// The prize wheel as the main menu shows and opens it; the actor's events are forwarded.
@@ -820,7 +826,8 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
     tournament = std::make_unique<::Varko::Tournament::TournamentController>(*client, popUpFactory.get(), *actionQueue,
                                                                              *timers, *userInfoManager);  // A (three); M
     row(48, "tournament");
-    // 49 pyramid: slot (minigames).
+    pyramid = std::make_unique<Pyramid::PyramidController>(*timestamps, *client, popUpFactory.get());  // A (two aspects); N
+    row(49, "pyramid");
     conversionOffers = std::make_unique<::Varko::ConversionOffers::ConversionOfferController>(*client);  // A
     row(50, "conversionOffers");
     offerWindows = std::make_unique<OfferWindows>(*this, *locationPopUps);
@@ -852,9 +859,8 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
     row(59, "advEnergy");
     advCoins = std::make_unique<Ads::AdvCoins>(*client);  // A
     row(60, "advCoins");
-    pyramidFriends = std::make_unique<NoPyramidFriends>();
     leaderboard = std::make_unique<Leaderboard::LeaderboardController>(
-        *client, [users = userInfoManager.get()] { return users->MyId(); }, *facebookFriends, *pyramidFriends);  // N; C; M
+        *client, [users = userInfoManager.get()] { return users->MyId(); }, *facebookFriends, *pyramid);  // N; C; M
     row(61, "leaderboard");
     dailyBonus = std::make_unique<::Varko::DailyBonus::DailyBonusController>(*client, *hintManager);  // A; N; S
     row(62, "dailyBonus");
@@ -947,7 +953,7 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
     // Wiring.
     shop->SetCascadeOffers(cascadeOffers.get());
     profileManager->SetPopupFactory(popUpFactory.get());
-    pyramidBonuses = std::make_unique<NoPyramidBonuses>();
+    pyramidBonuses = std::make_unique<PyramidBonuses>(*pyramid);
     prizeWheel = std::make_unique<MenuPrizeWheel>(*varkoWheelController);
     menuWindows = std::make_unique<MenuWindows>(*popUpFactory);
     attackTarget = std::make_unique<AttackRandomTarget>(*actionAttack);
@@ -1251,6 +1257,7 @@ Features::IPersonalEvents& GameContext::PersonalEvents() const { return Required
 ::Varko::MiniTournament::MiniTournamentController& GameContext::MiniTournament() const { return Required(miniTournament); }
 Challenge::ChallengesImpl& GameContext::Challenges() const { return Required(challenges); }
 Leaderboard::LeaderboardController& GameContext::Leaderboard() const { return Required(leaderboard); }
+Pyramid::PyramidController& GameContext::Pyramid() const { return Required(pyramid); }
 void GameContext::NavigateBack() {
     if (navigationManager != nullptr) (void)navigationManager->NavigateBack();
 }

@@ -158,10 +158,12 @@ class ChallengesImpl;
 namespace Varko::Leaderboard {
 class LeaderboardController;
 }
+namespace Varko::Pyramid {
+class PyramidController;
+}
 namespace Varko::Features {
 class IHints;
 class IChallengeNavigation;
-class IPyramidFriends;
 }
 namespace Varko::Jackpot {
 class PersonalJackpot;
@@ -370,6 +372,7 @@ public:
     [[nodiscard]] ::Varko::MiniTournament::MiniTournamentController& MiniTournament() const;
     [[nodiscard]] Challenge::ChallengesImpl& Challenges() const;
     [[nodiscard]] Leaderboard::LeaderboardController& Leaderboard() const;
+    [[nodiscard]] ::Varko::Pyramid::PyramidController& Pyramid() const;
     [[nodiscard]] Player::PlayerData& Player() const;
     [[nodiscard]] Framework::Users::UserInfoManager& UserInfoManager() const;
     /// The user directory as the avatar preloaders read it.
@@ -700,6 +703,7 @@ private:
     std::unique_ptr<Ads::Offerwall> offerwall;
     std::unique_ptr<Ads::Interstitials> interstitials;
     std::unique_ptr<::Varko::Tournament::TournamentController> tournament;
+    std::unique_ptr<::Varko::Pyramid::PyramidController> pyramid;
     std::unique_ptr<::Varko::ConversionOffers::ConversionOfferController> conversionOffers;
     /// The offer-window scheduler's view of the other features' windows.
     std::unique_ptr<Core::OfferWindows> offerWindows;
@@ -724,8 +728,6 @@ private:
     std::unique_ptr<Locations::IShieldTools> shieldTools;
     std::unique_ptr<Locations::LocationShieldList> locationShieldList;
     std::unique_ptr<Framework::InviteManager> inviteManager;
-    /// Stands in for the friends pyramid until it exists: no friends.
-    std::unique_ptr<Features::IPyramidFriends> pyramidFriends;
     std::unique_ptr<Leaderboard::LeaderboardController> leaderboard;
     /// The navigation as the challenges push their screens.
     std::unique_ptr<Features::IChallengeNavigation> challengeNavigation;
@@ -736,9 +738,8 @@ private:
     std::unique_ptr<Core::GameSpeedupController> gameSpeedupController;
     std::unique_ptr<::Varko::Parrot::ParrotController> parrot;
     std::unique_ptr<::Varko::PiggyBank::PiggyBankActor> piggyBank;
-    /// The piggy bank as the profile window and the session start read it; the pyramid (no
-    /// bonuses until it exists), the prize wheel and the slot machine's windows as the main menu
-    /// opens them.
+    /// The piggy bank as the profile window and the session start read it; the pyramid's
+    /// bonuses, the prize wheel and the slot machine's windows as the main menu opens them.
     std::unique_ptr<Features::IPiggyBank> piggyBankState;
     std::unique_ptr<Features::IPyramidBonuses> pyramidBonuses;
     std::unique_ptr<Features::IPrizeWheel> prizeWheel;

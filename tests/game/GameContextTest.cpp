@@ -17,6 +17,7 @@
 #include "game/tournament_shared.pb.h"
 #include "minigames/collecting/CollectingController.h"
 #include "minigames/cardswheel/CardsWheelActor.h"
+#include "minigames/pyramid/PyramidController.h"
 #include "minigames/shuffle/ShuffleController.h"
 #include "minigames/parrot/ParrotController.h"
 #include "minigames/varkobox/VarkoBoxController.h"
@@ -127,6 +128,7 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
         bool miniContestants = false;
         bool competitionConfig = false;
         bool shuffleConfig = false;
+        std::size_t pyramidBonuses = 0;
     };
     std::size_t personalPrizes = 0;
     std::size_t energyGains = 0;
@@ -140,6 +142,7 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
     std::size_t locationUpdates = 0;
     std::size_t giftChanges = 0;
     std::size_t dailyBonusRewards = 0;
+    std::size_t pyramidBonuses = 0;
     std::map<int, Seen> seen;
     std::vector<int> rows;
     context.Init(stats, buffer, [&](int row, std::string_view) {
@@ -175,6 +178,7 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
             if (type == Type::DailyBonusReward) seen[row].dailyBonusRewards = dailyBonusRewards;
             if (type == Type::VarkoBoxOpened) seen[row].boxesOpened = boxesOpened;
             if (type == Type::CardsWheel) seen[row].cardsWins = cardsWins;
+            if (type == Type::Pyramid) seen[row].pyramidBonuses = pyramidBonuses;
             if (type == Type::ActionCollectResult) seen[row].collectResults = collectResults;
             if (type == Type::PersonalEventBandit) seen[row].personalPrizes = personalPrizes;
             if (type == Type::ActionRaidFinish) seen[row].raidFinishes = raidFinishes;
@@ -200,6 +204,7 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
         if (row == 62) context.DailyBonus().EvRewardReceived.Subscribe([&](const auto&) { ++dailyBonusRewards; });
         if (row == 26) context.VarkoBox().EvOpened.Subscribe([&](auto*, const auto&) { ++boxesOpened; });
         if (row == 38) context.ActionRaid().EvOnRaidFinished.Subscribe([&](const auto&, std::int32_t, const auto&) { ++raidFinishes; });
+        if (row == 49) context.Pyramid().EvBonus.Subscribe([&](std::int64_t, const auto&) { ++pyramidBonuses; });
         if (row == 41) context.CardsWheel().WinSectorChangedEvent.Subscribe([&](std::int32_t, const auto&) { ++cardsWins; });
         if (row == 37) context.Collecting().BoxContentReceivedEvent.Subscribe([&] { ++collectResults; });
         if (row == 35) context.PersonalEvents().evPersEventPrizeRecieved().Subscribe([&](const auto&, const auto&) { ++personalPrizes; });
@@ -232,7 +237,7 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
     // The rows whose managers exist, among them the payments, navigation, effects, friends,
     // screen time, advertising, settings, rate-app, invitations and speed-up rows.
     for (const int row : {15, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 45, 46, 47, 48,
-                           50, 51, 52, 53, 54, 56, 57, 58, 59, 60, 62, 63, 64, 66, 67, 68, 69, 71, 72, 73, 74, 75}) {
+                           49, 50, 51, 52, 53, 54, 56, 57, 58, 59, 60, 62, 63, 64, 66, 67, 68, 69, 71, 72, 73, 74, 75}) {
         EXPECT_NE(std::find(rows.begin(), rows.end(), row), rows.end()) << row;
     }
 
@@ -301,6 +306,9 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
     MsgItems::ItemNotify cardsWin;
     cardsWin.set_notification_type(static_cast<std::int32_t>(BrisenKovald::Enums::NotificationType::CardsWheel));
     Varko::Client::ServerClientTestAccess::Enqueue(client, BrisenKovald::Server::ServerEvent_Notification{cardsWin});
+    MsgItems::ItemNotify pyramidBonus;
+    pyramidBonus.set_notification_type(static_cast<std::int32_t>(BrisenKovald::Enums::NotificationType::Pyramid));
+    Varko::Client::ServerClientTestAccess::Enqueue(client, BrisenKovald::Server::ServerEvent_Notification{pyramidBonus});
     // A location and a building with a gift on it, in the active location.
     context.LocationManager().ActivateLocation(0);
     const auto describe = [](std::int32_t type, BrisenKovald::Enums::ItemClass clazz) {
@@ -376,6 +384,7 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
         EXPECT_EQ(seen[row].boxesOpened, row >= 26 ? 1u : 0u);
         EXPECT_EQ(seen[row].wheelChain, row >= 40);  // the prize wheel is row 40
         EXPECT_EQ(seen[row].cardsWins, row >= 41 ? 1u : 0u);  // the cards wheel is row 41
+        EXPECT_EQ(seen[row].pyramidBonuses, row >= 49 ? 1u : 0u);  // the pyramid is row 49
         EXPECT_EQ(seen[row].collectResults, row >= 37 ? 1u : 0u);  // the collect minigame is row 37
         EXPECT_EQ(seen[row].parrotTimings, row >= 74);  // the parrot game is row 74
         // The personal events are row 35, the league tournament 48, the mini-tournament 64.

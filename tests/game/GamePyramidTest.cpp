@@ -1,0 +1,100 @@
+// The friends pyramid in the composed client: the log-in's pyramid items reach the controller the
+// game context built, the friends' stamps, the leaderboards' friends and the main menu's badge.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "challenges/leaderboard/LeaderboardController.h"
+#include "core/timers/Timestamps.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/TextLabel.h"
+#include "hud/menu/MainMenuEventCounter.h"
+#include "minigames/pyramid/PyramidController.h"
+#include "minigames/pyramid/PyramidFriendAspect.h"
+#include "tests/game/GameTestFixture.h"
+#include "tests/support/client/ItemDescriptors.h"
+
+namespace VarkoTest {
+namespace {
+
+using BrisenKovald::Enums::ItemClass;
+using BrisenKovald::Enums::ItemType;
+namespace MsgItems = com::brisenkovald::core::protocol::MsgItems;
+
+constexpr std::int32_t Packed(ItemType type, std::int32_t num) { return (static_cast<std::int32_t>(type) << 18) | num; }
+
+template <typename T>
+T* FindInScene() {
+    for (auto* object : Engine::SceneManager::RootObjects()) {
+        if (T* found = object->GetComponentInChildren<T>()) return found;
+    }
+    return nullptr;
+}
+
+class GamePyramidTest : public GameTest {
+protected:
+    GamePyramidTest() {
+        descriptors = Descriptors({TypeDescriptor(ItemType::pyramidController, ItemClass::pyramid),
+                                   TypeDescriptor(ItemType::pyramidFriend, ItemClass::pyramidFriend).Flag("active", true)});
+        initialItems = [](MsgItems::ItemList& list) {
+            auto& pyramid = Record(list, 60, ItemType::pyramidController);
+            pyramid.set_num2(Packed(ItemType::coins, 100));
+            pyramid.add_nums(Packed(ItemType::coins, 300));
+            pyramid.set_bit(true);
+            const auto add = [&list](std::int32_t id, std::int64_t user, std::int32_t tier, std::int32_t bonus) {
+                auto& record = Record(list, id, ItemType::pyramidFriend);
+                record.set_num3(user);
+                record.set_num4(1'700'000'000'000 - 3'600'000);
+                NamedInt(record, "subLevel", tier);
+                if (bonus != 0) {
+                    NamedInt(record, "rewardType", static_cast<std::int32_t>(ItemType::energy));
+                    NamedInt(record, "rewardNum", bonus);
+                }
+            };
+            add(61, 9001, 0, 5);
+            add(62, 9002, 1, 0);
+            add(63, 9003, 0, 0);
+        };
+    }
+};
+
+TEST_F(GamePyramidTest, TheLogInFriendsReachTheStampsTheLeaderboardsAndTheMenuBadge) {
+    StartGame();
+    ASSERT_TRUE(RunUntil([this] { return Logged("Gameplay loop started"); })) << Dump();
+    EXPECT_FALSE(Logged("Unexpected ItemClass")) << Dump();
+
+    auto& pyramid = Context().Pyramid();
+    ASSERT_EQ(pyramid.Friends().size(), 3u);
+    EXPECT_EQ(pyramid.BonusCount(), 1);
+    EXPECT_TRUE(pyramid.ShowIntro());
+    EXPECT_EQ(pyramid.AdvancedRegisterReward().size(), 1u);
+    EXPECT_GE(Context().Timestamps().TimePastMs("PyramidFriendAspect_61"), 3'600'000);
+
+    // The leaderboards count the pyramid's first tier among the player's friends.
+    const auto ids = Context().Leaderboard().GetFriendsIds();
+    EXPECT_NE(std::find(ids.begin(), ids.end(), 9001), ids.end());
+    EXPECT_NE(std::find(ids.begin(), ids.end(), 9003), ids.end());
+    EXPECT_EQ(std::find(ids.begin(), ids.end(), 9002), ids.end()) << "tier 1 is not the player's friends";
+
+    auto* badge = FindInScene<Varko::Hud::MainMenuEventCounter>();
+    ASSERT_NE(badge, nullptr);
+    Frame();
+    EXPECT_TRUE(badge->counter->ActiveSelf());
+    EXPECT_EQ(badge->counterText->Text(), "1");
+
+    // The bonus is collected: the friend's update turns the badge off.
+    MsgItems::ItemList list;
+    list.set_game_time(2000);
+    list.set_system_time(1'700'000'000'000);
+    auto& collected = Record(list, 61, ItemType::pyramidFriend);
+    collected.set_num3(9001);
+    peer->Send(list);
+    ASSERT_TRUE(RunUntil([&] { return pyramid.BonusCount() == 0; })) << Dump();
+    Frame();
+    EXPECT_FALSE(badge->counter->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace VarkoTest
