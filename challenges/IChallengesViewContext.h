@@ -4,6 +4,12 @@
 namespace Varko::Core {
 class PopUpFactory;
 }
+namespace Varko::Ads {
+class Interstitials;
+}
+namespace Varko::Framework {
+class ScreenTimeManager;
+}
 namespace Varko::Tournament {
 class TournamentController;
 }
@@ -42,6 +48,9 @@ public:
     [[nodiscard]] virtual Features::IPromoController* PromosOrNull() = 0;
     /// The shop as the challenge pop-ups buy the battle pass.
     [[nodiscard]] virtual Features::IShop* ChallengeShopOrNull() = 0;
+    /// The screen-time metrics and the interstitials of the challenge's location.
+    [[nodiscard]] virtual Framework::ScreenTimeManager* ScreenTimeOrNull() = 0;
+    [[nodiscard]] virtual Ads::Interstitials* InterstitialsOrNull() = 0;
     /// Leaves the top full-screen content (nothing while the navigation is busy).
     virtual void NavigateBack() = 0;
 };

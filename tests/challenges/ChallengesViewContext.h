@@ -26,6 +26,8 @@ public:
     Varko::Features::IBonusHolder* ScoreBonusesOrNull() override { return bonuses; }
     Varko::Features::IPromoController* PromosOrNull() override { return promos; }
     Varko::Features::IShop* ChallengeShopOrNull() override { return shop; }
+    Varko::Framework::ScreenTimeManager* ScreenTimeOrNull() override { return nullptr; }
+    Varko::Ads::Interstitials* InterstitialsOrNull() override { return nullptr; }
     void NavigateBack() override { ++navigatedBack; }
 
     Varko::Core::Counters* counters = nullptr;

@@ -9,22 +9,31 @@
 #include <string_view>
 
 #include "assets/bundles/BundleManager.h"
+#include "assets/text/TextFormatEntity.h"
 #include "challenges/challenge/ChallengesImpl.h"
+#include "challenges/challenge/location/ChallengeBuildHud.h"
+#include "challenges/challenge/location/ChallengeLocation.h"
 #include "challenges/challenge/templates/ChallengeTemplates.h"
 #include "challenges/challenge/views/ChallengeBadgesContainer.h"
+#include "challenges/challenge/views/ChallengeBonusView.h"
 #include "challenges/challenge/views/ChallengePlayOffer.h"
 #include "challenges/challenge/views/ChallengeRewardScreen.h"
 #include "core/counters/Counters.h"
 #include "core/items.pb.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "hud/navigation/NavigationManager.h"
 #include "slot/challenge/BanditChallenge.h"
 #include "slot/machine/BanditManager.h"
 #include "slot/screen/BanditTemplates.h"
 #include "game/OfferWindows.h"
+#include "locations/build/BuildWidget.h"
+#include "locations/field/FieldController.h"
 #include "locations/model/ILocationPopUps.h"
+#include "tests/game/FieldBundle.h"
 #include "tests/game/GameTestFixture.h"
 #include "tests/support/client/ItemDescriptors.h"
+#include "tests/support/images/TestPng.h"
 
 namespace VarkoTest {
 namespace {
@@ -57,9 +66,22 @@ protected:
             // As the dev server's style: its slot screen is the program's challenge slot screen.
             if (std::string_view(part) == "bulk") {
                 packer.AddTemplate("Assets/Varko/Challenges/pirates/Bandit/Bandit.prefab", Varko::Bandit::BanditTemplates::CHALLENGE_SCREEN);
+                // The style's bonus art: a sprite for the challenge-token factor.
+                const std::string sprite = "Assets/Varko/Challenges/pirates/Bonus/token_factor.png";
+                packer.AddSprite(sprite, EncodePng(2, 2));
+                packer.AddDataAsset(
+                    "Assets/Varko/Challenges/pirates/" + std::string(Varko::Challenge::View::ChallengeBonusView::BONUSES_ASSET),
+                    Json{{"$type", "BonusSpriteContainer"},
+                         {"items", {{{"bonusType", static_cast<int>(BrisenKovald::Enums::BonusType::ChallengeTokenFactor)},
+                                     {"sprite", {{"$ref", sprite}}}}}}}
+                        .dump());
             }
             externalBundles.emplace_back("challenges/pirates/" + std::string(part), packer.Pack());
         }
+        // The style's own location bundle: the field the challenge's location shows.
+        BundlePacker field;
+        AddFieldConfig(field, "pirates");
+        externalBundles.emplace_back("pirates", field.Pack());
         WriteBundles();
         descriptors = Descriptors({TypeDescriptor(ItemType::challenge, ItemClass::challenge).Flag("active", true),
                                    TypeDescriptor(ItemType::challengeLocation, ItemClass::challengeLocation),
@@ -70,7 +92,12 @@ protected:
             challenge.set_name("pirates");
             NamedInt(challenge, "cid", 7);
             NamedLong(challenge, "timeTo", 90'000'000);
-            NamedInt(Record(list, 301, ItemType::challengeLocation), "cid", 7);
+            // Two buildings at levels 3 and 1, 10 tokens a step; 30 tokens.
+            auto& location = Record(list, 301, ItemType::challengeLocation);
+            NamedInt(location, "cid", 7);
+            location.set_num1(2);
+            location.set_num2(30);
+            for (const std::int32_t value : {3, 10, 1, 10}) location.add_nums(value);
             auto& reward = Record(list, 302, ItemType::challengeReward);
             NamedInt(reward, "cid", 7);
             NamedInt(reward, "nextScores", 100);
@@ -169,6 +196,58 @@ TEST_F(ChallengeScreensWiringTest, TheChallengesSlotNavigationShowsTheChallengeS
     ASSERT_NE(back, nullptr);
     ASSERT_TRUE(back->GetComponent<Engine::Button>()->Click());
     ASSERT_TRUE(RunUntil([&] { return !navigation.NavigationGuard() && navigation.ContentStack().size() == depth; })) << Dump();
+    EXPECT_EQ(Context().Challenges().LastNavigatedTo(), ChallengeId::Zero);
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
+}
+
+TEST_F(ChallengeScreensWiringTest, TheLocationShowsTheChallengesFieldItsWidgetsAndSendsABuild) {
+    StartGame();
+    ASSERT_TRUE(RunUntil([this] { return Started(); })) << Dump();
+    auto& navigation = Context().NavigationManager();
+    ASSERT_TRUE(RunUntil([&] { return !navigation.NavigationGuard() && navigation.ContentStack().size() == 1; })) << Dump();
+
+    ASSERT_TRUE(Context().Challenges().NavigateToLocation(ChallengeId(7)).IsRunning());
+    ASSERT_TRUE(RunUntil([&] { return !navigation.NavigationGuard() && navigation.ContentStack().size() == 2; })) << Dump();
+    Frame();
+    auto* location = Find<Varko::Challenge::ChallengeLocation>();
+    ASSERT_NE(location, nullptr) << Dump();
+    EXPECT_EQ(Context().Challenges().LastNavigatedTo(), ChallengeId(7));
+    ASSERT_TRUE(location->Field) << "the style's field came with the navigation";
+    const auto* first = location->Field->SlotOrNull(Varko::Locations::FieldItemPosition{1});
+    const auto* second = location->Field->SlotOrNull(Varko::Locations::FieldItemPosition{2});
+    ASSERT_TRUE(first != nullptr && first->Used && second != nullptr && second->Used) << Dump();
+    EXPECT_EQ(first->Desc.Level.value, 1) << "level 3: the first stage with two decorations";
+    EXPECT_EQ(second->Desc.Level.value, 1);
+    const std::vector<Engine::GameObject*> widgets = location->challengeBuildHud->Widgets();
+    ASSERT_EQ(widgets.size(), 2u);
+
+    // A bonus icon inside the challenge takes the style's art from the loaded bulk bundle.
+    Engine::GameObject* icon = Engine::GameObject::Create("BonusIcon", &location->GetGameObject());
+    icon->SetActive(false);
+    auto* view = icon->AddComponent<Varko::Challenge::View::ChallengeBonusView>();
+    view->iconImage = icon->AddComponent<Engine::Image>();
+    view->bonusType = BrisenKovald::Enums::BonusType::ChallengeTokenFactor;
+    icon->SetActive(true);
+    ASSERT_NE(view->iconImage->GetSprite(), nullptr) << Dump();
+    EXPECT_FLOAT_EQ(view->iconImage->GetSprite()->width, 2.0F) << "the bundle's sprite";
+
+    // A tap on the second widget is the location item's build action with the slot's index.
+    widgets[1]->GetComponent<Varko::Locations::BuildWidget>()->OnClick();
+    const auto sent = [&] {
+        for (const auto& message : peer->received) {
+            const auto* action = dynamic_cast<const com::brisenkovald::core::protocol::MsgItems::ApplyAction*>(message.get());
+            if (action != nullptr && action->item() == 301) return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(RunUntil(sent)) << Dump();
+
+    // Back home: the challenge is no longer the one the player is in.
+    Engine::Ref<Engine::GameObject> fieldObject(location->FieldObject.Get());
+    ASSERT_TRUE(navigation.NavigateBack().IsRunning());
+    ASSERT_TRUE(RunUntil([&] { return !navigation.NavigationGuard(); })) << Dump();
+    Frame();
+    EXPECT_FALSE(fieldObject);
     EXPECT_EQ(Context().Challenges().LastNavigatedTo(), ChallengeId::Zero);
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
 }

@@ -30,6 +30,7 @@
 #include "peers/items/StateFlags.h"
 #include "progression/users/UserWidget.h"
 #include "game/config.pb.h"
+#include "tests/game/FieldBundle.h"
 #include "tests/game/GameTestFixture.h"
 #include "tests/support/client/ItemDescriptors.h"
 
@@ -76,22 +77,8 @@ protected:
 
     /// The location's configuration over the program's field, and the build screen's reference.
     static std::string LocationBundle(const char* buildScreen, const char* raidScreen = nullptr) {
-        Json entries = Json::array();
-        for (int position = 1; position <= 2; ++position) {
-            Json levels = Json::array();
-            for (int level = 0; level < 4; ++level) {
-                levels.push_back({{"pawnNormal", FieldTemplates::PawnPath(position, level, false)},
-                                  {"pawnDamaged", FieldTemplates::PawnPath(position, level, true)}});
-            }
-            entries.push_back({{"position", position}, {"levels", levels}});
-        }
         BundlePacker packer;
-        packer.AddDataAsset(Varko::Core::ConfigManager::LocationConfigPath("Harbour"),
-                            Json{{"$type", "LocationConfig"},
-                                 {"Field", FieldTemplates::FIELD},
-                                 {"FieldItemPawnSet", {{"$type", "FieldItemSetAsset"}, {"entries", entries}}},
-                                 {"SafeGlowColor", {{"r", 0.5}, {"g", 1}, {"b", 1}, {"a", 1}}}}
-                                .dump());
+        AddFieldConfig(packer, "Harbour");
         packer.AddTemplate(Varko::Navigation::NavigationManager::LOCATION_BUILD_TEMPLATE, buildScreen);
         if (raidScreen != nullptr) packer.AddTemplate(Varko::Navigation::NavigationManager::LOCATION_RAID_TEMPLATE, raidScreen);
         return packer.Pack();

@@ -3,7 +3,11 @@
 // by bonus type.
 
 #include <cstdint>
+#include <memory>
 
+#include <nlohmann/json_fwd.hpp>
+
+#include "assets/bundles/Asset.h"
 #include "assets/collections/Dictionary.h"
 #include "core/types/PackedType.h"
 #include "engine/Math.h"
@@ -63,8 +67,13 @@ public:
     Engine::SpritePtr sprite;
 };
 
+/// {"$type": "BonusSpriteContainer", "items": [{"bonusType": <number>, "sprite": {"$ref": "<sprite path>"}}]};
+/// a row without a sprite keeps none.
 class BonusSpriteContainer : public Collections::Dictionary<BrisenKovald::Enums::BonusType, BonusSprite> {
 public:
+    [[nodiscard]] static const Bundles::AssetType& Type();
+    [[nodiscard]] static std::shared_ptr<BonusSpriteContainer> FromJson(const nlohmann::json& json, Bundles::AssetLoadContext& context);
+
     [[nodiscard]] Engine::SpritePtr GetSpriteOrNull(BrisenKovald::Enums::BonusType bonusType) {
         BonusSprite* row = FindItem(bonusType);
         return row != nullptr ? row->sprite : nullptr;

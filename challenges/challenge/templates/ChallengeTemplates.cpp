@@ -1,6 +1,11 @@
 #include "challenges/challenge/templates/ChallengeTemplates.h"
 
 #include "assets/text/TextFormatEntity.h"
+#include "challenges/challenge/location/ChallengeAttackButton.h"
+#include "challenges/challenge/location/ChallengeAttackWidget.h"
+#include "challenges/challenge/location/ChallengeBanditButton.h"
+#include "challenges/challenge/location/ChallengeBuildHud.h"
+#include "challenges/challenge/location/ChallengeLocation.h"
 #include "challenges/challenge/views/ChallengeBadge.h"
 #include "challenges/challenge/views/ChallengeBadgesContainer.h"
 #include "challenges/challenge/views/ChallengeBattlePassPurchasePopup.h"
@@ -24,6 +29,7 @@
 #include "engine/ui/TextLabel.h"
 #include "popups/templates/ClickBinding.h"
 #include "popups/templates/PopUpTemplates.h"
+#include "locations/build/BuildWidget.h"
 #include "shop/windows/ShopLotPriceView.h"
 #include "widgets/items/ItemOrBonusView.h"
 
@@ -41,6 +47,7 @@ constexpr std::string_view kBadge = "Varko/Challenges/Badge";
 constexpr std::string_view kPlayOffer = "Varko/Challenges/PlayOffer";
 constexpr std::string_view kOver = "Varko/Challenges/ChallengeOver";
 constexpr std::string_view kNoTokens = "Varko/Challenges/NoTokens";
+constexpr std::string_view kLocation = "Varko/Challenges/Location";
 
 Engine::GameObject& Child(Engine::GameObject& parent, const char* name) {
     Engine::GameObject* child = Engine::GameObject::Create(name, &parent);
@@ -48,11 +55,13 @@ Engine::GameObject& Child(Engine::GameObject& parent, const char* name) {
     return *child;
 }
 
-/// An animator on `object` with the given bools and triggers and (clip-less) states, the first
-/// the default one.
+/// An animator on `object` with the given bools, triggers and floats and (clip-less) states, the
+/// first the default one.
 Engine::Animator* Animated(Engine::GameObject& object, const char* name, std::initializer_list<const char*> bools,
-                           std::initializer_list<const char*> triggers = {}, std::initializer_list<const char*> states = {"Idle"}) {
+                           std::initializer_list<const char*> triggers = {}, std::initializer_list<const char*> states = {"Idle"},
+                           std::initializer_list<const char*> floats = {}) {
     auto controller = Engine::AnimatorController::Create(name);
+    for (const char* parameter : floats) controller->AddParameter(parameter, Engine::AnimatorControllerParameterType::Float);
     for (const char* parameter : bools) controller->AddParameter(parameter, Engine::AnimatorControllerParameterType::Bool);
     for (const char* parameter : triggers) controller->AddParameter(parameter, Engine::AnimatorControllerParameterType::Trigger);
     auto& layer = controller->AddLayer("Base");
@@ -252,6 +261,71 @@ void BuildNoTokens(Engine::GameObject& root) {
     Button<Core::WindowBaseView>(root, "ButtonClose", [](Core::WindowBaseView& view) { view.HideAndDestroy(); });
 }
 
+/// A hidden child the screen copies.
+Engine::GameObject& Hidden(Engine::GameObject& parent, const char* name) {
+    Engine::GameObject& object = Child(parent, name);
+    object.SetActive(false);
+    return object;
+}
+
+void BuildLocation(Engine::GameObject& root) {
+    root.AddComponent<Engine::RectTransform>();
+    auto* location = root.AddComponent<ChallengeLocation>();
+    location->FieldContainer = &Child(root, "FieldContainer");
+    // The HUD inside the location's object: a widget's tap reaches both.
+    Engine::GameObject& hudObject = Child(root, "BuildHud");
+    auto* hud = hudObject.AddComponent<ChallengeBuildHud>();
+    location->challengeBuildHud = hud;
+
+    Engine::GameObject& build = Hidden(hudObject, "BuildWidget");
+    auto* buildWidget = build.AddComponent<Locations::BuildWidget>();
+    buildWidget->buildCostLabel = &Core::PopUpTemplates::ComposedLabel(build, "Cost", "{cost}");
+    build.AddComponent<Engine::Button>();
+    build.AddComponent<Core::ClickBinding>([](Engine::GameObject& self) {
+        if (auto* widget = self.GetComponent<Locations::BuildWidget>()) widget->OnClick();
+    });
+    hud->buildWidgetTemplate = &build;
+
+    Engine::GameObject& attack = Hidden(hudObject, "AttackWidget");
+    auto* attackWidget = attack.AddComponent<ChallengeAttackWidget>();
+    attackWidget->buildCostLabel = &Core::PopUpTemplates::ComposedLabel(attack, "Cost", "{cost}");
+    Engine::GameObject& target = Child(attack, "Target");
+    attackWidget->attackTarget = Animated(target, "ChallengeAttackTarget", {}, {}, {"Idle", "Show"}, {"Delay"});
+    attack.AddComponent<Engine::Button>();
+    attack.AddComponent<Core::ClickBinding>([](Engine::GameObject& self) {
+        if (auto* widget = self.GetComponent<ChallengeAttackWidget>()) widget->OnClick();
+    });
+    hud->attackWidgetTemplate = &attack;
+    Hidden(hudObject, "Flyer").AddComponent<Engine::Image>();
+    hud->flyerTemplate = hudObject.Find("Flyer");
+    hud->splashTemplate = &Hidden(hudObject, "Splash");
+
+    Engine::GameObject& buttonObject = Child(root, "AttackButton");
+    auto* button = buttonObject.AddComponent<ChallengeAttackButton>();
+    button->animator = Animated(buttonObject, "ChallengeAttackButton", {"IsDown", "LongPress"}, {}, {"Default", "ButtonLongPressed"});
+    button->fastClick.Bind([](Engine::GameObject& owner) {
+        if (auto* screen = owner.GetComponentInParent<ChallengeLocation>()) screen->OnFastClick();
+    });
+    button->longClick.Bind([](Engine::GameObject& owner) {
+        if (auto* screen = owner.GetComponentInParent<ChallengeLocation>()) screen->OnLongClick();
+        if (auto* self = owner.GetComponent<ChallengeAttackButton>()) self->SetLongSwitchedOn();
+    });
+    buttonObject.AddComponent<Engine::Button>();
+    // A tap is a press and a release.
+    buttonObject.AddComponent<Core::ClickBinding>([](Engine::GameObject& self) {
+        if (auto* pressed = self.GetComponent<ChallengeAttackButton>()) {
+            pressed->OnDown();
+            pressed->OnUp();
+        }
+    });
+    location->attackButton = button;
+
+    Engine::GameObject& bandit = Child(root, "BanditButton");
+    bandit.AddComponent<Engine::Image>();
+    bandit.AddComponent<Engine::Button>();
+    location->banditButton = bandit.AddComponent<ChallengeBanditButton>();
+}
+
 }  // namespace
 
 void ChallengeTemplates::BuildBadgesContainer(Engine::GameObject& object) {
@@ -269,6 +343,7 @@ const std::vector<ChallengeTemplates::StyleTemplate>& ChallengeTemplates::StyleT
         {"Reward/ChallengeBattlePassPurchasePopUp", kBattlePass, "bulk"},
         {"Popups/ChallengeOver", kOver, "bulk"},
         {"Popups/NoTokens", kNoTokens, "bulk"},
+        {"Location/Location", kLocation, "bulk"},
         {"HUD/Badge", kBadge, "badge"},
         {"Popups/ChallengePlayOffer", kPlayOffer, "offer"},
     };
@@ -283,6 +358,7 @@ void ChallengeTemplates::RegisterAll() {
     Engine::Templates::Register(std::string(kPlayOffer), &BuildPlayOffer);
     Engine::Templates::Register(std::string(kOver), &BuildOver);
     Engine::Templates::Register(std::string(kNoTokens), &BuildNoTokens);
+    Engine::Templates::Register(std::string(kLocation), &BuildLocation);
 }
 
 }  // namespace Varko::Challenge

@@ -8,11 +8,15 @@
 #include "engine/animation/Animator.h"
 #include "challenges/challenge/views/ChallengeBadge.h"
 #include "challenges/challenge/views/ChallengeBadgesContainer.h"
+#include "challenges/challenge/views/ChallengeBonusView.h"
 #include "challenges/challenge/views/ChallengeOver.h"
 #include "challenges/challenge/views/ChallengePlayOffer.h"
 #include "challenges/challenge/views/ChallengePopUps.h"
 #include "challenges/challenge/views/ChallengeRewardScreen.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 #include "widgets/items/ItemOrBonusView.h"
+#include "widgets/items/ItemSpriteContainer.h"
 #include "tests/challenges/challenge/ChallengeViewsFixture.h"
 
 namespace VarkoTest {
@@ -198,6 +202,40 @@ TEST_F(ChallengeBadgesAndOffersTest, ThePlayOfferShowsTheLargestAmountsAndEnters
     offer.OnClick();
     EXPECT_EQ(challenges.locations, std::vector<ChallengeId>{ChallengeId(7)});
     EXPECT_TRUE(offer.Hiding());
+}
+
+TEST_F(ChallengeBadgesAndOffersTest, ABonusIconTakesTheArtOfTheChallengeThePlayerIsIn) {
+    using BrisenKovald::Enums::BonusType;
+    auto table = std::make_shared<Varko::Framework::Inventory::BonusSpriteContainer>();
+    auto row = std::make_shared<Varko::Framework::Inventory::BonusSprite>();
+    row->bonusType = BonusType::ScoresFactor;
+    row->sprite = Engine::Sprite::Create("pirates_scores", 4, 4);
+    table->items.push_back(row);
+    table->OnAfterDeserialize();
+    bundles.assets[challenges.ChallengeAssetPath(kStyle, Varko::Challenge::View::ChallengeBonusView::BONUSES_ASSET)] = table;
+    const Engine::SpritePtr fallback = Engine::Sprite::Create("default", 4, 4);
+
+    struct Case {
+        bool inChallenge;
+        BonusType type;
+        bool styled;
+    };
+    for (const Case& c : {Case{true, BonusType::ScoresFactor, true}, Case{true, BonusType::ShopFactor, false},
+                          Case{false, BonusType::ScoresFactor, false}}) {
+        challenges.current = c.inChallenge ? ChallengeId(7) : ChallengeId::Zero;
+        if (c.inChallenge) Enter(7);
+        Engine::GameObject* icon = Engine::GameObject::Create("Icon");
+        icon->SetActive(false);
+        auto* view = icon->AddComponent<Varko::Challenge::View::ChallengeBonusView>();
+        view->iconImage = icon->AddComponent<Engine::Image>();
+        view->iconImage->SetSprite(fallback);
+        view->iconSpriteRenderer = icon->AddComponent<Engine::SpriteRenderer>();
+        view->bonusType = c.type;
+        icon->SetActive(true);
+        EXPECT_EQ(view->iconImage->GetSprite(), c.styled ? row->sprite : fallback) << static_cast<int>(c.type) << c.inChallenge;
+        EXPECT_EQ(view->iconSpriteRenderer->GetSprite(), c.styled ? row->sprite : nullptr) << "only when found";
+        Engine::Object::Destroy(icon);
+    }
 }
 
 }  // namespace

@@ -113,6 +113,8 @@ public:
     Varko::Features::IBonusHolder* ScoreBonusesOrNull() override { return nullptr; }
     Varko::Features::IPromoController* PromosOrNull() override { return nullptr; }
     Varko::Features::IShop* ChallengeShopOrNull() override { return shop; }
+    Varko::Framework::ScreenTimeManager* ScreenTimeOrNull() override { return nullptr; }
+    Varko::Ads::Interstitials* InterstitialsOrNull() override { return nullptr; }
     void NavigateBack() override {}
 
     Varko::Core::Counters counters;
