@@ -61,6 +61,9 @@ void StartupTemplates::RegisterAll() {
     if (Engine::GameObject* screen = Engine::Templates::Find(Bandit::BanditTemplates::SCREEN)) {
         Navigation::NavigationTemplates::AddBackButton(*screen);
         Hud::HudTemplates::BuildEnergyBar(*Engine::GameObject::Create("EnergyBar", screen));
+        // The jackpot's gold-bar win effect flies to the bar and takes the gold bonus's booster.
+        Jackpot::JackpotPopUps::BuildJackpotBar(*Engine::GameObject::Create("JackpotBar", screen));
+        Bonuses::BonusViewTemplates::BuildGoldBooster(*Engine::GameObject::Create("GoldBooster", screen));
     }
     if (Engine::GameObject* screen = Engine::Templates::Find(Bandit::BanditTemplates::CHALLENGE_SCREEN)) {
         Navigation::NavigationTemplates::AddBackButton(*screen);
@@ -75,6 +78,7 @@ void StartupTemplates::RegisterAll() {
         Engine::GameObject* hud = Engine::GameObject::Create("HUD", map);
         Hud::HudTemplates::BuildHud(*hud);
         Bonuses::BonusViewTemplates::BuildCoinsBooster(*Engine::GameObject::Create("CoinsBooster", hud));
+        Bonuses::BonusViewTemplates::BuildGoldBooster(*Engine::GameObject::Create("GoldBooster", hud));
         Jackpot::JackpotPopUps::BuildJackpotBar(*Engine::GameObject::Create("JackpotBar", hud));
         Promo::PromoTemplates::BuildHud(*hud);
         PiggyBank::PiggyBankTemplates::BuildNotification(*hud);

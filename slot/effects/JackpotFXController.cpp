@@ -139,7 +139,7 @@ bool JackpotFXController::TryShowPromoBooster(FactorCallback callback) {
 }
 
 bool JackpotFXController::TryShowGoldBonusBooster(FactorCallback callback) {
-    Engine::GameObject* widget = Engine::GameObject::FindWithTag(GOLD_BONUS_TAG);
+    Engine::GameObject* widget = Engine::GameObject::FindWithTag(Bonuses::GoldBooster::TAG);
     auto* booster = widget != nullptr ? widget->GetComponent<Bonuses::GoldBooster>() : nullptr;
     Jackpot::IJackpotViewContext* context = Jackpot::JackpotContextOrNull();
     Bonuses::BonusHolder* holder = context != nullptr ? context->BonusHolderOrNull() : nullptr;

@@ -35,9 +35,9 @@ namespace Varko::FX {
 /// to the origin, nothing is counted and the effect ends at once. Main thread only.
 class JackpotFXController final : public WinEffectBase, public Bandit::IBanditEffect {
 public:
-    /// The tag of the promo badge and the gold-bonus widget the boosters fly from.
+    /// The tag of the promo badge the promo booster flies from (the gold bonus's flies from
+    /// `Bonuses::GoldBooster::TAG`).
     static constexpr const char* PROMO_TAG = "Varko/UI/PromoBanditGoldenBar";
-    static constexpr const char* GOLD_BONUS_TAG = "Varko/UI/GoldBonus";
     static constexpr const char* PROMO_STYLE = "promo_bandit_golden_bar";
 
     JackpotFXController() = default;

@@ -1,15 +1,20 @@
 // The jackpot's views in the composed client: the map's HUD carries the jackpot bar, its tap opens
 // the information window, a card's spin opens the roulette, and a jackpot played before reopens
-// when play begins.
+// when play begins; the slot screen's Jackpot line flies to the screen's bar with the gold bonus.
 
 #include "tests/game/GameTestFixture.h"
 
+#include "core/features/ChallengeId.h"
+#include "core/items.pb.h"
+#include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "game/config.pb.h"
 #include "hud/navigation/NavigationManager.h"
 #include "engine/scene/SceneManager.h"
+#include "peers/items/StateFlags.h"
 #include "slot/jackpot/views/JackpotBarRoulette.h"
+#include "slot/machine/BanditManager.h"
 #include "slot/jackpot/views/JackpotInfoPopup.h"
 #include "slot/jackpot/views/JackpotMinigame.h"
 #include "tests/support/client/ItemDescriptors.h"
@@ -93,6 +98,56 @@ TEST_F(JackpotWiringTest, AJackpotPlayedBeforeReopensWhenPlayBegins) {
     StartWithJackpot(1);
     ASSERT_TRUE(RunUntil([&] { return Find<Varko::Jackpot::JackpotMinigame>() != nullptr; })) << Dump();
     EXPECT_TRUE(Logged("[JackpotMinigame] START"));
+}
+
+// A Jackpot line on the slot screen plays the gold-bar win effect into the screen's jackpot bar;
+// the player's running gold-bar bonus (mirrored by the context's bonus holder) flies in from the
+// screen's gold booster and multiplies.
+TEST_F(JackpotWiringTest, ASlotJackpotLineTakesTheRunningGoldBonusFromTheScreensBooster) {
+    StartWithJackpot(0);
+    constexpr auto kBonusItem = static_cast<ItemType>(200);
+    // The player has reached the first location, whose slot machine the screen loads.
+    TypeDescriptor location(ItemType::fieldLocation, ItemClass::fieldLocation);
+    BrisenKovald::Peers::StateFlags::Describe(location.desc);
+    auto descs = Descriptors({location, TypeDescriptor(ItemType::bandit, ItemClass::bandit).Text("barrel", "Jackpot,Coin,Bag"),
+                              TypeDescriptor(kBonusItem, ItemClass::bonus)});
+    peer->Send(*descs);
+    com::brisenkovald::core::protocol::MsgItems::ItemList items;
+    Record(items, 1, ItemType::fieldLocation);
+    auto& slot = Record(items, 30, ItemType::bandit);
+    slot.set_num1(10);
+    slot.set_num2(1);
+    auto& bonus = Record(items, 40, kBonusItem);
+    bonus.set_num1(static_cast<std::int32_t>(BrisenKovald::Enums::BonusType::BanditGoldFactor));
+    bonus.set_num2(2000);  // thousandths: factor 2
+    NamedLong(bonus, "timeTo", 3'600'000);
+    NamedLong(bonus, "duration", 3'600'000);
+    peer->Send(items);
+    ASSERT_TRUE(RunUntil([&] { return Context().Bandit().HasAspect(Varko::Features::ChallengeId::Zero); })) << Dump();
+    ASSERT_TRUE(OnTop("ButtonBandit")->GetComponent<Engine::Button>()->Click());
+    ASSERT_TRUE(RunUntil([&] { return OnTop("ButtonRoll") != nullptr && !Context().NavigationManager().NavigationGuard(); })) << Dump();
+    Engine::GameObject* booster = OnTop("GoldBooster");
+    ASSERT_NE(booster, nullptr);
+    ASSERT_NE(OnTop("JackpotBar"), nullptr);
+
+    ASSERT_TRUE(OnTop("ButtonRoll")->GetComponent<Engine::Button>()->Click());
+    ASSERT_TRUE(RunUntil([&] { return Logged("TrySpin/// sending Spin Command"); })) << Dump();
+    com::brisenkovald::core::protocol::MsgItems::ItemList answer;
+    auto* result = answer.add_notifies();
+    result->set_notification_type(static_cast<std::int32_t>(BrisenKovald::Enums::NotificationType::BanditResult));
+    result->set_item(static_cast<std::int32_t>(ItemType::goldbar));
+    result->set_arg1(6);
+    result->set_arg2(1);
+    result->set_arg3(3);
+    result->set_arg5(6);
+    for (const std::int32_t arg : {8, 8, 8, 0}) result->add_args(arg);
+    peer->Send(answer);
+    ASSERT_TRUE(RunUntil([&] { return Logged("JackpotFXController AnimateMultiplier"); })) << Dump();
+    EXPECT_TRUE(booster->GetComponent<Engine::Animator>()->IsTriggerSet("Effect")) << "the booster played its effect";
+    ASSERT_TRUE(RunUntil([&] { return Logged("[Bandit][UnblockAfterSpinDone]"); })) << Dump();
+    EXPECT_TRUE(Logged("WinCombination:Jackpot | Jackpot | Jackpot | "));
+    EXPECT_FALSE(Logged("NO JACKPOT_BAR BAR ON SCENE")) << "the screen carries the bar";
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
 }
 
 }  // namespace

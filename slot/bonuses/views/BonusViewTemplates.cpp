@@ -18,6 +18,7 @@
 #include "slot/bonuses/views/BonusTemplateView.h"
 #include "slot/bonuses/views/BonusView.h"
 #include "slot/bonuses/views/CoinsBooster.h"
+#include "slot/bonuses/views/GoldBooster.h"
 
 namespace Varko::Bonuses {
 
@@ -44,25 +45,36 @@ BonusView& Widget(GameObject& root, BrisenKovald::Enums::BonusType type) {
     return *view;
 }
 
-}  // namespace
-
-void BonusViewTemplates::BuildCoinsBooster(GameObject& root) {
-    root.SetName("CoinsBooster");
+/// A booster named `name` on `root`: its animator ("Enabled", "Effect") and the widget of `type`.
+template <typename T>
+T& Booster(GameObject& root, const char* name, BrisenKovald::Enums::BonusType type) {
+    root.SetName(name);
     if (root.GetComponent<Engine::RectTransform>() == nullptr) root.AddComponent<Engine::RectTransform>();
-    auto* booster = root.AddComponent<CoinsBooster>();
+    auto* booster = root.AddComponent<T>();
     auto* animator = root.AddComponent<Engine::Animator>();
-    auto controller = std::make_shared<Engine::AnimatorController>("CoinsBooster");
+    auto controller = std::make_shared<Engine::AnimatorController>(name);
     controller->AddParameter("Enabled", Engine::AnimatorControllerParameterType::Bool);
     controller->AddParameter("Effect", Engine::AnimatorControllerParameterType::Trigger);
     animator->SetRuntimeAnimatorController(controller);
     booster->animator = animator;
-    GameObject& widget = Node(root, "Widget");
-    booster->bonusView = &Widget(widget, BrisenKovald::Enums::BonusType::BanditCoinsFactor);
+    booster->bonusView = &Widget(Node(root, "Widget"), type);
+    return *booster;
+}
+
+}  // namespace
+
+void BonusViewTemplates::BuildCoinsBooster(GameObject& root) {
+    (void)Booster<CoinsBooster>(root, "CoinsBooster", BrisenKovald::Enums::BonusType::BanditCoinsFactor);
     GameObject& button = Node(root, "ButtonCoinsBooster");
     button.AddComponent<Engine::Button>();
     button.AddComponent<Core::ClickBinding>([](GameObject& self) {
         if (auto* owner = self.GetComponentInParent<CoinsBooster>()) owner->ShowBonusInfo();
     });
+}
+
+void BonusViewTemplates::BuildGoldBooster(GameObject& root) {
+    (void)Booster<GoldBooster>(root, "GoldBooster", BrisenKovald::Enums::BonusType::BanditGoldFactor);
+    root.SetTag(GoldBooster::TAG);
 }
 
 void BonusViewTemplates::RegisterTemplates() {

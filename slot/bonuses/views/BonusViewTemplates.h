@@ -1,5 +1,6 @@
 #pragma once
-// The code-built bonus widgets: the HUD's coin-bonus booster and the bonus widget table.
+// The code-built bonus widgets: the HUD's coin-bonus and gold-bonus boosters and the bonus widget
+// table.
 
 #include <memory>
 #include <string_view>
@@ -23,6 +24,9 @@ public:
     /// "CoinsBooster": the coin-bonus widget (factor ×, countdown), its animator ("Enabled",
     /// "Effect") and its button, which opens the booster's information window.
     static void BuildCoinsBooster(Engine::GameObject& root);
+    /// "GoldBooster" (tag `GoldBooster::TAG`): the gold-bar bonus widget and its animator
+    /// ("Enabled", "Effect").
+    static void BuildGoldBooster(Engine::GameObject& root);
     /// Registers the bonus widget and the two booster information windows.
     static void RegisterTemplates();
     /// The bundle paths of the booster information windows.

@@ -9,6 +9,8 @@ namespace Varko::Bonuses {
 /// a jackpot win).
 class GoldBooster final : public BonusPresentation {
 public:
+    /// Where the jackpot's win effect and the deliveries find the booster.
+    static constexpr const char* TAG = "Varko/UI/GoldBonus";
     ENGINE_CLONEABLE(GoldBooster)
 
     GoldBooster() = default;

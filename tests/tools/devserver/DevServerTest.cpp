@@ -517,7 +517,7 @@ TEST_F(DevServerTest, GameServerAnswersSpinsUntilTheEnergyIsSpent) {
     ASSERT_TRUE(client.RunUntil([&] { return notifications(Enums::NotificationType::CantSpend) == 1; })) << Log();
     EXPECT_EQ(notifications(Enums::NotificationType::BanditResult), static_cast<std::size_t>(spins));
 
-    // The challenge's machine (#303) costs 100 coins a bet unit, answers for its challenge and
+    // The challenge's machine (#303) costs 1,000 coins a bet unit, answers for its challenge and
     // pays its tokens into the challenge's location (#301).
     const Server::Item* challengeSlot = client.server.FindItemOrNull(303);
     ASSERT_NE(challengeSlot, nullptr);
@@ -537,7 +537,7 @@ TEST_F(DevServerTest, GameServerAnswersSpinsUntilTheEnergyIsSpent) {
         EXPECT_EQ(n->notification.args(4), three ? 10 : 0);
         EXPECT_EQ(client.server.FindItemOrNull(301)->Num2(), tokens + n->notification.args(4));
     }
-    EXPECT_EQ(client.server.FindItemOrNull(1)->Num3(), coins - 200);
+    EXPECT_EQ(client.server.FindItemOrNull(1)->Num3(), coins - 2) << "in thousands";
 
     // The extra-symbol bonus is new until it is marked read.
     const Server::Item* extra = client.server.FindItemOrNull(31);

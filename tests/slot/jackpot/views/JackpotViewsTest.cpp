@@ -35,6 +35,9 @@
 #include "slot/jackpot/views/JackpotViewContext.h"
 #include "slot/jackpot/views/HeaderSumInfo.h"
 #include "slot/jackpot/views/JackpotInRouletteWin_FX.h"
+#include "slot/bonuses/BonusHolder.h"
+#include "slot/bonuses/views/BonusViewTemplates.h"
+#include "slot/bonuses/views/GoldBooster.h"
 #include "slot/effects/JackpotFXController.h"
 #include "slot/effects/WinEffectTemplates.h"
 #include "slot/machine/BanditWinInfo.h"
@@ -106,7 +109,7 @@ public:
     Varko::Features::IHints* HintsOrNull() override { return nullptr; }
     Varko::Ads::RewardedVideo* RewardedVideoOrNull() override { return nullptr; }
     Varko::Features::IPromoController* PromosOrNull() override { return promos; }
-    Varko::Bonuses::BonusHolder* BonusHolderOrNull() override { return nullptr; }
+    Varko::Bonuses::BonusHolder* BonusHolderOrNull() override { return bonuses; }
     Engine::GameObject* PlaceForBonusOrNull(const ItemOrBonus* reward) override {
         // Coins and energy land on the coins bar here; the rest has no place.
         if (reward != nullptr && reward->IsItem() && (reward->ItemType() == ItemType::coins || reward->ItemType() == ItemType::energy)) {
@@ -123,6 +126,7 @@ public:
     FakeShop shop;
     Engine::Event<> connectionLost;
     Varko::Features::IPromoController* promos = nullptr;
+    Varko::Bonuses::BonusHolder* bonuses = nullptr;
 };
 
 struct GoldPromo final : Varko::Features::IPromo {
@@ -634,6 +638,58 @@ TEST_F(JackpotWinEffectTest, ARunningGoldPromoFliesInAndMultipliesBeforeTheFligh
     Run(1.0, 0.01);
     EXPECT_EQ(requests.size(), 1U) << "the ApplyPromo clip starts the flight";
     context.promos = nullptr;
+}
+
+// A running gold-bar bonus (its item mirrored by the bonus holder) flies in from its booster; with
+// the promo both factors multiply into one splash, and the flight waits for both.
+TEST_F(JackpotWinEffectTest, AGoldBonusFliesInFromItsBoosterAndMultipliesWithARunningPromo) {
+    constexpr auto kBonusItem = static_cast<ItemType>(200);
+    script->Receive(Descriptors({TypeDescriptor(kBonusItem, ItemClass::bonus)}), Now());
+    Frame();
+    Varko::Bonuses::BonusHolder holder{client, timers};
+    context.bonuses = &holder;
+    Send([&](ItemList& list) {
+        auto& bonus = Record(list, 40, kBonusItem);
+        bonus.set_num1(static_cast<std::int32_t>(BrisenKovald::Enums::BonusType::BanditGoldFactor));
+        bonus.set_num2(2000);  // thousandths: factor 2
+        NamedLong(bonus, "timeTo", client.TimeContext().GameTime() + 3'600'000);
+        NamedLong(bonus, "duration", 3'600'000);
+    });
+    Engine::GameObject* boosterObject = Engine::GameObject::Create("GoldBooster");
+    Varko::Bonuses::BonusViewTemplates::BuildGoldBooster(*boosterObject);
+    ASSERT_EQ(Engine::GameObject::FindWithTag(Varko::Bonuses::GoldBooster::TAG), boosterObject);
+    Engine::Animator& boosterAnimator = *boosterObject->GetComponent<Engine::Animator>();
+    GoldPromos goldPromos;
+    Engine::GameObject* badge = Engine::GameObject::Create("PromoBadge");
+    badge->SetTag(Varko::FX::JackpotFXController::PROMO_TAG);
+    badge->AddComponent<PromoBadge>();
+
+    struct Case {
+        bool promo;
+        const char* splash;
+    };
+    for (const Case c : {Case{false, "x2"}, Case{true, "x3"}}) {
+        context.promos = c.promo ? &goldPromos : nullptr;
+        boosterAnimator.ResetTrigger("Effect");
+        requests.clear();
+        log.entries.clear();
+        auto& effect = Make(3, 3);
+        Run(0.1, 0.01);
+        EXPECT_TRUE(effect.BoosterShowed()) << c.splash;
+        EXPECT_TRUE(boosterAnimator.IsTriggerSet("Effect")) << "the booster plays its effect";
+        Run(0.5, 0.01);
+        EXPECT_TRUE(requests.empty()) << "the boosters hold the flight";
+        std::vector<std::string> splashes;
+        for (const Engine::GameObject* child : effectObject->Children()) {
+            if (child->Name() == "MultiplierSplash(Clone)") splashes.push_back(child->GetComponentInChildren<Engine::RichTextLabel>(true)->Text());
+        }
+        EXPECT_EQ(splashes, std::vector<std::string>{c.splash}) << "one splash once every factor has arrived";
+        Run(1.0, 0.01);
+        EXPECT_EQ(requests.size(), 1U) << "the ApplyPromo clip starts the flight";
+        Run(3.0);
+    }
+    context.promos = nullptr;
+    context.bonuses = nullptr;
 }
 
 TEST_F(JackpotWinEffectTest, ANewStageHoldsTheEndUntilTheCheckpointEffectCompletes) {
