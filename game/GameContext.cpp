@@ -1261,6 +1261,7 @@ Pyramid::PyramidController& GameContext::Pyramid() const { return Required(pyram
 void GameContext::NavigateBack() {
     if (navigationManager != nullptr) (void)navigationManager->NavigateBack();
 }
+Features::IShuffleController* GameContext::MenuShuffleOrNull() { return shuffle.get(); }
 bool GameContext::ShowPrizeWheel() {
     if (varkoWheelController == nullptr) return false;
     varkoWheelController->ShowVarkoWheel();

@@ -519,6 +519,7 @@ public:
     [[nodiscard]] Features::IMenuWindows* MenuWindowsOrNull() override { return menuWindows.get(); }
     [[nodiscard]] Features::IShopWindows* MenuShopWindowsOrNull() override { return ShopWindowsOrNull(); }
     [[nodiscard]] Features::IPremiumMode* MenuPremiumOrNull() override { return hudPremium.get(); }
+    [[nodiscard]] Features::IShuffleController* MenuShuffleOrNull() override;
     [[nodiscard]] Locations::LocationShieldList* LocationShieldListOrNull() override { return locationShieldList.get(); }
     [[nodiscard]] Locations::LocationManager* LocationManagerOrNull() override { return locationManager.get(); }
     [[nodiscard]] Features::IPlayerData* FeaturePlayerDataOrNull() override { return shopPlayerData.get(); }
@@ -562,6 +563,7 @@ public:
     }
     [[nodiscard]] ::Varko::PiggyBank::PiggyBankActor* PiggyBankOrNull() override { return piggyBank.get(); }
     bool ShowPrizeWheel() override;
+    [[nodiscard]] Features::IShuffleController* ShopShuffleOrNull() override { return MenuShuffleOrNull(); }
     void TriggerInterstitial(Ads::InterstitialPlacement placement) override;
     // What the challenges' and competitions' scene components reach.
     [[nodiscard]] ::Varko::Tournament::TournamentController* TournamentOrNull() override { return tournament.get(); }

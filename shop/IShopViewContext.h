@@ -11,6 +11,9 @@ namespace Varko::Core {
 class PopUpFactory;
 class Timers;
 }
+namespace Varko::Features {
+class IShuffleController;
+}
 namespace Varko::PiggyBank {
 class PiggyBankActor;
 }
@@ -32,6 +35,8 @@ public:
     [[nodiscard]] virtual PiggyBank::PiggyBankActor* PiggyBankOrNull() = 0;
     [[nodiscard]] virtual Core::PopUpFactory* PopUpFactoryOrNull() = 0;
     [[nodiscard]] virtual Core::Timers* TimersOrNull() = 0;
+    /// The shuffle duel: whether it is offered (`IsFeatureAvailable`) and its availability event.
+    [[nodiscard]] virtual Features::IShuffleController* ShopShuffleOrNull() = 0;
     /// Opens the prize wheel; false (nothing opened) while the game has none.
     virtual bool ShowPrizeWheel() = 0;
 };

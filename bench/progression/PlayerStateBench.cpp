@@ -48,6 +48,7 @@ struct NoShuffle final : Varko::Features::IShuffleController {
     [[nodiscard]] std::int32_t StockedChips1() const override { return 0; }
     [[nodiscard]] std::int32_t StockedChips2() const override { return 0; }
     [[nodiscard]] std::int32_t StockedChips3() const override { return 0; }
+    [[nodiscard]] bool IsFeatureAvailable() const override { return false; }
 };
 struct NoBoxes final : Varko::Features::IVarkoBoxController {
     [[nodiscard]] std::int32_t AvailableBoxCount() const override { return 0; }

@@ -13,6 +13,7 @@
 #include "hud/menu/MainMenuEventCounter.h"
 #include "hud/menu/MainMenuFunctions.h"
 #include "hud/menu/ShowPlayerLevelInfo.h"
+#include "hud/menu/ShuffleMenuAvailability.h"
 #include "hud/menu/VarkoWheelMenuAvailability.h"
 #include "hud/menu/VipMenuAvailibility.h"
 #include "popups/templates/PopUpTemplates.h"
@@ -80,6 +81,7 @@ void MenuTemplates::AddTo(GameObject& hud) {
             panel.AddComponent<VarkoWheelMenuAvailability>()->varkoWheelButton = &item;
         }
         if (entry.action == &MainMenuFunctions::ButtonVip) panel.AddComponent<VipMenuAvailibility>()->vipButton = &item;
+        if (entry.action == &MainMenuFunctions::ButtonShuffle) panel.AddComponent<ShuffleMenuAvailability>()->shuffleButton = &item;
     }
     TemplateParts::BoundButton(panel, "ButtonBack", "Back", &MainMenuController::OnBackButtonClick);
     TemplateParts::BoundButton(hud, "ButtonLevelInfo", "Level", &ShowPlayerLevelInfo::ShowPopup);

@@ -11,6 +11,7 @@ class IPremiumMode;
 class IPrizeWheel;
 class IPyramidBonuses;
 class IShopWindows;
+class IShuffleController;
 class IVarkoBoxController;
 }
 namespace Varko::Navigation {
@@ -59,6 +60,8 @@ public:
     [[nodiscard]] virtual Features::IMenuWindows* MenuWindowsOrNull() = 0;
     [[nodiscard]] virtual Features::IShopWindows* MenuShopWindowsOrNull() = 0;
     [[nodiscard]] virtual Features::IPremiumMode* MenuPremiumOrNull() = 0;
+    /// The shuffle duel: the duel button shows while it is offered.
+    [[nodiscard]] virtual Features::IShuffleController* MenuShuffleOrNull() = 0;
 };
 
 /// The installed context as `IMenuViewContext`, or null.

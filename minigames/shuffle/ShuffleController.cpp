@@ -64,9 +64,15 @@ ShuffleController::ShuffleController(Client::ServerClient& client, ShuffleLinks 
     client.RegisterNotificationHandler([this](Enums::NotificationType type, const ItemNotify& notify) { HandleNotification(type, notify); });
     client.RegisterClientConfigHandler(
         [this](const std::shared_ptr<const Client::ClientConfig>& config) { HandleClientConfig(*config); });
+    hintSubscription = hintManager.HintChanged.Subscribe([this](const std::string& key) {
+        if (key == HIDE_HINT) EvAvailabilityChanged.Invoke();
+    });
 }
 
-ShuffleController::~ShuffleController() { *alive = false; }
+ShuffleController::~ShuffleController() {
+    *alive = false;
+    hintManager.HintChanged.Unsubscribe(hintSubscription);
+}
 
 std::int32_t ShuffleController::Chip(int kind) const {
     const char* key = Key(CHIP_KEYS, kind);
@@ -143,8 +149,6 @@ std::vector<std::int64_t> ShuffleController::TournamentNeighbours() const {
 
 std::int64_t ShuffleController::MyUserId() const { return userInfoManager.MyId(); }
 
-Engine::Event<const std::string&>& ShuffleController::HintChanged() const { return hintManager.HintChanged; }
-
 std::int64_t ShuffleController::GameTimeMs() const { return timeContext.GameTime(); }
 
 std::int64_t ShuffleController::TurnTimeRestMs() const { return timers.GetTimeRestMs(Core::TimerId::ShuffleTurn); }
@@ -186,6 +190,7 @@ void ShuffleController::HandleClientConfig(const Client::ClientConfig& config) {
                                                      clientConfig->inviteMaxShowsPerSession},
             counters, popUpFactory, userInfoManager, links);
     }
+    EvAvailabilityChanged.Invoke();
 }
 
 void ShuffleController::HandleNotification(Enums::NotificationType type, const ItemNotify& notify) {
@@ -277,6 +282,7 @@ void ShuffleController::OnCreate(ShuffleAspect* created) {
         });
     }
     EvUpdated.Invoke();
+    EvAvailabilityChanged.Invoke();
 }
 
 void ShuffleController::OnUpdate(ShuffleAspect* updated) {
@@ -311,11 +317,13 @@ void ShuffleController::OnUpdate(ShuffleAspect* updated) {
                        aspect->RoundActive() ? "True" : "False", aspect->Finished() ? "True" : "False", StockedChips1(),
                        StockedChips2(), StockedChips3());
     EvUpdated.Invoke();
+    EvAvailabilityChanged.Invoke();
 }
 
 void ShuffleController::OnRemove(ShuffleAspect* removed) {
     if (removed == aspect) aspect = nullptr;
     EvUpdated.Invoke();
+    EvAvailabilityChanged.Invoke();
 }
 
 }  // namespace Varko::Shuffle

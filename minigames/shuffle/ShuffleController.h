@@ -121,7 +121,7 @@ public:
     [[nodiscard]] bool CanStartMatching() const;
     [[nodiscard]] bool HasEnoughChipsToStartGame() const;
     [[nodiscard]] bool ChatUnlocked() const { return clientConfig && clientConfig->chatEnabled; }
-    [[nodiscard]] bool IsFeatureAvailable() const;
+    [[nodiscard]] bool IsFeatureAvailable() const override;
     [[nodiscard]] std::int32_t GetAvailableChipsToBuy(int index) const;
     [[nodiscard]] std::int32_t GetStockedChipsByIndex(int index) const;
     [[nodiscard]] std::int32_t GetFreeChipsByIndex(int index) const;
@@ -140,8 +140,6 @@ public:
     /// The league tournament's neighbours (the player's own id among them).
     [[nodiscard]] std::vector<std::int64_t> TournamentNeighbours() const;
     [[nodiscard]] std::int64_t MyUserId() const;
-    /// The hints' change event (the key of the hint that changed).
-    [[nodiscard]] Engine::Event<const std::string&>& HintChanged() const;
     /// Now on the game clock (ms).
     [[nodiscard]] std::int64_t GameTimeMs() const;
     /// The turn timer's rest (ms), 0 without one.
@@ -199,6 +197,7 @@ private:
     std::optional<ShuffleClientConfig> clientConfig;
     ChipNominals nominals;
     Tutorial::HintManager& hintManager;
+    Engine::SubscriptionId hintSubscription = 0;
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };
 

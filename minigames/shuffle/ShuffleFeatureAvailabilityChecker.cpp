@@ -1,7 +1,5 @@
 #include "minigames/shuffle/ShuffleFeatureAvailabilityChecker.h"
 
-#include <string>
-
 #include "minigames/IMinigamesViewContext.h"
 #include "minigames/shuffle/ShuffleController.h"
 
@@ -24,10 +22,7 @@ void ShuffleFeatureAvailabilityChecker::OnEnable() {
     RefreshState();
     ShuffleController* duel = Duel();
     if (duel == nullptr) return;
-    subscriptions.Add(duel->EvUpdated, [this] { RefreshState(); });
-    subscriptions.Add(duel->HintChanged(), [this](const std::string& key) {
-        if (key == ShuffleController::HIDE_HINT) RefreshState();
-    });
+    subscriptions.Add(duel->EvAvailabilityChanged, [this] { RefreshState(); });
 }
 
 }  // namespace Varko::Shuffle

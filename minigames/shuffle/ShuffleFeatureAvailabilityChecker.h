@@ -7,8 +7,8 @@
 
 namespace Varko::Shuffle {
 
-/// Raises `isAvailable` with `ShuffleController::IsFeatureAvailable` when enabled, after every
-/// duel update and when the hint "hintHideShuffle" changes.
+/// Raises `isAvailable` with `ShuffleController::IsFeatureAvailable` when enabled and whenever
+/// the duel reports that it may have changed (`EvAvailabilityChanged`).
 class ShuffleFeatureAvailabilityChecker final : public Framework::GameBehaviour {
 public:
     ENGINE_CLONEABLE(ShuffleFeatureAvailabilityChecker)

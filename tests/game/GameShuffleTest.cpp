@@ -1,11 +1,15 @@
 // The shuffle duel in the composed client: a duel met at log-in opens its screen by itself once
-// play begins, the screen reads the context's duel and counts itself among the minigames.
+// play begins, the screen reads the context's duel and counts itself among the minigames; the
+// HUD menu's duel button and the shop's views read whether the duel is offered.
 
 #include <gtest/gtest.h>
 
 #include "core/counters/CounterID.h"
 #include "core/counters/Counters.h"
 #include "engine/scene/GameObject.h"
+#include "game/config.pb.h"
+#include "hud/menu/MainMenuController.h"
+#include "hud/menu/MainMenuFunctions.h"
 #include "hud/navigation/NavigationManager.h"
 #include "minigames/shuffle/ShuffleController.h"
 #include "minigames/shuffle/view/ShuffleScreen.h"
@@ -15,7 +19,9 @@
 namespace VarkoTest {
 namespace {
 
+using BrisenKovald::Enums::ItemClass;
 using BrisenKovald::Enums::ItemType;
+namespace MsgItems = com::brisenkovald::core::protocol::MsgItems;
 
 TEST_F(GameTest, ADuelRunningAtLogInOpensItsScreen) {
     descriptors = Descriptors({DuelDescriptor()});
@@ -37,6 +43,57 @@ TEST_F(GameTest, ADuelRunningAtLogInOpensItsScreen) {
     EXPECT_EQ(Context().GetCounters().GetValue(Varko::Core::CounterID::NumPendingMinigames), 0);
     EXPECT_EQ(Context().GetCounters().GetValue(Varko::Core::CounterID::NumActiveMinigames), 1);
     EXPECT_FALSE(Logged("Unexpected ItemClass"));
+}
+
+TEST_F(GameTest, TheMenusDuelButtonShowsWhileTheDuelIsOffered) {
+    constexpr std::int32_t kHint = 61;
+    descriptors = Descriptors({DuelDescriptor(), TypeDescriptor(ItemType::hintHideShuffle, ItemClass::hint)
+                                                     .Text("key", "hintHideShuffle")
+                                                     .Flag("active", true, 1)
+                                                     .Flag("active", false)});
+    initialItems = [](MsgItems::ItemList& list) {
+        Record(list, 41, ItemType::shuffle).set_state(static_cast<std::int32_t>(BrisenKovald::Enums::ItemStates::ShuffleFSM_disabled));
+        Record(list, kHint, ItemType::hintHideShuffle);
+    };
+    StartGame();
+    ASSERT_TRUE(RunUntil([this] { return Logged("Gameplay loop started"); })) << Dump();
+    Engine::GameObject* button = nullptr;
+    for (auto* object : Engine::SceneManager::RootObjects()) {
+        if (auto* menu = object->GetComponentInChildren<Varko::Hud::MainMenuFunctions>(true); menu != nullptr && button == nullptr) {
+            button = menu->GetGameObject().Find("ButtonShuffle");
+        }
+    }
+    ASSERT_NE(button, nullptr) << Dump();
+    const auto settle = [this] {
+        for (int i = 0; i < 5; ++i) Frame();
+    };
+    const auto configure = [&](const char* json) {
+        com::brisenkovald::game::protocol::MsgConfig::SharedConfig shared;
+        shared.set_client_config(json);
+        peer->Send(shared);
+        settle();
+    };
+    const auto hint = [&](std::int32_t state) {
+        MsgItems::ItemList list;
+        list.set_game_time(2000);
+        list.set_system_time(1'700'000'000'000);
+        Record(list, kHint, ItemType::hintHideShuffle).set_state(state);
+        peer->Send(list);
+        settle();
+    };
+    EXPECT_FALSE(button->ActiveSelf()) << "no configuration yet";
+    configure(R"({"shuffle": {"enabled": true}})");
+    EXPECT_TRUE(button->ActiveSelf());
+    // The shop's views (the resource offer's duel button) read the same duel.
+    ASSERT_NE(Context().ShopShuffleOrNull(), nullptr);
+    EXPECT_TRUE(Context().ShopShuffleOrNull()->IsFeatureAvailable());
+    hint(1);
+    EXPECT_FALSE(button->ActiveSelf()) << "the hint hides the duel";
+    hint(0);
+    EXPECT_TRUE(button->ActiveSelf());
+    configure(R"({"shuffle": {"enabled": false}})");
+    EXPECT_FALSE(button->ActiveSelf());
+    EXPECT_FALSE(Context().ShopShuffleOrNull()->IsFeatureAvailable());
 }
 
 }  // namespace

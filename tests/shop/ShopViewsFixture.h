@@ -30,6 +30,7 @@ public:
     Varko::PiggyBank::PiggyBankActor* PiggyBankOrNull() override { return piggyBank; }
     Varko::Core::PopUpFactory* PopUpFactoryOrNull() override { return factory; }
     Varko::Core::Timers* TimersOrNull() override { return timers; }
+    Varko::Features::IShuffleController* ShopShuffleOrNull() override { return shuffle; }
     bool ShowPrizeWheel() override {
         ++prizeWheelOpened;
         return true;
@@ -43,6 +44,7 @@ public:
     Varko::PiggyBank::PiggyBankActor* piggyBank = nullptr;
     Varko::Core::PopUpFactory* factory = nullptr;
     Varko::Core::Timers* timers = nullptr;
+    Varko::Features::IShuffleController* shuffle = nullptr;
     int prizeWheelOpened = 0;
 };
 

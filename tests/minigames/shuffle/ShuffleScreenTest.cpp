@@ -1,6 +1,7 @@
 // The duel screen frame by frame over its code-built template and the scripted duel item: the
 // phases from the lobby to the game over, a screen opened mid-round, the give-up question, the
-// pause while matching, the countdown, a draw, the finish texts and the chip flights.
+// pause while matching, the countdown, a draw, the finish texts, the chip flights (also back out
+// of the bet), the opponent's duel counters and the super-prize line.
 
 #include <gtest/gtest.h>
 
@@ -18,9 +19,14 @@
 #include "minigames/shuffle/view/ShuffleScreen.h"
 #include "minigames/shuffle/view/chips/ChipWidget.h"
 #include "minigames/shuffle/view/journal/ShuffleJournal.h"
+#include "minigames/shuffle/view/superprize/ItemOrBonusCounterView.h"
+#include "minigames/shuffle/view/superprize/SuperPrizeWidget.h"
 #include "popups/templates/PopUpTemplates.h"
 #include "popups/windows/YesNoDialog.h"
 #include "tests/minigames/shuffle/ShuffleViewsFixture.h"
+#include "widgets/counters/TweenCounter.h"
+#include "widgets/delivery/TransformSpace.h"
+#include "widgets/effects/FlyRules.h"
 
 namespace VarkoTest {
 namespace {
@@ -288,6 +294,130 @@ TEST_F(ShuffleScreenTest, CloseAtTheResultLeavesEvenWhenTheDuelItemGoes) {
     Send([](ItemList& list) { list.add_deleted(50); });
     Run(1.0);
     EXPECT_EQ(navigatedBack, 1);
+}
+
+}  // namespace
+}  // namespace VarkoTest
+
+namespace VarkoTest {
+namespace {
+
+TEST_F(ShuffleScreenTest, TakingAChipBackFliesItHomeAndOnlyAnActiveRoundReturnsIt) {
+    Start({Duel()});
+    SendDuel(States::ShuffleFSM_gameRound);
+    Open();
+    Run(1.0);
+    auto* chip = screen->chipWidgets[0].Get();
+    auto* bet = screen->ownBetCounter.Get();
+    ASSERT_EQ(chip->Count(), 3);
+    int changed = 0;
+    screen->ownBetChanged.AddListener([&] { ++changed; });
+
+    screen->UndoBet();
+    Run(0.1);
+    EXPECT_EQ(Flying(), 0U) << "nothing to take back from the base state";
+    screen->DoBet(0);
+    screen->DoBet(0);
+    EXPECT_EQ(chip->Count(), 1) << "the chips leave the widget at once";
+    Run(1.3);
+    EXPECT_EQ(bet->PointValue(), 2) << "and reach the bet box on landing";
+    changed = 0;
+
+    screen->UndoBet();
+    EXPECT_EQ(bet->PointValue(), 1) << "the bet box counts down at once";
+    EXPECT_EQ(changed, 1);
+    Run(0.1);
+    EXPECT_EQ(Flying(), 1U);
+    EXPECT_EQ(chip->Count(), 1) << "the chip is back only when it lands";
+    Run(1.0);
+    EXPECT_EQ(Flying(), 0U);
+    EXPECT_EQ(chip->Count(), 2);
+
+    // A chip still flying home when the round ends lands, but the widget keeps its count.
+    screen->UndoBet();
+    SendDuel(States::ShuffleFSM_waitRoundStart);
+    Run(1.2);
+    EXPECT_EQ(Flying(), 0U);
+    EXPECT_EQ(chip->Count(), 2);
+}
+
+TEST_F(ShuffleScreenTest, TheOpponentsDuelCountersCountOneAfterTheOtherAtTheGameStart) {
+    Start({Duel()});
+    SendDuel(States::ShuffleFSM_matching, 0);
+    Open();
+    screen->duelsCountersChoreography.duelsCounterDurationInSec = 1.0F;
+    screen->duelsCountersChoreography.duelsWinCounterDurationInSec = 0.5F;
+    screen->duelsCountersChoreography.pauseBetweenCountersInSec = 0.5F;
+    SendDuel(States::ShuffleFSM_waitGameStart, kEnemy, {0, 0, 0}, 10'000, [](Items::Item& duel) {
+        NamedInt(duel, "EnemyDuelsPlayedNum", 40);
+        NamedInt(duel, "EnemyDuelsWonNum", 12);
+    });
+    auto* played = screen->enemyDuelsCounter.Get();
+    auto* won = screen->enemyDuelsWinCounter.Get();
+    // The game-start animation calls for the counters 0.2 s in.
+    Frames(0.4);
+    EXPECT_EQ(played->PointValue(), 40);
+    EXPECT_LT(played->PaintedVal(), 40) << "counting over a second";
+    EXPECT_EQ(won->PointValue(), 0);
+    Frames(1.2);
+    EXPECT_EQ(played->PaintedVal(), 40);
+    EXPECT_EQ(won->PointValue(), 0) << "the pause after the first counter";
+    Frames(0.2);
+    EXPECT_EQ(won->PointValue(), 12);
+    Frames(0.6);
+    EXPECT_EQ(won->PaintedVal(), 12);
+}
+
+TEST_F(ShuffleScreenTest, TheSuperPrizeChestMovesTowardsTheLeaderAfterTheRoundsJournal) {
+    constexpr std::int32_t kCoins = static_cast<std::int32_t>(BrisenKovald::Enums::ItemType::coins) << 18;
+    const auto prize = [](std::int32_t thousands) {
+        return [thousands](Items::Item& duel) { NamedInt(duel, "SuperPrize", kCoins | thousands); };
+    };
+    Start({Duel()});
+    SendDuel(States::ShuffleFSM_gameRound, kEnemy, {0, 0, 0}, 20'000, prize(5));
+    Open();
+    auto* line = screen->prizeBalanceLine.Get();
+    ASSERT_NE(line->View(), nullptr);
+    EXPECT_EQ(line->View()->counter.Get()->PaintedVal(), 5000) << "shown at once on opening";
+    Varko::FX::FlyRules::PlaceAt(*line->ownPoint.Get(), {100, 0, 0});
+    Varko::FX::FlyRules::PlaceAt(*line->enemyPoint.Get(), {-100, 0, 0});
+    auto* chest = line->chest.Get();
+    const auto chestX = [&] { return Varko::Framework::Inventory::TransformSpace::WorldPosition(chest->GetGameObject()).x; };
+
+    // A won round without an opponent's bet: 3.9 s, the chest, 3.5 s, the journal, 1 s.
+    screen->DoBet(0);
+    RoundResult(true, false, {1, 0, 0, 0, 0, 0});
+    SendDuel(States::ShuffleFSM_waitRoundStart, kEnemy, {0, 0, 0}, 20'000, [&](Items::Item& duel) {
+        prize(8)(duel);
+        NamedInt(duel, "MyScore", 1);
+    });
+    Run(8.0);
+    EXPECT_FALSE(chest->Moving());
+    EXPECT_FLOAT_EQ(chestX(), 0.0F);
+    Run(0.9);
+    EXPECT_TRUE(chest->Moving());
+    EXPECT_GT(chestX(), 0.0F);
+    Run(1.0);
+    EXPECT_FALSE(chest->Moving());
+    EXPECT_FLOAT_EQ(chestX(), 100.0F);
+    EXPECT_EQ(line->View()->counter.Get()->PointValue(), 8000) << "the prize is promoted after the move";
+
+    // The same advantage again plays nothing; a bigger lead on the same side still plays.
+    line->PromoteReward(1, kCoins | 9);
+    EXPECT_FALSE(line->Moving());
+    line->PromoteReward(2, kCoins | 9);
+    Frames(0.1);
+    EXPECT_TRUE(chest->Moving());
+    Frames(1.0);
+    EXPECT_FLOAT_EQ(chestX(), 100.0F);
+    EXPECT_EQ(line->View()->counter.Get()->PointValue(), 9000);
+    line->PromoteReward(-1, kCoins | 9);
+    Frames(1.1);
+    EXPECT_FLOAT_EQ(chestX(), -100.0F);
+
+    line->Reset(0, 0);
+    Frames(0.05);
+    EXPECT_EQ(line->View(), nullptr) << "no super prize, no counter";
 }
 
 }  // namespace

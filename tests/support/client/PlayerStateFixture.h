@@ -33,6 +33,7 @@ struct FakeShuffle final : Varko::Features::IShuffleController {
     [[nodiscard]] std::int32_t StockedChips1() const override { return chips[0]; }
     [[nodiscard]] std::int32_t StockedChips2() const override { return chips[1]; }
     [[nodiscard]] std::int32_t StockedChips3() const override { return chips[2]; }
+    [[nodiscard]] bool IsFeatureAvailable() const override { return false; }
 };
 
 struct FakeVarkoBoxes final : Varko::Features::IVarkoBoxController {
