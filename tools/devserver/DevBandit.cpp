@@ -96,12 +96,12 @@ void DevBandit::Draw(std::int32_t (&reels)[3]) {
 }
 
 void DevBandit::AnswerChallengeSpin(std::int32_t bet, ItemList& answer) {
-    const std::int64_t cost = bet * ChallengeSpinPrice / 1000;  // in the coins item's thousands
+    const std::int64_t cost = bet * ChallengeSpinPrice;
     if (coins.num3() < cost) {
         auto* refusal = answer.add_notifies();
         refusal->set_notification_type(static_cast<std::int32_t>(NotificationType::CantSpend));
         refusal->set_item(static_cast<std::int32_t>(ItemType::coins));
-        refusal->set_arg1(static_cast<std::int32_t>((cost - coins.num3()) * 1000));
+        refusal->set_arg1(static_cast<std::int32_t>(cost - coins.num3()));
         Engine::Log::InfoF("[DevServer] [Bandit] challenge spin x{0} refused: coins {1} < {2}", bet, coins.num3(), cost);
         return;
     }

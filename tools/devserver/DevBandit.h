@@ -29,8 +29,8 @@ public:
     static constexpr std::int32_t ExtraSymbolItemId = 31;
     /// The challenge's machine (the challenge number in "cid"), its own strip in the item.
     static constexpr std::int32_t ChallengeSlotItemId = 303;
-    /// Coins per bet unit (the coins item counts thousands).
-    static constexpr std::int64_t ChallengeSpinPrice = 1000;
+    /// Coins per bet unit, in thousands as the coins item and the price count them.
+    static constexpr std::int64_t ChallengeSpinPrice = 1;
     static constexpr std::int32_t ChallengeTokensPerBet = 5;
     /// The strip of the slot machine, as its descriptor text lists it.
     static constexpr const char* Barrel = "Coin,Bag,Attack,Coin,Energy,Raid,Shield,Coin,Bag,Coin,Attack,Coin,Diamond";
