@@ -554,6 +554,7 @@ public:
     [[nodiscard]] Framework::ScreenTimeManager* ScreenTimeOrNull() override { return screenTimeManager.get(); }
     [[nodiscard]] ::Varko::Shuffle::ShuffleController* ShuffleOrNull() override { return shuffle.get(); }
     [[nodiscard]] ::Varko::Collecting::CollectingController* CollectingOrNull() override { return collecting.get(); }
+    [[nodiscard]] ::Varko::Pyramid::PyramidController* PyramidOrNull() override { return pyramid.get(); }
     bool ShowRewardedVideo(Ads::RewardVideoPlacement placement, std::function<void(bool)> onComplete) override;
     // What the shop's scene components reach.
     [[nodiscard]] ::Varko::ContractOffers::ContractOfferController* ContractOffersOrNull() override { return contractOffers.get(); }

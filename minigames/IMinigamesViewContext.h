@@ -45,6 +45,9 @@ namespace Varko::Features {
 class IHints;
 class IPremiumMode;
 }
+namespace Varko::Pyramid {
+class PyramidController;
+}
 
 namespace Varko::Minigames {
 
@@ -73,6 +76,9 @@ public:
     /// Leaves the full-screen content on top (the duel screen's back and close).
     virtual void NavigateBack() {}
     [[nodiscard]] virtual Collecting::CollectingController* CollectingOrNull() { return nullptr; }
+    [[nodiscard]] virtual Pyramid::PyramidController* PyramidOrNull() { return nullptr; }
+    /// Pushes the pyramid's invitation screen.
+    virtual void NavigateToPyramidInvite() {}
     [[nodiscard]] virtual Features::IHints* HintsOrNull() { return nullptr; }
     [[nodiscard]] virtual Features::IPremiumMode* PremiumStateOrNull() { return nullptr; }
     /// Opens the VIP offer; `onComplete` runs when it has hidden, or at once when it cannot open.

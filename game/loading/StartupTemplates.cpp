@@ -25,6 +25,7 @@
 #include "challenges/minitournament/MiniTournamentTemplates.h"
 #include "challenges/competition/view/CompetitionTemplates.h"
 #include "challenges/challenge/templates/ChallengeTemplates.h"
+#include "minigames/pyramid/templates/PyramidTemplates.h"
 #include "minigames/varkowheel/templates/VarkoWheelTemplates.h"
 #include "challenges/tournament/TournamentTemplates.h"
 #include "minigames/collecting/templates/CollectingTemplates.h"
@@ -41,6 +42,7 @@ void StartupTemplates::RegisterAll() {
     DailyQuest::View::DailyQuestTemplates::RegisterAll();
     VarkoWheel::Templates::VarkoWheelTemplates::RegisterAll();
     Collecting::Templates::CollectingTemplates::RegisterAll();
+    Pyramid::PyramidTemplates::RegisterAll();
     Locations::FieldTemplates::RegisterAll();
     MiniTournament::MiniTournamentTemplates::RegisterAll();
     Competition::View::CompetitionTemplates::RegisterAll();

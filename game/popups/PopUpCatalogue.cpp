@@ -6,6 +6,7 @@
 #include "challenges/tournament/TournamentTemplates.h"
 #include "minigames/shuffle/ShuffleTemplates.h"
 #include "minigames/shuffle/templates/ShuffleScreenTemplates.h"
+#include "minigames/pyramid/templates/PyramidTemplates.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "locations/attack/MinigameResultTemplates.h"
@@ -105,6 +106,7 @@ const std::vector<Entry>& HigherConfigEntries() {
         {"NoChipsPopup", &Shuffle::ShuffleTemplates::BuildNoChipsPopup},
         {"ShuffleRulesPopup", &Shuffle::ShuffleTemplates::BuildRulesPopup},
         {"ShuffleScreen", &Shuffle::Templates::ShuffleScreenTemplates::BuildScreen},
+        {Pyramid::PyramidTemplates::SCREEN_FIELD, &Pyramid::PyramidTemplates::BuildScreen},
         {Locations::MinigameResultTemplates::ATTACK_FIELD, &Locations::MinigameResultTemplates::BuildAttackTemplate},
         {Locations::MinigameResultTemplates::RAID_FIELD, &Locations::MinigameResultTemplates::BuildRaidTemplate},
         {Journal::View::JournalPopUps::JOURNAL_FIELD, &Journal::View::JournalPopUps::BuildJournalTemplate},

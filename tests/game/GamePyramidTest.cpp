@@ -9,10 +9,13 @@
 #include "core/timers/Timestamps.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
 #include "hud/menu/MainMenuEventCounter.h"
 #include "minigames/pyramid/PyramidController.h"
 #include "minigames/pyramid/PyramidFriendAspect.h"
+#include "minigames/pyramid/view/PyramidScreen.h"
+#include "hud/navigation/NavigationManager.h"
 #include "tests/game/GameTestFixture.h"
 #include "tests/support/client/ItemDescriptors.h"
 
@@ -94,6 +97,28 @@ TEST_F(GamePyramidTest, TheLogInFriendsReachTheStampsTheLeaderboardsAndTheMenuBa
     ASSERT_TRUE(RunUntil([&] { return pyramid.BonusCount() == 0; })) << Dump();
     Frame();
     EXPECT_FALSE(badge->counter->ActiveSelf());
+}
+
+TEST_F(GamePyramidTest, TheNavigationPushesTheConfiguredScreenOverTheFriends) {
+    StartGame();
+    ASSERT_TRUE(RunUntil([this] { return Logged("Gameplay loop started"); })) << Dump();
+    Context().NavigationManager().NavigateToPyramid();
+    ASSERT_TRUE(RunUntil([] { return FindInScene<Varko::Pyramid::PyramidScreen>() != nullptr; })) << Dump();
+    Frame();
+    auto* screen = FindInScene<Varko::Pyramid::PyramidScreen>();
+    EXPECT_EQ(screen->Friends(0).size(), 2u);
+    EXPECT_EQ(screen->Friends(1).size(), 1u);
+    EXPECT_TRUE(screen->collectAllButton->GetGameObject().ActiveSelf());
+
+    // Collect-all sends the tier-0 bonus friend's collect through the composed client's link.
+    screen->collectAllButton->Click();
+    ASSERT_TRUE(RunUntil([this] {
+        for (const auto& message : peer->received) {
+            const auto* action = dynamic_cast<const MsgItems::ApplyAction*>(message.get());
+            if (action != nullptr && action->item() == 61) return true;
+        }
+        return false;
+    })) << Dump();
 }
 
 }  // namespace

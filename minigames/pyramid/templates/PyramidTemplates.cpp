@@ -1,0 +1,120 @@
+#include "minigames/pyramid/templates/PyramidTemplates.h"
+
+#include <memory>
+#include <string>
+
+#include "assets/text/TextFormatEntity.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimationEvents.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "core/lists/ScrollableWidgetListBehaviour.h"
+#include "minigames/pyramid/view/PyramidFriendWidget.h"
+#include "minigames/pyramid/view/PyramidFx.h"
+#include "minigames/pyramid/view/PyramidScreen.h"
+#include "minigames/pyramid/view/PyramidScreenCounter.h"
+#include "popups/templates/TemplateParts.h"
+#include "progression/users/UserWidget.h"
+#include "widgets/items/ItemOrBonusView.h"
+
+namespace Varko::Pyramid {
+
+using Core::TemplateParts;
+using Engine::AnimatorControllerParameterType;
+using Engine::GameObject;
+
+namespace {
+
+constexpr float kAppearSeconds = 0.2F;
+
+/// An animator with the triggers and one idle state.
+Engine::Animator& Animated(GameObject& object, const std::string& name, std::initializer_list<const char*> triggers) {
+    auto controller = std::make_shared<Engine::AnimatorController>(name);
+    for (const char* trigger : triggers) controller->AddParameter(trigger, AnimatorControllerParameterType::Trigger);
+    controller->AddLayer("Base Layer").AddState("Idle");
+    auto* animator = object.AddComponent<Engine::Animator>();
+    animator->SetRuntimeAnimatorController(controller);
+    return *animator;
+}
+
+PyramidScreenCounter& Counter(GameObject& parent, const char* name) {
+    GameObject& object = TemplateParts::Child(parent, name);
+    auto* counter = object.AddComponent<PyramidScreenCounter>();
+    counter->text = &TemplateParts::Format(object, "Count", "--");
+    return *counter;
+}
+
+void BuildRow(GameObject& row, PyramidScreenCounter& gold) {
+    auto* widget = row.AddComponent<PyramidFriendWidget>();
+    widget->background = row.AddComponent<Engine::Image>();
+    for (const auto& [state, name] : {std::pair{PyramidFriendState::Idle, "Idle"}, std::pair{PyramidFriendState::Inactive, "Inactive"},
+                                      std::pair{PyramidFriendState::Bonus, "Bonus"}, std::pair{PyramidFriendState::New, "New"}}) {
+        PyramidFriendWidget::PyramidFriendStateInfo info;
+        info.state = state;
+        info.elements.emplace_back(&TemplateParts::Child(row, name));
+        widget->states.push_back(std::move(info));
+    }
+    widget->user = TemplateParts::Child(row, "User").AddComponent<Framework::Users::UserWidget>();
+    widget->itemOrBonusView = TemplateParts::Child(row, "Reward").AddComponent<Framework::Inventory::ItemOrBonusView>();
+    widget->labelLevel = &TemplateParts::Format(row, "Level", "{level}");
+    widget->timer = &TemplateParts::Format(row, "LastSeen", "{text} {time}");
+    GameObject& button = TemplateParts::Child(row, "Button");
+    widget->button = button.AddComponent<Engine::Button>();
+    Animated(button, "PyramidFriendRow", {"Hide"});
+    widget->fxItemType = BrisenKovald::Enums::ItemType::coins;
+    widget->fxTemplate = PyramidTemplates::FX;
+    widget->fxSpawn = &TemplateParts::Child(row, "FxSpawn");
+    widget->fxTarget = &gold.GetGameObject();
+    widget->countTicker = &gold;
+}
+
+}  // namespace
+
+void PyramidTemplates::RegisterAll() {
+    static const bool registered = [] {
+        Engine::AnimationEvents::Register<PyramidFx>("ObjectAppeared", &PyramidFx::ObjectAppeared);
+        return true;
+    }();
+    (void)registered;
+    Engine::Templates::Register(FX_UNIT, [](GameObject& root) { root.AddComponent<Engine::SpriteRenderer>(); });
+    Engine::Templates::Register(FX_SPLASH, [](GameObject& root) { root.AddComponent<Engine::SpriteRenderer>(); });
+    Engine::Templates::Register(FX, [](GameObject& root) {
+        auto controller = std::make_shared<Engine::AnimatorController>("PyramidFx");
+        controller->AddLayer("Base Layer")
+            .AddState("Appear", Engine::AnimationClip::Create("Appear", kAppearSeconds, false,
+                                                              {Engine::AnimationEvent{kAppearSeconds, "ObjectAppeared", 0, 0, {}}}));
+        root.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(controller);
+        auto* effect = root.AddComponent<PyramidFx>();
+        effect->oneUnitTemplate = FX_UNIT;
+        effect->splashTemplate = FX_SPLASH;
+    });
+}
+
+void PyramidTemplates::BuildScreen(GameObject& root) {
+    TemplateParts::Rect(root, "Background", {1080, 1920});
+    auto* screen = root.AddComponent<PyramidScreen>();
+    screen->emptyPyramid = &TemplateParts::Child(root, "EmptyPyramid");
+    GameObject& withFriends = TemplateParts::Child(root, "PyramidWithFriends");
+    screen->pyramidWithFriends = &withFriends;
+    PyramidScreenCounter& gold = Counter(root, "GoldCounter");
+    screen->goldCountTicker = &gold;
+    screen->energyCountTicker = &Counter(root, "EnergyCounter");
+    screen->cardCountTicker = &Counter(root, "CardCounter");
+    for (int tier = 0; tier < TIERS; ++tier) {
+        const std::string name = "Tier" + std::to_string(tier);
+        screen->friendScrollInfos.emplace_back(&TemplateParts::VerticalList(withFriends, name.c_str(), {900, 700}, {900, 160},
+                                                                             [&gold](GameObject& row) { BuildRow(row, gold); }));
+        screen->friendScrollEmpty.emplace_back(&TemplateParts::Child(withFriends, (name + "Empty").c_str()));
+    }
+    screen->collectAllButton = TemplateParts::Button(root, "ButtonCollectAll", "Collect all", {}).GetComponent<Engine::Button>();
+    screen->inviteButton = TemplateParts::Button(root, "ButtonInvite", "Invite", {}).GetComponent<Engine::Button>();
+    screen->infoButton = TemplateParts::Button(root, "ButtonInfo", "?", {}).GetComponent<Engine::Button>();
+    screen->toolTip = &Animated(TemplateParts::Child(root, "ToolTip"), "PyramidToolTip", {"Show"});
+}
+
+}  // namespace Varko::Pyramid
