@@ -828,7 +828,7 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
     row(48, "tournament");
     pyramid = std::make_unique<Pyramid::PyramidController>(*timestamps, *client, popUpFactory.get());  // A (two aspects); N
     row(49, "pyramid");
-    conversionOffers = std::make_unique<::Varko::ConversionOffers::ConversionOfferController>(*client);  // A
+    conversionOffers = std::make_unique<::Varko::ConversionOffers::ConversionOfferController>(*client, *popUpFactory);  // A
     row(50, "conversionOffers");
     offerWindows = std::make_unique<OfferWindows>(*this, *locationPopUps);
     offers = std::make_unique<::Varko::Offers::OfferController>(*client, *actionQueue, *offerWindows);  // N; C

@@ -26,6 +26,7 @@
 #include "shop/offers/ConversionOfferAspect.h"
 #include "shop/offers/ContextualOffersController.h"
 #include "shop/offers/ConversionOfferController.h"
+#include "shop/offers/ConversionOfferPopup.h"
 #include "shop/contracts/ContractOfferController.h"
 #include "shop/windows/ShopPopupFactory.h"
 #include "slot/vip/PremiumMode.h"
@@ -115,8 +116,7 @@ Engine::Ref<WindowBaseView> OfferWindows::Show(OfferWidget widget) {
         case OfferWidget::RateApp: context.RateApp().TryShowRateApp(); return nullptr;
         case OfferWidget::ConversionOffer: {
             const auto* offer = context.ConversionOffers().GetFirstActiveOffer();
-            if (offer != nullptr) context.ConversionOffers().TryShowOffer(offer->Logic());
-            return nullptr;
+            return Engine::Ref<WindowBaseView>(offer != nullptr ? context.ConversionOffers().TryShowOffer(offer->Logic()) : nullptr);
         }
         case OfferWidget::LoginOffer: context.ContextualOffers().ShowOffer(SpecialTag::OfferTypeLogin); return nullptr;
         case OfferWidget::ContextualOfferEnergy: context.ContextualOffers().ShowOffer(SpecialTag::OfferTypeEnergy); return nullptr;

@@ -37,6 +37,7 @@
 #include "shop/contracts/ContractTemplates.h"
 #include "popups/factory/PopUpFactory.h"
 #include "shop/offers/ContextualOfferTemplates.h"
+#include "shop/offers/OfferWindowTemplates.h"
 #include "shop/piggybank/view/PiggyBankTemplates.h"
 #include "shop/piggybank/view/PiggyBankWidget.h"
 #include "shop/promo/view/PromoTemplates.h"
@@ -136,6 +137,7 @@ const std::vector<std::string_view>& PopUpCatalogue::BundlePaths() {
         for (const std::string_view path : Bandit::PersonalEventPopUps::TemplatePaths()) all.push_back(path);
         for (const std::string_view path : Jackpot::JackpotPopUps::TemplatePaths()) all.push_back(path);
         all.push_back(News::NewsListPopup::TEMPLATE_PATH);
+        for (const std::string_view path : Offers::OfferWindowTemplates::BundlePaths()) all.push_back(path);
         return all;
     }();
     return paths;
@@ -174,6 +176,8 @@ void PopUpCatalogue::RegisterAll() {
     Promo::PromoTemplates::RegisterAll();
     // And each contextual offer style's bundle to the offer window and badge.
     ContextualOffers::ContextualOfferTemplates::RegisterAll();
+    // The scheduler's own offer windows.
+    Offers::OfferWindowTemplates::RegisterAll();
     Bonuses::BonusViewTemplates::RegisterTemplates();
     News::NewsPopUps::RegisterTemplates();
     // The survey's templates belong to its own bundle, which the base bundle does not list.

@@ -6,6 +6,7 @@
 
 #include "engine/Event.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 
 namespace Engine {
@@ -29,6 +30,13 @@ public:
 
     /// Binds a dialog button: the closest dialog above records `state` and hides.
     [[nodiscard]] static Handler DialogButton(std::int32_t state);
+    /// Binds to the closest `Owner` above the button (its own object included): `action(owner)`.
+    template <typename Owner, typename Action>
+    [[nodiscard]] static Handler OnOwner(Action action) {
+        return [action](Engine::GameObject& self) {
+            if (auto* owner = self.GetComponentInParent<Owner>()) action(*owner);
+        };
+    }
 
     Handler onClick;
 

@@ -56,9 +56,7 @@ GameObject& Line(GameObject& root, const char* name) {
 
 template <typename Handler>
 void Bind(Engine::Button* button, Handler handler) {
-    button->GetGameObject().AddComponent<Core::ClickBinding>([handler](GameObject& self) {
-        if (auto* window = self.GetComponentInParent<ContextualOfferPopup>()) handler(*window);
-    });
+    button->GetGameObject().AddComponent<Core::ClickBinding>(Core::ClickBinding::OnOwner<ContextualOfferPopup>(handler));
 }
 
 void BuildPopup(GameObject& root) {

@@ -4,12 +4,13 @@
 
 #include "core/client/ActorBuilder.h"
 #include "core/client/ServerClient.h"
-#include "engine/Log.h"
 #include "shop/offers/ConversionOfferAspect.h"
+#include "shop/offers/ConversionOfferPopup.h"
 
 namespace Varko::ConversionOffers {
 
-ConversionOfferController::ConversionOfferController(Client::ServerClient& client) {
+ConversionOfferController::ConversionOfferController(Client::ServerClient& client, Core::PopUpFactory& popupFactory)
+    : popupFactory(popupFactory) {
     client.RegisterActor<ConversionOfferAspect>([this](Client::ActorBuilder<ConversionOfferAspect>& actor) {
         actor.OnCreate([this](ConversionOfferAspect* offer) {
             if (offer != nullptr) conversionOfferAspects.push_back(offer);
@@ -39,11 +40,10 @@ ConversionOfferAspect* ConversionOfferController::FindOffer(const std::string& o
     return nullptr;
 }
 
-Engine::GameObject* ConversionOfferController::TryShowOffer(const std::string& offerId) {
+ConversionOfferPopup* ConversionOfferController::TryShowOffer(const std::string& offerId) {
     const ConversionOfferAspect* offer = FindOffer(offerId);
     if (offer == nullptr || !offer->Active()) return nullptr;
-    Engine::Log::WarningF("[PopUpFactory] [ShowConversionOffer] {0}: the window is missing from this client", offerId);
-    return nullptr;
+    return ConversionOfferPopup::Show(popupFactory, offerId, offer->LotGroup());
 }
 
 void ConversionOfferController::IgnoreAllOffers() {

@@ -4,24 +4,24 @@
 #include <string>
 #include <vector>
 
-namespace Engine {
-class GameObject;
-}
 namespace Varko::Client {
 class ServerClient;
+}
+namespace Varko::Core {
+class PopUpFactory;
 }
 
 namespace Varko::ConversionOffers {
 
 class ConversionOfferAspect;
+class ConversionOfferPopup;
 
-/// Keeps the offers in arrival order from their creation to their removal. Its window is not part
-/// of this client yet: `TryShowOffer` logs that and shows nothing. Made once by the game context
-/// (row 50); main thread only.
+/// Keeps the offers in arrival order from their creation to their removal and opens the window of
+/// an active one. Made once by the game context (row 50); main thread only.
 class ConversionOfferController final {
 public:
     /// Registers the actor of `ConversionOfferAspect`.
-    explicit ConversionOfferController(Client::ServerClient& client);
+    ConversionOfferController(Client::ServerClient& client, Core::PopUpFactory& popupFactory);
     ConversionOfferController(const ConversionOfferController&) = delete;
     ConversionOfferController& operator=(const ConversionOfferController&) = delete;
 
@@ -30,14 +30,15 @@ public:
     [[nodiscard]] bool IsOfferActive(const std::string& offerId) const;
     /// The first offer of that id, active or not; none.
     [[nodiscard]] ConversionOfferAspect* FindOffer(const std::string& offerId) const;
-    /// None when the offer is absent or inactive.
-    Engine::GameObject* TryShowOffer(const std::string& offerId);
+    /// The offer's window over its lot group; none when the offer is absent or inactive.
+    ConversionOfferPopup* TryShowOffer(const std::string& offerId);
     /// `Ignore` on every active offer, in order.
     void IgnoreAllOffers();
 
     [[nodiscard]] const std::vector<ConversionOfferAspect*>& Offers() const { return conversionOfferAspects; }
 
 private:
+    Core::PopUpFactory& popupFactory;
     std::vector<ConversionOfferAspect*> conversionOfferAspects;
 };
 

@@ -33,6 +33,9 @@
 #include "shop/offers/ContextualOfferPopup.h"
 #include "shop/offers/ContextualOfferTemplates.h"
 #include "shop/offers/ContextualOffersController.h"
+#include "shop/offers/ConversionOfferController.h"
+#include "shop/offers/ConversionOfferLotView.h"
+#include "shop/offers/ConversionOfferPopup.h"
 #include "shop/offers/OffersHud.h"
 #include "shop/promo/view/PromoIcon.h"
 #include "shop/promo/view/PromoTemplates.h"
@@ -243,6 +246,62 @@ TEST_F(GameShopTest, TheOfferSchedulerShowsTheContractWindowThroughTheContext) {
         return Context().OfferController().ShowedCount(Varko::Offers::OfferWidget::ContractOfferBuy) == 1;
     })) << Dump();
     EXPECT_TRUE(Logged("[OfferController] [CollectWidgets] [ContractOfferBuy]"));
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U);
+}
+
+TEST_F(GameShopTest, TheSchedulersConversionWindowListsTheGroupAndAClosedOneIsPassedOn) {
+    StartGame();
+    ASSERT_TRUE(RunUntil([&] { return Started(); })) << Dump();
+    SendShopState();
+    com::brisenkovald::game::protocol::MsgConfig::SharedConfig shared;
+    shared.set_client_config(R"({"offersConfig": {"triggers": [{"trigger": "EnterMap", "layers": [)"
+                             R"({"type": "windows", "maxWindows": 1, "widgets": [{"offerWidget": "ConversionOffer", "weight": 1}]}]}]}})");
+    peer->Send(shared);
+    MsgItemsDesc::ClientItemDescriptorList descs;
+    auto* desc = descs.add_descs();
+    desc->set_type(static_cast<std::int32_t>(ItemType::offerConversionCoins));
+    desc->set_item_class(static_cast<std::int32_t>(ItemClass::offerConversion));
+    BrisenKovald::Peers::StateFlags::Describe(*desc);
+    for (const auto& [id, text] : {std::pair{"group", "gems"}, std::pair{"logic", "gems_conversion"}}) {
+        auto* custom = desc->add_customs();
+        custom->set_id(id);
+        custom->set_str(text);
+    }
+    peer->Send(descs);
+    MsgItems::ItemList list;
+    auto* offer = list.add_changed();
+    offer->set_id(93);
+    offer->set_type(static_cast<std::int32_t>(ItemType::offerConversionCoins));
+    offer->set_state(BrisenKovald::Peers::StateFlags{.active = true}.State());
+    peer->Send(list);
+    ASSERT_TRUE(RunUntil([&] {
+        return Context().ConversionOffers().HasActiveOffer() && Context().OfferController().ConfigValid() &&
+               Logged("[ShopController] [OnProductListUpdated] Result True");
+    })) << Dump();
+    EXPECT_FALSE(Logged("[ServerClient] Unexpected ItemClass \"offerConversion\""));
+    EXPECT_TRUE(Context().OfferController().TriggerSync(Varko::Features::OfferTrigger::EnterMap));
+    const auto window = [] {
+        for (Engine::GameObject* root : Engine::SceneManager::RootObjects()) {
+            if (root->IsDestroyRequested()) continue;
+            if (auto* popup = root->GetComponent<Varko::ConversionOffers::ConversionOfferPopup>()) return popup;
+        }
+        return static_cast<Varko::ConversionOffers::ConversionOfferPopup*>(nullptr);
+    };
+    ASSERT_TRUE(RunUntil([&] { return window() != nullptr && window()->IsShowed(); })) << Dump();
+    ASSERT_EQ(window()->LotViews().size(), 1U);
+    EXPECT_EQ(window()->LotViews()[0]->ShopLot()->InternalId(), "gems_1");
+    EXPECT_FALSE(SentActionNamed("gems_1"));
+    window()->HideAndDestroy();  // closed without buying: the offer is passed on
+    ASSERT_TRUE(RunUntil([&] {
+        for (const auto& message : peer->received) {
+            const auto* action = dynamic_cast<const MsgItems::ApplyAction*>(message.get());
+            if (action != nullptr && action->item() == 93 &&
+                action->choice() == static_cast<std::int32_t>(BrisenKovald::Enums::ActionChoice::MarkRead)) {
+                return true;
+            }
+        }
+        return false;
+    })) << Dump();
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U);
 }
 

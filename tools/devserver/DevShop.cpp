@@ -117,6 +117,15 @@ void DevShop::Describe(com::brisenkovald::core::protocol::MsgItemsDesc::ClientIt
         group->set_id("text");
         group->set_str(style);  // the lot group bears the style's name
     }
+    auto* conversion = list.add_descs();
+    conversion->set_type(static_cast<std::int32_t>(ItemType::offerConversionEnergy));
+    conversion->set_item_class(static_cast<std::int32_t>(ItemClass::offerConversion));
+    BrisenKovald::Peers::StateFlags::Describe(*conversion);
+    for (const auto& [id, text] : {std::pair{"group", ConversionGroup}, std::pair{"logic", ConversionLogic}}) {
+        auto* custom = conversion->add_customs();
+        custom->set_id(id);
+        custom->set_str(text);
+    }
     auto* piggy = list.add_descs();
     piggy->set_type(static_cast<std::int32_t>(ItemType::piggyBank));
     piggy->set_item_class(static_cast<std::int32_t>(ItemClass::piggyBank));
@@ -133,6 +142,13 @@ void DevShop::AddContract(MsgItems::ItemList& list) const {
         contract.add_nums(Packed(ItemType::energy, 25));
         contract.add_nums(Packed(ItemType::diamonds, 5));
     }
+}
+
+void DevShop::AddConversionOffer(MsgItems::ItemList& list) const {
+    MsgItems::Item& offer = *list.add_changed();
+    offer.set_id(ConversionOfferId);
+    offer.set_type(static_cast<std::int32_t>(ItemType::offerConversionEnergy));
+    offer.set_state(BrisenKovald::Peers::StateFlags{.active = conversionActive}.State());
 }
 
 void DevShop::AddItems(MsgItems::ItemList& list, std::int64_t nowMs) const {
@@ -179,6 +195,7 @@ void DevShop::AddItems(MsgItems::ItemList& list, std::int64_t nowMs) const {
         offerEnd->set_id("timeTo");
         offerEnd->set_value(nowMs + minutes * 60'000);
     }
+    AddConversionOffer(list);
     MsgItems::Item& piggy = *list.add_changed();
     piggy.set_id(PiggyBankId);
     piggy.set_type(static_cast<std::int32_t>(ItemType::piggyBank));
@@ -201,6 +218,10 @@ MsgShop::Shop DevShop::Catalog() const {
     AddLot(shop, "offer_login_1", ContextualStyles[0], "", {ItemType::diamonds, 1}, {{ItemType::coins, 500}}, {});
     AddLot(shop, "offer_coins_1", ContextualStyles[1], "", {ItemType::diamonds, 20},
            {{ItemType::coins, 3000}, {ItemType::energy, 50}, {ItemType::diamonds, 5}}, {"MainPartLength:1"});
+    AddLot(shop, "conversion_1", ConversionGroup, "com.varko.conversion_1", kStoreOnly, {{ItemType::energy, 300}},
+           {"Popular", "More:50"});
+    AddLot(shop, "conversion_2", ConversionGroup, "com.varko.conversion_2", kStoreOnly,
+           {{ItemType::energy, 800}, {ItemType::coins, 2000}}, {"BestValue", "More:125.5"});
     AddLot(shop, "diamonds_1", "diamonds", "com.varko.diamonds_1", kStoreOnly, {{ItemType::diamonds, 100}},
            {"UseShopFactor:1", "Off:25", "Icon:diamonds_s"});
     AddLot(shop, "combo_1", "combo", "com.varko.combo_1", kStoreOnly,
@@ -228,6 +249,12 @@ bool DevShop::Answer(const MsgItems::ApplyAction& action, MsgItems::ItemList& an
         Engine::Log::Info("[DevServer] [Shop] contract rewards claimed");
         contractClaimed = true;
         AddContract(answer);
+        return true;
+    }
+    if (action.item() == ConversionOfferId && static_cast<ActionChoice>(action.choice()) == ActionChoice::MarkRead) {
+        Engine::Log::Info("[DevServer] [Shop] the conversion offer was passed on");
+        conversionActive = false;
+        AddConversionOffer(answer);
         return true;
     }
     if (action.item() != ShopItemId) return false;

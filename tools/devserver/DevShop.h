@@ -43,6 +43,11 @@ public:
     static constexpr std::int32_t LoginOfferId = 27;
     static constexpr std::int32_t CoinsOfferId = 28;
     static constexpr const char* ContextualStyles[] = {"offer_login", "offer_coins"};
+    /// An active conversion offer selling the "conversion" group; passing on it (`MarkRead`)
+    /// switches it off, a purchase from it too.
+    static constexpr std::int32_t ConversionOfferId = 29;
+    static constexpr const char* ConversionGroup = "conversion";
+    static constexpr const char* ConversionLogic = "energy_conversion";
     /// The promos' styles, which are also their bundles' names.
     static constexpr const char* PromoStyles[] = {"promo_location_boost", "promo_extra_coins", "promo_extra_energy"};
 
@@ -64,9 +69,11 @@ public:
 
 private:
     void AddContract(com::brisenkovald::core::protocol::MsgItems::ItemList& list) const;
+    void AddConversionOffer(com::brisenkovald::core::protocol::MsgItems::ItemList& list) const;
 
     std::deque<std::string> waitingForStore;
     bool contractClaimed = false;
+    bool conversionActive = true;
 };
 
 }  // namespace Varko::DevServer

@@ -13,9 +13,6 @@
 #include "core/counters/Counters.h"
 #include "engine/Time.h"
 #include "popups/windows/WindowBaseView.h"
-#include "peers/items/StateFlags.h"
-#include "shop/offers/ConversionOfferAspect.h"
-#include "shop/offers/ConversionOfferController.h"
 #include "shop/offers/IOfferWindows.h"
 #include "shop/offers/OfferCounter.h"
 #include "shop/offers/OfferController.h"
@@ -246,63 +243,6 @@ TEST_F(OfferControllerTest, AnOfferCounterHoldsTheQueueWhileItsWindowIsEnabled) 
     EXPECT_EQ(context.counters.GetValue(Varko::Core::CounterID::NumActiveAutoOffers), 1);
     window->SetActive(false);
     EXPECT_EQ(context.counters.GetValue(Varko::Core::CounterID::NumActiveAutoOffers), 0);
-}
-
-/// Conversion offers over items of class 22 with the descriptor's group, offer id and flag.
-class ConversionOffersTest : public ShopViewsTest {
-protected:
-    ConversionOffersTest() {
-        auto descs = std::make_shared<com::brisenkovald::core::protocol::MsgItemsDesc::ClientItemDescriptorList>();
-        for (const auto& [type, logic] : {std::pair{ItemType::offerConversionEnergy, "energy_offer"},
-                                          std::pair{ItemType::offerConversionCoins, "coins_offer"}}) {
-            auto* desc = descs->add_descs();
-            desc->set_type(static_cast<std::int32_t>(type));
-            desc->set_item_class(static_cast<std::int32_t>(BrisenKovald::Enums::ItemClass::offerConversion));
-            BrisenKovald::Peers::StateFlags::Describe(*desc);
-            auto* logicField = desc->add_customs();
-            logicField->set_id("logic");
-            logicField->set_str(logic);
-            auto* group = desc->add_customs();
-            group->set_id("group");
-            group->set_str("coins");
-        }
-        script->Receive(descs, Now());
-        Frame();
-    }
-    void PutOffer(std::int32_t id, ItemType type, bool active, std::int32_t activated = 0) {
-        auto list = NewList();
-        auto* record = list->add_changed();
-        record->set_id(id);
-        record->set_type(static_cast<std::int32_t>(type));
-        record->set_num1(activated);
-        record->set_state(BrisenKovald::Peers::StateFlags{.active = active}.State());
-        script->Receive(list, Now());
-        Frame();
-    }
-    Varko::ConversionOffers::ConversionOfferController conversions{client};
-};
-
-TEST_F(ConversionOffersTest, TheFirstActiveOfferLeadsAndIgnoringMarksEachActiveOne) {
-    PutOffer(401, ItemType::offerConversionEnergy, false);
-    PutOffer(402, ItemType::offerConversionCoins, true, 3);
-    EXPECT_TRUE(conversions.HasActiveOffer());
-    ASSERT_NE(conversions.GetFirstActiveOffer(), nullptr);
-    EXPECT_EQ(conversions.GetFirstActiveOffer()->Logic(), "coins_offer");
-    EXPECT_TRUE(conversions.IsOfferActive("coins_offer"));
-    EXPECT_FALSE(conversions.IsOfferActive("energy_offer"));
-    EXPECT_NE(conversions.FindOffer("energy_offer"), nullptr);
-    EXPECT_TRUE(Logged("Creating offer coins_offer. Active = True"));
-    LoadCatalog({{.id = "a", .group = "coins"}, {.id = "b", .group = "coins"}});
-    EXPECT_EQ(conversions.GetFirstActiveOffer()->GetProductOrNull(shop.Catalog())->InternalId(), "b");  // 3 mod 2
-    conversions.IgnoreAllOffers();
-    const auto actions = SentActions();
-    EXPECT_EQ(std::count_if(actions.begin(), actions.end(), [](const auto& action) {
-                  return action.first == static_cast<std::int32_t>(BrisenKovald::Enums::ActionChoice::MarkRead);
-              }),
-              1);
-    RemoveItem(402);
-    EXPECT_FALSE(conversions.HasActiveOffer());
-    EXPECT_TRUE(Logged("Removing offer coins_offer"));
 }
 
 }  // namespace
