@@ -20,6 +20,7 @@
 #include "locations/build/IBuildScreenContext.h"
 #include "locations/build/IFastRepairContext.h"
 #include "locations/map/IMapContext.h"
+#include "locations/map/rewards/ILocationRewardContext.h"
 #include "hud/HudViewContext.h"
 #include "slot/bonuses/views/BonusViewContext.h"
 #include "slot/events/PersonalEventViewContext.h"
@@ -311,6 +312,7 @@ class GameContext final : public Framework::IRequire,
                           public Locations::IFastRepairContext,
                           public Locations::IBuildScreenContext,
                           public Locations::IMapContext,
+                          public Locations::ILocationRewardContext,
                           public Locations::IMinigameResultContext,
                           public Bonuses::IVipViewContext,
                           public Hud::IHudViewContext,

@@ -10,6 +10,7 @@
 #include "assets/config/GameConfig.h"
 #include "engine/Log.h"
 #include "popups/factory/PopUpFactory.h"
+#include "locations/map/rewards/NewLocationPrizePopup.h"
 #include "game/GameContext.h"
 #include "locations/model/ILocationPopUps.h"
 #include "locations/model/LocationManager.h"
@@ -151,8 +152,7 @@ void OfferWindows::ShowNoLocationShieldsPopUp() { locationPopUps.ShowNoLocationS
 
 void OfferWindows::ShowGiftForLocationUnlock(const std::vector<BrisenKovald::Server::ItemOrBonus>& gifts,
                                              std::int32_t locationId) {
-    Engine::Log::InfoF("[PopUpFactory] [ShowGiftForLocationUnlock] {0} gifts for '{1}': the window is missing from this client",
-                       gifts.size(), context.LocationManager().GetLocationLocalizationId(locationId));
+    Locations::NewLocationPrizePopup::Show(context.PopUpFactory(), gifts, context.LocationManager().GetLocationLocalizationId(locationId));
 }
 
 }  // namespace Varko::Core

@@ -11,6 +11,7 @@
 #include "engine/scene/SceneManager.h"
 #include "locations/attack/MinigameResultTemplates.h"
 #include "locations/build/BuildPopUps.h"
+#include "locations/map/rewards/LocationRewardTemplates.h"
 #include "locations/map/templates/MapTemplates.h"
 #include "locations/model/LocationPopUps.h"
 #include "minigames/cardswheel/templates/CardsWheelTemplates.h"
@@ -130,6 +131,7 @@ const std::vector<std::string_view>& PopUpCatalogue::BundlePaths() {
         std::vector<std::string_view> all = PopUpTemplates::BundlePaths();
         for (const std::string_view path : Locations::LocationPopUps::TemplatePaths()) all.push_back(path);
         for (const std::string_view path : Locations::BuildPopUps::TemplatePaths()) all.push_back(path);
+        for (const std::string_view path : Locations::LocationRewardTemplates::TemplatePaths()) all.push_back(path);
         for (const std::string_view path : Shop::ShopWindowTemplates::BundlePaths()) all.push_back(path);
         for (const std::string_view path : Bonuses::BonusViewTemplates::BundlePaths()) all.push_back(path);
         for (const std::string_view path : Bonuses::VipPopUps::TemplatePaths()) all.push_back(path);
@@ -167,6 +169,7 @@ void PopUpCatalogue::RegisterAll() {
     Engine::Templates::Register(Ads::OfferwallRewardPopup::CARRIER_TEMPLATE_PATH, &Ads::OfferwallRewardPopup::BuildCarrierTemplate);
     Locations::LocationPopUps::RegisterTemplates();
     Locations::BuildPopUps::RegisterTemplates();
+    Locations::LocationRewardTemplates::RegisterAll();
     // The shop's windows are named by the shop's own configuration asset.
     Shop::ShopWindowTemplates::RegisterAll();
     // So are the cascade and contract windows, by theirs.

@@ -17,6 +17,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
+#include "locations/map/rewards/AutoloccectTownRewardsPopup.h"
 #include "locations/model/EnableShieldWindow.h"
 #include "locations/model/LocationReward.h"
 
@@ -99,11 +100,7 @@ void ActivateWindow(GameObject& root) {
 
 void LocationPopUps::ShowAutocollectVipLocationBonusPopup(const std::vector<LocationReward>& reweards,
                                                           const std::vector<BrisenKovald::Server::ItemOrBonus>& aggregated) {
-    Core::PopUpFactory::LogShow("ShowAutocollectVipLocationBonusPopup");
-    // NOTE: the auto-collect window is not part of this client yet; the rewards are only logged.
-    for (const LocationReward& reward : reweards) Engine::Log::Info("[PopUpFactory] [ShowAutocollectVipLocationBonusPopup] " + reward.ToString());
-    Engine::Log::InfoF("[PopUpFactory] [ShowAutocollectVipLocationBonusPopup] {0} aggregated rewards; no window to show them",
-                       aggregated.size());
+    AutoloccectTownRewardsPopup::Show(factory, reweards, aggregated);
 }
 
 void LocationPopUps::ShowNoLocationShieldsPopUp() {

@@ -14,7 +14,7 @@ namespace Varko::Locations {
 
 /// The three shield windows come from the bundles ("Assets/Varko/LocationShield/…"); each is
 /// optional, so a missing template is logged as an error and nothing opens. The VIP auto-collect
-/// window does not exist in this client yet: asking for it logs the rewards and opens nothing.
+/// window is the map's `AutoloccectTownRewardsPopup`, opened at once.
 class LocationPopUps final : public ILocationPopUps {
 public:
     static constexpr std::string_view NO_SHIELDS = "LocationShield/NoLocationShieldsPopUp";

@@ -321,7 +321,7 @@ StartupBundleSet WriteStartupBundles(const fs::path& dataDir) {
     for (const char* style : DevShop::PromoStyles) {
         BundlePacker promo;
         promo.AddTemplate(Core::PopUpFactory::BundleTemplatePath(Promo::PromoTemplates::BadgePath(style)),
-                          Promo::PromoTemplates::BADGE_TEMPLATE);
+                          Promo::PromoTemplates::BadgeTemplate(style));
         promo.AddTemplate(Core::PopUpFactory::BundleTemplatePath(Promo::PromoTemplates::PopupPath(style)),
                           Promo::PromoTemplates::POPUP_TEMPLATE);
         locationBundles.emplace_back(style, promo.Pack());

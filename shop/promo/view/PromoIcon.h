@@ -37,8 +37,8 @@ public:
     /// Bound to the badge's button: opens the promo's window while the promo is valid.
     void OnClick();
     /// Lifts the badge above the pop-ups (sorting layer "PopUp") and counts it as an open pop-up.
-    void MoveToFront();
-    void MoveBack();
+    void MoveToFront() override;
+    void MoveBack() override;
 
 protected:
     void Awake() override;

@@ -1,5 +1,8 @@
 #include "shop/promo/view/PromoTemplates.h"
 
+#include <string>
+#include <utility>
+
 #include "assets/text/TextFormatEntity.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
@@ -81,10 +84,29 @@ void BuildRow(GameObject& parent, const char* name) {
     object.SetActive(true);
 }
 
+/// The styles whose HUD badge other features find by tag.
+constexpr std::pair<const char*, const char*> kTaggedBadges[] = {{"promo_location_boost", "Varko/UI/PromoLocationBoost"},
+                                                                 {"promo_bandit_golden_bar", "Varko/UI/PromoBanditGoldenBar"}};
+
+std::string TaggedBadgeTemplate(const char* style) { return std::string("Assets/Varko/Promo/Templates/") + style + "/PromoBadge.prefab"; }
+
 }  // namespace
+
+std::string PromoTemplates::BadgeTemplate(const std::string& style) {
+    for (const auto& [tagged, tag] : kTaggedBadges) {
+        if (style == tagged) return TaggedBadgeTemplate(tagged);
+    }
+    return BADGE_TEMPLATE;
+}
 
 void PromoTemplates::RegisterAll() {
     Engine::Templates::Register(BADGE_TEMPLATE, &BuildBadge);
+    for (const auto& [style, tag] : kTaggedBadges) {
+        Engine::Templates::Register(TaggedBadgeTemplate(style), [tag = tag](GameObject& root) {
+            BuildBadge(root);
+            root.SetTag(tag);
+        });
+    }
     Engine::Templates::Register(POPUP_TEMPLATE, &BuildPopup);
 }
 

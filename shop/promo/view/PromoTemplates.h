@@ -20,6 +20,11 @@ struct PromoTemplates final {
     /// Seconds left at which the code-built badge starts bubbling.
     static constexpr std::int64_t BUBBLE_SECONDS = 300;
 
+    /// The badge template a style's bundle refers to: the HUD badge of a style that another
+    /// feature looks for by tag ("promo_location_boost", "promo_bandit_golden_bar") carries that
+    /// tag; every other style shares `BADGE_TEMPLATE`.
+    [[nodiscard]] static std::string BadgeTemplate(const std::string& style);
+
     /// The pop-up factory's relative paths of a style's two templates.
     [[nodiscard]] static std::string BadgePath(const std::string& style) { return "Promo/" + style + "/PromoBadge"; }
     [[nodiscard]] static std::string PopupPath(const std::string& style) { return "Promo/" + style + "/PromoPopup"; }

@@ -33,7 +33,7 @@
 #include "slot/jackpot/views/JackpotRewardView.h"
 #include "slot/jackpot/views/JackpotRouletteView.h"
 #include "slot/jackpot/views/JackpotViewContext.h"
-#include "slot/jackpot/views/HeaderSumInfo.h"
+#include "widgets/counters/HeaderSumInfo.h"
 #include "slot/jackpot/views/JackpotInRouletteWin_FX.h"
 #include "slot/bonuses/BonusHolder.h"
 #include "slot/bonuses/views/BonusViewTemplates.h"
@@ -536,7 +536,7 @@ TEST_F(JackpotViewsTest, HeaderSumInfoShowsDashesForZero) {
     object->AddComponent<Engine::TextLabel>();
     auto* text = object->AddComponent<Varko::Framework::TextFormatEntity>();
     text->SetFormat("{text}");
-    auto* sum = object->AddComponent<Varko::Jackpot::HeaderSumInfo>();
+    auto* sum = object->AddComponent<Varko::Bandit::HeaderSumInfo>();
     sum->text = text;
     sum->SetCount(0);
     EXPECT_EQ(text->GetFormatItems().Get(0).strval, "--");

@@ -10,10 +10,10 @@ namespace Varko::Framework {
 class TextFormatEntity;
 }
 
-namespace Varko::Jackpot {
+namespace Varko::Bandit {
 
 /// Writes the shown count, truncated, as a number in the placeholder "text"; 0 as `zeroString`.
-class HeaderSumInfo final : public Bandit::ViewTicker {
+class HeaderSumInfo final : public ViewTicker {
 public:
     ENGINE_CLONEABLE(HeaderSumInfo)
 
@@ -28,4 +28,4 @@ protected:
     void Render() override;
 };
 
-}  // namespace Varko::Jackpot
+}  // namespace Varko::Bandit

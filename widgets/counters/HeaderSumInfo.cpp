@@ -1,11 +1,11 @@
-#include "slot/jackpot/views/HeaderSumInfo.h"
+#include "widgets/counters/HeaderSumInfo.h"
 
 #include <cstdint>
 
 #include "assets/text/TextFormatEntity.h"
 #include "assets/text/TextFormatItem.h"
 
-namespace Varko::Jackpot {
+namespace Varko::Bandit {
 
 void HeaderSumInfo::Render() {
     ViewTicker::Render();
@@ -21,4 +21,4 @@ void HeaderSumInfo::OnCloned(const Engine::CloneMap& map) {
     text = map.Map(text);
 }
 
-}  // namespace Varko::Jackpot
+}  // namespace Varko::Bandit

@@ -1,0 +1,181 @@
+#include "locations/map/rewards/LocationRewardTemplates.h"
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+#include "assets/effects/SmallEffects.h"
+#include "assets/text/TextFormatEntity.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimationEvents.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Image.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RichTextLabel.h"
+#include "locations/map/rewards/AutoloccectTownRewardsPopup.h"
+#include "locations/map/rewards/LocationRewardSlot.h"
+#include "locations/map/rewards/LocationRewardView.h"
+#include "locations/map/rewards/NewLocationPrizePopup.h"
+#include "popups/factory/PopUpFactory.h"
+#include "popups/templates/PopUpTemplates.h"
+#include "popups/templates/TemplateParts.h"
+#include "widgets/counters/HeaderSumInfo.h"
+#include "widgets/items/ItemOrBonusView.h"
+#include "widgets/items/ItemUnitView.h"
+
+namespace Varko::Locations {
+
+namespace {
+
+using Engine::AnimationClip;
+using Engine::AnimationEvent;
+using Engine::GameObject;
+using Parts = Core::TemplateParts;
+using Framework::Inventory::ItemOrBonusView;
+
+constexpr float kStateSeconds = 0.3F;
+
+/// A layer "Base Layer" of one-shot states after "Idle"; `eventState` ends with `event`.
+std::shared_ptr<Engine::AnimatorController> States(const char* name, std::initializer_list<const char*> states,
+                                                   const char* eventState = nullptr, const char* event = nullptr) {
+    auto controller = std::make_shared<Engine::AnimatorController>(name);
+    auto& layer = controller->AddLayer("Base Layer");
+    layer.AddState("Idle");
+    for (const char* state : states) {
+        std::vector<AnimationEvent> events;
+        if (eventState != nullptr && std::string_view(state) == eventState) events.push_back(AnimationEvent{kStateSeconds, event, 0, 0, {}});
+        layer.AddState(state, AnimationClip::Create(state, kStateSeconds, false, std::move(events)));
+    }
+    return controller;
+}
+
+/// A reward view over an item sub-view ("Item": icon, and its count unless `counted`).
+ItemOrBonusView& Reward(GameObject& object, bool ownCount = true) {
+    auto* view = object.AddComponent<ItemOrBonusView>();
+    GameObject& item = Parts::Child(object, "Item");
+    auto* unit = item.AddComponent<Framework::Inventory::ItemUnitView>();
+    Parts::Child(item, "Icon").AddComponent<Engine::Image>();
+    if (ownCount) {
+        unit->countText = Parts::Child(item, "Count").AddComponent<Engine::RichTextLabel>();
+        unit->alwaysShowQuantity = true;
+    }
+    view->itemUnitView = unit;
+    view->container = &item;
+    return *view;
+}
+
+/// A reward view whose count label "Count" is counted by a `HeaderSumInfo`.
+ItemOrBonusView& CountedReward(GameObject& object) {
+    ItemOrBonusView& view = Reward(object, false);
+    Framework::TextFormatEntity& count = Parts::Format(object, "Count", "{text}");
+    auto* ticker = object.AddComponent<Bandit::HeaderSumInfo>();
+    ticker->zeroString = std::string(1, '0');  // (GCC 12 warns falsely on assigning a literal here)
+    ticker->text = &count;
+    return view;
+}
+
+/// The window's animator: the show and hide of every window, and `states` on a layer of their own.
+std::shared_ptr<Engine::AnimatorController> WindowStates(const char* name, std::initializer_list<const char*> states,
+                                                         std::initializer_list<const char*> bools = {}) {
+    auto controller = Core::PopUpTemplates::WindowController(name, {}, {});
+    for (const char* flag : bools) controller->AddParameter(flag, Engine::AnimatorControllerParameterType::Bool);
+    auto& layer = controller->AddLayer("States");
+    layer.AddState("Idle");
+    for (const char* state : states) layer.AddState(state, AnimationClip::Create(state, kStateSeconds));
+    return controller;
+}
+
+LocationRewardSlot& RowSlot(GameObject& row, const char* name) {
+    GameObject& object = Parts::Child(row, name);
+    auto* slot = object.AddComponent<LocationRewardSlot>();
+    slot->bonus = &Reward(object);
+    return *slot;
+}
+
+LocationRewardView& TownRow(GameObject& root) {
+    GameObject& object = Parts::Child(root, "Town");
+    object.AddComponent<Engine::CanvasGroup>();
+    auto controller = States("TownRow", {"Hide"});
+    controller->AddParameter("speedMult", Engine::AnimatorControllerParameterType::Float);
+    object.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(controller);
+    auto* row = object.AddComponent<LocationRewardView>();
+    row->cityName = &Parts::Format(object, "Name", "{text}");
+    row->baseReward = &RowSlot(object, "Main");
+    for (const char* extra : {"Extra0", "Extra1", "Extra2"}) row->ramdomBns.emplace_back(&RowSlot(object, extra));
+    object.SetActive(false);
+    return *row;
+}
+
+template <typename Window>
+Window& Shell(GameObject& root, const char* title) {
+    Core::PopUpTemplates::Root(root);
+    auto* window = root.AddComponent<Window>();
+    Core::PopUpTemplates::Dress(*window, title);
+    return *window;
+}
+
+}  // namespace
+
+void LocationRewardTemplates::BuildPrizePopup(GameObject& root) {
+    auto& popup = Shell<NewLocationPrizePopup>(root, "A new location");
+    popup.offset = 90;
+    popup.offsetX = 110;
+    popup.bonusContainer = &Parts::Child(root, "Prizes");
+    popup.textName = &Parts::Format(root, "Name", "Welcome to {name}!");
+    GameObject& flyer = Parts::Child(root, "Flyer");
+    flyer.SetActive(false);
+    popup.flyerTemplate = &flyer;
+    GameObject& prize = Parts::Child(root, "Prize");
+    prize.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(
+        States("Prize", {"Show", "PromoEffect", "Effect"}, "Effect", "RaiseObjectEvent"));
+    prize.AddComponent<Util::ObjectEventBehaviour>();
+    popup.prizeTemplate = &CountedReward(prize);
+    prize.SetActive(false);
+    Parts::BoundButton<NewLocationPrizePopup>(root, "ButtonCollect", "Collect", &NewLocationPrizePopup::OnClick);
+}
+
+void LocationRewardTemplates::BuildAutocollectPopup(GameObject& root) {
+    auto& popup = Shell<AutoloccectTownRewardsPopup>(root, "Defence rewards");
+    root.GetComponent<Engine::Animator>()->SetRuntimeAnimatorController(WindowStates("AutoloccectTownRewardsPopup", {"ShortView"}));
+    popup.speedMult = 0.5F;
+    popup.sumFastSpeed = 2;
+    popup.traceFxTemplate = TRAIL;
+    popup.dotsSplashEffectTemplate = SPLASH;
+    popup.townsList = &Parts::Child(root, "Towns");
+    popup.townRewardViewTemplate = &TownRow(root);
+    popup.slotLine1 = &Parts::Child(root, "SlotLine1");
+    popup.slotLine2 = &Parts::Child(root, "SlotLine2");
+    GameObject& slot = Parts::Child(root, "Slot");
+    GameObject& particles = Parts::Child(slot, "Particles");
+    particles.AddComponent<Engine::ParticleSystem>();
+    particles.SetActive(false);
+    slot.SetActive(false);
+    popup.slotTemplate = &slot;
+    GameObject& wallet = Parts::Child(root, "Wallet");
+    for (const char* name : {"Wallet0", "Wallet1", "Wallet2", "Wallet3"}) {
+        GameObject& walletSlot = Parts::Child(wallet, name);
+        walletSlot.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(States("WalletSlot", {"Active"}));
+        popup.walletSlots.emplace_back(&CountedReward(walletSlot));
+    }
+    popup.topAnimLayer = &Parts::Child(root, "TopAnimLayer");
+    Parts::BoundButton<AutoloccectTownRewardsPopup>(root, "ButtonTap", "Tap", &AutoloccectTownRewardsPopup::OnBackClick);
+}
+
+const std::vector<std::string_view>& LocationRewardTemplates::TemplatePaths() {
+    static const std::vector<std::string_view> paths = {NewLocationPrizePopup::TEMPLATE, AutoloccectTownRewardsPopup::TEMPLATE};
+    return paths;
+}
+
+void LocationRewardTemplates::RegisterAll() {
+    Engine::AnimationEvents::Register<Util::ObjectEventBehaviour>("RaiseObjectEvent", &Util::ObjectEventBehaviour::RaiseObjectEvent);
+    Engine::Templates::Register(Core::PopUpFactory::BundleTemplatePath(NewLocationPrizePopup::TEMPLATE), &BuildPrizePopup);
+    Engine::Templates::Register(Core::PopUpFactory::BundleTemplatePath(AutoloccectTownRewardsPopup::TEMPLATE), &BuildAutocollectPopup);
+    Engine::Templates::Register(TRAIL, [](GameObject& root) { root.AddComponent<Engine::ParticleSystem>(); });
+    // (the splashes go with the flights' layer)
+    Engine::Templates::Register(SPLASH, [](GameObject& root) { root.AddComponent<Engine::ParticleSystem>(); });
+}
+
+}  // namespace Varko::Locations

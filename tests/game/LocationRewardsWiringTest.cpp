@@ -1,0 +1,87 @@
+// The location reward windows in the composed client: the server's notifications and the map's
+// tap open them from the base bundle's templates.
+
+#include <gtest/gtest.h>
+
+#include "core/counters/Counters.h"
+#include "core/speedup/GameSpeedupController.h"
+#include "locations/map/rewards/AutoloccectTownRewardsPopup.h"
+#include "locations/map/rewards/NewLocationPrizePopup.h"
+#include "peers/items/StateFlags.h"
+#include "tests/game/GameTestFixture.h"
+#include "tests/support/client/ItemDescriptors.h"
+#include "widgets/items/ItemOrBonusView.h"
+
+namespace VarkoTest {
+namespace {
+
+namespace MsgItems = com::brisenkovald::core::protocol::MsgItems;
+using BrisenKovald::Enums::ItemClass;
+using BrisenKovald::Enums::ItemType;
+using BrisenKovald::Enums::NotificationType;
+using BrisenKovald::Peers::StateFlags;
+
+class LocationRewardsWiringTest : public GameTest {
+protected:
+    static TypeDescriptor WithStateFlags(ItemType type, ItemClass clazz) {
+        TypeDescriptor descriptor(type, clazz);
+        StateFlags::Describe(descriptor.desc);
+        return descriptor;
+    }
+
+    template <typename T>
+    static T* FindInScene() {
+        for (Engine::GameObject* root : Engine::SceneManager::RootObjects()) {
+            if (root->IsDestroyRequested()) continue;
+            if (T* found = root->GetComponentInChildren<T>(true)) return found;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(LocationRewardsWiringTest, TheOpeningGiftsOfANewLocationOpenThePrizeWindow) {
+    descriptors = Descriptors({WithStateFlags(ItemType::fieldLocation, ItemClass::fieldLocation)});
+    initialItems = [](MsgItems::ItemList& list) { Record(list, 1, ItemType::fieldLocation).set_state(StateFlags{.active = true}.State()); };
+    StartGame();
+    ASSERT_TRUE(RunUntil([this] { return Started(); })) << Dump();
+    MsgItems::ItemList list;
+    auto* notify = list.add_notifies();
+    notify->set_notification_type(static_cast<std::int32_t>(NotificationType::LocationInitial));
+    notify->set_arg1(0);
+    for (const std::int32_t arg : {static_cast<std::int32_t>(ItemType::coins), 300, static_cast<std::int32_t>(ItemType::energy), 20}) {
+        notify->add_args(arg);
+    }
+    peer->Send(list);
+    ASSERT_TRUE(RunUntil([] { return FindInScene<Varko::Locations::NewLocationPrizePopup>() != nullptr; })) << Dump();
+    const auto& prizes = FindInScene<Varko::Locations::NewLocationPrizePopup>()->PrizePics();
+    ASSERT_EQ(prizes.size(), 2U);
+    EXPECT_EQ(prizes.front()->ItemOrBonus()->ItemType(), ItemType::energy) << "the last gift first";
+    EXPECT_EQ(Context().GetCounters().GetValue(Varko::Core::CounterID::NumPrizePopups), 1);
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
+}
+
+TEST_F(LocationRewardsWiringTest, TheRewardsOfEveryLocationCollectedAtOnceOpenTheAutoCollectWindow) {
+    descriptors = Descriptors({WithStateFlags(ItemType::fieldLocation, ItemClass::fieldLocation)});
+    initialItems = [](MsgItems::ItemList& list) { Record(list, 1, ItemType::fieldLocation).set_state(StateFlags{.active = true}.State()); };
+    StartGame();
+    ASSERT_TRUE(RunUntil([this] { return Started(); })) << Dump();
+    const std::int32_t coins = (static_cast<std::int32_t>(ItemType::coins) << 18) | 120;
+    MsgItems::ItemList list;
+    auto* notify = list.add_notifies();
+    notify->set_notification_type(static_cast<std::int32_t>(NotificationType::LocationDefenceBonusAll));
+    notify->set_arg1(1);
+    for (const std::int32_t arg : {coins, 0, coins, 0}) notify->add_args(arg);
+    peer->Send(list);
+    ASSERT_TRUE(RunUntil([] { return FindInScene<Varko::Locations::AutoloccectTownRewardsPopup>() != nullptr; })) << Dump();
+    auto* popup = FindInScene<Varko::Locations::AutoloccectTownRewardsPopup>();
+    ASSERT_EQ(popup->RewardViews().size(), 1U);
+    // The tap during the rows goes through the context's speed-up controller.
+    popup->OnBackClick();
+    EXPECT_FLOAT_EQ(Context().GameSpeedupController().ExternalSpeedupFactor(), popup->FastSpeedScale());
+    ASSERT_TRUE(RunUntil([&] { return popup->FirstAnimDone(); })) << Dump();
+    EXPECT_FLOAT_EQ(Context().GameSpeedupController().ExternalSpeedupFactor(), 1.0F);
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
+}
+
+}  // namespace
+}  // namespace VarkoTest
