@@ -23,6 +23,7 @@
 #include "hud/bars/ShieldsBar.h"
 #include "hud/level/LevelInfoBar.h"
 #include "hud/level/LevelInfoPanel.h"
+#include "popups/templates/TemplateParts.h"
 
 namespace Varko::Hud {
 
@@ -31,9 +32,7 @@ namespace {
 using Engine::GameObject;
 
 GameObject& Node(GameObject& parent, const char* name, float x = 0, float y = 0) {
-    GameObject* object = GameObject::Create(name, &parent);
-    object->AddComponent<Engine::RectTransform>()->SetAnchoredPosition({x, y});
-    return *object;
+    return Core::TemplateParts::At(parent, name, {x, y});
 }
 
 Engine::RichTextLabel* Label(GameObject& parent, const char* name) {

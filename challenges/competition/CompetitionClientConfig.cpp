@@ -1,16 +1,13 @@
 #include "challenges/competition/CompetitionClientConfig.h"
 
-#include "engine/json/Json.h"
+#include "core/config/JsonFields.h"
 
 namespace Varko::Competition {
 
 void ReadJson(const Engine::Json::Value& object, CompetitionClientConfig& config) {
-    Engine::Json::Read(object, "offerStartMaxScore", config.offerStartMaxScore);
-    Engine::Json::Read(object, "maxDeltaScore", config.maxDeltaScore);
-    Engine::Json::Read(object, "minProgress", config.minProgress);
-    Engine::Json::Read(object, "maxDeltaScoreForSpiral", config.maxDeltaScoreForSpiral);
-    Engine::Json::Read(object, "maxIdleTimeToOffer", config.maxIdleTimeToOffer);
-    Engine::Json::Read(object, "minTimeToOffer", config.minTimeToOffer);
+    VARKO_READ_JSON_FIELDS(object, config,
+                           offerStartMaxScore, maxDeltaScore, minProgress, maxDeltaScoreForSpiral, maxIdleTimeToOffer,
+                           minTimeToOffer);
 }
 
 }  // namespace Varko::Competition

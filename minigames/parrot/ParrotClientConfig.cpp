@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/json/Json.h"
+#include "core/config/JsonFields.h"
 
 namespace Varko::Parrot {
 
@@ -16,12 +16,7 @@ std::int32_t ParrotClientConfig::Draw(std::int32_t min, std::int32_t max, double
 }
 
 void ReadJson(const Engine::Json::Value& object, ParrotClientConfig& config) {
-    Engine::Json::Read(object, "minLifetime", config.minLifetime);
-    Engine::Json::Read(object, "maxLifetime", config.maxLifetime);
-    Engine::Json::Read(object, "minFlyLifetime", config.minFlyLifetime);
-    Engine::Json::Read(object, "maxFlyLifetime", config.maxFlyLifetime);
-    Engine::Json::Read(object, "minInterval", config.minInterval);
-    Engine::Json::Read(object, "maxInterval", config.maxInterval);
+    VARKO_READ_JSON_FIELDS(object, config, minLifetime, maxLifetime, minFlyLifetime, maxFlyLifetime, minInterval, maxInterval);
 }
 
 }  // namespace Varko::Parrot

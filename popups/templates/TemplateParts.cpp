@@ -12,14 +12,21 @@ namespace Varko::Core {
 
 using Engine::GameObject;
 
-GameObject& TemplateParts::Child(GameObject& parent, const char* name) {
-    GameObject* child = GameObject::Create(name, &parent);
+GameObject& TemplateParts::Child(GameObject& parent, std::string name, bool active) {
+    GameObject* child = GameObject::Create(std::move(name), &parent);
     child->AddComponent<Engine::RectTransform>();
+    if (!active) child->SetActive(false);
     return *child;
 }
 
-GameObject& TemplateParts::Rect(GameObject& parent, const char* name, Engine::Vector2 size) {
-    GameObject& child = Child(parent, name);
+GameObject& TemplateParts::At(GameObject& parent, std::string name, Engine::Vector2 at) {
+    GameObject& child = Child(parent, std::move(name));
+    child.GetComponent<Engine::RectTransform>()->SetAnchoredPosition(at);
+    return child;
+}
+
+GameObject& TemplateParts::Rect(GameObject& parent, std::string name, Engine::Vector2 size) {
+    GameObject& child = Child(parent, std::move(name));
     child.GetComponent<Engine::RectTransform>()->SetSizeDelta(size);
     return child;
 }

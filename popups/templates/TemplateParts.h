@@ -3,6 +3,7 @@
 // vertical list of pooled rows.
 
 #include <functional>
+#include <string>
 
 #include "engine/Math.h"
 #include "engine/scene/GameObject.h"
@@ -21,10 +22,12 @@ namespace Varko::Core {
 struct TemplateParts final {
     TemplateParts() = delete;
 
-    /// A child with a rect.
-    static Engine::GameObject& Child(Engine::GameObject& parent, const char* name);
+    /// A child with a rect, inactive when `active` is false.
+    static Engine::GameObject& Child(Engine::GameObject& parent, std::string name, bool active = true);
+    /// A child with a rect placed at `at`.
+    static Engine::GameObject& At(Engine::GameObject& parent, std::string name, Engine::Vector2 at);
     /// A child with a rect of `size`.
-    static Engine::GameObject& Rect(Engine::GameObject& parent, const char* name, Engine::Vector2 size);
+    static Engine::GameObject& Rect(Engine::GameObject& parent, std::string name, Engine::Vector2 size);
     /// A label child whose text is composed from `format`.
     static Framework::TextFormatEntity& Format(Engine::GameObject& parent, const char* name, const char* format);
     /// A button child with a caption; a click runs `onClick` with the button.

@@ -22,6 +22,7 @@
 #include "widgets/effects/EffectSystem.h"
 #include "widgets/items/ItemOrBonusView.h"
 #include "widgets/packs/ItemOrBonusFixedListView.h"
+#include "popups/templates/TemplateParts.h"
 
 namespace Varko::Player::View {
 
@@ -33,11 +34,7 @@ namespace {
 
 constexpr int kRewardViews = 4;
 
-Engine::GameObject& Child(Engine::GameObject& parent, const char* name) {
-    Engine::GameObject* child = Engine::GameObject::Create(name, &parent);
-    child->AddComponent<Engine::RectTransform>();
-    return *child;
-}
+Engine::GameObject& Child(Engine::GameObject& parent, const char* name) { return Core::TemplateParts::Child(parent, name); }
 
 /// Flies `reward` from `from` to the HUD; the bar counts up (or the bonus syncs) on arrival.
 void Fly(Inventory::ItemOrBonusDeliveryPopup& popup, const Inventory::ItemOrBonusPtr& reward, const Engine::GameObject& from) {

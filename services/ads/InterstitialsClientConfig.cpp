@@ -1,18 +1,15 @@
 #include "services/ads/InterstitialsClientConfig.h"
 
-#include "engine/json/Json.h"
+#include "core/config/JsonFields.h"
 
 namespace Varko::Ads {
 
 void ReadJson(const Engine::Json::Value& object, InterstitialsPlacementConfig& config) {
-    Engine::Json::Read(object, "placement", config.placement);
-    Engine::Json::Read(object, "counter", config.counter);
+    VARKO_READ_JSON_FIELDS(object, config, placement, counter);
 }
 
 void ReadJson(const Engine::Json::Value& object, InterstitialsClientConfig& config) {
-    Engine::Json::Read(object, "reloadDelay", config.reloadDelay);
-    Engine::Json::Read(object, "waitLoadDelay", config.waitLoadDelay);
-    Engine::Json::Read(object, "waitStartDelay", config.waitStartDelay);
+    VARKO_READ_JSON_FIELDS(object, config, reloadDelay, waitLoadDelay, waitStartDelay);
     config.hasPlacements = Engine::Json::Read(object, "placements", config.placements);
 }
 

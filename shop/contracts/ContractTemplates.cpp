@@ -4,7 +4,6 @@
 
 #include "assets/text/TextFormatEntity.h"
 #include "assets/views/sorting/DynamicSortingOrder.h"
-#include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -31,9 +30,6 @@ namespace Varko::ContractOffers {
 
 namespace {
 
-using Engine::AnimationClip;
-using Engine::AnimationEvent;
-using Engine::AnimatorConditionMode;
 using Engine::AnimatorController;
 using Engine::GameObject;
 using Parts = Shop::ShopTemplateParts;
@@ -41,19 +37,8 @@ using ParameterType = Parts::ParameterType;
 
 /// Bools "Visibility" and "Effect": hiding ends with `OnDisappearance`.
 std::shared_ptr<AnimatorController> BadgeController() {
-    static const auto controller = [] {
-        auto built = std::make_shared<AnimatorController>("ContractOfferBadge");
-        built->AddParameter("Visibility", ParameterType::Bool);
-        built->AddParameter("Effect", ParameterType::Bool);
-        auto& layer = built->AddLayer("Base");
-        layer.AddState("Hidden").AddTransition("Shown").When(AnimatorConditionMode::If, "Visibility");
-        layer.AddState("Shown").AddTransition("Hide").When(AnimatorConditionMode::IfNot, "Visibility");
-        layer.AddState("Hide", AnimationClip::Create("BadgeHide", Parts::CLIP_SECONDS, false,
-                                                     {AnimationEvent{Parts::CLIP_SECONDS, "OnDisappearance", 0, 0, {}}}))
-            .AddTransition("Hidden")
-            .hasExitTime = true;
-        return built;
-    }();
+    static const auto controller = Parts::BadgeController(
+        {"ContractOfferBadge", "Hidden", "Visibility", "BadgeHide", "OnDisappearance", true, {{"Effect", ParameterType::Bool}}});
     return controller;
 }
 

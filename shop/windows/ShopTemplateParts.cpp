@@ -12,6 +12,7 @@
 #include "widgets/items/ItemOrBonusView.h"
 #include "widgets/items/ItemUnitView.h"
 #include "widgets/packs/ItemOrBonusPackView.h"
+#include "popups/templates/TemplateParts.h"
 
 namespace Varko::Shop {
 
@@ -51,6 +52,19 @@ std::shared_ptr<AnimatorController> ShopTemplateParts::ChestController() {
     return controller;
 }
 
+std::shared_ptr<AnimatorController> ShopTemplateParts::BadgeController(const BadgeLook& look) {
+    auto built = std::make_shared<AnimatorController>(look.name);
+    built->AddParameter(look.visible, ParameterType::Bool);
+    for (const auto& [parameter, type] : look.extra) built->AddParameter(parameter, type);
+    auto& layer = built->AddLayer("Base");
+    layer.AddState(look.firstState).AddTransition("Shown").When(AnimatorConditionMode::If, look.visible);
+    layer.AddState("Shown").AddTransition("Hide").When(AnimatorConditionMode::IfNot, look.visible);
+    auto& hide = layer.AddState("Hide", AnimationClip::Create(look.hideClip, CLIP_SECONDS, false,
+                                                              {AnimationEvent{CLIP_SECONDS, look.hideEvent, 0, 0, {}}}));
+    if (look.hiddenAgain) hide.AddTransition(look.firstState).hasExitTime = true;
+    return built;
+}
+
 std::shared_ptr<AnimatorController> ShopTemplateParts::CollectingWindowController() {
     static const auto controller = [] {
         auto built = std::make_shared<AnimatorController>(*Core::PopUpTemplates::WindowController());
@@ -60,11 +74,7 @@ std::shared_ptr<AnimatorController> ShopTemplateParts::CollectingWindowControlle
     return controller;
 }
 
-GameObject& ShopTemplateParts::Child(GameObject& parent, const char* name) {
-    GameObject* object = GameObject::Create(name, &parent);
-    object->AddComponent<Engine::RectTransform>();
-    return *object;
-}
+GameObject& ShopTemplateParts::Child(GameObject& parent, const char* name) { return Core::TemplateParts::Child(parent, name); }
 
 Framework::TextFormatEntity* ShopTemplateParts::Composed(GameObject& parent, const char* name) {
     GameObject& object = Core::PopUpTemplates::Label(parent, name, "").GetGameObject();

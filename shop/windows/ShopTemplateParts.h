@@ -39,6 +39,19 @@ struct ShopTemplateParts final {
     /// Bools "Visibility" and "Opened": appearing calls `OnStartShow` and `OnShown` (which opens
     /// it), opening ends with `OnOpened`.
     [[nodiscard]] static std::shared_ptr<Engine::AnimatorController> ChestController();
+    /// A HUD badge's look: `visible` (a bool) shows it from `firstState` and hides it through
+    /// "Hide", a clip that raises `hideEvent` at its end; `extra` parameters besides.
+    struct BadgeLook {
+        const char* name;
+        const char* firstState;
+        const char* visible;
+        const char* hideClip;
+        const char* hideEvent;
+        /// "Hide" goes back to `firstState` (else it ends there: the event removes the badge).
+        bool hiddenAgain;
+        std::initializer_list<std::pair<const char*, ParameterType>> extra;
+    };
+    [[nodiscard]] static std::shared_ptr<Engine::AnimatorController> BadgeController(const BadgeLook& look);
     /// The pop-up window controller that also knows the bool "Collecting".
     [[nodiscard]] static std::shared_ptr<Engine::AnimatorController> CollectingWindowController();
     /// A child with a rectangle.

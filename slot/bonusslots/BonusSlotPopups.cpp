@@ -31,6 +31,7 @@
 #include "slot/bonusslots/NewBanditTokenAnimation.h"
 #include "slot/machine/BanditManager.h"
 #include "slot/reels/BanditSymbols.h"
+#include "popups/templates/TemplateParts.h"
 
 namespace Varko::Bandit {
 
@@ -283,11 +284,7 @@ void BonusSlotInfoPopup::OnCloned(const Engine::CloneMap& map) {
 
 namespace {
 
-GameObject& Child(GameObject& parent, const char* name) {
-    GameObject* object = GameObject::Create(name, &parent);
-    object->AddComponent<Engine::RectTransform>();
-    return *object;
-}
+GameObject& Child(GameObject& parent, const char* name) { return Core::TemplateParts::Child(parent, name); }
 
 Framework::TextFormatEntity* Composed(GameObject& parent, const char* name, const char* format) {
     GameObject& object = Core::PopUpTemplates::Label(parent, name, "").GetGameObject();

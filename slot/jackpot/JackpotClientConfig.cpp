@@ -1,12 +1,11 @@
 #include "slot/jackpot/JackpotClientConfig.h"
 
-#include "engine/json/Json.h"
+#include "core/config/JsonFields.h"
 
 namespace Varko::Jackpot {
 
 void ReadJson(const Engine::Json::Value& object, JackpotClientConfig& config) {
-    Engine::Json::Read(object, "isSoonStageTimeProgress", config.isSoonStageTimeProgress);
-    Engine::Json::Read(object, "isSoonGoldbarsProgress", config.isSoonGoldbarsProgress);
+    VARKO_READ_JSON_FIELDS(object, config, isSoonStageTimeProgress, isSoonGoldbarsProgress);
 }
 
 }  // namespace Varko::Jackpot

@@ -20,6 +20,7 @@
 #include "slot/reels/ReelTemplates.h"
 #include "slot/challenge/BanditChallenge.h"
 #include "slot/screen/Bandit.h"
+#include "popups/templates/TemplateParts.h"
 
 namespace Varko::Bandit {
 
@@ -28,10 +29,7 @@ namespace {
 using Engine::GameObject;
 
 GameObject& Child(GameObject& parent, const char* name, bool active = true) {
-    GameObject* child = GameObject::Create(name, &parent);
-    child->AddComponent<Engine::RectTransform>();
-    child->SetActive(active);
-    return *child;
+    return Core::TemplateParts::Child(parent, name, active);
 }
 
 Framework::TextFormatEntity* Composed(GameObject& parent, const char* name, const char* format) {

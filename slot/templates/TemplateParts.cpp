@@ -8,13 +8,12 @@
 #include "engine/ui/RichTextLabel.h"
 #include "widgets/items/ItemOrBonusView.h"
 #include "widgets/items/ItemUnitView.h"
+#include "popups/templates/TemplateParts.h"
 
 namespace Varko::Bandit {
 
 Engine::GameObject& TemplateParts::Child(Engine::GameObject& parent, const char* name, Engine::Vector2 at) {
-    Engine::GameObject* object = Engine::GameObject::Create(name, &parent);
-    object->AddComponent<Engine::RectTransform>()->SetAnchoredPosition(at);
-    return *object;
+    return Core::TemplateParts::At(parent, name, at);
 }
 
 std::shared_ptr<Engine::AnimatorController> TemplateParts::Controller(const char* name,

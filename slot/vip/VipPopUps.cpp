@@ -16,6 +16,7 @@
 #include "popups/windows/WindowBaseView.h"
 #include "slot/vip/VipOfferWindow.h"
 #include "slot/vip/VipWindowBuy.h"
+#include "popups/templates/TemplateParts.h"
 
 namespace Varko::Bonuses {
 
@@ -24,11 +25,7 @@ namespace {
 using Engine::GameObject;
 using Core::PopUpTemplates;
 
-GameObject& Child(GameObject& parent, const char* name) {
-    GameObject* object = GameObject::Create(name, &parent);
-    object->AddComponent<Engine::RectTransform>();
-    return *object;
-}
+GameObject& Child(GameObject& parent, const char* name) { return Core::TemplateParts::Child(parent, name); }
 
 Framework::TextFormatEntity* Composed(GameObject& parent, const char* name, const char* format) {
     GameObject& object = PopUpTemplates::Label(parent, name, "").GetGameObject();

@@ -33,6 +33,18 @@ void NamedInt(MsgItems::Item& item, const char* id, std::int32_t value) {
     entry->set_value(value);
 }
 
+/// A slot machine's item: highest bet 10, the last bet, the price of a bet unit.
+MsgItems::Item Machine(std::int32_t id, std::int32_t lastBet, ItemType priceType, std::int32_t priceNum) {
+    MsgItems::Item item;
+    item.set_id(id);
+    item.set_type(static_cast<std::int32_t>(ItemType::bandit));
+    item.set_num1(kMaxBet);
+    item.set_num2(lastBet);
+    NamedInt(item, "priceType", static_cast<std::int32_t>(priceType));
+    NamedInt(item, "priceNum", priceNum);
+    return item;
+}
+
 }  // namespace
 
 DevBandit::DevBandit(Item energyItem, Item coinsItem, std::uint32_t seed)
@@ -60,26 +72,11 @@ void DevBandit::Describe(com::brisenkovald::core::protocol::MsgItemsDesc::Client
     bonus->set_item_class(static_cast<std::int32_t>(ItemClass::bonus));
 }
 
-DevBandit::Item DevBandit::SlotItem() const {
-    Item item;
-    item.set_id(SlotItemId);
-    item.set_type(static_cast<std::int32_t>(ItemType::bandit));
-    item.set_num1(kMaxBet);
-    item.set_num2(lastBet);
-    NamedInt(item, "priceType", static_cast<std::int32_t>(ItemType::energy));
-    NamedInt(item, "priceNum", kPricePerBet);
-    return item;
-}
+DevBandit::Item DevBandit::SlotItem() const { return Machine(SlotItemId, lastBet, ItemType::energy, kPricePerBet); }
 
 DevBandit::Item DevBandit::ChallengeSlotItem() const {
-    Item item;
-    item.set_id(ChallengeSlotItemId);
-    item.set_type(static_cast<std::int32_t>(ItemType::bandit));
-    item.set_num1(kMaxBet);
-    item.set_num2(lastChallengeBet);
+    Item item = Machine(ChallengeSlotItemId, lastChallengeBet, ItemType::coins, static_cast<std::int32_t>(ChallengeSpinPrice));
     NamedInt(item, "cid", challengeNumber);
-    NamedInt(item, "priceType", static_cast<std::int32_t>(ItemType::coins));
-    NamedInt(item, "priceNum", static_cast<std::int32_t>(ChallengeSpinPrice));
     for (const std::int32_t symbol : strip) item.add_nums(symbol);
     return item;
 }

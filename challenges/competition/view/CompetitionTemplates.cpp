@@ -20,16 +20,13 @@
 #include "popups/templates/PopUpTemplates.h"
 #include "progression/users/UserWidget.h"
 #include "widgets/packs/ItemOrBonusPackView.h"
+#include "popups/templates/TemplateParts.h"
 
 namespace Varko::Competition::View {
 
 namespace {
 
-Engine::GameObject& Child(Engine::GameObject& parent, const char* name) {
-    Engine::GameObject* child = Engine::GameObject::Create(name, &parent);
-    child->AddComponent<Engine::RectTransform>();
-    return *child;
-}
+Engine::GameObject& Child(Engine::GameObject& parent, const char* name) { return Core::TemplateParts::Child(parent, name); }
 
 Framework::TextFormatEntity* Text(Engine::GameObject& parent, const char* name) {
     Core::PopUpTemplates::Label(parent, name, "");

@@ -20,6 +20,7 @@
 #include "progression/users/UserWidgetTemplate.h"
 #include "widgets/effects/RewardAndComboView.h"
 #include "widgets/items/ItemOrBonusView.h"
+#include "popups/templates/TemplateParts.h"
 
 namespace Varko::Locations {
 
@@ -28,10 +29,7 @@ namespace {
 using Engine::GameObject;
 
 GameObject& Child(GameObject& parent, const char* name, bool active = true) {
-    GameObject* object = GameObject::Create(name, &parent);
-    object->AddComponent<Engine::RectTransform>();
-    object->SetActive(active);
-    return *object;
+    return Core::TemplateParts::Child(parent, name, active);
 }
 
 Framework::TextFormatEntity& Text(GameObject& parent, const char* name, const char* format) {

@@ -21,6 +21,7 @@
 #include "popups/windows/PopUp.h"
 #include "widgets/items/ItemOrBonusView.h"
 #include "widgets/items/ItemUnitView.h"
+#include "popups/templates/TemplateParts.h"
 
 namespace Varko::CardsWheel::Templates {
 
@@ -31,11 +32,7 @@ namespace {
 
 constexpr int kWindowSortingOrder = 400;
 
-GameObject& Child(GameObject& parent, const std::string& name) {
-    GameObject* child = GameObject::Create(name, &parent);
-    child->AddComponent<Engine::RectTransform>();
-    return *child;
-}
+GameObject& Child(GameObject& parent, const std::string& name) { return Core::TemplateParts::Child(parent, name); }
 
 Engine::Button* BoundButton(GameObject& parent, const char* name, const char* caption, void (CardsWheelMinigame::*method)()) {
     GameObject& object = Child(parent, name);

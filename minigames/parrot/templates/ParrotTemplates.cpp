@@ -14,6 +14,7 @@
 #include "popups/templates/ClickBinding.h"
 #include "popups/windows/PopUp.h"
 #include "widgets/items/ItemOrBonusView.h"
+#include "popups/templates/TemplateParts.h"
 
 namespace Varko::Parrot::Templates {
 
@@ -24,9 +25,7 @@ namespace {
 constexpr int kWindowSortingOrder = 400;
 
 GameObject& Child(GameObject& parent, const char* name, Engine::Vector2 size = {}) {
-    GameObject* child = GameObject::Create(name, &parent);
-    child->AddComponent<Engine::RectTransform>()->SetSizeDelta(size);
-    return *child;
+    return Core::TemplateParts::Rect(parent, name, size);
 }
 
 std::shared_ptr<Engine::SkeletonData> ParrotSkeleton() {

@@ -29,6 +29,7 @@
 #include "popups/templates/ClickBinding.h"
 #include "popups/templates/PopUpTemplates.h"
 #include "widgets/items/ItemOrBonusView.h"
+#include "popups/templates/TemplateParts.h"
 
 namespace Varko::VarkoWheel::Templates {
 
@@ -39,11 +40,7 @@ namespace {
 
 constexpr int kScreenSortingOrder = 400;
 
-GameObject& Child(GameObject& parent, const std::string& name) {
-    GameObject* child = GameObject::Create(name, &parent);
-    child->AddComponent<Engine::RectTransform>();
-    return *child;
-}
+GameObject& Child(GameObject& parent, const std::string& name) { return Core::TemplateParts::Child(parent, name); }
 
 /// A button whose click reaches the closest `T` above it.
 template <typename T>

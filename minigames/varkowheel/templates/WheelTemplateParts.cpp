@@ -16,6 +16,7 @@
 #include "minigames/varkowheel/view/VarkoWheelRewardView.h"
 #include "widgets/counters/CounterView.h"
 #include "widgets/items/ItemOrBonusView.h"
+#include "popups/templates/TemplateParts.h"
 
 namespace Varko::VarkoWheel::Templates {
 
@@ -29,11 +30,7 @@ namespace {
 
 constexpr float kSpinDegreesPerSecond = 360;
 
-GameObject& Child(GameObject& parent, const std::string& name) {
-    GameObject* child = GameObject::Create(name, &parent);
-    child->AddComponent<Engine::RectTransform>();
-    return *child;
-}
+GameObject& Child(GameObject& parent, const std::string& name) { return Core::TemplateParts::Child(parent, name); }
 
 Engine::AnimationClipPtr Clip(const char* name, float seconds, std::initializer_list<std::pair<float, const char*>> events) {
     std::vector<AnimationEvent> list;

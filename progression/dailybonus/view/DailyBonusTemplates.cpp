@@ -23,6 +23,7 @@
 #include "progression/dailybonus/view/DailyBonusScreen.h"
 #include "widgets/items/ItemOrBonusView.h"
 #include "widgets/packs/ItemOrBonusPackView.h"
+#include "popups/templates/TemplateParts.h"
 
 namespace Varko::DailyBonus::View {
 
@@ -37,11 +38,7 @@ namespace {
 constexpr float kClaimedSeconds = 0.5F;
 constexpr float kScreenHideSeconds = 0.3F;
 
-GameObject& Child(GameObject& parent, const char* name) {
-    GameObject* child = GameObject::Create(name, &parent);
-    child->AddComponent<Engine::RectTransform>();
-    return *child;
-}
+GameObject& Child(GameObject& parent, const char* name) { return Core::TemplateParts::Child(parent, name); }
 
 Inventory::ItemOrBonusPackView* Pack(GameObject& parent, const char* name) {
     GameObject& object = Child(parent, name);

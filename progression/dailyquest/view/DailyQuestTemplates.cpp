@@ -48,11 +48,7 @@ namespace Inventory = Framework::Inventory;
 
 namespace {
 
-GameObject& Child(GameObject& parent, const char* name) {
-    GameObject* child = GameObject::Create(name, &parent);
-    child->AddComponent<Engine::RectTransform>();
-    return *child;
-}
+GameObject& Child(GameObject& parent, const char* name) { return Core::TemplateParts::Child(parent, name); }
 
 DailyQuestProgressBar* Bar(GameObject& parent, const char* name) {
     GameObject& object = Child(parent, name);

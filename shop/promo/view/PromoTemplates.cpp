@@ -21,9 +21,6 @@ namespace Varko::Promo {
 
 namespace {
 
-using Engine::AnimationClip;
-using Engine::AnimationEvent;
-using Engine::AnimatorConditionMode;
 using Engine::AnimatorController;
 using Engine::GameObject;
 using Parts = Shop::ShopTemplateParts;
@@ -31,18 +28,8 @@ using ParameterType = Parts::ParameterType;
 
 /// Bools "Show" and "Bubble", trigger "Effect": hiding ends with `DestroySelf`.
 std::shared_ptr<AnimatorController> BadgeController() {
-    static const auto controller = [] {
-        auto built = std::make_shared<AnimatorController>("PromoBadge");
-        built->AddParameter("Show", ParameterType::Bool);
-        built->AddParameter("Bubble", ParameterType::Bool);
-        built->AddParameter("Effect", ParameterType::Trigger);
-        auto& layer = built->AddLayer("Base");
-        layer.AddState("Idle").AddTransition("Shown").When(AnimatorConditionMode::If, "Show");
-        layer.AddState("Shown").AddTransition("Hide").When(AnimatorConditionMode::IfNot, "Show");
-        layer.AddState("Hide", AnimationClip::Create("PromoBadgeHide", Parts::CLIP_SECONDS, false,
-                                                     {AnimationEvent{Parts::CLIP_SECONDS, "DestroySelf", 0, 0, {}}}));
-        return built;
-    }();
+    static const auto controller = Parts::BadgeController({"PromoBadge", "Idle", "Show", "PromoBadgeHide", "DestroySelf", false,
+                                                           {{"Bubble", ParameterType::Bool}, {"Effect", ParameterType::Trigger}}});
     return controller;
 }
 

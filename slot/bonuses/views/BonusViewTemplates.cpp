@@ -19,6 +19,7 @@
 #include "slot/bonuses/views/BonusView.h"
 #include "slot/bonuses/views/CoinsBooster.h"
 #include "slot/bonuses/views/GoldBooster.h"
+#include "popups/templates/TemplateParts.h"
 
 namespace Varko::Bonuses {
 
@@ -26,11 +27,7 @@ namespace {
 
 using Engine::GameObject;
 
-GameObject& Node(GameObject& parent, const char* name) {
-    GameObject* object = GameObject::Create(name, &parent);
-    object->AddComponent<Engine::RectTransform>();
-    return *object;
-}
+GameObject& Node(GameObject& parent, const char* name) { return Core::TemplateParts::Child(parent, name); }
 
 /// Factor label, countdown line; the widget of every bonus type.
 BonusView& Widget(GameObject& root, BrisenKovald::Enums::BonusType type) {
