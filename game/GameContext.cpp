@@ -1503,6 +1503,40 @@ void GameContext::ShowRaidResultPopup(bool perfectRaid) {
     if (popUpFactory) Locations::MinigameResultTemplates::ShowRaidResultPopup(*popUpFactory, perfectRaid);
 }
 
+std::int64_t GameContext::PlayerLevelScore() { return player ? player->LevelInfo().Score() : 0; }
+
+bool GameContext::IsFacebookLoggedIn() { return logonHandler && logonHandler->IsFacebookLoggedIn(); }
+
+bool GameContext::HasFriendsPermission() { return logonHandler && logonHandler->HasFriendsPermission(); }
+
+void GameContext::AddFriendsPermission() {
+    if (logonHandler) logonHandler->AddFriendsPermission();
+}
+
+void GameContext::SocialLoginFacebook() {
+    if (profileManager) (void)profileManager->SocialLoginAsync(Services::LogonMode::Facebook);
+}
+
+void GameContext::ShowAttackResultPopup() {
+    if (popUpFactory) Locations::MinigameResultTemplates::ShowAttackResultPopup(*popUpFactory);
+}
+
+void GameContext::ShowAttackFriendsPopup() {
+    if (popUpFactory) Locations::MinigameResultTemplates::ShowAttackFriendsPopup(*popUpFactory);
+}
+
+void GameContext::ShowLoginFacebookSuggwstion() {
+    if (popUpFactory) Locations::MinigameResultTemplates::ShowLoginFacebookSuggwstion(*popUpFactory, [this] { SocialLoginFacebook(); });
+}
+
+void GameContext::ShowRevengePopup() {
+    if (journalPopUps) journalPopUps->ShowRevengePopup();
+}
+
+void GameContext::ChangeSortingLayerRecursive(Engine::GameObject& root, std::string_view from, std::string_view to) {
+    Game::ChangeSortingLayerRecursive(root, from, to);
+}
+
 void GameContext::NavigateToField() {
     if (navigationManager) navigationManager->NavigateToField();
 }

@@ -16,6 +16,7 @@
 #include "widgets/WidgetContext.h"
 #include "widgets/ads/AdsViewContext.h"
 #include "progression/tutorial/TutorialViewContext.h"
+#include "locations/attack/IAttackScreenContext.h"
 #include "locations/attack/IMinigameResultContext.h"
 #include "locations/build/IBuildScreenContext.h"
 #include "locations/build/IFastRepairContext.h"
@@ -314,6 +315,7 @@ class GameContext final : public Framework::IRequire,
                           public Locations::IMapContext,
                           public Locations::ILocationRewardContext,
                           public Locations::IMinigameResultContext,
+                          public Locations::IAttackScreenContext,
                           public Bonuses::IVipViewContext,
                           public Hud::IHudViewContext,
                           public Hud::IMenuViewContext,
@@ -547,6 +549,18 @@ public:
     [[nodiscard]] Locations::ActionRaid* RaidControllerOrNull() override { return actionRaid.get(); }
     void ShowVipOffer(std::function<void()> onComplete) override;
     void ShowRaidResultPopup(bool perfectRaid) override;
+    // What the attack screen and its friends window reach.
+    [[nodiscard]] std::int64_t PlayerLevelScore() override;
+    [[nodiscard]] bool IsFacebookLoggedIn() override;
+    [[nodiscard]] bool HasFriendsPermission() override;
+    void AddFriendsPermission() override;
+    [[nodiscard]] Services::FacebookFriends* FacebookFriendsOrNull() override { return facebookFriends.get(); }
+    void SocialLoginFacebook() override;
+    void ShowAttackResultPopup() override;
+    void ShowAttackFriendsPopup() override;
+    void ShowLoginFacebookSuggwstion() override;
+    void ShowRevengePopup() override;
+    void ChangeSortingLayerRecursive(Engine::GameObject& root, std::string_view from, std::string_view to) override;
     // What the minigames' scene components reach.
     [[nodiscard]] VarkoBox::VarkoBoxController* VarkoBoxControllerOrNull() override { return varkoBoxController.get(); }
     [[nodiscard]] Shop::ShopController* ShopControllerOrNull() override { return shop.get(); }

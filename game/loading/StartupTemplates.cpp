@@ -20,6 +20,7 @@
 #include "engine/scene/SceneManager.h"
 #include "progression/dailyquest/view/DailyQuestTemplates.h"
 #include "locations/build/templates/BuildTemplates.h"
+#include "locations/attack/templates/AttackTemplates.h"
 #include "locations/raid/templates/RaidTemplates.h"
 #include "locations/field/templates/FieldTemplates.h"
 #include "challenges/minitournament/MiniTournamentTemplates.h"
@@ -55,6 +56,7 @@ void StartupTemplates::RegisterAll() {
     FX::HudEffectTemplates::RegisterAll();
     Locations::BuildTemplates::RegisterAll();
     Locations::RaidTemplates::RegisterAll();
+    Locations::AttackTemplates::RegisterAll();
     // The home screen's map: the towns, the strip and its decorations.
     if (Engine::GameObject* map = Engine::Templates::Find(Navigation::NavigationManager::GLOBAL_MAP_TEMPLATE)) {
         Locations::MapTemplates::AddMap(*map);

@@ -111,6 +111,7 @@ const std::vector<Entry>& HigherConfigEntries() {
         {Pyramid::PyramidTemplates::SCREEN_FIELD, &Pyramid::PyramidTemplates::BuildScreen},
         {Locations::MinigameResultTemplates::ATTACK_FIELD, &Locations::MinigameResultTemplates::BuildAttackTemplate},
         {Locations::MinigameResultTemplates::RAID_FIELD, &Locations::MinigameResultTemplates::BuildRaidTemplate},
+        {Locations::MinigameResultTemplates::FRIENDS_FIELD, &Locations::MinigameResultTemplates::BuildFriendsTemplate},
         {Journal::View::JournalPopUps::JOURNAL_FIELD, &Journal::View::JournalPopUps::BuildJournalTemplate},
         {Journal::View::JournalPopUps::REVENGE_FIELD, &Journal::View::JournalPopUps::BuildRevengeTemplate},
         {Journal::View::JournalPopUps::NOTIFICATION_FIELD, &Journal::View::JournalPopUps::BuildNotificationTemplate},
@@ -132,6 +133,7 @@ const std::vector<std::string_view>& PopUpCatalogue::BundlePaths() {
         for (const std::string_view path : Locations::LocationPopUps::TemplatePaths()) all.push_back(path);
         for (const std::string_view path : Locations::BuildPopUps::TemplatePaths()) all.push_back(path);
         for (const std::string_view path : Locations::LocationRewardTemplates::TemplatePaths()) all.push_back(path);
+        for (const std::string_view path : Locations::MinigameResultTemplates::TemplatePaths()) all.push_back(path);
         for (const std::string_view path : Shop::ShopWindowTemplates::BundlePaths()) all.push_back(path);
         for (const std::string_view path : Bonuses::BonusViewTemplates::BundlePaths()) all.push_back(path);
         for (const std::string_view path : Bonuses::VipPopUps::TemplatePaths()) all.push_back(path);
@@ -170,6 +172,7 @@ void PopUpCatalogue::RegisterAll() {
     Locations::LocationPopUps::RegisterTemplates();
     Locations::BuildPopUps::RegisterTemplates();
     Locations::LocationRewardTemplates::RegisterAll();
+    Locations::MinigameResultTemplates::RegisterTemplates();
     // The shop's windows are named by the shop's own configuration asset.
     Shop::ShopWindowTemplates::RegisterAll();
     // So are the cascade and contract windows, by theirs.

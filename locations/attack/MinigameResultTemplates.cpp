@@ -10,12 +10,22 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextLabel.h"
+#include "core/lists/ScrollableWidgetListBehaviour.h"
+#include "locations/attack/AttackFriendWidget.h"
+#include "locations/attack/AttackFriendsPopup.h"
 #include "locations/attack/MinigameResultPopup.h"
 #include "locations/build/BuildPopUps.h"
 #include "locations/build/templates/BuildTemplates.h"
+#include "engine/Log.h"
 #include "popups/factory/PopUpFactory.h"
+#include "popups/templates/ClickBinding.h"
+#include "popups/templates/TemplateParts.h"
+#include "popups/windows/DialogCompleteState.h"
+#include "popups/windows/WindowBaseView.h"
 #include "popups/templates/PopUpTemplates.h"
 #include "progression/users/UserWidget.h"
 #include "progression/users/UserWidgetTemplate.h"
@@ -118,6 +128,60 @@ void MinigameResultTemplates::ShowAttackResultPopup(Core::PopUpFactory& factory)
 void MinigameResultTemplates::ShowRaidResultPopup(Core::PopUpFactory& factory, bool perfectRaid) {
     GameObject* window = BuildPopUps::ShowConfigured(factory, "ShowRaidResultPopup", &Core::GameConfig::raidResultPopup);
     if (auto* view = window != nullptr ? window->GetComponent<RaidResultPopup>() : nullptr) view->Init(perfectRaid);
+}
+
+void MinigameResultTemplates::BuildFriendsTemplate(GameObject& root) {
+    using Core::TemplateParts;
+    Core::PopUpTemplates::Root(root);
+    auto* view = root.AddComponent<AttackFriendsPopup>();
+    Core::PopUpTemplates::Dress(*view, "Attack a friend");
+    view->noFriendsInfo = &Core::PopUpTemplates::Label(root, "NoFriends", "None of your friends plays yet").GetGameObject();
+    view->scroll = &TemplateParts::VerticalList(root, "Friends", {600, 700}, {600, 120}, [](GameObject& row) {
+        auto* widget = row.AddComponent<AttackFriendWidget>();
+        widget->user = &Framework::Users::UserWidgetTemplate::Build(row, "User");
+        widget->attackButton = TemplateParts::Button(row, "ButtonAttack", "Attack", {}).GetComponent<Engine::Button>();
+    });
+    TemplateParts::BoundButton(root, "ButtonClose", "Close", &Core::WindowBaseView::HideAndDestroy);
+}
+
+void MinigameResultTemplates::ShowAttackFriendsPopup(Core::PopUpFactory& factory) {
+    BuildPopUps::ShowConfigured(factory, "ShowAttackFriendsPopup", &Core::GameConfig::FriendsAttackPopup);
+}
+
+void MinigameResultTemplates::BuildLoginSuggestionTemplate(GameObject& root) {
+    using Core::ClickBinding;
+    using Core::DialogCompleteState;
+    using Core::TemplateParts;
+    Core::PopUpTemplates::Root(root);
+    auto* view = root.AddComponent<Core::DialogWindowView>();
+    Core::PopUpTemplates::Dress(*view, "Facebook");
+    Core::PopUpTemplates::Label(root, "Message", "Log in with Facebook to attack your friends.");
+    TemplateParts::Button(root, "ButtonOk", "Log in", ClickBinding::DialogButton(static_cast<std::int32_t>(DialogCompleteState::OK)));
+    TemplateParts::Button(root, "ButtonClose", "Later",
+                          ClickBinding::DialogButton(static_cast<std::int32_t>(DialogCompleteState::CLOSE)));
+}
+
+void MinigameResultTemplates::ShowLoginFacebookSuggwstion(Core::PopUpFactory& factory, std::function<void()> onOk) {
+    Core::PopUpFactory::LogShow("ShowLoginFacebookSuggwstion");
+    GameObject* original = factory.GetBundleTemplateOrNull(LOGIN_SUGGESTION);
+    if (original == nullptr) {
+        Engine::Log::Warning("[PopUpFactory] [ShowLoginFacebookSuggwstion] the window is missing");
+        return;
+    }
+    GameObject& object = Core::PopUpFactory::Instantiate(*original);
+    Core::PopUpFactory::WhenHiddenWithState(Core::PopUpFactory::Require<Core::DialogWindowView>(object),
+                                            [ok = std::move(onOk)](Core::DialogCompleteState state) {
+                                                if (state == Core::DialogCompleteState::OK && ok) ok();
+                                            });
+}
+
+const std::vector<std::string_view>& MinigameResultTemplates::TemplatePaths() {
+    static const std::vector<std::string_view> paths = {LOGIN_SUGGESTION};
+    return paths;
+}
+
+void MinigameResultTemplates::RegisterTemplates() {
+    Engine::Templates::Register(Core::PopUpFactory::BundleTemplatePath(LOGIN_SUGGESTION), &BuildLoginSuggestionTemplate);
 }
 
 }  // namespace Varko::Locations

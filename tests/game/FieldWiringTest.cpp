@@ -14,6 +14,10 @@
 #include "core/views/stage/StageBehaviour.h"
 #include "hud/navigation/NavigationManager.h"
 #include "core/counters/Counters.h"
+#include "locations/attack/AttackHud.h"
+#include "locations/attack/AttackTarget.h"
+#include "locations/attack/LocationAttack.h"
+#include "locations/attack/templates/AttackTemplates.h"
 #include "locations/build/BuildCard.h"
 #include "locations/build/BuildPanel.h"
 #include "locations/build/LocationBuildNew.h"
@@ -29,6 +33,7 @@
 #include "locations/raid/templates/RaidTemplates.h"
 #include "peers/items/StateFlags.h"
 #include "progression/users/UserWidget.h"
+#include "game/action_shared.pb.h"
 #include "game/config.pb.h"
 #include "tests/game/FieldBundle.h"
 #include "tests/game/GameTestFixture.h"
@@ -76,11 +81,12 @@ protected:
     }
 
     /// The location's configuration over the program's field, and the build screen's reference.
-    static std::string LocationBundle(const char* buildScreen, const char* raidScreen = nullptr) {
+    static std::string LocationBundle(const char* buildScreen, const char* raidScreen = nullptr, const char* attackScreen = nullptr) {
         BundlePacker packer;
         AddFieldConfig(packer, "Harbour");
         packer.AddTemplate(Varko::Navigation::NavigationManager::LOCATION_BUILD_TEMPLATE, buildScreen);
         if (raidScreen != nullptr) packer.AddTemplate(Varko::Navigation::NavigationManager::LOCATION_RAID_TEMPLATE, raidScreen);
+        if (attackScreen != nullptr) packer.AddTemplate(Varko::Navigation::NavigationManager::LOCATION_ATTACK_TEMPLATE, attackScreen);
         return packer.Pack();
     }
 
@@ -285,6 +291,59 @@ TEST_F(RaidScreenWiringTest, ARaidUnderWayOpensItsScreenAndItsLastSafeOpensTheRe
     peer->Send(answer);
     ASSERT_TRUE(RunUntil([&] { return Logged("[PopUpFactory] [ShowRaidResultPopup]"); })) << Dump();
     EXPECT_TRUE(screen->PerfectRaid());
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
+}
+
+/// The program's attack screen in the composed client, over an attack the server starts.
+class AttackScreenWiringTest : public FieldWiringTest {
+protected:
+    AttackScreenWiringTest() {
+        externalBundles = {{"Harbour", LocationBundle(Varko::Locations::BuildTemplates::SCREEN, nullptr,
+                                                      Varko::Locations::AttackTemplates::SCREEN)}};
+        WriteBundles();
+    }
+};
+
+TEST_F(AttackScreenWiringTest, AnAttackOpensItsScreenOverTheTargetsFieldAndATapSendsTheShot) {
+    StartWithLocation(std::pair{ItemType::actionAttack, ItemClass::actionAttack});
+    com::brisenkovald::core::protocol::MsgItems::ItemList items;
+    auto& attack = Record(items, 8, ItemType::actionAttack);
+    attack.set_state(StateFlags{.active = true}.State());
+    attack.set_num3(66);
+    auto* shots = attack.add_num();
+    shots->set_id("shots");
+    shots->set_value(3);
+    peer->Send(items);
+    com::brisenkovald::game::protocol::MsgActionShared::AttackInfo info;
+    info.mutable_location()->set_id(0);
+    for (const auto& [slot, level] : {std::pair{0, 2}, std::pair{1, 0}}) {
+        auto* building = info.mutable_location()->add_item();
+        building->set_position(slot);
+        building->set_level(level);
+    }
+    peer->Send(info);
+    auto& navigation = Context().NavigationManager();
+    Varko::Locations::LocationAttack* screen = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        Engine::GameObject* top = navigation.ContentStack().back().contentObject.Get();
+        screen = top != nullptr ? top->GetComponent<Varko::Locations::LocationAttack>() : nullptr;
+        return screen != nullptr && !navigation.NavigationGuard() && screen->TargetOrNull(Varko::Locations::FieldItemPosition{1}) != nullptr &&
+               screen->TargetOrNull(Varko::Locations::FieldItemPosition{1})->Showed();
+    })) << Dump();
+    EXPECT_EQ(Context().GetCounters().GetValue(Varko::Core::CounterID::NumActiveMinigames), 1);
+    EXPECT_EQ(screen->TargetOrNull(Varko::Locations::FieldItemPosition{2}), nullptr) << "no target on an unbuilt slot";
+    const auto& target = screen->attackHud->userwidget->Format();
+    EXPECT_TRUE(target && target->UserId == 66) << "the HUD shows the attacked player";
+    EXPECT_EQ(screen->WaitingRockets(), 2U);
+    screen->OnBuildingClick(Varko::Locations::FieldItemPosition{1});
+    const auto shot = [&] {
+        for (const auto& message : peer->received) {
+            const auto* action = dynamic_cast<const com::brisenkovald::core::protocol::MsgItems::ApplyAction*>(message.get());
+            if (action != nullptr && action->item() == 8 && action->choice() == 2 && action->arg1() == 0) return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(RunUntil(shot)) << Dump();
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
 }
 

@@ -27,6 +27,7 @@
 #include "tools/devserver/DevLocations.h"
 #include "tools/devserver/DevChallengeItems.h"
 #include "tools/devserver/DevMinigames.h"
+#include "tools/devserver/DevAttack.h"
 #include "tools/devserver/DevRaid.h"
 
 namespace Varko::DevServer {
@@ -125,6 +126,7 @@ DevGameServer::DevGameServer(BrisenKovald::Network::SessionSettings settings,
     m_daily = std::make_unique<DevDaily>();
     m_minigames = std::make_unique<DevMinigames>();
     m_raid = std::make_unique<DevRaid>(m_player.unfinishedRaid);
+    m_attack = std::make_unique<DevAttack>(m_player.unfinishedAttack);
     m_progression = std::make_unique<DevProgression>();
 }
 
@@ -236,7 +238,7 @@ void DevGameServer::Handle(const google::protobuf::Message& message) {
         const bool answered = m_shop->Answer(action, list) || (m_bandit && m_bandit->Answer(action, list)) ||
                               (m_jackpot && m_jackpot->Answer(action, list, NowMilliseconds())) ||
                               m_daily->Answer(action, list, NowMilliseconds()) || m_minigames->Answer(action, list) ||
-                              m_raid->Answer(action, list) || m_progression->Answer(action, list);
+                              m_raid->Answer(action, list) || m_attack->Answer(action, list) || m_progression->Answer(action, list);
         Send(list);
         if (!answered) Engine::Log::Info("[DevServer] [Game] no game rules here: the action changes nothing");
     }
@@ -369,11 +371,14 @@ void DevGameServer::SendInitialState() {
     NamedLong(vip, "duration", 30 * 86'400'000LL);
     m_jackpot->AddItems(list, NowMilliseconds());
     DevLocations::AddItems(list, NowMilliseconds());
-    DevMinigames::AddItems(list, NowMilliseconds());
+    // One minigame under way at a time: an unfinished raid or attack takes the collect game's place.
+    DevMinigames::AddItems(list, NowMilliseconds(), !m_player.unfinishedRaid && !m_player.unfinishedAttack);
     DevChallenges::AddItems(list, NowMilliseconds());
     DevChallengeItems::AddItems(list, NowMilliseconds());
     m_raid = std::make_unique<DevRaid>(m_player.unfinishedRaid);  // each log-in starts the raid again
     m_raid->AddItems(list);
+    m_attack = std::make_unique<DevAttack>(m_player.unfinishedAttack);  // and the attack
+    m_attack->AddItems(list);
     m_progression->AddItems(list, NowMilliseconds());
     // A fresh machine per log-in: the player starts again with the initial energy and coins.
     m_bandit = std::make_unique<DevBandit>(energy, list.changed(0), m_banditSeed);
@@ -392,6 +397,7 @@ void DevGameServer::SendInitialState() {
     Send(catalog);
     DevChallenges::SendMessages(m_player.userId, NowMilliseconds(), [this](const google::protobuf::Message& message) { Send(message); });
     m_raid->SendMessages([this](const google::protobuf::Message& message) { Send(message); });
+    m_attack->SendMessages([this](const google::protobuf::Message& message) { Send(message); });
     Engine::Log::InfoF("[DevServer] [Game] sent the initial state: {0} items of {1} types", list.changed_size(),
                        descriptors.descs_size());
 }

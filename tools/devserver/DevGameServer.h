@@ -27,6 +27,7 @@ class DevBandit;
 class DevJackpot;
 class DevDaily;
 class DevMinigames;
+class DevAttack;
 class DevRaid;
 class DevProgression;
 class DevShop;
@@ -40,6 +41,8 @@ struct DevPlayer {
     std::string loginToken;
     /// Starts each log-in in a raid under way (`DevRaid`).
     bool unfinishedRaid = false;
+    /// The player starts in an attack under way.
+    bool unfinishedAttack = false;
 };
 
 /// Listens on 127.0.0.1 at one port. Main thread only: `Poll` does one non-blocking step.
@@ -90,6 +93,7 @@ private:
     std::unique_ptr<DevDaily> m_daily;
     std::unique_ptr<DevMinigames> m_minigames;
     std::unique_ptr<DevRaid> m_raid;
+    std::unique_ptr<DevAttack> m_attack;
     std::unique_ptr<DevProgression> m_progression;
     bool m_hadClient = false;
     int m_handshakesSeen = 0;

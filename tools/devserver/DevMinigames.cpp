@@ -135,7 +135,7 @@ void DevMinigames::Describe(MsgItemsDesc::ClientItemDescriptorList& descriptors)
     Records::DescStateFlags(collect, "claim", {static_cast<BrisenKovald::Enums::ItemStates>(kCollectWon)});
 }
 
-void DevMinigames::AddItems(MsgItems::ItemList& list, std::int64_t nowMs) {
+void DevMinigames::AddItems(MsgItems::ItemList& list, std::int64_t nowMs, bool collectGame) {
     MsgItems::Item& regular = Add(list, RegularBoxItemId, ItemType::varkoBoxRegular);
     regular.set_num1(2);
     Long(regular, "timeTo", nowMs + 10 * 60'000);
@@ -149,7 +149,7 @@ void DevMinigames::AddItems(MsgItems::ItemList& list, std::int64_t nowMs) {
     Add(list, PrizeWheelItemId, ItemType::varkoWheel).set_num1(0);
     AddCards(list, true);
     // A collect game that was running when the client stopped: restored at log-in.
-    AddCollect(list, kCollectPlaying, 0, 1, 50, 0);
+    if (collectGame) AddCollect(list, kCollectPlaying, 0, 1, 50, 0);
 }
 
 void DevMinigames::FillShared(MsgConfig::SharedConfig& shared) {

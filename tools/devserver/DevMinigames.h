@@ -38,7 +38,8 @@ public:
     static void Describe(com::brisenkovald::core::protocol::MsgItemsDesc::ClientItemDescriptorList& descriptors);
     /// Two box kinds: 2 regular boxes with the next one in ten minutes, 1 super box with the
     /// next one in an hour.
-    static void AddItems(com::brisenkovald::core::protocol::MsgItems::ItemList& list, std::int64_t nowMs);
+    /// Without `collectGame` no collect game runs at log-in (another minigame is under way).
+    static void AddItems(com::brisenkovald::core::protocol::MsgItems::ItemList& list, std::int64_t nowMs, bool collectGame = true);
     /// `varko_boxes` (each kind's rewards and weights) and `varko_wheel` (the prize wheel's chain).
     static void FillShared(com::brisenkovald::game::protocol::MsgConfig::SharedConfig& shared);
     /// Adds the answer of a minigame's action to `answer`; false for any other action.

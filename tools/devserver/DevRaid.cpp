@@ -10,6 +10,7 @@
 #include "game/action_shared.pb.h"
 #include "peers/items/StateFlags.h"
 #include "server/protocol/Enums.h"
+#include "tools/devserver/DevRecords.h"
 
 namespace Varko::DevServer {
 
@@ -24,14 +25,8 @@ using BrisenKovald::Peers::StateFlags;
 
 constexpr std::int32_t kCoinsFound = 40;  // thousands
 constexpr std::int32_t kBank = 500;
-constexpr std::int32_t kLadder[] = {50, 100, 150};
 constexpr auto kCoins = static_cast<std::int32_t>(ItemType::coins);
 
-void Int(MsgItems::Item& item, const std::string& id, std::int32_t value) {
-    auto* entry = item.add_num();
-    entry->set_id(id);
-    entry->set_value(value);
-}
 
 MsgItems::ItemNotify& Notify(MsgItems::ItemList& list, NotificationType type) {
     auto* notify = list.add_notifies();
@@ -51,24 +46,28 @@ void DevRaid::Describe(com::brisenkovald::core::protocol::MsgItemsDesc::ClientIt
 }
 
 void DevRaid::AddRaid(MsgItems::ItemList& list) const {
-    MsgItems::Item& item = *list.add_changed();
-    item.set_id(RaidItemId);
-    item.set_type(static_cast<std::int32_t>(ItemType::actionRaid));
+    MsgItems::Item& item = Records::AddItem(list, RaidItemId, ItemType::actionRaid);
     item.set_state(StateFlags{.claim = finished, .active = true}.State());
     item.set_num1(kBank);
     item.set_num2(opened);
     item.set_num3(TargetUserId);
-    Int(item, "used", used);
-    Int(item, "bet", 1);
-    Int(item, "baseRewardType", kCoins);
-    std::int64_t reward = stolen;
-    for (std::int32_t i = 0; i < ladderIndex; ++i) reward = reward * (100 + kLadder[i]) / 100;
-    Int(item, "baseRewardCount", static_cast<std::int32_t>(reward));
-    Int(item, "baseRewardBase", stolen);
-    Int(item, "advBonusIdx", ladderIndex);
-    Int(item, "advSkipCost", (static_cast<std::int32_t>(ItemType::diamonds) << 18) | 2);
-    for (std::size_t i = 0; i < std::size(kLadder); ++i) Int(item, "advBonusInPercent" + std::to_string(i), kLadder[i]);
-    if (finished && ladderIndex < static_cast<std::int32_t>(std::size(kLadder))) {
+    Records::NamedInt(item, "used", used);
+    Records::NamedInt(item, "bet", 1);
+    AddRewardAndLadder(item, stolen, ladderIndex, finished);
+}
+
+void DevRaid::AddRewardAndLadder(MsgItems::Item& item, std::int32_t base, std::int32_t taken, bool open) {
+    Records::NamedInt(item, "baseRewardType", kCoins);
+    std::int64_t reward = base;
+    for (std::int32_t i = 0; i < taken; ++i) reward = reward * (100 + Ladder[i]) / 100;
+    Records::NamedInt(item, "baseRewardCount", static_cast<std::int32_t>(reward));
+    Records::NamedInt(item, "baseRewardBase", base);
+    Records::NamedInt(item, "advBonusIdx", taken);
+    Records::NamedInt(item, "advSkipCost", (static_cast<std::int32_t>(ItemType::diamonds) << 18) | 2);
+    for (std::size_t i = 0; i < std::size(Ladder); ++i) {
+        Records::NamedInt(item, ("advBonusInPercent" + std::to_string(i)).c_str(), Ladder[i]);
+    }
+    if (open && taken < static_cast<std::int32_t>(std::size(Ladder))) {
         auto* flag = item.add_flag();
         flag->set_id("hasNextAdv");
         flag->set_value(true);
@@ -116,7 +115,7 @@ bool DevRaid::Answer(const MsgItems::ApplyAction& action, MsgItems::ItemList& an
         return true;
     }
     if ((choice == ActionChoice::Default || choice == ActionChoice::BuyAndActivate) && finished &&
-        ladderIndex < static_cast<std::int32_t>(std::size(kLadder))) {
+        ladderIndex < static_cast<std::int32_t>(std::size(Ladder))) {
         ++ladderIndex;
         Engine::Log::InfoF("[DevServer] [Raid] ladder step {0}", ladderIndex);
         AddRaid(answer);

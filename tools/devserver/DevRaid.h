@@ -10,6 +10,7 @@ class Message;
 }
 namespace com::brisenkovald::core::protocol::MsgItems {
 class ApplyAction;
+class Item;
 class ItemList;
 }
 namespace com::brisenkovald::core::protocol::MsgItemsDesc {
@@ -23,12 +24,19 @@ namespace Varko::DevServer {
 /// Main thread only.
 class DevRaid final {
 public:
-    static constexpr std::int32_t RaidItemId = 300;
+    static constexpr std::int32_t RaidItemId = 310;
     static constexpr std::int32_t TargetUserId = 777;
 
     explicit DevRaid(bool unfinishedRaid) : enabled(unfinishedRaid) {}
 
+    /// Steps of the minigames' advert-bonus ladder (percents).
+    static constexpr std::int32_t Ladder[] = {50, 100, 150};
+
     static void Describe(com::brisenkovald::core::protocol::MsgItemsDesc::ClientItemDescriptorList& descriptors);
+    /// A minigame item's coins reward on `base` (thousands) raised by the `taken` ladder steps, the
+    /// ladder with its skip price, and "hasNextAdv" while `open` and a step is left.
+    static void AddRewardAndLadder(com::brisenkovald::core::protocol::MsgItems::Item& item, std::int32_t base, std::int32_t taken,
+                                   bool open);
     /// The raid item, when asked for.
     void AddItems(com::brisenkovald::core::protocol::MsgItems::ItemList& list);
     /// The target's field (`RaidInfo`), after the initial items.

@@ -33,6 +33,7 @@ struct DevServerOptions {
     bool showHelp = false;
     /// The player starts in a raid under way (one key used): the raid screen opens over the map.
     bool unfinishedRaid = false;
+    bool unfinishedAttack = false;
 };
 
 /// Parses the arguments after the program name; throws std::invalid_argument with a message fit

@@ -30,6 +30,7 @@
 #include "hud/navigation/templates/NavigationTemplates.h"
 #include "hud/navigation/NavigationManager.h"
 #include "locations/build/templates/BuildTemplates.h"
+#include "locations/attack/templates/AttackTemplates.h"
 #include "locations/raid/templates/RaidTemplates.h"
 #include "locations/field/templates/FieldTemplates.h"
 #include "tools/devserver/DevShop.h"
@@ -228,6 +229,7 @@ std::string LocationBundle(std::string_view location) {
                             .dump());
     packer.AddTemplate(Navigation::NavigationManager::LOCATION_BUILD_TEMPLATE, Locations::BuildTemplates::SCREEN);
     packer.AddTemplate(Navigation::NavigationManager::LOCATION_RAID_TEMPLATE, Locations::RaidTemplates::SCREEN);
+    packer.AddTemplate(Navigation::NavigationManager::LOCATION_ATTACK_TEMPLATE, Locations::AttackTemplates::SCREEN);
     return packer.Pack();
 }
 

@@ -9,7 +9,7 @@ namespace Varko::Effects {
 
 namespace {
 
-void Show(Engine::GameObject* object, Framework::TextFormatEntity* text, std::int32_t factor) {
+void ShowFactor(Engine::GameObject* object, Framework::TextFormatEntity* text, std::int32_t factor) {
     if (object != nullptr) object->SetActive(factor > 1);
     if (text != nullptr) text->SetFormatItem(Framework::TextFormatItem::FromNumber("count", factor, 9));
 }
@@ -17,9 +17,13 @@ void Show(Engine::GameObject* object, Framework::TextFormatEntity* text, std::in
 }  // namespace
 
 void RewardAndComboView::Init(std::int32_t betFactor, std::int32_t comboFactor) {
-    Show(betFactorObject.Get(), betFactorText.Get(), betFactor);
-    Show(comboObject.Get(), comboText.Get(), comboFactor);
-    if (Engine::Animator* anim = animator.Get(); anim != nullptr && (betFactor > 1 || comboFactor > 1)) anim->SetBool("Visibility", true);
+    ShowFactor(betFactorObject.Get(), betFactorText.Get(), betFactor);
+    ShowFactor(comboObject.Get(), comboText.Get(), comboFactor);
+    SetVisibility(betFactor > 1 || comboFactor > 1);
+}
+
+void RewardAndComboView::SetVisibility(bool visible) {
+    if (Engine::Animator* anim = animator.Get()) anim->SetBool("Visibility", visible);
 }
 
 void RewardAndComboView::OnCloned(const Engine::CloneMap& map) {

@@ -104,7 +104,16 @@ void RaidTemplates::BuildScreen(GameObject& root) {
     auto* screen = root.AddComponent<LocationRaid>();
     screen->FieldContainer = &Child(root, "FieldContainer");
     screen->raidHud = &Hud(root);
-    GameObject& factors = Child(root, "RewardMultiplier");
+    screen->rewardMultiplierView = &FactorView(root);
+    screen->safeTemplate = &Safe(root);
+    screen->successAnimTemplate = &Child(root, "CoinsFx", false);
+    screen->failAnimTemplate = &Child(root, "EmptyFx", false);
+    screen->somePrizeTemplate = &Prize(root);
+    screen->infoSplashTemplate = &Splash(root);
+}
+
+Effects::RewardAndComboView& RaidTemplates::FactorView(GameObject& parent) {
+    GameObject& factors = Child(parent, "RewardMultiplier");
     factors.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(BuildTemplates::Parameters("RewardMultiplier", {"Visibility"}));
     auto* view = factors.AddComponent<Effects::RewardAndComboView>();
     view->animator = factors.GetComponent<Engine::Animator>();
@@ -112,12 +121,7 @@ void RaidTemplates::BuildScreen(GameObject& root) {
     view->betFactorText = &Text(*view->betFactorObject.Get(), "Count", "×{count}");
     view->comboObject = &Child(factors, "Combo");
     view->comboText = &Text(*view->comboObject.Get(), "Count", "×{count}");
-    screen->rewardMultiplierView = view;
-    screen->safeTemplate = &Safe(root);
-    screen->successAnimTemplate = &Child(root, "CoinsFx", false);
-    screen->failAnimTemplate = &Child(root, "EmptyFx", false);
-    screen->somePrizeTemplate = &Prize(root);
-    screen->infoSplashTemplate = &Splash(root);
+    return *view;
 }
 
 void RaidTemplates::RegisterAll() { Engine::Templates::Register(SCREEN, &BuildScreen); }

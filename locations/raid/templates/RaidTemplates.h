@@ -4,6 +4,9 @@
 namespace Engine {
 class GameObject;
 }
+namespace Varko::Effects {
+class RewardAndComboView;
+}
 
 namespace Varko::Locations {
 
@@ -19,6 +22,8 @@ struct RaidTemplates final {
     /// Registers (or replaces) the screen's template.
     static void RegisterAll();
     static void BuildScreen(Engine::GameObject& root);
+    /// The bet and chain factors' view "RewardMultiplier" below `parent` (the attack HUD's too).
+    static Effects::RewardAndComboView& FactorView(Engine::GameObject& parent);
 };
 
 }  // namespace Varko::Locations

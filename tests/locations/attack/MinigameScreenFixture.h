@@ -4,13 +4,21 @@
 // interstitials and the raid result window, recorded.
 
 #include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/actions/ActionQueue.h"
 #include "core/features/IPremiumMode.h"
 #include "engine/tween/Tween.h"
+#include "assets/config/FieldItemSetAsset.h"
+#include "engine/scene/SceneManager.h"
 #include "locations/attack/ActionAttack.h"
+#include "locations/attack/IAttackScreenContext.h"
 #include "locations/attack/IMinigameResultContext.h"
+#include "locations/field/FieldController.h"
+#include "locations/field/templates/FieldTemplates.h"
 #include "locations/raid/ActionRaid.h"
 #include "services/ads/InterstitialPlacement.h"
 #include "tests/locations/attack/MinigameFixture.h"
@@ -28,8 +36,11 @@ public:
     Engine::Event<> changed;
 };
 
-/// The build screen's view context plus what the raid screen and the result windows reach.
-class ResultViewContext final : public BuildViewContext, public Varko::Locations::IMinigameResultContext {
+/// The build screen's view context plus what the attack and raid screens and the result windows
+/// reach; the attack screen's windows and log-on are recorded.
+class ResultViewContext final : public BuildViewContext,
+                                public Varko::Locations::IMinigameResultContext,
+                                public Varko::Locations::IAttackScreenContext {
 public:
     Varko::Locations::ActionAttack* AttackControllerOrNull() override { return attack; }
     Varko::Locations::ActionRaid* RaidControllerOrNull() override { return raid; }
@@ -41,6 +52,17 @@ public:
         vipClosed = std::move(onComplete);
     }
     void ShowRaidResultPopup(bool perfectRaid) override { raidResults.push_back(perfectRaid); }
+    std::int64_t PlayerLevelScore() override { return levelScore; }
+    bool IsFacebookLoggedIn() override { return facebookLoggedIn; }
+    bool HasFriendsPermission() override { return friendsPermission; }
+    void AddFriendsPermission() override { windows.emplace_back("AddFriendsPermission"); }
+    Varko::Services::FacebookFriends* FacebookFriendsOrNull() override { return friends; }
+    void SocialLoginFacebook() override { windows.emplace_back("SocialLoginFacebook"); }
+    void ShowAttackResultPopup() override { windows.emplace_back("AttackResult"); }
+    void ShowAttackFriendsPopup() override { windows.emplace_back("AttackFriends"); }
+    void ShowLoginFacebookSuggwstion() override { windows.emplace_back("LoginFacebookSuggestion"); }
+    void ShowRevengePopup() override { windows.emplace_back("Revenge"); }
+    void ChangeSortingLayerRecursive(Engine::GameObject&, std::string_view, std::string_view) override {}
 
     Varko::Locations::ActionAttack* attack = nullptr;
     Varko::Locations::ActionRaid* raid = nullptr;
@@ -49,6 +71,12 @@ public:
     int vipOffers = 0;
     std::function<void()> vipClosed;
     std::vector<bool> raidResults;
+    std::int64_t levelScore = 0;
+    bool facebookLoggedIn = false;
+    bool friendsPermission = false;
+    Varko::Services::FacebookFriends* friends = nullptr;
+    /// The windows opened and the log-on steps taken, in order.
+    std::vector<std::string> windows;
 };
 
 class MinigameScreenTest : public MinigameTest {
@@ -63,6 +91,22 @@ protected:
         results.queue = &minigameQueue;
         Varko::Framework::GameBehaviour::SetContext(&results);
     }
+    /// The screen of template `path` with the program's field (building views of `set`, when
+    /// given), after its first frame and the clouds.
+    template <typename Screen>
+    Screen& OpenScreen(const char* path, std::shared_ptr<Varko::Locations::FieldItemSetAsset> set = nullptr) {
+        Engine::GameObject* root = Engine::Object::Instantiate(*Engine::Templates::Find(path));
+        auto* screen = root->GetComponent<Screen>();
+        Engine::GameObject* field =
+            Engine::Object::Instantiate(*Engine::Templates::Find(Varko::Locations::FieldTemplates::FIELD), screen->FieldContainer.Get());
+        screen->Field = field->GetComponent<Varko::Locations::FieldController>();
+        if (set) screen->Field->Configure(std::move(set));
+        screen->FieldObject = field;
+        Frame();
+        minigameQueue.Bump();  // after the clouds
+        return *screen;
+    }
+
     // The windows reach the view context and the controllers when they go: the scene goes first.
     ~MinigameScreenTest() override { player.reset(); }
 

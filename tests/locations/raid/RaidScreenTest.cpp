@@ -63,17 +63,7 @@ protected:
         Receive(TargetInfo<RaidInfo>(0, {1, 2}));
     }
 
-    LocationRaid& Open() {
-        Engine::GameObject* root = Engine::Object::Instantiate(*Engine::Templates::Find(Varko::Locations::RaidTemplates::SCREEN));
-        auto* screen = root->GetComponent<LocationRaid>();
-        Engine::GameObject* field =
-            Engine::Object::Instantiate(*Engine::Templates::Find(Varko::Locations::FieldTemplates::FIELD), screen->FieldContainer.Get());
-        screen->Field = field->GetComponent<Varko::Locations::FieldController>();
-        screen->FieldObject = field;
-        Frame();
-        minigameQueue.Bump();  // after the clouds
-        return *screen;
-    }
+    LocationRaid& Open() { return OpenScreen<LocationRaid>(Varko::Locations::RaidTemplates::SCREEN); }
 
     /// A safe's answer: coins (`coins` > 0) or nothing, and the finish when `finish` (its loot, 0 for none).
     void Answer(std::int32_t coins, std::optional<std::int32_t> finish = std::nullopt) {

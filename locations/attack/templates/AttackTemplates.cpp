@@ -1,0 +1,131 @@
+#include "locations/attack/templates/AttackTemplates.h"
+
+#include <string>
+
+#include "assets/animation/AnimationCompleteHandler.h"
+#include "assets/animation/AnimatorExtensions.h"
+#include "assets/text/TextFormatEntity.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "locations/attack/AttackHud.h"
+#include "locations/attack/AttackTarget.h"
+#include "locations/attack/LocationAttack.h"
+#include "locations/build/templates/BuildTemplates.h"
+#include "locations/raid/templates/RaidTemplates.h"
+#include "widgets/effects/RewardAndComboView.h"
+#include "popups/templates/TemplateParts.h"
+#include "progression/users/UserWidget.h"
+#include "progression/users/UserWidgetTemplate.h"
+
+namespace Varko::Locations {
+
+namespace {
+
+using Engine::GameObject;
+using Type = Engine::AnimatorControllerParameterType;
+
+/// A child with a rect, inactive unless `active`.
+GameObject& Child(GameObject& parent, const char* name, bool active = true) {
+    GameObject& object = Core::TemplateParts::Child(parent, name);
+    object.SetActive(active);
+    return object;
+}
+
+/// A panel whose animator takes the triggers "Show" and "Hide".
+GameObject& Panel(GameObject& parent, const char* name) {
+    GameObject& panel = Child(parent, name);
+    panel.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(BuildTemplates::Parameters(name, {}, {"Show", "Hide"}));
+    return panel;
+}
+
+void HudButton(GameObject& hud, const char* name, void (AttackHud::*handler)()) {
+    BuildTemplates::Button(hud, name, [handler](GameObject& self) {
+        if (auto* owner = self.GetComponentInParent<AttackHud>()) (owner->*handler)();
+    });
+}
+
+AttackHud& Hud(GameObject& root) {
+    GameObject& object = Child(root, "AttackHud");
+    auto* hud = object.AddComponent<AttackHud>();
+    GameObject& top = Panel(object, "TopPanel");
+    hud->topPanel = &top;
+    hud->userwidget = &Framework::Users::UserWidgetTemplate::Build(top, "User");
+    hud->rewardMultiplierView = &RaidTemplates::FactorView(top);
+    GameObject& bottom = Panel(object, "BottomPanel");
+    hud->bottomPanel = &bottom;
+    hud->textInfo = &Core::TemplateParts::Format(bottom, "Info", "{text} {name} {coins}");
+    hud->header = Panel(object, "Header").GetComponent<Engine::Animator>();
+    HudButton(object, "ButtonFriends", &AttackHud::OnFriendsClick);
+    HudButton(object, "ButtonRevenge", &AttackHud::OnRevengeClick);
+    HudButton(object, "ButtonComplete", &AttackHud::OnCompleteClick);
+    return *hud;
+}
+
+AttackTarget& Target(GameObject& root) {
+    GameObject& object = BuildTemplates::Button(root, "Target", [](GameObject&) {});
+    auto controller = BuildTemplates::Parameters("AttackTarget", {AttackTarget::SHOWED});
+    controller->AddParameter(AttackTarget::DELAY, Type::Float);
+    object.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(controller);
+    auto* target = object.AddComponent<AttackTarget>();
+    target->targetView = object.GetComponent<Engine::Animator>();
+    target->button = object.GetComponent<Engine::Button>();
+    object.SetActive(false);
+    return *target;
+}
+
+/// A rocket of the bottom row: its appearance states by place, the idle state, "Index" and "hide".
+GameObject& BottomRocket(GameObject& root) {
+    GameObject& rocket = Child(root, "Rocket", false);
+    rocket.AddComponent<Engine::SpriteRenderer>()->SetSortingLayerName("FX2");
+    auto controller = BuildTemplates::Parameters("AttackRocket", {"hide"}, {}, {"Index"});
+    auto& layer = controller->AddLayer("Base Layer");
+    layer.AddState("AttackMode_Rocket_0_idle");
+    for (int i = 0; i <= 2; ++i) layer.AddState("AttackMode_Rocket_" + std::to_string(i) + "_appearWithDelay");
+    rocket.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(controller);
+    return rocket;
+}
+
+/// An impact effect: one state that reports its end and removes the effect.
+GameObject& Impact(GameObject& root, const char* name, bool withScore) {
+    GameObject& effect = Child(root, name, false);
+    auto controller = BuildTemplates::Parameters(name, {});
+    auto& layer = controller->AddLayer("Base Layer");
+    auto& state = layer.AddState("Play", Engine::AnimationClip::Create(name, AttackTemplates::IMPACT_SECONDS));
+    state.AddBehaviour<Framework::Animation::AnimationCompleteHandler>().destroyOnComplete = true;
+    effect.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(controller);
+    effect.AddComponent<Framework::Animation::AnimatorExtensions>();
+    if (withScore) Core::TemplateParts::Format(effect, "Score", "{text}");
+    return effect;
+}
+
+}  // namespace
+
+void AttackTemplates::BuildScreen(GameObject& root) {
+    root.SetName("LocationAttack");
+    auto* screen = root.AddComponent<LocationAttack>();
+    screen->rocketBottomOffset = 120;
+    screen->TimeoutZoomIn = 0.2F;
+    screen->TimeoutZoomOut = 0.3F;
+    screen->TimeoutShowhud = 0.4F;
+    screen->TimeForScaleObj = 0.4F;
+    screen->ShieldOffset = 40;
+    screen->FieldContainer = &Child(root, "FieldContainer");
+    screen->attackHud = &Hud(root);
+    screen->targetTemplate = &Target(root);
+    GameObject& fly = Child(root, "RocketFly", false);
+    fly.AddComponent<Engine::SpriteRenderer>();
+    screen->rocketFlyTemplate = &fly;
+    screen->bottomRocketTemplate = &BottomRocket(root);
+    screen->rocketSuccessTemplate = &Impact(root, "ImpactSuccess", true);
+    screen->rocketShieldTemplate = &Impact(root, "ImpactShield", false);
+    screen->rocketProtectionTemplate = &Impact(root, "ImpactProtection", false);
+}
+
+void AttackTemplates::RegisterAll() { Engine::Templates::Register(SCREEN, &BuildScreen); }
+
+}  // namespace Varko::Locations
