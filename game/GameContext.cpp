@@ -1257,6 +1257,14 @@ Features::IPersonalEvents& GameContext::PersonalEvents() const { return Required
 ::Varko::MiniTournament::MiniTournamentController& GameContext::MiniTournament() const { return Required(miniTournament); }
 Challenge::ChallengesImpl& GameContext::Challenges() const { return Required(challenges); }
 Leaderboard::LeaderboardController& GameContext::Leaderboard() const { return Required(leaderboard); }
+
+Features::ILeaderboards* GameContext::MenuLeaderboardsOrNull() { return leaderboard.get(); }
+
+bool GameContext::IsFacebookLoggedIn() { return logonHandler != nullptr && logonHandler->IsFacebookLoggedIn(); }
+
+void GameContext::LoginToFacebook() {
+    if (profileManager != nullptr) (void)profileManager->SocialLoginAsync(Services::LogonMode::Facebook);
+}
 Pyramid::PyramidController& GameContext::Pyramid() const { return Required(pyramid); }
 void GameContext::NavigateBack() {
     if (navigationManager != nullptr) (void)navigationManager->NavigateBack();

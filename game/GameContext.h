@@ -31,6 +31,7 @@
 #include "slot/vip/VipViewContext.h"
 #include "minigames/IMinigamesViewContext.h"
 #include "challenges/IChallengesViewContext.h"
+#include "challenges/leaderboard/ILeaderboardViewContext.h"
 #include "shop/IShopViewContext.h"
 #include "core/views/framework/IViewContext.h"
 #include "hud/navigation/NavigationViewContext.h"
@@ -310,6 +311,7 @@ class GameContext final : public Framework::IRequire,
                           public Locations::ILocationsViewContext,
                           public Minigames::IMinigamesViewContext,
                           public Challenges::IChallengesViewContext,
+                          public Leaderboard::ILeaderboardViewContext,
                           public Locations::IFastRepairContext,
                           public Locations::IBuildScreenContext,
                           public Locations::IMapContext,
@@ -524,6 +526,11 @@ public:
     [[nodiscard]] Features::IShopWindows* MenuShopWindowsOrNull() override { return ShopWindowsOrNull(); }
     [[nodiscard]] Features::IPremiumMode* MenuPremiumOrNull() override { return hudPremium.get(); }
     [[nodiscard]] Features::IShuffleController* MenuShuffleOrNull() override;
+    [[nodiscard]] Features::ILeaderboards* MenuLeaderboardsOrNull() override;
+    // What the leaderboard screen and its buttons reach.
+    [[nodiscard]] Leaderboard::LeaderboardController* LeaderboardOrNull() override { return leaderboard.get(); }
+    [[nodiscard]] bool IsFacebookLoggedIn() override;
+    void LoginToFacebook() override;
     [[nodiscard]] Locations::LocationShieldList* LocationShieldListOrNull() override { return locationShieldList.get(); }
     [[nodiscard]] Locations::LocationManager* LocationManagerOrNull() override { return locationManager.get(); }
     [[nodiscard]] Features::IPlayerData* FeaturePlayerDataOrNull() override { return shopPlayerData.get(); }

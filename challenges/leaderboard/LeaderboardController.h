@@ -10,6 +10,7 @@
 
 #include "challenges/leaderboard/LeaderboardCache.h"
 #include "challenges/leaderboard/LeaderboardClientConfig.h"
+#include "core/features/ILeaderboards.h"
 #include "core/features/LeaderboardId.h"
 #include "engine/Event.h"
 
@@ -34,7 +35,7 @@ namespace Varko::Leaderboard {
 
 /// The context's `Leaderboard` (row 61). Replies are matched to boards by their `board` field
 /// only. `Reset` on restart forgets every board. Main thread only.
-class LeaderboardController final {
+class LeaderboardController final : public Features::ILeaderboards {
 public:
     using BoardId = Features::LeaderboardId;
     using MyId = std::function<std::int64_t()>;
@@ -46,8 +47,8 @@ public:
     LeaderboardController(const LeaderboardController&) = delete;
     LeaderboardController& operator=(const LeaderboardController&) = delete;
 
-    [[nodiscard]] bool IsAvailable() const { return config.has_value() && config->enabled; }
-    [[nodiscard]] const std::vector<BoardId>& RegularLeaderboards() const { return regular; }
+    [[nodiscard]] bool IsAvailable() const override { return config.has_value() && config->enabled; }
+    [[nodiscard]] const std::vector<BoardId>& RegularLeaderboards() const override { return regular; }
     /// The board of a challenge (type Challenge, the challenge number as sub-index).
     [[nodiscard]] static BoardId ChallengeBoard(std::int32_t challengeNumber);
     void Reset() { leaderboards.clear(); }
@@ -66,7 +67,6 @@ public:
     void HandleNotification(std::int32_t type, const com::brisenkovald::core::protocol::MsgItems::ItemNotify& notify);
     void OnServerMessage(const google::protobuf::Message& message);
 
-    Engine::Event<> EvUpdated;
     /// (board, friends' list, the list).
     Engine::Event<BoardId, bool, const Top&> EvLeaderboardUpdated;
 

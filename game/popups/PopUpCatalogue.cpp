@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "assets/config/GameConfig.h"
+#include "challenges/leaderboard/view/LeaderboardTemplates.h"
 #include "challenges/tournament/TournamentTemplates.h"
 #include "minigames/shuffle/ShuffleTemplates.h"
 #include "minigames/shuffle/templates/ShuffleScreenTemplates.h"
@@ -109,6 +110,7 @@ const std::vector<Entry>& HigherConfigEntries() {
         {"ShuffleRulesPopup", &Shuffle::ShuffleTemplates::BuildRulesPopup},
         {"ShuffleScreen", &Shuffle::Templates::ShuffleScreenTemplates::BuildScreen},
         {Pyramid::PyramidTemplates::SCREEN_FIELD, &Pyramid::PyramidTemplates::BuildScreen},
+        {Leaderboard::LeaderboardTemplates::CONFIG_FIELD, &Leaderboard::LeaderboardTemplates::BuildScreen},
         {Locations::MinigameResultTemplates::ATTACK_FIELD, &Locations::MinigameResultTemplates::BuildAttackTemplate},
         {Locations::MinigameResultTemplates::RAID_FIELD, &Locations::MinigameResultTemplates::BuildRaidTemplate},
         {Locations::MinigameResultTemplates::FRIENDS_FIELD, &Locations::MinigameResultTemplates::BuildFriendsTemplate},

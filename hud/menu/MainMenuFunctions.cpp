@@ -2,6 +2,7 @@
 
 #include "assets/utils/ComingSoonType.h"
 #include "core/actions/ActionQueue.h"
+#include "core/features/ILeaderboards.h"
 #include "core/features/IMenuFeatures.h"
 #include "core/features/IShopWindows.h"
 #include "core/features/IVarkoBoxController.h"
@@ -117,8 +118,10 @@ void MainMenuFunctions::ButtonFriends() {
 
 void MainMenuFunctions::ButtonLeaderboard() {
     menuItemClick.Invoke();
-    // The regular boards are the leaderboard feature's: none until it exists.
-    if (auto* navigation = Navigation()) navigation->NavigateToLeaderboard({});
+    IMenuViewContext* context = MenuContextOrNull();
+    Features::ILeaderboards* leaderboards = context != nullptr ? context->MenuLeaderboardsOrNull() : nullptr;
+    if (leaderboards == nullptr) return;
+    if (auto* navigation = Navigation()) navigation->NavigateToLeaderboard(leaderboards->RegularLeaderboards());
 }
 
 void MainMenuFunctions::ButtonAchievements() {

@@ -9,6 +9,7 @@
 #include "engine/ui/TextLabel.h"
 #include "hud/menu/BonusHud.h"
 #include "hud/menu/JackpotMenuAvalibility.h"
+#include "hud/menu/LeaderboardMenuAvailability.h"
 #include "hud/menu/MainMenuController.h"
 #include "hud/menu/MainMenuEventCounter.h"
 #include "hud/menu/MainMenuFunctions.h"
@@ -82,6 +83,9 @@ void MenuTemplates::AddTo(GameObject& hud) {
         }
         if (entry.action == &MainMenuFunctions::ButtonVip) panel.AddComponent<VipMenuAvailibility>()->vipButton = &item;
         if (entry.action == &MainMenuFunctions::ButtonShuffle) panel.AddComponent<ShuffleMenuAvailability>()->shuffleButton = &item;
+        if (entry.action == &MainMenuFunctions::ButtonLeaderboard) {
+            panel.AddComponent<LeaderboardMenuAvailability>()->leaderboardButton = &item;
+        }
     }
     TemplateParts::BoundButton(panel, "ButtonBack", "Back", &MainMenuController::OnBackButtonClick);
     TemplateParts::BoundButton(hud, "ButtonLevelInfo", "Level", &ShowPlayerLevelInfo::ShowPopup);

@@ -6,6 +6,7 @@ class ActionQueue;
 class PopUpFactory;
 }
 namespace Varko::Features {
+class ILeaderboards;
 class IMenuWindows;
 class IPremiumMode;
 class IPrizeWheel;
@@ -62,6 +63,7 @@ public:
     [[nodiscard]] virtual Features::IPremiumMode* MenuPremiumOrNull() = 0;
     /// The shuffle duel: the duel button shows while it is offered.
     [[nodiscard]] virtual Features::IShuffleController* MenuShuffleOrNull() = 0;
+    [[nodiscard]] virtual Features::ILeaderboards* MenuLeaderboardsOrNull() = 0;
 };
 
 /// The installed context as `IMenuViewContext`, or null.

@@ -18,6 +18,8 @@
 #include "challenges/challenge/views/ChallengeBonusView.h"
 #include "challenges/challenge/views/ChallengePlayOffer.h"
 #include "challenges/challenge/views/ChallengeRewardScreen.h"
+#include "challenges/leaderboard/view/LeaderboardScreen.h"
+#include "challenges/leaderboard/view/NavigateToChallengeLeaderboard.h"
 #include "core/counters/Counters.h"
 #include "core/items.pb.h"
 #include "engine/ui/Button.h"
@@ -241,6 +243,19 @@ TEST_F(ChallengeScreensWiringTest, TheLocationShowsTheChallengesFieldItsWidgetsA
         return false;
     };
     ASSERT_TRUE(RunUntil(sent)) << Dump();
+
+    // The location's leaderboard button: the challenge's single board, without the tab row.
+    const std::size_t depth = navigation.ContentStack().size();
+    Engine::GameObject* leaderboardButton = location->GetGameObject().Find("ButtonLeaderboard");
+    ASSERT_NE(leaderboardButton, nullptr);
+    leaderboardButton->GetComponent<Varko::Leaderboard::NavigateToChallengeLeaderboard>()->Trigger();
+    ASSERT_TRUE(RunUntil([&] { return !navigation.NavigationGuard() && navigation.ContentStack().size() == depth + 1; })) << Dump();
+    auto* board = navigation.ContentStack().back().contentObject.Get()->GetComponent<Varko::Leaderboard::LeaderboardScreen>();
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->BoardId().Packed, 50331655);
+    EXPECT_FALSE(board->toggles.Get()->ActiveSelf());
+    ASSERT_TRUE(navigation.NavigateBack().IsRunning());
+    ASSERT_TRUE(RunUntil([&] { return !navigation.NavigationGuard() && navigation.ContentStack().size() == depth; })) << Dump();
 
     // Back home: the challenge is no longer the one the player is in.
     Engine::Ref<Engine::GameObject> fieldObject(location->FieldObject.Get());

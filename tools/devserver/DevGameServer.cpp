@@ -17,6 +17,7 @@
 #include "server/protocol/Enums.h"
 #include "tools/devserver/DevBandit.h"
 #include "tools/devserver/DevJackpot.h"
+#include "tools/devserver/DevLeaderboards.h"
 #include "tools/devserver/DevChallenges.h"
 #include "tools/devserver/DevRecords.h"
 #include "tools/devserver/DevDaily.h"
@@ -72,6 +73,8 @@ constexpr const char* kClientConfig =
     R"({"type":"windows","maxWindows":1,"widgets":[{"offerWidget":"ContextualOfferCoins","weight":1}]}]},)"
     R"({"trigger":"EnterMap","layers":[{"type":"windows","maxWindows":1,"widgets":[{"offerWidget":"RateApp","weight":1}]}]}],)"
     R"("windowsSessionLimit":{"values":[{"offerWidget":"RateApp","limit":1}]}},)"
+    // The leaderboards: offered, the friends' scores asked two ids at a time.
+    R"("leaderboard":{"enabled":true,"maxUsersCountPerRequest":2},)"
     R"("questionnaire":{"enabled":true,"fbConnectNeeded":false,"appleConnectNeeded":false}})";
 
 std::int64_t NowMilliseconds() {
@@ -227,6 +230,8 @@ void DevGameServer::Handle(const google::protobuf::Message& message) {
         level->set_id("level");
         level->add_num(1);
         Send(info);
+    } else if (DevLeaderboards::Answer(message, m_player.userId, [this](const google::protobuf::Message& reply) { Send(reply); })) {
+        Engine::Log::Info("[DevServer] [Game] answered the leaderboard request with the scripted top");
     } else if (descriptor == MsgItems::ApplyAction::descriptor()) {
         // No game rules here: the clocks move on, the items stay as they are; a purchase on the
         // shop item gets its scripted status.

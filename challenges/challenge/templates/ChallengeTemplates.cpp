@@ -7,6 +7,7 @@
 #include "challenges/challenge/location/ChallengeBuildHud.h"
 #include "challenges/challenge/location/ChallengeLocation.h"
 #include "challenges/challenge/views/ChallengeBadge.h"
+#include "challenges/leaderboard/view/NavigateToChallengeLeaderboard.h"
 #include "challenges/challenge/views/ChallengeBadgesContainer.h"
 #include "challenges/challenge/views/ChallengeBattlePassPurchasePopup.h"
 #include "challenges/challenge/views/ChallengeOver.h"
@@ -324,6 +325,12 @@ void BuildLocation(Engine::GameObject& root) {
     bandit.AddComponent<Engine::Image>();
     bandit.AddComponent<Engine::Button>();
     location->banditButton = bandit.AddComponent<ChallengeBanditButton>();
+
+    // The challenge's board on the leaderboard screen.
+    Engine::GameObject& leaderboard = Child(root, "ButtonLeaderboard");
+    leaderboard.AddComponent<Engine::Image>();
+    leaderboard.AddComponent<Engine::Button>();
+    leaderboard.AddComponent<Leaderboard::NavigateToChallengeLeaderboard>();
 }
 
 }  // namespace

@@ -36,6 +36,8 @@
 #include "locations/field/templates/FieldTemplates.h"
 #include "core/client.pb.h"
 #include "core/items.pb.h"
+#include "game/config.pb.h"
+#include "game/leaderboards_shared.pb.h"
 #include "game/shop.pb.h"
 #include "engine/Log.h"
 #include "engine/http/Http.h"
@@ -600,6 +602,50 @@ TEST_F(DevServerTest, GameServerAnswersTheDailyClaims) {
 
     act(700, Enums::ActionChoice::Collect, 0);
     ASSERT_TRUE(client.RunUntil([&] { return client.server.FindItemOrNull(700)->State() == 7902; })) << Log();
+    client.server.DisconnectNow();
+}
+
+TEST_F(DevServerTest, GameServerOffersTheLeaderboardsAndAnswersTopsAndFriendsScores) {
+    namespace Msg = com::brisenkovald::game::protocol::MsgLeaderboardsShared;
+    const auto payload = LogIn();
+    ASSERT_TRUE(payload.is_object()) << Log();
+    const int port = std::stoi(payload.at("user").at("profile").at("core").at("peerInfo").at("ports")[0].get<std::string>().substr(4));
+    GameClient client(Session());
+    auto login = std::make_shared<MsgClient::Login>();
+    login->set_user_name("Boards");
+    client.server.SubmitCommand(Server::ServerCommand_Connect{"127.0.0.1", port});
+    client.server.SubmitCommand(Server::ServerCommand_SendMessage{login});
+    ASSERT_TRUE(client.RunUntil([&] { return client.Count<Server::ServerEvent_InitialItemsProcessed>() == 1; })) << Log();
+    const auto first = [&]<typename T>(T*) -> const T* {
+        for (const auto& event : client.events) {
+            if (const auto* message = std::get_if<Server::ServerEvent_Message>(&event)) {
+                if (const auto* found = dynamic_cast<const T*>(message->message.get())) return found;
+            }
+        }
+        return nullptr;
+    };
+    const auto* shared = first(static_cast<com::brisenkovald::game::protocol::MsgConfig::SharedConfig*>(nullptr));
+    ASSERT_NE(shared, nullptr);
+    const auto section = nlohmann::json::parse(shared->client_config()).at("leaderboard");
+    EXPECT_TRUE(section.at("enabled").get<bool>());
+    EXPECT_EQ(section.at("maxUsersCountPerRequest").get<int>(), 2);
+
+    auto top = std::make_shared<Msg::TopRequest>();
+    top->set_board(33554432);
+    client.server.SubmitCommand(Server::ServerCommand_SendMessage{top});
+    auto friends = std::make_shared<Msg::UserScoresRequest>();
+    friends->set_board(33554432);
+    for (const std::int64_t id : {42, 43}) friends->add_user_id(id);
+    client.server.SubmitCommand(Server::ServerCommand_SendMessage{friends});
+    ASSERT_TRUE(client.RunUntil([&] { return first(static_cast<Msg::UserScoresReply*>(nullptr)) != nullptr; })) << Log();
+    const auto* topReply = first(static_cast<Msg::TopReply*>(nullptr));
+    ASSERT_NE(topReply, nullptr);
+    EXPECT_EQ(topReply->board(), 33554432);
+    EXPECT_EQ(topReply->top().score_size(), 5);
+    EXPECT_EQ(topReply->self_score().rank(), 11) << "the player below the top";
+    const auto* scores = first(static_cast<Msg::UserScoresReply*>(nullptr));
+    EXPECT_EQ(scores->board(), 33554432);
+    EXPECT_EQ(scores->scores_size(), 2) << "a score for each asked id";
     client.server.DisconnectNow();
 }
 

@@ -1,0 +1,25 @@
+#pragma once
+// What the leaderboard screen and its buttons reach of the game context.
+
+namespace Varko::Leaderboard {
+
+class LeaderboardController;
+
+/// The object that the game context installs with `GameBehaviour::SetContext` implements it next
+/// to `IViewContext`; the components find it by a cast.
+class ILeaderboardViewContext {
+public:
+    virtual ~ILeaderboardViewContext() = default;
+    /// Null while the leaderboards do not exist.
+    [[nodiscard]] virtual LeaderboardController* LeaderboardOrNull() = 0;
+    [[nodiscard]] virtual bool IsFacebookLoggedIn() = 0;
+    /// Starts the Facebook log-in (the profiles' social log-in); its outcome is the log-in's.
+    virtual void LoginToFacebook() = 0;
+};
+
+/// The installed context, or null.
+[[nodiscard]] ILeaderboardViewContext* InstalledLeaderboardContextOrNull();
+/// The installed context's leaderboards, or null.
+[[nodiscard]] LeaderboardController* InstalledLeaderboardOrNull();
+
+}  // namespace Varko::Leaderboard
