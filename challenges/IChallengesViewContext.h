@@ -1,6 +1,8 @@
 #pragma once
 // What the challenges' and competitions' scene components reach of the game context.
 
+#include <memory>
+
 namespace Varko::Core {
 class PopUpFactory;
 }
@@ -12,6 +14,7 @@ class ScreenTimeManager;
 }
 namespace Varko::Tournament {
 class TournamentController;
+class TournamentLeaguesDesc;
 }
 namespace Varko::MiniTournament {
 class MiniTournamentController;
@@ -38,6 +41,9 @@ class IChallengesViewContext {
 public:
     virtual ~IChallengesViewContext() = default;
     [[nodiscard]] virtual Tournament::TournamentController* TournamentOrNull() = 0;
+    /// The leagues' cups and names (`ConfigManager::GetTournamentLeaguesDesc`); null while no
+    /// loaded bundle holds them (and in a context without them).
+    [[nodiscard]] virtual std::shared_ptr<const Tournament::TournamentLeaguesDesc> TournamentLeaguesOrNull() { return nullptr; }
     [[nodiscard]] virtual MiniTournament::MiniTournamentController* MiniTournamentOrNull() = 0;
     [[nodiscard]] virtual Features::IPersonalEvents* PersonalEventsOrNull() = 0;
     [[nodiscard]] virtual Framework::Users::UserInfoManager* UserInfoManagerOrNull() = 0;

@@ -30,6 +30,7 @@
 #include "challenges/minitournament/MiniTournamentController.h"
 #include "challenges/personalevents/PersonalEventsManager.h"
 #include "challenges/tournament/TournamentController.h"
+#include "challenges/tournament/TournamentLeaguesDesc.h"
 #include "minigames/cardswheel/CardsWheelActor.h"
 #include "minigames/collecting/CollectingController.h"
 #include "core/features/ICollectingNavigation.h"
@@ -1270,6 +1271,14 @@ void GameContext::NavigateBack() {
     if (navigationManager != nullptr) (void)navigationManager->NavigateBack();
 }
 Features::IShuffleController* GameContext::MenuShuffleOrNull() { return shuffle.get(); }
+std::shared_ptr<const Tournament::TournamentLeaguesDesc> GameContext::TournamentLeaguesOrNull() {
+    if (configManager == nullptr) return nullptr;
+    try {
+        return configManager->GetTournamentLeaguesDesc<Tournament::TournamentLeaguesDesc>();
+    } catch (const Framework::Bundles::AssetNotFoundException&) {
+        return nullptr;
+    }
+}
 bool GameContext::ShowPrizeWheel() {
     if (varkoWheelController == nullptr) return false;
     varkoWheelController->ShowVarkoWheel();

@@ -148,6 +148,7 @@ class ParrotController;
 }
 namespace Varko::Tournament {
 class TournamentController;
+class TournamentLeaguesDesc;
 }
 namespace Varko::Shuffle {
 class ShuffleController;
@@ -591,6 +592,7 @@ public:
     void TriggerInterstitial(Ads::InterstitialPlacement placement) override;
     // What the challenges' and competitions' scene components reach.
     [[nodiscard]] ::Varko::Tournament::TournamentController* TournamentOrNull() override { return tournament.get(); }
+    [[nodiscard]] std::shared_ptr<const ::Varko::Tournament::TournamentLeaguesDesc> TournamentLeaguesOrNull() override;
     [[nodiscard]] ::Varko::MiniTournament::MiniTournamentController* MiniTournamentOrNull() override { return miniTournament.get(); }
     [[nodiscard]] Features::IPersonalEvents* PersonalEventsOrNull() override { return personalEvents.get(); }
     // What the jackpot's views reach (the configuration, the queue, the pop-ups, the adverts and

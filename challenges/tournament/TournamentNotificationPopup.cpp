@@ -19,6 +19,11 @@ TournamentNotificationPopup::TournamentNotificationPopup(const TournamentNotific
       animatedItemIndex(other.animatedItemIndex),
       animatedFromItemIndex(other.animatedFromItemIndex) {}
 
+void TournamentNotificationPopup::OnCloned(const Engine::CloneMap& map) {
+    WindowBaseView::OnCloned(map);
+    player = map.Map(player);
+}
+
 void TournamentNotificationPopup::OnEnable() {
     WindowBaseView::OnEnable();
     TournamentController* tournament = Challenges::InstalledTournamentOrNull();

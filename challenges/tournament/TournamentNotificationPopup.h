@@ -26,6 +26,7 @@ public:
     TournamentNotificationPopup() = default;
     /// A copy holds no running sequence.
     TournamentNotificationPopup(const TournamentNotificationPopup& other);
+    void OnCloned(const Engine::CloneMap& map) override;
 
     Engine::Ref<TournamentPlayerWidget> player;
     float showDelay = 3.0F;

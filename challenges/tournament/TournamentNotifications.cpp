@@ -28,6 +28,14 @@ void TournamentNotifications::OnDisable() {
     updated = 0;
 }
 
+void TournamentNotifications::OnCloned(const Engine::CloneMap& map) {
+    rewardPic = map.Map(rewardPic);
+    notificationPic = map.Map(notificationPic);
+    timer = map.Map(timer);
+    place = map.Map(place);
+    placeText = map.Map(placeText);
+}
+
 void TournamentNotifications::Redraw() {
     TournamentController* tournament = Challenges::InstalledTournamentOrNull();
     if (tournament == nullptr) return;

@@ -20,6 +20,7 @@ public:
     ENGINE_CLONEABLE(TournamentNotifications)
 
     void Redraw();
+    void OnCloned(const Engine::CloneMap& map) override;
 
     Engine::Ref<Engine::GameObject> rewardPic;
     Engine::Ref<Engine::GameObject> notificationPic;

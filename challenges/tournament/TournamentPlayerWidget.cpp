@@ -5,6 +5,7 @@
 #include "assets/text/TextFormatEntity.h"
 #include "assets/text/TextFormatItem.h"
 #include "challenges/IChallengesViewContext.h"
+#include "challenges/RankBadge.h"
 #include "challenges/tournament/TournamentController.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
@@ -36,6 +37,25 @@ std::int32_t RoundToEven(float value) { return static_cast<std::int32_t>(std::ne
 
 }  // namespace
 
+void TournamentPlayerWidget::OnCloned(const Engine::CloneMap& map) {
+    playerStatusIcon = map.Map(playerStatusIcon);
+    userWidget = map.Map(userWidget);
+    rankIcon = map.Map(rankIcon);
+    labelPlayerRank = map.Map(labelPlayerRank);
+    labelMyRank = map.Map(labelMyRank);
+    labelTournamentPoints = map.Map(labelTournamentPoints);
+    playerRankInc = map.Map(playerRankInc);
+    tournamentPointsInc = map.Map(tournamentPointsInc);
+    labelPlayerRankIncDelta = map.Map(labelPlayerRankIncDelta);
+    labelTournamentPointsIncDelta = map.Map(labelTournamentPointsIncDelta);
+    playerRankDec = map.Map(playerRankDec);
+    tournamentPointsDec = map.Map(tournamentPointsDec);
+    labelPlayerRankDecDelta = map.Map(labelPlayerRankDecDelta);
+    labelTournamentPointsDecDelta = map.Map(labelTournamentPointsDecDelta);
+    changePlaceEffect = map.Map(changePlaceEffect);
+    itemOrBonusPackView = map.Map(itemOrBonusPackView);
+}
+
 bool TournamentPlayerWidget::Set(const Features::TournamentPlayerInfo& info) {
     playerInfo = info;
     if (auto* user = userWidget.Get()) user->SetFormat(Framework::Users::UserFormat::FromUserId(info.userId));
@@ -44,7 +64,7 @@ bool TournamentPlayerWidget::Set(const Features::TournamentPlayerInfo& info) {
     return true;
 }
 
-void TournamentPlayerWidget::Animate(std::int32_t rank, float progress) {
+void TournamentPlayerWidget::Animate(int rank, float progress) {
     if (!playerInfo) return;
     const auto& row = *playerInfo;
     const std::int32_t dr = RoundToEven(static_cast<float>(row.deltaRank) * progress);
@@ -59,6 +79,8 @@ void TournamentPlayerWidget::Animate(std::int32_t rank, float progress) {
     SetNumber(labelMyRank, "rank", rank + 1);
     ShowLabel(labelPlayerRank, !mine);
     ShowLabel(labelMyRank, mine);
+    // The badge changes only once the move has finished.
+    if (dr == row.deltaRank) Challenges::ShowRankBadge(rankIcon.Get(), rankSprites, rank);
     // A shown score below 1 counts as none for the league status.
     shownStatus = tournament != nullptr ? tournament->Calculator().LeagueStatusByRank(rank, shownScore < 1 ? 0 : shownScore)
                                         : LeagueStatus::Neutral;

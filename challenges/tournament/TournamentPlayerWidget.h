@@ -4,9 +4,13 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "challenges/tournament/TournamentCalculator.h"
 #include "core/features/ITournamentState.h"
+#include "core/lists/IAnimatableListWidget.h"
+#include "core/lists/IIndexedListWidget.h"
+#include "core/lists/IListWidget.h"
 #include "core/views/framework/GameBehaviour.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Object.h"
@@ -29,20 +33,27 @@ namespace Varko::Tournament {
 
 class TournamentController;
 
-/// Shared by the standings and the rank-change notice. `Animate(rank, progress)` shows the row at
-/// a place while its rank and points count from the previous values to the current ones.
-class TournamentPlayerWidget final : public Framework::GameBehaviour {
+/// Shared by the standings (a row of their animated list) and the rank-change notice.
+/// `Animate(rank, progress)` shows the row at a place while its rank and points count from the
+/// previous values to the current ones.
+class TournamentPlayerWidget final : public Framework::GameBehaviour,
+                                     public Framework::IListWidget<Features::TournamentPlayerInfo>,
+                                     public Framework::IIndexedListWidget<Features::TournamentPlayerInfo>,
+                                     public Framework::IAnimatableListWidget<Features::TournamentPlayerInfo> {
 public:
     ENGINE_CLONEABLE(TournamentPlayerWidget)
 
     /// Keeps the row, shows its user, hides the place-change effect and shows it finished.
-    bool Set(const Features::TournamentPlayerInfo& info);
-    void SetIndex(std::int32_t rank) { Animate(rank, 1.0F); }
-    void Animate(std::int32_t rank, float progress);
+    bool Set(const Features::TournamentPlayerInfo& info) override;
+    void SetIndex(int rank) override { Animate(rank, 1.0F); }
+    void Animate(int rank, float progress) override;
     /// Shows the place-change effect and plays its sound.
-    void PlayEffect();
-    void Reset();
-    [[nodiscard]] const std::optional<Features::TournamentPlayerInfo>& Model() const { return playerInfo; }
+    void PlayEffect() override;
+    void Reset() override;
+    /// The row shown (an empty row without one).
+    [[nodiscard]] Features::TournamentPlayerInfo Model() const override { return playerInfo.value_or(Features::TournamentPlayerInfo{}); }
+    [[nodiscard]] bool HasModel() const { return playerInfo.has_value(); }
+    void OnCloned(const Engine::CloneMap& map) override;
     /// What the row shows now.
     [[nodiscard]] std::int32_t ShownRank() const { return shownRank; }
     [[nodiscard]] std::int32_t ShownScore() const { return shownScore; }
@@ -53,6 +64,9 @@ public:
     Engine::SpritePtr bottomPlayerIcon;
     Engine::SpritePtr mediumPlayerIcon;
     Engine::SpritePtr topPlayerIcon;
+    Engine::Ref<Engine::Image> rankIcon;
+    /// By place: entry 0 is the first place's badge.
+    std::vector<Engine::SpritePtr> rankSprites;
     Engine::Ref<Framework::TextFormatEntity> labelPlayerRank;
     Engine::Ref<Framework::TextFormatEntity> labelMyRank;
     Engine::Ref<Framework::TextFormatEntity> labelTournamentPoints;

@@ -1,19 +1,33 @@
 #include "challenges/tournament/TournamentTemplates.h"
 
+#include <type_traits>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
 #include "assets/text/TextFormatEntity.h"
 #include "challenges/tournament/NextTournamentPopUp.h"
 #include "challenges/tournament/TournamentNotificationPopup.h"
 #include "challenges/tournament/TournamentPlayerWidget.h"
 #include "challenges/tournament/TournamentResultWindow.h"
+#include "challenges/tournament/TournamentRulesWindow.h"
 #include "challenges/tournament/TournamentScoresEffect.h"
 #include "challenges/tournament/TournamentScreen.h"
+#include "core/lists/ScrollListTemplate.h"
+#include "core/lists/ScrollableWidgetListBehaviour.h"
+#include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "popups/templates/PopUpTemplates.h"
 #include "popups/windows/PopUp.h"
 #include "popups/windows/WindowBaseView.h"
+#include "progression/users/UserWidget.h"
+#include "widgets/items/RewardViewTemplate.h"
+#include "widgets/packs/ItemOrBonusCounterPackView.h"
+#include "widgets/packs/ItemOrBonusCounterView.h"
 #include "widgets/packs/ItemOrBonusPackView.h"
 
 namespace Varko::Tournament {
@@ -21,6 +35,9 @@ namespace Varko::Tournament {
 using Engine::GameObject;
 
 namespace {
+
+/// The most prizes one cup shows.
+constexpr int kFlyingPrizes = 4;
 
 GameObject& Child(GameObject& parent, const char* name) {
     GameObject* child = GameObject::Create(name, &parent);
@@ -30,6 +47,30 @@ GameObject& Child(GameObject& parent, const char* name) {
 
 Framework::TextFormatEntity* Text(GameObject& parent, const char* name, const char* format) {
     return &Core::PopUpTemplates::ComposedLabel(parent, name, format);
+}
+
+Engine::Image* Icon(GameObject& parent, const char* name) { return Child(parent, name).AddComponent<Engine::Image>(); }
+
+Engine::Button* Button(GameObject& parent, const char* name, const char* caption) {
+    GameObject& object = Child(parent, name);
+    Core::PopUpTemplates::Label(object, "Caption", caption);
+    return object.AddComponent<Engine::Button>();
+}
+
+/// A pack view whose sample shows one reward with its icon (the point a prize flies from); a
+/// counting pack's sample also counts its amount.
+template <typename Pack>
+Pack* Prizes(GameObject& parent, const char* name) {
+    GameObject& object = Child(parent, name);
+    auto* pack = object.AddComponent<Pack>();
+    GameObject& sample = Child(object, "Sample");
+    auto& view = Framework::Inventory::RewardViewTemplate::Build(sample);
+    pack->itemSample = &view;
+    if constexpr (std::is_base_of_v<Framework::Inventory::ItemOrBonusCounterPackView, Pack>) {
+        sample.AddComponent<Framework::Inventory::ItemOrBonusCounterView>()->itemOrBonusView = &view;
+    }
+    sample.SetActive(false);
+    return pack;
 }
 
 template <typename T>
@@ -42,9 +83,18 @@ T& Window(GameObject& root, const char* title) {
 
 }  // namespace
 
+std::string TournamentTemplates::LeaguesJson() {
+    nlohmann::json leagues = nlohmann::json::array();
+    for (int league = 1; league <= 5; ++league) leagues.push_back({{"leagueNameTextId", "ui.tournament.league" + std::to_string(league)}});
+    return nlohmann::json{{"$type", "TournamentLeaguesDesc"}, {"leagues", leagues}}.dump();
+}
+
 void TournamentTemplates::BuildPlayerWidget(GameObject& root) {
     root.AddComponent<Engine::RectTransform>();
     auto* row = root.AddComponent<TournamentPlayerWidget>();
+    row->userWidget = Child(root, "User").AddComponent<Framework::Users::UserWidget>();
+    row->playerStatusIcon = Icon(root, "Status");
+    row->rankIcon = Icon(root, "RankBadge");
     row->labelPlayerRank = Text(root, "Rank", "{rank}");
     row->labelMyRank = Text(root, "MyRank", "{rank}");
     row->labelTournamentPoints = Text(root, "Points", "{score}");
@@ -69,8 +119,16 @@ void TournamentTemplates::AddScoresEffect(GameObject& root) {
 
 void TournamentTemplates::BuildScreen(GameObject& root) {
     root.AddComponent<Engine::RectTransform>();
-    root.AddComponent<TournamentScreen>();
+    auto* screen = root.AddComponent<TournamentScreen>();
     Core::PopUpTemplates::Label(root, "Title", "League tournament");
+    screen->leagueNameLabel = Text(root, "League", "{text}");
+    screen->leagueIcon = Icon(root, "LeagueCup");
+    screen->labelDescForTopLeague = Text(root, "TopLeague", "The best league: hold your place");
+    screen->labelDescForNormalLeague = Text(root, "NormalLeague", "The first places move up a league");
+    screen->infoButton = Button(root, "ButtonInfo", "Rules");
+    auto& list = Framework::ScrollListTemplate::Vertical(root, "Standings", {700, 1000}, {700, 120}, 8);
+    BuildPlayerWidget(Framework::ScrollListTemplate::Row(list));
+    screen->scroll = &list;
 }
 
 void TournamentTemplates::BuildNotification(GameObject& root) {
@@ -90,14 +148,32 @@ void TournamentTemplates::BuildResultPopup(GameObject& root) {
     window.descNormal = "ui.tournament.result.stay";
     window.descPromotedToNextLeague = "ui.tournament.result.promoted";
     window.descReducedToPrevLeague = "ui.tournament.result.demoted";
-    window.prizeView = Child(root, "Prizes").AddComponent<Framework::Inventory::ItemOrBonusPackView>();
+    window.prizeView = Prizes<Framework::Inventory::ItemOrBonusPackView>(root, "Prizes");
     window.buttonClaim = Child(root, "Claim").AddComponent<Engine::Button>();
+    window.leagueIcon = Icon(root, "LeagueCup");
+    window.leagueIconPrevious = Icon(root, "PreviousCup");
+    window.leagueIconNext = Icon(root, "NextCup");
+    // The prizes fly to the HUD as the window hides after the claim.
+    std::vector<Engine::AnimationEvent> collect;
+    for (int view = 0; view < kFlyingPrizes; ++view) collect.push_back(Engine::AnimationEvent{0, "CollectReward", 0, view, {}});
+    static const auto controller = Core::PopUpTemplates::WindowController("TournamentResult", {}, std::move(collect));
+    root.GetComponent<Engine::Animator>()->SetRuntimeAnimatorController(controller);
 }
 
 void TournamentTemplates::BuildLockedPopup(GameObject& root) { Window<Core::DialogWindowView>(root, "Tournament locked"); }
 
 void TournamentTemplates::BuildNextTournamentPopup(GameObject& root) { Window<NextTournamentPopUp>(root, "Next tournament"); }
 
-void TournamentTemplates::BuildRulesPopup(GameObject& root) { Window<Core::WindowBaseView>(root, "Tournament rules"); }
+void TournamentTemplates::BuildRulesPopup(GameObject& root) {
+    auto& window = Window<TournamentRulesWindow>(root, "Tournament rules");
+    Core::PopUpTemplates::Label(root, "Message", "Play the slot machine to earn points; the first places move up a league.");
+    window.leagueName = Text(root, "League", "{text}");
+    window.leagueIcon = Icon(root, "LeagueCup");
+    window.leagueIconPrevious = Icon(root, "PreviousCup");
+    window.leagueIconNext = Icon(root, "NextCup");
+    window.prizeView = Prizes<Framework::Inventory::ItemOrBonusCounterPackView>(root, "BestPrizes");
+    window.scrollLeftButton = Button(root, "ButtonLeft", "<");
+    window.scrollRightButton = Button(root, "ButtonRight", ">");
+}
 
 }  // namespace Varko::Tournament

@@ -1,6 +1,8 @@
 #pragma once
 // The code-built templates of the league tournament's configured windows and screen.
 
+#include <string>
+
 namespace Engine {
 class GameObject;
 }
@@ -23,6 +25,9 @@ public:
     static void AddScoresEffect(Engine::GameObject& root);
     /// One standings row.
     static void BuildPlayerWidget(Engine::GameObject& root);
+    /// The leagues asset this build ships ("Assets/Configs/TournamentLeagues.asset"): five leagues
+    /// named "ui.tournament.league1".."ui.tournament.league5", without cup art.
+    [[nodiscard]] static std::string LeaguesJson();
 };
 
 }  // namespace Varko::Tournament

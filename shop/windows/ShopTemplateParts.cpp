@@ -11,6 +11,7 @@
 #include "shop/windows/ShopLotPriceView.h"
 #include "widgets/items/ItemOrBonusView.h"
 #include "widgets/items/ItemUnitView.h"
+#include "widgets/items/RewardViewTemplate.h"
 #include "widgets/packs/ItemOrBonusPackView.h"
 #include "popups/templates/TemplateParts.h"
 
@@ -89,15 +90,7 @@ Engine::Button* ShopTemplateParts::Button(GameObject& parent, const char* name, 
 }
 
 Framework::Inventory::ItemOrBonusView* ShopTemplateParts::RewardView(GameObject& object) {
-    auto* view = object.AddComponent<Framework::Inventory::ItemOrBonusView>();
-    GameObject& item = Child(object, "Item");
-    auto* unit = item.AddComponent<Framework::Inventory::ItemUnitView>();
-    Child(item, "Icon").AddComponent<Engine::Image>();
-    unit->countText = Child(item, "Count").AddComponent<Engine::RichTextLabel>();
-    unit->alwaysShowQuantity = true;
-    view->itemUnitView = unit;
-    view->container = &item;
-    return view;
+    return &Framework::Inventory::RewardViewTemplate::Build(object);
 }
 
 Framework::Inventory::ItemOrBonusPackView* ShopTemplateParts::Pack(GameObject& parent, const char* name) {

@@ -18,6 +18,7 @@ public:
     Varko::Framework::IChannel* ChannelOrNull(Varko::Framework::ChannelId) override { return nullptr; }
     Varko::Framework::IPriceCatalog* PriceCatalogOrNull() override { return nullptr; }
     Varko::Tournament::TournamentController* TournamentOrNull() override { return tournament; }
+    std::shared_ptr<const Varko::Tournament::TournamentLeaguesDesc> TournamentLeaguesOrNull() override { return leagues; }
     Varko::MiniTournament::MiniTournamentController* MiniTournamentOrNull() override { return miniTournament; }
     Varko::Features::IPersonalEvents* PersonalEventsOrNull() override { return personalEvents; }
     Varko::Framework::Users::UserInfoManager* UserInfoManagerOrNull() override { return users; }
@@ -32,6 +33,7 @@ public:
 
     Varko::Core::Counters* counters = nullptr;
     Varko::Tournament::TournamentController* tournament = nullptr;
+    std::shared_ptr<const Varko::Tournament::TournamentLeaguesDesc> leagues;
     Varko::MiniTournament::MiniTournamentController* miniTournament = nullptr;
     Varko::Features::IPersonalEvents* personalEvents = nullptr;
     Varko::Framework::Users::UserInfoManager* users = nullptr;

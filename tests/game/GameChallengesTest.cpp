@@ -6,7 +6,11 @@
 
 #include "challenges/minitournament/MiniTournamentController.h"
 #include "challenges/personalevents/PersonalEventsManager.h"
+#include "assets/text/TextFormatEntity.h"
 #include "challenges/tournament/TournamentController.h"
+#include "challenges/tournament/TournamentPlayerWidget.h"
+#include "challenges/tournament/TournamentScreen.h"
+#include "engine/scene/GameObject.h"
 #include "core/timers/Timers.h"
 #include "game/tournament_shared.pb.h"
 #include "hud/navigation/NavigationManager.h"
@@ -64,6 +68,43 @@ TEST_F(GameTest, CompetitionItemsOfTheLogInReachTheirManagers) {
         << Dump();
     EXPECT_FALSE(static_cast<bool>(Context().NavigationManager().NavigateToTournament()));
     EXPECT_TRUE(Logged("[PopUpFactory] [ShowTournamentResultPopup]")) << Dump();
+}
+
+TEST_F(GameTest, TheTournamentTargetShowsTheStandingsInThePlayersLeague) {
+    descriptors = Descriptors({TypeDescriptor(ItemType::tournamentController, ItemClass::tournamentController).Flag("active", true)});
+    initialItems = [](com::brisenkovald::core::protocol::MsgItems::ItemList& list) {
+        auto& tournament = Record(list, 32, ItemType::tournamentController);
+        tournament.set_num1(450);
+        tournament.set_num2(2);
+        NamedInt(tournament, "prevRank", 4);
+        NamedInt(tournament, "league", 3);
+    };
+    StartGame();
+    ASSERT_TRUE(RunUntil([this] { return Logged("Gameplay loop started"); })) << Dump();
+    com::brisenkovald::game::protocol::MsgTournamentShared::TournamentNeighbors neighbors;
+    for (const std::int64_t id : {5, 6, 42, 7, 8, 9}) neighbors.add_neighbor()->set_user_id(id);
+    peer->Send(neighbors);
+    ASSERT_TRUE(RunUntil([this] { return Context().Tournament().Neighbors()->size() == 6 && !Context().NavigationManager().NavigationGuard(); }))
+        << Dump();
+
+    (void)Context().NavigationManager().NavigateToTournament();
+    const auto standings = [this]() -> Varko::Tournament::TournamentScreen* {
+        const auto& stack = Context().NavigationManager().ContentStack();
+        if (stack.empty() || stack.back().contentObject.Get() == nullptr) return nullptr;
+        return stack.back().contentObject.Get()->GetComponent<Varko::Tournament::TournamentScreen>();
+    };
+    ASSERT_TRUE(RunUntil([&] { return standings() != nullptr; })) << Dump();
+    Varko::Tournament::TournamentScreen& screen = *standings();
+    EXPECT_EQ(screen.Info().myRank, 2);
+    ASSERT_TRUE(RunUntil([&] { return screen.MoveStarted(); })) << "the row moves once the curtain is gone";
+    // The leagues asset of the base bundle names the player's league.
+    std::string league;
+    for (const auto& item : screen.leagueNameLabel.Get()->GetFormatItems()) {
+        if (item.id == "text") league = item.strval;
+    }
+    EXPECT_EQ(league, "ui.tournament.league3");
+    ASSERT_TRUE(RunUntil([&] { return screen.MovingTo() == -1; })) << Dump();
+    EXPECT_EQ(screen.RowOrNull(2)->Model().userId, 42);
 }
 
 }  // namespace

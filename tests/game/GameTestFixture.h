@@ -21,6 +21,7 @@
 
 #include "assets/bundles/BundleFile.h"
 #include "assets/bundles/Hash128.h"
+#include "challenges/tournament/TournamentTemplates.h"
 #include "shop/cascade/CascadeOfferConfig.h"
 #include "shop/cascade/CascadeTemplates.h"
 #include "shop/contracts/ContractOfferConfig.h"
@@ -181,6 +182,8 @@ protected:
                             Varko::CascadeOffers::CascadeTemplates::ConfigJson());
         packer.AddDataAsset(std::string(Varko::ContractOffers::Settings::ContractOfferConfig::PATH),
                             Varko::ContractOffers::ContractTemplates::ConfigJson());
+        packer.AddDataAsset(std::string(Varko::Core::ConfigManager::TOURNAMENT_LEAGUES_PATH),
+                            Varko::Tournament::TournamentTemplates::LeaguesJson());
         packer.AddDataAsset(Varko::Collecting::Settings::CollectingConfig::PATH, Varko::Collecting::Templates::CollectingTemplates::ConfigJson());
         // The tutorial's configuration, which start-up requires: no steps.
         packer.AddDataAsset("Assets/Varko/Tutorial/Tutorial.asset",

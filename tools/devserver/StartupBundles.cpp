@@ -6,6 +6,7 @@
 #include "challenges/competition/view/CompetitionTemplates.h"
 #include "challenges/minitournament/MiniTournamentAssetsController.h"
 #include "challenges/minitournament/MiniTournamentTemplates.h"
+#include "challenges/tournament/TournamentTemplates.h"
 #include "progression/questionnaire/QuestionnaireController.h"
 #include "progression/questionnaire/view/QuestionnairePopUps.h"
 #include "tools/devserver/DevChallengeItems.h"
@@ -150,6 +151,7 @@ std::string BaseBundle() {
     packer.AddDataAsset(std::string(CascadeOffers::Settings::CascadeOfferConfig::PATH), CascadeOffers::CascadeTemplates::ConfigJson());
     packer.AddDataAsset(std::string(ContractOffers::Settings::ContractOfferConfig::PATH),
                         ContractOffers::ContractTemplates::ConfigJson());
+    packer.AddDataAsset(std::string(Core::ConfigManager::TOURNAMENT_LEAGUES_PATH), Tournament::TournamentTemplates::LeaguesJson());
 
     // A template reference names the template registered under the same path by the program.
     for (const std::string_view relative : Core::PopUpCatalogue::BundlePaths()) {

@@ -4,6 +4,7 @@
 #include "assets/text/TextFormatItem.h"
 #include "challenges/competition/CompetitionManager.h"
 #include "challenges/IChallengesViewContext.h"
+#include "challenges/RankBadge.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "progression/users/UserWidget.h"
@@ -36,15 +37,7 @@ bool CompetitionPlayerWidget::Set(const Features::CompetitionPlayerInfo& info) {
     SetNumber(labelPlayerRank.Get(), "rank", static_cast<std::int64_t>(info.rank) + 1);
     SetNumber(labelMyRank.Get(), "rank", static_cast<std::int64_t>(info.rank) + 1);
     SetNumber(labelCompetitionPoints.Get(), "score", info.score);
-    if (auto* icon = rankIcon.Get()) {
-        if (info.rank >= 0 && static_cast<std::size_t>(info.rank) < rankSprites.size()) {
-            icon->SetSprite(rankSprites[static_cast<std::size_t>(info.rank)]);
-            icon->SetColor(Engine::Color{1, 1, 1, 1});
-        } else {
-            // The previous sprite stays set; the icon only turns transparent.
-            icon->SetColor(Engine::Color{1, 1, 1, 0});
-        }
-    }
+    Challenges::ShowRankBadge(rankIcon.Get(), rankSprites, info.rank);
     return true;
 }
 
