@@ -1,15 +1,30 @@
 #include "challenges/minitournament/MiniTournamentTemplates.h"
 
+#include "assets/text/TextFormatEntity.h"
+
 #include "challenges/minitournament/views/MiniTournamentDefaultPrizeWindow.h"
 #include "challenges/minitournament/views/MiniTournamentFinalResultsScreen.h"
 #include "challenges/minitournament/views/MiniTournamentFinalRewardScreen.h"
 #include "challenges/minitournament/views/MiniTournamentIcon.h"
+#include "challenges/minitournament/views/MiniTournamentIconContainer.h"
 #include "challenges/minitournament/views/MiniTournamentIntroScreen.h"
+#include "challenges/minitournament/views/MiniTournamentPlayerWidget.h"
 #include "challenges/minitournament/views/MiniTournamentProgressRewardScreen.h"
+#include "challenges/minitournament/views/MiniTournamentProgressRewardWidget.h"
 #include "challenges/minitournament/views/MiniTournamentScreen.h"
+#include "core/lists/ScrollListTemplate.h"
+#include "core/lists/ScrollableWidgetListBehaviour.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Image.h"
 #include "popups/templates/PopUpTemplates.h"
+#include "popups/templates/TemplateParts.h"
+#include "progression/users/UserWidget.h"
+#include "widgets/items/RewardViewTemplate.h"
+#include "widgets/packs/ItemOrBonusPackView.h"
 
 namespace Varko::MiniTournament {
 
@@ -23,10 +38,85 @@ void Window(Engine::GameObject& root, const char* title) {
 
 void TokenFx(Engine::GameObject& root) { (void)root; }
 
-void Icon(Engine::GameObject& root) {
+using Core::TemplateParts;
+using Engine::GameObject;
+
+/// The progress track's chests: four along the bar, as the longest track a style shows.
+constexpr int kTrackChests = 4;
+
+/// States and parameters of the small animators of the icon and the track.
+std::shared_ptr<Engine::AnimatorController> Controller(const char* name, const char* boolParameter, const char* trigger) {
+    auto built = std::make_shared<Engine::AnimatorController>(name);
+    if (boolParameter != nullptr) built->AddParameter(boolParameter, Engine::AnimatorControllerParameterType::Bool);
+    if (trigger != nullptr) built->AddParameter(trigger, Engine::AnimatorControllerParameterType::Trigger);
+    auto& layer = built->AddLayer("Base Layer");
+    layer.AddState("Idle");
+    layer.AddState("Bubble", Engine::AnimationClip::Create(std::string(name) + "Bubble", 0.3F, false, {}));
+    return built;
+}
+
+Engine::Animator& Animate(GameObject& object, const std::shared_ptr<Engine::AnimatorController>& controller) {
+    auto* animator = object.AddComponent<Engine::Animator>();
+    animator->SetRuntimeAnimatorController(controller);
+    return *animator;
+}
+
+Framework::Inventory::ItemOrBonusPackView& Pack(GameObject& parent, const char* name) {
+    GameObject& object = TemplateParts::Child(parent, name);
+    auto* pack = object.AddComponent<Framework::Inventory::ItemOrBonusPackView>();
+    GameObject& sample = TemplateParts::Child(object, "Sample");
+    pack->itemSample = &Framework::Inventory::RewardViewTemplate::Build(sample);
+    sample.SetActive(false);
+    return *pack;
+}
+
+void Icon(GameObject& root) {
     root.SetTag(MiniTournamentIcon::TAG);
-    root.AddComponent<MiniTournamentIcon>();
-    Core::PopUpTemplates::Label(root, "Place", "");
+    auto* icon = root.AddComponent<MiniTournamentIcon>();
+    static const auto bubble = Controller("MiniTournamentIcon", nullptr, "bubble");
+    static const auto burst = Controller("MiniTournamentScoreFx", nullptr, "Fire");
+    icon->animator = &Animate(root, bubble);
+    icon->place = &TemplateParts::Format(root, "Place", "{text}");
+    GameObject& scoreFx = TemplateParts::Child(root, "ScoreFx");
+    icon->scoreFxAnimator = &Animate(scoreFx, burst);
+    icon->scoreFxText = &TemplateParts::Format(scoreFx, "Score", "+{score}");
+    TemplateParts::BoundButton(root, "Button", "Mini-tournament", &MiniTournamentIcon::OnClick);
+}
+
+void Row(GameObject& row) {
+    auto* widget = row.AddComponent<MiniTournamentPlayerWidget>();
+    widget->userWidget = TemplateParts::Child(row, "User").AddComponent<Framework::Users::UserWidget>();
+    widget->rankIcon = TemplateParts::Child(row, "RankBadge").AddComponent<Engine::Image>();
+    widget->labelPlayerRank = &TemplateParts::Format(row, "Rank", "{rank}");
+    widget->labelMyRank = &TemplateParts::Format(row, "MyRank", "{rank}");
+    widget->labelTournamentPoints = &TemplateParts::Format(row, "Points", "{score}");
+    widget->itemOrBonusPackView = &Pack(row, "Reward");
+}
+
+MiniTournamentProgressRewardWidget& Track(GameObject& parent) {
+    GameObject& object = TemplateParts::Child(parent, "Track");
+    auto* track = object.AddComponent<MiniTournamentProgressRewardWidget>();
+    static const auto chestController = Controller("MiniTournamentChest", "opened", nullptr);
+    for (int i = 0; i < kTrackChests; ++i) {
+        const std::string n = std::to_string(i);
+        GameObject& chest = TemplateParts::Child(object, ("Chest" + n).c_str());
+        track->chests.emplace_back(&chest);
+        track->chestWidgetAnimators.emplace_back(&Animate(chest, chestController));
+        GameObject& tooltip = TemplateParts::Child(object, ("Tooltip" + n).c_str());
+        track->tooltips.emplace_back(&tooltip);
+        track->tooltipRewards.emplace_back(&Pack(tooltip, "Rewards"));
+    }
+    track->rewardsCollectedText = &TemplateParts::Format(object, "Collected", "{text}");
+    return *track;
+}
+
+void MainScreen(GameObject& root) {
+    Window<MiniTournamentScreen>(root, "Standings");
+    auto* screen = root.GetComponent<MiniTournamentScreen>();
+    auto& list = Framework::ScrollListTemplate::Vertical(root, "Standings", {700, 900}, {700, 110}, 8);
+    Row(Framework::ScrollListTemplate::Row(list));
+    screen->scroll = &list;
+    screen->progressRewardWidget = &Track(root);
 }
 
 }  // namespace
@@ -45,14 +135,18 @@ const std::vector<std::pair<std::string_view, std::string_view>>& MiniTournament
     return templates;
 }
 
+void MiniTournamentTemplates::BuildIconContainer(GameObject& hud) {
+    GameObject& holder = TemplateParts::Child(hud, "MiniTournament");
+    holder.AddComponent<MiniTournamentIconContainer>()->iconsContainer = &TemplateParts::Child(holder, "Icons");
+}
+
 void MiniTournamentTemplates::RegisterAll() {
     const auto& t = StyleTemplates();
     Engine::Templates::Register(std::string(t[0].second), TokenFx);
     Engine::Templates::Register(std::string(t[1].second), Icon);
     Engine::Templates::Register(std::string(t[2].second),
                                 [](Engine::GameObject& root) { Window<MiniTournamentIntroScreen>(root, "Mini-tournament"); });
-    Engine::Templates::Register(std::string(t[3].second),
-                                [](Engine::GameObject& root) { Window<MiniTournamentScreen>(root, "Standings"); });
+    Engine::Templates::Register(std::string(t[3].second), MainScreen);
     Engine::Templates::Register(std::string(t[4].second),
                                 [](Engine::GameObject& root) { Window<MiniTournamentDefaultPrizeWindow>(root, "Thanks for playing"); });
     Engine::Templates::Register(std::string(t[5].second),

@@ -5,6 +5,10 @@
 #include <utility>
 #include <vector>
 
+namespace Engine {
+class GameObject;
+}
+
 namespace Varko::MiniTournament {
 
 /// One template per screen of a style bundle (the same for every style in this client), registered
@@ -18,6 +22,8 @@ public:
     /// The style bundle's reel overrides, below the style's folder.
     static constexpr std::string_view OVERRIDES_PATH = "Config/BanditOverrides.asset";
     static void RegisterAll();
+    /// The HUD's place of the running style's icon (`MiniTournamentIconContainer`), under `hud`.
+    static void BuildIconContainer(Engine::GameObject& hud);
 };
 
 }  // namespace Varko::MiniTournament

@@ -87,6 +87,7 @@ void StartupTemplates::RegisterAll() {
         Promo::PromoTemplates::BuildHud(*hud);
         PiggyBank::PiggyBankTemplates::BuildNotification(*hud);
         Challenge::ChallengeTemplates::BuildBadgesContainer(*Engine::GameObject::Create("ChallengeBadges", hud));
+        MiniTournament::MiniTournamentTemplates::BuildIconContainer(*hud);
         ContextualOffers::ContextualOfferTemplates::BuildHud(*hud);
     }
 }

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "challenges/minitournament/MiniTournamentController.h"
+#include "challenges/minitournament/MiniTournamentTemplates.h"
+#include "challenges/minitournament/views/MiniTournamentIcon.h"
+#include "challenges/minitournament/views/MiniTournamentIconContainer.h"
 #include "challenges/personalevents/PersonalEventsManager.h"
 #include "assets/text/TextFormatEntity.h"
 #include "challenges/tournament/TournamentController.h"
@@ -105,6 +108,37 @@ TEST_F(GameTest, TheTournamentTargetShowsTheStandingsInThePlayersLeague) {
     EXPECT_EQ(league, "ui.tournament.league3");
     ASSERT_TRUE(RunUntil([&] { return screen.MovingTo() == -1; })) << Dump();
     EXPECT_EQ(screen.RowOrNull(2)->Model().userId, 42);
+}
+
+TEST_F(GameTest, TheRunningMiniTournamentsIconSitsOnTheHudOnceItsStyleBundleIsLoaded) {
+    using Varko::MiniTournament::MiniTournamentTemplates;
+    BundlePacker packer;
+    for (const auto& [path, templatePath] : MiniTournamentTemplates::StyleTemplates()) {
+        packer.AddTemplate("Assets/Varko/MiniTournament/gold/" + std::string(path) + ".prefab", std::string(templatePath));
+    }
+    externalBundles.emplace_back("minitournament/gold", packer.Pack());
+    WriteBundles();
+    descriptors = Descriptors({TypeDescriptor(ItemType::miniTournamentStarter, ItemClass::miniTournament)});
+    initialItems = [](com::brisenkovald::core::protocol::MsgItems::ItemList& list) {
+        Record(list, 33, ItemType::miniTournamentStarter).set_name("gold");
+    };
+    StartGame();
+    ASSERT_TRUE(RunUntil([this] { return Logged("Gameplay loop started"); })) << Dump();
+    EXPECT_TRUE(Logged("MiniTournament load bundle minitournament/gold: success")) << Dump();
+    Varko::MiniTournament::MiniTournamentIconContainer* container = nullptr;
+    for (auto* object : Engine::SceneManager::RootObjects()) {
+        if (container == nullptr) container = object->GetComponentInChildren<Varko::MiniTournament::MiniTournamentIconContainer>();
+    }
+    ASSERT_NE(container, nullptr) << "the HUD holds the icon's place";
+    // The start-up loaded the bundle after the HUD's first look; the next update makes the icon.
+    com::brisenkovald::core::protocol::MsgItems::ItemList update;
+    update.set_game_time(2000);
+    update.set_system_time(1'700'000'000'000);
+    Record(update, 33, ItemType::miniTournamentStarter).set_name("gold");
+    peer->Send(update);
+    ASSERT_TRUE(RunUntil([&] { return container->IconOrNull() != nullptr; })) << Dump();
+    EXPECT_EQ(container->IconOrNull()->Style(), "gold");
+    EXPECT_EQ(container->IconOrNull()->GetGameObject().Tag(), Varko::MiniTournament::MiniTournamentIcon::TAG);
 }
 
 }  // namespace

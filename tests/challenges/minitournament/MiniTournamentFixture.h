@@ -1,7 +1,7 @@
 #pragma once
 // The mini-tournament's controller over the scripted link and a bundle manager whose manifest
 // lists the style bundles "minitournament/gold" (shipped with its screens) and
-// "minitournament/late" (shipped only when a test writes it).
+// "minitournament/late" (shipped only when a test writes it), each with the code-built icon.
 
 #include <filesystem>
 #include <fstream>
@@ -88,6 +88,8 @@ protected:
         packer.AddTemplate(base + "Templates/MiniTournamentFinalResultsScreen.prefab", "Test/MT/Results");
         packer.AddTemplate(base + "Templates/MiniTournamentFinalRewardScreen.prefab", "Test/MT/Reward");
         packer.AddTemplate(base + "Templates/MiniTournamentDefaultPrizePopup.prefab", "Test/MT/Prize");
+        // The code-built icon (registered by the tests that make icons).
+        packer.AddTemplate(base + "Templates/MiniTournamentIcon.prefab", "Varko/MiniTournament/Icon");
         packer.AddDataAsset(base + "Config/BanditOverrides.asset", "BanditSlotsOverrides",
                             nlohmann::json{{"slotSpritesOverride", {{{"type", 3}}}}}.dump());
         return packer.Pack();

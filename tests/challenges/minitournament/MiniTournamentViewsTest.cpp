@@ -1,0 +1,241 @@
+// The mini-tournament's views frame by frame: the HUD icon container following the style and its
+// bundle, the icon's place and score burst, the progress track and the standings' rows.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "assets/text/TextFormatEntity.h"
+#include "challenges/minitournament/MiniTournamentTemplates.h"
+#include "challenges/minitournament/views/MiniTournamentIcon.h"
+#include "challenges/minitournament/views/MiniTournamentIconContainer.h"
+#include "challenges/minitournament/views/MiniTournamentPlayerWidget.h"
+#include "challenges/minitournament/views/MiniTournamentProgressRewardWidget.h"
+#include "engine/Player.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
+#include "game/minitournament_shared.pb.h"
+#include "tests/challenges/minitournament/MiniTournamentFixture.h"
+#include "widgets/items/ItemOrBonusView.h"
+#include "widgets/packs/ItemOrBonusPackView.h"
+
+namespace VarkoTest {
+namespace {
+
+namespace Msg = com::brisenkovald::game::protocol::MsgMiniTournamentShared;
+using namespace Varko::MiniTournament;
+using BrisenKovald::Enums::ItemType;
+using Engine::GameObject;
+
+constexpr std::int32_t kCoins = static_cast<std::int32_t>(ItemType::coins);
+
+class MiniTournamentViewsTest : public MiniTournamentTest {
+protected:
+    MiniTournamentViewsTest() {
+        Engine::TweenManager::Default().AttachToPlayer(*enginePlayer);
+        MiniTournamentTemplates::RegisterAll();
+    }
+    ~MiniTournamentViewsTest() override {
+        Engine::TweenManager::Default().KillAll();
+        enginePlayer.reset();
+    }
+
+    static void Mini(ItemList& list, std::int32_t score, const std::string& style = "gold") {
+        auto& record = Record(list, 9, ItemType::miniTournamentStarter);
+        record.set_name(style);
+        record.set_num1(score);
+        NamedInt(record, "min", 5);
+        NamedInt(record, "flags", 1);
+        NamedLong(record, "timeTo", 5'000'000);
+        NamedLong(record, "duration", 3'600'000);
+    }
+
+    void Table(const std::vector<std::pair<std::int64_t, std::int32_t>>& rows) {
+        auto message = std::make_shared<Msg::Contestants>();
+        for (const auto& [id, score] : rows) {
+            message->add_user_id(id);
+            message->add_score(score);
+        }
+        Push(message);
+    }
+
+    /// Engine frames (routines, tweens) with the link's.
+    void Run(double seconds, double step = 0.05) {
+        for (double t = 0; t < seconds - 1e-9; t += step) {
+            Frame(step);
+            enginePlayer->RunFrame();
+        }
+    }
+
+    static std::string Text(const Engine::Ref<Varko::Framework::TextFormatEntity>& label, const char* id) {
+        for (const auto& item : label.Get()->GetFormatItems()) {
+            if (item.id == id) return item.strval.empty() ? std::to_string(item.numval1) : item.strval;
+        }
+        return "";
+    }
+
+    std::unique_ptr<Engine::Player> enginePlayer = std::make_unique<Engine::Player>(clock);
+};
+
+TEST_F(MiniTournamentViewsTest, TheContainerHoldsTheRunningStylesIconOnceItsBundleIsLoaded) {
+    StartMini([](ItemList& list) { Mini(list, 3); });
+    GameObject* hud = GameObject::Create("Hud");
+    auto* container = hud->AddComponent<MiniTournamentIconContainer>();
+    container->iconsContainer = GameObject::Create("Icons", hud);
+    container->ValidateIcon();
+    EXPECT_EQ(container->IconOrNull(), nullptr) << "the style's bundle is not loaded yet";
+
+    controller->Assets().LoadBundle("gold", {});
+    Send([](ItemList& list) { Mini(list, 4); });
+    ASSERT_NE(container->IconOrNull(), nullptr) << "made at the next update";
+    EXPECT_EQ(container->IconOrNull()->Style(), "gold");
+    EXPECT_EQ(container->IconOrNull()->GetGameObject().Parent(), container->iconsContainer.Get());
+
+    // Another style: the icon goes, and comes back once that style's bundle is there.
+    Send([](ItemList& list) { Mini(list, 4, "late"); });
+    EXPECT_EQ(container->IconOrNull(), nullptr);
+    ShipLateBundle();
+    controller->Assets().LoadBundle("late", {});
+    Send([](ItemList& list) { Mini(list, 5, "late"); });
+    ASSERT_NE(container->IconOrNull(), nullptr);
+    EXPECT_EQ(container->IconOrNull()->Style(), "late");
+
+    RemoveItem(9);
+    EXPECT_EQ(container->IconOrNull(), nullptr) << "no mini-tournament, no icon";
+}
+
+TEST_F(MiniTournamentViewsTest, TheIconShowsThePlaceOnlyWithEnoughTokensAndBurstsTheTokensLater) {
+    StartMini([](ItemList& list) { Mini(list, 3); });
+    Table({{1, 40}, {kMe, 3}});
+    controller->Assets().LoadBundle("gold", {});
+    MiniTournamentIcon* icon = controller->Assets().CreateIcon("gold");
+    ASSERT_NE(icon, nullptr);
+    std::vector<bool> shown;
+    icon->showPlace.AddListener([&](bool value) { shown.push_back(value); });
+    Send([](ItemList& list) { Mini(list, 3); });
+    EXPECT_EQ(Text(icon->place, "text"), "2");
+    ASSERT_FALSE(shown.empty());
+    EXPECT_FALSE(shown.back()) << "3 tokens of the 5 the standings need";
+    Send([](ItemList& list) { Mini(list, 50); });
+    EXPECT_TRUE(shown.back());
+    EXPECT_EQ(Text(icon->place, "text"), "1");
+
+    Run(0.05);  // the engine's clock catches up with the link's
+    controller->EvScoreUpdated.Invoke(47);
+    Run(0.9);
+    EXPECT_EQ(Text(icon->scoreFxText, "score"), "") << "the burst waits a second";
+    Run(0.2);
+    EXPECT_EQ(Text(icon->scoreFxText, "score"), "47");
+}
+
+/// A track of `chests` chests, each with an animator holding "opened" and "Bubble", a tooltip
+/// and a tooltip pack.
+MiniTournamentProgressRewardWidget& Track(int chests, int animators) {
+    static const auto controller = [] {
+        auto built = std::make_shared<Engine::AnimatorController>("Chest");
+        built->AddParameter("opened", Engine::AnimatorControllerParameterType::Bool);
+        auto& layer = built->AddLayer("Base");
+        layer.AddState("Idle");
+        layer.AddState("Bubble");
+        return built;
+    }();
+    GameObject* root = GameObject::Create("Track");
+    auto* track = root->AddComponent<MiniTournamentProgressRewardWidget>();
+    for (int i = 0; i < chests; ++i) {
+        GameObject* chest = GameObject::Create("Chest" + std::to_string(i), root);
+        chest->GetTransform().localPosition = {0, 30, 0};
+        track->chests.emplace_back(chest);
+        track->tooltips.emplace_back(GameObject::Create("Tooltip" + std::to_string(i), root));
+        track->tooltipRewards.emplace_back(GameObject::Create("Pack" + std::to_string(i), root)->AddComponent<Varko::Framework::Inventory::ItemOrBonusPackView>());
+        if (i < animators) {
+            auto* animator = chest->AddComponent<Engine::Animator>();
+            animator->SetRuntimeAnimatorController(controller);
+            track->chestWidgetAnimators.emplace_back(animator);
+        }
+    }
+    return *track;
+}
+
+std::vector<ProgressReward> Rewards(std::initializer_list<std::int32_t> thresholds) {
+    std::vector<ProgressReward> rewards;
+    for (const std::int32_t score : thresholds) {
+        rewards.push_back({score, {BrisenKovald::Server::ItemOrBonus(BrisenKovald::Server::ItemUnit::FromCount(ItemType::coins, std::nullopt, score), std::nullopt)}});
+    }
+    return rewards;
+}
+
+TEST_F(MiniTournamentViewsTest, TheTrackPlacesTheRewardsOnItsLastChestsByThreshold) {
+    auto& track = Track(3, 3);
+    std::string collected;
+    float progress = -1;
+    track.updateRewardsCollected.AddListener([&](const Varko::Framework::TextFormatItem& item) { collected = item.strval; });
+    track.updateProgress.AddListener([&](float value) { progress = value; });
+    track.SetProgress(10, Rewards({10, 20}));
+    EXPECT_FALSE(track.chests[0]->ActiveSelf()) << "three chests, two rewards: the first is hidden";
+    EXPECT_TRUE(track.chests[1]->ActiveSelf());
+    EXPECT_FLOAT_EQ(track.chests[1]->GetTransform().localPosition.x, 0.0F) << "half way along 240";
+    EXPECT_FLOAT_EQ(track.chests[2]->GetTransform().localPosition.x, 120.0F);
+    EXPECT_FLOAT_EQ(track.tooltips[2]->GetTransform().localPosition.x, 120.0F);
+    EXPECT_FLOAT_EQ(track.tooltips[2]->GetTransform().localPosition.y, 30.0F) << "at the chest's height";
+    EXPECT_TRUE(track.chestWidgetAnimators[1]->GetBool("opened")) << "a score at the threshold reaches it";
+    EXPECT_FALSE(track.chestWidgetAnimators[2]->GetBool("opened"));
+    EXPECT_EQ(collected, "1/2");
+    EXPECT_FLOAT_EQ(progress, 0.5F);
+    EXPECT_EQ(track.tooltipRewards[2]->Pack()->at(0)->ItemCount(), 20);
+
+    track.AnimateChest(10, Rewards({10, 20}));
+    Run(0.05);
+    EXPECT_EQ(track.chestWidgetAnimators[1]->GetCurrentAnimatorStateInfo(0).name, "Bubble") << "counted from the first animator";
+
+    // No rewards, or no threshold above 0: the track stands at its start.
+    track.SetProgress(10, {});
+    EXPECT_FLOAT_EQ(progress, 0.0F);
+    track.SetProgress(10, Rewards({0}));
+    EXPECT_FLOAT_EQ(progress, 0.0F);
+    EXPECT_FLOAT_EQ(track.chests[2]->GetTransform().localPosition.x, -120.0F);
+
+    auto& short_ = Track(3, 1);
+    short_.SetProgress(10, Rewards({10, 20}));
+    EXPECT_TRUE(Logged("[MiniTournamentProgressRewardWidget][SetProgress] Unexpected animators count. Actual: 1. Expected: 2"));
+    EXPECT_TRUE(short_.chests[0]->ActiveSelf()) << "left as it was";
+}
+
+TEST_F(MiniTournamentViewsTest, TheStandingsListTheContestantsWithTheirPlacesRewardsAndBadges) {
+    started = true;
+    StartMini([](ItemList& list) { Mini(list, 30); });
+    Table({{1, 40}, {kMe, 30}, {3, 10}});
+    auto rewards = std::make_shared<Msg::Rewards>();
+    rewards->add_place()->add_packed_list((kCoins << 18) | 9);
+    rewards->add_place()->add_packed_list((kCoins << 18) | 5);
+    rewards->add_progress_score(20);
+    rewards->add_progress_reward()->add_packed_list((kCoins << 18) | 2);
+    Push(rewards);
+    GameObject* object = Engine::Templates::Instantiate("Varko/MiniTournament/Screen");
+    ASSERT_NE(object, nullptr);
+    auto* screen = object->GetComponentInChildren<MiniTournamentScreen>(true);
+    Run(0.2);
+    MiniTournamentPlayerWidget* mine = screen->RowOrNull(1);
+    ASSERT_NE(mine, nullptr);
+    EXPECT_EQ(mine->Model().UserId, kMe);
+    EXPECT_TRUE(mine->labelMyRank->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(mine->labelPlayerRank->GetGameObject().ActiveSelf());
+    EXPECT_EQ(Text(mine->labelMyRank, "rank"), "2");
+    EXPECT_EQ(Text(mine->labelTournamentPoints, "score"), "30");
+    EXPECT_EQ(mine->itemOrBonusPackView->Pack()->at(0)->ItemCount(), 5'000) << "the second place's reward";
+    EXPECT_TRUE(Logged("[MiniTournamentProgressRewardWidget][SetProgress] 30 20 ")) << "the track is set at the start";
+
+    MiniTournamentPlayerWidget* third = screen->RowOrNull(2);
+    ASSERT_NE(third, nullptr);
+    third->rankSprites = {Engine::Sprite::Create("gold", 1, 1)};
+    third->SetIndex(0);
+    EXPECT_TRUE(third->rankIcon->GetGameObject().ActiveSelf());
+    third->SetIndex(2);
+    EXPECT_FALSE(third->rankIcon->GetGameObject().ActiveSelf()) << "no badge for the third place";
+}
+
+}  // namespace
+}  // namespace VarkoTest
