@@ -1522,7 +1522,6 @@ void GameContext::ShowRaidResultPopup(bool perfectRaid) {
 
 std::int64_t GameContext::PlayerLevelScore() { return player ? player->LevelInfo().Score() : 0; }
 
-bool GameContext::IsFacebookLoggedIn() { return logonHandler && logonHandler->IsFacebookLoggedIn(); }
 
 bool GameContext::HasFriendsPermission() { return logonHandler && logonHandler->HasFriendsPermission(); }
 

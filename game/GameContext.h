@@ -559,7 +559,6 @@ public:
     void ShowRaidResultPopup(bool perfectRaid) override;
     // What the attack screen and its friends window reach.
     [[nodiscard]] std::int64_t PlayerLevelScore() override;
-    [[nodiscard]] bool IsFacebookLoggedIn() override;
     [[nodiscard]] bool HasFriendsPermission() override;
     void AddFriendsPermission() override;
     [[nodiscard]] Services::FacebookFriends* FacebookFriendsOrNull() override { return facebookFriends.get(); }
