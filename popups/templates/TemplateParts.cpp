@@ -32,10 +32,7 @@ GameObject& TemplateParts::Rect(GameObject& parent, std::string name, Engine::Ve
 }
 
 Framework::TextFormatEntity& TemplateParts::Format(GameObject& parent, const char* name, const char* format) {
-    Engine::TextLabel& label = PopUpTemplates::Label(parent, name, "");
-    auto* text = label.GetGameObject().AddComponent<Framework::TextFormatEntity>();
-    text->SetFormat(format);
-    return *text;
+    return PopUpTemplates::ComposedLabel(parent, name, format);
 }
 
 GameObject& TemplateParts::Button(GameObject& parent, const char* name, const char* caption, ClickBinding::Handler onClick) {

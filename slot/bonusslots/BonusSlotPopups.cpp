@@ -287,10 +287,7 @@ namespace {
 GameObject& Child(GameObject& parent, const char* name) { return Core::TemplateParts::Child(parent, name); }
 
 Framework::TextFormatEntity* Composed(GameObject& parent, const char* name, const char* format) {
-    GameObject& object = Core::PopUpTemplates::Label(parent, name, "").GetGameObject();
-    auto* entity = object.AddComponent<Framework::TextFormatEntity>();
-    entity->SetFormat(format);
-    return entity;
+    return &Core::PopUpTemplates::ComposedLabel(parent, name, format);
 }
 
 template <typename View>

@@ -20,7 +20,9 @@
 #include "slot/reels/ReelTemplates.h"
 #include "slot/challenge/BanditChallenge.h"
 #include "slot/screen/Bandit.h"
+#include "popups/templates/PopUpTemplates.h"
 #include "popups/templates/TemplateParts.h"
+#include "slot/templates/TemplateParts.h"
 
 namespace Varko::Bandit {
 
@@ -33,20 +35,12 @@ GameObject& Child(GameObject& parent, const char* name, bool active = true) {
 }
 
 Framework::TextFormatEntity* Composed(GameObject& parent, const char* name, const char* format) {
-    GameObject& object = Child(parent, name);
-    object.AddComponent<Engine::TextLabel>();
-    auto* text = object.AddComponent<Framework::TextFormatEntity>();
-    text->SetFormat(format);
-    return text;
+    return &Core::PopUpTemplates::ComposedLabel(parent, name, format);
 }
 
 Engine::Animator* Animated(GameObject& object, std::initializer_list<const char*> bools, std::initializer_list<const char*> triggers) {
-    auto controller = Engine::AnimatorController::Create(object.Name());
-    for (const char* flag : bools) controller->AddParameter(flag, Engine::AnimatorControllerParameterType::Bool);
-    for (const char* trigger : triggers) controller->AddParameter(trigger, Engine::AnimatorControllerParameterType::Trigger);
-    controller->AddLayer("Base").AddState("Idle");
     auto* animator = object.AddComponent<Engine::Animator>();
-    animator->SetRuntimeAnimatorController(controller);
+    animator->SetRuntimeAnimatorController(TemplateParts::Controller(object.Name().c_str(), bools, triggers));
     return animator;
 }
 

@@ -28,10 +28,7 @@ using Core::PopUpTemplates;
 GameObject& Child(GameObject& parent, const char* name) { return Core::TemplateParts::Child(parent, name); }
 
 Framework::TextFormatEntity* Composed(GameObject& parent, const char* name, const char* format) {
-    GameObject& object = PopUpTemplates::Label(parent, name, "").GetGameObject();
-    auto* entity = object.AddComponent<Framework::TextFormatEntity>();
-    entity->SetFormat(format);
-    return entity;
+    return &Core::PopUpTemplates::ComposedLabel(parent, name, format);
 }
 
 void Button(GameObject& parent, const char* name, const char* caption, Core::ClickBinding::Handler handler) {

@@ -8,6 +8,7 @@
 #include "engine/ui/TextLabel.h"
 #include "minigames/shuffle/view/score/ScoreDigit.h"
 #include "minigames/shuffle/view/score/ScoreWidget.h"
+#include "popups/templates/TemplateParts.h"
 
 namespace Varko::Shuffle::Templates {
 
@@ -41,11 +42,7 @@ std::shared_ptr<Engine::AnimatorController> ShuffleViewParts::DigitController() 
     return controller;
 }
 
-GameObject& ShuffleViewParts::Child(GameObject& parent, const std::string& name) {
-    GameObject* child = GameObject::Create(name, &parent);
-    child->AddComponent<Engine::RectTransform>();
-    return *child;
-}
+GameObject& ShuffleViewParts::Child(GameObject& parent, const std::string& name) { return Core::TemplateParts::Child(parent, name); }
 
 View::Score::ScoreWidget& ShuffleViewParts::BuildScore(GameObject& parent, const std::string& name, int digits) {
     GameObject& root = Child(parent, name);

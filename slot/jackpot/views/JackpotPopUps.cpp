@@ -56,10 +56,7 @@ constexpr int kTraySlots = 4;
 GameObject& Child(GameObject& parent, const char* name, Engine::Vector2 at = {}) { return TemplateParts::Child(parent, name, at); }
 
 Framework::TextFormatEntity* Composed(GameObject& parent, const char* name, const char* format) {
-    GameObject& object = Core::PopUpTemplates::Label(parent, name, "").GetGameObject();
-    auto* entity = object.AddComponent<Framework::TextFormatEntity>();
-    entity->SetFormat(format);
-    return entity;
+    return &Core::PopUpTemplates::ComposedLabel(parent, name, format);
 }
 
 /// A button calling `press` on the closest `View` above it.
