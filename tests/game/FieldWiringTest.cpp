@@ -12,11 +12,13 @@
 #include "assets/config/ConfigManager.h"
 #include "assets/config/FieldItemSetAsset.h"
 #include "core/views/stage/StageBehaviour.h"
+#include "engine/scene/SceneManager.h"
 #include "hud/navigation/NavigationManager.h"
 #include "core/counters/Counters.h"
 #include "locations/attack/AttackHud.h"
 #include "locations/attack/AttackTarget.h"
 #include "locations/attack/LocationAttack.h"
+#include "locations/attack/MinigameResultPopup.h"
 #include "locations/attack/templates/AttackTemplates.h"
 #include "locations/build/BuildCard.h"
 #include "locations/build/BuildPanel.h"
@@ -344,6 +346,22 @@ TEST_F(AttackScreenWiringTest, AnAttackOpensItsScreenOverTheTargetsFieldAndATapS
         return false;
     };
     ASSERT_TRUE(RunUntil(shot)) << Dump();
+    // Not logged in to Facebook: the friends button offers the log-in; revenge opens its window.
+    screen->attackHud->OnFriendsClick();
+    screen->attackHud->OnRevengeClick();
+    EXPECT_TRUE(RunUntil([&] { return Logged("[PopUpFactory] [ShowRevengePopup]"); })) << Dump();
+    EXPECT_TRUE(Logged("[PopUpFactory] [ShowLoginFacebookSuggwstion]"));
+    // The result window the screen opens shows the attacked player.
+    Context().ShowAttackResultPopup();
+    Varko::Locations::AttackResultPopup* window = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        for (Engine::GameObject* root : Engine::SceneManager::RootObjects()) {
+            if (auto* found = root->GetComponentInChildren<Varko::Locations::AttackResultPopup>(true)) window = found;
+        }
+        return window != nullptr && window->IsShowed();
+    })) << Dump();
+    const auto& attacked = window->attackedUser->Format();
+    EXPECT_TRUE(attacked && attacked->UserId == 66);
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
 }
 

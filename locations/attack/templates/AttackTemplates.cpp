@@ -29,16 +29,11 @@ namespace {
 using Engine::GameObject;
 using Type = Engine::AnimatorControllerParameterType;
 
-/// A child with a rect, inactive unless `active`.
-GameObject& Child(GameObject& parent, const char* name, bool active = true) {
-    GameObject& object = Core::TemplateParts::Child(parent, name);
-    object.SetActive(active);
-    return object;
-}
+using Core::TemplateParts;
 
 /// A panel whose animator takes the triggers "Show" and "Hide".
 GameObject& Panel(GameObject& parent, const char* name) {
-    GameObject& panel = Child(parent, name);
+    GameObject& panel = TemplateParts::Child(parent, name);
     panel.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(BuildTemplates::Parameters(name, {}, {"Show", "Hide"}));
     return panel;
 }
@@ -50,7 +45,7 @@ void HudButton(GameObject& hud, const char* name, void (AttackHud::*handler)()) 
 }
 
 AttackHud& Hud(GameObject& root) {
-    GameObject& object = Child(root, "AttackHud");
+    GameObject& object = TemplateParts::Child(root, "AttackHud");
     auto* hud = object.AddComponent<AttackHud>();
     GameObject& top = Panel(object, "TopPanel");
     hud->topPanel = &top;
@@ -58,7 +53,7 @@ AttackHud& Hud(GameObject& root) {
     hud->rewardMultiplierView = &RaidTemplates::FactorView(top);
     GameObject& bottom = Panel(object, "BottomPanel");
     hud->bottomPanel = &bottom;
-    hud->textInfo = &Core::TemplateParts::Format(bottom, "Info", "{text} {name} {coins}");
+    hud->textInfo = &TemplateParts::Format(bottom, "Info", "{text} {name} {coins}");
     hud->header = Panel(object, "Header").GetComponent<Engine::Animator>();
     HudButton(object, "ButtonFriends", &AttackHud::OnFriendsClick);
     HudButton(object, "ButtonRevenge", &AttackHud::OnRevengeClick);
@@ -80,7 +75,7 @@ AttackTarget& Target(GameObject& root) {
 
 /// A rocket of the bottom row: its appearance states by place, the idle state, "Index" and "hide".
 GameObject& BottomRocket(GameObject& root) {
-    GameObject& rocket = Child(root, "Rocket", false);
+    GameObject& rocket = TemplateParts::Child(root, "Rocket", false);
     rocket.AddComponent<Engine::SpriteRenderer>()->SetSortingLayerName("FX2");
     auto controller = BuildTemplates::Parameters("AttackRocket", {"hide"}, {}, {"Index"});
     auto& layer = controller->AddLayer("Base Layer");
@@ -92,14 +87,14 @@ GameObject& BottomRocket(GameObject& root) {
 
 /// An impact effect: one state that reports its end and removes the effect.
 GameObject& Impact(GameObject& root, const char* name, bool withScore) {
-    GameObject& effect = Child(root, name, false);
+    GameObject& effect = TemplateParts::Child(root, name, false);
     auto controller = BuildTemplates::Parameters(name, {});
     auto& layer = controller->AddLayer("Base Layer");
     auto& state = layer.AddState("Play", Engine::AnimationClip::Create(name, AttackTemplates::IMPACT_SECONDS));
     state.AddBehaviour<Framework::Animation::AnimationCompleteHandler>().destroyOnComplete = true;
     effect.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(controller);
     effect.AddComponent<Framework::Animation::AnimatorExtensions>();
-    if (withScore) Core::TemplateParts::Format(effect, "Score", "{text}");
+    if (withScore) TemplateParts::Format(effect, "Score", "{text}");
     return effect;
 }
 
@@ -114,10 +109,10 @@ void AttackTemplates::BuildScreen(GameObject& root) {
     screen->TimeoutShowhud = 0.4F;
     screen->TimeForScaleObj = 0.4F;
     screen->ShieldOffset = 40;
-    screen->FieldContainer = &Child(root, "FieldContainer");
+    screen->FieldContainer = &TemplateParts::Child(root, "FieldContainer");
     screen->attackHud = &Hud(root);
     screen->targetTemplate = &Target(root);
-    GameObject& fly = Child(root, "RocketFly", false);
+    GameObject& fly = TemplateParts::Child(root, "RocketFly", false);
     fly.AddComponent<Engine::SpriteRenderer>();
     screen->rocketFlyTemplate = &fly;
     screen->bottomRocketTemplate = &BottomRocket(root);
