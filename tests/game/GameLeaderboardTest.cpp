@@ -62,19 +62,20 @@ TEST_F(GameLeaderboardTest, TheMenuEntryFollowsTheConfigurationAndTheButtonsOpen
     auto* availability = FindInScene<Varko::Hud::LeaderboardMenuAvailability>();
     Engine::GameObject* entry = availability->leaderboardButton.Get();
     ASSERT_NE(entry, nullptr);
-    availability->RefreshState();
+    auto& navigation = Context().NavigationManager();
+    ASSERT_TRUE(RunUntil([&] { return !navigation.NavigationGuard() && navigation.ContentStack().size() == 1; })) << Dump();
+    FindInScene<Varko::Hud::MainMenuController>()->OnMenuButtonClick();
+    ASSERT_TRUE(RunUntil([&] { return availability->IsActiveAndEnabled(); })) << "the menu opens";
     EXPECT_FALSE(entry->ActiveSelf()) << "no leaderboard section yet";
 
+    // The configuration arrives while the menu is open: the entry follows it.
     com::brisenkovald::game::protocol::MsgConfig::SharedConfig shared;
     shared.set_client_config(R"({"leaderboard": {"enabled": true}})");
     peer->Send(shared);
-    ASSERT_TRUE(RunUntil([&] { return Context().Leaderboard().IsAvailable(); })) << Dump();
-    availability->RefreshState();
-    EXPECT_TRUE(entry->ActiveSelf());
+    ASSERT_TRUE(RunUntil([&] { return entry->ActiveSelf(); })) << Dump();
+    EXPECT_TRUE(Context().Leaderboard().IsAvailable());
 
     // The menu's button: Stars and Shuffle, Stars asked of the server for the player.
-    auto& navigation = Context().NavigationManager();
-    ASSERT_TRUE(RunUntil([&] { return !navigation.NavigationGuard() && navigation.ContentStack().size() == 1; })) << Dump();
     FindInScene<Varko::Hud::MainMenuFunctions>()->ButtonLeaderboard();
     LeaderboardScreen* screen = ScreenOnTop();
     ASSERT_NE(screen, nullptr) << Dump();
