@@ -1355,6 +1355,11 @@ Achievements::AchievementList& GameContext::AchievementList() const { return Req
 Features::IRandomAttackTarget* GameContext::RandomAttackTargetOrNull() {
     return attackTarget.get();
 }
+const Services::MobileEnvironmentApi* GameContext::EnvironmentOrNull() {
+    // The director keeps the environment for the session.
+    return director ? director->EnvOrNull().get() : nullptr;
+}
+
 void GameContext::NavigateToPyramidInvite() {
     if (navigationManager) navigationManager->NavigateToPyramidInvite();
 }

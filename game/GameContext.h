@@ -64,6 +64,7 @@ namespace Varko::Client {
 class ServerClient;
 }
 namespace Varko::Services {
+class MobileEnvironmentApi;
 class FacebookFriends;
 class IFacebookGraph;
 class IUserInfoDirectory;
@@ -578,6 +579,8 @@ public:
     [[nodiscard]] ::Varko::Shuffle::ShuffleController* ShuffleOrNull() override { return shuffle.get(); }
     [[nodiscard]] ::Varko::Collecting::CollectingController* CollectingOrNull() override { return collecting.get(); }
     [[nodiscard]] ::Varko::Pyramid::PyramidController* PyramidOrNull() override { return pyramid.get(); }
+    [[nodiscard]] Framework::InviteManager* InviteManagerOrNull() override { return inviteManager.get(); }
+    [[nodiscard]] const Services::MobileEnvironmentApi* EnvironmentOrNull() override;
     bool ShowRewardedVideo(Ads::RewardVideoPlacement placement, std::function<void(bool)> onComplete) override;
     // What the shop's scene components reach.
     [[nodiscard]] ::Varko::ContractOffers::ContractOfferController* ContractOffersOrNull() override { return contractOffers.get(); }

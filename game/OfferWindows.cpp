@@ -14,6 +14,8 @@
 #include "game/GameContext.h"
 #include "locations/model/ILocationPopUps.h"
 #include "locations/model/LocationManager.h"
+#include "minigames/pyramid/PyramidController.h"
+#include "minigames/pyramid/view/PyramidInviteOffer.h"
 #include "popups/windows/WindowBaseView.h"
 #include "progression/dailybonus/DailyBonusController.h"
 #include "progression/dailybonus/view/DailyBonusScreen.h"
@@ -89,6 +91,7 @@ bool OfferWindows::CanShow(OfferWidget widget) {
         case OfferWidget::ContextualOfferCards: return context.ContextualOffers().HasValidOffer(SpecialTag::OfferTypeCards);
         case OfferWidget::MiniTournamentCupsQueue: return context.MiniTournament().CanShowTournamentsCup();
         case OfferWidget::ChallengeOffer: return LoadedChallengeOffer(context).has_value();
+        case OfferWidget::FriendsPyramid: return context.Pyramid().ShowIntro();
         case OfferWidget::LayerSelectCoins:
         case OfferWidget::LayerSelectEnergy:
         case OfferWidget::LayerSelectDiamonds:
@@ -125,6 +128,7 @@ Engine::Ref<WindowBaseView> OfferWindows::Show(OfferWidget widget) {
         case OfferWidget::ContextualOfferCards: context.ContextualOffers().ShowOffer(SpecialTag::OfferTypeCards); return nullptr;
         case OfferWidget::MiniTournamentCupsQueue: context.MiniTournament().BumpTournamentCupsQueue(); return nullptr;
         case OfferWidget::ChallengeOffer: return ShowChallengeOffer(context);
+        case OfferWidget::FriendsPyramid: return Engine::Ref<WindowBaseView>(Pyramid::PyramidInviteOffer::Show(context.PopUpFactory()));
         case OfferWidget::TryInterstitial:
             context.Interstitials().TriggerInterstitial(Ads::InterstitialPlacement::ContextOffer, {});
             return nullptr;

@@ -48,6 +48,12 @@ class IPremiumMode;
 namespace Varko::Pyramid {
 class PyramidController;
 }
+namespace Varko::Framework {
+class InviteManager;
+}
+namespace Varko::Services {
+class MobileEnvironmentApi;
+}
 
 namespace Varko::Minigames {
 
@@ -79,6 +85,10 @@ public:
     [[nodiscard]] virtual Pyramid::PyramidController* PyramidOrNull() { return nullptr; }
     /// Pushes the pyramid's invitation screen.
     virtual void NavigateToPyramidInvite() {}
+    /// The invitations' share sheet.
+    [[nodiscard]] virtual Framework::InviteManager* InviteManagerOrNull() { return nullptr; }
+    /// The session's environment (the invitation addresses); null before the log-in gave one.
+    [[nodiscard]] virtual const Services::MobileEnvironmentApi* EnvironmentOrNull() { return nullptr; }
     [[nodiscard]] virtual Features::IHints* HintsOrNull() { return nullptr; }
     [[nodiscard]] virtual Features::IPremiumMode* PremiumStateOrNull() { return nullptr; }
     /// Opens the VIP offer; `onComplete` runs when it has hidden, or at once when it cannot open.

@@ -81,6 +81,8 @@ void StartupTemplates::RegisterAll() {
     if (Engine::GameObject* map = Engine::Templates::Find(Navigation::NavigationManager::GLOBAL_MAP_TEMPLATE)) {
         Engine::GameObject* hud = Engine::GameObject::Create("HUD", map);
         Hud::HudTemplates::BuildHud(*hud);
+        // The menu's friends button carries the pyramid's badges.
+        if (Engine::GameObject* friends = hud->Find("MainMenu/ButtonFriends")) Pyramid::PyramidTemplates::AddBadges(*friends);
         Bonuses::BonusViewTemplates::BuildCoinsBooster(*Engine::GameObject::Create("CoinsBooster", hud));
         Bonuses::BonusViewTemplates::BuildGoldBooster(*Engine::GameObject::Create("GoldBooster", hud));
         Jackpot::JackpotPopUps::BuildJackpotBar(*Engine::GameObject::Create("JackpotBar", hud));

@@ -111,6 +111,8 @@ const std::vector<Entry>& HigherConfigEntries() {
         {"ShuffleScreen", &Shuffle::Templates::ShuffleScreenTemplates::BuildScreen},
         {Pyramid::PyramidTemplates::SCREEN_FIELD, &Pyramid::PyramidTemplates::BuildScreen},
         {Leaderboard::LeaderboardTemplates::CONFIG_FIELD, &Leaderboard::LeaderboardTemplates::BuildScreen},
+        {Pyramid::PyramidTemplates::INVITE_FIELD, &Pyramid::PyramidTemplates::BuildInvite},
+        {Pyramid::PyramidTemplates::INVITE_OFFER_FIELD, &Pyramid::PyramidTemplates::BuildInviteOffer},
         {Locations::MinigameResultTemplates::ATTACK_FIELD, &Locations::MinigameResultTemplates::BuildAttackTemplate},
         {Locations::MinigameResultTemplates::RAID_FIELD, &Locations::MinigameResultTemplates::BuildRaidTemplate},
         {Locations::MinigameResultTemplates::FRIENDS_FIELD, &Locations::MinigameResultTemplates::BuildFriendsTemplate},

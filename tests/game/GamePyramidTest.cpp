@@ -14,7 +14,15 @@
 #include "hud/menu/MainMenuEventCounter.h"
 #include "minigames/pyramid/PyramidController.h"
 #include "minigames/pyramid/PyramidFriendAspect.h"
+#include "minigames/pyramid/view/PyramidInvite.h"
+#include "minigames/pyramid/view/PyramidInviteOffer.h"
+#include "minigames/pyramid/view/PyramidNotifications.h"
 #include "minigames/pyramid/view/PyramidScreen.h"
+#include "assets/text/TextFormatEntity.h"
+#include "assets/text/TextFormatItem.h"
+#include "platform/share/ShareSheet.h"
+#include "popups/factory/PopUpFactory.h"
+#include "widgets/avatars/QRCode.h"
 #include "hud/navigation/NavigationManager.h"
 #include "tests/game/GameTestFixture.h"
 #include "tests/support/client/ItemDescriptors.h"
@@ -86,6 +94,10 @@ TEST_F(GamePyramidTest, TheLogInFriendsReachTheStampsTheLeaderboardsAndTheMenuBa
     Frame();
     EXPECT_TRUE(badge->counter->ActiveSelf());
     EXPECT_EQ(badge->counterText->Text(), "1");
+    // The friends button's own badge lights too.
+    auto* friendsBadge = FindInScene<Varko::Pyramid::PyramidNotifications>();
+    ASSERT_NE(friendsBadge, nullptr);
+    EXPECT_TRUE(friendsBadge->rewardPic->ActiveSelf());
 
     // The bonus is collected: the friend's update turns the badge off.
     MsgItems::ItemList list;
@@ -97,6 +109,7 @@ TEST_F(GamePyramidTest, TheLogInFriendsReachTheStampsTheLeaderboardsAndTheMenuBa
     ASSERT_TRUE(RunUntil([&] { return pyramid.BonusCount() == 0; })) << Dump();
     Frame();
     EXPECT_FALSE(badge->counter->ActiveSelf());
+    EXPECT_FALSE(friendsBadge->rewardPic->ActiveSelf()) << "dark once nothing is left to collect";
 }
 
 TEST_F(GamePyramidTest, TheNavigationPushesTheConfiguredScreenOverTheFriends) {
@@ -119,6 +132,62 @@ TEST_F(GamePyramidTest, TheNavigationPushesTheConfiguredScreenOverTheFriends) {
         }
         return false;
     })) << Dump();
+}
+
+TEST_F(GamePyramidTest, TheInvitationScreenDrawsAndSharesTheLinkWhenThePictureFails) {
+    StartGame();
+    ASSERT_TRUE(RunUntil([this] { return Logged("Gameplay loop started"); })) << Dump();
+    Context().NavigationManager().NavigateToPyramidInvite();
+    ASSERT_TRUE(RunUntil([] { return FindInScene<Varko::Pyramid::PyramidInvite>() != nullptr; })) << Dump();
+    auto* invite = FindInScene<Varko::Pyramid::PyramidInvite>();
+    ASSERT_TRUE(RunUntil([this] { return Logged("[PyramidInvite] The invitation picture could not be downloaded"); })) << Dump();
+
+    EXPECT_NE(invite->qrCode->CurrentSprite(), nullptr);
+    std::string link;
+    for (const auto& item : invite->inviteLink->GetFormatItems()) {
+        if (item.id == "text") link = item.strval;
+    }
+    EXPECT_NE(link.find("/pages/invite"), std::string::npos) << link;
+    EXPECT_TRUE(invite->inviteImageSpinner->ActiveSelf()) << "the spinner stays";
+    EXPECT_EQ(invite->InviteImageSprite(), nullptr);
+    invite->nativeShareButton->Click();
+    const auto& shares = Platform::ShareSheet::Instance().Requests();
+    ASSERT_EQ(shares.size(), 1u);
+    EXPECT_NE(shares.back().text.find(link), std::string::npos);
+}
+
+TEST_F(GamePyramidTest, TheInvitationOfferShowsWhatTheFullRewardsAddAndLeadsToTheInvitation) {
+    StartGame();
+    ASSERT_TRUE(RunUntil([this] { return Logged("Gameplay loop started"); })) << Dump();
+    std::vector<std::string> events;
+    Varko::Core::GameLinks::designEvent = [&events, forward = Varko::Core::GameLinks::designEvent](const std::string& id, float value) {
+        events.push_back(id);
+        if (forward) forward(id, value);
+    };
+    auto* offer = Varko::Pyramid::PyramidInviteOffer::Show(Context().PopUpFactory());
+    ASSERT_NE(offer, nullptr);
+    Frame();
+    EXPECT_EQ(events, std::vector<std::string>{"offer_showed:FriendsPyramid"});
+    EXPECT_TRUE(offer->advancedRewardPanel->ActiveSelf());
+    EXPECT_FALSE(offer->rewardPanel->ActiveSelf());
+
+    // Full rewards equal to the base: only the simple panel.
+    MsgItems::ItemList list;
+    list.set_game_time(2000);
+    list.set_system_time(1'700'000'000'000);
+    auto& pyramid = Record(list, 60, ItemType::pyramidController);
+    pyramid.set_num2(Packed(ItemType::coins, 100));
+    pyramid.add_nums(Packed(ItemType::coins, 100));
+    peer->Send(list);
+    ASSERT_TRUE(RunUntil([this] { return Context().Pyramid().AdvancedRegisterReward().empty(); })) << Dump();
+    auto* simple = Varko::Pyramid::PyramidInviteOffer::Show(Context().PopUpFactory());
+    ASSERT_NE(simple, nullptr);
+    Frame();
+    EXPECT_TRUE(simple->rewardPanel->ActiveSelf());
+    EXPECT_FALSE(simple->advancedRewardPanel->ActiveSelf());
+
+    simple->OnPlusButtonClick();
+    ASSERT_TRUE(RunUntil([] { return FindInScene<Varko::Pyramid::PyramidInvite>() != nullptr; })) << Dump();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "tools/devserver/DevMinigames.h"
 
+#include <chrono>
 #include <iterator>
 #include <string>
 
@@ -104,6 +105,29 @@ void AddCollect(MsgItems::ItemList& list, std::int32_t state, std::int32_t step,
     next->set_value(bonusIndex < static_cast<std::int32_t>(std::size(kCollectLadder)));
 }
 
+std::int64_t NowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+// The pyramid friends' inactive state.
+constexpr std::int32_t kFriendPassive = static_cast<std::int32_t>(BrisenKovald::Enums::ItemStates::PyramidFriendFSM_passive);
+constexpr std::int32_t kFriendActive = static_cast<std::int32_t>(BrisenKovald::Enums::ItemStates::PyramidFriendFSM_active);
+
+void AddPyramidFriend(MsgItems::ItemList& list, std::int32_t index, std::int32_t bonusCoins, bool inviteReward, bool active,
+                      std::int64_t nowMs) {
+    MsgItems::Item& friendItem = Add(list, DevMinigames::FirstPyramidFriendId + index, ItemType::pyramidFriend);
+    friendItem.set_num3(9101 + index);
+    friendItem.set_num4(nowMs - (index + 1) * 3'600'000);
+    friendItem.set_state(active ? kFriendActive : kFriendPassive);
+    Records::NamedInt(friendItem, "level", 3 + index);
+    Records::NamedInt(friendItem, "subLevel", index < 3 ? 0 : 1);
+    if (bonusCoins != 0) {
+        Records::NamedInt(friendItem, "rewardType", static_cast<std::int32_t>(ItemType::coins));
+        Records::NamedInt(friendItem, "rewardNum", bonusCoins);
+    }
+    if (inviteReward) friendItem.add_nums(Packed(ItemType::energy, 3));
+}
+
 void AddBoxTable(MsgConfig::SharedConfig& shared, ItemType type, std::initializer_list<std::pair<std::int64_t, double>> coins) {
     auto* box = shared.add_varko_boxes();
     box->set_type_id(static_cast<std::int32_t>(type));
@@ -133,6 +157,9 @@ void DevMinigames::Describe(MsgItemsDesc::ClientItemDescriptorList& descriptors)
     auto& collect = DescribeType(descriptors, ItemType::actionCollect, ItemClass::actionCollect);
     Records::DescStateFlags(collect, "disabled", {static_cast<BrisenKovald::Enums::ItemStates>(kCollectLost)});
     Records::DescStateFlags(collect, "claim", {static_cast<BrisenKovald::Enums::ItemStates>(kCollectWon)});
+    DescribeType(descriptors, ItemType::pyramidController, ItemClass::pyramid);
+    Records::DescStateFlags(DescribeType(descriptors, ItemType::pyramidFriend, ItemClass::pyramidFriend), "active",
+                            {BrisenKovald::Enums::ItemStates::PyramidFriendFSM_active});
 }
 
 void DevMinigames::AddItems(MsgItems::ItemList& list, std::int64_t nowMs, bool collectGame) {
@@ -150,6 +177,18 @@ void DevMinigames::AddItems(MsgItems::ItemList& list, std::int64_t nowMs, bool c
     AddCards(list, true);
     // A collect game that was running when the client stopped: restored at log-in.
     if (collectGame) AddCollect(list, kCollectPlaying, 0, 1, 50, 0);
+    // The pyramid pays 100 coins a registered friend, 300 coins and a shield with every invite
+    // reward, and offers itself.
+    MsgItems::Item& pyramid = Add(list, PyramidItemId, ItemType::pyramidController);
+    pyramid.set_num2(Packed(ItemType::coins, 100));
+    pyramid.add_nums(Packed(ItemType::coins, 300));
+    pyramid.add_nums(Packed(ItemType::shield, 1));
+    pyramid.set_bit(true);
+    const DevMinigames initial;
+    for (std::int32_t i = 0; i < PyramidFriendCount; ++i) {
+        const auto& f = initial.pyramidFriends[i];
+        AddPyramidFriend(list, i, f.bonusCoins, f.inviteReward, f.active, nowMs);
+    }
 }
 
 void DevMinigames::FillShared(MsgConfig::SharedConfig& shared) {
@@ -204,11 +243,30 @@ bool DevMinigames::Answer(const MsgItems::ApplyAction& action, MsgItems::ItemLis
         return true;
     }
     if (id == CollectGameItemId) return AnswerCollect(choice, answer);
+    if (id >= FirstPyramidFriendId && id < FirstPyramidFriendId + PyramidFriendCount) return AnswerPyramidFriend(id, choice, answer);
     if (id == ParrotItemId && choice == ActionChoice::MarkRead) {
         answer.add_deleted(ParrotItemId);
         return true;
     }
     return false;
+}
+
+bool DevMinigames::AnswerPyramidFriend(std::int32_t id, ActionChoice choice, MsgItems::ItemList& answer) {
+    const std::int32_t index = id - FirstPyramidFriendId;
+    PyramidFriend& f = pyramidFriends[index];
+    if (choice == ActionChoice::Collect && f.bonusCoins != 0) {
+        Notify(answer, NotificationType::Pyramid, f.bonusCoins, static_cast<std::int32_t>(ItemType::coins)).set_arg5(9101 + index);
+        Engine::Log::InfoF("[DevServer] [Minigames] pyramid friend {0} pays {1} thousand coins", id, f.bonusCoins);
+        f.bonusCoins = 0;
+    } else if (choice == ActionChoice::MarkRead) {
+        f.inviteReward = false;
+    } else if (choice == ActionChoice::Activate) {
+        f.active = true;
+    } else {
+        return false;
+    }
+    AddPyramidFriend(answer, index, f.bonusCoins, f.inviteReward, f.active, NowMs());
+    return true;
 }
 
 bool DevMinigames::AnswerCollect(ActionChoice choice, MsgItems::ItemList& answer) {

@@ -1,5 +1,6 @@
 #pragma once
-// The dev server's minigames: the reward boxes, the prize wheel, the cards wheel and a collect game.
+// The dev server's minigames: the reward boxes, the prize wheel, the cards wheel, a collect game
+// and the friends pyramid.
 
 #include <cstdint>
 
@@ -25,7 +26,10 @@ namespace Varko::DevServer {
 /// on `MarkRead`. A collect game runs at log-in: its first pick finds the piggy (a new round), the
 /// second an empty box (a restart is accepted for either price), the next ones the reward (30 coins
 /// and 5 energy, factor 2); each advert confirmation or skip takes a step of the ladder, and the
-/// claim or a declined restart ends the game. Main thread only.
+/// claim or a declined restart ends the game. The friends pyramid offers itself and has four
+/// friends, three in tier 0 (a coin bonus, an invite reward, an inactive one) and an idle one in
+/// tier 1: a collect pays the bonus (notification 27) and empties it, a claim empties the invite
+/// rewards, a slap wakes the friend. Main thread only.
 class DevMinigames final {
 public:
     static constexpr std::int32_t RegularBoxItemId = 200;
@@ -34,6 +38,10 @@ public:
     static constexpr std::int32_t CardsWheelItemId = 203;
     static constexpr std::int32_t ParrotItemId = 204;
     static constexpr std::int32_t CollectGameItemId = 205;
+    static constexpr std::int32_t PyramidItemId = 210;
+    /// The friends are 211 to 214.
+    static constexpr std::int32_t FirstPyramidFriendId = 211;
+    static constexpr std::int32_t PyramidFriendCount = 4;
 
     static void Describe(com::brisenkovald::core::protocol::MsgItemsDesc::ClientItemDescriptorList& descriptors);
     /// Two box kinds: 2 regular boxes with the next one in ten minutes, 1 super box with the
@@ -60,6 +68,15 @@ private:
         std::int32_t bonusIndex = 0;
     } collect;
     bool AnswerCollect(BrisenKovald::Enums::ActionChoice choice, com::brisenkovald::core::protocol::MsgItems::ItemList& answer);
+    bool AnswerPyramidFriend(std::int32_t id, BrisenKovald::Enums::ActionChoice choice,
+                             com::brisenkovald::core::protocol::MsgItems::ItemList& answer);
+    /// Per friend: the coin bonus (thousands), whether an invite reward waits, whether it plays.
+    struct PyramidFriend {
+        std::int32_t bonusCoins = 0;
+        bool inviteReward = false;
+        bool active = true;
+    };
+    PyramidFriend pyramidFriends[PyramidFriendCount] = {{5, false, true}, {0, true, true}, {0, false, false}, {0, false, true}};
 };
 
 }  // namespace Varko::DevServer

@@ -14,13 +14,20 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "core/lists/ScrollableWidgetListBehaviour.h"
+#include "minigames/pyramid/view/PyramidCounter.h"
 #include "minigames/pyramid/view/PyramidFriendWidget.h"
 #include "minigames/pyramid/view/PyramidFx.h"
+#include "minigames/pyramid/view/PyramidInvite.h"
+#include "minigames/pyramid/view/PyramidInviteOffer.h"
+#include "minigames/pyramid/view/PyramidNotifications.h"
 #include "minigames/pyramid/view/PyramidScreen.h"
 #include "minigames/pyramid/view/PyramidScreenCounter.h"
+#include "popups/templates/PopUpTemplates.h"
 #include "popups/templates/TemplateParts.h"
 #include "progression/users/UserWidget.h"
+#include "widgets/avatars/QRCode.h"
 #include "widgets/items/ItemOrBonusView.h"
+#include "widgets/packs/ItemOrBonusPackView.h"
 
 namespace Varko::Pyramid {
 
@@ -73,6 +80,15 @@ void BuildRow(GameObject& row, PyramidScreenCounter& gold) {
     widget->countTicker = &gold;
 }
 
+Framework::Inventory::ItemOrBonusPackView& Pack(GameObject& parent, const char* name) {
+    GameObject& object = TemplateParts::Child(parent, name);
+    auto* pack = object.AddComponent<Framework::Inventory::ItemOrBonusPackView>();
+    GameObject& sample = TemplateParts::Child(object, "Sample");
+    pack->itemSample = sample.AddComponent<Framework::Inventory::ItemOrBonusView>();
+    sample.SetActive(false);
+    return *pack;
+}
+
 }  // namespace
 
 void PyramidTemplates::RegisterAll() {
@@ -115,6 +131,46 @@ void PyramidTemplates::BuildScreen(GameObject& root) {
     screen->inviteButton = TemplateParts::Button(root, "ButtonInvite", "Invite", {}).GetComponent<Engine::Button>();
     screen->infoButton = TemplateParts::Button(root, "ButtonInfo", "?", {}).GetComponent<Engine::Button>();
     screen->toolTip = &Animated(TemplateParts::Child(root, "ToolTip"), "PyramidToolTip", {"Show"});
+}
+
+void PyramidTemplates::BuildInvite(GameObject& root) {
+    TemplateParts::Rect(root, "Background", {1080, 1920});
+    auto* invite = root.AddComponent<PyramidInvite>();
+    GameObject& code = TemplateParts::Rect(root, "QRCode", {400, 400});
+    code.AddComponent<Engine::Image>();
+    invite->qrCode = code.AddComponent<Util::UI::QRCode>();
+    GameObject& share = TemplateParts::Button(root, "ButtonShare", "Share", {});
+    invite->nativeShareButton = share.GetComponent<Engine::Button>();
+    invite->androidShareIcon = &TemplateParts::Child(share, "AndroidIcon");
+    invite->iosShareIcon = &TemplateParts::Child(share, "IosIcon");
+    invite->inviteImage = TemplateParts::Rect(root, "InviteImage", {600, 300}).AddComponent<Engine::Image>();
+    invite->inviteImageSpinner = &TemplateParts::Child(root, "InviteImageSpinner");
+    invite->inviteLink = &TemplateParts::Format(root, "InviteLink", "{text}");
+}
+
+void PyramidTemplates::BuildInviteOffer(GameObject& root) {
+    Core::PopUpTemplates::Root(root);
+    auto* offer = root.AddComponent<PyramidInviteOffer>();
+    offer->showAudioId = "PopupShow";
+    Core::PopUpTemplates::Label(root, "Title", "Invite friends");
+    GameObject& simple = TemplateParts::Child(root, "RewardPanel");
+    offer->rewardPanel = &simple;
+    offer->reward = &Pack(simple, "Reward");
+    GameObject& advanced = TemplateParts::Child(root, "AdvancedRewardPanel");
+    offer->advancedRewardPanel = &advanced;
+    offer->advancedRewardBefore = &Pack(advanced, "Before");
+    offer->advancedRewardAfter = &Pack(advanced, "After");
+    TemplateParts::BoundButton(root, "ButtonPlus", "+", &PyramidInviteOffer::OnPlusButtonClick);
+    TemplateParts::BoundButton(root, "ButtonClose", "Close", &Core::WindowBaseView::HideAndDestroy);
+}
+
+void PyramidTemplates::AddBadges(GameObject& button) {
+    auto* notifications = button.AddComponent<PyramidNotifications>();
+    notifications->rewardPic = &TemplateParts::Child(button, "PyramidRewardPic");
+    auto* counter = button.AddComponent<PyramidCounter>();
+    GameObject& badge = TemplateParts::Child(button, "PyramidCounter");
+    counter->counter = &badge;
+    counter->counterText = &TemplateParts::Format(badge, "Count", "{text}");
 }
 
 }  // namespace Varko::Pyramid
