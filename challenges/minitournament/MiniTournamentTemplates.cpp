@@ -110,12 +110,33 @@ MiniTournamentProgressRewardWidget& Track(GameObject& parent) {
     return *track;
 }
 
+/// The list of contestants on a screen, over its rows.
+Framework::ScrollableWidgetListBehaviour& Standings(GameObject& root) {
+    auto& list = Framework::ScrollListTemplate::Vertical(root, "Standings", {700, 900}, {700, 110}, 8);
+    Row(Framework::ScrollListTemplate::Row(list));
+    return list;
+}
+
+template <typename T>
+T& PrizeWindow(GameObject& root, const char* title) {
+    Window<T>(root, title);
+    auto* window = root.GetComponent<T>();
+    window->itemOrBonusPackView = &Pack(root, "Rewards");
+    TemplateParts::BoundButton(root, "ButtonCollect", "Collect", &MiniTournamentPrizeWindow::CollectAndClose);
+    return *window;
+}
+
+void FinalRewardScreen(GameObject& root) {
+    auto& window = PrizeWindow<MiniTournamentFinalRewardScreen>(root, "Your reward");
+    window.rankIcon = TemplateParts::Child(root, "RankBadge").AddComponent<Engine::Image>();
+    window.labelMyRank = &TemplateParts::Format(root, "Place", "Place {rank}");
+    window.labelTop = &TemplateParts::Format(root, "Top", "The best {top} win a prize");
+}
+
 void MainScreen(GameObject& root) {
     Window<MiniTournamentScreen>(root, "Standings");
     auto* screen = root.GetComponent<MiniTournamentScreen>();
-    auto& list = Framework::ScrollListTemplate::Vertical(root, "Standings", {700, 900}, {700, 110}, 8);
-    Row(Framework::ScrollListTemplate::Row(list));
-    screen->scroll = &list;
+    screen->scroll = &Standings(root);
     screen->progressRewardWidget = &Track(root);
 }
 
@@ -148,13 +169,14 @@ void MiniTournamentTemplates::RegisterAll() {
                                 [](Engine::GameObject& root) { Window<MiniTournamentIntroScreen>(root, "Mini-tournament"); });
     Engine::Templates::Register(std::string(t[3].second), MainScreen);
     Engine::Templates::Register(std::string(t[4].second),
-                                [](Engine::GameObject& root) { Window<MiniTournamentDefaultPrizeWindow>(root, "Thanks for playing"); });
+                                [](GameObject& root) { (void)PrizeWindow<MiniTournamentDefaultPrizeWindow>(root, "Thanks for playing"); });
     Engine::Templates::Register(std::string(t[5].second),
                                 [](Engine::GameObject& root) { Window<MiniTournamentProgressRewardScreen>(root, "Chest"); });
-    Engine::Templates::Register(std::string(t[6].second),
-                                [](Engine::GameObject& root) { Window<MiniTournamentFinalResultsScreen>(root, "Final standings"); });
-    Engine::Templates::Register(std::string(t[7].second),
-                                [](Engine::GameObject& root) { Window<MiniTournamentFinalRewardScreen>(root, "Your reward"); });
+    Engine::Templates::Register(std::string(t[6].second), [](GameObject& root) {
+        Window<MiniTournamentFinalResultsScreen>(root, "Final standings");
+        root.GetComponent<MiniTournamentFinalResultsScreen>()->scroll = &Standings(root);
+    });
+    Engine::Templates::Register(std::string(t[7].second), FinalRewardScreen);
 }
 
 }  // namespace Varko::MiniTournament

@@ -1,5 +1,6 @@
 // The mini-tournament's views frame by frame: the HUD icon container following the style and its
-// bundle, the icon's place and score burst, the progress track and the standings' rows.
+// bundle, the icon's place and score burst, the progress track, the standings' rows, the final
+// standings and the final reward's place and collect.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 
 #include "assets/text/TextFormatEntity.h"
 #include "challenges/minitournament/MiniTournamentTemplates.h"
+#include "challenges/minitournament/views/MiniTournamentFinalRewardScreen.h"
 #include "challenges/minitournament/views/MiniTournamentIcon.h"
 #include "challenges/minitournament/views/MiniTournamentIconContainer.h"
 #include "challenges/minitournament/views/MiniTournamentPlayerWidget.h"
@@ -19,6 +21,9 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "game/minitournament_shared.pb.h"
+#include "popups/templates/PopUpTemplates.h"
+#include "widgets/delivery/ItemOrBonusDeliveryPopup.h"
+#include "widgets/effects/EffectSystem.h"
 #include "tests/challenges/minitournament/MiniTournamentFixture.h"
 #include "widgets/items/ItemOrBonusView.h"
 #include "widgets/packs/ItemOrBonusPackView.h"
@@ -235,6 +240,47 @@ TEST_F(MiniTournamentViewsTest, TheStandingsListTheContestantsWithTheirPlacesRew
     EXPECT_TRUE(third->rankIcon->GetGameObject().ActiveSelf());
     third->SetIndex(2);
     EXPECT_FALSE(third->rankIcon->GetGameObject().ActiveSelf()) << "no badge for the third place";
+}
+
+TEST_F(MiniTournamentViewsTest, TheFinalStandingsCentreThePlayersPlace) {
+    GameObject* object = Engine::Templates::Instantiate("Varko/MiniTournament/FinalResultsScreen");
+    auto* screen = object->GetComponentInChildren<MiniTournamentFinalResultsScreen>(true);
+    screen->Init({{100, 50, false}, {101, 40, false}, {kMe, 30, true}}, 2);
+    Run(0.2);
+    ASSERT_NE(screen->RowOrNull(2), nullptr);
+    EXPECT_EQ(screen->RowOrNull(2)->Model().UserId, kMe);
+    EXPECT_EQ(Text(screen->RowOrNull(2)->labelMyRank, "rank"), "3");
+}
+
+TEST_F(MiniTournamentViewsTest, TheFinalRewardShowsABadgeOrThePlaceAndFliesThePrizes) {
+    Varko::Effects::EffectSystem effects;
+    viewContext.effects = &effects;
+    Engine::Templates::Register(Varko::Core::PopUpTemplates::ConfigTemplatePath("DeliveryPopup"),
+                                &Varko::Framework::Inventory::ItemOrBonusDeliveryPopup::BuildTemplate);
+    Varko::Core::PopUpTemplates::FillGameConfigField(*config, "DeliveryPopup");
+    const std::vector<BrisenKovald::Server::ItemOrBonus> prize{
+        BrisenKovald::Server::ItemOrBonus(BrisenKovald::Server::ItemUnit::FromCount(ItemType::coins, std::nullopt, 3000), std::nullopt)};
+    const auto open = [&](std::int32_t rank) -> MiniTournamentFinalRewardScreen& {
+        GameObject* object = Engine::Templates::Instantiate("Varko/MiniTournament/FinalRewardScreen");
+        auto* screen = object->GetComponentInChildren<MiniTournamentFinalRewardScreen>(true);
+        screen->rankSprites = {Engine::Sprite::Create("gold", 1, 1)};
+        screen->Init(rank, prize, 3);
+        return *screen;
+    };
+    auto& first = open(0);
+    EXPECT_TRUE(first.rankIcon->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(first.labelMyRank->GetGameObject().ActiveSelf());
+    auto& second = open(1);
+    EXPECT_FALSE(second.rankIcon->GetGameObject().ActiveSelf()) << "no badge for the second place";
+    EXPECT_TRUE(second.labelMyRank->GetGameObject().ActiveSelf());
+    EXPECT_EQ(Text(second.labelMyRank, "rank"), "2");
+    EXPECT_EQ(Text(second.labelTop, "top"), "3");
+
+    ASSERT_EQ(second.itemOrBonusPackView->ItemOrBonusViews().size(), 1U);
+    ASSERT_EQ(effects.BarBlockCounter(), 0);
+    second.CollectRewards();
+    EXPECT_EQ(effects.BarBlockCounter(), 1) << "the prize's delivery pop-up holds the bars";
+    viewContext.effects = nullptr;
 }
 
 }  // namespace
