@@ -22,6 +22,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "popups/templates/PopUpTemplates.h"
+#include "popups/templates/TemplateParts.h"
 #include "popups/windows/PopUp.h"
 #include "popups/windows/WindowBaseView.h"
 #include "progression/users/UserWidget.h"
@@ -39,11 +40,7 @@ namespace {
 /// The most prizes one cup shows.
 constexpr int kFlyingPrizes = 4;
 
-GameObject& Child(GameObject& parent, const char* name) {
-    GameObject* child = GameObject::Create(name, &parent);
-    child->AddComponent<Engine::RectTransform>();
-    return *child;
-}
+GameObject& Child(GameObject& parent, const char* name) { return Core::TemplateParts::Child(parent, name); }
 
 Framework::TextFormatEntity* Text(GameObject& parent, const char* name, const char* format) {
     return &Core::PopUpTemplates::ComposedLabel(parent, name, format);

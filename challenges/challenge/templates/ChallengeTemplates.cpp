@@ -30,6 +30,7 @@
 #include "engine/ui/TextLabel.h"
 #include "popups/templates/ClickBinding.h"
 #include "popups/templates/PopUpTemplates.h"
+#include "popups/templates/TemplateParts.h"
 #include "locations/build/BuildWidget.h"
 #include "shop/windows/ShopLotPriceView.h"
 #include "widgets/items/ItemOrBonusView.h"
@@ -50,11 +51,7 @@ constexpr std::string_view kOver = "Varko/Challenges/ChallengeOver";
 constexpr std::string_view kNoTokens = "Varko/Challenges/NoTokens";
 constexpr std::string_view kLocation = "Varko/Challenges/Location";
 
-Engine::GameObject& Child(Engine::GameObject& parent, const char* name) {
-    Engine::GameObject* child = Engine::GameObject::Create(name, &parent);
-    child->AddComponent<Engine::RectTransform>();
-    return *child;
-}
+Engine::GameObject& Child(Engine::GameObject& parent, const char* name) { return Core::TemplateParts::Child(parent, name); }
 
 /// An animator on `object` with the given bools, triggers and floats and (clip-less) states, the
 /// first the default one.
@@ -263,11 +260,7 @@ void BuildNoTokens(Engine::GameObject& root) {
 }
 
 /// A hidden child the screen copies.
-Engine::GameObject& Hidden(Engine::GameObject& parent, const char* name) {
-    Engine::GameObject& object = Child(parent, name);
-    object.SetActive(false);
-    return object;
-}
+Engine::GameObject& Hidden(Engine::GameObject& parent, const char* name) { return Core::TemplateParts::Child(parent, name, false); }
 
 void BuildLocation(Engine::GameObject& root) {
     root.AddComponent<Engine::RectTransform>();
