@@ -1,6 +1,7 @@
 // The leaderboard screen over the leaderboards and the scripted link, frame by frame: its tabs, the
 // global and friends' modes, answers for what is no longer shown, the Facebook log-in and a row.
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -135,6 +136,10 @@ TEST_F(LeaderboardScreenTest, TheRegularBoardsShowTwoTabsStarsSelectedInGlobalMo
     EXPECT_FALSE(Waiting(screen));
     EXPECT_EQ(Users(screen), (std::vector<std::int64_t>{31, 32, 33, kMe}));
     EXPECT_EQ(screen.MyRowIndex(), 3) << "the own row, appended below the top, is pinned";
+    Step();
+    std::vector<std::int64_t> shown;
+    for (auto* row : screen.GetGameObject().GetComponentsInChildren<LeaderboardPlayerWidget>(false)) shown.push_back(row->Model().userId);
+    EXPECT_NE(std::find(shown.begin(), shown.end(), 31), shown.end()) << "the first row has its widget";
     EXPECT_FALSE(screen.loginToFacebook.Get()->ActiveSelf());
 
     // Back on Stars: its cached top answers at once.
