@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <numeric>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,8 @@
 #include "assets/text/TextFormatItem.h"
 #include "core/timers/Timestamps.h"
 #include "engine/animation/AnimationEvents.h"
+#include "engine/http/Http.h"
+#include "engine/ui/Image.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -19,8 +23,13 @@
 #include "minigames/pyramid/PyramidFriendAspect.h"
 #include "minigames/pyramid/templates/PyramidTemplates.h"
 #include "minigames/pyramid/view/PyramidFx.h"
+#include "minigames/pyramid/view/PyramidInvite.h"
 #include "minigames/pyramid/view/PyramidScreen.h"
 #include "minigames/pyramid/view/PyramidScreenCounter.h"
+#include "peers/resources/ResourceServer.h"
+#include "services/environment/MobileEnvironmentApi.h"
+#include "tests/support/images/TestPng.h"
+#include "widgets/avatars/QRCode.h"
 #include "tests/widgets/ScriptedClientTest.h"
 
 namespace VarkoTest {
@@ -86,6 +95,7 @@ protected:
         bool TutorialActive() override { return false; }
         Varko::Pyramid::PyramidController* PyramidOrNull() override { return &test.pyramid; }
         void NavigateToPyramidInvite() override { ++test.invites; }
+        const Varko::Services::MobileEnvironmentApi* EnvironmentOrNull() override { return &test.environment; }
 
     private:
         PyramidScreenTest& test;
@@ -131,6 +141,7 @@ protected:
 
     Varko::Core::Timestamps timestamps{client.TimeContext()};
     PyramidController pyramid{timestamps, client, nullptr};
+    Varko::Services::MobileEnvironmentApi environment{"game.example", 7000};
     Context views{*this};
     int invites = 0;
 };
@@ -215,6 +226,36 @@ TEST_F(PyramidScreenTest, RemovingATiersLastFriendShowsItsEmptyMarker) {
     EXPECT_TRUE(screen.Friends(1).empty());
     EXPECT_TRUE(screen.friendScrollEmpty[1]->ActiveSelf());
     EXPECT_FALSE(screen.friendScrollEmpty[0]->ActiveSelf());
+}
+
+TEST_F(PyramidScreenTest, TheDownloadedPictureIsShownAndGoesWithTheScreen) {
+    Engine::Http::AttachTo(*player);
+    Varko::Testing::ResourceServer resources;
+    resources.PutFile("/invite.png", EncodePng(4, 2));
+    environment.InvitationLinkUrl = "https://invite.example/p/42";
+    environment.InvitationImageUrl = resources.BaseUrl() + "/invite.png";
+    Engine::Templates::Register("Test/PyramidInvite", &PyramidTemplates::BuildInvite);
+    Engine::GameObject* root = Engine::Templates::Instantiate("Test/PyramidInvite");
+    auto* invite = root->GetComponent<Varko::Pyramid::PyramidInvite>();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (invite->InviteImageSprite() == nullptr && std::chrono::steady_clock::now() < deadline) {
+        Frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    auto sprite = invite->InviteImageSprite();
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->width, 4);
+    EXPECT_EQ(sprite->pivot, (Engine::Vector2{0.5F, 0.5F}));
+    EXPECT_EQ(invite->inviteImage->GetSprite(), sprite);
+    EXPECT_FALSE(invite->inviteImageSpinner->ActiveSelf());
+    EXPECT_NE(invite->qrCode->CurrentSprite(), nullptr);
+
+    const std::weak_ptr<Engine::Sprite> held = sprite;
+    sprite.reset();
+    Engine::Object::Destroy(root);
+    Frame();
+    EXPECT_TRUE(held.expired()) << "the sprite and its texture went with the screen";
+    Engine::Http::AbortAll();
 }
 
 }  // namespace
