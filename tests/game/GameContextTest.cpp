@@ -237,7 +237,7 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
     // The rows whose managers exist, among them the payments, navigation, effects, friends,
     // screen time, advertising, settings, rate-app, invitations and speed-up rows.
     for (const int row : {15, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 45, 46, 47, 48,
-                           49, 50, 51, 52, 53, 54, 56, 57, 58, 59, 60, 62, 63, 64, 66, 67, 68, 69, 71, 72, 73, 74, 75}) {
+                           49, 50, 51, 52, 53, 54, 56, 57, 58, 59, 60, 61, 62, 63, 64, 66, 67, 68, 69, 71, 72, 73, 74, 75}) {
         EXPECT_NE(std::find(rows.begin(), rows.end(), row), rows.end()) << row;
     }
 
