@@ -116,6 +116,7 @@
 #include "locations/raid/ActionRaid.h"
 #include "core/features/IMinigameNavigation.h"
 #include "locations/build/LocationBuildNew.h"
+#include "locations/map/rewards/DefendedLocationBonusInfo.h"
 #include "locations/map/templates/MapTemplates.h"
 #include "locations/model/FieldItemManager.h"
 #include "progression/tutorial/HintObject.h"
@@ -1570,10 +1571,8 @@ void GameContext::ShowLockedLocationPopup() {
     if (popUpFactory) Locations::MapTemplates::ShowLockedLocationPopup(*popUpFactory);
 }
 
-// The defended-location bonus window is not part of this client yet.
-void GameContext::ShowDefendedLocationBonusAwaitPopup(std::int32_t locationId, std::function<void()> /*onEnterLocation*/) {
-    Core::PopUpFactory::LogShow("ShowDefendedLocationBonusAwaitPopup");
-    Engine::Log::WarningF("[PopUpFactory] [ShowDefendedLocationBonusAwaitPopup] the window is missing (location {0})", locationId);
+void GameContext::ShowDefendedLocationBonusAwaitPopup(std::int32_t locationId, std::function<void()> onEnterLocation) {
+    if (popUpFactory) Locations::DefendedLocationBonusInfo::Show(*popUpFactory, locationId, std::move(onEnterLocation));
 }
 
 }  // namespace Varko::Core

@@ -243,7 +243,8 @@ void DevGameServer::Handle(const google::protobuf::Message& message) {
         const bool answered = m_shop->Answer(action, list) || (m_bandit && m_bandit->Answer(action, list)) ||
                               (m_jackpot && m_jackpot->Answer(action, list, NowMilliseconds())) ||
                               m_daily->Answer(action, list, NowMilliseconds()) || m_minigames->Answer(action, list) ||
-                              m_raid->Answer(action, list) || m_attack->Answer(action, list) || m_progression->Answer(action, list);
+                              m_raid->Answer(action, list) || m_attack->Answer(action, list) || m_progression->Answer(action, list) ||
+                              DevLocations::Answer(action, list, NowMilliseconds());
         Send(list);
         if (!answered) Engine::Log::Info("[DevServer] [Game] no game rules here: the action changes nothing");
     }

@@ -4,6 +4,7 @@
 
 #include "core/items.pb.h"
 #include "core/itemsdesc.pb.h"
+#include "engine/Log.h"
 #include "peers/items/StateFlags.h"
 #include "server/protocol/Enums.h"
 
@@ -54,7 +55,54 @@ void Building(MsgItems::ItemList& list, std::int32_t id, std::int32_t location, 
     Int(item, "effectiveNextCost", cost);
 }
 
+/// The first location, completed; its defence reward waits (`rewardWaits`) or is due in an hour.
+void CompletedTown(MsgItems::ItemList& list, std::int64_t nowMs, bool rewardWaits) {
+    MsgItems::Item& completed = Add(list, DevLocations::CompletedTownId, ItemType::fieldLocation, {.claim = rewardWaits, .active = true}, 0);
+    completed.set_bit(true);  // completed before
+    Long(completed, "timeTo", rewardWaits ? nowMs : nowMs + kHourMs);
+    Long(completed, "duration", kHourMs);
+    Long(completed, "period", kHourMs);
+    Long(completed, "periodNext", 45 * kMinuteMs);
+    Int(completed, "periodCostType", static_cast<std::int32_t>(ItemType::diamonds));
+    Int(completed, "periodCostNum", 20);
+    Int(completed, "reward", Packed(ItemType::coins, 50));
+    Int(completed, "rewardNext", Packed(ItemType::coins, 80));
+    Int(completed, "rewardCostType", static_cast<std::int32_t>(ItemType::diamonds));
+    Int(completed, "rewardCostNum", 30);
+    Int(completed, "bonuses", 1);
+    Int(completed, "bonusesMax", 3);
+    Int(completed, "bonusCostType", static_cast<std::int32_t>(ItemType::diamonds));
+    Int(completed, "bonusCostNum", 50);
+    Long(completed, "skipPeriod", 5 * kMinuteMs);
+    Int(completed, "shieldCost", Packed(ItemType::toolLocationShield, 1));
+    Int(completed, "shieldSeconds", 8 * 3600);
+}
+
 }  // namespace
+
+bool DevLocations::Answer(const MsgItems::ApplyAction& action, MsgItems::ItemList& answer, std::int64_t nowMs) {
+    if (action.item() != CompletedTownId) return false;
+    const auto choice = static_cast<BrisenKovald::Enums::ActionChoice>(action.choice());
+    if (choice == BrisenKovald::Enums::ActionChoice::Collect) {
+        // The defence reward: 50 (thousand) coins and two extras; the next one in an hour.
+        auto& paid = *answer.add_notifies();
+        paid.set_notification_type(static_cast<std::int32_t>(BrisenKovald::Enums::NotificationType::LocationDefenceBonus));
+        paid.set_item(static_cast<std::int32_t>(ItemType::coins));
+        paid.set_arg1(0);
+        paid.set_arg2(50);
+        paid.add_args(Packed(ItemType::energy, 10));
+        paid.add_args(Packed(ItemType::diamonds, 2));
+        CompletedTown(answer, nowMs, false);
+        Engine::Log::Info("[DevServer] [Locations] the defence reward of the first location is paid");
+        return true;
+    }
+    if (choice == BrisenKovald::Enums::ActionChoice::Default) {
+        // A watched advert skips the rest of the wait.
+        CompletedTown(answer, nowMs, true);
+        return true;
+    }
+    return false;
+}
 
 void DevLocations::Describe(com::brisenkovald::core::protocol::MsgItemsDesc::ClientItemDescriptorList& descriptors) {
     const std::pair<ItemType, ItemClass> types[] = {{ItemType::fieldController, ItemClass::fieldController},
@@ -73,20 +121,7 @@ void DevLocations::Describe(com::brisenkovald::core::protocol::MsgItemsDesc::Cli
 void DevLocations::AddItems(MsgItems::ItemList& list, std::int64_t nowMs) {
     Add(list, 100, ItemType::fieldController, {});
 
-    MsgItems::Item& completed = Add(list, 101, ItemType::fieldLocation, {.active = true}, 0);
-    completed.set_bit(true);  // completed before
-    Long(completed, "timeTo", nowMs + 10 * kMinuteMs);
-    Long(completed, "duration", kHourMs);
-    Long(completed, "period", kHourMs);
-    Long(completed, "periodNext", 45 * kMinuteMs);
-    Int(completed, "periodCostType", static_cast<std::int32_t>(ItemType::coins));
-    Int(completed, "periodCostNum", 500);
-    Int(completed, "reward", Packed(ItemType::coins, 50));
-    Int(completed, "bonuses", 1);
-    Int(completed, "bonusesMax", 3);
-    Long(completed, "skipPeriod", 5 * kMinuteMs);
-    Int(completed, "shieldCost", Packed(ItemType::toolLocationShield, 1));
-    Int(completed, "shieldSeconds", 8 * 3600);
+    CompletedTown(list, nowMs, true);
 
     MsgItems::Item& building = Add(list, 102, ItemType::fieldLocation, {}, 1);
     Int(building, "currentProgressReward", 40);

@@ -15,7 +15,12 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RichTextLabel.h"
+#include "assets/animation/AnimationCompleteHandler.h"
+#include "assets/animation/AnimatorExtensions.h"
+#include "assets/text/TextFormatItem.h"
+#include "core/timers/TimerId.h"
 #include "locations/map/rewards/AutoloccectTownRewardsPopup.h"
+#include "locations/map/rewards/DefendedLocationBonusInfo.h"
 #include "locations/map/rewards/LocationRewardSlot.h"
 #include "locations/map/rewards/LocationRewardView.h"
 #include "locations/map/rewards/NewLocationPrizePopup.h"
@@ -117,7 +122,83 @@ Window& Shell(GameObject& root, const char* title) {
     return *window;
 }
 
+/// A reward of the defended window: its reward view and the slot states.
+ItemOrBonusView& SlotView(GameObject& parent, const char* name) {
+    GameObject& object = Parts::Child(parent, name);
+    object.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(
+        States("RewardSlot", {"Bonus", "CanUpgrade", "Locked", "BonusIdle", "ShowBonus", "Effect"}));
+    return Reward(object);
+}
+
+/// An upgrade lot: "BuyEffect" reports its end to the lot's `AnimatorExtensions`, "New State"
+/// shows it again; the bool "hide".
+Engine::Animator& Lot(GameObject& panel, const char* name, const char* caption, void (DefendedLocationBonusInfo::*buy)(),
+                      Engine::Ref<ItemOrBonusView>& price) {
+    GameObject& lot = Parts::Child(panel, name);
+    auto controller = std::make_shared<Engine::AnimatorController>(name);
+    controller->AddParameter("hide", Engine::AnimatorControllerParameterType::Bool);
+    auto& layer = controller->AddLayer("Base Layer");
+    layer.AddState("New State");
+    layer.AddState("BuyEffect", AnimationClip::Create("BuyEffect", kStateSeconds)).AddBehaviour<Framework::Animation::AnimationCompleteHandler>();
+    auto* animator = lot.AddComponent<Engine::Animator>();
+    animator->SetRuntimeAnimatorController(controller);
+    lot.AddComponent<Framework::Animation::AnimatorExtensions>();
+    GameObject& priceObject = Parts::Child(lot, "Price");
+    price = &Reward(priceObject);
+    Parts::Child(priceObject, "free").SetActive(false);
+    Parts::BoundButton<DefendedLocationBonusInfo>(lot, "ButtonBuy", caption, buy);
+    return *animator;
+}
+
 }  // namespace
+
+void LocationRewardTemplates::BuildDefendedPopup(GameObject& root) {
+    auto& window = Shell<DefendedLocationBonusInfo>(root, "Town defence");
+    root.GetComponent<Engine::Animator>()->SetRuntimeAnimatorController(
+        WindowStates("PopupDefendedLocationInfo", {"FastBonusReady", "TimerBubble"}, {"hideBottom", "hideFast"}));
+    window.traceFxTemplate = TRAIL;
+    window.dotsSplashEffectTemplate = SPLASH;
+    window.header = &Parts::Format(root, "Header", "{text}");
+    GameObject& diamonds = Parts::Child(root, "Diamonds");
+    auto* counter = diamonds.AddComponent<Bandit::HeaderSumInfo>();
+    counter->text = &Parts::Format(diamonds, "Count", "{text}");
+    window.diamondsCounter = counter;
+    Parts::BoundButton<DefendedLocationBonusInfo>(diamonds, "ButtonShop", "+", &DefendedLocationBonusInfo::OnDiamondShopButtonClick);
+
+    GameObject& left = Parts::Child(root, "Left");
+    window.leftWindow = &left;
+    window.baseBonus = &SlotView(left, "BaseBonus");
+    for (const char* name : {"Bonus0", "Bonus1", "Bonus2"}) window.addBonuses.emplace_back(&SlotView(left, name));
+    Framework::TextFormatEntity& timer = Parts::Format(left, "Timer", "{text}");
+    timer.SetFormatItem(Framework::TextFormatItem::FromTimerId("text", Core::TimerId::LocationDefendedBonusAwait, Util::TimerFormat::HHMMSS));
+    window.locationTimer = &timer;
+    GameObject& ads = Parts::BoundButton<DefendedLocationBonusInfo>(left, "ButtonAds", "Watch to skip", &DefendedLocationBonusInfo::OnAdsClick);
+    ads.SetActive(false);
+    window.adsButton = &ads;
+    window.speedupButton = &Parts::BoundButton<DefendedLocationBonusInfo>(left, "ButtonUpgrade", "Upgrades", &DefendedLocationBonusInfo::OnUpdateClick);
+    GameObject& taken = Parts::Child(left, "Taken");
+    taken.SetActive(false);
+    window.rewardTakeButton = &taken;
+    Parts::BoundButton<DefendedLocationBonusInfo>(left, "ButtonSeeLocation", "See the town", &DefendedLocationBonusInfo::OnSeeLocationClick);
+    // The terminal's Enter: back from the upgrades, take the waiting reward, or close.
+    Parts::BoundButton<DefendedLocationBonusInfo>(root, "ButtonClose", "Back", &DefendedLocationBonusInfo::OnBackClick);
+
+    GameObject& right = Parts::Child(root, "Right");
+    right.GetTransform().localPosition.x = RIGHT_PANEL_X;
+    window.rightWindow = &right;
+    Engine::Ref<ItemOrBonusView> price;
+    window.lotBaseRewardUpgrade = &Lot(right, "LotReward", "Bigger reward", &DefendedLocationBonusInfo::OnBaseRewardUpgradeClick, price);
+    window.baseUpgradePrice = price;
+    window.baseUpgradePrev = &Reward(Parts::Child(window.lotBaseRewardUpgrade->GetGameObject(), "Now"));
+    window.baseUpgradeNext = &Reward(Parts::Child(window.lotBaseRewardUpgrade->GetGameObject(), "Next"));
+    window.lotTimerUpgrade = &Lot(right, "LotTimer", "Shorter wait", &DefendedLocationBonusInfo::OnTimeSpeedupClick, price);
+    window.timerUpgradePrice = price;
+    window.timerFromCount = &Parts::Format(window.lotTimerUpgrade->GetGameObject(), "From", "{text}");
+    window.timerToCount = &Parts::Format(window.lotTimerUpgrade->GetGameObject(), "To", "{text}");
+    window.lotAdditionalBonus = &Lot(right, "LotBonus", "One more slot", &DefendedLocationBonusInfo::OnBonusSlotBuyClick, price);
+    window.bonusSlotPrice = price;
+    window.topAnimLayer = &Parts::Child(root, "TopAnimLayer");
+}
 
 void LocationRewardTemplates::BuildPrizePopup(GameObject& root) {
     auto& popup = Shell<NewLocationPrizePopup>(root, "A new location");
@@ -134,7 +215,7 @@ void LocationRewardTemplates::BuildPrizePopup(GameObject& root) {
     prize.AddComponent<Util::ObjectEventBehaviour>();
     popup.prizeTemplate = &CountedReward(prize);
     prize.SetActive(false);
-    Parts::BoundButton<NewLocationPrizePopup>(root, "ButtonCollect", "Collect", &NewLocationPrizePopup::OnClick);
+    Parts::BoundButton<NewLocationPrizePopup>(root, "ButtonOk", "Collect", &NewLocationPrizePopup::OnClick);
 }
 
 void LocationRewardTemplates::BuildAutocollectPopup(GameObject& root) {
@@ -161,11 +242,12 @@ void LocationRewardTemplates::BuildAutocollectPopup(GameObject& root) {
         popup.walletSlots.emplace_back(&CountedReward(walletSlot));
     }
     popup.topAnimLayer = &Parts::Child(root, "TopAnimLayer");
-    Parts::BoundButton<AutoloccectTownRewardsPopup>(root, "ButtonTap", "Tap", &AutoloccectTownRewardsPopup::OnBackClick);
+    Parts::BoundButton<AutoloccectTownRewardsPopup>(root, "ButtonOk", "Tap", &AutoloccectTownRewardsPopup::OnBackClick);
 }
 
 const std::vector<std::string_view>& LocationRewardTemplates::TemplatePaths() {
-    static const std::vector<std::string_view> paths = {NewLocationPrizePopup::TEMPLATE, AutoloccectTownRewardsPopup::TEMPLATE};
+    static const std::vector<std::string_view> paths = {NewLocationPrizePopup::TEMPLATE, AutoloccectTownRewardsPopup::TEMPLATE,
+                                                        DefendedLocationBonusInfo::TEMPLATE};
     return paths;
 }
 
@@ -173,6 +255,7 @@ void LocationRewardTemplates::RegisterAll() {
     Engine::AnimationEvents::Register<Util::ObjectEventBehaviour>("RaiseObjectEvent", &Util::ObjectEventBehaviour::RaiseObjectEvent);
     Engine::Templates::Register(Core::PopUpFactory::BundleTemplatePath(NewLocationPrizePopup::TEMPLATE), &BuildPrizePopup);
     Engine::Templates::Register(Core::PopUpFactory::BundleTemplatePath(AutoloccectTownRewardsPopup::TEMPLATE), &BuildAutocollectPopup);
+    Engine::Templates::Register(Core::PopUpFactory::BundleTemplatePath(DefendedLocationBonusInfo::TEMPLATE), &BuildDefendedPopup);
     Engine::Templates::Register(TRAIL, [](GameObject& root) { root.AddComponent<Engine::ParticleSystem>(); });
     // (the splashes go with the flights' layer)
     Engine::Templates::Register(SPLASH, [](GameObject& root) { root.AddComponent<Engine::ParticleSystem>(); });
