@@ -134,10 +134,7 @@ void BuildChips(GameObject& root, View::ShuffleScreen& screen) {
         GameObject& extra = Child(stockObject, "ExtraChips");
         auto* pile = extra.AddComponent<View::ShuffleExtraChipsPile>();
         pile->mask = Ref<Engine::RectTransform>(extra.GetComponent<Engine::RectTransform>());
-        const Ref<View::ShuffleExtraChipsPile> bound(pile);
-        stock->updateProgressNormal.AddListener([bound](float value) {
-            if (auto* shown = bound.Get()) shown->UpdateProgress(value);
-        });
+        stock->extraChipsPile = Ref<View::ShuffleExtraChipsPile>(pile);
         screen.chipStockWidgets[static_cast<std::size_t>(i)] = Ref<View::ShuffleChipStockpileWidget>(stock);
 
         GameObject& loot = Child(root, "ChipLoot" + kind);

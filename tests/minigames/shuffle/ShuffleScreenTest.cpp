@@ -18,6 +18,9 @@
 #include "minigames/shuffle/templates/ShuffleScreenTemplates.h"
 #include "minigames/shuffle/view/ShuffleScreen.h"
 #include "minigames/shuffle/view/chips/ChipWidget.h"
+#include "minigames/shuffle/view/chips/ShuffleChipStockpileWidget.h"
+#include "minigames/shuffle/view/chips/ShuffleExtraChipsPile.h"
+#include "engine/ui/RectTransform.h"
 #include "minigames/shuffle/view/journal/ShuffleJournal.h"
 #include "minigames/shuffle/view/superprize/ItemOrBonusCounterView.h"
 #include "minigames/shuffle/view/superprize/SuperPrizeWidget.h"
@@ -418,6 +421,32 @@ TEST_F(ShuffleScreenTest, TheSuperPrizeChestMovesTowardsTheLeaderAfterTheRoundsJ
     line->Reset(0, 0);
     Frames(0.05);
     EXPECT_EQ(line->View(), nullptr) << "no super prize, no counter";
+}
+
+}  // namespace
+}  // namespace VarkoTest
+
+namespace VarkoTest {
+namespace {
+
+TEST_F(ShuffleScreenTest, AStocksExtraPileInTheScreenFollowsThatScreensStock) {
+    const auto pileHeight = [](const Varko::Shuffle::View::ShuffleChipStockpileWidget& stock) {
+        return stock.extraChipsPile.Get()->mask.Get()->SizeDelta().y;
+    };
+    const auto* original = Engine::Templates::Find(kScreen)->GetComponent<ShuffleScreen>()->chipStockWidgets[0].Get();
+    const float before = pileHeight(*original);
+    Start({Duel()});
+    SendDuel(States::ShuffleFSM_disabled, 0);
+    Open();
+    Run(0.2);
+    auto* stock = screen->chipStockWidgets[0].Get();
+    ASSERT_NE(stock->extraChipsPile.Get(), nullptr);
+    ASSERT_TRUE(stock->extraChipsPile.Get()->GetGameObject().IsChildOf(screen->GetGameObject())) << "the copy's own pile";
+    // About a third of the stock: below the half from which the pile stands at its least.
+    const float missing = (0.5F - stock->VisualProgress()) / 0.5F;
+    EXPECT_GT(missing, 0.0F);
+    EXPECT_FLOAT_EQ(pileHeight(*stock), 50.0F + 110.0F * missing);
+    EXPECT_FLOAT_EQ(pileHeight(*original), before) << "the template's pile is left alone";
 }
 
 }  // namespace

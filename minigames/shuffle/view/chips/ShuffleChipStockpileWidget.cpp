@@ -6,6 +6,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
+#include "minigames/shuffle/view/chips/ShuffleExtraChipsPile.h"
 #include "widgets/counters/TweenCounter.h"
 
 namespace Varko::Shuffle::View {
@@ -14,6 +15,7 @@ ShuffleChipStockpileWidget::ShuffleChipStockpileWidget(const ShuffleChipStockpil
     : Framework::GameBehaviour(other),
       topChip(other.topChip),
       updateProgressNormal(other.updateProgressNormal),
+      extraChipsPile(other.extraChipsPile),
       fillEffectDurationInSec(other.fillEffectDurationInSec),
       highlightExtraChips(other.highlightExtraChips),
       progressVisualCoef(other.progressVisualCoef),
@@ -32,6 +34,7 @@ ShuffleChipStockpileWidget::ShuffleChipStockpileWidget(const ShuffleChipStockpil
 
 void ShuffleChipStockpileWidget::OnCloned(const Engine::CloneMap& map) {
     topChip = map.Map(topChip);
+    extraChipsPile = map.Map(extraChipsPile);
     counter = map.Map(counter);
     counterTotal = map.Map(counterTotal);
     animator = map.Map(animator);
@@ -60,10 +63,15 @@ void ShuffleChipStockpileWidget::ToggleActive(bool isActive) {
     UpdateView();
 }
 
+void ShuffleChipStockpileWidget::RaiseProgress(float progress) {
+    updateProgressNormal.Invoke(progress);
+    if (ShuffleExtraChipsPile* pile = extraChipsPile.Get()) pile->UpdateProgress(progress);
+}
+
 void ShuffleChipStockpileWidget::UpdateView() {
     if (auto* shown = counter.Get()) shown->SetValue(count);
     if (auto* total = counterTotal.Get()) total->SetValue(maxCount);
-    updateProgressNormal.Invoke(Progress());
+    RaiseProgress(Progress());
     Draw(Progress());
 }
 
@@ -80,7 +88,7 @@ void ShuffleChipStockpileWidget::ApplyDelta(std::int32_t delta, bool skipAnimati
 void ShuffleChipStockpileWidget::Draw(float progress) {
     if (!enabledNow) return;
     currentProgress = progress;
-    updateProgressNormal.Invoke(progress);
+    RaiseProgress(progress);
     showNormalChips.Invoke(progress > 0);
     highlighted = canHighlightExtraChips && maxCount > 0 && progress < highlightExtraChips;
     showExtraChips.Invoke(highlighted);

@@ -18,6 +18,8 @@ class TweenCounter;
 
 namespace Varko::Shuffle::View {
 
+class ShuffleExtraChipsPile;
+
 /// The drawn fill follows the animated counter (`VisualProgress`); below `highlightExtraChips`
 /// of a full stock the missing chips are highlighted (in the lobby).
 class ShuffleChipStockpileWidget final : public Framework::GameBehaviour {
@@ -40,6 +42,9 @@ public:
 
     Engine::Ref<Engine::GameObject> topChip;
     Util::SerializableEvent<float> updateProgressNormal;
+    /// The extra pile that follows the same progress, when set (a template's listeners reach the
+    /// template's own objects in every copy, a reference is pointed into the copy).
+    Engine::Ref<ShuffleExtraChipsPile> extraChipsPile;
     float fillEffectDurationInSec = 0.2F;
     float highlightExtraChips = 0.5F;
     float progressVisualCoef = 0.9F;
@@ -65,6 +70,7 @@ protected:
     void Update() override;
 
 private:
+    void RaiseProgress(float progress);
     void Draw(float progress);
 
     std::string currentAnimation;
