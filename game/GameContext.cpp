@@ -834,6 +834,8 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
     row(50, "conversionOffers");
     offerWindows = std::make_unique<OfferWindows>(*this, *locationPopUps);
     offers = std::make_unique<::Varko::Offers::OfferController>(*client, *actionQueue, *offerWindows);  // N; C
+    player->evLinkRewardChanged.Subscribe([o = offers.get()] { o->OnPlayerLinkRewardChanged(); });
+    player->evRewardBoxReady.Subscribe([o = offers.get()] { o->OnRewardBoxReady(); });
     row(51, "offers");
     contextualOffers = std::make_unique<::Varko::ContextualOffers::ContextualOffersController>(
         *client, *bundleManager, *timers, *popUpFactory, *actionQueue, *shop);  // A
@@ -1288,6 +1290,18 @@ bool GameContext::ShowPrizeWheel() {
 
 void GameContext::TriggerInterstitial(Ads::InterstitialPlacement placement) {
     if (interstitials != nullptr) interstitials->TriggerInterstitial(placement, nullptr);
+}
+
+std::optional<std::vector<BrisenKovald::Server::ItemOrBonus>> GameContext::LinkRewardOrNull() {
+    return player != nullptr ? player->LinkRewardOrNull() : std::nullopt;
+}
+
+void GameContext::SocialLoginFacebook() {
+    if (profileManager != nullptr) (void)profileManager->SocialLoginAsync(Services::LogonMode::Facebook);
+}
+
+void GameContext::NavigateToShuffle() {
+    if (navigationManager != nullptr) (void)navigationManager->NavigateToShuffle();
 }
 bool GameContext::ShowRewardedVideo(Ads::RewardVideoPlacement placement, std::function<void(bool)> onComplete) {
     return rewardedVideo != nullptr && rewardedVideo->ShowRewardedVideo(placement, std::move(onComplete));

@@ -33,6 +33,7 @@
 #include "challenges/IChallengesViewContext.h"
 #include "challenges/leaderboard/ILeaderboardViewContext.h"
 #include "shop/IShopViewContext.h"
+#include "shop/offers/IOfferViewContext.h"
 #include "core/views/framework/IViewContext.h"
 #include "hud/navigation/NavigationViewContext.h"
 #include "hud/menu/MenuViewContext.h"
@@ -325,6 +326,7 @@ class GameContext final : public Framework::IRequire,
                           public Hud::IMenuViewContext,
                           public Bonuses::IBonusViewContext,
                           public Shop::IShopViewContext,
+                          public Offers::IOfferViewContext,
                           public Bandit::IPersonalEventViewContext,
                           public Jackpot::IJackpotViewContext,
                           public Bandit::IBanditViewContext {
@@ -592,6 +594,10 @@ public:
     bool ShowPrizeWheel() override;
     [[nodiscard]] Features::IShuffleController* ShopShuffleOrNull() override { return MenuShuffleOrNull(); }
     void TriggerInterstitial(Ads::InterstitialPlacement placement) override;
+    // What the offer windows reach.
+    [[nodiscard]] std::optional<std::vector<BrisenKovald::Server::ItemOrBonus>> LinkRewardOrNull() override;
+    void SocialLoginFacebook() override;
+    void NavigateToShuffle() override;
     // What the challenges' and competitions' scene components reach.
     [[nodiscard]] ::Varko::Tournament::TournamentController* TournamentOrNull() override { return tournament.get(); }
     [[nodiscard]] std::shared_ptr<const ::Varko::Tournament::TournamentLeaguesDesc> TournamentLeaguesOrNull() override;

@@ -17,7 +17,12 @@
 #include "minigames/pyramid/PyramidController.h"
 #include "minigames/pyramid/view/PyramidInviteOffer.h"
 #include "popups/windows/WindowBaseView.h"
+#include "platform/social/FacebookSdk.h"
 #include "progression/dailybonus/DailyBonusController.h"
+#include "progression/player/PlayerData.h"
+#include "progression/player/RewardBoxAspect.h"
+#include "progression/profiles/ProfileManager.h"
+#include "progression/rewardbox/RewardBoxPopup.h"
 #include "progression/dailybonus/view/DailyBonusScreen.h"
 #include "progression/tutorial/HintManager.h"
 #include "progression/tutorial/TutorialManager.h"
@@ -31,6 +36,12 @@
 #include "shop/offers/ConversionOfferController.h"
 #include "shop/offers/ConversionOfferPopup.h"
 #include "shop/contracts/ContractOfferController.h"
+#include "shop/offers/LoginOfferPopup.h"
+#include "shop/offers/LoginRewardPopup.h"
+#include "shop/offers/OfferPopUps.h"
+#include "shop/offers/ResourceOfferPopup.h"
+#include "slot/machine/BanditManager.h"
+#include "widgets/ads/OfferwallRewardPopup.h"
 #include "shop/windows/ShopPopupFactory.h"
 #include "slot/vip/PremiumMode.h"
 #include "slot/vip/VipPopUps.h"
@@ -41,6 +52,31 @@ using BrisenKovald::Enums::SpecialTag;
 using Offers::OfferWidget;
 
 namespace {
+
+using BrisenKovald::Enums::ItemType;
+using Player::RewardBoxStyle;
+
+/// Claims the box of that id while the player still has it.
+std::function<void()> ClaimBox(GameContext& context, std::int64_t boxId) {
+    return [&context, boxId] {
+        for (Player::RewardBoxAspect* box : context.Player().RewardBoxAspects()) {
+            if (box->Item().Id() == boxId) {
+                box->Claim();
+                return;
+            }
+        }
+    };
+}
+
+/// A non-empty link reward while the player is not logged in with Facebook.
+bool LinkRewardOffered(const GameContext& context) {
+    const auto reward = context.Player().LinkRewardOrNull();
+    return !Platform::FacebookSdk::Instance().IsLoggedIn() && reward && !reward->empty();
+}
+
+Engine::Ref<WindowBaseView> ShowResourceOffer(GameContext& context, ItemType type) {
+    return Engine::Ref<WindowBaseView>(Offers::ResourceOfferPopup::Show(context.PopUpFactory(), type));
+}
 
 bool VipOfferable(GameContext& context) {
     const Bonuses::PremiumMode& premium = context.PremiumMode();
@@ -92,6 +128,10 @@ bool OfferWindows::CanShow(OfferWidget widget) {
         case OfferWidget::MiniTournamentCupsQueue: return context.MiniTournament().CanShowTournamentsCup();
         case OfferWidget::ChallengeOffer: return LoadedChallengeOffer(context).has_value();
         case OfferWidget::FriendsPyramid: return context.Pyramid().ShowIntro();
+        case OfferWidget::ReturnBonus: return context.Player().HasRewardOfStyle(RewardBoxStyle::regular);
+        case OfferWidget::OfferwallReward: return context.Player().HasRewardOfStyle(RewardBoxStyle::wall);
+        case OfferWidget::FBConnect: return LinkRewardOffered(context);
+        case OfferWidget::MaxBetEnergyOffer: return context.Bandit().NewBetIsNearCheck(context.Player().Energy());
         case OfferWidget::LayerSelectCoins:
         case OfferWidget::LayerSelectEnergy:
         case OfferWidget::LayerSelectDiamonds:
@@ -132,6 +172,28 @@ Engine::Ref<WindowBaseView> OfferWindows::Show(OfferWidget widget) {
         case OfferWidget::TryInterstitial:
             context.Interstitials().TriggerInterstitial(Ads::InterstitialPlacement::ContextOffer, {});
             return nullptr;
+        case OfferWidget::ReturnBonus:
+        case OfferWidget::OfferwallReward: {
+            const bool regular = widget == OfferWidget::ReturnBonus;
+            Player::RewardBoxAspect* box = context.Player().GetRewardOfStyleOrNull(regular ? RewardBoxStyle::regular : RewardBoxStyle::wall);
+            if (box == nullptr) return nullptr;
+            if (regular) {
+                Player::View::RewardBoxPopup::Show(context.PopUpFactory(), box->Rewards(), {}, ClaimBox(context, box->Item().Id()));
+            } else {
+                Ads::OfferwallRewardPopup::Show(context.PopUpFactory(), box->Rewards(), ClaimBox(context, box->Item().Id()));
+            }
+            return nullptr;
+        }
+        case OfferWidget::FBConnect: {
+            const auto reward = context.Player().LinkRewardOrNull();
+            if (!reward) return nullptr;
+            return Engine::Ref<WindowBaseView>(Offers::LoginOfferPopup::Show(context.PopUpFactory(), *reward, {}));
+        }
+        case OfferWidget::LayerSelectCoins: return ShowResourceOffer(context, ItemType::coins);
+        case OfferWidget::LayerSelectEnergy: return ShowResourceOffer(context, ItemType::energy);
+        case OfferWidget::LayerSelectDiamonds: return ShowResourceOffer(context, ItemType::diamonds);
+        case OfferWidget::MaxBetEnergyOffer:
+            return Engine::Ref<WindowBaseView>(Offers::OfferPopUps::ShowMaxBetEnergyOffer(context.PopUpFactory()));
         default:
             Engine::Log::WarningF("[OfferController] [ShowAutoWindow] {0}: the window is missing from this client",
                                   Offers::ToString(widget));
@@ -157,6 +219,31 @@ void OfferWindows::ShowNoLocationShieldsPopUp() { locationPopUps.ShowNoLocationS
 void OfferWindows::ShowGiftForLocationUnlock(const std::vector<BrisenKovald::Server::ItemOrBonus>& gifts,
                                              std::int32_t locationId) {
     Locations::NewLocationPrizePopup::Show(context.PopUpFactory(), gifts, context.LocationManager().GetLocationLocalizationId(locationId));
+}
+
+std::vector<Offers::IOfferWindows::RewardBox> OfferWindows::RewardBoxes() {
+    std::vector<RewardBox> boxes;
+    for (Player::RewardBoxAspect* box : context.Player().RewardBoxAspects()) {
+        const std::string style = box->Style();
+        const bool known = style == Player::ToString(RewardBoxStyle::regular) || style == Player::ToString(RewardBoxStyle::wall) ||
+                           style == Player::ToString(RewardBoxStyle::survey);
+        boxes.push_back({style, known, ClaimBox(context, box->Item().Id())});
+    }
+    return boxes;
+}
+
+void OfferWindows::ShowUnknownOfferRewardWindow(const std::string& style, std::function<void()> onClosed) {
+    Offers::OfferPopUps::ShowUnknownOfferRewardWindow(context.PopUpFactory(), style, std::move(onClosed));
+}
+
+bool OfferWindows::CanGetLinkReward() { return context.Player().CanGetLinkReward(); }
+
+bool OfferWindows::WaitingSocialLogin() { return context.ProfileManager().WaitingLoginEnd(); }
+
+void OfferWindows::ShowLoginReward() {
+    Player::PlayerData& player = context.Player();
+    Offers::LoginRewardPopup::Show(context.PopUpFactory(), player.LinkRewardOrNull().value_or(std::vector<BrisenKovald::Server::ItemOrBonus>{}),
+                                   {}, [&player] { player.GetLinkReward(); });
 }
 
 }  // namespace Varko::Core

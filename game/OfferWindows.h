@@ -29,6 +29,11 @@ public:
     void ShowNoLocationShieldsPopUp() override;
     void ShowGiftForLocationUnlock(const std::vector<BrisenKovald::Server::ItemOrBonus>& gifts,
                                    std::int32_t locationId) override;
+    [[nodiscard]] std::vector<RewardBox> RewardBoxes() override;
+    void ShowUnknownOfferRewardWindow(const std::string& style, std::function<void()> onClosed) override;
+    [[nodiscard]] bool CanGetLinkReward() override;
+    [[nodiscard]] bool WaitingSocialLogin() override;
+    void ShowLoginReward() override;
 
 private:
     GameContext& context;

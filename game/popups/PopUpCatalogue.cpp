@@ -39,7 +39,10 @@
 #include "shop/contracts/ContractTemplates.h"
 #include "popups/factory/PopUpFactory.h"
 #include "shop/offers/ContextualOfferTemplates.h"
+#include "shop/offers/LoginOfferPopup.h"
+#include "shop/offers/LoginRewardPopup.h"
 #include "shop/offers/OfferWindowTemplates.h"
+#include "shop/offers/ResourceOfferPopup.h"
 #include "shop/piggybank/view/PiggyBankTemplates.h"
 #include "shop/piggybank/view/PiggyBankWidget.h"
 #include "shop/promo/view/PromoTemplates.h"
@@ -125,6 +128,9 @@ const std::vector<Entry>& HigherConfigEntries() {
         {Profiles::View::ProfileSelectionForm::CONFIG_FIELD, &Profiles::View::ProfileSelectionForm::BuildTemplate},
         {Profiles::View::ConfirmProfileLostPopup::CONFIG_FIELD, &Profiles::View::ConfirmProfileLostPopup::BuildTemplate},
         {Profiles::View::ProfileForm::CONFIG_FIELD, &Profiles::View::ProfileForm::BuildTemplate},
+        {Offers::ResourceOfferPopup::CONFIG_FIELD, &Offers::OfferWindowTemplates::BuildResourceOffer},
+        {Offers::LoginOfferPopup::CONFIG_FIELD, &Offers::OfferWindowTemplates::BuildLoginOffer},
+        {Offers::LoginRewardPopup::CONFIG_FIELD, &Offers::OfferWindowTemplates::BuildLoginReward},
     };
     return entries;
 }

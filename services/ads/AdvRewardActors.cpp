@@ -18,13 +18,16 @@ bool IsAdvCoinsButtonVisible(const AdvCoinsButtonInputs& in) {
 bool IsAdvEnergyButtonVisible(bool offerExists, bool noAdsHintActive) { return offerExists && !noAdsHintActive; }
 
 bool WatchAdvertForReward(RewardedVideo& rewardedVideo, Core::Counters& counters, RewardVideoPlacement placement,
-                          IAdvReward& reward) {
-    const bool accepted = rewardedVideo.ShowRewardedVideo(placement, [&counters, &reward](bool watched) {
-        counters.Decrement(Core::CounterID::NumAdWindow);
-        if (!watched || !reward.Active()) return;
-        reward.CollectReward();
-        counters.Increment(Core::CounterID::NumWaitingAdRewards);
-    });
+                          IAdvReward& reward, std::function<void(bool watched)> afterCompletion) {
+    const bool accepted =
+        rewardedVideo.ShowRewardedVideo(placement, [&counters, &reward, after = std::move(afterCompletion)](bool watched) {
+            counters.Decrement(Core::CounterID::NumAdWindow);
+            if (watched && reward.Active()) {
+                reward.CollectReward();
+                counters.Increment(Core::CounterID::NumWaitingAdRewards);
+            }
+            if (after) after(watched);
+        });
     if (accepted) counters.Increment(Core::CounterID::NumAdWindow);
     return accepted;
 }

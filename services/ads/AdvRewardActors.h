@@ -3,6 +3,7 @@
 // their rewards.
 
 #include <cstdint>
+#include <functional>
 
 #include "core/client/ActorBase.h"
 #include "engine/Event.h"
@@ -102,7 +103,8 @@ struct AdvCoinsButtonInputs {
 /// reward lowers it). `NumAdWindow` is raised only when the video controller accepted the
 /// request, and lowered by its completion, so a turned-down request leaves no counter raised.
 /// Returns whether the request was accepted. The three references outlive the advert.
+/// `afterCompletion` (when given) runs last in the completion, with the watched flag.
 bool WatchAdvertForReward(RewardedVideo& rewardedVideo, Core::Counters& counters, RewardVideoPlacement placement,
-                          IAdvReward& reward);
+                          IAdvReward& reward, std::function<void(bool watched)> afterCompletion = {});
 
 }  // namespace Varko::Ads

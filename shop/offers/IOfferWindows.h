@@ -1,6 +1,7 @@
 #pragma once
 // What the offer-window scheduler asks of the windows it shows, most of which belong to others.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,14 @@ namespace Varko::Offers {
 /// feature does not exist answers that it cannot be shown. Main thread only.
 class IOfferWindows {
 public:
+    /// A reward box waiting for the player; `claim` claims it while it is still there.
+    struct RewardBox {
+        std::string style;
+        /// The style is one the client's own windows show ("regular", "wall", "survey").
+        bool knownStyle = false;
+        std::function<void()> claim;
+    };
+
     virtual ~IOfferWindows() = default;
     /// Whether the window has something to show now.
     [[nodiscard]] virtual bool CanShow(OfferWidget widget) = 0;
@@ -35,6 +44,16 @@ public:
     virtual void ShowNoLocationShieldsPopUp() = 0;
     virtual void ShowGiftForLocationUnlock(const std::vector<BrisenKovald::Server::ItemOrBonus>& gifts,
                                            std::int32_t locationId) = 0;
+
+    /// The player's reward boxes, and the window of a style the client does not know
+    /// (`onClosed` once it has hidden).
+    [[nodiscard]] virtual std::vector<RewardBox> RewardBoxes() = 0;
+    virtual void ShowUnknownOfferRewardWindow(const std::string& style, std::function<void()> onClosed) = 0;
+    /// The account-link reward: whether it can be claimed, whether a social log-in is under way,
+    /// and its window, which claims it on collect.
+    [[nodiscard]] virtual bool CanGetLinkReward() = 0;
+    [[nodiscard]] virtual bool WaitingSocialLogin() = 0;
+    virtual void ShowLoginReward() = 0;
 };
 
 }  // namespace Varko::Offers

@@ -194,19 +194,30 @@ void OfferController::EnqueueShowNext() {
 }
 
 void OfferController::ShowNext() {
-    if (Core::WindowBaseView* last = currentActiveOfferOrNull.Get();
-        last != nullptr && last->CloseStatus() == Core::DialogCompleteState::OK) {
-        widgetsToShow.clear();
-    }
+    if (LastOfferTaken()) widgetsToShow.clear();
     if (widgetsToShow.empty()) {
         currentTrigger = OfferTrigger::None;
         currentActiveOfferOrNull = nullptr;
+        currentActiveOfferStatus = nullptr;
         return;
     }
     const OfferWidget widget = widgetsToShow.front();
     widgetsToShow.erase(widgetsToShow.begin());
-    if (windows.CanShow(widget) && !TooMuch(widget)) currentActiveOfferOrNull = ShowAutoWindow(widget);
+    if (windows.CanShow(widget) && !TooMuch(widget)) {
+        currentActiveOfferOrNull = ShowAutoWindow(widget);
+        currentActiveOfferStatus = nullptr;
+        if (Core::WindowBaseView* window = currentActiveOfferOrNull.Get()) {
+            auto status = std::make_shared<Core::DialogCompleteState>(window->CloseStatus());
+            window->onHidedEv.Subscribe([status](Core::WindowBaseView& hidden) { *status = hidden.CloseStatus(); });
+            currentActiveOfferStatus = std::move(status);
+        }
+    }
     EnqueueShowNext();
+}
+
+bool OfferController::LastOfferTaken() const {
+    if (const Core::WindowBaseView* last = currentActiveOfferOrNull.Get()) return last->CloseStatus() == Core::DialogCompleteState::OK;
+    return currentActiveOfferStatus != nullptr && *currentActiveOfferStatus == Core::DialogCompleteState::OK;
 }
 
 Engine::Ref<Core::WindowBaseView> OfferController::ShowAutoWindow(OfferWidget widget) {
@@ -238,6 +249,7 @@ void OfferController::Reset() {
     widgetsToShow.clear();
     prevTriggerTime = -3.4028235e38F;
     currentActiveOfferOrNull = nullptr;
+    currentActiveOfferStatus = nullptr;
     currentTrigger = OfferTrigger::None;
 }
 
@@ -264,6 +276,21 @@ void OfferController::TryShowDebugInfo(OfferTrigger trigger) {
     if (!showDebugInfo) return;
     // The developer window is not among this client's templates: its two texts go to the log.
     Engine::Log::Info("[OfferController] [Debug] " + DebugTriggerText(trigger) + "\n" + DebugWidgetsText());
+}
+
+void OfferController::OnRewardBoxReady() {
+    for (IOfferWindows::RewardBox& box : windows.RewardBoxes()) {
+        if (!box.knownStyle) windows.ShowUnknownOfferRewardWindow(box.style, std::move(box.claim));
+    }
+}
+
+void OfferController::OnPlayerLinkRewardChanged() {
+    if (!windows.CanGetLinkReward() || windows.WaitingSocialLogin()) return;
+    actionQueue.Enqueue(Core::ActionPriority::DEFAULT, Core::PopUpFactory::NOT_ANIMATING_NO_PUPUPS,
+                        [this, session = session, token = *session] {
+                            if (*session != token || !windows.CanGetLinkReward() || windows.WaitingSocialLogin()) return;
+                            windows.ShowLoginReward();
+                        });
 }
 
 void OfferController::HandleNotification(Enums::NotificationType type,

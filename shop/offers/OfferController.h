@@ -11,6 +11,7 @@
 
 #include "core/counters/CounterQuery.h"
 #include "core/features/IOfferTrigger.h"
+#include "popups/windows/DialogCompleteState.h"
 #include "engine/routines/RoutineHost.h"
 #include "engine/scene/Object.h"
 #include "server/protocol/Enums.h"
@@ -88,7 +89,14 @@ public:
     /// What the developer window's copy button puts on the clipboard.
     [[nodiscard]] std::string DebugClipboardText(Features::OfferTrigger trigger) const;
 
-    // Handlers (registered by the constructor).
+    // Handlers (registered by the constructor; the two of the player's data by the composition
+    // root right after it).
+    /// Every reward box of a style the client does not know goes at once to its own window,
+    /// which claims it when it closes; the known styles wait for their scheduled windows.
+    void OnRewardBoxReady();
+    /// Queues the link reward's window (no animation or pop-up in the way) while the reward can
+    /// be claimed and no social log-in is under way, both asked again when it opens.
+    void OnPlayerLinkRewardChanged();
     void HandleClientConfig(const Client::ClientConfig& clientConfig);
     void HandleNotification(BrisenKovald::Enums::NotificationType type,
                             const com::brisenkovald::core::protocol::MsgItems::ItemNotify& notify);
@@ -104,6 +112,8 @@ private:
     void EnqueueShowNext();
     void ShowNext();
     Engine::Ref<Core::WindowBaseView> ShowAutoWindow(OfferWidget widget);
+    /// Whether the window shown last was closed as taken (status OK).
+    [[nodiscard]] bool LastOfferTaken() const;
     void TryIgnoreConversionOffer();
     void TryShowDebugInfo(Features::OfferTrigger trigger);
     [[nodiscard]] float Now() const;
@@ -119,7 +129,10 @@ private:
     std::map<OfferWidget, std::int32_t> showedCount;
     Features::OfferTrigger currentTrigger = Features::OfferTrigger::None;
     float prevTriggerTime = -3.4028235e38F;
+    /// The window shown last, and its close status as of its hiding: the window itself is
+    /// usually gone when the next step asks whether the player took the offer.
     Engine::Ref<Core::WindowBaseView> currentActiveOfferOrNull;
+    std::shared_ptr<Core::DialogCompleteState> currentActiveOfferStatus;
     std::vector<DebugEntry> debugInfo;
     bool showDebugInfo = false;
     /// Raised by a restart: queued steps of the previous session do nothing.

@@ -36,6 +36,11 @@
 #include "shop/offers/ConversionOfferController.h"
 #include "shop/offers/ConversionOfferLotView.h"
 #include "shop/offers/ConversionOfferPopup.h"
+#include "shop/offers/LoginRewardPopup.h"
+#include "shop/offers/OfferPopUps.h"
+#include "shop/offers/OfferWindowTemplates.h"
+#include "shop/offers/ResourceOfferPopup.h"
+#include "shop/windows/ShopPopup.h"
 #include "shop/offers/OffersHud.h"
 #include "shop/promo/view/PromoIcon.h"
 #include "shop/promo/view/PromoTemplates.h"
@@ -302,6 +307,108 @@ TEST_F(GameShopTest, TheSchedulersConversionWindowListsTheGroupAndAClosedOneIsPa
         }
         return false;
     })) << Dump();
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U);
+}
+
+/// The first live scene component of the type, or null.
+template <typename T>
+T* LiveComponent() {
+    for (Engine::GameObject* root : Engine::SceneManager::RootObjects()) {
+        if (root->IsDestroyRequested()) continue;
+        if (auto* found = root->GetComponentInChildren<T>(true)) return found;
+    }
+    return nullptr;
+}
+
+TEST_F(GameShopTest, TheSchedulersEnergyWindowOpensTheShopPageAndDropsTheRestOfTheQueue) {
+    StartGame();
+    ASSERT_TRUE(RunUntil([&] { return Started(); })) << Dump();
+    SendShopState();
+    com::brisenkovald::game::protocol::MsgConfig::SharedConfig shared;
+    shared.set_client_config(R"({"shopEnergyGroupId": "chests", "offersConfig": {"triggers": [{"trigger": "EnterMap", "layers": [)"
+                             R"({"type": "selectEnergy", "probab": 100}, {"type": "selectCoins", "probab": 100}]}]}})");
+    peer->Send(shared);
+    ASSERT_TRUE(RunUntil([&] {
+        return Context().OfferController().ConfigValid() && Logged("[ShopController] [OnProductListUpdated] Result True");
+    })) << Dump();
+    EXPECT_TRUE(Context().OfferController().TriggerSync(Varko::Features::OfferTrigger::EnterMap));
+    using Varko::Offers::ResourceOfferPopup;
+    ASSERT_TRUE(RunUntil([&] { return LiveComponent<ResourceOfferPopup>() != nullptr && LiveComponent<ResourceOfferPopup>()->windowView->IsShowed(); }))
+        << Dump();
+    ResourceOfferPopup* popup = LiveComponent<ResourceOfferPopup>();
+    EXPECT_EQ(popup->ItemType(), ItemType::energy);
+    ASSERT_NE(popup->GetShopLotOrNull(), nullptr);
+    EXPECT_EQ(popup->GetShopLotOrNull()->InternalId(), "chest_1");
+    popup->shopButton->Click();
+    ASSERT_TRUE(RunUntil([&] { return LiveComponent<Varko::Shop::ShopPopup>() != nullptr; })) << Dump();
+    EXPECT_EQ(LiveComponent<Varko::Shop::ShopPopup>()->ActivePageType(), Varko::Features::ShopPageType::Energy);
+    Engine::Object::Destroy(&LiveComponent<Varko::Shop::ShopPopup>()->GetGameObject());
+    ASSERT_TRUE(RunUntil([&] { return Context().OfferController().CurrentTrigger() == Varko::Features::OfferTrigger::None; }))
+        << Dump();
+    EXPECT_EQ(Context().OfferController().ShowedCount(Varko::Offers::OfferWidget::LayerSelectEnergy), 1);
+    EXPECT_EQ(Context().OfferController().ShowedCount(Varko::Offers::OfferWidget::LayerSelectCoins), 0);  // taken: dropped
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U);
+}
+
+class GameRewardWindowsTest : public GameShopTest {
+protected:
+    GameRewardWindowsTest() {
+        baseTemplates = {{Varko::Core::PopUpFactory::BundleTemplatePath(Varko::Offers::OfferPopUps::CustomRewardPath("welcome_gift")),
+                          Varko::Offers::OfferWindowTemplates::CUSTOM_REWARD_TEMPLATE}};
+        WriteBundles();
+    }
+
+    [[nodiscard]] bool SentAction(std::int32_t item, BrisenKovald::Enums::ActionChoice choice) const {
+        for (const auto& message : peer->received) {
+            const auto* action = dynamic_cast<const MsgItems::ApplyAction*>(message.get());
+            if (action != nullptr && action->item() == item && action->choice() == static_cast<std::int32_t>(choice)) return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(GameRewardWindowsTest, ABoxOfAnUnknownStyleAndAClaimableLinkRewardOpenTheirWindowsAndClaim) {
+    StartGame();
+    ASSERT_TRUE(RunUntil([&] { return Started(); })) << Dump();
+    peer->Send(*Descriptors({TypeDescriptor(ItemType::linkReward, ItemClass::linkReward).Flag("active", true),
+                             TypeDescriptor(ItemType::rewardBox, ItemClass::rewardBox)}));
+    MsgItems::ItemList boxes;
+    auto* gift = boxes.add_changed();
+    gift->set_id(96);
+    gift->set_type(static_cast<std::int32_t>(ItemType::rewardBox));
+    gift->set_name("welcome_gift");
+    gift->add_nums((static_cast<std::int32_t>(ItemType::coins) << 18) | 3);
+    peer->Send(boxes);
+    ASSERT_TRUE(RunUntil([&] { return Logged("[WindowBaseView Start] CustomRewardPopup(Clone)"); })) << Dump();
+    Varko::Core::WindowBaseView* window = nullptr;
+    for (Engine::GameObject* root : Engine::SceneManager::RootObjects()) {
+        if (!root->IsDestroyRequested() && root->Name() == "CustomRewardPopup(Clone)") window = root->GetComponent<Varko::Core::WindowBaseView>();
+    }
+    ASSERT_NE(window, nullptr);
+    for (int i = 0; i < 10; ++i) Frame(0.1);
+    EXPECT_FALSE(SentAction(96, BrisenKovald::Enums::ActionChoice::Collect));
+    window->HideAndDestroy();  // closing the gift's window claims the box
+    ASSERT_TRUE(RunUntil([&] { return SentAction(96, BrisenKovald::Enums::ActionChoice::Collect); })) << Dump();
+
+    // The link reward's window opens when the reward changes to claimable.
+    MsgItems::ItemList links;
+    auto* reward = links.add_changed();
+    reward->set_id(95);
+    reward->set_type(static_cast<std::int32_t>(ItemType::linkReward));
+    for (const auto& [id, value] : {std::pair{"rewardType0", static_cast<std::int32_t>(ItemType::coins)}, std::pair{"rewardNum0", 5}}) {
+        auto* entry = reward->add_num();
+        entry->set_id(id);
+        entry->set_value(value);
+    }
+    peer->Send(links);
+    peer->Send(links);  // its update
+    using Varko::Offers::LoginRewardPopup;
+    ASSERT_TRUE(RunUntil([&] { return LiveComponent<LoginRewardPopup>() != nullptr; })) << Dump();
+    ASSERT_EQ(LiveComponent<LoginRewardPopup>()->Reward().size(), 1U);
+    EXPECT_EQ(LiveComponent<LoginRewardPopup>()->Reward()[0].ItemCount(), 5000);
+    for (int i = 0; i < 10; ++i) Frame(0.1);
+    LiveComponent<LoginRewardPopup>()->Collect();
+    ASSERT_TRUE(RunUntil([&] { return SentAction(95, BrisenKovald::Enums::ActionChoice::Default); })) << Dump();
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U);
 }
 

@@ -157,7 +157,7 @@ protected:
         return Json{{"$type", "StringContainer"}, {"items", {{"keys", {key}}, {"values", {value}}}}}.dump();
     }
 
-    static std::string BaseBundle() {
+    std::string BaseBundle() const {
         using Varko::Framework::Localization::LocalizationManager;
         const std::string locale = "Assets/Varko/_Common/Localization/Locales/en.asset";
         BundlePacker packer;
@@ -191,6 +191,7 @@ protected:
         for (const std::string_view path : Varko::Navigation::NavigationTemplates::BaseBundlePaths()) {
             packer.AddTemplate(std::string(path));
         }
+        for (const auto& [path, templatePath] : baseTemplates) packer.AddTemplate(path, templatePath);
         return packer.Pack();
     }
 
@@ -361,6 +362,9 @@ protected:
     std::function<void(com::brisenkovald::core::protocol::MsgItems::ItemList&)> initialItems;
     std::size_t answered = 0;
     std::vector<BrisenKovald::Network::Loopback::LoopbackPeer::MessagePtr> logIns;
+    /// More template references of the base bundle (path, registered template): a test that sets
+    /// them calls `WriteBundles` again.
+    std::vector<std::pair<std::string, std::string>> baseTemplates;
     /// More external bundles (name, file bytes): a test that sets them calls `WriteBundles` again.
     std::vector<std::pair<std::string, std::string>> externalBundles;
 };

@@ -13,7 +13,7 @@
 
 namespace VarkoTest {
 
-class ShopViewsContext final : public Varko::Framework::IViewContext,
+class ShopViewsContext : public Varko::Framework::IViewContext,
                                public Varko::Framework::IWidgetContext,
                                public Varko::Shop::IShopViewContext {
 public:

@@ -64,12 +64,13 @@ constexpr const char* kClientConfig =
     R"("shuffle":{"enabled":true,"inviteEnabled":true,"inviteFirstDelayInSec":8,"inviteDelayInSec":120,)"
     R"("inviteMaxShowsPerSession":2,"normalBetSendingPeriodInMS":500,"immediatelyBetSendingPeriodInMS":1000,"chatEnabled":true},)"
     // The offer windows: the contract's offer or rewards (or the daily bonus), then the conversion
-    // offer and the coins offer at the session start, the rate-app window on the way back to the map; at most one
+    // offer, the energy window and the coins offer at the session start, the rate-app window on the way back to the map; at most one
     // rate-app window a session, a minute between two triggers.
     R"("offersConfig":{"triggerCooldownTimeSec":60,"triggers":[)"
     R"({"trigger":"SessionStart","layers":[{"type":"windows","maxWindows":2,"widgets":[{"offerWidget":"ContractOfferGet","weight":2},)"
     R"({"offerWidget":"ContractOfferBuy","weight":1},{"offerWidget":"DailyBonus","weight":1}]},)"
     R"({"type":"windows","maxWindows":1,"widgets":[{"offerWidget":"ConversionOffer","weight":1}]},)"
+    R"({"type":"selectEnergy","probab":100},)"
     R"({"type":"windows","maxWindows":1,"widgets":[{"offerWidget":"ContextualOfferCoins","weight":1}]}]},)"
     R"({"trigger":"EnterMap","layers":[{"type":"windows","maxWindows":1,"widgets":[{"offerWidget":"RateApp","weight":1}]}]}],)"
     R"("windowsSessionLimit":{"values":[{"offerWidget":"RateApp","limit":1}]}},)"

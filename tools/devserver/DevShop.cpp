@@ -126,6 +126,9 @@ void DevShop::Describe(com::brisenkovald::core::protocol::MsgItemsDesc::ClientIt
         custom->set_id(id);
         custom->set_str(text);
     }
+    auto* gift = list.add_descs();
+    gift->set_type(static_cast<std::int32_t>(ItemType::rewardBox));
+    gift->set_item_class(static_cast<std::int32_t>(ItemClass::rewardBox));
     auto* piggy = list.add_descs();
     piggy->set_type(static_cast<std::int32_t>(ItemType::piggyBank));
     piggy->set_item_class(static_cast<std::int32_t>(ItemClass::piggyBank));
@@ -196,6 +199,13 @@ void DevShop::AddItems(MsgItems::ItemList& list, std::int64_t nowMs) const {
         offerEnd->set_value(nowMs + minutes * 60'000);
     }
     AddConversionOffer(list);
+    if (!giftClaimed) {
+        MsgItems::Item& gift = *list.add_changed();
+        gift.set_id(WelcomeGiftId);
+        gift.set_type(static_cast<std::int32_t>(ItemType::rewardBox));
+        gift.set_name(WelcomeGiftStyle);
+        gift.add_nums(Packed(ItemType::coins, 5));
+    }
     MsgItems::Item& piggy = *list.add_changed();
     piggy.set_id(PiggyBankId);
     piggy.set_type(static_cast<std::int32_t>(ItemType::piggyBank));
@@ -255,6 +265,12 @@ bool DevShop::Answer(const MsgItems::ApplyAction& action, MsgItems::ItemList& an
         Engine::Log::Info("[DevServer] [Shop] the conversion offer was passed on");
         conversionActive = false;
         AddConversionOffer(answer);
+        return true;
+    }
+    if (action.item() == WelcomeGiftId && static_cast<ActionChoice>(action.choice()) == ActionChoice::Collect) {
+        Engine::Log::Info("[DevServer] [Shop] the welcome gift was claimed");
+        giftClaimed = true;
+        answer.add_deleted(WelcomeGiftId);
         return true;
     }
     if (action.item() != ShopItemId) return false;

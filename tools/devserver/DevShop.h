@@ -48,6 +48,10 @@ public:
     static constexpr std::int32_t ConversionOfferId = 29;
     static constexpr const char* ConversionGroup = "conversion";
     static constexpr const char* ConversionLogic = "energy_conversion";
+    /// A reward box of a style the client's own windows do not show: its window is the one the
+    /// base bundle names for the style; claiming it removes it.
+    static constexpr std::int32_t WelcomeGiftId = 32;
+    static constexpr const char* WelcomeGiftStyle = "welcome_gift";
     /// The promos' styles, which are also their bundles' names.
     static constexpr const char* PromoStyles[] = {"promo_location_boost", "promo_extra_coins", "promo_extra_energy"};
 
@@ -74,6 +78,7 @@ private:
     std::deque<std::string> waitingForStore;
     bool contractClaimed = false;
     bool conversionActive = true;
+    bool giftClaimed = false;
 };
 
 }  // namespace Varko::DevServer

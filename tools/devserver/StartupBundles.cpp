@@ -41,6 +41,8 @@
 #include "shop/contracts/ContractTemplates.h"
 #include "shop/offers/ContextualOfferPopup.h"
 #include "shop/offers/ContextualOfferTemplates.h"
+#include "shop/offers/OfferPopUps.h"
+#include "shop/offers/OfferWindowTemplates.h"
 #include "shop/offers/OffersHud.h"
 #include "shop/promo/view/PromoTemplates.h"
 #include "shop/windows/ShopConfig.h"
@@ -158,6 +160,9 @@ std::string BaseBundle() {
         packer.AddTemplate(Core::PopUpFactory::BundleTemplatePath(relative));
     }
     for (const std::string_view relative : kSceneTemplates) packer.AddTemplate(Core::PopUpFactory::BundleTemplatePath(relative));
+    // The window of the dev server's reward box of its own style.
+    packer.AddTemplate(Core::PopUpFactory::BundleTemplatePath(Offers::OfferPopUps::CustomRewardPath(DevShop::WelcomeGiftStyle)),
+                       Offers::OfferWindowTemplates::CUSTOM_REWARD_TEMPLATE);
 
     // The tutorial's steps, and the jackpots' visual styles.
     Json steps = Json::array();

@@ -45,7 +45,14 @@ public:
         Engine::GameObject* object = Engine::GameObject::Create(Varko::Offers::ToString(widget));
         last = object->AddComponent<Varko::Core::WindowBaseView>();
         last->SetCloseStatus(closeWith);  // as if the player had already chosen
-        return Engine::Ref<Varko::Core::WindowBaseView>(last);
+        Engine::Ref<Varko::Core::WindowBaseView> handle(last);
+        if (closeAtOnce) {
+            // It hides and is gone before the scheduler's next step asks.
+            last->OnHided();
+            Engine::Object::Destroy(object);
+            last = nullptr;
+        }
+        return handle;
     }
     bool HasActiveConversionOffer() override { return activeConversion; }
     void IgnoreAllConversionOffers() override { ++ignored; }
@@ -57,6 +64,18 @@ public:
         special.push_back("gifts:" + std::to_string(gifts.size()) + "@" + std::to_string(id));
     }
 
+    std::vector<RewardBox> RewardBoxes() override { return boxes; }
+    void ShowUnknownOfferRewardWindow(const std::string& style, std::function<void()> onClosed) override {
+        special.push_back("custom:" + style);
+        if (onClosed) onClosed();
+    }
+    bool CanGetLinkReward() override { return linkRewardReady; }
+    bool WaitingSocialLogin() override { return waitingLogin; }
+    void ShowLoginReward() override { special.push_back("login reward"); }
+
+    std::vector<RewardBox> boxes;
+    bool linkRewardReady = false;
+    bool waitingLogin = false;
     std::set<OfferWidget> showable;
     std::set<OfferWidget> withHandle;
     std::set<std::string> hints;
@@ -65,6 +84,7 @@ public:
     Varko::Core::WindowBaseView* last = nullptr;
     Varko::Core::DialogCompleteState closeWith = Varko::Core::DialogCompleteState::CLOSE;
     bool activeConversion = false;
+    bool closeAtOnce = false;
     bool tutorial = false;
     int ignored = 0;
 };
@@ -177,10 +197,12 @@ TEST_F(OfferControllerTest, ATakenOfferDropsTheRestAndLimitsHoldPerSession) {
                                           {"offerWidget": "LayerSelectCoins", "limit": 0}]}})");
     windows.withHandle = {OfferWidget::LayerSelectCoins};
     windows.closeWith = Varko::Core::DialogCompleteState::OK;  // the player buys from the coins window
+    windows.closeAtOnce = true;  // and the window has gone when the next step asks
     offers.Trigger(OfferTrigger::SessionStart);
     Run();
     EXPECT_EQ(windows.shown, std::vector<OfferWidget>{OfferWidget::LayerSelectCoins});  // diamonds dropped
     EXPECT_EQ(offers.CurrentTrigger(), OfferTrigger::None);
+    windows.closeAtOnce = false;
     // Limit 0 still let coins show once; now both are over their limits only for coins.
     windows.withHandle.clear();
     offers.Trigger(OfferTrigger::SessionStart);
@@ -235,6 +257,33 @@ TEST_F(OfferControllerTest, NotificationsBecomeTriggersAndWindows) {
     Notify(Type::CantSpend, static_cast<std::int32_t>(ItemType::toolLocationShield), 1);
     Notify(Type::LocationInitial, 0, 4, {(static_cast<std::int32_t>(ItemType::coins)), 5, 3});
     EXPECT_EQ(windows.special, (std::vector<std::string>{"restart", "shields", "gifts:1@4"}));
+}
+
+TEST_F(OfferControllerTest, UnknownRewardBoxesGoStraightToTheirWindowsAndTheLinkRewardWaitsForAQuietScreen) {
+    int claimed = 0;
+    windows.boxes = {{"regular", true, [&] { ++claimed; }}, {"welcome_gift", false, [&] { claimed += 10; }}};
+    offers.OnRewardBoxReady();
+    EXPECT_EQ(windows.special, std::vector<std::string>{"custom:welcome_gift"});
+    EXPECT_EQ(claimed, 10);  // the recorder closes the window at once
+
+    windows.special.clear();
+    windows.linkRewardReady = true;
+    windows.waitingLogin = true;  // a social log-in is under way
+    offers.OnPlayerLinkRewardChanged();
+    windows.waitingLogin = false;
+    context.counters.Increment(Varko::Core::CounterID::NumActivePopUps);
+    offers.OnPlayerLinkRewardChanged();
+    offers.OnPlayerLinkRewardChanged();  // each change queues a step; each asks again when it runs
+    Run();
+    EXPECT_TRUE(windows.special.empty());
+    context.counters.Decrement(Varko::Core::CounterID::NumActivePopUps);
+    queue.Bump();
+    EXPECT_EQ(windows.special, (std::vector<std::string>{"login reward", "login reward"}));
+    windows.special.clear();
+    offers.OnPlayerLinkRewardChanged();
+    windows.linkRewardReady = false;  // claimed meanwhile
+    Run();
+    EXPECT_TRUE(windows.special.empty());
 }
 
 TEST_F(OfferControllerTest, AnOfferCounterHoldsTheQueueWhileItsWindowIsEnabled) {

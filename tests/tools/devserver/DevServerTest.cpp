@@ -294,14 +294,14 @@ TEST_F(DevServerTest, GameServerLogsInByTokenAndSendsTheInitialItems) {
         EXPECT_EQ(coins->Num3(), 2500);
         // Resources, level, three tools, the link reward, three hints, a coin bonus, the VIP, a
         // jackpot, the shop item, one shop timer, a contract, three promos, two contextual offers, a
-        // conversion offer and the piggy bank; then the
+        // conversion offer, a reward box of the dev server's own style and the piggy bank; then the
         // field controller, three locations, six buildings and two shields; the slot machine, the
         // challenge's slot machine and the extra-symbol bonus; the daily quest with three tasks and the daily bonus; two reward boxes,
         // the prize wheel, the cards wheel, a collect game and the pyramid with four friends; the personal event and its time
         // bonus, the league tournament, the mini-tournament, the duel and the team competition; the
         // challenge with its location and reward track; the journal with two entries and an enemy,
         // an achievement with its waiting reward and the survey's hint.
-        EXPECT_EQ(client.server.ItemCount(), 25u + 12u + 3u + 5u + 10u + 6u + 3u + 7u);
+        EXPECT_EQ(client.server.ItemCount(), 26u + 12u + 3u + 5u + 10u + 6u + 3u + 7u);
         const Server::Item* vip = client.server.FindItemOrNull(15);
         ASSERT_NE(vip, nullptr);
         EXPECT_EQ(vip->Clazz(), Enums::ItemClass::premium);
