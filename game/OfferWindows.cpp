@@ -39,6 +39,7 @@
 #include "shop/offers/LoginOfferPopup.h"
 #include "shop/offers/LoginRewardPopup.h"
 #include "shop/offers/OfferPopUps.h"
+#include "shop/offers/OffersInfoDebugPopup.h"
 #include "shop/offers/ResourceOfferPopup.h"
 #include "slot/machine/BanditManager.h"
 #include "widgets/ads/OfferwallRewardPopup.h"
@@ -244,6 +245,13 @@ void OfferWindows::ShowLoginReward() {
     Player::PlayerData& player = context.Player();
     Offers::LoginRewardPopup::Show(context.PopUpFactory(), player.LinkRewardOrNull().value_or(std::vector<BrisenKovald::Server::ItemOrBonus>{}),
                                    {}, [&player] { player.GetLinkReward(); });
+}
+
+void OfferWindows::ShowDebugWindow(const std::string& triggerText, const std::string& widgetsText) {
+    Engine::GameObject* found = context.PopUpFactory().GetBundleTemplateOrNull(Offers::OffersInfoDebugPopup::RELATIVE_PATH);
+    if (found == nullptr) return;
+    Engine::GameObject* window = Engine::Object::Instantiate(*found);
+    if (auto* popup = window->GetComponentInChildren<Offers::OffersInfoDebugPopup>(true)) popup->Init(triggerText, widgetsText);
 }
 
 }  // namespace Varko::Core

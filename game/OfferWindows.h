@@ -34,6 +34,7 @@ public:
     [[nodiscard]] bool CanGetLinkReward() override;
     [[nodiscard]] bool WaitingSocialLogin() override;
     void ShowLoginReward() override;
+    void ShowDebugWindow(const std::string& triggerText, const std::string& widgetsText) override;
 
 private:
     GameContext& context;

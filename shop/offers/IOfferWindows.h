@@ -54,6 +54,8 @@ public:
     [[nodiscard]] virtual bool CanGetLinkReward() = 0;
     [[nodiscard]] virtual bool WaitingSocialLogin() = 0;
     virtual void ShowLoginReward() = 0;
+    /// The developer window with the scheduler's two texts; nothing when its template is missing.
+    virtual void ShowDebugWindow(const std::string& triggerText, const std::string& widgetsText) = 0;
 };
 
 }  // namespace Varko::Offers

@@ -268,14 +268,13 @@ std::string OfferController::DebugWidgetsText() const {
     return text;
 }
 
-std::string OfferController::DebugClipboardText(OfferTrigger trigger) const {
-    return "Trigger:" + DebugTriggerText(trigger) + "  Widgets: " + DebugWidgetsText();
-}
-
 void OfferController::TryShowDebugInfo(OfferTrigger trigger) {
     if (!showDebugInfo) return;
-    // The developer window is not among this client's templates: its two texts go to the log.
-    Engine::Log::Info("[OfferController] [Debug] " + DebugTriggerText(trigger) + "\n" + DebugWidgetsText());
+    // The texts also go to the log, for a terminal without the window.
+    const std::string triggerText = DebugTriggerText(trigger);
+    const std::string widgetsText = DebugWidgetsText();
+    Engine::Log::Info("[OfferController] [Debug] " + triggerText + "\n" + widgetsText);
+    windows.ShowDebugWindow(triggerText, widgetsText);
 }
 
 void OfferController::OnRewardBoxReady() {

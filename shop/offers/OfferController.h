@@ -86,8 +86,6 @@ public:
     /// per candidate ("{0} {1} {2} {3} \n").
     [[nodiscard]] std::string DebugTriggerText(Features::OfferTrigger trigger) const;
     [[nodiscard]] std::string DebugWidgetsText() const;
-    /// What the developer window's copy button puts on the clipboard.
-    [[nodiscard]] std::string DebugClipboardText(Features::OfferTrigger trigger) const;
 
     // Handlers (registered by the constructor; the two of the player's data by the composition
     // root right after it).

@@ -16,12 +16,14 @@
 #include "shop/offers/LoginRewardPopup.h"
 #include "shop/offers/OfferCounter.h"
 #include "shop/offers/OfferPopUps.h"
+#include "shop/offers/OffersInfoDebugPopup.h"
 #include "shop/offers/ResourceOfferIconView.h"
 #include "shop/offers/ResourceOfferPopup.h"
 #include "shop/catalog/ShopController.h"
 #include "shop/windows/ShopPopupFactory.h"
 #include "shop/windows/ShopLotViewBase.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "widgets/items/ItemOrBonusView.h"
 #include "widgets/items/ItemUnitView.h"
 #include "widgets/packs/ItemOrBonusFixedListView.h"
@@ -93,7 +95,7 @@ void BuildConversionRow(GameObject& row) {
 
 const std::vector<std::string_view>& OfferWindowTemplates::BundlePaths() {
     static const std::vector<std::string_view> paths = {ConversionOffers::ConversionOfferPopup::TEMPLATE_PATH,
-                                                        OfferPopUps::MAX_BET_ENERGY_OFFER};
+                                                        OfferPopUps::MAX_BET_ENERGY_OFFER, OffersInfoDebugPopup::RELATIVE_PATH};
     return paths;
 }
 
@@ -102,6 +104,17 @@ void OfferWindowTemplates::RegisterAll() {
                                 &BuildConversionOffer);
     Engine::Templates::Register(Core::PopUpFactory::BundleTemplatePath(OfferPopUps::MAX_BET_ENERGY_OFFER), &BuildMaxBetEnergyOffer);
     Engine::Templates::Register(CUSTOM_REWARD_TEMPLATE, &BuildCustomReward);
+    Engine::Templates::Register(Core::PopUpFactory::BundleTemplatePath(OffersInfoDebugPopup::RELATIVE_PATH), &BuildOffersInfoDebug);
+}
+
+void OfferWindowTemplates::BuildOffersInfoDebug(GameObject& root) {
+    // A developer overlay: not a counted pop-up, so it never holds the scheduler's queue.
+    root.AddComponent<Engine::RectTransform>();
+    auto* popup = root.AddComponent<OffersInfoDebugPopup>();
+    popup->trigger = &Core::PopUpTemplates::Label(root, "trigger", "");
+    popup->widgets = &Core::PopUpTemplates::Label(root, "widgets", "");
+    BoundButton<OffersInfoDebugPopup>(root, "ButtonCopy", "Copy", [](OffersInfoDebugPopup& debug) { debug.OnCopyButton(); });
+    BoundButton<OffersInfoDebugPopup>(root, "ButtonClose", "Close", [](OffersInfoDebugPopup& debug) { debug.OnCloseButton(); });
 }
 
 void OfferWindowTemplates::BuildCustomReward(GameObject& root) {

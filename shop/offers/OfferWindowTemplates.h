@@ -25,6 +25,7 @@ struct OfferWindowTemplates final {
     static void BuildConversionOffer(Engine::GameObject& root);
     static void BuildMaxBetEnergyOffer(Engine::GameObject& root);
     static void BuildCustomReward(Engine::GameObject& root);
+    static void BuildOffersInfoDebug(Engine::GameObject& root);
     /// The configured windows (fields `NoEnergyPopup`, `LoginOfferPopup`, `LoginRewardPopup`).
     static void BuildResourceOffer(Engine::GameObject& root);
     static void BuildLoginOffer(Engine::GameObject& root);

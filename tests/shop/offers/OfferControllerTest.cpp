@@ -12,7 +12,11 @@
 #include "core/config/ClientConfig.h"
 #include "core/counters/Counters.h"
 #include "engine/Time.h"
+#include "engine/ui/Button.h"
+#include "platform/clipboard/Clipboard.h"
 #include "popups/windows/WindowBaseView.h"
+#include "shop/offers/OfferWindowTemplates.h"
+#include "shop/offers/OffersInfoDebugPopup.h"
 #include "shop/offers/IOfferWindows.h"
 #include "shop/offers/OfferCounter.h"
 #include "shop/offers/OfferController.h"
@@ -72,6 +76,11 @@ public:
     bool CanGetLinkReward() override { return linkRewardReady; }
     bool WaitingSocialLogin() override { return waitingLogin; }
     void ShowLoginReward() override { special.push_back("login reward"); }
+    void ShowDebugWindow(const std::string& triggerText, const std::string& widgetsText) override {
+        debugWindows.emplace_back(triggerText, widgetsText);
+    }
+
+    std::vector<std::pair<std::string, std::string>> debugWindows;
 
     std::vector<RewardBox> boxes;
     bool linkRewardReady = false;
@@ -166,6 +175,7 @@ TEST_F(OfferControllerTest, LayersRollDrawAndSkipByTheirRules) {
         {"type": "unknown"}]}]})");
     windows.showable = {OfferWidget::Journal, OfferWidget::News, OfferWidget::RateApp};
     draws = {0.5F, 0.5F, 0.9F, 0.1F};  // energy roll, interstitial roll, then the draw: News, Journal
+    offers.SetShowDebugInfo();
     EXPECT_TRUE(offers.TriggerSync(OfferTrigger::EnterMap));
     EXPECT_EQ(offers.WidgetsToShow(),
               (std::vector<OfferWidget>{OfferWidget::LayerSelectEnergy, OfferWidget::News, OfferWidget::Journal}));
@@ -174,8 +184,20 @@ TEST_F(OfferControllerTest, LayersRollDrawAndSkipByTheirRules) {
               "LayerSelectEnergy CAN less SHOW \nTryInterstitial CAN less HIDE \nJournal CAN less SHOW \n"
               "News CAN less SHOW \nNothing NOT less HIDE \n");
     EXPECT_EQ(offers.DebugTriggerText(OfferTrigger::EnterMap), "EnterMap (dt:0) ");
-    EXPECT_EQ(offers.DebugClipboardText(OfferTrigger::EnterMap),
-              "Trigger:EnterMap (dt:0)   Widgets: " + offers.DebugWidgetsText());
+    // The developer window shows both texts after the collection; its copy button copies them.
+    ASSERT_EQ(windows.debugWindows.size(), 1U);
+    EXPECT_EQ(windows.debugWindows[0].first, "EnterMap (dt:0) ");
+    Engine::GameObject* debug = Engine::GameObject::Create("Debug");
+    Varko::Offers::OfferWindowTemplates::BuildOffersInfoDebug(*debug);
+    auto* popup = debug->GetComponent<Varko::Offers::OffersInfoDebugPopup>();
+    popup->Init(windows.debugWindows[0].first, windows.debugWindows[0].second);
+    Platform::Clipboard::Instance().Reset();
+    for (auto* button : debug->GetComponentsInChildren<Engine::Button>()) {
+        if (button->GetGameObject().Name() == "ButtonCopy") button->Click();
+    }
+    EXPECT_EQ(Platform::Clipboard::Instance().History(),
+              std::vector<std::string>{"Trigger:EnterMap (dt:0)   Widgets: " + offers.DebugWidgetsText()});
+    Platform::Clipboard::Instance().Reset();
 }
 
 TEST_F(OfferControllerTest, TheWeightedDrawPicksByRunningSum) {
