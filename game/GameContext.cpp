@@ -1296,10 +1296,6 @@ std::optional<std::vector<BrisenKovald::Server::ItemOrBonus>> GameContext::LinkR
     return player != nullptr ? player->LinkRewardOrNull() : std::nullopt;
 }
 
-void GameContext::SocialLoginFacebook() {
-    if (profileManager != nullptr) (void)profileManager->SocialLoginAsync(Services::LogonMode::Facebook);
-}
-
 void GameContext::NavigateToShuffle() {
     if (navigationManager != nullptr) (void)navigationManager->NavigateToShuffle();
 }

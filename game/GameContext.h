@@ -596,7 +596,7 @@ public:
     void TriggerInterstitial(Ads::InterstitialPlacement placement) override;
     // What the offer windows reach.
     [[nodiscard]] std::optional<std::vector<BrisenKovald::Server::ItemOrBonus>> LinkRewardOrNull() override;
-    void SocialLoginFacebook() override;
+    // (the Facebook log-in is the attack screen's, above)
     void NavigateToShuffle() override;
     // What the challenges' and competitions' scene components reach.
     [[nodiscard]] ::Varko::Tournament::TournamentController* TournamentOrNull() override { return tournament.get(); }
