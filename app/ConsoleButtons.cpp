@@ -7,7 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "cheats/console/CheatPopup.h"
 #include "engine/Application.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Player.h"
 #include "engine/scene/GameObject.h"
@@ -103,6 +105,12 @@ Engine::Button* FindButton(Engine::GameObject& object, const std::string& name) 
     return nullptr;
 }
 
+/// Down and up, both in the next frame.
+void PressKey(Engine::KeyCode key) {
+    Engine::Input::QueueKey(key, true);
+    Engine::Input::QueueKey(key, false);
+}
+
 void Tap(const std::string& name) {
     // The newest root object first: that is the one on top.
     const std::vector<Engine::GameObject*> roots = Engine::SceneManager::RootObjects();
@@ -149,6 +157,18 @@ void ConsoleButtons::HandleLine(const std::string& line) {
     if (line == "q") {
         Engine::Log::Info("[varko-client] [console] quit");
         Engine::Application::Quit();
+        return;
+    }
+    if (line == "`") {
+        Engine::Log::Info("[varko-client] [console] back-quote");
+        PressKey(Engine::KeyCode::BackQuote);
+        return;
+    }
+    // While the developer console is open, a line is its command line.
+    if (Cheats::CheatPopup* console = Cheats::CheatPopup::PopupOrNull(); console != nullptr && !line.empty()) {
+        Engine::Log::Info("[varko-client] [console] to the developer console's command line");
+        console->SetCommandLine(line);
+        PressKey(Engine::KeyCode::Return);
         return;
     }
     if (line.rfind(kTap, 0) == 0) {

@@ -16,7 +16,8 @@ namespace Varko::App {
 /// thread). An empty line presses the newest dialog's "ButtonOk", "ButtonYes" or "ButtonClose";
 /// "tap <name>" clicks the button of the active scene object of that name (newest root first);
 /// "hold <name> <seconds>" presses that object's pressable control (a spin button) and releases
-/// it after the seconds of real time; "q" quits. Lines are capped at 256 bytes; at the end of the input it stops reading.
+/// it after the seconds of real time; "q" quits; "`" presses the back-quote key (the developer console), and while the console is
+/// open any other non-empty line goes into its command line followed by Return. Lines are capped at 256 bytes; at the end of the input it stops reading.
 class ConsoleButtons final {
 public:
     explicit ConsoleButtons(Engine::Player& player);

@@ -1,5 +1,7 @@
 #include "game/Game.h"
 
+#include "cheats/console/CheatPopupGesture.h"
+
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -379,6 +381,7 @@ Engine::Task<void> Game::OnAfterFirstSceneLoad() {
         Engine::Object::DontDestroyOnLoad(host);
         state.stubBehaviourOrNull = Engine::Ref<Util::StubBehaviour>(host->AddComponent<Util::StubBehaviour>());
     }
+    Cheats::CheatPopupGesture::OnAfterFirstSceneLoad();
     Core::GameContext& context = Context();
     co_await context.LoadData();
 

@@ -177,6 +177,7 @@
 #include "core/features/IMenuFeatures.h"
 #include "core/features/IPiggyBank.h"
 #include "core/features/IRandomAttackTarget.h"
+#include "cheats/console/CheatBanditView.h"
 #include "platform/social/SignInWithApple.h"
 #include "progression/achievements/AchievementList.h"
 #include "progression/achievements/view/AchievementPopUps.h"
@@ -766,6 +767,8 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
     banditPlayer = std::make_unique<BanditPlayerEnergy>(*player);
     bandit = std::make_unique<Bandit::BanditManager>(*client, *banditPlayer, *facebookFriends, *bundleManager,
                                                      *locationManager, *promo, *screenTimeManager);  // A; N; C
+    cheatBanditView = std::make_unique<Cheats::CheatBanditView>();
+    bandit->SetViewCheat(cheatBanditView.get());
     Bandit::BonusSlotLinks::Current() = {bonusHolder.get(), bandit.get(), popUpFactory.get(), actionQueue.get()};
     FX::EffectLinks::Current().personalEventScores = [this] { return personalEvents ? personalEvents->Scores() : std::int64_t{0}; };
     row(34, "bandit");
@@ -1363,6 +1366,24 @@ Achievements::AchievementList& GameContext::AchievementList() const { return Req
 ::Varko::Questionnaire::QuestionnaireController& GameContext::QuestionnaireController() const {
     return Required(questionnaireController);
 }
+Features::IChallenges* GameContext::CheatChallengesOrNull() { return challenges.get(); }
+std::string GameContext::CheatVersion() { return Game::VersionWithSuffix(); }
+std::int64_t GameContext::CheatMyId() { return userInfoManager ? userInfoManager->MyId() : 0; }
+std::int64_t GameContext::CheatEnvironmentUserId() { return Director().Env().UserDesc.Id; }
+bool GameContext::CheatDeveloperBuild() { return director && director->DirectConnectionAllowed(); }
+std::string GameContext::CheatDeveloperHost() { return Game::Options().developerHost; }
+void GameContext::CheatSetConnection(const std::optional<Cheats::CheatConnection>& connection) {
+    if (!connection) {
+        Director().ClearCustomConnectionParams();
+        return;
+    }
+    Director().SetCustomConnectionParams(ConnectionParams{connection->host, connection->port, connection->user});
+}
+void GameContext::CheatSetTokenOverride(std::string token) { Director().SetTokenOverride(std::move(token)); }
+void GameContext::CheatSetReferrerId(const std::string& id) { Director().SetReferrerId(id); }
+void GameContext::CheatSetVersionSuffix(const std::string& suffix) { Game::SetVersionSuffix(suffix); }
+void GameContext::CheatRestart() { Game::Restart(GameRestartReason::Cheat); }
+void GameContext::CheatQuit() { Game::Quit(); }
 Features::IRandomAttackTarget* GameContext::RandomAttackTargetOrNull() {
     return attackTarget.get();
 }

@@ -36,6 +36,7 @@
 #include "shop/offers/IOfferViewContext.h"
 #include "core/views/framework/IViewContext.h"
 #include "hud/navigation/NavigationViewContext.h"
+#include "cheats/console/CheatConsoleContext.h"
 #include "hud/menu/MenuViewContext.h"
 #include "engine/Event.h"
 
@@ -276,6 +277,9 @@ namespace Varko::Profiles {
 class ProfileManager;
 }
 
+namespace Varko::Cheats {
+class CheatBanditView;
+}
 namespace Varko::Core {
 
 class ActionQueue;
@@ -329,7 +333,8 @@ class GameContext final : public Framework::IRequire,
                           public Offers::IOfferViewContext,
                           public Bandit::IPersonalEventViewContext,
                           public Jackpot::IJackpotViewContext,
-                          public Bandit::IBanditViewContext {
+                          public Bandit::IBanditViewContext,
+                          public Cheats::ICheatConsoleContext {
 public:
     /// Called after each row of the construction table with its number and field name (tests
     /// register probes between rows to observe the handler order).
@@ -510,6 +515,32 @@ public:
     [[nodiscard]] Profiles::ProfileManager* ProfileManagerOrNull() override { return profileManager.get(); }
     [[nodiscard]] Features::IPiggyBank* ProfilePiggyBankOrNull() override { return piggyBankState.get(); }
     [[nodiscard]] Features::IRandomAttackTarget* RandomAttackTargetOrNull() override;
+
+    // What the developer console reaches.
+    [[nodiscard]] Client::ServerClient* CheatClientOrNull() override { return client.get(); }
+    [[nodiscard]] const Core::PeerInfo* CheatPeerInfoOrNull() override { return peerInfo.get(); }
+    [[nodiscard]] ::Varko::Bandit::BanditManager* CheatBanditOrNull() override { return bandit.get(); }
+    [[nodiscard]] Features::IChallenges* CheatChallengesOrNull() override;
+    [[nodiscard]] Locations::LocationManager* CheatLocationsOrNull() override { return locationManager.get(); }
+    [[nodiscard]] const Core::LogStats* CheatLogStatsOrNull() override { return logStats; }
+    [[nodiscard]] Framework::Bundles::BundleManager* CheatBundlesOrNull() override { return bundleManager.get(); }
+    [[nodiscard]] Framework::Localization::LocalizationManager* CheatLocalizationOrNull() override {
+        return localizationManager.get();
+    }
+    [[nodiscard]] Core::GameSpeedupController* CheatSpeedupOrNull() override { return gameSpeedupController.get(); }
+    [[nodiscard]] Core::PopUpFactory* CheatPopUpFactoryOrNull() override { return popUpFactory.get(); }
+    [[nodiscard]] Framework::ScreenTimeManager* CheatScreenTimeOrNull() override { return screenTimeManager.get(); }
+    [[nodiscard]] std::string CheatVersion() override;
+    [[nodiscard]] std::int64_t CheatMyId() override;
+    [[nodiscard]] std::int64_t CheatEnvironmentUserId() override;
+    [[nodiscard]] bool CheatDeveloperBuild() override;
+    [[nodiscard]] std::string CheatDeveloperHost() override;
+    void CheatSetConnection(const std::optional<Cheats::CheatConnection>& connection) override;
+    void CheatSetTokenOverride(std::string token) override;
+    void CheatSetReferrerId(const std::string& id) override;
+    void CheatSetVersionSuffix(const std::string& suffix) override;
+    void CheatRestart() override;
+    void CheatQuit() override;
     void NavigateToPyramidInvite() override;
     void NavigateToAchievements() override;
     // What the HUD's main menu reaches.
@@ -724,6 +755,8 @@ private:
     std::unique_ptr<Features::IPromoController> promo;
     /// The same promos, as the shop's views read them.
     ::Varko::Promo::PromoController* promoController = nullptr;
+    /// The console's forced slot location as the slot machine reads it.
+    std::unique_ptr<Cheats::CheatBanditView> cheatBanditView;
     std::unique_ptr<::Varko::Bandit::BanditManager> bandit;
     std::unique_ptr<Features::IPersonalEvents> personalEvents;
     /// The hints as the prize wheel reads them.

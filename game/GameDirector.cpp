@@ -561,6 +561,12 @@ void GameDirector::SetCustomConnectionParams(const ConnectionParams& params) {
     externalStorage.SetString(ConnectionParamsKey, params.ToJson());
 }
 
+void GameDirector::ClearCustomConnectionParams() {
+    connectionParams.reset();
+    loginTokenOverrideOrNull.reset();
+    externalStorage.SetString(ConnectionParamsKey, {});
+}
+
 void GameDirector::SetTokenOverride(std::string token) { loginTokenOverrideOrNull = std::move(token); }
 
 void GameDirector::SetReferrerId(const std::string& id) { externalStorage.SetString(ReferrerIdKey, id); }

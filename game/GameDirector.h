@@ -238,6 +238,8 @@ public:
 
     // Developer console
     void SetCustomConnectionParams(const ConnectionParams& params);
+    /// Forgets the direct connection (and the token override) in memory and in the settings.
+    void ClearCustomConnectionParams();
     void SetTokenOverride(std::string token);
     void SetReferrerId(const std::string& id);
     [[nodiscard]] std::string GetReferrerId() const;

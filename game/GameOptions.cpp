@@ -56,6 +56,10 @@ void ReadGameOptions(const Engine::Json::Value& config, const std::filesystem::p
         if (!flag->is_boolean()) WrongType("developerConnectionParams", "true or false");
         options.allowConnectionParams = flag->get<bool>();
     }
+    if (const auto* host = Member(config, "developerHost")) {
+        if (!host->is_string()) WrongType("developerHost", "a string");
+        options.developerHost = host->get<std::string>();
+    }
     if (const auto* folder = Member(config, "streamingAssets")) {
         if (!folder->is_string()) WrongType("streamingAssets", "a string");
         std::filesystem::path path = folder->get<std::string>();

@@ -29,6 +29,9 @@ struct GameOptions {
     /// Honour the stored "connectionParams" (a direct connection by user name, without any
     /// credential) outside a debug build ("developerConnectionParams").
     bool allowConnectionParams = false;
+    /// The game server on the developer's own machine that the console's "login" connects to
+    /// by default ("developerHost").
+    std::string developerHost = "127.0.0.1";
     /// The built-in "BundleConfig" resource.
     Framework::Bundles::BundleConfig bundleConfig;
     /// The application's folder of shipped files (internal bundles below "internalbundles").

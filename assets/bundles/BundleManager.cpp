@@ -134,7 +134,7 @@ BundleManager::~BundleManager() {
 
 int BundleManager::ComputeGraphicsScale() {
     const float pixelScale = m_platform.pixelScale ? m_platform.pixelScale() : 0.0F;
-    const int cheatScale = m_platform.settings->GetInt("CheatScale_", 0);
+    const int cheatScale = m_platform.settings->GetInt(CUSTOM_SCALE_PREF, 0);
     if (cheatScale != 0) {
         Log::ErrorF("[BundleManager] [GetGraphicsScale] Cheat graphics scale {0}: clearing the bundle cache", cheatScale);
         ClearWholeCache();

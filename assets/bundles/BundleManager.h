@@ -89,6 +89,9 @@ public:
 /// once (so a callback may run before the call that started the load returns).
 class BundleManager final : public IAssetProvider, public Core::IGameReportHeaders {
 public:
+    /// The stored integer of a graphics scale forced by the developer console (0: automatic).
+    static constexpr std::string_view CUSTOM_SCALE_PREF = "CheatScale_";
+
     static constexpr const char* BUNDLES_ANDROID_DIR = "android";
     static constexpr const char* MANIFEST = "bundles";
     static constexpr const char* BASE_NAME = "base";

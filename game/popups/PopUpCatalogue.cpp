@@ -4,6 +4,7 @@
 
 #include "assets/config/GameConfig.h"
 #include "challenges/leaderboard/view/LeaderboardTemplates.h"
+#include "cheats/console/CheatTemplates.h"
 #include "challenges/tournament/TournamentTemplates.h"
 #include "minigames/shuffle/ShuffleTemplates.h"
 #include "minigames/shuffle/templates/ShuffleScreenTemplates.h"
@@ -152,6 +153,7 @@ const std::vector<std::string_view>& PopUpCatalogue::BundlePaths() {
         for (const std::string_view path : Jackpot::JackpotPopUps::TemplatePaths()) all.push_back(path);
         all.push_back(News::NewsListPopup::TEMPLATE_PATH);
         for (const std::string_view path : Offers::OfferWindowTemplates::BundlePaths()) all.push_back(path);
+        for (const std::string_view path : Cheats::CheatTemplates::TemplatePaths()) all.push_back(path);
         return all;
     }();
     return paths;
@@ -196,6 +198,7 @@ void PopUpCatalogue::RegisterAll() {
     Offers::OfferWindowTemplates::RegisterAll();
     Bonuses::BonusViewTemplates::RegisterTemplates();
     News::NewsPopUps::RegisterTemplates();
+    Cheats::CheatTemplates::RegisterTemplates();
     // The survey's templates belong to its own bundle, which the base bundle does not list.
     Questionnaire::QuestionnairePopUps::RegisterTemplates();
     for (const Entry& entry : HigherConfigEntries()) {

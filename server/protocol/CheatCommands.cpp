@@ -88,6 +88,11 @@ CheatCommand CheatCommands::ForOperation(CheatOperation operation, int32_t count
     return Cheat(ItemType::none, std::nullopt);
 }
 
+std::vector<CheatCommand> CheatCommands::TakePrizeAndFinishLocation(int32_t locationId) {
+    return {ForOperation(CheatOperation::FullLocationCheat, 0, locationId),
+            ForOperation(CheatOperation::NextLocationCheat, 0, locationId)};
+}
+
 bool CheatCommands::TryParseInt64(std::string_view text, int64_t& value) {
     text = Trim(text);
     if (!text.empty() && text.front() == '+') {

@@ -47,6 +47,10 @@ public:
     /// location selected in the console (used by the location cheats only).
     [[nodiscard]] static CheatCommand ForOperation(CheatOperation operation, int32_t count, int32_t locationId);
 
+    /// The cheats that finish the selected location after its entry gift is taken, in the order
+    /// they are sent one frame apart: the full-location cheat, then the next-location cheat.
+    [[nodiscard]] static std::vector<CheatCommand> TakePrizeAndFinishLocation(int32_t locationId);
+
     /// Typed "spawn": args are the words after the command, [type name, amount]. The name is an
     /// ItemType in any letter case; the amount a 64-bit integer clamped to int32, for coins divided
     /// by 1000. Fewer than two words, an unknown type or a non-number: nothing.

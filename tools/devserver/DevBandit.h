@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/items.pb.h"
+#include "server/protocol/Enums.h"
 
 namespace com::brisenkovald::core::protocol::MsgItemsDesc {
 class ClientItemDescriptorList;
@@ -55,6 +56,8 @@ public:
     bool Answer(const com::brisenkovald::core::protocol::MsgItems::ApplyAction& action, ItemList& answer);
 
     [[nodiscard]] std::int32_t Energy() const { return energy.num1(); }
+    /// The energy or coins item it keeps, which a developer grant may change; null for any other.
+    [[nodiscard]] Item* ResourceOrNull(BrisenKovald::Enums::ItemType type);
 
 private:
     [[nodiscard]] Item SlotItem() const;

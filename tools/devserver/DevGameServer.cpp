@@ -22,6 +22,7 @@
 #include "tools/devserver/DevRecords.h"
 #include "tools/devserver/DevDaily.h"
 #include "tools/devserver/DevProgression.h"
+#include "tools/devserver/DevCheats.h"
 #include "tools/devserver/DevShop.h"
 #include "tools/devserver/StartupBundles.h"
 #include "game/shop.pb.h"
@@ -132,6 +133,7 @@ DevGameServer::DevGameServer(BrisenKovald::Network::SessionSettings settings,
     m_raid = std::make_unique<DevRaid>(m_player.unfinishedRaid);
     m_attack = std::make_unique<DevAttack>(m_player.unfinishedAttack);
     m_progression = std::make_unique<DevProgression>();
+    m_cheats = std::make_unique<DevCheats>(m_player.cheatsAllowed);
 }
 
 DevGameServer::~DevGameServer() = default;
@@ -248,6 +250,12 @@ void DevGameServer::Handle(const google::protobuf::Message& message) {
                               DevLocations::Answer(action, list, NowMilliseconds());
         Send(list);
         if (!answered) Engine::Log::Info("[DevServer] [Game] no game rules here: the action changes nothing");
+    } else {
+        MsgItems::ItemList list;
+        list.set_who(m_player.userId);
+        list.set_game_time(NowMilliseconds());
+        list.set_system_time(NowMilliseconds());
+        if (m_cheats->Answer(message, m_bandit.get(), list) && list.changed_size() > 0) Send(list);
     }
 }
 
@@ -275,7 +283,7 @@ void DevGameServer::RefuseLogin(const std::string& why) {
 
 void DevGameServer::SendInitialState() {
     MsgClient::PeerPermissions permissions;
-    permissions.set_cheats(false);
+    permissions.set_cheats(m_player.cheatsAllowed);
     Send(permissions);
 
     MsgConfig::SharedConfig shared;
@@ -388,6 +396,7 @@ void DevGameServer::SendInitialState() {
     m_attack->AddItems(list);
     m_progression->AddItems(list, NowMilliseconds());
     // A fresh machine per log-in: the player starts again with the initial energy and coins.
+    m_cheats->Keep(shield, list.changed(3));
     m_bandit = std::make_unique<DevBandit>(energy, list.changed(0), m_banditSeed);
     m_bandit->Describe(descriptors);
     m_bandit->AddItems(list, NowMilliseconds());

@@ -31,6 +31,7 @@ class DevAttack;
 class DevRaid;
 class DevProgression;
 class DevShop;
+class DevCheats;
 
 /// The one player the dev server knows.
 struct DevPlayer {
@@ -43,6 +44,8 @@ struct DevPlayer {
     bool unfinishedRaid = false;
     /// The player starts in an attack under way.
     bool unfinishedAttack = false;
+    /// The peer permissions' cheats flag (the --grant-cheats option).
+    bool cheatsAllowed = false;
 };
 
 /// Listens on 127.0.0.1 at one port. Main thread only: `Poll` does one non-blocking step.
@@ -95,6 +98,7 @@ private:
     std::unique_ptr<DevRaid> m_raid;
     std::unique_ptr<DevAttack> m_attack;
     std::unique_ptr<DevProgression> m_progression;
+    std::unique_ptr<DevCheats> m_cheats;
     bool m_hadClient = false;
     int m_handshakesSeen = 0;
     int m_reconnectsSeen = 0;

@@ -30,6 +30,8 @@ struct DevServerOptions {
     std::filesystem::path dataDir = "devserver-data";
     /// The client configuration file (default: "client-config.json" in `dataDir`).
     std::filesystem::path configOut;
+    /// The peer permissions allow cheats (the developer console's requests).
+    bool grantCheats = false;
     bool showHelp = false;
     /// The player starts in a raid under way (one key used): the raid screen opens over the map.
     bool unfinishedRaid = false;

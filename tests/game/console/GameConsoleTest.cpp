@@ -1,0 +1,178 @@
+// The developer console in the composed client: opened by the back-quote key, its commands reach
+// the loopback game server only once the server grants cheats, its forced spins act on the
+// context's slot machine, and its switches and connection tools take effect through the context's
+// bundle manager and director on the next start.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "assets/bundles/BundleManager.h"
+#include "cheats/console/CheatPopup.h"
+#include "core/client.pb.h"
+#include "core/config/PeerInfo.h"
+#include "core/items.pb.h"
+#include "core/itemsdesc.pb.h"
+#include "engine/Input.h"
+#include "engine/ui/InputField.h"
+#include "game/cheats.pb.h"
+#include "server/protocol/Enums.h"
+#include "slot/machine/BanditManager.h"
+#include "tests/game/GameTestFixture.h"
+
+namespace VarkoTest {
+namespace {
+
+namespace MsgCheats = com::brisenkovald::game::protocol::MsgCheats;
+namespace MsgClient = com::brisenkovald::core::protocol::MsgClient;
+namespace MsgItems = com::brisenkovald::core::protocol::MsgItems;
+namespace MsgItemsDesc = com::brisenkovald::core::protocol::MsgItemsDesc;
+using BrisenKovald::Enums::ItemClass;
+using BrisenKovald::Enums::ItemType;
+using Varko::Cheats::CheatPopup;
+
+class GameConsoleTest : public GameTest {
+protected:
+    GameConsoleTest() { CheatPopup::ResetStatics(); }
+    ~GameConsoleTest() override { CheatPopup::ResetStatics(); }
+
+    void Start() {
+        StartGame();
+        ASSERT_TRUE(RunUntil([&] { return Started(); })) << Dump();
+    }
+    void GrantCheats() {
+        MsgClient::PeerPermissions permissions;
+        permissions.set_cheats(true);
+        peer->Send(permissions);
+        ASSERT_TRUE(RunUntil([&] { return Context().PeerInfo().CheatsAllowed(); })) << Dump();
+    }
+    static void Press(Engine::KeyCode key) {
+        Engine::Input::QueueKey(key, true);
+        Engine::Input::QueueKey(key, false);
+    }
+    /// Back-quote, as a player at a keyboard opens the console.
+    CheatPopup* Open() {
+        Press(Engine::KeyCode::BackQuote);
+        EXPECT_TRUE(RunUntil([] { return CheatPopup::PopupOrNull() != nullptr; })) << Dump();
+        Frame();
+        return CheatPopup::PopupOrNull();
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) Frame();
+    }
+    void Type(const std::string& line) {
+        CheatPopup::PopupOrNull()->inputField->SetText(line);
+        Press(Engine::KeyCode::Return);
+        Frame();
+    }
+    template <typename T>
+    [[nodiscard]] std::vector<const T*> Received() const {
+        std::vector<const T*> found;
+        for (const auto& message : peer->received) {
+            if (const auto* typed = dynamic_cast<const T*>(message.get())) found.push_back(typed);
+        }
+        return found;
+    }
+    /// The main slot machine (item 30) with reels of `barrel`.
+    void SendSlot(const std::string& barrel) {
+        MsgItemsDesc::ClientItemDescriptorList descs;
+        auto* bandit = descs.add_descs();
+        bandit->set_type(static_cast<std::int32_t>(ItemType::bandit));
+        bandit->set_item_class(static_cast<std::int32_t>(ItemClass::bandit));
+        auto* reels = bandit->add_customs();
+        reels->set_id("barrel");
+        reels->set_str(barrel);
+        peer->Send(descs);
+        MsgItems::ItemList list;
+        list.set_game_time(1000);
+        list.set_system_time(1'700'000'000'000);
+        auto* slot = list.add_changed();
+        slot->set_id(30);
+        slot->set_type(static_cast<std::int32_t>(ItemType::bandit));
+        peer->Send(list);
+        ASSERT_TRUE(RunUntil([&] { return Context().Bandit().HasAspect(Varko::Features::ChallengeId::Zero); })) << Dump();
+    }
+};
+
+TEST_F(GameConsoleTest, TypedCommandsReachTheGameServerOnlyOnceTheServerGrantsCheats) {
+    Start();
+    ASSERT_NE(Open(), nullptr);
+    Type("spawn coins 5000");
+    Frames(5);
+    EXPECT_TRUE(Received<MsgCheats::Spawn>().empty());
+    ASSERT_NE(CheatPopup::PopupOrNull(), nullptr) << "without cheats Return does nothing";
+    EXPECT_TRUE(CheatPopup::Commands().empty());
+    Press(Engine::KeyCode::Escape);
+    ASSERT_TRUE(RunUntil([] { return CheatPopup::PopupOrNull() == nullptr; })) << Dump();
+
+    GrantCheats();
+    ASSERT_NE(Open(), nullptr);
+    Type("spawn coins 5000");
+    ASSERT_TRUE(RunUntil([&] { return !Received<MsgCheats::Spawn>().empty(); })) << Dump();
+    const MsgCheats::Spawn& spawn = *Received<MsgCheats::Spawn>().front();
+    EXPECT_EQ(spawn.type_id(), static_cast<std::int32_t>(ItemType::coins));
+    EXPECT_EQ(spawn.num(), 5);
+    EXPECT_TRUE(Logged("[Cheats] spawn coins 5"));
+    EXPECT_TRUE(RunUntil([] { return CheatPopup::PopupOrNull() == nullptr; }));
+}
+
+TEST_F(GameConsoleTest, ForcedSpinsActOnTheContextsMainSlotMachine) {
+    Start();
+    GrantCheats();
+    SendSlot("Coin,Attack,AttackX3");
+    ASSERT_NE(Open(), nullptr);
+    Type("Spin 1000 Coin coin x Jackpot");
+    ASSERT_TRUE(RunUntil([&] { return !Received<MsgItems::ApplyAction>().empty(); })) << Dump();
+    const MsgItems::ApplyAction& typed = *Received<MsgItems::ApplyAction>().front();
+    EXPECT_EQ(typed.item(), 30);
+    EXPECT_EQ(typed.choice(), static_cast<std::int32_t>(BrisenKovald::Enums::ActionChoice::Cheat));
+    EXPECT_EQ(typed.arg1(), 1000);
+    EXPECT_EQ(std::vector<std::int32_t>(typed.args().begin(), typed.args().end()), (std::vector<std::int32_t>{3, 3}));
+
+    // The reels hold Attack and AttackX3, not AttackX2: two spins.
+    ASSERT_NE(Open(), nullptr);
+    CheatPopup::PopupOrNull()->BanditAttack(7);
+    ASSERT_TRUE(RunUntil([&] { return Received<MsgItems::ApplyAction>().size() >= 3; })) << Dump();
+    Frames(3);
+    const auto actions = Received<MsgItems::ApplyAction>();
+    ASSERT_EQ(actions.size(), 3U);
+    EXPECT_EQ(actions[1]->args(0), static_cast<std::int32_t>(BrisenKovald::Enums::BanditSlot::Attack));
+    EXPECT_EQ(actions[2]->args(0), static_cast<std::int32_t>(BrisenKovald::Enums::BanditSlot::AttackX3));
+}
+
+TEST_F(GameConsoleTest, TheForcedGraphicsScaleIsWhatTheBundleManagerChoosesOnTheNextStart) {
+    Start();
+    ASSERT_NE(Open(), nullptr);
+    CheatPopup::PopupOrNull()->CheatScaleClick();
+    EXPECT_EQ(Engine::StoredSettings::Shared().GetInt(std::string(CheatPopup::CUSTOM_SCALE_PREF), 0), 3);
+    Varko::Game::Restart(Varko::GameRestartReason::Cheat);
+    ASSERT_TRUE(RunUntil([&] { return Logged("[BundleManager] [GetGraphicsScale] Cheat graphics scale 3"); })) << Dump();
+    ASSERT_TRUE(RunUntil([&] { return Started(); })) << Dump();
+    EXPECT_NE(Context().BundleManager().ExternalBundlesUrl().find("/3x/"), std::string::npos);
+}
+
+TEST_F(GameConsoleTest, LoginRestartsIntoALogInByUserNameInADeveloperBuildOnly) {
+    const bool debugBuild = Engine::Application::IsDebugBuild();
+    for (const bool developer : {true, false}) {
+        SCOPED_TRACE(developer ? "developer build" : "release build");
+        Engine::Application::SetDebugBuild(developer);
+        if (!Started()) Start();
+        GrantCheats();
+        ASSERT_NE(Open(), nullptr);
+        const std::size_t before = logIns.size();
+        Type("login user1 127.0.0.1 " + std::to_string(peer->Port()));
+        ASSERT_TRUE(RunUntil([&] { return logIns.size() > before && Started(); })) << Dump();
+        const auto* byName = dynamic_cast<const MsgClient::Login*>(logIns.back().get());
+        if (developer) {
+            ASSERT_NE(byName, nullptr) << Dump();
+            EXPECT_EQ(byName->user_name(), "user1");
+        } else {
+            EXPECT_EQ(byName, nullptr);
+            EXPECT_TRUE(Logged("Stored \"connectionParams\" ignored"));
+        }
+    }
+    Engine::Application::SetDebugBuild(debugBuild);
+}
+
+}  // namespace
+}  // namespace VarkoTest
