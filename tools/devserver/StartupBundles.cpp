@@ -147,6 +147,9 @@ std::string BaseBundle() {
         gameConfig[std::string(field)] = Core::PopUpTemplates::ConfigTemplatePath(field);
     }
     packer.AddDataAsset(std::string(Core::ConfigManager::GAME_CONFIG_PATH), gameConfig.dump());
+    // The rate-app prompt's milestone locations: the third, which the dev player has yet to open
+    // (the prompt reads them on every return to the map).
+    packer.AddDataAsset(std::string(Core::ConfigManager::RATE_APP_CONFIG_PATH), Json{{"$type", "RateAppConfig"}, {"locations", {2}}}.dump());
 
     // The shop's configuration names its windows' templates.
     packer.AddDataAsset(std::string(Shop::ShopConfig::PATH), Shop::ShopWindowTemplates::ConfigJson());
