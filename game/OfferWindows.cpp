@@ -19,6 +19,10 @@
 #include "popups/windows/WindowBaseView.h"
 #include "platform/social/FacebookSdk.h"
 #include "progression/dailybonus/DailyBonusController.h"
+#include "progression/journal/JournalList.h"
+#include "progression/journal/view/JournalPopUps.h"
+#include "progression/news/NewsCache.h"
+#include "progression/news/view/NewsPopUps.h"
 #include "progression/player/PlayerData.h"
 #include "progression/player/RewardBoxAspect.h"
 #include "progression/profiles/ProfileManager.h"
@@ -129,6 +133,8 @@ bool OfferWindows::CanShow(OfferWidget widget) {
         case OfferWidget::MiniTournamentCupsQueue: return context.MiniTournament().CanShowTournamentsCup();
         case OfferWidget::ChallengeOffer: return LoadedChallengeOffer(context).has_value();
         case OfferWidget::FriendsPyramid: return context.Pyramid().ShowIntro();
+        case OfferWidget::Journal: return context.JournalList().NewEntries() > 0;
+        case OfferWidget::News: return context.News().NumNewsSinceLastWindowShow() > 0;
         case OfferWidget::ReturnBonus: return context.Player().HasRewardOfStyle(RewardBoxStyle::regular);
         case OfferWidget::OfferwallReward: return context.Player().HasRewardOfStyle(RewardBoxStyle::wall);
         case OfferWidget::FBConnect: return LinkRewardOffered(context);
@@ -173,6 +179,8 @@ Engine::Ref<WindowBaseView> OfferWindows::Show(OfferWidget widget) {
         case OfferWidget::TryInterstitial:
             context.Interstitials().TriggerInterstitial(Ads::InterstitialPlacement::ContextOffer, {});
             return nullptr;
+        case OfferWidget::Journal: context.JournalPopUps().ShowJournalPopup(); return nullptr;
+        case OfferWidget::News: ::Varko::News::NewsPopUps::ShowNewsListPopup(context.PopUpFactory()); return nullptr;
         case OfferWidget::ReturnBonus:
         case OfferWidget::OfferwallReward: {
             const bool regular = widget == OfferWidget::ReturnBonus;

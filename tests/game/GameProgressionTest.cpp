@@ -32,6 +32,7 @@
 #include "progression/questionnaire/view/QuestionnairePopUps.h"
 #include "engine/ui/Toggle.h"
 #include "game/config.pb.h"
+#include "shop/offers/OfferController.h"
 #include "tests/game/GameTestFixture.h"
 #include "tests/support/client/ItemDescriptors.h"
 
@@ -375,6 +376,26 @@ TEST_F(GameSurveyTest, FacebookAndAppleAreBothRequiredWhenTheConfigurationAsks) 
     EXPECT_TRUE(survey.AllowedByClientConfig());
     SendConfig("{}");
     EXPECT_FALSE(survey.AllowedByClientConfig()) << "no section: never offered";
+}
+
+TEST_F(GameProgressionTest, TheOfferSchedulerShowsTheJournalAndTheNewsWhileTheyHaveSomethingNew) {
+    StartAndPlay();
+    ASSERT_TRUE(RunUntil([this] { return Logged("news fetched"); })) << Dump();
+    com::brisenkovald::game::protocol::MsgConfig::SharedConfig shared;
+    shared.set_client_config(R"({"offersConfig": {"triggers": [{"trigger": "EnterMap", "layers": [)"
+                             R"({"type": "windows", "maxWindows": 2, "widgets": [{"offerWidget": "Journal", "weight": 1},)"
+                             R"({"offerWidget": "News", "weight": 1}]}]}]}})");
+    peer->Send(shared);
+    ASSERT_TRUE(RunUntil([this] { return Context().OfferController().ConfigValid(); })) << Dump();
+    EXPECT_TRUE(Context().OfferController().TriggerSync(Varko::Features::OfferTrigger::EnterMap));
+    ASSERT_TRUE(RunUntil([this] {
+        return Context().OfferController().ShowedCount(Varko::Offers::OfferWidget::Journal) +
+                   Context().OfferController().ShowedCount(Varko::Offers::OfferWidget::News) >= 1;
+    })) << Dump();
+    ASSERT_TRUE(RunUntil([this] {
+        return Logged("[WindowBaseView Start] JournalPopup(Clone)") || Logged("[WindowBaseView Start] NewsListPopup(Clone)");
+    })) << Dump();
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U);
 }
 
 }  // namespace
