@@ -11,6 +11,7 @@
 #include "challenges/minitournament/views/MiniTournamentPlayerWidget.h"
 #include "challenges/minitournament/views/MiniTournamentProgressRewardScreen.h"
 #include "challenges/minitournament/views/MiniTournamentProgressRewardWidget.h"
+#include "challenges/minitournament/views/MiniTournamentRulesPopup.h"
 #include "challenges/minitournament/views/MiniTournamentScreen.h"
 #include "core/lists/ScrollListTemplate.h"
 #include "core/lists/ScrollableWidgetListBehaviour.h"
@@ -133,6 +134,17 @@ void FinalRewardScreen(GameObject& root) {
     window.labelTop = &TemplateParts::Format(root, "Top", "The best {top} win a prize");
 }
 
+void IntroScreen(GameObject& root) {
+    Window<MiniTournamentIntroScreen>(root, "Mini-tournament");
+    root.GetComponent<MiniTournamentIntroScreen>()->minTokensToJoinLabel = &TemplateParts::Format(root, "MinTokens", "Win {text} tokens to join the standings");
+    // The rules panel slides in and out on its own animator.
+    static const auto rulesController = Controller("MiniTournamentRules", "active", nullptr);
+    auto* rules = root.AddComponent<MiniTournamentRulesPopup>();
+    rules->animator = &Animate(TemplateParts::Child(root, "Rules"), rulesController);
+    TemplateParts::BoundButton(root, "ButtonRules", "Rules", &MiniTournamentRulesPopup::Show);
+    TemplateParts::BoundButton(root, "ButtonCloseRules", "Close", &MiniTournamentRulesPopup::Hide);
+}
+
 void MainScreen(GameObject& root) {
     Window<MiniTournamentScreen>(root, "Standings");
     auto* screen = root.GetComponent<MiniTournamentScreen>();
@@ -165,8 +177,7 @@ void MiniTournamentTemplates::RegisterAll() {
     const auto& t = StyleTemplates();
     Engine::Templates::Register(std::string(t[0].second), TokenFx);
     Engine::Templates::Register(std::string(t[1].second), Icon);
-    Engine::Templates::Register(std::string(t[2].second),
-                                [](Engine::GameObject& root) { Window<MiniTournamentIntroScreen>(root, "Mini-tournament"); });
+    Engine::Templates::Register(std::string(t[2].second), IntroScreen);
     Engine::Templates::Register(std::string(t[3].second), MainScreen);
     Engine::Templates::Register(std::string(t[4].second),
                                 [](GameObject& root) { (void)PrizeWindow<MiniTournamentDefaultPrizeWindow>(root, "Thanks for playing"); });

@@ -6,8 +6,11 @@
 #include <nlohmann/json.hpp>
 
 #include "assets/text/TextFormatEntity.h"
+#include "assets/text/TextFormatItem.h"
+#include "assets/text/TimerFormat.h"
 #include "challenges/tournament/NextTournamentPopUp.h"
 #include "challenges/tournament/TournamentNotificationPopup.h"
+#include "challenges/tournament/TournamentNotifications.h"
 #include "challenges/tournament/TournamentPlayerWidget.h"
 #include "challenges/tournament/TournamentResultWindow.h"
 #include "challenges/tournament/TournamentRulesWindow.h"
@@ -84,6 +87,18 @@ std::string TournamentTemplates::LeaguesJson() {
     nlohmann::json leagues = nlohmann::json::array();
     for (int league = 1; league <= 5; ++league) leagues.push_back({{"leagueNameTextId", "ui.tournament.league" + std::to_string(league)}});
     return nlohmann::json{{"$type", "TournamentLeaguesDesc"}, {"leagues", leagues}}.dump();
+}
+
+void TournamentTemplates::BuildHudWidget(GameObject& hud) {
+    GameObject& root = Child(hud, "Tournament");
+    auto* widget = root.AddComponent<TournamentNotifications>();
+    widget->rewardPic = &Child(root, "CupBadge");
+    widget->notificationPic = &Child(root, "ChangeBadge");
+    Framework::TextFormatEntity* timer = Text(root, "Timer", "{timer}");
+    timer->SetFormatItem(Framework::TextFormatItem::FromTimer("timer", "TournamentEnd", Util::TimerFormat::DHMorHMS));
+    widget->timer = &timer->GetGameObject();
+    widget->place = &Child(root, "Place");
+    widget->placeText = Text(*widget->place.Get(), "Text", "{place}");
 }
 
 void TournamentTemplates::BuildPlayerWidget(GameObject& root) {

@@ -23,6 +23,9 @@ public:
     static void BuildRulesPopup(Engine::GameObject& root);
     /// Gives a score effect template its `TournamentScoresEffect` (with its text) when it has none.
     static void AddScoresEffect(Engine::GameObject& root);
+    /// The HUD's tournament widget (`TournamentNotifications`: cup and change badges, the end's
+    /// timer, the place), under `hud`.
+    static void BuildHudWidget(Engine::GameObject& hud);
     /// One standings row.
     static void BuildPlayerWidget(Engine::GameObject& root);
     /// The leagues asset this build ships ("Assets/Configs/TournamentLeagues.asset"): five leagues

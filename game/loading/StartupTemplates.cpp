@@ -90,6 +90,7 @@ void StartupTemplates::RegisterAll() {
         PiggyBank::PiggyBankTemplates::BuildNotification(*hud);
         Challenge::ChallengeTemplates::BuildBadgesContainer(*Engine::GameObject::Create("ChallengeBadges", hud));
         MiniTournament::MiniTournamentTemplates::BuildIconContainer(*hud);
+        Tournament::TournamentTemplates::BuildHudWidget(*hud);
         ContextualOffers::ContextualOfferTemplates::BuildHud(*hud);
     }
 }

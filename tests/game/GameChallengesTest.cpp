@@ -12,6 +12,7 @@
 #include "assets/text/TextFormatEntity.h"
 #include "challenges/tournament/TournamentController.h"
 #include "challenges/tournament/TournamentPlayerWidget.h"
+#include "challenges/tournament/TournamentNotifications.h"
 #include "challenges/tournament/TournamentScreen.h"
 #include "engine/scene/GameObject.h"
 #include "core/timers/Timers.h"
@@ -89,6 +90,32 @@ TEST_F(GameTest, TheTournamentTargetShowsTheStandingsInThePlayersLeague) {
     peer->Send(neighbors);
     ASSERT_TRUE(RunUntil([this] { return Context().Tournament().Neighbors()->size() == 6 && !Context().NavigationManager().NavigationGuard(); }))
         << Dump();
+
+    // The HUD's tournament widget shows the player's place.
+    Varko::Tournament::TournamentNotifications* hud = nullptr;
+    for (auto* object : Engine::SceneManager::RootObjects()) {
+        if (hud == nullptr) hud = object->GetComponentInChildren<Varko::Tournament::TournamentNotifications>();
+    }
+    ASSERT_NE(hud, nullptr) << Dump();
+    EXPECT_TRUE(hud->place->ActiveSelf());
+    const auto place = [&] {
+        std::string shown;
+        for (const auto& item : hud->placeText.Get()->GetFormatItems()) {
+            if (item.id == "place") shown = item.strval;
+        }
+        return shown;
+    };
+    // The neighbours alone redraw nothing; the next tournament update shows the place among them.
+    com::brisenkovald::core::protocol::MsgItems::ItemList update;
+    update.set_game_time(2000);
+    update.set_system_time(1'700'000'000'000);
+    auto& record = Record(update, 32, ItemType::tournamentController);
+    record.set_num1(460);
+    record.set_num2(2);
+    NamedInt(record, "prevRank", 4);
+    NamedInt(record, "league", 3);
+    peer->Send(update);
+    ASSERT_TRUE(RunUntil([&] { return place() == "3"; })) << place();
 
     (void)Context().NavigationManager().NavigateToTournament();
     const auto standings = [this]() -> Varko::Tournament::TournamentScreen* {

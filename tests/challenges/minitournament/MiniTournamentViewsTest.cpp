@@ -13,6 +13,8 @@
 #include "challenges/minitournament/views/MiniTournamentFinalRewardScreen.h"
 #include "challenges/minitournament/views/MiniTournamentIcon.h"
 #include "challenges/minitournament/views/MiniTournamentIconContainer.h"
+#include "challenges/minitournament/views/MiniTournamentIntroScreen.h"
+#include "challenges/minitournament/views/MiniTournamentRulesPopup.h"
 #include "challenges/minitournament/views/MiniTournamentPlayerWidget.h"
 #include "challenges/minitournament/views/MiniTournamentProgressRewardWidget.h"
 #include "engine/Player.h"
@@ -281,6 +283,23 @@ TEST_F(MiniTournamentViewsTest, TheFinalRewardShowsABadgeOrThePlaceAndFliesThePr
     second.CollectRewards();
     EXPECT_EQ(effects.BarBlockCounter(), 1) << "the prize's delivery pop-up holds the bars";
     viewContext.effects = nullptr;
+}
+
+TEST_F(MiniTournamentViewsTest, TheIntroNamesTheTokensTheStandingsNeedAndSlidesItsRulesInAndOut) {
+    StartMini([](ItemList& list) { Mini(list, 3); });
+    Table({{1, 40}, {kMe, 3}});
+    GameObject* object = Engine::Templates::Instantiate("Varko/MiniTournament/IntroScreen");
+    auto* intro = object->GetComponentInChildren<MiniTournamentIntroScreen>(true);
+    std::string score;
+    intro->updateScore.AddListener([&](const std::string& text) { score = text; });
+    Run(0.1);
+    EXPECT_EQ(Text(intro->minTokensToJoinLabel, "text"), "5");
+    EXPECT_EQ(score, "3");
+    auto* rules = object->GetComponentInChildren<MiniTournamentRulesPopup>(true);
+    rules->Show();
+    EXPECT_TRUE(rules->animator->GetBool("active"));
+    rules->Hide();
+    EXPECT_FALSE(rules->animator->GetBool("active"));
 }
 
 }  // namespace
