@@ -530,6 +530,17 @@ public:
     [[nodiscard]] Core::GameSpeedupController* CheatSpeedupOrNull() override { return gameSpeedupController.get(); }
     [[nodiscard]] Core::PopUpFactory* CheatPopUpFactoryOrNull() override { return popUpFactory.get(); }
     [[nodiscard]] Framework::ScreenTimeManager* CheatScreenTimeOrNull() override { return screenTimeManager.get(); }
+    [[nodiscard]] Navigation::NavigationManager* CheatNavigationOrNull() override { return navigationManager.get(); }
+    [[nodiscard]] Shop::ShopController* CheatShopOrNull() override { return shop.get(); }
+    [[nodiscard]] ::Varko::Offers::OfferController* CheatOffersOrNull() override { return offers.get(); }
+    [[nodiscard]] ::Varko::CascadeOffers::CascadeOfferController* CheatCascadeOrNull() override { return cascadeOffers.get(); }
+    [[nodiscard]] ::Varko::Tutorial::TutorialManager* CheatTutorialOrNull() override { return tutorial.get(); }
+    [[nodiscard]] ::Varko::Tutorial::HintManager* CheatHintsOrNull() override { return hintManager.get(); }
+    [[nodiscard]] Effects::EffectSystem* CheatEffectsOrNull() override { return effectSystem.get(); }
+    [[nodiscard]] Settings::GameSettings* CheatSettingsOrNull() override { return gameSettings.get(); }
+    [[nodiscard]] Ads::RewardedVideo* CheatRewardedVideoOrNull() override { return rewardedVideo.get(); }
+    [[nodiscard]] GoogleGames::GoogleGamesManager* CheatGoogleGamesOrNull() override { return googleGamesManager.get(); }
+    [[nodiscard]] Services::ExternalStorage* CheatStorageOrNull() override { return externalStorage.get(); }
     [[nodiscard]] std::string CheatVersion() override;
     [[nodiscard]] std::int64_t CheatMyId() override;
     [[nodiscard]] std::int64_t CheatEnvironmentUserId() override;

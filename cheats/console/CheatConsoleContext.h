@@ -6,8 +6,39 @@
 #include <optional>
 #include <string>
 
+namespace Varko::Ads {
+class RewardedVideo;
+}
 namespace Varko::Bandit {
 class BanditManager;
+}
+namespace Varko::CascadeOffers {
+class CascadeOfferController;
+}
+namespace Varko::Effects {
+class EffectSystem;
+}
+namespace Varko::GoogleGames {
+class GoogleGamesManager;
+}
+namespace Varko::Navigation {
+class NavigationManager;
+}
+namespace Varko::Offers {
+class OfferController;
+}
+namespace Varko::Services {
+class ExternalStorage;
+}
+namespace Varko::Settings {
+class GameSettings;
+}
+namespace Varko::Shop {
+class ShopController;
+}
+namespace Varko::Tutorial {
+class HintManager;
+class TutorialManager;
 }
 namespace Varko::Client {
 class ServerClient;
@@ -60,6 +91,18 @@ public:
     [[nodiscard]] virtual Core::GameSpeedupController* CheatSpeedupOrNull() = 0;
     [[nodiscard]] virtual Core::PopUpFactory* CheatPopUpFactoryOrNull() = 0;
     [[nodiscard]] virtual Framework::ScreenTimeManager* CheatScreenTimeOrNull() = 0;
+    [[nodiscard]] virtual Navigation::NavigationManager* CheatNavigationOrNull() = 0;
+    [[nodiscard]] virtual Shop::ShopController* CheatShopOrNull() = 0;
+    [[nodiscard]] virtual Offers::OfferController* CheatOffersOrNull() = 0;
+    [[nodiscard]] virtual CascadeOffers::CascadeOfferController* CheatCascadeOrNull() = 0;
+    [[nodiscard]] virtual Tutorial::TutorialManager* CheatTutorialOrNull() = 0;
+    [[nodiscard]] virtual Tutorial::HintManager* CheatHintsOrNull() = 0;
+    [[nodiscard]] virtual Effects::EffectSystem* CheatEffectsOrNull() = 0;
+    [[nodiscard]] virtual Settings::GameSettings* CheatSettingsOrNull() = 0;
+    [[nodiscard]] virtual Ads::RewardedVideo* CheatRewardedVideoOrNull() = 0;
+    [[nodiscard]] virtual GoogleGames::GoogleGamesManager* CheatGoogleGamesOrNull() = 0;
+    /// The stored settings (device id, log-on mode).
+    [[nodiscard]] virtual Services::ExternalStorage* CheatStorageOrNull() = 0;
 
     /// The build's version with the stored suffix.
     [[nodiscard]] virtual std::string CheatVersion() = 0;

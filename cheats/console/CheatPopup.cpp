@@ -337,7 +337,28 @@ bool CheatPopup::ExecuteCommand(const std::string& command, const std::vector<st
         if (const auto parsed = CheatCommands::ParseCheat(arguments)) Send(*parsed);
         return true;
     }
-    if (command == "disconnect") return Disconnect();
+    if (command == "cascade") {
+        ShowCascade();
+        return true;
+    }
+    if (command == "purchase_result") {
+        ShowPurchaseResult();
+        return true;
+    }
+    if (command == "disconnect") return DisconnectCommand();
+    if (command == "news") {
+        ShowNews();
+        return true;
+    }
+    if (command == "reset") {
+        RenewDeviceId();
+        return true;
+    }
+    if (command == "referrer") return Referrer(arguments);
+    if (command == "mute") {
+        Mute();
+        return true;
+    }
     if (command == "token") {
         if (!Permitted("token")) return true;
         ICheatConsoleContext* context = ContextOrNull();
@@ -388,8 +409,24 @@ bool CheatPopup::Apply(const std::vector<std::string>& arguments) {
     return true;
 }
 
+bool CheatPopup::DisconnectCommand() {
+    if (!Permitted("disconnect")) return true;
+    if (ICheatConsoleContext* context = ContextOrNull()) context->CheatSetConnection(std::nullopt);
+    Disconnect();
+    return true;
+}
+
+bool CheatPopup::Referrer(const std::vector<std::string>& arguments) {
+    if (!Permitted("referrer")) return true;
+    if (ICheatConsoleContext* context = ContextOrNull()) {
+        context->CheatSetReferrerId(arguments.empty() ? std::string() : arguments.front());
+    }
+    RenewDeviceId();
+    return true;
+}
+
 bool CheatPopup::Login(const std::vector<std::string>& arguments) {
-    if (arguments.empty()) return Disconnect();
+    if (arguments.empty()) return DisconnectCommand();
     if (!Permitted("login")) return true;
     ICheatConsoleContext* context = ContextOrNull();
     if (context == nullptr) return true;
@@ -405,18 +442,6 @@ bool CheatPopup::Login(const std::vector<std::string>& arguments) {
     Engine::Log::InfoF("[Cheats] login {0} at {1}:{2}", connection.user, connection.host, connection.port);
     context->CheatSetConnection(connection);
     context->CheatRestart();
-    return true;
-}
-
-bool CheatPopup::Disconnect() {
-    if (!Permitted("disconnect")) return true;
-    ICheatConsoleContext* context = ContextOrNull();
-    if (context == nullptr) return true;
-    context->CheatSetConnection(std::nullopt);
-    Engine::Log::Info("[Cheats] disconnect");
-    Close();
-    if (Client::ServerClient* client = context->CheatClientOrNull()) client->PushCommand(BrisenKovald::Server::ServerCommand_Disconnect{});
-    if (Core::PopUpFactory* factory = context->CheatPopUpFactoryOrNull()) factory->ShowReconnectPopUp();
     return true;
 }
 

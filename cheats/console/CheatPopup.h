@@ -21,6 +21,9 @@ namespace BrisenKovald::Protocol {
 struct CheatCommand;
 enum class CheatOperation;
 }
+namespace Platform::Publisher {
+struct LocalNotification;
+}
 namespace Engine {
 class InputField;
 class Routine;
@@ -107,6 +110,52 @@ public:
     /// Forces the next location's slot-machine skin.
     void CheatBanditClick();
 
+    // Buttons: navigation, windows and the connection
+    void NavigateHome();
+    void NavigateBack();
+    void NavigateToAttack();
+    void ShowRepairShop();
+    void ShowCollectShop();
+    void ShowHideOffersDebugInfo();
+    /// Loads the survey's bundle and opens its offer, whatever its hint says.
+    void ShowQuestionnaire();
+    void BlockBars();
+    void SkipTutorial();
+    void WakeClient();
+    void RestartGame();
+    /// Closes the console and the link, and shows the reconnect pop-up.
+    void Disconnect();
+
+    // Buttons: accounts and identifiers (a new device id or log-on mode takes effect at the next
+    // start, so those quit). The device id leaves the application only in a developer build.
+    void RenewDeviceId();
+    void SetCustomDeviceId();
+    void CopyDeviceId();
+    void CopyAdvertisingId();
+    void CopyAnalyticsUserId();
+    void LogoutFb();
+
+    // Buttons: SDK checks
+    void CheckAds();
+    void LoadInterstitials();
+    void ShowInterstitials();
+    void CheckKVOL();
+
+    // Buttons: diagnostic tools (open to every player)
+    /// Shares a diagnostic report.
+    void CopyReport();
+    /// Closes the console; once it has hidden, sends a player report and shows its outcome.
+    void SendServiceUserReport();
+    /// Throws a panic from the button handler.
+    [[noreturn]] void PanicTest();
+    /// The active scene's object tree as JSON on the clipboard (names made unique by "_{i}").
+    void GetObjectsTree();
+    /// Local test notifications through the publisher SDK, numbered from 1234.
+    void SendLocalPush();
+    void SendLocalPushWithCustomView();
+    void SendLocalPushIOS();
+    void SendLocalPushWithCustomViewIOS();
+
     [[nodiscard]] std::int32_t CurrentLocationId() const { return currentLocationId; }
     [[nodiscard]] std::int32_t CommandsIndex() const { return commandsIndex; }
 
@@ -153,7 +202,22 @@ private:
     bool Spin(const std::vector<std::string>& arguments);
     bool Apply(const std::vector<std::string>& arguments);
     bool Login(const std::vector<std::string>& arguments);
-    bool Disconnect();
+    /// Clears the direct connection, then disconnects.
+    bool DisconnectCommand();
+    bool Referrer(const std::vector<std::string>& arguments);
+    void ShowCascade();
+    void ShowPurchaseResult();
+    void ShowNews();
+    void Mute();
+    void ShowSpecialShop(bool repair);
+    /// The next start logs on with the device.
+    void StoreDeviceLogon();
+    /// Cheats allowed and a developer build.
+    [[nodiscard]] bool DeviceIdToolsPermitted(std::string_view operation) const;
+    static void SendUserReport();
+    /// A test notification with the next identifier, its title, body, payload and delay.
+    [[nodiscard]] Platform::Publisher::LocalNotification TestPush(std::string_view payloadId, std::string body);
+    void SendAndroidPush(bool customView);
     Engine::Routine TakePrizeAndFinishLocationRoutine();
     [[nodiscard]] bool MainReelsHold(BrisenKovald::Enums::BanditSlot symbol) const;
 

@@ -117,6 +117,38 @@ void BuildSlotAndSwitches(CheatPopup& console, GameObject& page) {
     TemplateParts::BoundButton(page, "CheatBanditClick", "Skin", &CheatPopup::CheatBanditClick);
 }
 
+void BuildTools(GameObject& page) {
+    for (const auto& [name, action] : std::initializer_list<std::pair<const char*, void (CheatPopup::*)()>>{
+             {"NavigateHome", &CheatPopup::NavigateHome},
+             {"NavigateBack", &CheatPopup::NavigateBack},
+             {"NavigateToAttack", &CheatPopup::NavigateToAttack},
+             {"ShowRepairShop", &CheatPopup::ShowRepairShop},
+             {"ShowCollectShop", &CheatPopup::ShowCollectShop},
+             {"ShowHideOffersDebugInfo", &CheatPopup::ShowHideOffersDebugInfo},
+             {"ShowQuestionnaire", &CheatPopup::ShowQuestionnaire},
+             {"BlockBars", &CheatPopup::BlockBars},
+             {"SkipTutorial", &CheatPopup::SkipTutorial},
+             {"WakeClient", &CheatPopup::WakeClient},
+             {"RestartGame", &CheatPopup::RestartGame},
+             {"Disconnect", &CheatPopup::Disconnect},
+             {"RenewDeviceId", &CheatPopup::RenewDeviceId},
+             {"SetCustomDeviceId", &CheatPopup::SetCustomDeviceId},
+             {"CopyDeviceId", &CheatPopup::CopyDeviceId},
+             {"CopyAdvertisingId", &CheatPopup::CopyAdvertisingId},
+             {"CopyAnalyticsUserId", &CheatPopup::CopyAnalyticsUserId},
+             {"LogoutFb", &CheatPopup::LogoutFb},
+             {"CheckAds", &CheatPopup::CheckAds},
+             {"LoadInterstitials", &CheatPopup::LoadInterstitials},
+             {"ShowInterstitials", &CheatPopup::ShowInterstitials},
+             {"CheckKVOL", &CheatPopup::CheckKVOL},
+             {"PanicTest", &CheatPopup::PanicTest},
+             {"GetObjectsTree", &CheatPopup::GetObjectsTree},
+             {"SendLocalPush", &CheatPopup::SendLocalPush},
+             {"SendLocalPushWithCustomView", &CheatPopup::SendLocalPushWithCustomView}}) {
+        TemplateParts::BoundButton(page, name, name, action);
+    }
+}
+
 }  // namespace
 
 const std::vector<std::string_view>& CheatTemplates::TemplatePaths() {
@@ -149,8 +181,8 @@ void CheatTemplates::BuildConsole(GameObject& root) {
     console->inputField = line.AddComponent<Engine::InputField>();
     TemplateParts::BoundButton(admin, "ButtonCommand", "Run", &CheatPopup::Command);
 
-    const char* pageNames[] = {"Tab0", "Tab1", "Tab2"};
-    for (int i = 0; i < 3; ++i) {
+    const char* pageNames[] = {"Tab0", "Tab1", "Tab2", "Tab3"};
+    for (int i = 0; i < 4; ++i) {
         const std::string buttonName = "ButtonTab" + std::to_string(i);
         TemplateParts::Button(tabs, buttonName.c_str(), pageNames[i], [i](GameObject& self) {
             if (CheatPopup* owner = self.GetComponentInParent<CheatPopup>()) owner->SelectTab(i);
@@ -161,9 +193,12 @@ void CheatTemplates::BuildConsole(GameObject& root) {
     GameObject& user = TemplateParts::Child(root, "UserContent");
     console->userContent = &user;
     console->simpleUserInfoContent = &TemplateParts::Child(user, "SimpleUserInfo");
+    TemplateParts::BoundButton(user, "CopyReport", "Report", &CheatPopup::CopyReport);
+    TemplateParts::BoundButton(user, "SendServiceUserReport", "Send report", &CheatPopup::SendServiceUserReport);
     BuildGrants(*console->tabArr[0]);
     BuildServerCheats(*console, *console->tabArr[1]);
     BuildSlotAndSwitches(*console, *console->tabArr[2]);
+    BuildTools(*console->tabArr[3]);
 }
 
 }  // namespace Varko::Cheats

@@ -162,6 +162,11 @@ std::vector<std::string> Kvol::LogLines() const {
     return m_log;
 }
 
+void Kvol::AddLocalNotification(LocalNotification notification) {
+    Log("local notification " + notification.content.identifier);
+    m_localNotifications.push_back(std::move(notification));
+}
+
 void Kvol::Reset() {
     m_initialized = false;
     m_appId.clear();
@@ -182,6 +187,8 @@ void Kvol::Reset() {
     m_appsFlyerId = kDefaultAppsFlyerId;
     m_advertisingIdentifier = kDefaultAdvertisingIdentifier;
     m_udidRequests = 0;
+    m_localNotifications.clear();
+    m_integrationChecks = 0;
     m_purchaseMetrics.clear();
     std::lock_guard lock(m_logMutex);
     m_log.clear();

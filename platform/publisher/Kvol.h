@@ -101,6 +101,35 @@ struct NotificationCenterDelegate {
     std::function<void(const Notification&)> onNotificationClick;
 };
 
+/// The Android form of a local notification: its icon, channel and optional custom layout.
+struct AndroidNotificationOptions {
+    std::string smallIcon;
+    std::string channelId;
+    std::string channelName;
+    std::string groupId;
+    std::string groupName;
+    /// The custom layout's name; empty for the system's layout.
+    std::string customView;
+    /// The custom layout's texts by view id.
+    std::map<std::string, std::string> viewTexts;
+};
+
+/// The iOS form of a local notification.
+struct IosNotificationOptions {
+    std::string threadIdentifier;
+    std::string categoryIdentifier;
+    std::vector<std::string> attachments;
+    bool repeats = false;
+};
+
+/// A notification the application schedules on the device itself, in one of the two forms.
+struct LocalNotification {
+    Notification content;
+    double delaySeconds = 0.0;
+    std::optional<AndroidNotificationOptions> android;
+    std::optional<IosNotificationOptions> ios;
+};
+
 /// The Android build facts read through the device bridge.
 class AndroidBuildVersion final {
 public:
@@ -149,6 +178,10 @@ public:
                                    bool vibrate, bool lights, const std::string& groupId,
                                    NotificationImportance importance);
     void SetNotificationCenterDelegate(NotificationCenterDelegate delegate);
+    /// Schedules a local notification (the stand-in records it and shows nothing).
+    void AddLocalNotification(LocalNotification notification);
+    /// The SDK's check of its own integration (recorded).
+    void IntegrationCheck() { ++m_integrationChecks; }
     /// The device identifier, delivered to `handler` later.
     void GetUDID(std::function<void(const std::string&)> handler);
 
@@ -194,6 +227,8 @@ public:
     [[nodiscard]] const std::vector<std::string>& PurchaseMetrics() const { return m_purchaseMetrics; }
     [[nodiscard]] std::vector<std::string> LogLines() const;
     [[nodiscard]] int UdidRequests() const { return m_udidRequests; }
+    [[nodiscard]] const std::vector<LocalNotification>& LocalNotifications() const { return m_localNotifications; }
+    [[nodiscard]] int IntegrationChecks() const { return m_integrationChecks; }
 
     /// Back to a fresh SDK: not initialised, default script, no delegates, nothing recorded.
     void Reset();
@@ -223,6 +258,8 @@ private:
     NotificationCenterDelegate m_notificationDelegate;
     std::string m_udid = "kvol-device-0001";
     int m_udidRequests = 0;
+    std::vector<LocalNotification> m_localNotifications;
+    int m_integrationChecks = 0;
 
     std::vector<std::string> m_purchaseMetrics;
     mutable std::mutex m_logMutex;

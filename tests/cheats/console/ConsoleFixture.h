@@ -21,11 +21,13 @@
 #include "core/config/PeerInfo.h"
 #include "core/counters/Counters.h"
 #include "engine/Input.h"
+#include "engine/ui/InputField.h"
 #include "engine/scene/SceneManager.h"
 #include "popups/context/GameLinks.h"
 #include "popups/factory/PopUpFactory.h"
 #include "server/facade/LocalTime.h"
 #include "server/facade/Server.h"
+#include "services/storage/MemoryStorage.h"
 #include "tests/core/views/ViewTestFixture.h"
 #include "tests/server/facade/FakeConnection.h"
 #include "tests/support/assets/InMemoryAssets.h"
@@ -52,6 +54,17 @@ public:
     Varko::Core::GameSpeedupController* CheatSpeedupOrNull() override { return nullptr; }
     Varko::Core::PopUpFactory* CheatPopUpFactoryOrNull() override { return factory; }
     Varko::Framework::ScreenTimeManager* CheatScreenTimeOrNull() override { return nullptr; }
+    Varko::Navigation::NavigationManager* CheatNavigationOrNull() override { return nullptr; }
+    Varko::Shop::ShopController* CheatShopOrNull() override { return nullptr; }
+    Varko::Offers::OfferController* CheatOffersOrNull() override { return nullptr; }
+    Varko::CascadeOffers::CascadeOfferController* CheatCascadeOrNull() override { return nullptr; }
+    Varko::Tutorial::TutorialManager* CheatTutorialOrNull() override { return nullptr; }
+    Varko::Tutorial::HintManager* CheatHintsOrNull() override { return nullptr; }
+    Varko::Effects::EffectSystem* CheatEffectsOrNull() override { return nullptr; }
+    Varko::Settings::GameSettings* CheatSettingsOrNull() override { return nullptr; }
+    Varko::Ads::RewardedVideo* CheatRewardedVideoOrNull() override { return nullptr; }
+    Varko::GoogleGames::GoogleGamesManager* CheatGoogleGamesOrNull() override { return nullptr; }
+    Varko::Services::ExternalStorage* CheatStorageOrNull() override { return &storage; }
 
     std::string CheatVersion() override { return "1.2.3-dev"; }
     std::int64_t CheatMyId() override { return 4242; }
@@ -70,6 +83,7 @@ public:
     void CheatRestart() override { ++restarts; }
     void CheatQuit() override { ++quits; }
 
+    Varko::Services::MemoryStorage storage;
     Varko::Client::ServerClient* client = nullptr;
     Varko::Core::PeerInfo* peer = nullptr;
     Varko::Core::PopUpFactory* factory = nullptr;

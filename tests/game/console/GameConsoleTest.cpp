@@ -14,10 +14,19 @@
 #include "core/items.pb.h"
 #include "core/itemsdesc.pb.h"
 #include "engine/Input.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "game/cheats.pb.h"
 #include "server/protocol/Enums.h"
+#include "platform/ads/IronSource.h"
+#include "platform/clipboard/Clipboard.h"
+#include "services/ads/RewardedVideo.h"
+#include "services/settings/GameSettings.h"
+#include "services/social/GoogleGamesLogin.h"
+#include "services/storage/DeviceInfo.h"
+#include "services/storage/ExternalStorage.h"
 #include "slot/machine/BanditManager.h"
+#include "widgets/effects/EffectSystem.h"
 #include "tests/game/GameTestFixture.h"
 
 namespace VarkoTest {
@@ -171,6 +180,60 @@ TEST_F(GameConsoleTest, LoginRestartsIntoALogInByUserNameInADeveloperBuildOnly) 
             EXPECT_TRUE(Logged("Stored \"connectionParams\" ignored"));
         }
     }
+    Engine::Application::SetDebugBuild(debugBuild);
+}
+
+TEST_F(GameConsoleTest, TheToolsReachTheContextsManagers) {
+    const bool debugBuild = Engine::Application::IsDebugBuild();
+    Engine::Application::SetDebugBuild(true);
+    Start();
+    GrantCheats();
+    CheatPopup* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    popup->BlockBars();
+    EXPECT_EQ(Context().EffectSystem().BarBlockCounter(), 1);
+    popup->CheckAds();
+    EXPECT_EQ(Platform::Ads::IronSource::Instance().IntegrationChecks(), 1);
+    popup->CopyDeviceId();
+    EXPECT_EQ(Platform::Clipboard::Instance().GetText(), Varko::Services::DeviceInfo::DeviceId(Context().ExternalStorage()));
+    popup->CopyAdvertisingId();
+    EXPECT_EQ(Platform::Clipboard::Instance().GetText(), Context().RewardedVideo().AdvertisingId());
+    popup->ShowRepairShop();
+    EXPECT_TRUE(Logged("[ShopController] [ShowSpecialShopPopup]")) << "the shop's windows answer";
+
+    Type("mute");
+    EXPECT_TRUE(Context().GameSettings().SfxMute());
+    EXPECT_TRUE(Context().GameSettings().MusicMute());
+    ASSERT_TRUE(RunUntil([] { return CheatPopup::PopupOrNull() == nullptr; }));
+    const std::size_t homes = CountLogged("[NavigationManager] [NavigateHome]");
+    Open()->NavigateHome();
+    EXPECT_EQ(CountLogged("[NavigationManager] [NavigateHome]"), homes + 1);
+    ASSERT_TRUE(RunUntil([] { return CheatPopup::PopupOrNull() == nullptr; }));
+
+    // A new device id quits, to take effect at the next start.
+    Open()->RenewDeviceId();
+    Varko::Services::ExternalStorage& storage = Context().ExternalStorage();
+    EXPECT_NE(Varko::Services::DeviceInfo::DeviceId(storage).find("-rnd"), std::string::npos);
+    EXPECT_EQ(storage.GetInt(Varko::GoogleGames::GoogleGamesLogin::LogonDebugResetProfile, 0), 1);
+    EXPECT_EQ(storage.GetString("LogonHandler.LogonMode", ""), "Device");
+    EXPECT_TRUE(Engine::Application::QuitRequested());
+
+    CheatPopup* console = CheatPopup::PopupOrNull();
+    ASSERT_NE(console, nullptr);
+    console->SelectTab(3);
+    // A button handler's exception reaches the log as the engine's frame guard logs it.
+    Engine::GameObject* panic = nullptr;
+    for (auto* button : console->GetGameObject().GetComponentsInChildren<Engine::Button>(true)) {
+        if (button->GetGameObject().Name() == "PanicTest") panic = &button->GetGameObject();
+    }
+    ASSERT_NE(panic, nullptr);
+    try {
+        (void)panic->GetComponent<Engine::Button>()->Click();
+    } catch (...) {
+        Engine::Log::Exception(std::current_exception());
+    }
+    ASSERT_TRUE(RunUntil([&] { return Logged("ShowPanicPopup"); })) << Dump();
+
     Engine::Application::SetDebugBuild(debugBuild);
 }
 
