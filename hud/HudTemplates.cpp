@@ -8,6 +8,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -21,6 +22,8 @@
 #include "hud/bars/EnergyBarView.h"
 #include "hud/bars/HudTags.h"
 #include "hud/bars/ShieldsBar.h"
+#include "hud/challenge/ChallengeHeader.h"
+#include "hud/challenge/RewardsChallengeBar.h"
 #include "hud/level/LevelInfoBar.h"
 #include "hud/level/LevelInfoPanel.h"
 #include "popups/templates/TemplateParts.h"
@@ -122,6 +125,10 @@ void LevelPanel(GameObject& hud) {
 
 }  // namespace
 
+void HudTemplates::RegisterAll() {
+    Engine::Templates::Register(CHALLENGE_CHECKPOINT, [](GameObject& root) { root.AddComponent<Engine::RectTransform>(); });
+}
+
 void HudTemplates::BuildHud(GameObject& root) {
     root.SetName("HUD");
     if (root.GetComponent<Engine::RectTransform>() == nullptr) root.AddComponent<Engine::RectTransform>();
@@ -152,6 +159,29 @@ void HudTemplates::BuildEnergyBar(GameObject& root) {
     caption.AddComponent<Engine::RichTextLabel>();
     view->textInfo = caption.AddComponent<Framework::TextFormatEntity>();
     root.AddComponent<BanditEnergyBar>()->view = view;
+}
+
+void HudTemplates::BuildChallengeHeader(GameObject& root) {
+    root.SetName("ChallengeHeader");
+    root.SetTag(Tags::ChallengeHeader);
+    if (root.GetComponent<Engine::RectTransform>() == nullptr) root.AddComponent<Engine::RectTransform>();
+    auto* header = root.AddComponent<ChallengeHeader>();
+    header->backAnim = Animator(root, "ChallengeHeader", {"Checkpoint"}, {"Active"});
+    header->newCheckpointTemplate = CHALLENGE_CHECKPOINT;
+    GameObject& tokens = Node(root, "Tokens", -120, 0);
+    auto* counter = tokens.AddComponent<CoinsCounter>();
+    counter->text = tokens.AddComponent<Engine::RichTextLabel>();
+    header->tokensCounter = counter;
+    GameObject& barObject = Node(root, "Bar", 40, 0);
+    auto* bar = barObject.AddComponent<RewardsChallengeBar>();
+    GameObject& fill = Node(barObject, "Fill");
+    fill.AddComponent<Engine::Image>();
+    auto* fillRect = fill.GetComponent<Engine::RectTransform>();
+    fillRect->SetSizeDelta({0, 20});
+    bar->barRectTransform = fillRect;
+    bar->baseWidth = 200;
+    header->rewardsBar = bar;
+    Core::TemplateParts::BoundButton(root, "ButtonRewards", "Rewards", &ChallengeHeader::OnClick);
 }
 
 }  // namespace Varko::Hud

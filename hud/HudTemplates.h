@@ -1,5 +1,6 @@
 #pragma once
-// The code-built HUD: the bars of the map's screen and the slot screen's energy bar.
+// The code-built HUD: the bars of the map's screen, the slot screen's energy bar and the header the
+// challenge's screens carry.
 
 namespace Engine {
 class GameObject;
@@ -12,11 +13,20 @@ class HudTemplates final {
 public:
     HudTemplates() = delete;
 
+    /// Instantiated under the challenge header when a reward becomes claimable.
+    static constexpr const char* CHALLENGE_CHECKPOINT = "Assets/Varko/_Common/Templates/ChallengeCheckpoint";
+
+    /// Registers the templates the HUD's parts instantiate.
+    static void RegisterAll();
+
     /// "HUD": the coins bar ("ButtonCoinsShop"), the diamonds bar ("ButtonDiamondsShop"), the
     /// shields bar (three icons, backgrounds for 0 to 5) and the level panel, tagged for effects.
     static void BuildHud(Engine::GameObject& root);
     /// "EnergyBar": the slot screen's energy bar with its view, captions and timer line.
     static void BuildEnergyBar(Engine::GameObject& root);
+    /// "ChallengeHeader": the tokens, the reward-track bar, the background animator ("Active",
+    /// "Checkpoint") and the button that opens the reward window, tagged for the token effects.
+    static void BuildChallengeHeader(Engine::GameObject& root);
 };
 
 }  // namespace Varko::Hud

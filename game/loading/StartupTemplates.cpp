@@ -69,8 +69,14 @@ void StartupTemplates::RegisterAll() {
         Jackpot::JackpotPopUps::BuildJackpotBar(*Engine::GameObject::Create("JackpotBar", screen));
         Bonuses::BonusViewTemplates::BuildGoldBooster(*Engine::GameObject::Create("GoldBooster", screen));
     }
+    // The challenge's screens carry the header its token flights and counts go to.
+    Hud::HudTemplates::RegisterAll();
     if (Engine::GameObject* screen = Engine::Templates::Find(Bandit::BanditTemplates::CHALLENGE_SCREEN)) {
         Navigation::NavigationTemplates::AddBackButton(*screen);
+        Hud::HudTemplates::BuildChallengeHeader(*Engine::GameObject::Create("ChallengeHeader", screen));
+    }
+    if (Engine::GameObject* location = Engine::Templates::Find(Challenge::ChallengeTemplates::LOCATION)) {
+        Hud::HudTemplates::BuildChallengeHeader(*Engine::GameObject::Create("ChallengeHeader", location));
     }
     // The map's HUD holds the daily quest's icon until the HUD's own template exists.
     if (Engine::GameObject* map = Engine::Templates::Find(Navigation::NavigationManager::GLOBAL_MAP_TEMPLATE)) {

@@ -24,6 +24,9 @@
 #include "core/items.pb.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "hud/bars/CoinsCounter.h"
+#include "hud/challenge/ChallengeHeader.h"
+#include "hud/challenge/RewardsChallengeBar.h"
 #include "hud/navigation/NavigationManager.h"
 #include "slot/challenge/BanditChallenge.h"
 #include "slot/machine/BanditManager.h"
@@ -114,6 +117,25 @@ protected:
         };
     }
 
+    /// The challenge's slot machine answers a spin: three of `symbol`, `tokens` tokens won.
+    void AnswerSpin(std::int32_t symbol, std::int32_t tokens) {
+        com::brisenkovald::core::protocol::MsgItems::ItemList answer;
+        auto* result = answer.add_notifies();
+        result->set_notification_type(static_cast<std::int32_t>(BrisenKovald::Enums::NotificationType::ChallengeBanditResult));
+        result->set_item(static_cast<std::int32_t>(ItemType::coins));
+        result->set_arg1(7);
+        result->set_arg2(1);
+        for (const std::int32_t arg : {symbol, symbol, symbol, tokens, tokens}) result->add_args(arg);
+        peer->Send(answer);
+    }
+    [[nodiscard]] bool MachineSpun() const {
+        for (const auto& message : peer->received) {
+            const auto* action = dynamic_cast<const com::brisenkovald::core::protocol::MsgItems::ApplyAction*>(message.get());
+            if (action != nullptr && action->item() == kMachine) return true;
+        }
+        return false;
+    }
+
     template <typename T>
     T* Find() {
         for (Engine::GameObject* root : Engine::SceneManager::RootObjects()) {
@@ -174,22 +196,8 @@ TEST_F(ChallengeScreensWiringTest, TheChallengesSlotNavigationShowsTheChallengeS
     Engine::GameObject* roll = top->Find("ButtonRoll");
     ASSERT_NE(roll, nullptr);
     ASSERT_TRUE(roll->GetComponent<Engine::Button>()->Click());
-    const auto spun = [&] {
-        for (const auto& message : peer->received) {
-            const auto* action = dynamic_cast<const com::brisenkovald::core::protocol::MsgItems::ApplyAction*>(message.get());
-            if (action != nullptr && action->item() == kMachine) return true;
-        }
-        return false;
-    };
-    ASSERT_TRUE(RunUntil(spun)) << "the challenge's machine is spun" << Dump();
-    com::brisenkovald::core::protocol::MsgItems::ItemList answer;
-    auto* result = answer.add_notifies();
-    result->set_notification_type(static_cast<std::int32_t>(BrisenKovald::Enums::NotificationType::ChallengeBanditResult));
-    result->set_item(static_cast<std::int32_t>(ItemType::coins));
-    result->set_arg1(7);
-    result->set_arg2(1);
-    for (const std::int32_t arg : {2, 2, 2, 5, 5}) result->add_args(arg);
-    peer->Send(answer);
+    ASSERT_TRUE(RunUntil([this] { return MachineSpun(); })) << "the challenge's machine is spun" << Dump();
+    AnswerSpin(2, 5);
     ASSERT_TRUE(RunUntil([&] { return !screen->IsSpinning() && Logged("[BanditChallenge][ShowWinAnimation]"); })) << Dump();
     EXPECT_TRUE(Logged("[BanditChallenge]WinCombination:Bag | Bag | Bag | "));
     EXPECT_EQ(Context().GetCounters().GetValue(Varko::Core::CounterID::NumImportantAnimations), 0);
@@ -199,6 +207,54 @@ TEST_F(ChallengeScreensWiringTest, TheChallengesSlotNavigationShowsTheChallengeS
     ASSERT_TRUE(back->GetComponent<Engine::Button>()->Click());
     ASSERT_TRUE(RunUntil([&] { return !navigation.NavigationGuard() && navigation.ContentStack().size() == depth; })) << Dump();
     EXPECT_EQ(Context().Challenges().LastNavigatedTo(), ChallengeId::Zero);
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
+}
+
+// Both challenge screens carry the HUD's header: it shows the challenge's tokens and reward track,
+// the token flights find it by its tag, and a slot win's tokens are counted on it.
+TEST_F(ChallengeScreensWiringTest, TheChallengeScreensCarryTheHeaderThatCountsATokenWin) {
+    StartGame();
+    ASSERT_TRUE(RunUntil([this] { return Logged("Gameplay loop started"); })) << Dump();
+    ASSERT_TRUE(RunUntil([this] { return Context().Bandit().HasAspect(ChallengeId(7)); })) << Dump();
+    auto& navigation = Context().NavigationManager();
+    ASSERT_TRUE(RunUntil([&] { return !navigation.NavigationGuard() && navigation.ContentStack().size() == 1; })) << Dump();
+    const auto headerOnTop = [&]() -> Varko::Hud::ChallengeHeader* {
+        Engine::GameObject* top = navigation.ContentStack().back().contentObject.Get();
+        auto* header = top != nullptr ? top->GetComponentInChildren<Varko::Hud::ChallengeHeader>() : nullptr;
+        // The one the effects find: the screens below are disabled.
+        EXPECT_EQ(Engine::GameObject::FindWithTag("Varko/UI/ChallengeHeader"), header != nullptr ? &header->GetGameObject() : nullptr);
+        return header;
+    };
+
+    ASSERT_TRUE(Context().Challenges().NavigateToLocation(ChallengeId(7)).IsRunning());
+    ASSERT_TRUE(RunUntil([&] { return !navigation.NavigationGuard() && navigation.ContentStack().size() == 2; })) << Dump();
+    Frame();
+    Varko::Hud::ChallengeHeader* onLocation = headerOnTop();
+    ASSERT_NE(onLocation, nullptr) << Dump();
+    EXPECT_EQ(onLocation->ShownChallenge(), ChallengeId(7));
+    EXPECT_EQ(onLocation->tokensCounter.Get()->NewCount(), 30) << "the location record's tokens";
+    EXPECT_EQ(onLocation->rewardsBar.Get()->CountTo(), 100) << "the reward track up to the next score";
+
+    // The location's slot button: the slot screen on top has its own header.
+    ASSERT_TRUE(Context().Challenges().NavigateToBandit(ChallengeId(7)));
+    ASSERT_TRUE(RunUntil([&] { return !navigation.NavigationGuard() && navigation.ContentStack().size() == 3; })) << Dump();
+    Frame();
+    Varko::Hud::ChallengeHeader* onSlot = headerOnTop();
+    ASSERT_NE(onSlot, nullptr) << Dump();
+    ASSERT_NE(onSlot, onLocation);
+    EXPECT_EQ(onSlot->ShownChallenge(), ChallengeId(7));
+    Varko::Hud::CoinsCounter* tokens = onSlot->tokensCounter.Get();
+    EXPECT_EQ(tokens->NewCount(), 30);
+
+    Engine::GameObject* roll = navigation.ContentStack().back().contentObject.Get()->Find("ButtonRoll");
+    ASSERT_NE(roll, nullptr);
+    ASSERT_TRUE(roll->GetComponent<Engine::Button>()->Click());
+    ASSERT_TRUE(RunUntil([this] { return MachineSpun(); })) << Dump();
+    AnswerSpin(2, 5);
+    ASSERT_TRUE(RunUntil([&] { return Logged("[ChallengeHeader][AddCountAnimated] total 0 + 5"); })) << Dump();
+    EXPECT_EQ(tokens->NewCount(), 35) << "the win's tokens are counted on the slot screen's header";
+    EXPECT_EQ(onLocation->tokensCounter.Get()->NewCount(), 30);
+    EXPECT_FALSE(Logged("[ChallengeHeader] [Awake] no challenge module"));
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
 }
 

@@ -6,6 +6,7 @@
 
 #include "challenges/challenge/location/ChallengeLocation.h"
 #include "challenges/challenge/views/ChallengeModules.h"
+#include "core/features/IChallengeTokenCounter.h"
 #include "core/features/IChallenges.h"
 #include "core/modules/IActors.h"
 #include "engine/Log.h"
@@ -148,7 +149,7 @@ Engine::Routine ChallengeBuildHud::FlyRoutine(Locations::FieldItemPosition posit
     ChallengeLocation* owner = location.Get();
     Locations::FieldController* renderer = owner != nullptr ? owner->Field.Get() : nullptr;
     const Engine::Vector3 from = renderer != nullptr ? renderer->GetFieldItemSlotCoords(position) : TransformSpace::WorldPosition(GetGameObject());
-    Engine::GameObject* header = Engine::GameObject::FindWithTag(HEADER_TAG);
+    Engine::GameObject* header = Engine::GameObject::FindWithTag(Features::IChallengeTokenCounter::TAG);
     const Engine::Vector3 to = TransformSpace::WorldPosition(header != nullptr ? *header : GetGameObject());
     const std::int32_t flyers = std::min(numFlyers, maxFlyers);
     for (std::int32_t i = 0; i < flyers; ++i) {

@@ -36,8 +36,6 @@ public:
     ENGINE_CLONEABLE(ChallengeBuildHud)
     using LocationRecord = Features::ChallengeLocationRecord;
     using RewardRecord = Features::ChallengeRewardRecord;
-    /// The tag of the header the tokens fly to.
-    static constexpr const char* HEADER_TAG = "Varko/UI/ChallengeHeader";
 
     ChallengeBuildHud() = default;
     /// A copy starts without widgets and registration.

@@ -49,7 +49,7 @@ constexpr std::string_view kBadge = "Varko/Challenges/Badge";
 constexpr std::string_view kPlayOffer = "Varko/Challenges/PlayOffer";
 constexpr std::string_view kOver = "Varko/Challenges/ChallengeOver";
 constexpr std::string_view kNoTokens = "Varko/Challenges/NoTokens";
-constexpr std::string_view kLocation = "Varko/Challenges/Location";
+constexpr std::string_view kLocation = ChallengeTemplates::LOCATION;
 
 Engine::GameObject& Child(Engine::GameObject& parent, const char* name) { return Core::TemplateParts::Child(parent, name); }
 

@@ -17,6 +17,9 @@ class ChallengeTemplates final {
 public:
     ChallengeTemplates() = delete;
 
+    /// The challenge's location screen ("Location/Location" of every style).
+    static constexpr std::string_view LOCATION = "Varko/Challenges/Location";
+
     /// One style asset: its path below "Assets/Varko/Challenges/<style>/" without ".prefab", the
     /// registered template, and the bundle part ("bulk", "badge" or "offer") that carries it.
     struct StyleTemplate {
