@@ -72,7 +72,9 @@ public:
     /// Queues one window outside any trigger.
     void ShowOffer(OfferWidget widget);
     void Reset();
+    /// Flips whether each trigger opens the developer window (its texts also go to the log).
     void SetShowDebugInfo() { showDebugInfo = !showDebugInfo; }
+    [[nodiscard]] bool ShowDebugInfo() const { return showDebugInfo; }
 
     [[nodiscard]] bool ConfigValid() const { return config && config->triggers.has_value(); }
     [[nodiscard]] static bool SkipCooldownTriggers(Features::OfferTrigger trigger);

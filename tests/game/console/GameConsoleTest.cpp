@@ -21,6 +21,7 @@
 #include "platform/ads/IronSource.h"
 #include "platform/clipboard/Clipboard.h"
 #include "services/ads/RewardedVideo.h"
+#include "shop/offers/OfferController.h"
 #include "services/settings/GameSettings.h"
 #include "services/social/GoogleGamesLogin.h"
 #include "services/storage/DeviceInfo.h"
@@ -200,6 +201,12 @@ TEST_F(GameConsoleTest, TheToolsReachTheContextsManagers) {
     EXPECT_EQ(Platform::Clipboard::Instance().GetText(), Context().RewardedVideo().AdvertisingId());
     popup->ShowRepairShop();
     EXPECT_TRUE(Logged("[ShopController] [ShowSpecialShopPopup]")) << "the shop's windows answer";
+    // The offers' developer window switch is the context's scheduler's, and flips back.
+    ASSERT_FALSE(Context().OfferController().ShowDebugInfo());
+    popup->ShowHideOffersDebugInfo();
+    EXPECT_TRUE(Context().OfferController().ShowDebugInfo());
+    popup->ShowHideOffersDebugInfo();
+    EXPECT_FALSE(Context().OfferController().ShowDebugInfo());
 
     Type("mute");
     EXPECT_TRUE(Context().GameSettings().SfxMute());

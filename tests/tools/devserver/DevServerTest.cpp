@@ -36,6 +36,7 @@
 #include "locations/field/templates/FieldTemplates.h"
 #include "core/client.pb.h"
 #include "core/items.pb.h"
+#include "game/cheats.pb.h"
 #include "game/config.pb.h"
 #include "game/leaderboards_shared.pb.h"
 #include "game/shop.pb.h"
@@ -80,13 +81,14 @@ fs::path DevServerProgram() {
 
 // Starts the dev server program with its data, log and configuration under `dir`; -1 when it
 // cannot be started. It writes its configuration once it is ready.
-pid_t LaunchDevServer(const fs::path& dir) {
+pid_t LaunchDevServer(const fs::path& dir, const std::vector<std::string>& options = {}) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     const fs::path program = DevServerProgram();
     if (!fs::exists(program)) return -1;
     std::vector<std::string> args = {program.string(), "--data-dir", (dir / "data").string(), "--config-out",
                                      (dir / "client.json").string()};
+    args.insert(args.end(), options.begin(), options.end());
     std::vector<char*> argv;
     for (auto& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
@@ -133,15 +135,18 @@ protected:
 
     static std::string Log() { return ReadText(root / "devserver.log"); }
 
-    static Network::SessionSettings Session() {
-        const auto& session = config.at("session");
+    static Network::SessionSettings Session() { return SessionOf(config); }
+    static nlohmann::json LogIn() { return LogInAt(config); }
+
+    static Network::SessionSettings SessionOf(const nlohmann::json& serverConfig) {
+        const auto& session = serverConfig.at("session");
         return {session.at("serverPublicKeyXml").get<std::string>(), session.at("headerCheckConstant").get<std::uint32_t>(),
                 session.at("reconnectMagic").get<std::uint32_t>()};
     }
 
     // The device log-in of the selection endpoint: the environment's payload.
-    static nlohmann::json LogIn() {
-        const std::string url = config.at("serverSelectionUrl").get<std::string>();
+    static nlohmann::json LogInAt(const nlohmann::json& serverConfig) {
+        const std::string url = serverConfig.at("serverSelectionUrl").get<std::string>();
         const auto pathStart = url.find('/', std::string("http://").size());
         httplib::Client client(url.substr(0, pathStart));
         const auto reply = client.Get(url.substr(pathStart) + "?method=loginDeviceId&payload=%7B%7D");
@@ -647,6 +652,61 @@ TEST_F(DevServerTest, GameServerOffersTheLeaderboardsAndAnswersTopsAndFriendsSco
     EXPECT_EQ(scores->board(), 33554432);
     EXPECT_EQ(scores->scores_size(), 2) << "a score for each asked id";
     client.server.DisconnectNow();
+}
+
+// The developer console's spawn: refused by the suite's server, added to the item by a server of
+// its own started with --grant-cheats.
+TEST_F(DevServerTest, ASpawnChangesItsItemOnlyOnAServerStartedWithGrantCheats) {
+    const fs::path dir = root / "cheats";
+    const pid_t own = LaunchDevServer(dir, {"--grant-cheats"});
+    ASSERT_GE(own, 0);
+    const auto ownLog = [&] { return ReadText(dir / "devserver.log"); };
+    ASSERT_TRUE(WaitFor([&] { return fs::exists(dir / "client.json"); })) << ownLog();
+    struct Case {
+        const char* what;
+        nlohmann::json serverConfig;
+        std::function<std::string()> log;
+        std::int64_t added;
+    };
+    const Case cases[] = {
+        {"not granted", config, [] { return Log(); }, 0},
+        {"granted", nlohmann::json::parse(ReadText(dir / "client.json")), ownLog, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto payload = LogInAt(c.serverConfig);
+        ASSERT_TRUE(payload.is_object()) << c.log();
+        const int port = std::stoi(payload.at("user").at("profile").at("core").at("peerInfo").at("ports")[0].get<std::string>().substr(4));
+        GameClient client(SessionOf(c.serverConfig));
+        auto login = std::make_shared<MsgClient::Login>();
+        login->set_user_name("Cheater");
+        client.server.SubmitCommand(Server::ServerCommand_Connect{"127.0.0.1", port});
+        client.server.SubmitCommand(Server::ServerCommand_SendMessage{login});
+        ASSERT_TRUE(client.RunUntil([&] { return client.Count<Server::ServerEvent_InitialItemsProcessed>() == 1; })) << c.log();
+        const auto coinsNow = [&] {
+            const Server::Item* coins = client.server.FindItemOrNull(1);
+            return coins != nullptr ? coins->Num3() : std::int64_t{-1};
+        };
+        const std::int64_t before = coinsNow();
+        ASSERT_GE(before, 0);
+        auto spawn = std::make_shared<com::brisenkovald::game::protocol::MsgCheats::Spawn>();
+        spawn->set_type_id(static_cast<std::int32_t>(Enums::ItemType::coins));
+        spawn->set_num(5);
+        client.server.SubmitCommand(Server::ServerCommand_SendMessage{spawn});
+        if (c.added > 0) {
+            ASSERT_TRUE(client.RunUntil([&] { return coinsNow() == before + c.added; })) << c.log();
+        } else {
+            ASSERT_TRUE(client.RunUntil([&] { return c.log().find("Spawn coins 5 refused: cheats are not granted") != std::string::npos; }))
+                << c.log();
+            // The answer would follow the line at once: a moment more shows that none comes.
+            const auto settle = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+            client.RunUntil([&] { return std::chrono::steady_clock::now() > settle; });
+            EXPECT_EQ(coinsNow(), before);
+        }
+        client.server.DisconnectNow();
+    }
+    ::kill(own, SIGKILL);
+    ::waitpid(own, nullptr, 0);
 }
 
 TEST_F(DevServerTest, GamePortGoesDownAndComesBackOnSignals) {
