@@ -23,10 +23,12 @@
 #include "slot/events/BanditBonusBarPrizePopup.h"
 #include "slot/events/BanditSlotView.h"
 #include "slot/events/BonusBar.h"
+#include "slot/events/PersonalEventInfo.h"
 #include "slot/events/PersonalEventInfoShort.h"
 #include "slot/templates/TemplateParts.h"
 #include "widgets/items/BonusValueTicker.h"
 #include "widgets/items/ItemOrBonusView.h"
+#include "widgets/items/ItemUnitView.h"
 
 namespace Varko::Bandit {
 
@@ -48,6 +50,18 @@ std::shared_ptr<Engine::AnimatorController> PrizeController() {
     static const auto controller =
         TemplateParts::Controller("PersonalEventPrize", {}, {}, {"Idle", "Show", "ShowSmall", "Anim1", "Anim2", "Effect"});
     return controller;
+}
+
+/// A reel symbol's view with a sprite for every symbol, and a count label when `counted`.
+BanditSlotView& SymbolView(GameObject& object, bool counted = false) {
+    object.AddComponent<Engine::Image>();
+    auto* view = object.AddComponent<BanditSlotView>();
+    for (int value = 1; value <= 19; ++value) {
+        const std::string name = BrisenKovald::Enums::ToString(static_cast<BrisenKovald::Enums::BanditSlot>(value));
+        view->container[name] = Engine::Sprite::Create(name, 64, 64);
+    }
+    if (counted) view->text = Child(object, "Count").AddComponent<Engine::TextLabel>();
+    return *view;
 }
 
 Framework::Inventory::ItemOrBonusView* PrizeView(GameObject& parent, const char* name) {
@@ -148,6 +162,35 @@ void BuildInfoShort(GameObject& root) {
     });
 }
 
+void BuildInfo(GameObject& root) {
+    auto& window = Window<PersonalEventInfo>(root, "Personal event", Core::PopUpTemplates::WindowController());
+    GameObject& bar = Child(root, "Bar", {0, -40});
+    GameObject& fill = Child(bar, "Fill");
+    fill.GetComponent<Engine::RectTransform>()->SetSizeDelta({300, 24});
+    fill.AddComponent<Engine::Image>();
+    window.bar = fill.GetComponent<Engine::RectTransform>();
+    window.barText = Child(bar, "Count").AddComponent<Engine::TextLabel>();
+    window.collectedSymbols.emplace_back(&SymbolView(Child(bar, "Symbol", {-180, 0})));
+    GameObject& prize = Child(bar, "Prize", {190, 0});
+    auto* prizeView = prize.AddComponent<Framework::Inventory::ItemUnitView>();
+    Child(prize, "Icon").AddComponent<Engine::Image>();
+    prizeView->countText = Child(prize, "Count").AddComponent<Engine::RichTextLabel>();
+    prizeView->alwaysShowQuantity = true;
+    window.prizeOnBar = prizeView;
+    // The symbols that score for the event, in a row.
+    GameObject& symbols = Child(root, "Symbols", {0, 60});
+    float x = -200;
+    for (auto* slot : {&window.attackSuccess, &window.attackFail, &window.raid, &window.raidPerfect, &window.banditWin}) {
+        *slot = &SymbolView(Child(symbols, "Symbol", {x, 0}), true);
+        x += 100;
+    }
+    GameObject& close = Child(root, "ButtonClose", {200, 120});
+    close.AddComponent<Engine::Button>();
+    close.AddComponent<Core::ClickBinding>([](GameObject& self) {
+        if (auto* shown = self.GetComponentInParent<PersonalEventInfo>()) shown->HideAndDestroy();
+    });
+}
+
 }  // namespace
 
 BanditBonusBarPrizeOffer* PersonalEventPopUps::ShowBanditBonusBarOfferPopup(Core::PopUpFactory& factory) {
@@ -185,7 +228,7 @@ void PersonalEventPopUps::ShowPersonalEventInfoPopup(Core::PopUpFactory& factory
 }
 
 const std::vector<std::string_view>& PersonalEventPopUps::TemplatePaths() {
-    static const std::vector<std::string_view> paths = {OFFER, PRIZE, INFO_SHORT};
+    static const std::vector<std::string_view> paths = {OFFER, PRIZE, INFO_SHORT, INFO};
     return paths;
 }
 
@@ -193,6 +236,7 @@ void PersonalEventPopUps::RegisterTemplates() {
     Engine::Templates::Register(Core::PopUpFactory::BundleTemplatePath(OFFER), &BuildOffer);
     Engine::Templates::Register(Core::PopUpFactory::BundleTemplatePath(PRIZE), &BuildPrize);
     Engine::Templates::Register(Core::PopUpFactory::BundleTemplatePath(INFO_SHORT), &BuildInfoShort);
+    Engine::Templates::Register(Core::PopUpFactory::BundleTemplatePath(INFO), &BuildInfo);
     Engine::Templates::Register(FLYER_TEMPLATE, [](GameObject& root) {
         root.AddComponent<Engine::RectTransform>();
         root.AddComponent<Engine::Image>()->SetSprite(Engine::Sprite::Create("PiggyCoin", 24, 24));
@@ -220,14 +264,7 @@ BonusBar& PersonalEventPopUps::BuildBar(GameObject& root) {
     fillRect->SetSizeDelta({300, 24});
     fill.AddComponent<Engine::Image>();
     bar->bar = fillRect;
-    GameObject& symbol = Child(root, "Symbol", {-180, 0});
-    symbol.AddComponent<Engine::Image>();
-    auto* symbolView = symbol.AddComponent<BanditSlotView>();
-    for (int value = 1; value <= 19; ++value) {
-        const std::string name = BrisenKovald::Enums::ToString(static_cast<BrisenKovald::Enums::BanditSlot>(value));
-        symbolView->container[name] = Engine::Sprite::Create(name, 64, 64);
-    }
-    bar->collectImage = symbolView;
+    bar->collectImage = &SymbolView(Child(root, "Symbol", {-180, 0}));
     GameObject& prizes = Child(root, "Prizes", {190, 0});
     bar->bonusTransform = &prizes;
     bar->nextBonusView = PrizeView(prizes, "NextPrize");

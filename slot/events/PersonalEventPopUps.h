@@ -27,6 +27,8 @@ struct PersonalEventPopUps final {
     static constexpr std::string_view PRIZE = "Bandit/_Common/BanditBonusBarPopup";
     /// The personal events' short information window.
     static constexpr std::string_view INFO_SHORT = "PersonalEvents/PersonalEventInfoShort";
+    /// The long information window (the event's level, prize and scoring symbols).
+    static constexpr std::string_view INFO = "PersonalEvents/PersonalEventInfo";
     static constexpr const char* FLYER_TEMPLATE = "Assets/Varko/Bandit/_Common/Templates/PiggyBankFlyer";
 
     /// The time-bonus offer; null when its template is missing.
@@ -38,7 +40,7 @@ struct PersonalEventPopUps final {
                                                                   const BrisenKovald::Server::ItemOrBonus& bonus);
     static void ShowPersonalEventInfoPopup(Core::PopUpFactory& factory);
 
-    /// The bundle templates built here (the two prize windows and the information window).
+    /// The bundle templates built here (the two prize windows and the two information windows).
     [[nodiscard]] static const std::vector<std::string_view>& TemplatePaths();
     static void RegisterTemplates();
     /// "EventBar": the slot screen's personal-event bar, tagged for the prize windows, hidden until

@@ -19,6 +19,7 @@
 #include "slot/events/BanditBonusBarPrizePopup.h"
 #include "slot/events/BanditSlotView.h"
 #include "slot/events/BonusBar.h"
+#include "slot/events/PersonalEventInfo.h"
 #include "slot/events/PersonalEventInfoShort.h"
 #include "slot/events/PersonalEventPopUps.h"
 #include "slot/events/PersonalEventSign.h"
@@ -26,6 +27,8 @@
 #include "engine/ui/Image.h"
 #include "tests/widgets/WidgetTestFixture.h"
 #include "widgets/items/ItemOrBonusView.h"
+#include "widgets/items/ItemUnitView.h"
+#include "engine/ui/TextLabel.h"
 
 namespace VarkoTest {
 namespace {
@@ -370,6 +373,49 @@ TEST_F(PersonalEventBarTest, TheSignShowsTheSymbolAndLightsForATimedEvent) {
     events.timed = false;
     events.updated.Invoke();
     EXPECT_FALSE(animator->GetBool("Enabled")) << "an untimed event";
+}
+
+}  // namespace
+}  // namespace VarkoTest
+
+namespace VarkoTest {
+namespace {
+
+TEST_F(PersonalEventBarTest, TheLongInfoWindowShowsTheLevelReachedItsPrizeAndTheScoringSymbols) {
+    struct Case {
+        const char* what;
+        bool running;
+        std::int64_t scores;
+        std::int64_t total;
+        const char* text;
+        float width;
+    };
+    const Case cases[] = {
+        {"part of the level", true, 20, 50, "20/50", 120.0f},
+        {"more than the level", true, 70, 50, "50/50", 300.0f},
+        {"a level of no scores", true, 0, 0, "0/0", 300.0f},
+        {"no event", false, 20, 50, "", 300.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        events.running = c.running;
+        events.collected = BanditSlot::Diamond;
+        events.scores = c.scores;
+        events.total = c.total;
+        auto& window = Open<Varko::Bandit::PersonalEventInfo>(PersonalEventPopUps::INFO);
+        Step(0.1);
+        EXPECT_EQ(window.barText.Get()->Text(), c.text);
+        EXPECT_FLOAT_EQ(window.bar.Get()->SizeDelta().x, c.width);
+        if (!c.running) continue;
+        EXPECT_EQ(window.collectedSymbols.front().Get()->image.Get()->GetSprite()->name, "Diamond");
+        EXPECT_EQ(window.prizeOnBar.Get()->ItemType(), ItemType::energy);
+        EXPECT_EQ(window.prizeOnBar.Get()->ItemCount(), 10);
+        for (const auto* symbol : {&window.attackSuccess, &window.attackFail, &window.raid, &window.raidPerfect, &window.banditWin}) {
+            EXPECT_EQ(symbol->Get()->text.Get()->Text(), "11");
+        }
+        window.HideAndDestroy();
+        Step(1.0);
+    }
 }
 
 }  // namespace
