@@ -156,27 +156,7 @@ void BanditChallenge::OnRemovedFromStage() {
 
 // Presses and spins -----------------------------------------------------------------------------------------
 
-void BanditChallenge::OnFastClick() {
-    if (spinButtonLongSwitchedOn) {
-        StopAutoSpin();
-        return;
-    }
-    if (isSpinning) return;
-    TrySpin();
-    if (Core::GameLinks::startVibrationPattern) Core::GameLinks::startVibrationPattern("SoftImpact");
-}
-
-void BanditChallenge::OnLongClick() {
-    if (spinButtonLongSwitchedOn) return;
-    spinButtonLongSwitchedOn = true;
-    if (RollButton* roll = spinButton.Get()) roll->SetLongSwitchedOn();
-    if (!isSpinning) TrySpin();
-}
-
-void BanditChallenge::StopAutoSpin() {
-    if (!spinButtonLongSwitchedOn) return;
-    spinButtonLongSwitchedOn = false;
-    if (RollButton* roll = spinButton.Get()) roll->SetLongSwitchedOff();
+void BanditChallenge::OnAutoSpinSwitchedOff() {
     if (context != nullptr) context->TriggerSlotInterstitial(Ads::InterstitialPlacement::ChallengeStopAutoSpins, {});
 }
 

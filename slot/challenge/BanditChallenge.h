@@ -60,12 +60,9 @@ public:
     BanditSlots banditSlotsConfig;
     std::string tournamentScoresEffectTemplate;
 
-    void TrySpin();
-    void StopAutoSpin();
+    void TrySpin() override;
     void BlockTouches(bool value);
     [[nodiscard]] Features::ChallengeId Challenge() const { return challengeId; }
-    [[nodiscard]] bool IsSpinning() const { return isSpinning; }
-    [[nodiscard]] bool AutoSpin() const { return spinButtonLongSwitchedOn; }
     [[nodiscard]] std::int32_t BarBlocker() const { return holds.BarBlocker(); }
     [[nodiscard]] BanditSlot WinSlotType() const { return winSlotType; }
 
@@ -80,8 +77,8 @@ protected:
     void OnSuspend() override;
 
 private:
-    void OnFastClick();
-    void OnLongClick();
+    /// Auto-spin off: the challenge's stop-auto-spin advert placement.
+    void OnAutoSpinSwitchedOff() override;
     void OnCantSpend();
     void OnBanditResult(const std::shared_ptr<const BanditWinInfo>& info);
     void OnPlayerLevelChange(std::int32_t level);
@@ -93,7 +90,6 @@ private:
     [[nodiscard]] std::int32_t CurrentBet() const;
 
     // Found when created
-    Engine::Ref<RollButton> spinButton;
     Engine::Ref<SlotMachine> drums;
     Engine::Ref<CoinsCounter> scoreInfo;
     Engine::Ref<BanditBetsCoins> betButton;
@@ -101,8 +97,6 @@ private:
     Features::IChallenges* challenges = nullptr;
     /// The bet-increase notice.
     std::unique_ptr<BanditBetController> notice;
-    bool isSpinning = false;
-    bool spinButtonLongSwitchedOn = false;
     std::shared_ptr<const BanditWinInfo> winInfo;
     BanditSlot winSlotType = static_cast<BanditSlot>(0);
     /// The bar blocks and important animations this screen holds.

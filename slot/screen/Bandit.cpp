@@ -305,28 +305,8 @@ void Bandit::OnIdle() {
     }
 }
 
-void Bandit::OnFastClick() {
-    if (spinButtonLongSwitchedOn) {
-        StopAutoSpin();
-        return;
-    }
-    if (isSpinning) return;
-    TrySpin();
-    if (Core::GameLinks::startVibrationPattern) Core::GameLinks::startVibrationPattern("SoftImpact");
-}
-
-void Bandit::OnLongClick() {
-    if (spinButtonLongSwitchedOn) return;
-    spinButtonLongSwitchedOn = true;
-    if (RollButton* roll = spinButton.Get()) roll->SetLongSwitchedOn();
-    if (!isSpinning) TrySpin();
+void Bandit::OnAutoSpinSwitchedOn() {
     if (Features::IHints* hints = context != nullptr ? context->HintsOrNull() : nullptr) hints->KillHint("autoSpin");
-}
-
-void Bandit::StopAutoSpin() {
-    if (!spinButtonLongSwitchedOn) return;
-    spinButtonLongSwitchedOn = false;
-    if (RollButton* roll = spinButton.Get()) roll->SetLongSwitchedOff();
 }
 
 void Bandit::TrySpin() {

@@ -83,14 +83,11 @@ public:
     std::string tournamentScoresEffectTemplate;
 
     // Operations
-    void TrySpin();
-    void StopAutoSpin();
+    void TrySpin() override;
     void BlockBars();
     void UnblockBars();
     void BlockTouches(bool value);
     [[nodiscard]] std::int32_t Bet() const { return bet; }
-    [[nodiscard]] bool IsSpinning() const { return isSpinning; }
-    [[nodiscard]] bool AutoSpin() const { return spinButtonLongSwitchedOn; }
     [[nodiscard]] std::int32_t BarBlocker() const { return holds.BarBlocker(); }
     [[nodiscard]] BanditSlot WinSlotType() const { return winSlotType; }
     [[nodiscard]] BanditBetController* BetsOrNull() const { return bets.get(); }
@@ -117,12 +114,12 @@ protected:
 
 private:
     void OnIdle();
-    void OnFastClick();
     Engine::Routine CoShowBanditHintPopup();
     static void SetArrow(const Engine::Ref<Engine::GameObject>& arrow, bool shown);
     /// The hint's pop-up, then its arrow as the hint now stands.
     Engine::Routine CoShowHintWithArrow(std::string hintTemplate, std::string key, Engine::Ref<Engine::GameObject> arrow);
-    void OnLongClick();
+    /// Auto-spin on: the auto-spin hint has done its work.
+    void OnAutoSpinSwitchedOn() override;
     void OnCantSpend();
     void OnBanditResult(const std::shared_ptr<const BanditWinInfo>& info);
     void OnAdvEnergy(const BrisenKovald::Server::ItemUnit& prize);
@@ -144,7 +141,6 @@ private:
     [[nodiscard]] const std::vector<Engine::SpritePtr> StripSprites() const;
 
     // Found when created
-    Engine::Ref<RollButton> spinButton;
     Engine::Ref<BetButton> betButton;
     Engine::Ref<SlotMachine> drums;
     Engine::Ref<CoinsCounter> scoreInfo;
@@ -154,8 +150,6 @@ private:
     std::unique_ptr<BanditBetController> bets;
     std::unique_ptr<ExtraSlotPopupQueue> extraSlots;
     std::int32_t bet = 1;
-    bool isSpinning = false;
-    bool spinButtonLongSwitchedOn = false;
     std::shared_ptr<const BanditWinInfo> winInfo;
     BanditSlot winSlotType = static_cast<BanditSlot>(0);
     /// The bar blocks and important animations this screen holds.

@@ -1,6 +1,8 @@
 #include "slot/screen/SlotScreenBase.h"
 
 #include "core/speedup/GameSpeedupController.h"
+#include "popups/context/GameLinks.h"
+#include "slot/reels/RollButton.h"
 #include "slot/machine/BanditViewContext.h"
 
 namespace Varko::Bandit {
@@ -24,6 +26,33 @@ void SlotScreenBase::OnDisable() {
 void SlotScreenBase::OnDestroy() {
     if (Core::GameSpeedupController* speedup = context != nullptr ? context->SpeedupOrNull() : nullptr) speedup->OnBanditDestroy();
     StageBehaviour::OnDestroy();
+}
+
+// Presses and the auto-spin switch -------------------------------------------------------------------
+
+void SlotScreenBase::OnFastClick() {
+    if (spinButtonLongSwitchedOn) {
+        StopAutoSpin();
+        return;
+    }
+    if (isSpinning) return;
+    TrySpin();
+    if (Core::GameLinks::startVibrationPattern) Core::GameLinks::startVibrationPattern("SoftImpact");
+}
+
+void SlotScreenBase::OnLongClick() {
+    if (spinButtonLongSwitchedOn) return;
+    spinButtonLongSwitchedOn = true;
+    if (RollButton* roll = spinButton.Get()) roll->SetLongSwitchedOn();
+    if (!isSpinning) TrySpin();
+    OnAutoSpinSwitchedOn();
+}
+
+void SlotScreenBase::StopAutoSpin() {
+    if (!spinButtonLongSwitchedOn) return;
+    spinButtonLongSwitchedOn = false;
+    if (RollButton* roll = spinButton.Get()) roll->SetLongSwitchedOff();
+    OnAutoSpinSwitchedOff();
 }
 
 }  // namespace Varko::Bandit
