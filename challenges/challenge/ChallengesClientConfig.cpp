@@ -1,6 +1,6 @@
 #include "challenges/challenge/ChallengesClientConfig.h"
 
-#include "engine/json/Json.h"
+#include "core/config/JsonFields.h"
 
 namespace Varko::Challenge {
 
@@ -12,14 +12,11 @@ const ChallengeStyleMapUnit* ChallengesClientConfig::UnitOrNull(const std::strin
 }
 
 void ReadJson(const Engine::Json::Value& object, ChallengeStyleMapUnit& unit) {
-    Engine::Json::Read(object, "key", unit.key);
-    Engine::Json::Read(object, "mappedKey", unit.mappedKey);
-    Engine::Json::Read(object, "reversed", unit.reversed);
+    VARKO_READ_JSON_FIELDS(object, unit, key, mappedKey, reversed);
 }
 
 void ReadJson(const Engine::Json::Value& object, ChallengesClientConfig& config) {
-    Engine::Json::Read(object, "idleTimeToOffer", config.idleTimeToOffer);
-    Engine::Json::Read(object, "styleMap", config.styleMap);
+    VARKO_READ_JSON_FIELDS(object, config, idleTimeToOffer, styleMap);
 }
 
 }  // namespace Varko::Challenge

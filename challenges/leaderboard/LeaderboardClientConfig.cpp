@@ -1,12 +1,11 @@
 #include "challenges/leaderboard/LeaderboardClientConfig.h"
 
-#include "engine/json/Json.h"
+#include "core/config/JsonFields.h"
 
 namespace Varko::Leaderboard {
 
 void ReadJson(const Engine::Json::Value& object, LeaderboardClientConfig& config) {
-    Engine::Json::Read(object, "enabled", config.enabled);
-    Engine::Json::Read(object, "maxUsersCountPerRequest", config.maxUsersCountPerRequest);
+    VARKO_READ_JSON_FIELDS(object, config, enabled, maxUsersCountPerRequest);
 }
 
 }  // namespace Varko::Leaderboard

@@ -1,6 +1,6 @@
 #include "core/config/ClientConfig.h"
 
-#include "engine/json/Json.h"
+#include "core/config/JsonFields.h"
 
 namespace Varko::Client {
 
@@ -11,30 +11,17 @@ const ClientConfig ClientConfig::DEFAULT{};
 namespace {
 
 void ReadFields(const Json::Value& object, ClientConfig& config) {
-    Json::Read(object, "shopCoinsGroupId", config.shopCoinsGroupId);
-    Json::Read(object, "shopEnergyGroupId", config.shopEnergyGroupId);
-    Json::Read(object, "shopDiamondGroupId", config.shopDiamondGroupId);
-    Json::Read(object, "shopComboGroupId", config.shopComboGroupId);
-    Json::Read(object, "premiumLotGroupId", config.premiumLotGroupId);
-    Json::Read(object, "toolRepairGroupId", config.toolRepairGroupId);
-    Json::Read(object, "toolRestartCollectGroupId", config.toolRestartCollectGroupId);
-    Json::Read(object, "userReportsFilter", config.userReportsFilter);
-    Json::Read(object, "userReportsEnabled", config.userReportsEnabled);
-    Json::Read(object, "locationPrizesMaxCount", config.locationPrizesMaxCount);
-    Json::Read(object, "matchingFriendWeight", config.matchingFriendWeight);
-    Json::Read(object, "matchingRandomWeight", config.matchingRandomWeight);
-    Json::Read(object, "matchingAttackFriendWeight", config.matchingAttackFriendWeight);
-    Json::Read(object, "matchingAttackRandomWeight", config.matchingAttackRandomWeight);
-    Json::Read(object, "matchingRaidFriendWeight", config.matchingRaidFriendWeight);
-    Json::Read(object, "matchingRaidRandomWeight", config.matchingRaidRandomWeight);
-    Json::Read(object, "justWokeUpInterval", config.justWokeUpInterval);
-    Json::Read(object, "requestTimeGuard", config.requestTimeGuard);
+    VARKO_READ_JSON_FIELDS(object, config,
+                           shopCoinsGroupId, shopEnergyGroupId, shopDiamondGroupId, shopComboGroupId, premiumLotGroupId,
+                           toolRepairGroupId, toolRestartCollectGroupId, userReportsFilter, userReportsEnabled,
+                           locationPrizesMaxCount, matchingFriendWeight, matchingRandomWeight, matchingAttackFriendWeight,
+                           matchingAttackRandomWeight, matchingRaidFriendWeight, matchingRaidRandomWeight,
+                           justWokeUpInterval, requestTimeGuard);
 
     const auto bundles = object.find(ClientConfig::kBundles);
     if (bundles != object.end() && bundles->is_object()) {
         Framework::Bundles::BundleExternalConfig record;
-        Json::Read(*bundles, "quaityTimings", record.quaityTimings);
-        Json::Read(*bundles, "maxRetries", record.maxRetries);
+        VARKO_READ_JSON_FIELDS(*bundles, record, quaityTimings, maxRetries);
         config.bundles = std::move(record);
     }
 }

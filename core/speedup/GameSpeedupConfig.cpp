@@ -1,15 +1,11 @@
 #include "core/speedup/GameSpeedupConfig.h"
 
-#include "engine/json/Json.h"
+#include "core/config/JsonFields.h"
 
 namespace Varko::Core {
 
 void ReadJson(const Engine::Json::Value& object, GameSpeedupConfig& config) {
-    Engine::Json::Read(object, "enabled", config.enabled);
-    Engine::Json::Read(object, "maxSpeedup", config.maxSpeedup);
-    Engine::Json::Read(object, "stepsCount", config.stepsCount);
-    Engine::Json::Read(object, "inBanditOnly", config.inBanditOnly);
-    Engine::Json::Read(object, "resetOnBanditExit", config.resetOnBanditExit);
+    VARKO_READ_JSON_FIELDS(object, config, enabled, maxSpeedup, stepsCount, inBanditOnly, resetOnBanditExit);
 }
 
 }  // namespace Varko::Core

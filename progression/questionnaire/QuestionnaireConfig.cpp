@@ -1,13 +1,11 @@
 #include "progression/questionnaire/QuestionnaireConfig.h"
 
-#include "engine/json/Json.h"
+#include "core/config/JsonFields.h"
 
 namespace Varko::Questionnaire {
 
 void ReadJson(const Engine::Json::Value& object, QuestionnaireConfig& config) {
-    Engine::Json::Read(object, "enabled", config.enabled);
-    Engine::Json::Read(object, "fbConnectNeeded", config.fbConnectNeeded);
-    Engine::Json::Read(object, "appleConnectNeeded", config.appleConnectNeeded);
+    VARKO_READ_JSON_FIELDS(object, config, enabled, fbConnectNeeded, appleConnectNeeded);
 }
 
 }  // namespace Varko::Questionnaire

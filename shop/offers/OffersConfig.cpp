@@ -1,6 +1,6 @@
 #include "shop/offers/OffersConfig.h"
 
-#include "engine/json/Json.h"
+#include "core/config/JsonFields.h"
 
 namespace Varko::Offers {
 
@@ -34,31 +34,23 @@ const TriggerConfig* OffersConfig::FindOrNull(Features::OfferTrigger trigger) co
 }
 
 void ReadJson(const Engine::Json::Value& object, OfferWindowConfig& config) {
-    Engine::Json::Read(object, "offerWidget", config.offerWidget);
-    Engine::Json::Read(object, "weight", config.weight);
+    VARKO_READ_JSON_FIELDS(object, config, offerWidget, weight);
 }
 
 void ReadJson(const Engine::Json::Value& object, LayerConfig& config) {
-    Engine::Json::Read(object, "type", config.type);
-    Engine::Json::Read(object, "probab", config.probab);
-    Engine::Json::Read(object, "widgets", config.widgets);
-    Engine::Json::Read(object, "maxWindows", config.maxWindows);
-    Engine::Json::Read(object, "prevWindowsMaxCount", config.prevWindowsMaxCount);
+    VARKO_READ_JSON_FIELDS(object, config, type, probab, widgets, maxWindows, prevWindowsMaxCount);
 }
 
 void ReadJson(const Engine::Json::Value& object, TriggerConfig& config) {
-    Engine::Json::Read(object, "trigger", config.trigger);
-    Engine::Json::Read(object, "probab", config.probab);
-    Engine::Json::Read(object, "layers", config.layers);
+    VARKO_READ_JSON_FIELDS(object, config, trigger, probab, layers);
 }
 
 void ReadJson(const Engine::Json::Value& object, OfferWindowLimitConfig& config) {
-    Engine::Json::Read(object, "offerWidget", config.offerWidget);
-    Engine::Json::Read(object, "limit", config.limit);
+    VARKO_READ_JSON_FIELDS(object, config, offerWidget, limit);
 }
 
 void ReadJson(const Engine::Json::Value& object, WindowsSessionLimitConfig& config) {
-    Engine::Json::Read(object, "values", config.values);
+    VARKO_READ_JSON_FIELDS(object, config, values);
 }
 
 void ReadJson(const Engine::Json::Value& object, OffersConfig& config) {
