@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "core/items.pb.h"
-#include "core/itemsdesc.pb.h"
 #include "core/speedup/GameSpeedupController.h"
 #include "game/config.pb.h"
 #include "server/protocol/Enums.h"
@@ -17,7 +16,6 @@ namespace VarkoTest {
 namespace {
 
 namespace MsgItems = com::brisenkovald::core::protocol::MsgItems;
-namespace MsgItemsDesc = com::brisenkovald::core::protocol::MsgItemsDesc;
 using BrisenKovald::Enums::ItemClass;
 using BrisenKovald::Enums::ItemType;
 using Varko::Features::ChallengeId;
@@ -29,34 +27,15 @@ protected:
         shared->set_client_config(R"({"speedupConfig":{"enabled":true,"maxSpeedup":2,"stepsCount":4},)"
                                   R"("bandit":{"energyBets":[{"Energy":0,"Bets":[1,2,3]},{"Energy":100,"Bets":[1,2,3,5,10]}]}})");
         peer->Send(*shared);
-        MsgItemsDesc::ClientItemDescriptorList descs;
-        auto* bandit = descs.add_descs();
-        bandit->set_type(static_cast<std::int32_t>(ItemType::bandit));
-        bandit->set_item_class(static_cast<std::int32_t>(ItemClass::bandit));
-        auto* barrel = bandit->add_customs();
-        barrel->set_id("barrel");
-        barrel->set_str("Coin,Bag,Attack");
-        auto* energy = descs.add_descs();
-        energy->set_type(static_cast<std::int32_t>(ItemType::energy));
-        energy->set_item_class(static_cast<std::int32_t>(ItemClass::energy));
-        peer->Send(descs);
-        MsgItems::ItemList list;
-        list.set_game_time(1000);
-        list.set_system_time(1'700'000'000'000);
-        auto* slot = list.add_changed();
-        slot->set_id(30);
-        slot->set_type(static_cast<std::int32_t>(ItemType::bandit));
-        slot->set_num1(10);
-        slot->set_num2(1);
-        auto* price = slot->add_num();
-        price->set_id("priceType");
-        price->set_value(static_cast<std::int32_t>(ItemType::energy));
-        auto* energyItem = list.add_changed();
-        energyItem->set_id(2);
-        energyItem->set_type(static_cast<std::int32_t>(ItemType::energy));
-        energyItem->set_num1(150);
-        energyItem->set_num2(50);
-        peer->Send(list);
+        SendMainSlot("Coin,Bag,Attack", {TypeDescriptor(ItemType::energy, ItemClass::energy)},
+                     [](MsgItems::ItemList& list, MsgItems::Item& slot) {
+                         slot.set_num1(10);
+                         slot.set_num2(1);
+                         NamedInt(slot, "priceType", static_cast<std::int32_t>(ItemType::energy));
+                         auto& energy = Record(list, 2, ItemType::energy);
+                         energy.set_num1(150);
+                         energy.set_num2(50);
+                     });
     }
 
     [[nodiscard]] const MsgItems::ApplyAction* SentActionOn(std::int32_t item) const {

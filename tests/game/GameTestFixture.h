@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <thread>
@@ -51,6 +52,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/StoredSettings.h"
 #include "hud/navigation/templates/NavigationTemplates.h"
+#include "slot/machine/BanditManager.h"
 #include "slot/screen/BanditTemplates.h"
 #include "engine/SystemInfo.h"
 #include "engine/tween/Tween.h"
@@ -66,6 +68,7 @@
 #include "peers/resources/ResourceServer.h"
 #include "peers/web/LoopbackWebBackend.h"
 #include "tests/support/EngineTestFixture.h"
+#include "tests/support/client/ItemDescriptors.h"
 
 namespace VarkoTest {
 
@@ -301,6 +304,27 @@ protected:
                 peer->Send(initial);
             }
         }
+    }
+
+    /// The main slot machine (item 30) with reels of `barrel`: its descriptor beside `moreTypes`,
+    /// then its record in a list that `more` may complete (the record is handed to it), and frames
+    /// until the context's slot machine has it.
+    void SendMainSlot(const std::string& barrel, std::initializer_list<TypeDescriptor> moreTypes = {},
+                      const std::function<void(com::brisenkovald::core::protocol::MsgItems::ItemList&,
+                                               com::brisenkovald::core::protocol::MsgItems::Item&)>& more = {}) {
+        com::brisenkovald::core::protocol::MsgItemsDesc::ClientItemDescriptorList descs;
+        *descs.add_descs() = TypeDescriptor(BrisenKovald::Enums::ItemType::bandit, BrisenKovald::Enums::ItemClass::bandit)
+                                 .Text("barrel", barrel)
+                                 .desc;
+        for (const TypeDescriptor& type : moreTypes) *descs.add_descs() = type.desc;
+        peer->Send(descs);
+        com::brisenkovald::core::protocol::MsgItems::ItemList list;
+        list.set_game_time(1000);
+        list.set_system_time(1'700'000'000'000);
+        auto& slot = Record(list, 30, BrisenKovald::Enums::ItemType::bandit);
+        if (more) more(list, slot);
+        peer->Send(list);
+        ASSERT_TRUE(RunUntil([&] { return Context().Bandit().HasAspect(Varko::Features::ChallengeId::Zero); })) << Dump();
     }
 
     // Observations ------------------------------------------------------------------------------------

@@ -12,7 +12,6 @@
 #include "core/client.pb.h"
 #include "core/config/PeerInfo.h"
 #include "core/items.pb.h"
-#include "core/itemsdesc.pb.h"
 #include "engine/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -36,8 +35,6 @@ namespace {
 namespace MsgCheats = com::brisenkovald::game::protocol::MsgCheats;
 namespace MsgClient = com::brisenkovald::core::protocol::MsgClient;
 namespace MsgItems = com::brisenkovald::core::protocol::MsgItems;
-namespace MsgItemsDesc = com::brisenkovald::core::protocol::MsgItemsDesc;
-using BrisenKovald::Enums::ItemClass;
 using BrisenKovald::Enums::ItemType;
 using Varko::Cheats::CheatPopup;
 
@@ -83,25 +80,6 @@ protected:
         }
         return found;
     }
-    /// The main slot machine (item 30) with reels of `barrel`.
-    void SendSlot(const std::string& barrel) {
-        MsgItemsDesc::ClientItemDescriptorList descs;
-        auto* bandit = descs.add_descs();
-        bandit->set_type(static_cast<std::int32_t>(ItemType::bandit));
-        bandit->set_item_class(static_cast<std::int32_t>(ItemClass::bandit));
-        auto* reels = bandit->add_customs();
-        reels->set_id("barrel");
-        reels->set_str(barrel);
-        peer->Send(descs);
-        MsgItems::ItemList list;
-        list.set_game_time(1000);
-        list.set_system_time(1'700'000'000'000);
-        auto* slot = list.add_changed();
-        slot->set_id(30);
-        slot->set_type(static_cast<std::int32_t>(ItemType::bandit));
-        peer->Send(list);
-        ASSERT_TRUE(RunUntil([&] { return Context().Bandit().HasAspect(Varko::Features::ChallengeId::Zero); })) << Dump();
-    }
 };
 
 TEST_F(GameConsoleTest, TypedCommandsReachTheGameServerOnlyOnceTheServerGrantsCheats) {
@@ -129,7 +107,7 @@ TEST_F(GameConsoleTest, TypedCommandsReachTheGameServerOnlyOnceTheServerGrantsCh
 TEST_F(GameConsoleTest, ForcedSpinsActOnTheContextsMainSlotMachine) {
     Start();
     GrantCheats();
-    SendSlot("Coin,Attack,AttackX3");
+    SendMainSlot("Coin,Attack,AttackX3");
     ASSERT_NE(Open(), nullptr);
     Type("Spin 1000 Coin coin x Jackpot");
     ASSERT_TRUE(RunUntil([&] { return !Received<MsgItems::ApplyAction>().empty(); })) << Dump();
