@@ -19,4 +19,9 @@ void SkeletonTracks::Play(Engine::SkeletonRenderer* graphic, const std::string& 
     }
 }
 
+void SkeletonTracks::PlayThenLoop(Engine::SkeletonRenderer* graphic, const std::string& once, const std::string& looped) {
+    Play(graphic, once, false, false);
+    Play(graphic, looped, true, true);
+}
+
 }  // namespace Varko::Framework::Animation

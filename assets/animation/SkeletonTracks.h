@@ -1,5 +1,5 @@
 #pragma once
-// Plays a named animation of a skeleton on track 0, skipping names its data does not know.
+// Plays named animations of a skeleton on track 0, skipping names its data does not know.
 
 #include <string>
 
@@ -14,6 +14,9 @@ struct SkeletonTracks final {
     /// Nothing without a graphic, state or data, or for an empty or unknown name; `queued` adds the
     /// animation after the current one instead of replacing it.
     static void Play(Engine::SkeletonRenderer* graphic, const std::string& name, bool loop, bool queued);
+    /// `once` in place of the current animation, then `looped` looping after it; each under the
+    /// rules of `Play`, so either may be empty.
+    static void PlayThenLoop(Engine::SkeletonRenderer* graphic, const std::string& once, const std::string& looped);
 };
 
 }  // namespace Varko::Framework::Animation

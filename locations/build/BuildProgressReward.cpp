@@ -56,8 +56,7 @@ void BuildProgressReward::Show() {
             }
         }
     }
-    Play(chestOpenAnimation, false, false);
-    Play(chestIdleAnimation, true, true);
+    Framework::Animation::SkeletonTracks::PlayThenLoop(chestSkeleton.Get(), chestOpenAnimation, chestIdleAnimation);
 }
 
 void BuildProgressReward::OnShowed() {

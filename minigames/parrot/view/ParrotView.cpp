@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "assets/animation/SkeletonTracks.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
-#include "engine/animation/AnimationState.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/scene/GameObject.h"
@@ -106,11 +106,7 @@ std::int32_t ParrotView::AnimationMs(const std::string& name) const {
 }
 
 void ParrotView::Play(const std::string& once, const std::string& loop) {
-    auto* graphic = parrotAnimation.Get();
-    Engine::AnimationState* animation = graphic != nullptr ? graphic->GetAnimationState() : nullptr;
-    if (animation == nullptr) return;
-    if (AnimationMs(once) >= 0) animation->SetAnimation(0, once, false);
-    if (AnimationMs(loop) >= 0) animation->AddAnimation(0, loop, true, 0);
+    Framework::Animation::SkeletonTracks::PlayThenLoop(parrotAnimation.Get(), once, loop);
 }
 
 void ParrotView::Init(std::function<void()> hidden, std::int32_t index) {

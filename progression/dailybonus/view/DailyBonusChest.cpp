@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "assets/animation/SkeletonTracks.h"
 #include "engine/Log.h"
 #include "engine/animation/AnimationEvents.h"
-#include "engine/animation/AnimationState.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/animation/SkeletonAnimation.h"
 
@@ -42,24 +42,13 @@ void DailyBonusChest::StartChestChoreography() {
             Engine::Log::Error("[DailyBonusChest][StartChestChoreography] Skin not found: " + skin);
         }
     }
-    Play(chestOpenAnimation, false, false);
-    Play(chestIdleAnimation, true, true);
+    Framework::Animation::SkeletonTracks::PlayThenLoop(chestSkeleton.Get(), chestOpenAnimation, chestIdleAnimation);
 }
 
 void DailyBonusChest::Disappear() { Play(chestDisappearAnimation, false, false); }
 
 void DailyBonusChest::Play(const std::string& name, bool loop, bool queued) {
-    auto* graphic = chestSkeleton.Get();
-    Engine::AnimationState* state = graphic != nullptr ? graphic->GetAnimationState() : nullptr;
-    if (state == nullptr || name.empty() || graphic->SkeletonDataAsset() == nullptr ||
-        graphic->SkeletonDataAsset()->FindAnimation(name) == nullptr) {
-        return;
-    }
-    if (queued) {
-        state->AddAnimation(0, name, loop, 0);
-    } else {
-        state->SetAnimation(0, name, loop);
-    }
+    Framework::Animation::SkeletonTracks::Play(chestSkeleton.Get(), name, loop, queued);
 }
 
 }  // namespace Varko::DailyBonus::View

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "assets/animation/SkeletonTracks.h"
 #include "engine/animation/AnimationEvents.h"
-#include "engine/animation/AnimationState.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/scene/GameObject.h"
@@ -98,15 +98,7 @@ void DailyQuestChestView::Move() {
 void DailyQuestChestView::OnStartShow() { Play(appearAnimationName, idleAnimationName); }
 
 void DailyQuestChestView::Play(const std::string& once, const std::string& loop) {
-    auto* graphic = skeleton.Get();
-    Engine::AnimationState* state = graphic != nullptr ? graphic->GetAnimationState() : nullptr;
-    if (state == nullptr || graphic->SkeletonDataAsset() == nullptr) return;
-    // Names left empty in the template, or missing from the data, play nothing.
-    const auto known = [graphic](const std::string& name) {
-        return !name.empty() && graphic->SkeletonDataAsset()->FindAnimation(name) != nullptr;
-    };
-    if (known(once)) state->SetAnimation(0, once, false);
-    if (known(loop)) state->AddAnimation(0, loop, true, 0);
+    Framework::Animation::SkeletonTracks::PlayThenLoop(skeleton.Get(), once, loop);
 }
 
 }  // namespace Varko::DailyQuest::View
