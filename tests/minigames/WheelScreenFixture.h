@@ -42,18 +42,9 @@ protected:
         std::vector<std::string> killed;
     };
 
-    class Context final : public Varko::Framework::IViewContext,
-                          public Varko::Framework::IWidgetContext,
-                          public Varko::Minigames::IMinigamesViewContext {
+    class Context final : public WidgetContext, public Varko::Minigames::IMinigamesViewContext {
     public:
-        explicit Context(WheelScreenTest& test) : test(test) {}
-        Varko::Focus::FocusManager* FocusManagerOrNull() override { return test.context.FocusManagerOrNull(); }
-        Varko::Core::Counters* CountersOrNull() override { return test.context.CountersOrNull(); }
-        Varko::Framework::IChannel* ChannelOrNull(Varko::Framework::ChannelId id) override { return test.context.ChannelOrNull(id); }
-        Varko::Framework::IPriceCatalog* PriceCatalogOrNull() override { return nullptr; }
-        Varko::Audio::AudioController* AudioOrNull() override { return &test.audio; }
-        Varko::Framework::Localization::LocalizationManager* LocalizationOrNull() override { return &test.localization; }
-        Varko::Effects::EffectSystem* EffectSystemOrNull() override { return &test.effects; }
+        explicit Context(WheelScreenTest& test) : WidgetContext(test.context, test.localization, test.effects, test.audio), test(test) {}
         Varko::VarkoBox::VarkoBoxController* VarkoBoxControllerOrNull() override { return nullptr; }
         Varko::Shop::ShopController* ShopControllerOrNull() override { return nullptr; }
         void TriggerInterstitial(Varko::Ads::InterstitialPlacement) override {}

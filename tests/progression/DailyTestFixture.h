@@ -49,18 +49,9 @@ class DailyTest : public ScriptedClientTest {
 protected:
 
     /// What the views reach: the widgets' managers, the action queue and the daily models.
-    class Context final : public Varko::Framework::IViewContext,
-                          public Varko::Framework::IWidgetContext,
-                          public Varko::Tutorial::IProgressionViewContext {
+    class Context final : public WidgetContext, public Varko::Tutorial::IProgressionViewContext {
     public:
-        explicit Context(DailyTest& test) : test(test) {}
-        Varko::Focus::FocusManager* FocusManagerOrNull() override { return test.context.FocusManagerOrNull(); }
-        Varko::Core::Counters* CountersOrNull() override { return test.context.CountersOrNull(); }
-        Varko::Framework::IChannel* ChannelOrNull(Varko::Framework::ChannelId id) override { return test.context.ChannelOrNull(id); }
-        Varko::Framework::IPriceCatalog* PriceCatalogOrNull() override { return nullptr; }
-        Varko::Audio::AudioController* AudioOrNull() override { return &test.audio; }
-        Varko::Framework::Localization::LocalizationManager* LocalizationOrNull() override { return &test.localization; }
-        Varko::Effects::EffectSystem* EffectSystemOrNull() override { return &test.effects; }
+        explicit Context(DailyTest& test) : WidgetContext(test.context, test.localization, test.effects, test.audio), test(test) {}
         Varko::Tutorial::TutorialManager* TutorialOrNull() override { return nullptr; }
         Varko::Tutorial::HintManager* HintManagerOrNull() override { return &test.hints; }
         Varko::Core::ActionQueue* ActionQueueOrNull() override { return &test.queue; }

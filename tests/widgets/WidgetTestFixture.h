@@ -23,6 +23,8 @@
 
 namespace VarkoTest {
 
+/// The view framework's and the widgets' managers of a widget test; a fixture's own context derives
+/// from it and adds its feature's interface.
 class WidgetContext : public Varko::Framework::IViewContext, public Varko::Framework::IWidgetContext {
 public:
     WidgetContext(FakeViewContext& views, Varko::Framework::Localization::LocalizationManager& localization,
