@@ -1,18 +1,13 @@
 #pragma once
 // Uniform scale that shrinks a layout group growing beyond its target size.
 
-#include "engine/Math.h"
-#include "engine/scene/Component.h"
-
-namespace Engine {
-class RectTransform;
-}
+#include "assets/input/RectScaleAdapter.h"
 
 namespace Varko::Util::UI {
 
 /// s = min(maxScale, targetWidth / width, targetHeight / height); a zero rectangle size leaves
 /// the scale as it is. Recomputed when enabled and whenever the rectangle's size changes.
-class LayoutGroupScaleAdapter : public Engine::Component {
+class LayoutGroupScaleAdapter : public RectScaleAdapter {
 public:
     ENGINE_CLONEABLE(LayoutGroupScaleAdapter)
 
@@ -20,17 +15,8 @@ public:
     float targetHeight = 0;
     float maxScale = 1;
 
-    void ValidateScale();
-
 protected:
-    void OnEnable() override;
-    void LateUpdate() override;
-
-private:
-    Engine::RectTransform* Rect();
-
-    Engine::Ref<Engine::RectTransform> rect;
-    Engine::Vector2 lastSize{-1, -1};
+    [[nodiscard]] std::optional<float> ScaleFor(Engine::Vector2 size) const override;
 };
 
 }  // namespace Varko::Util::UI
