@@ -187,9 +187,22 @@ struct GameClient {
         return std::nullopt;
     }
 
+    /// Connects to the game server on `port` and logs in by user name (a developer connection).
+    void LogInByName(int port, const std::string& name) {
+        auto login = std::make_shared<MsgClient::Login>();
+        login->set_user_name(name);
+        server.SubmitCommand(Server::ServerCommand_Connect{"127.0.0.1", port});
+        server.SubmitCommand(Server::ServerCommand_SendMessage{login});
+    }
+
     Server::Server server;
     std::vector<Server::IServerEvent> events;
 };
+
+/// The game server's port in a selection payload (its first address, "tcp:<port>").
+int GamePort(const nlohmann::json& payload) {
+    return std::stoi(payload.at("user").at("profile").at("core").at("peerInfo").at("ports")[0].get<std::string>().substr(4));
+}
 
 TEST_F(DevServerTest, WritesAClientConfigurationPointingAtLoopback) {
     EXPECT_NE(config.at("session").at("serverPublicKeyXml").get<std::string>().find("<RSAKeyValue><Modulus>"),
@@ -262,7 +275,7 @@ TEST_F(DevServerTest, GameServerLogsInByTokenAndSendsTheInitialItems) {
     const auto payload = LogIn();
     ASSERT_TRUE(payload.is_object()) << Log();
     const auto& peer = payload.at("user").at("profile").at("core").at("peerInfo");
-    const int port = std::stoi(peer.at("ports")[0].get<std::string>().substr(4));
+    const int port = GamePort(payload);
 
     auto byToken = [](const std::string& token) {
         auto login = std::make_shared<MsgClient::LoginByToken>();
@@ -357,7 +370,7 @@ TEST_F(DevServerTest, TheFirstLocationsFieldShowsItsBuildingsFromItsBundle) {
     ASSERT_TRUE(payload.is_object()) << Log();
     const auto& peer = payload.at("user").at("profile").at("core").at("peerInfo");
     GameClient game(Session());
-    game.server.SubmitCommand(Server::ServerCommand_Connect{"127.0.0.1", std::stoi(peer.at("ports")[0].get<std::string>().substr(4))});
+    game.server.SubmitCommand(Server::ServerCommand_Connect{"127.0.0.1", GamePort(payload)});
     auto login = std::make_shared<MsgClient::LoginByToken>();
     login->set_token(peer.at("token").get<std::string>());
     game.server.SubmitCommand(Server::ServerCommand_SendMessage{std::shared_ptr<const google::protobuf::Message>(login)});
@@ -428,12 +441,8 @@ TEST_F(DevServerTest, TheFirstLocationsFieldShowsItsBuildingsFromItsBundle) {
 TEST_F(DevServerTest, GameServerSendsTheShopAndAnswersPurchases) {
     const auto payload = LogIn();
     ASSERT_TRUE(payload.is_object()) << Log();
-    const int port = std::stoi(payload.at("user").at("profile").at("core").at("peerInfo").at("ports")[0].get<std::string>().substr(4));
     GameClient client(Session());
-    auto login = std::make_shared<MsgClient::Login>();
-    login->set_user_name("Shopper");
-    client.server.SubmitCommand(Server::ServerCommand_Connect{"127.0.0.1", port});
-    client.server.SubmitCommand(Server::ServerCommand_SendMessage{login});
+    client.LogInByName(GamePort(payload), "Shopper");
     const com::brisenkovald::game::protocol::MsgShop::Shop* catalog = nullptr;
     ASSERT_TRUE(client.RunUntil([&] {
         for (const auto& event : client.events) {
@@ -483,12 +492,8 @@ TEST_F(DevServerTest, GameServerSendsTheShopAndAnswersPurchases) {
 TEST_F(DevServerTest, GameServerAnswersSpinsUntilTheEnergyIsSpent) {
     const auto payload = LogIn();
     ASSERT_TRUE(payload.is_object()) << Log();
-    const int port = std::stoi(payload.at("user").at("profile").at("core").at("peerInfo").at("ports")[0].get<std::string>().substr(4));
     GameClient client(Session());
-    auto login = std::make_shared<MsgClient::Login>();
-    login->set_user_name("Spinner");
-    client.server.SubmitCommand(Server::ServerCommand_Connect{"127.0.0.1", port});
-    client.server.SubmitCommand(Server::ServerCommand_SendMessage{login});
+    client.LogInByName(GamePort(payload), "Spinner");
     ASSERT_TRUE(client.RunUntil([&] { return client.server.FindItemOrNull(30) != nullptr; })) << Log();
     const Server::Item* slot = client.server.FindItemOrNull(30);
     EXPECT_EQ(slot->Clazz(), Enums::ItemClass::bandit);
@@ -566,12 +571,8 @@ TEST_F(DevServerTest, GameServerAnswersSpinsUntilTheEnergyIsSpent) {
 TEST_F(DevServerTest, GameServerAnswersTheDailyClaims) {
     const auto payload = LogIn();
     ASSERT_TRUE(payload.is_object()) << Log();
-    const int port = std::stoi(payload.at("user").at("profile").at("core").at("peerInfo").at("ports")[0].get<std::string>().substr(4));
     GameClient client(Session());
-    auto login = std::make_shared<MsgClient::Login>();
-    login->set_user_name("Daily");
-    client.server.SubmitCommand(Server::ServerCommand_Connect{"127.0.0.1", port});
-    client.server.SubmitCommand(Server::ServerCommand_SendMessage{login});
+    client.LogInByName(GamePort(payload), "Daily");
     ASSERT_TRUE(client.RunUntil([&] { return client.Count<Server::ServerEvent_InitialItemsProcessed>() == 1; })) << Log();
     const auto act = [&](std::int32_t item, Enums::ActionChoice choice, std::int32_t arg1) {
         auto action = std::make_shared<com::brisenkovald::core::protocol::MsgItems::ApplyAction>();
@@ -614,12 +615,8 @@ TEST_F(DevServerTest, GameServerOffersTheLeaderboardsAndAnswersTopsAndFriendsSco
     namespace Msg = com::brisenkovald::game::protocol::MsgLeaderboardsShared;
     const auto payload = LogIn();
     ASSERT_TRUE(payload.is_object()) << Log();
-    const int port = std::stoi(payload.at("user").at("profile").at("core").at("peerInfo").at("ports")[0].get<std::string>().substr(4));
     GameClient client(Session());
-    auto login = std::make_shared<MsgClient::Login>();
-    login->set_user_name("Boards");
-    client.server.SubmitCommand(Server::ServerCommand_Connect{"127.0.0.1", port});
-    client.server.SubmitCommand(Server::ServerCommand_SendMessage{login});
+    client.LogInByName(GamePort(payload), "Boards");
     ASSERT_TRUE(client.RunUntil([&] { return client.Count<Server::ServerEvent_InitialItemsProcessed>() == 1; })) << Log();
     const auto first = [&]<typename T>(T*) -> const T* {
         for (const auto& event : client.events) {
@@ -676,12 +673,8 @@ TEST_F(DevServerTest, ASpawnChangesItsItemOnlyOnAServerStartedWithGrantCheats) {
         SCOPED_TRACE(c.what);
         const auto payload = LogInAt(c.serverConfig);
         ASSERT_TRUE(payload.is_object()) << c.log();
-        const int port = std::stoi(payload.at("user").at("profile").at("core").at("peerInfo").at("ports")[0].get<std::string>().substr(4));
         GameClient client(SessionOf(c.serverConfig));
-        auto login = std::make_shared<MsgClient::Login>();
-        login->set_user_name("Cheater");
-        client.server.SubmitCommand(Server::ServerCommand_Connect{"127.0.0.1", port});
-        client.server.SubmitCommand(Server::ServerCommand_SendMessage{login});
+        client.LogInByName(GamePort(payload), "Cheater");
         ASSERT_TRUE(client.RunUntil([&] { return client.Count<Server::ServerEvent_InitialItemsProcessed>() == 1; })) << c.log();
         const auto coinsNow = [&] {
             const Server::Item* coins = client.server.FindItemOrNull(1);
@@ -712,7 +705,7 @@ TEST_F(DevServerTest, ASpawnChangesItsItemOnlyOnAServerStartedWithGrantCheats) {
 TEST_F(DevServerTest, GamePortGoesDownAndComesBackOnSignals) {
     const auto payload = LogIn();
     ASSERT_TRUE(payload.is_object()) << Log();
-    const int port = std::stoi(payload.at("user").at("profile").at("core").at("peerInfo").at("ports")[0].get<std::string>().substr(4));
+    const int port = GamePort(payload);
     ASSERT_EQ(::kill(pid, SIGUSR1), 0);
     ASSERT_TRUE(WaitFor([] { return Log().find("down: connections are refused") != std::string::npos; })) << Log();
     {
