@@ -78,6 +78,7 @@ void Icon(GameObject& root) {
     static const auto burst = Controller("MiniTournamentScoreFx", nullptr, "Fire");
     icon->animator = &Animate(root, bubble);
     icon->place = &TemplateParts::Format(root, "Place", "{text}");
+    icon->showPlace.AddListener(icon->place->GetGameObject(), &GameObject::SetActive);
     GameObject& scoreFx = TemplateParts::Child(root, "ScoreFx");
     icon->scoreFxAnimator = &Animate(scoreFx, burst);
     icon->scoreFxText = &TemplateParts::Format(scoreFx, "Score", "+{score}");
@@ -107,7 +108,8 @@ MiniTournamentProgressRewardWidget& Track(GameObject& parent) {
         track->tooltips.emplace_back(&tooltip);
         track->tooltipRewards.emplace_back(&Pack(tooltip, "Rewards"));
     }
-    track->rewardsCollectedText = &TemplateParts::Format(object, "Collected", "{text}");
+    track->updateRewardsCollected.AddListener(TemplateParts::Format(object, "Collected", "{text}"),
+                                              &Framework::TextFormatEntity::SetFormatItem);
     return *track;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/routines/Task.h"
+#include "engine/scene/CloneRemapped.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneAccess.h"
@@ -205,8 +206,10 @@ GameObject* SceneAccess::CopyTree(const GameObject& source, GameObject* parent, 
 GameObject* Object::InstantiateTree(const GameObject& original, GameObject* parent, CloneMap& map) {
     if (parent && parent->m_destroying) return nullptr;
     std::vector<Component*> copies;
+    CloneRemapped::Collect members;
     GameObject* root = SceneAccess::CopyTree(original, parent, original.Name() + "(Clone)", map, copies);
     Ref<GameObject> rootRef(root);
+    members.RemapAll(map);
     for (Component* copy : copies) {
         Guarded([&] { copy->OnCloned(map); });
     }

@@ -147,7 +147,9 @@ TEST_F(GameTest, TheRunningMiniTournamentsIconSitsOnTheHudOnceItsStyleBundleIsLo
     WriteBundles();
     descriptors = Descriptors({TypeDescriptor(ItemType::miniTournamentStarter, ItemClass::miniTournament)});
     initialItems = [](com::brisenkovald::core::protocol::MsgItems::ItemList& list) {
-        Record(list, 33, ItemType::miniTournamentStarter).set_name("gold");
+        auto& record = Record(list, 33, ItemType::miniTournamentStarter);
+        record.set_name("gold");
+        NamedInt(record, "min", 5);
     };
     StartGame();
     ASSERT_TRUE(RunUntil([this] { return Logged("Gameplay loop started"); })) << Dump();
@@ -161,11 +163,16 @@ TEST_F(GameTest, TheRunningMiniTournamentsIconSitsOnTheHudOnceItsStyleBundleIsLo
     com::brisenkovald::core::protocol::MsgItems::ItemList update;
     update.set_game_time(2000);
     update.set_system_time(1'700'000'000'000);
-    Record(update, 33, ItemType::miniTournamentStarter).set_name("gold");
+    auto& record = Record(update, 33, ItemType::miniTournamentStarter);
+    record.set_name("gold");
+    NamedInt(record, "min", 5);
     peer->Send(update);
     ASSERT_TRUE(RunUntil([&] { return container->IconOrNull() != nullptr; })) << Dump();
     EXPECT_EQ(container->IconOrNull()->Style(), "gold");
     EXPECT_EQ(container->IconOrNull()->GetGameObject().Tag(), Varko::MiniTournament::MiniTournamentIcon::TAG);
+    // No tokens of the 5 the standings need: the icon's own place label is hidden, by the listener
+    // its template bound to that label.
+    EXPECT_FALSE(container->IconOrNull()->place->GetGameObject().ActiveSelf()) << Dump();
 }
 
 }  // namespace

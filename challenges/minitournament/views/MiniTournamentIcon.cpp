@@ -62,8 +62,6 @@ void MiniTournamentIcon::UpdateState() {
     const bool standing = controller->CurrentScore() >= controller->MinTokensToShowStandings();
     if (Framework::TextFormatEntity* text = place.Get()) {
         text->SetFormatItem(Framework::TextFormatItem::FromNumber("text", static_cast<std::int64_t>(controller->CurrentRank()) + 1, 10));
-        // The place shows only once the player holds the tokens the standings need.
-        text->GetGameObject().SetActive(standing);
     }
     showPlace.Invoke(standing);
 }

@@ -19,8 +19,8 @@ class TextFormatEntity;
 namespace Varko::MiniTournament {
 
 /// Its template carries the tag "Varko/UI/MiniTournamentIcon", the landing point of the token
-/// flights. It shows the player's place only once the player holds the tokens the standings need
-/// (`showPlace` tells the template the same), and `scoreFxDelay` seconds after the
+/// flights. The player's place shows only once the player holds the tokens the standings need
+/// (`showPlace`, which the template binds to the place label), and `scoreFxDelay` seconds after the
 /// slot machine's tokens have flown it bubbles and bursts the tokens won. Enabled, it asks for
 /// fresh standings.
 class MiniTournamentIcon final : public Framework::GameBehaviour {

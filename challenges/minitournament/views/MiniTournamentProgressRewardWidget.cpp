@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "assets/text/TextFormatEntity.h"
 #include "challenges/minitournament/MiniTournamentController.h"
 #include "engine/Log.h"
 #include "engine/animation/Animator.h"
@@ -25,7 +24,6 @@ void MiniTournamentProgressRewardWidget::OnCloned(const Engine::CloneMap& map) {
     for (auto& tooltip : tooltips) tooltip = map.Map(tooltip);
     for (auto& animator : chestWidgetAnimators) animator = map.Map(animator);
     for (auto& pack : tooltipRewards) pack = map.Map(pack);
-    rewardsCollectedText = map.Map(rewardsCollectedText);
 }
 
 void MiniTournamentProgressRewardWidget::SetProgress(std::int32_t currentScore, const std::vector<ProgressReward>& rewards) {
@@ -44,7 +42,6 @@ void MiniTournamentProgressRewardWidget::SetProgress(std::int32_t currentScore, 
                                          [currentScore](const ProgressReward& reward) { return reward.ScoreToGet <= currentScore; });
     const auto collectedItem = Framework::TextFormatItem::FromRawText("text", std::to_string(collected) + "/" + std::to_string(n));
     updateRewardsCollected.Invoke(collectedItem);
-    if (Framework::TextFormatEntity* text = rewardsCollectedText.Get()) text->SetFormatItem(collectedItem);
     const std::size_t hidden = chests.size() > n ? chests.size() - n : 0;
     for (std::size_t i = 0; i < hidden; ++i) {
         if (Engine::GameObject* chest = chests[i].Get()) chest->SetActive(false);

@@ -14,9 +14,6 @@ namespace Engine {
 class Animator;
 class GameObject;
 }  // namespace Engine
-namespace Varko::Framework {
-class TextFormatEntity;
-}
 namespace Varko::Framework::Inventory {
 class ItemOrBonusPackView;
 }
@@ -46,9 +43,6 @@ public:
     std::string chestWidgetAnimatorOpenedParameter = "opened";
     /// "collected/total" as the raw-text item "text".
     Util::SerializableEvent<Framework::TextFormatItem> updateRewardsCollected;
-    /// A label that shows the same item, when set (a template's listeners are not copied into
-    /// its own copies, a reference is).
-    Engine::Ref<Framework::TextFormatEntity> rewardsCollectedText;
     /// The share of the highest threshold reached, 0..1.
     Util::SerializableEvent<float> updateProgress;
 };

@@ -127,9 +127,16 @@ TEST_F(MiniTournamentViewsTest, TheIconShowsThePlaceOnlyWithEnoughTokensAndBurst
     EXPECT_EQ(Text(icon->place, "text"), "2");
     ASSERT_FALSE(shown.empty());
     EXPECT_FALSE(shown.back()) << "3 tokens of the 5 the standings need";
+    // The template binds the place label to `showPlace`: each copy hides its own label.
+    MiniTournamentIcon* other = controller->Assets().CreateIcon("gold");
+    ASSERT_NE(other, nullptr);
+    EXPECT_FALSE(icon->place->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(other->place->GetGameObject().ActiveSelf());
     Send([](ItemList& list) { Mini(list, 50); });
     EXPECT_TRUE(shown.back());
     EXPECT_EQ(Text(icon->place, "text"), "1");
+    EXPECT_TRUE(icon->place->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(Engine::Templates::Find("Varko/MiniTournament/Icon")->Find("Place")->ActiveSelf()) << "the template's stays";
 
     Run(0.05);  // the engine's clock catches up with the link's
     controller->EvScoreUpdated.Invoke(47);
@@ -234,6 +241,8 @@ TEST_F(MiniTournamentViewsTest, TheStandingsListTheContestantsWithTheirPlacesRew
     EXPECT_EQ(Text(mine->labelTournamentPoints, "score"), "30");
     EXPECT_EQ(mine->itemOrBonusPackView->Pack()->at(0)->ItemCount(), 5'000) << "the second place's reward";
     EXPECT_TRUE(Logged("[MiniTournamentProgressRewardWidget][SetProgress] 30 20 ")) << "the track is set at the start";
+    EXPECT_EQ(Text(object->Find("Track/Collected")->GetComponent<Varko::Framework::TextFormatEntity>(), "text"), "1/1")
+        << "the copy's own label, bound in the template";
 
     MiniTournamentPlayerWidget* third = screen->RowOrNull(2);
     ASSERT_NE(third, nullptr);
