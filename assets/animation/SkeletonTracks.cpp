@@ -24,4 +24,9 @@ void SkeletonTracks::PlayThenLoop(Engine::SkeletonRenderer* graphic, const std::
     Play(graphic, looped, true, true);
 }
 
+bool SkeletonTracks::TrySetSkin(Engine::SkeletonRenderer* graphic, const std::string& skin) {
+    Engine::Skeleton* skeleton = graphic != nullptr ? graphic->GetSkeleton() : nullptr;
+    return skeleton != nullptr && skeleton->TrySetSkin(skin);
+}
+
 }  // namespace Varko::Framework::Animation

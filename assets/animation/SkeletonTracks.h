@@ -1,5 +1,6 @@
 #pragma once
-// Plays named animations of a skeleton on track 0, skipping names its data does not know.
+// Plays named animations of a skeleton on track 0, skipping names its data does not know, and
+// sets a skeleton's skin.
 
 #include <string>
 
@@ -17,6 +18,9 @@ struct SkeletonTracks final {
     /// `once` in place of the current animation, then `looped` looping after it; each under the
     /// rules of `Play`, so either may be empty.
     static void PlayThenLoop(Engine::SkeletonRenderer* graphic, const std::string& once, const std::string& looped);
+    /// Sets the skin of the built skeleton; false (nothing changed) without a graphic or skeleton,
+    /// or for a skin its data lacks.
+    [[nodiscard]] static bool TrySetSkin(Engine::SkeletonRenderer* graphic, const std::string& skin);
 };
 
 }  // namespace Varko::Framework::Animation

@@ -18,11 +18,14 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/animation/Skeleton.h"
+#include "engine/animation/SkeletonAnimation.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "popups/templates/PopUpTemplates.h"
 #include "popups/templates/TemplateParts.h"
+#include "popups/windows/WindowBaseView.h"
 #include "progression/users/UserWidget.h"
 #include "widgets/items/RewardViewTemplate.h"
 #include "widgets/packs/ItemOrBonusPackView.h"
@@ -35,6 +38,14 @@ template <typename T>
 void Window(Engine::GameObject& root, const char* title) {
     Core::PopUpTemplates::Root(root);
     Core::PopUpTemplates::Dress(*root.AddComponent<T>(), title);
+}
+
+/// The button that hides the window and lets it go (once, however often it is tapped).
+void CloseButton(Engine::GameObject& root, const char* caption) {
+    Core::TemplateParts::Button(root, "ButtonClose", caption, [](Engine::GameObject& self) {
+        auto* window = self.GetComponentInParent<Core::WindowBaseView>();
+        if (window != nullptr && !window->Hiding()) window->HideAndDestroy();
+    });
 }
 
 void TokenFx(Engine::GameObject& root) { (void)root; }
@@ -145,6 +156,39 @@ void IntroScreen(GameObject& root) {
     rules->animator = &Animate(TemplateParts::Child(root, "Rules"), rulesController);
     TemplateParts::BoundButton(root, "ButtonRules", "Rules", &MiniTournamentRulesPopup::Show);
     TemplateParts::BoundButton(root, "ButtonCloseRules", "Close", &MiniTournamentRulesPopup::Hide);
+    CloseButton(root, "Close");
+}
+
+/// The granted reward's chest: one skin per chest of the track, opening, idling and going away
+/// (shorter than the window's hide, so it ends before the window goes).
+std::shared_ptr<Engine::SkeletonData> ChestSkeleton() {
+    static const auto data = [] {
+        auto built = Engine::SkeletonData::Create("MiniTournamentChest");
+        for (int i = 1; i <= kTrackChests; ++i) built->skins.push_back("chest_" + std::to_string(i));
+        built->AddAnimation("open", 0.5F);
+        built->AddAnimation("idle", 1.0F);
+        built->AddAnimation("disappear", Core::PopUpTemplates::HIDE_SECONDS);
+        return built;
+    }();
+    return data;
+}
+
+void ProgressRewardScreen(GameObject& root) {
+    Window<MiniTournamentProgressRewardScreen>(root, "Chest");
+    // The window's hide animation takes the chest away as it starts.
+    static const auto windowController =
+        Core::PopUpTemplates::WindowController("MiniTournamentProgressReward", {}, {Engine::AnimationEvent{0, "Disappear", 0, 0, {}}});
+    root.GetComponent<Engine::Animator>()->SetRuntimeAnimatorController(windowController);
+    auto* screen = root.GetComponent<MiniTournamentProgressRewardScreen>();
+    auto* skeleton = TemplateParts::Child(root, "Chest").AddComponent<Engine::SkeletonGraphic>();
+    skeleton->SetSkeletonDataAsset(ChestSkeleton());
+    screen->chestSkeleton = skeleton;
+    screen->chestSkins = ChestSkeleton()->skins;
+    screen->chestOpenAnimation = "open";
+    screen->chestIdleAnimation = "idle";
+    screen->chestDisappearAnimation = "disappear";
+    screen->itemOrBonusPackView = &Pack(root, "Rewards");
+    CloseButton(root, "OK");
 }
 
 void MainScreen(GameObject& root) {
@@ -152,6 +196,7 @@ void MainScreen(GameObject& root) {
     auto* screen = root.GetComponent<MiniTournamentScreen>();
     screen->scroll = &Standings(root);
     screen->progressRewardWidget = &Track(root);
+    CloseButton(root, "Close");
 }
 
 }  // namespace
@@ -183,11 +228,11 @@ void MiniTournamentTemplates::RegisterAll() {
     Engine::Templates::Register(std::string(t[3].second), MainScreen);
     Engine::Templates::Register(std::string(t[4].second),
                                 [](GameObject& root) { (void)PrizeWindow<MiniTournamentDefaultPrizeWindow>(root, "Thanks for playing"); });
-    Engine::Templates::Register(std::string(t[5].second),
-                                [](Engine::GameObject& root) { Window<MiniTournamentProgressRewardScreen>(root, "Chest"); });
+    Engine::Templates::Register(std::string(t[5].second), ProgressRewardScreen);
     Engine::Templates::Register(std::string(t[6].second), [](GameObject& root) {
         Window<MiniTournamentFinalResultsScreen>(root, "Final standings");
         root.GetComponent<MiniTournamentFinalResultsScreen>()->scroll = &Standings(root);
+        CloseButton(root, "Next");
     });
     Engine::Templates::Register(std::string(t[7].second), FinalRewardScreen);
 }

@@ -135,22 +135,13 @@ protected:
         }
         return false;
     }
-
-    template <typename T>
-    T* Find() {
-        for (Engine::GameObject* root : Engine::SceneManager::RootObjects()) {
-            if (root->IsDestroyRequested()) continue;
-            if (T* found = root->GetComponentInChildren<T>(true)) return found;
-        }
-        return nullptr;
-    }
 };
 
 TEST_F(ChallengeScreensWiringTest, TheBadgeTheRewardWindowAndTheOfferComeFromTheStylesBundles) {
     StartGame();
     ASSERT_TRUE(RunUntil([this] { return Started(); })) << Dump();
     ASSERT_TRUE(RunUntil([this] {
-        auto* badges = Find<Varko::Challenge::View::ChallengeBadgesContainer>();
+        auto* badges = FindLive<Varko::Challenge::View::ChallengeBadgesContainer>();
         return badges != nullptr && badges->GetBadgeByAspectOrNull(ChallengeId(7)) != nullptr;
     })) << Dump();
 
@@ -159,14 +150,14 @@ TEST_F(ChallengeScreensWiringTest, TheBadgeTheRewardWindowAndTheOfferComeFromThe
     Context().BundleManager().LoadBundle("challenges/pirates/bulk", [&](const auto& result) { loaded = result.Success(); });
     ASSERT_TRUE(RunUntil([&] { return loaded; })) << Dump();
     Context().ShowChallengeRewardPopup(Context().Challenges(), ChallengeId(7));
-    EXPECT_NE(Find<Varko::Challenge::View::ChallengeRewardScreen>(), nullptr);
+    EXPECT_NE(FindLive<Varko::Challenge::View::ChallengeRewardScreen>(), nullptr);
 
     // The start-up loaded the never-played challenge's offer bundle: the scheduler may show it.
     NoLocationPopUps locationPopUps;
     Varko::Core::OfferWindows windows(Context(), locationPopUps);
     EXPECT_TRUE(windows.CanShow(Varko::Offers::OfferWidget::ChallengeOffer));
     EXPECT_NE(windows.Show(Varko::Offers::OfferWidget::ChallengeOffer).Get(), nullptr);
-    auto* offer = Find<Varko::Challenge::View::ChallengePlayOffer>();
+    auto* offer = FindLive<Varko::Challenge::View::ChallengePlayOffer>();
     ASSERT_NE(offer, nullptr);
     EXPECT_EQ(offer->Id(), ChallengeId(7));
     EXPECT_FALSE(Logged("Unexpected ItemClass"));
@@ -267,7 +258,7 @@ TEST_F(ChallengeScreensWiringTest, TheLocationShowsTheChallengesFieldItsWidgetsA
     ASSERT_TRUE(Context().Challenges().NavigateToLocation(ChallengeId(7)).IsRunning());
     ASSERT_TRUE(RunUntil([&] { return !navigation.NavigationGuard() && navigation.ContentStack().size() == 2; })) << Dump();
     Frame();
-    auto* location = Find<Varko::Challenge::ChallengeLocation>();
+    auto* location = FindLive<Varko::Challenge::ChallengeLocation>();
     ASSERT_NE(location, nullptr) << Dump();
     EXPECT_EQ(Context().Challenges().LastNavigatedTo(), ChallengeId(7));
     ASSERT_TRUE(location->Field) << "the style's field came with the navigation";

@@ -1,23 +1,37 @@
 // The personal event, the league tournament and the mini-tournament in the composed client: the
 // log-in's items reach the managers the game context built, the navigation reads the tournament,
-// and the start-up tries the mini-tournament's style bundle.
+// the start-up tries the mini-tournament's style bundle, and the mini-tournament's progress reward
+// and finished cups open their style's screens.
 
 #include <gtest/gtest.h>
 
 #include "challenges/minitournament/MiniTournamentController.h"
 #include "challenges/minitournament/MiniTournamentTemplates.h"
 #include "challenges/minitournament/views/MiniTournamentIcon.h"
+#include "challenges/minitournament/views/MiniTournamentDefaultPrizeWindow.h"
+#include "challenges/minitournament/views/MiniTournamentFinalResultsScreen.h"
+#include "challenges/minitournament/views/MiniTournamentFinalRewardScreen.h"
 #include "challenges/minitournament/views/MiniTournamentIconContainer.h"
+#include "challenges/minitournament/views/MiniTournamentProgressRewardScreen.h"
+#include "challenges/minitournament/views/MiniTournamentScreen.h"
 #include "challenges/personalevents/PersonalEventsManager.h"
 #include "assets/text/TextFormatEntity.h"
 #include "challenges/tournament/TournamentController.h"
 #include "challenges/tournament/TournamentPlayerWidget.h"
 #include "challenges/tournament/TournamentNotifications.h"
 #include "challenges/tournament/TournamentScreen.h"
+#include "engine/animation/Skeleton.h"
+#include "engine/animation/SkeletonAnimation.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "game/config.pb.h"
+#include "game/minitournament_shared.pb.h"
 #include "core/timers/Timers.h"
 #include "game/tournament_shared.pb.h"
 #include "hud/navigation/NavigationManager.h"
+#include "shop/offers/OfferController.h"
+#include "widgets/packs/ItemOrBonusPackView.h"
+#include "tests/challenges/minitournament/MiniTournamentRecords.h"
 #include "tests/game/GameTestFixture.h"
 #include "tests/support/client/ItemDescriptors.h"
 
@@ -137,14 +151,48 @@ TEST_F(GameTest, TheTournamentTargetShowsTheStandingsInThePlayersLeague) {
     EXPECT_EQ(screen.RowOrNull(2)->Model().userId, 42);
 }
 
-TEST_F(GameTest, TheRunningMiniTournamentsIconSitsOnTheHudOnceItsStyleBundleIsLoaded) {
-    using Varko::MiniTournament::MiniTournamentTemplates;
-    BundlePacker packer;
-    for (const auto& [path, templatePath] : MiniTournamentTemplates::StyleTemplates()) {
-        packer.AddTemplate("Assets/Varko/MiniTournament/gold/" + std::string(path) + ".prefab", std::string(templatePath));
+/// The client with the "gold" style's bundle (the code-built screens) on the resource server.
+class GameMiniTournamentTest : public GameTest {
+protected:
+    using ItemList = com::brisenkovald::core::protocol::MsgItems::ItemList;
+    static constexpr std::int32_t kCoins = MiniTournamentRecords::kCoins;
+
+    GameMiniTournamentTest() {
+        BundlePacker packer;
+        for (const auto& [path, templatePath] : Varko::MiniTournament::MiniTournamentTemplates::StyleTemplates()) {
+            packer.AddTemplate("Assets/Varko/MiniTournament/gold/" + std::string(path) + ".prefab", std::string(templatePath));
+        }
+        externalBundles.emplace_back("minitournament/gold", packer.Pack());
+        WriteBundles();
     }
-    externalBundles.emplace_back("minitournament/gold", packer.Pack());
-    WriteBundles();
+
+    void StartAndPlay() {
+        StartGame();
+        ASSERT_TRUE(RunUntil([this] { return Logged("Gameplay loop started"); })) << Dump();
+    }
+    [[nodiscard]] static ItemList Update() {
+        ItemList list;
+        list.set_game_time(2000);
+        list.set_system_time(1'700'000'000'000);
+        return list;
+    }
+    [[nodiscard]] bool Collected(std::int32_t item) const {
+        for (const auto* action : Actions()) {
+            if (action->item() == item && action->choice() == static_cast<std::int32_t>(BrisenKovald::Enums::ActionChoice::Collect)) return true;
+        }
+        return false;
+    }
+    /// Taps the window's close button, once it has opened (its first frame).
+    template <typename T>
+    [[nodiscard]] bool Close() {
+        Frame();
+        T* window = FindLive<T>();
+        Engine::GameObject* button = window != nullptr ? window->GetGameObject().Find("ButtonClose") : nullptr;
+        return button != nullptr && button->template GetComponent<Engine::Button>()->Click();
+    }
+};
+
+TEST_F(GameMiniTournamentTest, TheRunningMiniTournamentsIconSitsOnTheHudOnceItsStyleBundleIsLoaded) {
     descriptors = Descriptors({TypeDescriptor(ItemType::miniTournamentStarter, ItemClass::miniTournament)});
     initialItems = [](com::brisenkovald::core::protocol::MsgItems::ItemList& list) {
         auto& record = Record(list, 33, ItemType::miniTournamentStarter);
@@ -173,6 +221,74 @@ TEST_F(GameTest, TheRunningMiniTournamentsIconSitsOnTheHudOnceItsStyleBundleIsLo
     // No tokens of the 5 the standings need: the icon's own place label is hidden, by the listener
     // its template bound to that label.
     EXPECT_FALSE(container->IconOrNull()->place->GetGameObject().ActiveSelf()) << Dump();
+}
+
+TEST_F(GameMiniTournamentTest, AGrantedProgressRewardOpensTheStandingsAndThenItsChest) {
+    using namespace Varko::MiniTournament;
+    descriptors = Descriptors({TypeDescriptor(ItemType::miniTournamentStarter, ItemClass::miniTournament)});
+    initialItems = [](ItemList& list) { MiniTournamentRecords::Mini(list, 12, "gold", 1); };  // the intro was seen
+    StartAndPlay();
+    com::brisenkovald::game::protocol::MsgMiniTournamentShared::Rewards rewards;
+    for (const std::int32_t score : {10, 20}) {
+        rewards.add_progress_score(score);
+        rewards.add_progress_reward()->add_packed_list((kCoins << 18) | score);
+    }
+    peer->Send(rewards);
+    ItemList granted = Update();
+    auto* notify = granted.add_notifies();
+    notify->set_notification_type(static_cast<std::int32_t>(BrisenKovald::Enums::NotificationType::MiniTournamentProgress));
+    notify->set_arg1(0);
+    notify->add_args((kCoins << 18) | 10);
+    peer->Send(granted);
+
+    ASSERT_TRUE(RunUntil([] { return FindLive<MiniTournamentScreen>() != nullptr; })) << Dump();
+    ASSERT_TRUE(RunUntil([] { return FindLive<MiniTournamentProgressRewardScreen>() != nullptr; })) << Dump();
+    Frame();  // its start
+    const auto* chest = FindLive<MiniTournamentProgressRewardScreen>();
+    EXPECT_EQ(chest->chestSkeleton->GetSkeleton()->Skin(), "chest_3") << "the first of two rewards: the third of four chests";
+    ASSERT_EQ(chest->itemOrBonusPackView->ItemOrBonusViews().size(), 1U);
+    EXPECT_EQ(chest->itemOrBonusPackView->Pack()->at(0)->ItemCount(), 10'000);
+    ASSERT_TRUE(Close<MiniTournamentProgressRewardScreen>());
+    ASSERT_TRUE(RunUntil([] { return FindLive<MiniTournamentProgressRewardScreen>() == nullptr; })) << Dump();
+    EXPECT_NE(FindLive<MiniTournamentScreen>(), nullptr) << "back to the standings";
+}
+
+TEST_F(GameMiniTournamentTest, CupsFinishedBeforeTheStartShowOneAfterTheOtherFromTheOfferScheduler) {
+    using namespace Varko::MiniTournament;
+    descriptors = Descriptors({TypeDescriptor(ItemType::miniTournamentCup, ItemClass::miniTournamentCup)});
+    initialItems = [](ItemList& list) {
+        MiniTournamentRecords::Cup(list, 34, "gold", 0, 3);
+        MiniTournamentRecords::Cup(list, 35, "gold", 5, 3);
+    };
+    StartAndPlay();
+    EXPECT_EQ(FindLive<MiniTournamentFinalResultsScreen>(), nullptr) << "finished cups wait for the scheduler";
+    com::brisenkovald::game::protocol::MsgConfig::SharedConfig shared;
+    shared.set_client_config(R"({"offersConfig": {"triggers": [{"trigger": "EnterMap", "layers": [)"
+                             R"({"type": "windows", "maxWindows": 1, "widgets": [{"offerWidget": "MiniTournamentCupsQueue", "weight": 1}]}]}]}})");
+    peer->Send(shared);
+    ASSERT_TRUE(RunUntil([this] { return Context().OfferController().ConfigValid(); })) << Dump();
+    EXPECT_TRUE(Context().OfferController().TriggerSync(Varko::Features::OfferTrigger::EnterMap));
+
+    // The first cup: its standings, then its place's reward, which claims it.
+    ASSERT_TRUE(RunUntil([] { return FindLive<MiniTournamentFinalResultsScreen>() != nullptr; })) << Dump();
+    EXPECT_FALSE(Collected(34));
+    ASSERT_TRUE(Close<MiniTournamentFinalResultsScreen>());
+    ASSERT_TRUE(RunUntil([] { return FindLive<MiniTournamentFinalRewardScreen>() != nullptr; })) << Dump();
+    ASSERT_TRUE(RunUntil([this] { return Collected(34); })) << Dump();
+    Frame();
+    ASSERT_TRUE(FindLive<MiniTournamentFinalRewardScreen>()->GetGameObject().Find("ButtonCollect")->GetComponent<Engine::Button>()->Click());
+
+    // The server removes the claimed cup: the next one shows, a consolation (place 6 of a top 3).
+    ItemList claimed = Update();
+    claimed.add_deleted(34);
+    peer->Send(claimed);
+    ASSERT_TRUE(RunUntil([] { return FindLive<MiniTournamentFinalRewardScreen>() == nullptr && FindLive<MiniTournamentFinalResultsScreen>() != nullptr; }))
+        << Dump();
+    EXPECT_FALSE(Collected(35));
+    ASSERT_TRUE(Close<MiniTournamentFinalResultsScreen>());
+    ASSERT_TRUE(RunUntil([] { return FindLive<MiniTournamentDefaultPrizeWindow>() != nullptr; })) << Dump();
+    ASSERT_TRUE(RunUntil([this] { return Collected(35); })) << Dump();
+    EXPECT_EQ(FindLive<MiniTournamentFinalRewardScreen>(), nullptr);
 }
 
 }  // namespace

@@ -100,13 +100,6 @@ protected:
         for (int i = 0; i < 5; ++i) Frame();
     }
 
-    [[nodiscard]] std::vector<const MsgItems::ApplyAction*> Actions() const {
-        std::vector<const MsgItems::ApplyAction*> actions;
-        for (const auto& message : peer->received) {
-            if (const auto* action = dynamic_cast<const MsgItems::ApplyAction*>(message.get())) actions.push_back(action);
-        }
-        return actions;
-    }
 };
 
 TEST_F(GameProgressionTest, TheLogInItemsReachTheJournalAndTheAchievementsAndTheNewsAreFetchedFirst) {

@@ -351,6 +351,25 @@ protected:
         }
         return text;
     }
+    /// The first T among the scene's objects not going away (inactive ones too).
+    template <typename T>
+    [[nodiscard]] static T* FindLive() {
+        for (Engine::GameObject* object : Engine::SceneManager::RootObjects()) {
+            if (object->IsDestroyRequested()) continue;
+            if (T* found = object->GetComponentInChildren<T>(true)) return found;
+        }
+        return nullptr;
+    }
+    /// The item actions the client has sent, in order.
+    [[nodiscard]] std::vector<const com::brisenkovald::core::protocol::MsgItems::ApplyAction*> Actions() const {
+        std::vector<const com::brisenkovald::core::protocol::MsgItems::ApplyAction*> actions;
+        for (const auto& message : peer->received) {
+            if (const auto* action = dynamic_cast<const com::brisenkovald::core::protocol::MsgItems::ApplyAction*>(message.get())) {
+                actions.push_back(action);
+            }
+        }
+        return actions;
+    }
     [[nodiscard]] bool Logged(const std::string& part) const {
         for (const auto& entry : log.entries) {
             if (entry.message.find(part) != std::string::npos) return true;

@@ -1,6 +1,6 @@
 // The HUD in the composed client: the map's bars show the log-in's resources and level, the level
-// panel asks the director for the level-up pop-up, the plus button opens the shop and the slot
-// screen's energy bar follows the player's energy.
+// panel asks the director for the level-up pop-up, the plus button opens the shop, the slot
+// screen's energy bar follows the player's energy and its event bar the server's personal event.
 
 #include "tests/game/GameTestFixture.h"
 
@@ -40,6 +40,7 @@ protected:
                                    {ItemType::shield, ItemClass::shield},
                                    {ItemType::energy, ItemClass::energy},
                                    {ItemType::level, ItemClass::level},
+                                   {ItemType::personalEventChain, ItemClass::personalEvent},
                                    {static_cast<ItemType>(200), ItemClass::bonus}});
         initialItems = [=](com::brisenkovald::core::protocol::MsgItems::ItemList& list) {
             Record(list, 1, ItemType::fieldLocation);
@@ -72,6 +73,19 @@ protected:
         peer->Send(shared);
         Frame();
         Frame();
+    }
+    /// The server's personal event (item 40): `scores` of `total` coin symbols towards 7 coins.
+    void SendPersonalEvent(std::int32_t scores, std::int32_t total) {
+        com::brisenkovald::core::protocol::MsgItems::ItemList list;
+        list.set_game_time(2000);
+        list.set_system_time(1'700'000'000'000);
+        auto& event = Record(list, 40, ItemType::personalEventChain);
+        event.set_num1(static_cast<std::int32_t>(BrisenKovald::Enums::BanditSlot::Coin));
+        event.set_num3(scores);
+        event.set_num4(total);
+        NamedInt(event, "type", static_cast<std::int32_t>(ItemType::coins));
+        NamedInt(event, "num", 7);
+        peer->Send(list);
     }
     [[nodiscard]] Engine::GameObject* OnTop(const char* path) const {
         const auto& stack = Context().NavigationManager().ContentStack();
@@ -175,6 +189,29 @@ TEST_F(HudWiringTest, TheSlotScreensEventBarAndPrizeWindowRunOverTheContextsPers
     EXPECT_TRUE(Logged("[PopUpFactory] [ShowBanditBonusBarPrizePopup]"));
     Frame();
     EXPECT_FALSE(Context().EffectSystem().BarUpdateBlocked()) << "nothing holds the bars once the prize has been handed over";
+}
+
+TEST_F(HudWiringTest, TheServersPersonalEventShowsOnTheSlotScreensEventBarAndHidesItWhenItEnds) {
+    StartToTheMap(7, 7);
+    ASSERT_TRUE(OnTop<Engine::Button>("ButtonBandit")->Click());
+    ASSERT_TRUE(RunUntil([&] { return !Context().NavigationManager().NavigationGuard(); })) << Dump();
+    Engine::GameObject* eventBar = OnTop("EventBar");
+    ASSERT_NE(eventBar, nullptr) << Dump();
+    EXPECT_FALSE(eventBar->ActiveSelf());
+
+    SendPersonalEvent(4, 10);
+    ASSERT_TRUE(RunUntil([&] { return eventBar->ActiveSelf(); })) << Dump();
+    ASSERT_TRUE(RunUntil([&] { return OnTop<Engine::RichTextLabel>("EventBar/Count")->Text() == "4/10"; }))
+        << OnTop<Engine::RichTextLabel>("EventBar/Count")->Text() << Dump();
+    SendPersonalEvent(6, 10);
+    ASSERT_TRUE(RunUntil([&] { return OnTop<Engine::RichTextLabel>("EventBar/Count")->Text() == "6/10"; }))
+        << OnTop<Engine::RichTextLabel>("EventBar/Count")->Text() << Dump();
+
+    com::brisenkovald::core::protocol::MsgItems::ItemList ended;
+    ended.add_deleted(40);
+    peer->Send(ended);
+    ASSERT_TRUE(RunUntil([&] { return !eventBar->ActiveSelf(); })) << Dump();
+    EXPECT_FALSE(Context().PersonalEvents().HasPersonalEvent());
 }
 
 }  // namespace

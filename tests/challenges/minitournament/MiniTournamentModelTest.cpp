@@ -8,6 +8,7 @@
 #include "challenges/minitournament/BanditSlotsOverrides.h"
 #include "game/minitournament_shared.pb.h"
 #include "tests/challenges/minitournament/MiniTournamentFixture.h"
+#include "tests/challenges/minitournament/MiniTournamentRecords.h"
 
 namespace VarkoTest {
 namespace {
@@ -18,7 +19,9 @@ using namespace Varko::MiniTournament;
 using ItemList = com::brisenkovald::core::protocol::MsgItems::ItemList;
 using BrisenKovald::Enums::ItemType;
 
-constexpr std::int32_t kCoins = static_cast<std::int32_t>(BrisenKovald::Enums::ItemType::coins);
+using MiniTournamentRecords::Cup;
+using MiniTournamentRecords::kCoins;
+using MiniTournamentRecords::Mini;
 
 std::shared_ptr<Msg::Contestants> Table(const std::vector<std::pair<std::int64_t, std::int32_t>>& rows) {
     auto message = std::make_shared<Msg::Contestants>();
@@ -27,28 +30,6 @@ std::shared_ptr<Msg::Contestants> Table(const std::vector<std::pair<std::int64_t
         message->add_score(score);
     }
     return message;
-}
-
-void Mini(ItemList& list, std::int32_t score, const std::string& style = "gold", std::int32_t flags = 0, bool reward = false) {
-    auto& record = Record(list, 9, ItemType::miniTournamentStarter);
-    record.set_name(style);
-    record.set_num1(score);
-    record.set_bit(reward);
-    NamedInt(record, "min", 5);
-    NamedInt(record, "flags", flags);
-    NamedLong(record, "timeTo", 5'000'000);
-    NamedLong(record, "duration", 3'600'000);
-}
-
-void Cup(ItemList& list, std::int32_t id, const std::string& style, std::int32_t rank, std::int32_t topSize) {
-    auto& record = Record(list, id, ItemType::miniTournamentCup);
-    record.set_name(style);
-    record.set_num1(rank);
-    record.set_num2(12);
-    NamedInt(record, "placeRewardsNum", topSize);
-    NamedLong(record, "id0", 100);
-    NamedInt(record, "s0", 20);
-    record.add_nums((kCoins << 18) | 3);
 }
 
 std::vector<std::int64_t> Ids(const std::vector<MiniTournamentContestant>& rows) {

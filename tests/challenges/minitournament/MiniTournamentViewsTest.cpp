@@ -1,6 +1,6 @@
 // The mini-tournament's views frame by frame: the HUD icon container following the style and its
 // bundle, the icon's place and score burst, the progress track, the standings' rows, the final
-// standings and the final reward's place and collect.
+// standings, the final reward's place and collect, and the progress reward's chest.
 
 #include <gtest/gtest.h>
 
@@ -16,11 +16,16 @@
 #include "challenges/minitournament/views/MiniTournamentIntroScreen.h"
 #include "challenges/minitournament/views/MiniTournamentRulesPopup.h"
 #include "challenges/minitournament/views/MiniTournamentPlayerWidget.h"
+#include "challenges/minitournament/views/MiniTournamentProgressRewardScreen.h"
 #include "challenges/minitournament/views/MiniTournamentProgressRewardWidget.h"
 #include "engine/Player.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/animation/AnimationState.h"
+#include "engine/animation/Skeleton.h"
+#include "engine/animation/SkeletonAnimation.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/minitournament_shared.pb.h"
 #include "popups/templates/PopUpTemplates.h"
@@ -309,6 +314,52 @@ TEST_F(MiniTournamentViewsTest, TheIntroNamesTheTokensTheStandingsNeedAndSlidesI
     EXPECT_TRUE(rules->animator->GetBool("active"));
     rules->Hide();
     EXPECT_FALSE(rules->animator->GetBool("active"));
+    ASSERT_TRUE(object->Find("ButtonClose")->GetComponent<Engine::Button>()->Click());
+    EXPECT_EQ(SentActions().back(), (SentAction{9, static_cast<std::int32_t>(BrisenKovald::Enums::ActionChoice::MarkRead), 0}))
+        << "closing the intro marks it done";
+}
+
+TEST_F(MiniTournamentViewsTest, TheProgressRewardsChestTakesItsRewardsSkinOpensIdlesAndGoesAsTheWindowHides) {
+    const std::vector<BrisenKovald::Server::ItemOrBonus> granted{
+        BrisenKovald::Server::ItemOrBonus(BrisenKovald::Server::ItemUnit::FromCount(ItemType::coins, std::nullopt, 2000), std::nullopt)};
+    const auto open = [&](std::int32_t index, std::int32_t total) -> MiniTournamentProgressRewardScreen& {
+        GameObject* object = Engine::Templates::Instantiate("Varko/MiniTournament/ProgressRewardScreen");
+        auto* screen = object->GetComponentInChildren<MiniTournamentProgressRewardScreen>(true);
+        screen->Init(granted, index, total);
+        Run(0.05);
+        return *screen;
+    };
+    const auto current = [](const MiniTournamentProgressRewardScreen& screen) -> const Engine::TrackEntry& {
+        return *screen.chestSkeleton->GetAnimationState()->GetCurrent(0);
+    };
+    struct Case {
+        std::int32_t index, total;
+        const char* skin;
+    };
+    // The template's chest has four skins: the last skins belong to the last rewards.
+    for (const Case c : {Case{0, 2, "chest_3"}, Case{1, 2, "chest_4"}, Case{0, 6, "chest_1"}, Case{5, 6, "chest_4"},
+                         Case{0, 0, "chest_4"} /* no reward table yet: not past the skins */}) {
+        auto& screen = open(c.index, c.total);
+        ASSERT_NE(screen.chestSkeleton->GetSkeleton(), nullptr) << "the copy's own chest";
+        EXPECT_EQ(screen.chestSkeleton->GetSkeleton()->Skin(), c.skin) << c.index << " of " << c.total;
+        Engine::Object::Destroy(&screen.GetGameObject());
+    }
+
+    auto& screen = open(1, 3);
+    ASSERT_EQ(screen.itemOrBonusPackView->ItemOrBonusViews().size(), 1U) << "the notification's rewards";
+    EXPECT_EQ(current(screen).Animation().name, "open");
+    EXPECT_FALSE(current(screen).Loop());
+    Run(0.6);
+    EXPECT_EQ(current(screen).Animation().name, "idle");
+    EXPECT_TRUE(current(screen).Loop());
+
+    const Engine::Ref<MiniTournamentProgressRewardScreen> window(&screen);
+    ASSERT_TRUE(screen.GetGameObject().Find("ButtonClose")->GetComponent<Engine::Button>()->Click());
+    Run(0.1);
+    EXPECT_EQ(current(screen).Animation().name, "disappear") << "the hide animation takes the chest away";
+    EXPECT_FALSE(current(screen).Loop());
+    Run(0.5);
+    EXPECT_EQ(window.Get(), nullptr) << "closed by its button";
 }
 
 }  // namespace
