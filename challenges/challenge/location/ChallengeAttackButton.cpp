@@ -40,7 +40,7 @@ void ChallengeAttackButton::OnDown() {
     if (!quiet && !_longSwitchedOn) return;
     _isDown = true;
     _downTime = Engine::Time::TimeSinceStart();
-    fastClick.Raise(GetGameObject());
+    fastClick.Raise();
     PlayParticles();
     UpdateAnimator();
 }
@@ -51,7 +51,7 @@ void ChallengeAttackButton::OnUp() {
 }
 
 void ChallengeAttackButton::Update() {
-    if (_isDown && !_longSwitchedOn && Engine::Time::TimeSinceStart() - _downTime > delayLongClick) longClick.Raise(GetGameObject());
+    if (_isDown && !_longSwitchedOn && Engine::Time::TimeSinceStart() - _downTime > delayLongClick) longClick.Raise();
 }
 
 void ChallengeAttackButton::SetLongSwitchedOn() {

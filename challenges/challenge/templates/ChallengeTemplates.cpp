@@ -71,12 +71,7 @@ Engine::Animator* Animated(Engine::GameObject& object, const char* name, std::in
 
 /// A composed label that the view's event of a text item fills.
 void TextTarget(Engine::GameObject& parent, const char* name, TemplateEvent<const TextFormatItem&>& event) {
-    Core::PopUpTemplates::ComposedLabel(parent, name, "{text}");
-    event.Bind([path = std::string(name)](Engine::GameObject& owner, const TextFormatItem& item) {
-        if (Engine::GameObject* label = owner.Find(path)) {
-            if (auto* text = label->GetComponent<Framework::TextFormatEntity>()) text->SetFormatItem(item);
-        }
-    });
+    event.Bind(Core::PopUpTemplates::ComposedLabel(parent, name, "{text}"), &Framework::TextFormatEntity::SetFormatItem);
 }
 
 /// A button whose click reaches the nearest `T` above it.
@@ -95,20 +90,14 @@ Framework::Inventory::ItemOrBonusView& RewardView(Engine::GameObject& parent) {
 }
 
 /// One line's reward of a row: its look, its item and its tap, which reaches the screen.
-ChallengeRewardWidget& RewardWidget(Engine::GameObject& row, const char* name) {
+ChallengeRewardWidget& RewardWidget(ChallengeRewardScreen& screen, Engine::GameObject& row, const char* name) {
     Engine::GameObject& object = Child(row, name);
     auto* widget = object.AddComponent<ChallengeRewardWidget>();
     widget->animator = Animated(object, "ChallengeReward", {"locked", "claimed"}, {}, {"Idle", "ByPass"});
     widget->itemOrBonusView = &RewardView(object);
-    widget->onClaimRegularRewardClick.Bind([](Engine::GameObject& owner, std::int32_t index) {
-        if (auto* screen = owner.GetComponentInParent<ChallengeRewardScreen>()) screen->OpenClaimRegularRewardPopup(index);
-    });
-    widget->onClaimPremiumRewardClick.Bind([](Engine::GameObject& owner, std::int32_t index) {
-        if (auto* screen = owner.GetComponentInParent<ChallengeRewardScreen>()) screen->OpenClaimPremiumRewardPopup(index);
-    });
-    widget->onLockedRewardClick.Bind([](Engine::GameObject& owner) {
-        if (auto* screen = owner.GetComponentInParent<ChallengeRewardScreen>()) screen->OnFreeItemButtonClick();
-    });
+    widget->onClaimRegularRewardClick.Bind(screen, &ChallengeRewardScreen::OpenClaimRegularRewardPopup);
+    widget->onClaimPremiumRewardClick.Bind(screen, &ChallengeRewardScreen::OpenClaimPremiumRewardPopup);
+    widget->onLockedRewardClick.Bind(screen, &ChallengeRewardScreen::OnFreeItemButtonClick);
     Button<ChallengeRewardWidget>(object, "Button", [](ChallengeRewardWidget& view) { view.OnClick(); });
     return *widget;
 }
@@ -129,21 +118,17 @@ void BuildRewardScreen(Engine::GameObject& root) {
     TextTarget(root, "Level", screen->updateLevel);
     TextTarget(root, "Tokens", screen->updateTokenCounter);
     TextTarget(root, "Timer", screen->updateTimer);
-    Child(root, "Progress").AddComponent<Engine::Image>()->SetFillAmount(0);
-    screen->updateProgress.Bind([](Engine::GameObject& owner, float value) {
-        if (Engine::GameObject* bar = owner.Find("Progress")) bar->GetComponent<Engine::Image>()->SetFillAmount(value);
-    });
-    Child(root, "BuyBattlePass");
-    screen->canBuyBattlePass.Bind([](Engine::GameObject& owner, bool can) {
-        if (Engine::GameObject* buy = owner.Find("BuyBattlePass")) buy->SetActive(can);
-    });
-    screen->closeScreen.Bind([](Engine::GameObject& owner) { Engine::Object::Destroy(&owner); });
+    auto* progress = Child(root, "Progress").AddComponent<Engine::Image>();
+    progress->SetFillAmount(0);
+    screen->updateProgress.Bind(*progress, &Engine::Image::SetFillAmount);
+    screen->canBuyBattlePass.Bind(Child(root, "BuyBattlePass"), &Engine::GameObject::SetActive);
+    screen->closeScreen.Bind(root, [](Engine::GameObject& self) { Engine::Object::Destroy(&self); });
 
     auto& list = Framework::ScrollListTemplate::Vertical(root, "Rewards", {700, 1000}, {700, 160}, 8);
     Engine::GameObject& row = Framework::ScrollListTemplate::Row(list);
     auto* element = row.AddComponent<ChallengeRewardScrollElement>();
-    element->regularReward = &RewardWidget(row, "Regular");
-    element->premiumReward = &RewardWidget(row, "Premium");
+    element->regularReward = &RewardWidget(*screen, row, "Regular");
+    element->premiumReward = &RewardWidget(*screen, row, "Premium");
     Engine::GameObject& level = Child(row, "LevelNumber");
     auto* levelWidget = level.AddComponent<ChallengeRewardLevelWidget>();
     levelWidget->animator = Animated(level, "ChallengeRewardLevel", {"isCurrent", "isUnlocked"});
@@ -180,13 +165,9 @@ void BuildBattlePass(Engine::GameObject& root) {
     Core::PopUpTemplates::Root(root);
     auto* window = root.AddComponent<ChallengeBattlePassPurchasePopup>();
     Core::PopUpTemplates::Dress(*window, "Battle pass");
-    Core::PopUpTemplates::ComposedLabel(root, "Factor", "x{factor} tokens");
-    window->hasBattlePassTokenFactor.Bind([](Engine::GameObject& owner, bool has) {
-        if (Engine::GameObject* factor = owner.Find("Factor")) factor->SetActive(has);
-    });
-    window->updateBattlePassTokenFactor.Bind([](Engine::GameObject& owner, const TextFormatItem& item) {
-        if (Engine::GameObject* factor = owner.Find("Factor")) factor->GetComponent<Framework::TextFormatEntity>()->SetFormatItem(item);
-    });
+    auto& factor = Core::PopUpTemplates::ComposedLabel(root, "Factor", "x{factor} tokens");
+    window->hasBattlePassTokenFactor.Bind(factor.GetGameObject(), &Engine::GameObject::SetActive);
+    window->updateBattlePassTokenFactor.Bind(factor, &Framework::TextFormatEntity::SetFormatItem);
     window->battlePassPriceView = &PriceView(root);
     Button<ChallengeBattlePassPurchasePopup>(root, "ButtonBuy", [](ChallengeBattlePassPurchasePopup& view) {
         view.BuyBattlePass();
@@ -243,11 +224,7 @@ void BuildOver(Engine::GameObject& root) {
     auto& over = OfferWindow<ChallengeOver>(root, "The challenge is over");
     over.battlePassPriceView = &PriceView(root);
     Child(root, "BattlePass");
-    over.CanBuyBattlePass.Bind([](Engine::GameObject& owner, bool can) {
-        for (const char* name : {"BattlePass", "Rewards", "Price"}) {
-            if (Engine::GameObject* part = owner.Find(name)) part->SetActive(can);
-        }
-    });
+    for (const char* name : {"BattlePass", "Rewards", "Price"}) over.CanBuyBattlePass.Bind(*root.Find(name), &Engine::GameObject::SetActive);
     Button<ChallengeOver>(root, "ButtonBuy", [](ChallengeOver& view) { view.BuyBattlePass(); });
     Button<ChallengeOver>(root, "ButtonClose", [](ChallengeOver& view) { view.OnCloseClicked(); });
 }
@@ -297,13 +274,9 @@ void BuildLocation(Engine::GameObject& root) {
     Engine::GameObject& buttonObject = Child(root, "AttackButton");
     auto* button = buttonObject.AddComponent<ChallengeAttackButton>();
     button->animator = Animated(buttonObject, "ChallengeAttackButton", {"IsDown", "LongPress"}, {}, {"Default", "ButtonLongPressed"});
-    button->fastClick.Bind([](Engine::GameObject& owner) {
-        if (auto* screen = owner.GetComponentInParent<ChallengeLocation>()) screen->OnFastClick();
-    });
-    button->longClick.Bind([](Engine::GameObject& owner) {
-        if (auto* screen = owner.GetComponentInParent<ChallengeLocation>()) screen->OnLongClick();
-        if (auto* self = owner.GetComponent<ChallengeAttackButton>()) self->SetLongSwitchedOn();
-    });
+    button->fastClick.Bind(*location, &ChallengeLocation::OnFastClick);
+    button->longClick.Bind(*location, &ChallengeLocation::OnLongClick);
+    button->longClick.Bind(*button, &ChallengeAttackButton::SetLongSwitchedOn);
     buttonObject.AddComponent<Engine::Button>();
     // A tap is a press and a release.
     buttonObject.AddComponent<Core::ClickBinding>([](Engine::GameObject& self) {

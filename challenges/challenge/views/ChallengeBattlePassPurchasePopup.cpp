@@ -22,9 +22,8 @@ void ChallengeBattlePassPurchasePopup::Init(Features::IChallenges& module, Featu
     challenges = &module;
     challengeId = id;
     onClosedActionOrNull = std::move(onClosedOrNull);
-    Engine::GameObject& self = GetGameObject();
-    hasBattlePassTokenFactor.Raise(self, factor > 1);
-    updateBattlePassTokenFactor.Raise(self, Framework::TextFormatItem::FromNumber(battlePassTokenPlaceHolder, factor, 9));
+    hasBattlePassTokenFactor.Raise(factor > 1);
+    updateBattlePassTokenFactor.Raise(Framework::TextFormatItem::FromNumber(battlePassTokenPlaceHolder, factor, 9));
     ChallengeBattlePass::ShowPrice(battlePassPriceView.Get(), module, id);
 }
 

@@ -52,7 +52,7 @@ void ChallengeOver::Show() {
     Features::ChallengeRewardInfo reward;
     if (challenges != nullptr) challenges->RewardInfo(challengeId, reward);
     const bool canBuy = challenges != nullptr && !reward.BattlePass && reward.Level > kBattlePassOfferLevel;
-    CanBuyBattlePass.Raise(GetGameObject(), canBuy);
+    CanBuyBattlePass.Raise(canBuy);
     if (canBuy) {
         if (bonusTemplate.Get() == nullptr || bnsContainer.Get() == nullptr) {
             Engine::Log::ErrorF("[ChallengeOver][PaintBonuses] !bonusTemplate || !bnsContainer {0}", challengeId.ToString());

@@ -121,9 +121,8 @@ void ChallengeRewardScreen::UpdateState() {
     Features::ChallengeRewardInfo reward;
     challenges->ChallengeInfo(challengeId, info);
     challenges->RewardInfo(challengeId, reward);
-    Engine::GameObject& self = GetGameObject();
 
-    canBuyBattlePass.Raise(self, !reward.BattlePass);
+    canBuyBattlePass.Raise(!reward.BattlePass);
     if (Engine::Animator* look = animator.Get()) look->SetBool("HasBattlePass", reward.BattlePass);
     currentLevel = reward.Level;
     const std::int64_t levelScore = std::int64_t(reward.Score) - reward.StartScore;
@@ -134,12 +133,12 @@ void ChallengeRewardScreen::UpdateState() {
                        levelSpan);
     const std::int32_t size = challenges->RewardTableSize(challengeId);
     const bool more = currentLevel < size;
-    updateProgress.Raise(self, levelSpan > 0 && more ? static_cast<float>(levelScore) / static_cast<float>(levelSpan) : 1.0F);
-    updateTokenCounter.Raise(self, Framework::TextFormatItem::FromRawText("text", Engine::Format("{0}/{1}", levelScore, levelSpan)));
-    updateTimer.Raise(self, Framework::TextFormatItem::FromTimer("text", info.TimerId, Util::TimerFormat::DDHHMMSS));
-    updateLevel.Raise(self, Framework::TextFormatItem::FromRawText("text", std::to_string(more ? currentLevel + 1 : size)));
-    maxProgressReached.Raise(self, !more);
-    challengeEnded.Raise(self, info.Status() == Features::ChallengeStatus::Ended);
+    updateProgress.Raise(levelSpan > 0 && more ? static_cast<float>(levelScore) / static_cast<float>(levelSpan) : 1.0F);
+    updateTokenCounter.Raise(Framework::TextFormatItem::FromRawText("text", Engine::Format("{0}/{1}", levelScore, levelSpan)));
+    updateTimer.Raise(Framework::TextFormatItem::FromTimer("text", info.TimerId, Util::TimerFormat::DDHHMMSS));
+    updateLevel.Raise(Framework::TextFormatItem::FromRawText("text", std::to_string(more ? currentLevel + 1 : size)));
+    maxProgressReached.Raise(!more);
+    challengeEnded.Raise(info.Status() == Features::ChallengeStatus::Ended);
 
     const std::vector<Features::ChallengeRewardRow> rows = challenges->RewardTable(challengeId, 0, -1);
     if (rows.empty()) Engine::Log::ErrorF("[ChallengeRewardScreen][UpdateState] Rewards missing for challenge: {0}", challengeId.ToString());
@@ -172,19 +171,19 @@ void ChallengeRewardScreen::Close() {
     if (challenges != nullptr) challenges->RewardInfo(challengeId, reward);
     Core::PopUpFactory* popUps = ChallengeModules::Installed().popUps;
     if (reward.BattlePass || battlePassWasPromoted || challenges == nullptr || popUps == nullptr) {
-        closeScreen.Raise(GetGameObject());
+        closeScreen.Raise();
         return;
     }
     battlePassWasPromoted = true;
     ChallengePopUps::ShowChallengeBattlePassPurchasePopUp(
         *popUps, *challenges, challengeId, reward.BattlePassRewardFactor, [self = Engine::Ref<ChallengeRewardScreen>(this)](bool bought) {
-            if (ChallengeRewardScreen* screen = self.Get(); screen != nullptr && !bought) screen->closeScreen.Raise(screen->GetGameObject());
+            if (ChallengeRewardScreen* screen = self.Get(); screen != nullptr && !bought) screen->closeScreen.Raise();
         });
 }
 
 void ChallengeRewardScreen::ShowTooltip(const std::string& textId) {
     if (Engine::Animator* tooltip = tooltipAnimator.Get()) tooltip->SetTrigger(tooltipAnimatorActiveTrigger);
-    updateTooltip.Raise(GetGameObject(), Framework::TextFormatItem::FromTextId(tooltipTextFormatEntityName, textId));
+    updateTooltip.Raise(Framework::TextFormatItem::FromTextId(tooltipTextFormatEntityName, textId));
 }
 
 void ChallengeRewardScreen::OnProgressBarInfoButtonClick() { ShowTooltip(tooltipProgressBarTextId); }

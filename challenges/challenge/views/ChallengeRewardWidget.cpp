@@ -41,11 +41,11 @@ void ChallengeRewardWidget::UpdateState(const ChallengeRewardState& state) {
 
 void ChallengeRewardWidget::OnClick() {
     if (!canBeClaimed) {
-        onLockedRewardClick.Raise(GetGameObject());
+        onLockedRewardClick.Raise();
     } else if (isPremium) {
-        onClaimPremiumRewardClick.Raise(GetGameObject(), index);
+        onClaimPremiumRewardClick.Raise(index);
     } else {
-        onClaimRegularRewardClick.Raise(GetGameObject(), index);
+        onClaimRegularRewardClick.Raise(index);
     }
 }
 

@@ -1,33 +1,32 @@
 #pragma once
-// An event a view raises towards its template: the handlers code subscribes, and the bindings the
-// template set, which are copied with the view.
+// An event a view raises towards its template: the handlers code subscribes, and the listeners the
+// template bound to its parts, which are copied with the view.
 
-#include <functional>
-#include <vector>
+#include <utility>
 
+#include "assets/utils/SerializableEvent.h"
 #include "widgets/KeyedEvent.h"
-
-namespace Engine {
-class GameObject;
-}
 
 namespace Varko::Challenge::View {
 
-/// Raised with the view's own object: a binding reaches what it changes through that object,
-/// never through captured instances, so that a copy of the template drives its own parts.
+/// Code handlers (`Subscribe`) are not copied with the view; the template's bindings are, each
+/// bound to a part of the template, so that a copy of the template drives its own parts.
 template <typename... Args>
 class TemplateEvent : public Framework::UncopiedEvent<Args...> {
 public:
-    using Binding = std::function<void(Engine::GameObject& owner, Args...)>;
-
-    void Bind(Binding binding) { bindings.push_back(std::move(binding)); }
-    void Raise(Engine::GameObject& owner, Args... args) {
-        for (const Binding& binding : bindings) binding(owner, args...);
+    /// `call` on `target` (a member function of `T` or a callable taking `T&`), in every copy on
+    /// the target's copy.
+    template <typename T, typename F>
+    void Bind(T& target, F call) {
+        bindings.AddListener(target, std::move(call));
+    }
+    void Raise(Args... args) {
+        bindings.Invoke(args...);
         this->Invoke(args...);
     }
 
 private:
-    std::vector<Binding> bindings;
+    Util::SerializableEvent<Args...> bindings;
 };
 
 }  // namespace Varko::Challenge::View
