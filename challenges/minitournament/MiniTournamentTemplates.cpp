@@ -1,6 +1,7 @@
 #include "challenges/minitournament/MiniTournamentTemplates.h"
 
 #include "assets/text/TextFormatEntity.h"
+#include "assets/text/TextFormatItem.h"
 
 #include "challenges/minitournament/views/MiniTournamentDefaultPrizeWindow.h"
 #include "challenges/minitournament/views/MiniTournamentFinalResultsScreen.h"
@@ -149,7 +150,12 @@ void FinalRewardScreen(GameObject& root) {
 
 void IntroScreen(GameObject& root) {
     Window<MiniTournamentIntroScreen>(root, "Mini-tournament");
-    root.GetComponent<MiniTournamentIntroScreen>()->minTokensToJoinLabel = &TemplateParts::Format(root, "MinTokens", "Win {text} tokens to join the standings");
+    auto* intro = root.GetComponent<MiniTournamentIntroScreen>();
+    intro->minTokensToJoinLabel = &TemplateParts::Format(root, "MinTokens", "Win {text} tokens to join the standings");
+    intro->updateScore.AddListener(TemplateParts::Format(root, "Score", "Your tokens: {text}"),
+                                   [](Framework::TextFormatEntity& label, const std::string& score) {
+                                       label.SetFormatItem(Framework::TextFormatItem::FromRawText("text", score));
+                                   });
     // The rules panel slides in and out on its own animator.
     static const auto rulesController = Controller("MiniTournamentRules", "active", nullptr);
     auto* rules = root.AddComponent<MiniTournamentRulesPopup>();

@@ -256,6 +256,12 @@ TEST_F(MiniTournamentViewsTest, TheStandingsListTheContestantsWithTheirPlacesRew
     EXPECT_TRUE(third->rankIcon->GetGameObject().ActiveSelf());
     third->SetIndex(2);
     EXPECT_FALSE(third->rankIcon->GetGameObject().ActiveSelf()) << "no badge for the third place";
+
+    const Engine::Ref<MiniTournamentScreen> open(screen);
+    RemoveItem(9);
+    EXPECT_TRUE(screen->Hiding()) << "the mini-tournament ended: the standings close by themselves";
+    Run(0.5);
+    EXPECT_EQ(open.Get(), nullptr);
 }
 
 TEST_F(MiniTournamentViewsTest, TheFinalStandingsCentreThePlayersPlace) {
@@ -309,6 +315,7 @@ TEST_F(MiniTournamentViewsTest, TheIntroNamesTheTokensTheStandingsNeedAndSlidesI
     Run(0.1);
     EXPECT_EQ(Text(intro->minTokensToJoinLabel, "text"), "5");
     EXPECT_EQ(score, "3");
+    EXPECT_EQ(Text(object->Find("Score")->GetComponent<Varko::Framework::TextFormatEntity>(), "text"), "3") << "the copy's own label";
     auto* rules = object->GetComponentInChildren<MiniTournamentRulesPopup>(true);
     rules->Show();
     EXPECT_TRUE(rules->animator->GetBool("active"));
