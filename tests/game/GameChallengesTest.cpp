@@ -18,6 +18,7 @@
 #include "assets/text/TextFormatEntity.h"
 #include "challenges/tournament/TournamentController.h"
 #include "challenges/tournament/TournamentPlayerWidget.h"
+#include "challenges/tournament/TournamentNotificationPopup.h"
 #include "challenges/tournament/TournamentNotifications.h"
 #include "challenges/tournament/TournamentScreen.h"
 #include "engine/animation/Skeleton.h"
@@ -77,6 +78,13 @@ TEST_F(GameTest, CompetitionItemsOfTheLogInReachTheirManagers) {
     peer->Send(neighbors);
     ASSERT_TRUE(RunUntil([this] { return Context().Tournament().Neighbors()->size() == 3; })) << Dump();
     EXPECT_EQ(Context().Tournament().GetInfo().myRank, 1);
+    // The status sets the tournament's timers on the context's timers.
+    com::brisenkovald::game::protocol::MsgTournamentShared::TournamentClientStatus status;
+    status.set_start_time(1'699'000'000'000);
+    status.set_end_time(1'700'100'000'000);
+    peer->Send(status);
+    ASSERT_TRUE(RunUntil([this] { return Context().Timers().Contains("TournamentEnd"); })) << Dump();
+    EXPECT_GT(Context().Timers().GetTimeRestMs(Varko::Core::TimerId::TournamentEnd), 0);
 
     // A pending cup: the navigation's tournament target opens the result window.
     com::brisenkovald::core::protocol::MsgItems::ItemList cup;
@@ -149,6 +157,42 @@ TEST_F(GameTest, TheTournamentTargetShowsTheStandingsInThePlayersLeague) {
     EXPECT_EQ(league, "ui.tournament.league3");
     ASSERT_TRUE(RunUntil([&] { return screen.MovingTo() == -1; })) << Dump();
     EXPECT_EQ(screen.RowOrNull(2)->Model().userId, 42);
+}
+
+TEST_F(GameTest, RisingInTheTournamentShowsItsNoticeThroughTheActionQueue) {
+    descriptors = Descriptors({TypeDescriptor(ItemType::tournamentController, ItemClass::tournamentController).Flag("active", true),
+                               {ItemType::level, ItemClass::level}});
+    const auto standing = [](com::brisenkovald::core::protocol::MsgItems::ItemList& list, std::int32_t score, std::int32_t rank) {
+        auto& tournament = Record(list, 32, ItemType::tournamentController);
+        tournament.set_num1(score);
+        tournament.set_num2(rank);
+    };
+    initialItems = [&](com::brisenkovald::core::protocol::MsgItems::ItemList& list) {
+        standing(list, 0, 9);  // no notice without points
+        auto& level = Record(list, 6, ItemType::level);
+        level.set_num1(3);
+        level.set_num2(3);
+    };
+    StartGame();
+    ASSERT_TRUE(RunUntil([this] { return Logged("Gameplay loop started"); })) << Dump();
+    com::brisenkovald::game::protocol::MsgTournamentShared::TournamentClientStatus status;
+    status.mutable_calculator()->set_first_to_up(2);
+    status.mutable_calculator()->set_next_to_stay(5);
+    peer->Send(status);
+    com::brisenkovald::game::protocol::MsgTournamentShared::TournamentNeighbors neighbors;
+    for (std::int64_t id = 1; id <= 10; ++id) neighbors.add_neighbor()->set_user_id(id == 10 ? loginReplyId : id);
+    peer->Send(neighbors);
+    ASSERT_TRUE(RunUntil([this] { return Context().Tournament().Neighbors()->size() == 10; })) << Dump();
+    Frame();
+    EXPECT_FALSE(Logged("[PopUpFactory] [ShowTournamentNotification]")) << "nothing to tell yet";
+
+    com::brisenkovald::core::protocol::MsgItems::ItemList rise;
+    rise.set_game_time(2000);
+    rise.set_system_time(1'700'000'000'000);
+    standing(rise, 40, 0);
+    peer->Send(rise);
+    ASSERT_TRUE(RunUntil([] { return FindLive<Varko::Tournament::TournamentNotificationPopup>() != nullptr; })) << Dump();
+    EXPECT_EQ(CountLogged("[PopUpFactory] [ShowTournamentNotification]"), 1U);
 }
 
 /// The client with the "gold" style's bundle (the code-built screens) on the resource server.
@@ -289,6 +333,21 @@ TEST_F(GameMiniTournamentTest, CupsFinishedBeforeTheStartShowOneAfterTheOtherFro
     ASSERT_TRUE(RunUntil([] { return FindLive<MiniTournamentDefaultPrizeWindow>() != nullptr; })) << Dump();
     ASSERT_TRUE(RunUntil([this] { return Collected(35); })) << Dump();
     EXPECT_EQ(FindLive<MiniTournamentFinalRewardScreen>(), nullptr);
+}
+
+TEST_F(GameMiniTournamentTest, ARestartForgetsTheMiniTournamentAndTheNextLogInRegistersItAgain) {
+    descriptors = Descriptors({TypeDescriptor(ItemType::miniTournamentStarter, ItemClass::miniTournament)});
+    initialItems = [](ItemList& list) { MiniTournamentRecords::Mini(list, 12, "gold", 1); };
+    StartAndPlay();
+    EXPECT_TRUE(Context().MiniTournament().Active());
+    EXPECT_TRUE(Context().Timers().Contains("MiniTournament"));
+
+    Varko::Game::Restart(Varko::GameRestartReason::Reconnect);
+    ASSERT_TRUE(RunUntil([this] { return Logged("[GameContext] [Restart] tearing down"); })) << Dump();
+    EXPECT_FALSE(Context().MiniTournament().Active());
+    ASSERT_TRUE(RunUntil([this] { return CountLogged("[MiniTournamentController] [OnCreate] aspect registered") == 2; })) << Dump();
+    EXPECT_TRUE(Context().MiniTournament().Active());
+    EXPECT_FALSE(Logged("aspect has been already registered"));
 }
 
 }  // namespace

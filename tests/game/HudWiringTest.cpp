@@ -14,6 +14,7 @@
 #include "hud/navigation/NavigationManager.h"
 #include "slot/bonuses/views/BonusView.h"
 #include "slot/bonuses/views/CoinsBooster.h"
+#include "slot/events/BanditBonusBarPrizeOffer.h"
 #include "slot/events/BanditBonusBarPrizePopup.h"
 #include "slot/events/BonusBar.h"
 #include "slot/events/PersonalEventPopUps.h"
@@ -41,6 +42,7 @@ protected:
                                    {ItemType::energy, ItemClass::energy},
                                    {ItemType::level, ItemClass::level},
                                    {ItemType::personalEventChain, ItemClass::personalEvent},
+                                   {ItemType::personalEventChainTimeBonus, ItemClass::personalEventTimeBonus},
                                    {static_cast<ItemType>(200), ItemClass::bonus}});
         initialItems = [=](com::brisenkovald::core::protocol::MsgItems::ItemList& list) {
             Record(list, 1, ItemType::fieldLocation);
@@ -191,7 +193,7 @@ TEST_F(HudWiringTest, TheSlotScreensEventBarAndPrizeWindowRunOverTheContextsPers
     EXPECT_FALSE(Context().EffectSystem().BarUpdateBlocked()) << "nothing holds the bars once the prize has been handed over";
 }
 
-TEST_F(HudWiringTest, TheServersPersonalEventShowsOnTheSlotScreensEventBarAndHidesItWhenItEnds) {
+TEST_F(HudWiringTest, TheServersPersonalEventShowsOnTheSlotScreensEventBarOffersItsTimeBonusAndGoesWhenItEnds) {
     StartToTheMap(7, 7);
     ASSERT_TRUE(OnTop<Engine::Button>("ButtonBandit")->Click());
     ASSERT_TRUE(RunUntil([&] { return !Context().NavigationManager().NavigationGuard(); })) << Dump();
@@ -206,6 +208,18 @@ TEST_F(HudWiringTest, TheServersPersonalEventShowsOnTheSlotScreensEventBarAndHid
     SendPersonalEvent(6, 10);
     ASSERT_TRUE(RunUntil([&] { return OnTop<Engine::RichTextLabel>("EventBar/Count")->Text() == "6/10"; }))
         << OnTop<Engine::RichTextLabel>("EventBar/Count")->Text() << Dump();
+
+    // A time bonus of the event: the slot screen offers it once in its window.
+    com::brisenkovald::core::protocol::MsgItems::ItemList bonus;
+    bonus.set_game_time(2000);
+    bonus.set_system_time(1'700'000'000'000);
+    auto& timeBonus = Record(bonus, 41, ItemType::personalEventChainTimeBonus);
+    timeBonus.set_num1((static_cast<std::int32_t>(ItemType::diamonds) << 18) | 5);
+    NamedLong(timeBonus, "timeTo", 3'600'000);
+    NamedLong(timeBonus, "duration", 3'600'000);
+    peer->Send(bonus);
+    ASSERT_TRUE(RunUntil([&] { return FindLive<Varko::Bandit::BanditBonusBarPrizeOffer>() != nullptr; })) << Dump();
+    EXPECT_EQ(CountLogged("[PopUpFactory] [ShowBanditBonusBarOfferPopup]"), 1U);
 
     com::brisenkovald::core::protocol::MsgItems::ItemList ended;
     ended.add_deleted(40);
