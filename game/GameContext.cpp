@@ -1265,6 +1265,7 @@ Features::IPersonalEvents& GameContext::PersonalEvents() const { return Required
 Challenge::ChallengesImpl& GameContext::Challenges() const { return Required(challenges); }
 Leaderboard::LeaderboardController& GameContext::Leaderboard() const { return Required(leaderboard); }
 
+Features::IMiniTournament* GameContext::BanditMiniTournamentOrNull() { return miniTournament.get(); }
 Features::ILeaderboards* GameContext::MenuLeaderboardsOrNull() { return leaderboard.get(); }
 
 bool GameContext::IsFacebookLoggedIn() { return logonHandler != nullptr && logonHandler->IsFacebookLoggedIn(); }

@@ -84,6 +84,7 @@ class IMinigameNavigation;
 class IBanditScreens;
 class IChallenges;
 class IPlayerEnergy;
+class IMiniTournament;
 class IPersonalEvents;
 class IPromoController;
 class ITournamentState;
@@ -676,6 +677,7 @@ public:
     [[nodiscard]] std::int32_t PlayerEnergy() override;
     [[nodiscard]] std::int32_t PlayerLevel() override;
     [[nodiscard]] Engine::Event<std::int32_t>& LevelChanged() override { return levelChanged; }
+    [[nodiscard]] Features::IMiniTournament* BanditMiniTournamentOrNull() override;
 
     // Modules and report ---------------------------------------------------------------------------------
     bool Require(std::type_index type, Framework::IModule*& module) override;

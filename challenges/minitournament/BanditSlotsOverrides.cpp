@@ -1,6 +1,7 @@
 #include "challenges/minitournament/BanditSlotsOverrides.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -22,12 +23,10 @@ std::shared_ptr<BanditSlotsOverrides> BanditSlotsOverrides::FromJson(const nlohm
     if (list == json.end() || !list->is_array()) return asset;
     for (const auto& entry : *list) {
         if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_number_integer()) continue;
-        SlotSpriteOverride slot;
+        Features::BanditSlotSprite slot;
         slot.type = static_cast<BrisenKovald::Enums::BanditSlot>(entry["type"].get<int>());
-        if (const auto ref = entry.find("sprite"); ref != entry.end() && ref->is_object() && ref->contains("$ref") &&
-                                                   (*ref)["$ref"].is_string()) {
-            slot.sprite = std::dynamic_pointer_cast<Bundles::Sprite>(
-                context.Resolve((*ref)["$ref"].get<std::string>(), Bundles::Sprite::Type()));
+        if (const auto ref = entry.find("sprite"); ref != entry.end()) {
+            if (const auto sprite = Bundles::SpriteOrNull(*ref, context)) slot.sprite = sprite->ViewSprite();
         }
         asset->slotSpritesOverride.push_back(std::move(slot));
     }

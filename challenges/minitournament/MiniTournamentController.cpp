@@ -91,7 +91,7 @@ const std::vector<ItemOrBonus>& MiniTournamentController::GetRewardsForPlace(std
     return found != finalRewardsCache.end() ? found->second : ItemOrBonus::EMPTY_LIST();
 }
 
-std::vector<SlotSpriteOverride> MiniTournamentController::GetBanditSlotSprites() const {
+std::vector<Features::BanditSlotSprite> MiniTournamentController::GetBanditSlotSprites() const {
     if (aspect == nullptr) return {};
     const auto overrides = assets.GetSlotSprite(aspect->Style());
     if (!overrides) {

@@ -12,6 +12,7 @@
 
 #include "challenges/minitournament/MiniTournamentAssetsController.h"
 #include "challenges/minitournament/MiniTournamentContestant.h"
+#include "core/features/IMiniTournament.h"
 #include "engine/Event.h"
 #include "server/items/ItemOrBonus.h"
 #include "server/protocol/Enums.h"
@@ -44,7 +45,6 @@ namespace Varko::MiniTournament {
 
 class MiniTournamentAspect;
 class MiniTournamentCupAspect;
-struct SlotSpriteOverride;
 
 /// A chest at a token threshold.
 struct ProgressReward {
@@ -57,7 +57,7 @@ struct ProgressReward {
 /// effect; schedules the intro, the progress-reward screens and the finished cups one after the
 /// other. The server decides every place and reward. Made once by the game context (row 64,
 /// getter `MiniTournament`), `Reset` on restart. Main thread only.
-class MiniTournamentController final {
+class MiniTournamentController final : public Features::IMiniTournament {
 public:
     using ItemNotify = ::com::brisenkovald::core::protocol::MsgItems::ItemNotify;
     /// Whether the game context has started (before it, cups only queue and the intro waits).
@@ -68,19 +68,19 @@ public:
     MiniTournamentController(Client::ServerClient& client, Framework::Users::UserInfoManager& userInfoManager,
                              Core::ActionQueue& actionQueue, Core::Timers& timers,
                              Framework::Bundles::BundleManager& bundleManager, StartedSource started);
-    ~MiniTournamentController();
+    ~MiniTournamentController() override;
     MiniTournamentController(const MiniTournamentController&) = delete;
     MiniTournamentController& operator=(const MiniTournamentController&) = delete;
 
     [[nodiscard]] bool Active() const { return aspect != nullptr; }
     /// The item's name; empty without one.
-    [[nodiscard]] std::string Style() const;
+    [[nodiscard]] std::string Style() const override;
     [[nodiscard]] std::int32_t CurrentScore() const { return currentScore; }
     /// The player's row in the standings; -1 when not listed.
     [[nodiscard]] std::int32_t CurrentRank() const { return currentRank; }
     [[nodiscard]] const std::vector<MiniTournamentContestant>& Neighbors() const { return *contestants; }
     /// Tokens won and not yet shown by the token effect.
-    [[nodiscard]] std::int32_t LastScoreDiff() const { return lastScoreDiff; }
+    [[nodiscard]] std::int32_t LastScoreDiff() const override { return lastScoreDiff; }
     [[nodiscard]] std::int32_t MinTokensToShowStandings() const;
     /// An item is held and its intro is not done.
     [[nodiscard]] bool IsNew() const;
@@ -88,16 +88,20 @@ public:
     [[nodiscard]] const std::vector<ProgressReward>& ProgressRewards() const { return progressRewards; }
     [[nodiscard]] MiniTournamentAssetsController& Assets() { return assets; }
 
-    void CollectProgressReward();
+    void CollectProgressReward() override;
     void RenewScores();
     void MarkIntroComplete();
     /// The rewards of a zero-based place; the shared empty list for a place never received.
     [[nodiscard]] const std::vector<BrisenKovald::Server::ItemOrBonus>& GetRewardsForPlace(std::int32_t place) const;
-    void ResetScoreEffectDiff() { lastScoreDiff = 0; }
+    void ResetScoreEffectDiff() override { lastScoreDiff = 0; }
     /// The style's reel sprites: empty without an item, empty with an error while the style's
     /// bundle is not loaded.
-    [[nodiscard]] std::vector<SlotSpriteOverride> GetBanditSlotSprites() const;
-    void TryShowIntro();
+    [[nodiscard]] std::vector<Features::BanditSlotSprite> GetBanditSlotSprites() const override;
+    void TryShowIntro() override;
+    [[nodiscard]] Engine::GameObject* GetSlotWinAnimation(const std::string& style) const override {
+        return assets.GetSlotWinAnimation(style);
+    }
+    [[nodiscard]] Engine::Event<std::int32_t>& ScoreUpdated() override { return EvScoreUpdated; }
     /// Shows the oldest waiting cup (the offer scheduler's cup widget calls it).
     void BumpTournamentCupsQueue();
     /// Restart: the guards, the item and the cup queue; standings and rewards stay.

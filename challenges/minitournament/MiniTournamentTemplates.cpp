@@ -2,6 +2,7 @@
 
 #include "assets/text/TextFormatEntity.h"
 #include "assets/text/TextFormatItem.h"
+#include "challenges/minitournament/MiniTournamentTokenFX.h"
 
 #include "challenges/minitournament/views/MiniTournamentDefaultPrizeWindow.h"
 #include "challenges/minitournament/views/MiniTournamentFinalResultsScreen.h"
@@ -49,7 +50,32 @@ void CloseButton(Engine::GameObject& root, const char* caption) {
     });
 }
 
-void TokenFx(Engine::GameObject& root) { (void)root; }
+/// The tokens appear, fly (the last one sets "complete"), and the effect goes once the last has
+/// had time to land.
+void TokenFx(Engine::GameObject& root) {
+    auto* effect = root.AddComponent<MiniTournamentTokenFX>();
+    auto controller = std::make_shared<Engine::AnimatorController>("MiniTournamentTokenFX");
+    controller->AddParameter(effect->miniTournamentTokenFX, Engine::AnimatorControllerParameterType::Trigger);
+    controller->AddParameter(effect->animatorCompleteParameter, Engine::AnimatorControllerParameterType::Bool);
+    auto& layer = controller->AddLayer("Base Layer");
+    auto& appear = layer.AddState("Appear", Engine::AnimationClip::Create("MiniTournamentTokenFXAppear", 0.3F, false,
+                                                                          {Engine::AnimationEvent{0.3F, "ItemAppeared", 0, 0, {}}}));
+    appear.AddTransition("Complete").When(Engine::AnimatorConditionMode::If, effect->animatorCompleteParameter);
+    const float landed = effect->flyDurationLastPiece + 0.2F;
+    layer.AddState("Complete", Engine::AnimationClip::Create("MiniTournamentTokenFXComplete", landed, false,
+                                                             {Engine::AnimationEvent{landed, "DestroySelf", 0, 0, {}}}));
+    auto* animator = root.AddComponent<Engine::Animator>();
+    animator->SetRuntimeAnimatorController(controller);
+    effect->animator = animator;
+    Engine::GameObject* token = Engine::GameObject::Create("Token", &root);
+    token->AddComponent<Engine::Image>();
+    token->SetActive(false);
+    effect->oneUnitTemplate = token;
+    Engine::GameObject* last = Engine::GameObject::Create("FlyObject", &root);
+    last->AddComponent<Engine::Image>();
+    last->SetActive(false);
+    effect->flyObject = last;
+}
 
 using Core::TemplateParts;
 using Engine::GameObject;

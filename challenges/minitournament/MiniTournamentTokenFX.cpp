@@ -5,18 +5,47 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
+#include "engine/animation/AnimationEvents.h"
 #include "engine/animation/Animator.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "popups/context/GameLinks.h"
+#include "slot/machine/BanditWinInfo.h"
 #include "widgets/delivery/TransformSpace.h"
 
 namespace Varko::MiniTournament {
 
 using BrisenKovald::Server::ItemUnit;
 
+namespace {
+void RegisterAnimationEvents() {
+    static const bool registered = [] {
+        Engine::AnimationEvents::Register<MiniTournamentTokenFX>("ItemAppeared", &MiniTournamentTokenFX::ItemAppeared);
+        Engine::AnimationEvents::Register<MiniTournamentTokenFX>("MarkComplete", &MiniTournamentTokenFX::MarkComplete);
+        Engine::AnimationEvents::Register<MiniTournamentTokenFX>("DestroySelf", &MiniTournamentTokenFX::DestroySelf);
+        return true;
+    }();
+    (void)registered;
+}
+}  // namespace
+
+MiniTournamentTokenFX::MiniTournamentTokenFX() { RegisterAnimationEvents(); }
+
 void MiniTournamentTokenFX::Start() { Core::GameLinks::PlaySfx("BanditWinGoldBar"); }
+
+void MiniTournamentTokenFX::OnCloned(const Engine::CloneMap& map) {
+    GameBehaviour::OnCloned(map);
+    oneUnitTemplate = map.Map(oneUnitTemplate);
+    dotsSplashEffectTemplate = map.Map(dotsSplashEffectTemplate);
+    flyObject = map.Map(flyObject);
+    animator = map.Map(animator);
+}
+
+void MiniTournamentTokenFX::Init(const Bandit::BanditWinInfo& winInfo, Engine::GameObject* parentOrNull) {
+    (void)parentOrNull;
+    Init(winInfo.addedNum, winInfo.fullNum);
+}
 
 void MiniTournamentTokenFX::Init(const ItemUnit& addedNum, const ItemUnit& fullNum) {
     added = addedNum;

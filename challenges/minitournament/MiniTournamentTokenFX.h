@@ -10,6 +10,7 @@
 #include "engine/Math.h"
 #include "engine/scene/Object.h"
 #include "server/items/ItemUnit.h"
+#include "slot/effects/IBanditEffect.h"
 
 namespace Engine {
 class Animator;
@@ -23,19 +24,24 @@ namespace Varko::MiniTournament {
 /// tokens to the icon tagged "Varko/UI/MiniTournamentIcon" (else the level avatar), the last one
 /// being `flyObject`; completion comes when the last one lands (or from `MarkComplete` /
 /// `DestroySelf`), once.
-class MiniTournamentTokenFX final : public Framework::GameBehaviour, public Framework::Animation::IAnimationComplete {
+class MiniTournamentTokenFX final : public Framework::GameBehaviour,
+                                    public FX::Bandit::IBanditEffect,
+                                    public Framework::Animation::IAnimationComplete {
 public:
+    MiniTournamentTokenFX();
     ENGINE_CLONEABLE(MiniTournamentTokenFX)
     static constexpr const char* ICON_TAG = "Varko/UI/MiniTournamentIcon";
     static constexpr const char* LEVEL_AVATAR_TAG = "Varko/UI/LevelAvatar";
 
     void Init(const BrisenKovald::Server::ItemUnit& addedNum, const BrisenKovald::Server::ItemUnit& fullNum);
+    /// The slot machine's tokens: the record's added and full amounts.
+    void Init(const Bandit::BanditWinInfo& winInfo, Engine::GameObject* parentOrNull) override;
     /// Bound to the animation: starts the flights.
     void ItemAppeared();
     void MarkComplete();
     void DestroySelf();
 
-    [[nodiscard]] const std::string& TextIdToWriteInScore() const { return textIdToWriteInScore; }
+    [[nodiscard]] const std::string& TextIdToWriteInScore() const override { return textIdToWriteInScore; }
     [[nodiscard]] Util::SerializableEvent<>& OnAnimationCompleteEvent() override { return completeEvent; }
     void OnAnimationComplete() override {}
     [[nodiscard]] bool Completed() const override { return completed; }
@@ -65,6 +71,7 @@ public:
 
 protected:
     void Start() override;
+    void OnCloned(const Engine::CloneMap& map) override;
 
 private:
     void Fly(bool isLast);

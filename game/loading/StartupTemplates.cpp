@@ -68,6 +68,8 @@ void StartupTemplates::RegisterAll() {
         // The jackpot's gold-bar win effect flies to the bar and takes the gold bonus's booster.
         Jackpot::JackpotPopUps::BuildJackpotBar(*Engine::GameObject::Create("JackpotBar", screen));
         Bonuses::BonusViewTemplates::BuildGoldBooster(*Engine::GameObject::Create("GoldBooster", screen));
+        // A spin's mini-tournament tokens fly to the running style's icon.
+        MiniTournament::MiniTournamentTemplates::BuildIconContainer(*screen);
     }
     // The challenge's screens carry the header its token flights and counts go to.
     Hud::HudTemplates::RegisterAll();

@@ -22,6 +22,7 @@ class PopUpFactory;
 namespace Varko::Features {
 class IActionRaid;
 class IHints;
+class IMiniTournament;
 class IOfferTrigger;
 class IPersonalEvents;
 }
@@ -53,6 +54,8 @@ public:
     [[nodiscard]] virtual Features::IOfferTrigger* OffersOrNull() { return nullptr; }
     /// The personal event (a neutral one without an event).
     [[nodiscard]] virtual Features::IPersonalEvents* PersonalEventsOrNull() { return nullptr; }
+    /// The mini-tournament whose style dresses the reels and whose tokens a spin flies.
+    [[nodiscard]] virtual Features::IMiniTournament* BanditMiniTournamentOrNull() { return nullptr; }
     [[nodiscard]] virtual Core::GameSpeedupController* SpeedupOrNull() { return nullptr; }
     [[nodiscard]] virtual Framework::ScreenTimeManager* ScreenTimeOrNull() { return nullptr; }
     [[nodiscard]] virtual Ads::Interstitials* InterstitialsOrNull() { return nullptr; }

@@ -3,15 +3,11 @@
 
 #include <vector>
 
-#include "engine/render/Sprite.h"
-#include "server/protocol/Enums.h"
+#include "core/features/BanditSlotSprite.h"
 
 namespace Varko::Bandit {
 
-struct BanditSlotSprite {
-    BrisenKovald::Enums::BanditSlot type = BrisenKovald::Enums::BanditSlot::Coin;
-    Engine::SpritePtr sprite;
-};
+using BanditSlotSprite = Features::BanditSlotSprite;
 
 /// Authored data: `baseSlotSprites` lists one sprite per symbol (the first of a type counts).
 struct BanditSlots {

@@ -6,6 +6,7 @@
 #include "core/counters/Counters.h"
 #include "core/features/IActionTargets.h"
 #include "core/features/IHints.h"
+#include "core/features/IMiniTournament.h"
 #include "core/features/IOfferTrigger.h"
 #include "core/features/IPersonalEvents.h"
 #include "core/views/framework/IViewContext.h"
@@ -29,6 +30,7 @@
 #include "slot/bonuses/BonusHolder.h"
 #include "slot/bonusslots/ExtraSlotPopupQueue.h"
 #include "slot/effects/EnergyEffectController.h"
+#include "slot/effects/IBanditEffect.h"
 #include "slot/effects/BanditRaidAvatarFx.h"
 #include "slot/effects/PersonalEventFX.h"
 #include "slot/effects/PersonalEventFX2.h"
@@ -204,6 +206,7 @@ void Bandit::OnAddedToStage() {
     SyncBonusBar();
     UpdateBetContainer();
     if (extraSlots != nullptr) extraSlots->CheckOnEnter();
+    if (Features::IMiniTournament* mini = context->BanditMiniTournamentOrNull()) mini->TryShowIntro();
     if (Features::IOfferTrigger* offers = context->OffersOrNull()) offers->Trigger(Features::OfferTrigger::EnterBandit);
 }
 
@@ -255,6 +258,7 @@ Engine::Routine Bandit::CoOnStart() {
     }
     BlockTouches(true);
     co_await UpdatePersonalEventLevel(true, false);
+    co_await UpdateMiniTournament();
     BlockTouches(false);
     if (context != nullptr) {
         const std::int32_t level = context->PlayerLevel();
@@ -377,6 +381,7 @@ Engine::Routine Bandit::OnSpinAnswer() {
     }
     co_await ShowWinAnimation();
     Engine::Log::Info("[Bandit][OnSpinAnswer] animation showed");
+    co_await UpdateMiniTournament();
     Engine::Log::Info("[Bandit][OnSpinAnswer] mini tournament token effect showed");
     holds.ReleaseImportantAnimation();
     if (IsMimiGame(winSlotType)) {
@@ -420,6 +425,36 @@ Engine::Routine Bandit::ShowWinAnimation() {
         }
     }
     co_await BanditWinDisplay::WaitForEffect(effect);
+}
+
+Engine::Routine Bandit::UpdateMiniTournament() {
+    Features::IMiniTournament* mini = context != nullptr ? context->BanditMiniTournamentOrNull() : nullptr;
+    if (mini == nullptr || mini->LastScoreDiff() <= 0) co_return;
+    const std::string style = mini->Style();
+    Engine::GameObject* original = mini->GetSlotWinAnimation(style);
+    if (original == nullptr) {
+        Engine::Log::Error("[Bandit][UpdateMiniTournament] Win animation not found " + style);
+        co_return;
+    }
+    Engine::GameObject* effect = Engine::Object::Instantiate(*original, centerEffectContainer.Get());
+    const std::int32_t diff = mini->LastScoreDiff();
+    BanditWinInfo tokens;
+    tokens.addedNum = BrisenKovald::Server::ItemUnit::FromCount(BrisenKovald::Enums::ItemType::miniTournament, 0, diff);
+    mini->ResetScoreEffectDiff();
+    if (auto* banditEffect = effect->GetComponent<FX::Bandit::IBanditEffect>()) {
+        banditEffect->Init(tokens, GetGameObject().Parent());
+        if (!banditEffect->TextIdToWriteInScore().empty()) {
+            BanditWinDisplay::SetScoreTextId(scoreInfo.Get(), banditEffect->TextIdToWriteInScore());
+            if (CoinsCounter* score = scoreInfo.Get()) score->ShowInfo();
+        }
+    }
+    co_await BanditWinDisplay::WaitForEffect(effect);
+    // The wait may have outlived a restart: ask the context again.
+    mini = context != nullptr ? context->BanditMiniTournamentOrNull() : nullptr;
+    if (mini == nullptr) co_return;
+    mini->ScoreUpdated().Invoke(diff);
+    mini->CollectProgressReward();
+    co_await Engine::NextFrame();
 }
 
 Engine::Routine Bandit::UpdatePersonalEventLevel(bool animated, bool rec) {
@@ -670,7 +705,9 @@ void Bandit::UpdateBetContainer() {
 }
 
 const std::vector<Engine::SpritePtr> Bandit::StripSprites() const {
-    return BanditSymbols::GetBarrelSprites(banditSlots, {&banditSlotsConfig.baseSlotSprites, &slotSpritesOverride});
+    Features::IMiniTournament* mini = context != nullptr ? context->BanditMiniTournamentOrNull() : nullptr;
+    const std::vector<BanditSlotSprite> style = mini != nullptr ? mini->GetBanditSlotSprites() : std::vector<BanditSlotSprite>{};
+    return BanditSymbols::GetBarrelSprites(banditSlots, {&banditSlotsConfig.baseSlotSprites, &slotSpritesOverride, &style});
 }
 
 // Bars, touches and reels -----------------------------------------------------------------------------------

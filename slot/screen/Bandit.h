@@ -127,6 +127,9 @@ private:
     void OnPlayerLevelChange(std::int32_t level);
     Engine::Routine OnSpinAnswer();
     Engine::Routine ShowWinAnimation();
+    /// The tokens won since the last token effect fly to the HUD in the style's effect; then the
+    /// mini-tournament hears of them and collects the progress rewards they reached.
+    Engine::Routine UpdateMiniTournament();
     Engine::Routine UpdatePersonalEventLevel(bool animated, bool rec);
     Engine::Routine CoShowLocalEventHintPopup();
     Engine::Routine CoShowHintPopup(std::string hintTemplate);

@@ -4,7 +4,16 @@
 
 #include "tests/game/GameTestFixture.h"
 
+#include <functional>
+#include <initializer_list>
+
 #include "assets/bundles/BundleManager.h"
+#include "challenges/minitournament/MiniTournamentController.h"
+#include "challenges/minitournament/MiniTournamentTemplates.h"
+#include "challenges/minitournament/MiniTournamentTokenFX.h"
+#include "engine/render/SpriteRenderer.h"
+#include "slot/reels/Drum.h"
+#include "tests/support/images/TestPng.h"
 #include "core/counters/Counters.h"
 #include "engine/ui/Button.h"
 #include "game/config.pb.h"
@@ -24,14 +33,18 @@ class GameNavigationTest : public GameTest {
 protected:
     Varko::Navigation::NavigationManager& Navigation() const { return Context().NavigationManager(); }
 
-    /// Starts the game and waits until the first navigation home has ended.
-    void StartToTheMap() {
+    /// Starts the game, with `moreTypes` described and `moreItems` among the log-in's items, and
+    /// waits until the first navigation home has ended.
+    void StartToTheMap(std::initializer_list<TypeDescriptor> moreTypes = {},
+                       std::function<void(com::brisenkovald::core::protocol::MsgItems::ItemList&)> moreItems = {}) {
         // The player has reached the first location: its slot machine is the one to load.
         TypeDescriptor location(BrisenKovald::Enums::ItemType::fieldLocation, BrisenKovald::Enums::ItemClass::fieldLocation);
         BrisenKovald::Peers::StateFlags::Describe(location.desc);
         descriptors = Descriptors({location});
-        initialItems = [](com::brisenkovald::core::protocol::MsgItems::ItemList& list) {
+        for (const TypeDescriptor& type : moreTypes) *descriptors->add_descs() = type.desc;
+        initialItems = [moreItems](com::brisenkovald::core::protocol::MsgItems::ItemList& list) {
             Record(list, 1, BrisenKovald::Enums::ItemType::fieldLocation);
+            if (moreItems) moreItems(list);
         };
         StartGame();
         ASSERT_TRUE(RunUntil([&] { return Logged("Gameplay loop started"); })) << Dump();
@@ -58,6 +71,14 @@ protected:
         return object != nullptr ? object->GetComponent<Engine::Button>() : nullptr;
     }
     bool Idle() { return RunUntil([&] { return !Navigation().NavigationGuard(); }); }
+    template <typename T>
+    [[nodiscard]] static T* FindInScene() {
+        for (Engine::GameObject* root : Engine::SceneManager::RootObjects()) {
+            if (root->IsDestroyRequested()) continue;
+            if (T* found = root->GetComponentInChildren<T>(true)) return found;
+        }
+        return nullptr;
+    }
 };
 
 TEST_F(GameNavigationTest, TheMapsSlotButtonLoadsTheLocationsBundleAndBackUnloadsIt) {
@@ -160,6 +181,82 @@ TEST_F(GameNavigationTest, ANewExtraSymbolOpensItsPopUpOnTheSlotScreen) {
     for (const std::string_view path : Varko::FX::WinEffectTemplates::BundlePaths()) {
         EXPECT_NE(Engine::Templates::Find(path), nullptr) << path;
     }
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
+}
+
+// The running mini-tournament's style puts its coin on the reels; a spin that wins its tokens flies
+// the style's token effect to the HUD and the mini-tournament hears of them.
+TEST_F(GameNavigationTest, AMiniTournamentsStyleDressesTheReelsAndASpinsTokensFlyInItsEffect) {
+    using BrisenKovald::Enums::ItemClass;
+    using BrisenKovald::Enums::ItemType;
+    using Varko::MiniTournament::MiniTournamentTemplates;
+    const std::string style = "Assets/Varko/MiniTournament/gold/";
+    BundlePacker packer;
+    for (const auto& [path, templatePath] : MiniTournamentTemplates::StyleTemplates()) {
+        packer.AddTemplate(style + std::string(path) + ".prefab", std::string(templatePath));
+    }
+    packer.AddSprite(style + "Sprites/coin.png", EncodePng(2, 2));
+    packer.AddDataAsset(style + std::string(MiniTournamentTemplates::OVERRIDES_PATH),
+                        Json{{"$type", "BanditSlotsOverrides"},
+                             {"slotSpritesOverride",
+                              {{{"type", static_cast<int>(BrisenKovald::Enums::BanditSlot::Coin)}, {"sprite", {{"$ref", style + "Sprites/coin.png"}}}}}}}
+                            .dump());
+    externalBundles.emplace_back("minitournament/gold", packer.Pack());
+    WriteBundles();
+    const auto miniTournament = [](com::brisenkovald::core::protocol::MsgItems::ItemList& list, std::int32_t tokens) {
+        auto& mini = Record(list, 33, ItemType::miniTournamentStarter);
+        mini.set_name("gold");
+        mini.set_num1(tokens);
+        NamedInt(mini, "flags", 1);  // intro seen
+    };
+    StartToTheMap({TypeDescriptor(ItemType::miniTournamentStarter, ItemClass::miniTournament),
+                   TypeDescriptor(ItemType::bandit, ItemClass::bandit).Text("barrel", "Coin,Bag,Attack,Energy")},
+                  [miniTournament](com::brisenkovald::core::protocol::MsgItems::ItemList& list) {
+                      miniTournament(list, 12);
+                      Record(list, 30, ItemType::bandit).set_num1(10);
+                  });
+    ASSERT_TRUE(Logged("MiniTournament load bundle minitournament/gold: success")) << Dump();
+    std::vector<std::int32_t> reported;
+    Context().MiniTournament().EvScoreUpdated.Subscribe([&](std::int32_t tokens) { reported.push_back(tokens); });
+    ASSERT_TRUE(ButtonOnTop("ButtonBandit")->Click());
+    ASSERT_TRUE(Idle()) << Dump();
+
+    const auto* reel = FindInScene<Varko::Bandit::Drum>();
+    ASSERT_NE(reel, nullptr) << Dump();
+    const auto cell = [&](std::size_t i) {
+        const auto* renderer = reel->Slots().at(i).Get();
+        return renderer != nullptr && renderer->GetSprite() != nullptr ? renderer->GetSprite()->name : std::string("-");
+    };
+    EXPECT_EQ(cell(0), "coin") << "the style's coin on the strip's coin";
+    EXPECT_NE(cell(1), "coin");
+
+    ASSERT_TRUE(ButtonOnTop("ButtonRoll")->Click());
+    const auto sentSpin = [&] {
+        for (const auto& message : peer->received) {
+            const auto* action = dynamic_cast<const com::brisenkovald::core::protocol::MsgItems::ApplyAction*>(message.get());
+            if (action != nullptr && action->item() == 30) return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(RunUntil(sentSpin)) << Dump();
+    // The server's answer: 4 tokens more, then the result (coin, bag, coin: no line).
+    com::brisenkovald::core::protocol::MsgItems::ItemList answer;
+    answer.set_game_time(2000);
+    answer.set_system_time(1'700'000'000'000);
+    miniTournament(answer, 16);
+    auto* result = answer.add_notifies();
+    result->set_notification_type(static_cast<std::int32_t>(BrisenKovald::Enums::NotificationType::BanditResult));
+    for (const std::int32_t arg : {3, 2, 3, 0}) result->add_args(arg);
+    peer->Send(answer);
+    ASSERT_TRUE(RunUntil([&] { return FindInScene<Varko::MiniTournament::MiniTournamentTokenFX>() != nullptr; })) << Dump();
+    EXPECT_TRUE(reported.empty()) << "reported once the tokens have landed";
+    EXPECT_TRUE(Logged("[MiniTournamentTokenFX][init]  animsAdded = 4"));
+    EXPECT_FALSE(Logged("[MiniTournamentTokenFX] NO BAR ON SCENE")) << "the slot screen carries the style's icon";
+    ASSERT_TRUE(RunUntil([&] { return Logged("[Bandit][OnSpinAnswer] mini tournament token effect showed"); })) << Dump();
+    EXPECT_EQ(reported, std::vector<std::int32_t>{4});
+    EXPECT_EQ(Context().MiniTournament().LastScoreDiff(), 0);
+    ASSERT_TRUE(RunUntil([&] { return Logged("[Bandit][UnblockAfterSpinDone]"); })) << Dump();
+    ASSERT_TRUE(RunUntil([&] { return FindInScene<Varko::MiniTournament::MiniTournamentTokenFX>() == nullptr; })) << "the effect goes";
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
 }
 

@@ -180,6 +180,10 @@ bool DevBandit::Answer(const MsgItems::ApplyAction& action, ItemList& answer) {
     *answer.add_changed() = energy;
     *answer.add_changed() = coins;
     *answer.add_changed() = SlotItem();
+    if (miniTournament.id() != 0) {
+        miniTournament.set_num1(miniTournament.num1() + MiniTournamentTokensPerBet * bet);
+        *answer.add_changed() = miniTournament;
+    }
     auto* result = answer.add_notifies();
     result->set_notification_type(static_cast<std::int32_t>(NotificationType::BanditResult));
     result->set_item(static_cast<std::int32_t>(ItemType::coins));
@@ -189,8 +193,8 @@ bool DevBandit::Answer(const MsgItems::ApplyAction& action, ItemList& answer) {
     result->set_arg5(win);
     for (const std::int32_t reel : reels) result->add_args(reel);
     result->add_args(0);  // no energy returned
-    Engine::Log::InfoF("[DevServer] [Bandit] spin x{0}: {1},{2},{3}, coins +{4}k, energy {5}", bet, reels[0], reels[1],
-                       reels[2], win, energy.num1());
+    Engine::Log::InfoF("[DevServer] [Bandit] spin x{0}: {1},{2},{3}, coins +{4}k, energy {5}, mini-tournament tokens {6}", bet,
+                       reels[0], reels[1], reels[2], win, energy.num1(), miniTournament.num1());
     return true;
 }
 

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "core/items.pb.h"
@@ -19,7 +20,8 @@ namespace Varko::DevServer {
 /// seeded source, and three `Coin` or three `Bag` pay coins times the bet. The slot, energy and
 /// coins items are sent again after each spin. The challenge's machine is the same with coins as
 /// its price and tokens as its pay: any three of a kind pays tokens times the bet into the
-/// challenge location. Main thread only.
+/// challenge location. With a mini-tournament, each spin of the main machine wins
+/// `MiniTournamentTokensPerBet` tokens times the bet. Main thread only.
 class DevBandit final {
 public:
     using Item = com::brisenkovald::core::protocol::MsgItems::Item;
@@ -38,6 +40,7 @@ public:
     /// Coins (in thousands) per bet unit for three `Coin` and for three `Bag`.
     static constexpr std::int64_t CoinWin = 5;
     static constexpr std::int64_t BagWin = 25;
+    static constexpr std::int32_t MiniTournamentTokensPerBet = 2;
 
     /// `energy` and `coins` are the player's items as the initial list carries them.
     DevBandit(Item energy, Item coins, std::uint32_t seed);
@@ -49,6 +52,8 @@ public:
     /// The challenge's machine for challenge `number`, whose location item `location` holds the
     /// tokens (as the initial list carries it).
     void AddChallengeMachine(ItemList& list, std::int32_t number, Item location);
+    /// The running mini-tournament (as the initial list carries it), whose tokens the spins raise.
+    void SetMiniTournament(Item miniTournament) { this->miniTournament = std::move(miniTournament); }
 
     /// Adds the spin's answer to `answer` when the action is `Activate` on either slot item, or
     /// the bonus without its new flag for `MarkRead` on the extra-symbol bonus; false for any
@@ -70,6 +75,8 @@ private:
     Item coins;
     Item extraSymbol;
     Item challengeLocation;
+    /// Id 0: no mini-tournament.
+    Item miniTournament;
     std::int32_t challengeNumber = 0;
     std::int32_t lastBet = 1;
     std::int32_t lastChallengeBet = 1;

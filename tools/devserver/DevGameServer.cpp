@@ -400,12 +400,12 @@ void DevGameServer::SendInitialState() {
     m_bandit = std::make_unique<DevBandit>(energy, list.changed(0), m_banditSeed);
     m_bandit->Describe(descriptors);
     m_bandit->AddItems(list, NowMilliseconds());
+    const MsgItems::Item* challengeLocation = nullptr;
     for (const MsgItems::Item& item : list.changed()) {
-        if (item.id() == DevChallengeItems::LocationItemId) {
-            m_bandit->AddChallengeMachine(list, DevChallengeItems::ChallengeNumber, item);
-            break;
-        }
+        if (item.id() == DevChallengeItems::LocationItemId) challengeLocation = &item;
+        if (item.id() == DevChallenges::MiniTournamentItemId) m_bandit->SetMiniTournament(item);
     }
+    if (challengeLocation != nullptr) m_bandit->AddChallengeMachine(list, DevChallengeItems::ChallengeNumber, *challengeLocation);
     Send(descriptors);
     m_daily->AddItems(list, NowMilliseconds());
     Send(initial);

@@ -243,8 +243,8 @@ std::string LocationBundle(std::string_view location) {
     return packer.Pack();
 }
 
-/// The running mini-tournament's style bundle: the program's screens and an empty set of reel
-/// overrides, at the style's paths.
+/// The running mini-tournament's style bundle: the program's screens and the style's own coin on
+/// the reels, at the style's paths.
 std::string MiniTournamentBundle(std::string_view style) {
     using MiniTournament::MiniTournamentTemplates;
     const std::string base = "Assets/Varko/MiniTournament/" + std::string(style) + "/";
@@ -252,8 +252,11 @@ std::string MiniTournamentBundle(std::string_view style) {
     for (const auto& [path, templatePath] : MiniTournamentTemplates::StyleTemplates()) {
         packer.AddTemplate(base + std::string(path) + ".prefab", std::string(templatePath));
     }
+    const std::string coin = base + "Sprites/coin.png";
+    packer.AddSprite(coin, std::string(kPreviewPng));
+    const Json overrides = Json::array({{{"type", static_cast<int>(BrisenKovald::Enums::BanditSlot::Coin)}, {"sprite", {{"$ref", coin}}}}});
     packer.AddDataAsset(base + std::string(MiniTournamentTemplates::OVERRIDES_PATH),
-                        Json{{"$type", "BanditSlotsOverrides"}, {"slotSpritesOverride", Json::array()}}.dump());
+                        Json{{"$type", "BanditSlotsOverrides"}, {"slotSpritesOverride", overrides}}.dump());
     return packer.Pack();
 }
 

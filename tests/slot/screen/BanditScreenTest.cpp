@@ -12,13 +12,21 @@
 #include "core/counters/Counters.h"
 #include "core/features/IActionTargets.h"
 #include "core/features/IHints.h"
+#include "core/features/IMiniTournament.h"
 #include "core/features/IOfferTrigger.h"
 #include "core/features/IPersonalEvents.h"
 #include "core/features/NoChallenges.h"
 #include "core/modules/IRequire.h"
 #include "services/ads/InterstitialPlacement.h"
 #include "slot/challenge/BanditChallenge.h"
+#include "assets/animation/IAnimationComplete.h"
+#include "assets/text/TextFormatEntity.h"
+#include "slot/bets/CoinsCounter.h"
 #include "slot/effects/EnergyEffectController.h"
+#include "slot/effects/IBanditEffect.h"
+#include "slot/machine/BanditWinInfo.h"
+#include "slot/reels/Drum.h"
+#include "engine/render/SpriteRenderer.h"
 #include "slot/machine/BanditManager.h"
 #include "server/items/ItemUnit.h"
 #include "core/views/framework/GameBehaviour.h"
@@ -49,6 +57,7 @@ namespace {
 using Varko::Bandit::Bandit;
 using Varko::Core::CounterID;
 using ItemTypeOf = BrisenKovald::Enums::ItemType;
+using BrisenKovald::Server::ItemUnit;
 
 struct Hints final : Varko::Features::IHints {
     [[nodiscard]] bool CheckHintActive(std::string_view key) const override { return active.count(std::string(key)) > 0; }
@@ -89,6 +98,49 @@ struct PersonalEvent final : Varko::Features::IPersonalEvents {
     int collects = 0;
     Engine::Event<> updated;
     Engine::Event<const ItemOrBonus&, const ItemOrBonus&> prize;
+};
+
+/// A style's token effect as the screen sees it: it keeps the record it was given and ends when told.
+class TokenEffect final : public Engine::Component,
+                          public Varko::FX::Bandit::IBanditEffect,
+                          public Varko::Framework::Animation::IAnimationComplete {
+public:
+    ENGINE_CLONEABLE(TokenEffect)
+    static constexpr const char* TEMPLATE = "Test/MiniTournamentTokens";
+    [[nodiscard]] const std::string& TextIdToWriteInScore() const override { return textId; }
+    void Init(const Varko::Bandit::BanditWinInfo& info, Engine::GameObject*) override { added = info.addedNum; }
+    Varko::Util::SerializableEvent<>& OnAnimationCompleteEvent() override { return complete; }
+    void OnAnimationComplete() override { completed = true; }
+    [[nodiscard]] bool Completed() const override { return completed; }
+    std::string textId = "ui.minitournament.tokens_won";
+    ItemUnit added = ItemUnit::EMPTY;
+    bool completed = false;
+    Varko::Util::SerializableEvent<> complete;
+};
+
+/// A running mini-tournament of the style "gold": its sprites and token effect, and what the
+/// screen tells it.
+struct MiniTournament final : Varko::Features::IMiniTournament {
+    [[nodiscard]] std::vector<Varko::Features::BanditSlotSprite> GetBanditSlotSprites() const override { return sprites; }
+    void TryShowIntro() override {
+        ++intros;
+        if (onIntro) onIntro();
+    }
+    [[nodiscard]] std::string Style() const override { return "gold"; }
+    [[nodiscard]] std::int32_t LastScoreDiff() const override { return diff; }
+    void ResetScoreEffectDiff() override { diff = 0; }
+    [[nodiscard]] Engine::GameObject* GetSlotWinAnimation(const std::string& style) const override {
+        return style == "gold" ? effect : nullptr;
+    }
+    Engine::Event<std::int32_t>& ScoreUpdated() override { return scoreUpdated; }
+    void CollectProgressReward() override { ++collects; }
+    std::vector<Varko::Features::BanditSlotSprite> sprites;
+    Engine::GameObject* effect = nullptr;
+    std::int32_t diff = 0;
+    int intros = 0;
+    std::function<void()> onIntro;
+    int collects = 0;
+    Engine::Event<std::int32_t> scoreUpdated;
 };
 
 struct Offers final : Varko::Features::IOfferTrigger {
@@ -142,6 +194,7 @@ public:
     bool TutorialActive() override { return tutorial; }
     Varko::Features::IOfferTrigger* OffersOrNull() override { return &offers; }
     Varko::Features::IPersonalEvents* PersonalEventsOrNull() override { return personalEvent; }
+    Varko::Features::IMiniTournament* BanditMiniTournamentOrNull() override { return miniTournament; }
     Varko::Core::GameSpeedupController* SpeedupOrNull() override { return nullptr; }
     Varko::Framework::ScreenTimeManager* ScreenTimeOrNull() override { return nullptr; }
     Varko::Ads::Interstitials* InterstitialsOrNull() override { return nullptr; }
@@ -164,6 +217,7 @@ public:
     Engine::Event<> connectionLost;
     EnteredChallenge challenges;
     Varko::Features::IPersonalEvents* personalEvent = nullptr;
+    Varko::Features::IMiniTournament* miniTournament = nullptr;
     bool interstitialDue = false;
     std::vector<Varko::Ads::InterstitialPlacement> placements;
     std::function<void()> pendingAdvert;
@@ -456,6 +510,98 @@ TEST_F(BanditScreenTest, PrizesInARowAreCollectedOneAfterTheOtherAndALostLinkEnd
     EXPECT_EQ(screen.BarBlocker(), 0);
     EXPECT_FALSE(screenObject->Find("TouchBlocker")->ActiveSelf());
     context.personalEvent = nullptr;
+}
+
+// The mini-tournament's part of the screen ------------------------------------------------------------------
+
+class BanditMiniTournamentTest : public BanditScreenTest {
+protected:
+    BanditMiniTournamentTest() {
+        mini.effect = Engine::Templates::Register(TokenEffect::TEMPLATE, [](Engine::GameObject& root) { root.AddComponent<TokenEffect>(); });
+        mini.sprites = {{BanditSlot::Coin, Engine::Sprite::Create("gold_coin", 10, 10)}, {BanditSlot::Bag, nullptr}};
+        context.miniTournament = &mini;
+    }
+    ~BanditMiniTournamentTest() override { context.miniTournament = nullptr; }
+    /// The sprite names of the first reel's first cells, in strip order.
+    [[nodiscard]] std::vector<std::string> FirstCells(std::size_t count) const {
+        const auto* drum = screenObject->GetComponentInChildren<Varko::Bandit::Drum>(true);
+        std::vector<std::string> names;
+        for (std::size_t i = 0; drum != nullptr && i < count && i < drum->Slots().size(); ++i) {
+            const auto* cell = drum->Slots()[i].Get();
+            names.push_back(cell != nullptr && cell->GetSprite() != nullptr ? cell->GetSprite()->name : "-");
+        }
+        return names;
+    }
+    [[nodiscard]] std::string ScoreText() const {
+        const auto* score = screenObject->GetComponentInChildren<Varko::Bandit::CoinsCounter>(true);
+        for (const auto& item : score->textField.Get()->GetFormatItems()) {
+            if (item.id == "text") return item.strval;
+        }
+        return {};
+    }
+    MiniTournament mini;
+};
+
+TEST_F(BanditMiniTournamentTest, TheStylesSpritesDressTheReelsAndEnteringQueuesTheIntroBeforeTheOffers) {
+    std::size_t offersBeforeIntro = 99;
+    mini.onIntro = [&] { offersBeforeIntro = context.offers.triggers.size(); };
+    Enter();
+    EXPECT_EQ(mini.intros, 1);
+    EXPECT_EQ(offersBeforeIntro, 0U);
+    EXPECT_EQ(context.offers.triggers, (std::vector{Varko::Features::OfferTrigger::EnterBandit}));
+    // Strip "Coin,Bag,Attack,Coin,…": the style's coin replaces the base one; its empty bag entry
+    // leaves the base bag.
+    const std::vector<std::string> cells = FirstCells(4);
+    ASSERT_EQ(cells.size(), 4U);
+    EXPECT_EQ(cells[0], "gold_coin");
+    EXPECT_NE(cells[1], "gold_coin");
+    EXPECT_NE(cells[1], "-");
+    EXPECT_EQ(cells[3], "gold_coin");
+}
+
+TEST_F(BanditMiniTournamentTest, TokensWonFlyInTheStylesEffectAfterTheWinDisplayThenAreReportedAndCollected) {
+    std::vector<std::int32_t> reported;
+    mini.scoreUpdated.Subscribe([&](std::int32_t diff) { reported.push_back(diff); });
+    Bandit& screen = Enter();
+    Press(0.1);
+    DeliverActions();
+    mini.diff = 3;
+    Result({1, 2, 3});
+    Run(3.0);
+    auto* effect = screenObject->GetComponentInChildren<TokenEffect>(true);
+    ASSERT_NE(effect, nullptr) << "made under the effect container";
+    EXPECT_EQ(effect->added, ItemUnit::FromCount(ItemTypeOf::miniTournament, 0, 3));
+    EXPECT_EQ(mini.diff, 0) << "the difference is taken";
+    EXPECT_EQ(ScoreText(), "ui.minitournament.tokens_won");
+    EXPECT_TRUE(Logged("[Bandit][OnSpinAnswer] animation showed"));
+    EXPECT_FALSE(Logged("[Bandit][OnSpinAnswer] mini tournament token effect showed")) << "waits for the effect";
+    EXPECT_TRUE(reported.empty());
+    EXPECT_TRUE(screen.IsSpinning());
+    effect->OnAnimationComplete();
+    Run(0.1);
+    EXPECT_EQ(reported, std::vector<std::int32_t>{3});
+    EXPECT_EQ(mini.collects, 1);
+    EXPECT_TRUE(Logged("[Bandit][OnSpinAnswer] mini tournament token effect showed"));
+    EXPECT_FALSE(screen.IsSpinning());
+
+    // No tokens: no effect; tokens without the style's effect: the error, and the spin still ends.
+    struct Case {
+        std::int32_t diff;
+        Engine::GameObject* effect;
+        bool error;
+    };
+    for (const Case c : {Case{0, mini.effect, false}, Case{2, nullptr, true}}) {
+        log.entries.clear();
+        mini.diff = c.diff;
+        mini.effect = c.effect;
+        Press(0.1);
+        DeliverActions();
+        Result({1, 2, 3});
+        Run(3.0);
+        EXPECT_EQ(Logged("[Bandit][UpdateMiniTournament] Win animation not found gold"), c.error) << c.diff;
+        EXPECT_FALSE(screen.IsSpinning()) << c.diff;
+        EXPECT_EQ(mini.collects, 1) << c.diff;
+    }
 }
 
 // The challenge screen ---------------------------------------------------------------------------------------
