@@ -34,6 +34,13 @@ WindowBaseView::WindowBaseView(const WindowBaseView& other)
 
 void WindowBaseView::Start() {
     Engine::Log::Info("[WindowBaseView Start] " + GetGameObject().Name());
+    if (hiding) {
+        // Hidden before its first frame (a close in the frame it was made): showing now would
+        // leave it open and hiding for ever. It never showed, so there is no hide animation to
+        // wait for: the hide ends here.
+        OnHided();
+        return;
+    }
     Show();
 }
 

@@ -13,7 +13,7 @@ namespace Varko::Core {
 /// A window made from a template.
 ///
 /// Life: on its first frame it logs "[WindowBaseView Start] <name>" and calls `Show` (the factory
-/// never does); the end of the show animation calls `OnShowed`; `Hide` starts the hide animation,
+/// never does), unless it was hidden before, whose hide then ends at once; the end of the show animation calls `OnShowed`; `Hide` starts the hide animation,
 /// whose end calls `OnHided`. `HideAndDestroy` destroys the object once it has hidden; the
 /// factory subscribes its completion callbacks at creation, so they run before that destroy, and
 /// the object goes away at the end of the frame, so they can still read the outcome.

@@ -79,6 +79,22 @@ TEST_F(WindowBaseViewTest, HidingFlagAndEventsFollowTheAnimation) {
     EXPECT_FALSE(window.GetGameObject().IsDestroyRequested());
 }
 
+TEST_F(WindowBaseViewTest, AHideBeforeTheFirstFrameIsNotUndoneByTheStart) {
+    // A close tapped in the frame the window was made: it must not come back half-hidden.
+    WindowBaseView& window = MakeWindow();
+    int hidedCalls = 0;
+    window.onHidedEv.Subscribe([&](WindowBaseView&) { ++hidedCalls; });
+    sounds.clear();
+    window.showAudioId = "Open";
+    window.hideAudioId = "Close";
+    window.HideAndDestroy();
+    Settle();
+    EXPECT_EQ(hidedCalls, 1);
+    EXPECT_FALSE(window.Hiding());
+    EXPECT_EQ(sounds, std::vector<std::string>{"Close"});
+    EXPECT_EQ(Find<WindowBaseView>(), nullptr);
+}
+
 TEST_F(WindowBaseViewTest, PopUpHideAndDestroyPlaysItsAnimationOnceThenDestroys) {
     factory.ShowAccountDeletion();
     auto* popUp = Find<PopUp>();
