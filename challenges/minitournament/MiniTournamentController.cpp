@@ -211,7 +211,12 @@ void MiniTournamentController::OnCreate(MiniTournamentAspect* created) {
     lastScore = created->CurrentScore();
     lastScoreDiff = 0;
     CollectProgressReward();
-    if (started && started()) TryShowIntro();
+    if (started && started()) {
+        // The reels and the token effect need the style's art whether or not the intro still
+        // shows (the intro's own load is the only other one after the start-up).
+        if (created->IntroCompleted() && !assets.IsBundleLoaded(created->Style())) assets.LoadBundle(created->Style(), [](bool) {});
+        TryShowIntro();
+    }
 }
 
 void MiniTournamentController::OnUpdate(MiniTournamentAspect* updated) {

@@ -130,6 +130,15 @@ TEST_F(MiniTournamentTest, IntroAfterTheStartAndProgressRewardCollectedOnce) {
     EXPECT_EQ(Live<MiniTournamentScreen>().size(), 1U);
 }
 
+TEST_F(MiniTournamentTest, AMiniTournamentArrivingAfterTheStartWithItsIntroSeenStillLoadsItsStyle) {
+    started = true;
+    StartMini([](ItemList& list) { Mini(list, 3, "gold", 1); });
+    EXPECT_TRUE(controller->Assets().IsBundleLoaded("gold")) << "the reels and the token effect need it";
+    EXPECT_FALSE(controller->GetBanditSlotSprites().empty());
+    Bump();
+    EXPECT_TRUE(Live<MiniTournamentIntroScreen>().empty()) << "the intro was seen";
+}
+
 TEST_F(MiniTournamentTest, CupsQueuedBeforeTheStartShowOneAfterTheOther) {
     StartMini([](ItemList& list) {
         Cup(list, 21, "gold", 0, 3);
