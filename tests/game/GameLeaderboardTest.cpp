@@ -27,15 +27,6 @@ namespace {
 namespace Msg = com::brisenkovald::game::protocol::MsgLeaderboardsShared;
 using Varko::Leaderboard::LeaderboardScreen;
 
-template <typename T>
-T* FindInScene() {
-    for (auto* object : Engine::SceneManager::RootObjects()) {
-        if (object->IsDestroyRequested()) continue;
-        if (T* found = object->GetComponentInChildren<T>(true)) return found;
-    }
-    return nullptr;
-}
-
 class GameLeaderboardTest : public GameTest {
 protected:
     /// The screen on top of the navigation once it has settled, or null.
@@ -58,13 +49,13 @@ protected:
 TEST_F(GameLeaderboardTest, TheMenuEntryFollowsTheConfigurationAndTheButtonsOpenTheRegularBoards) {
     StartGame();
     ASSERT_TRUE(RunUntil([this] { return Started(); })) << Dump();
-    ASSERT_TRUE(RunUntil([] { return FindInScene<Varko::Hud::LeaderboardMenuAvailability>() != nullptr; })) << "the map's HUD";
-    auto* availability = FindInScene<Varko::Hud::LeaderboardMenuAvailability>();
+    ASSERT_TRUE(RunUntil([] { return FindLive<Varko::Hud::LeaderboardMenuAvailability>() != nullptr; })) << "the map's HUD";
+    auto* availability = FindLive<Varko::Hud::LeaderboardMenuAvailability>();
     Engine::GameObject* entry = availability->leaderboardButton.Get();
     ASSERT_NE(entry, nullptr);
     auto& navigation = Context().NavigationManager();
     ASSERT_TRUE(RunUntil([&] { return !navigation.NavigationGuard() && navigation.ContentStack().size() == 1; })) << Dump();
-    FindInScene<Varko::Hud::MainMenuController>()->OnMenuButtonClick();
+    FindLive<Varko::Hud::MainMenuController>()->OnMenuButtonClick();
     ASSERT_TRUE(RunUntil([&] { return availability->IsActiveAndEnabled(); })) << "the menu opens";
     EXPECT_FALSE(entry->ActiveSelf()) << "no leaderboard section yet";
 
@@ -76,7 +67,7 @@ TEST_F(GameLeaderboardTest, TheMenuEntryFollowsTheConfigurationAndTheButtonsOpen
     EXPECT_TRUE(Context().Leaderboard().IsAvailable());
 
     // The menu's button: Stars and Shuffle, Stars asked of the server for the player.
-    FindInScene<Varko::Hud::MainMenuFunctions>()->ButtonLeaderboard();
+    FindLive<Varko::Hud::MainMenuFunctions>()->ButtonLeaderboard();
     LeaderboardScreen* screen = ScreenOnTop();
     ASSERT_NE(screen, nullptr) << Dump();
     ASSERT_EQ(screen->Tabs().size(), 2u);

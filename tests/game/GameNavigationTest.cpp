@@ -64,12 +64,7 @@ protected:
         }
         return names;
     }
-    [[nodiscard]] Engine::Button* ButtonOnTop(const char* name) const {
-        const auto& stack = Navigation().ContentStack();
-        Engine::GameObject* top = stack.empty() ? nullptr : stack.back().contentObject.Get();
-        Engine::GameObject* object = top != nullptr ? top->Find(name) : nullptr;
-        return object != nullptr ? object->GetComponent<Engine::Button>() : nullptr;
-    }
+    [[nodiscard]] Engine::Button* ButtonOnTop(const char* name) const { return OnTop<Engine::Button>(name); }
     bool Idle() { return RunUntil([&] { return !Navigation().NavigationGuard(); }); }
     template <typename T>
     [[nodiscard]] static T* FindInScene() {

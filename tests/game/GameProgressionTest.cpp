@@ -204,31 +204,23 @@ TEST_F(GameProgressionTest, ASecondLinkWhileTheFirstSignsInIsRefused) {
     EXPECT_FALSE(first.Result());
 }
 
-template <typename T>
-T* FindInScene() {
-    for (auto* object : Engine::SceneManager::RootObjects()) {
-        if (T* found = object->GetComponentInChildren<T>()) return found;
-    }
-    return nullptr;
-}
-
 TEST_F(GameProgressionTest, ChoosingTheLowerLevelAsksFirstAndClosingWithoutAChoiceKeepsTheAccount) {
     web.SetDefault("remapCreateTransaction", Varko::Testing::WebReply::Ok(
                                                  {{"transactionId", "t-4"}, {"profiles", Json::array({Profile(42, 12), Profile(77, 30)})}}));
     StartAndPlay();
     auto task = Context().ProfileManager().SocialLoginAsync(Varko::Services::LogonMode::Facebook);
-    ASSERT_TRUE(RunUntil([] { return FindInScene<Varko::Profiles::View::ProfileSelectionForm>() != nullptr; })) << Dump();
+    ASSERT_TRUE(RunUntil([] { return ActiveComponent<Varko::Profiles::View::ProfileSelectionForm>() != nullptr; })) << Dump();
     Frame();  // the window has opened
-    auto* form = FindInScene<Varko::Profiles::View::ProfileSelectionForm>();
+    auto* form = ActiveComponent<Varko::Profiles::View::ProfileSelectionForm>();
     form->OnProfileSelected(0);
     Frame();
-    auto* confirm = FindInScene<Varko::Profiles::View::ConfirmProfileLostPopup>();
+    auto* confirm = ActiveComponent<Varko::Profiles::View::ConfirmProfileLostPopup>();
     ASSERT_NE(confirm, nullptr) << "level 12 picked over 30";
     EXPECT_EQ(confirm->Profile().Level, 30);
     confirm->OnButtonNo();
-    ASSERT_TRUE(RunUntil([] { return FindInScene<Varko::Profiles::View::ConfirmProfileLostPopup>() == nullptr; }));
-    ASSERT_NE(FindInScene<Varko::Profiles::View::ProfileSelectionForm>(), nullptr) << "no keeps the choice open";
-    FindInScene<Varko::Profiles::View::ProfileSelectionForm>()->windowView->HideAndDestroy();
+    ASSERT_TRUE(RunUntil([] { return ActiveComponent<Varko::Profiles::View::ConfirmProfileLostPopup>() == nullptr; }));
+    ASSERT_NE(ActiveComponent<Varko::Profiles::View::ProfileSelectionForm>(), nullptr) << "no keeps the choice open";
+    ActiveComponent<Varko::Profiles::View::ProfileSelectionForm>()->windowView->HideAndDestroy();
     ASSERT_TRUE(RunUntil([&] { return task.IsCompleted(); })) << Dump();
     EXPECT_FALSE(task.Result());
     EXPECT_EQ(web.CallCount("remapCompleteTransaction"), 0U);
@@ -241,11 +233,11 @@ TEST_F(GameProgressionTest, EqualLevelsCompleteWithoutAskingAndAStoredFacebookMo
     Engine::StoredSettings::Shared().SetString("LogonHandler.LogonMode", "Facebook");
     StartAndPlay();
     auto task = Context().ProfileManager().SocialLoginAsync(Varko::Services::LogonMode::GoogleGames);
-    ASSERT_TRUE(RunUntil([] { return FindInScene<Varko::Profiles::View::ProfileSelectionForm>() != nullptr; })) << Dump();
+    ASSERT_TRUE(RunUntil([] { return ActiveComponent<Varko::Profiles::View::ProfileSelectionForm>() != nullptr; })) << Dump();
     Frame();  // the window has opened
-    FindInScene<Varko::Profiles::View::ProfileSelectionForm>()->OnProfileSelected(1);
+    ActiveComponent<Varko::Profiles::View::ProfileSelectionForm>()->OnProfileSelected(1);
     Frame();
-    EXPECT_EQ(FindInScene<Varko::Profiles::View::ConfirmProfileLostPopup>(), nullptr);
+    EXPECT_EQ(ActiveComponent<Varko::Profiles::View::ConfirmProfileLostPopup>(), nullptr);
     ASSERT_TRUE(RunUntil([&] { return web.CallCount("remapCompleteTransaction") == 1; })) << Dump();
     EXPECT_EQ(web.Calls().back().PayloadJson()["selected"], 1);
     ASSERT_TRUE(RunUntil([] { return Engine::StoredSettings::Shared().GetInt("LogonHandler.Logon.GoogleGames") == 1; }));
@@ -269,13 +261,13 @@ TEST_F(GameProgressionTest, TheProfileWindowShowsTheCommittedLevelAndAFullBarWhi
 
 TEST_F(GameProgressionTest, TheMenuBadgeCountsTheEventsAndTheMenuGivesItsCountBackOnce) {
     StartAndPlay();
-    auto* badge = FindInScene<Varko::Hud::MainMenuEventCounter>();
+    auto* badge = ActiveComponent<Varko::Hud::MainMenuEventCounter>();
     ASSERT_NE(badge, nullptr);
     Frame();
     EXPECT_TRUE(badge->counter->ActiveSelf());
     EXPECT_EQ(badge->counterText->Text(), "3") << "0 boxes + 2 journal entries + 1 achievement + 0 pyramid bonuses";
 
-    auto* menu = FindInScene<Varko::Hud::MainMenuController>();
+    auto* menu = ActiveComponent<Varko::Hud::MainMenuController>();
     auto& counters = Context().GetCounters();
     const auto before = counters.GetValue(Varko::Core::CounterID::NumActivePopUps);
     menu->OnMenuButtonClick();
@@ -341,7 +333,7 @@ TEST_F(GameSurveyTest, TheHintLoadsTheBundleAndTheAnswersLeaveOnceAsOneReport) {
 
     Varko::Questionnaire::QuestionnairePopUps::ShowQuestionnaire(Context().PopUpFactory());
     Frame();
-    auto* window = FindInScene<Varko::Questionnaire::Questionnaire>();
+    auto* window = ActiveComponent<Varko::Questionnaire::Questionnaire>();
     ASSERT_NE(window, nullptr);
     const auto toggle = [&](const char* variant) {
         for (auto* item : window->GetGameObject().GetComponentsInChildren<Varko::Questionnaire::QuestionVariant>(true)) {

@@ -36,14 +36,6 @@ namespace MsgItems = com::brisenkovald::core::protocol::MsgItems;
 
 constexpr std::int32_t Packed(ItemType type, std::int32_t num) { return (static_cast<std::int32_t>(type) << 18) | num; }
 
-template <typename T>
-T* FindInScene() {
-    for (auto* object : Engine::SceneManager::RootObjects()) {
-        if (T* found = object->GetComponentInChildren<T>()) return found;
-    }
-    return nullptr;
-}
-
 class GamePyramidTest : public GameTest {
 protected:
     GamePyramidTest() {
@@ -89,13 +81,13 @@ TEST_F(GamePyramidTest, TheLogInFriendsReachTheStampsTheLeaderboardsAndTheMenuBa
     EXPECT_NE(std::find(ids.begin(), ids.end(), 9003), ids.end());
     EXPECT_EQ(std::find(ids.begin(), ids.end(), 9002), ids.end()) << "tier 1 is not the player's friends";
 
-    auto* badge = FindInScene<Varko::Hud::MainMenuEventCounter>();
+    auto* badge = ActiveComponent<Varko::Hud::MainMenuEventCounter>();
     ASSERT_NE(badge, nullptr);
     Frame();
     EXPECT_TRUE(badge->counter->ActiveSelf());
     EXPECT_EQ(badge->counterText->Text(), "1");
     // The friends button's own badge lights too.
-    auto* friendsBadge = FindInScene<Varko::Pyramid::PyramidNotifications>();
+    auto* friendsBadge = ActiveComponent<Varko::Pyramid::PyramidNotifications>();
     ASSERT_NE(friendsBadge, nullptr);
     EXPECT_TRUE(friendsBadge->rewardPic->ActiveSelf());
 
@@ -116,9 +108,9 @@ TEST_F(GamePyramidTest, TheNavigationPushesTheConfiguredScreenOverTheFriends) {
     StartGame();
     ASSERT_TRUE(RunUntil([this] { return Logged("Gameplay loop started"); })) << Dump();
     Context().NavigationManager().NavigateToPyramid();
-    ASSERT_TRUE(RunUntil([] { return FindInScene<Varko::Pyramid::PyramidScreen>() != nullptr; })) << Dump();
+    ASSERT_TRUE(RunUntil([] { return ActiveComponent<Varko::Pyramid::PyramidScreen>() != nullptr; })) << Dump();
     Frame();
-    auto* screen = FindInScene<Varko::Pyramid::PyramidScreen>();
+    auto* screen = ActiveComponent<Varko::Pyramid::PyramidScreen>();
     EXPECT_EQ(screen->Friends(0).size(), 2u);
     EXPECT_EQ(screen->Friends(1).size(), 1u);
     EXPECT_TRUE(screen->collectAllButton->GetGameObject().ActiveSelf());
@@ -138,8 +130,8 @@ TEST_F(GamePyramidTest, TheInvitationScreenDrawsAndSharesTheLinkWhenThePictureFa
     StartGame();
     ASSERT_TRUE(RunUntil([this] { return Logged("Gameplay loop started"); })) << Dump();
     Context().NavigationManager().NavigateToPyramidInvite();
-    ASSERT_TRUE(RunUntil([] { return FindInScene<Varko::Pyramid::PyramidInvite>() != nullptr; })) << Dump();
-    auto* invite = FindInScene<Varko::Pyramid::PyramidInvite>();
+    ASSERT_TRUE(RunUntil([] { return ActiveComponent<Varko::Pyramid::PyramidInvite>() != nullptr; })) << Dump();
+    auto* invite = ActiveComponent<Varko::Pyramid::PyramidInvite>();
     ASSERT_TRUE(RunUntil([this] { return Logged("[PyramidInvite] The invitation picture could not be downloaded"); })) << Dump();
 
     EXPECT_NE(invite->qrCode->CurrentSprite(), nullptr);
@@ -187,7 +179,7 @@ TEST_F(GamePyramidTest, TheInvitationOfferShowsWhatTheFullRewardsAddAndLeadsToTh
     EXPECT_FALSE(simple->advancedRewardPanel->ActiveSelf());
 
     simple->OnPlusButtonClick();
-    ASSERT_TRUE(RunUntil([] { return FindInScene<Varko::Pyramid::PyramidInvite>() != nullptr; })) << Dump();
+    ASSERT_TRUE(RunUntil([] { return ActiveComponent<Varko::Pyramid::PyramidInvite>() != nullptr; })) << Dump();
 }
 
 }  // namespace

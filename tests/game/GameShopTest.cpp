@@ -311,15 +311,6 @@ TEST_F(GameShopTest, TheSchedulersConversionWindowListsTheGroupAndAClosedOneIsPa
 }
 
 /// The first live scene component of the type, or null.
-template <typename T>
-T* LiveComponent() {
-    for (Engine::GameObject* root : Engine::SceneManager::RootObjects()) {
-        if (root->IsDestroyRequested()) continue;
-        if (auto* found = root->GetComponentInChildren<T>(true)) return found;
-    }
-    return nullptr;
-}
-
 TEST_F(GameShopTest, TheSchedulersEnergyWindowOpensTheShopPageAndDropsTheRestOfTheQueue) {
     StartGame();
     ASSERT_TRUE(RunUntil([&] { return Started(); })) << Dump();
@@ -333,16 +324,16 @@ TEST_F(GameShopTest, TheSchedulersEnergyWindowOpensTheShopPageAndDropsTheRestOfT
     })) << Dump();
     EXPECT_TRUE(Context().OfferController().TriggerSync(Varko::Features::OfferTrigger::EnterMap));
     using Varko::Offers::ResourceOfferPopup;
-    ASSERT_TRUE(RunUntil([&] { return LiveComponent<ResourceOfferPopup>() != nullptr && LiveComponent<ResourceOfferPopup>()->windowView->IsShowed(); }))
+    ASSERT_TRUE(RunUntil([&] { return FindLive<ResourceOfferPopup>() != nullptr && FindLive<ResourceOfferPopup>()->windowView->IsShowed(); }))
         << Dump();
-    ResourceOfferPopup* popup = LiveComponent<ResourceOfferPopup>();
+    ResourceOfferPopup* popup = FindLive<ResourceOfferPopup>();
     EXPECT_EQ(popup->ItemType(), ItemType::energy);
     ASSERT_NE(popup->GetShopLotOrNull(), nullptr);
     EXPECT_EQ(popup->GetShopLotOrNull()->InternalId(), "chest_1");
     popup->shopButton->Click();
-    ASSERT_TRUE(RunUntil([&] { return LiveComponent<Varko::Shop::ShopPopup>() != nullptr; })) << Dump();
-    EXPECT_EQ(LiveComponent<Varko::Shop::ShopPopup>()->ActivePageType(), Varko::Features::ShopPageType::Energy);
-    Engine::Object::Destroy(&LiveComponent<Varko::Shop::ShopPopup>()->GetGameObject());
+    ASSERT_TRUE(RunUntil([&] { return FindLive<Varko::Shop::ShopPopup>() != nullptr; })) << Dump();
+    EXPECT_EQ(FindLive<Varko::Shop::ShopPopup>()->ActivePageType(), Varko::Features::ShopPageType::Energy);
+    Engine::Object::Destroy(&FindLive<Varko::Shop::ShopPopup>()->GetGameObject());
     ASSERT_TRUE(RunUntil([&] { return Context().OfferController().CurrentTrigger() == Varko::Features::OfferTrigger::None; }))
         << Dump();
     EXPECT_EQ(Context().OfferController().ShowedCount(Varko::Offers::OfferWidget::LayerSelectEnergy), 1);
@@ -403,11 +394,11 @@ TEST_F(GameRewardWindowsTest, ABoxOfAnUnknownStyleAndAClaimableLinkRewardOpenThe
     peer->Send(links);
     peer->Send(links);  // its update
     using Varko::Offers::LoginRewardPopup;
-    ASSERT_TRUE(RunUntil([&] { return LiveComponent<LoginRewardPopup>() != nullptr; })) << Dump();
-    ASSERT_EQ(LiveComponent<LoginRewardPopup>()->Reward().size(), 1U);
-    EXPECT_EQ(LiveComponent<LoginRewardPopup>()->Reward()[0].ItemCount(), 5000);
+    ASSERT_TRUE(RunUntil([&] { return FindLive<LoginRewardPopup>() != nullptr; })) << Dump();
+    ASSERT_EQ(FindLive<LoginRewardPopup>()->Reward().size(), 1U);
+    EXPECT_EQ(FindLive<LoginRewardPopup>()->Reward()[0].ItemCount(), 5000);
     for (int i = 0; i < 10; ++i) Frame(0.1);
-    LiveComponent<LoginRewardPopup>()->Collect();
+    FindLive<LoginRewardPopup>()->Collect();
     ASSERT_TRUE(RunUntil([&] { return SentAction(95, BrisenKovald::Enums::ActionChoice::Default); })) << Dump();
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U);
 }

@@ -51,6 +51,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/StoredSettings.h"
+#include "hud/navigation/NavigationManager.h"
 #include "hud/navigation/templates/NavigationTemplates.h"
 #include "slot/machine/BanditManager.h"
 #include "slot/screen/BanditTemplates.h"
@@ -339,6 +340,26 @@ protected:
             if (object->Name() == name || object->Name() == name + "(Clone)") return true;
         }
         return false;
+    }
+    /// The object at `path` below the content on top of the navigation's stack, or null.
+    [[nodiscard]] Engine::GameObject* OnTop(const char* path) const {
+        const auto& stack = Context().NavigationManager().ContentStack();
+        Engine::GameObject* top = stack.empty() ? nullptr : stack.back().contentObject.Get();
+        return top != nullptr ? top->Find(path) : nullptr;
+    }
+    /// The component T of that object, or null.
+    template <typename T>
+    [[nodiscard]] T* OnTop(const char* path) const {
+        Engine::GameObject* object = OnTop(path);
+        return object != nullptr ? object->GetComponent<T>() : nullptr;
+    }
+    /// The first active T below any of the scene's roots.
+    template <typename T>
+    [[nodiscard]] static T* ActiveComponent() {
+        for (Engine::GameObject* root : Engine::SceneManager::RootObjects()) {
+            if (T* found = root->GetComponentInChildren<T>()) return found;
+        }
+        return nullptr;
     }
     /// The root objects and the log, for a failure's message.
     [[nodiscard]] std::string Dump() const {

@@ -89,16 +89,6 @@ protected:
         NamedInt(event, "num", 7);
         peer->Send(list);
     }
-    [[nodiscard]] Engine::GameObject* OnTop(const char* path) const {
-        const auto& stack = Context().NavigationManager().ContentStack();
-        Engine::GameObject* top = stack.empty() ? nullptr : stack.back().contentObject.Get();
-        return top != nullptr ? top->Find(path) : nullptr;
-    }
-    template <typename T>
-    [[nodiscard]] T* OnTop(const char* path) const {
-        Engine::GameObject* object = OnTop(path);
-        return object != nullptr ? object->GetComponent<T>() : nullptr;
-    }
 };
 
 TEST_F(HudWiringTest, TheMapsBarsShowTheLogInsStateAndThePlusButtonOpensTheShop) {

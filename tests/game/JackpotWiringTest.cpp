@@ -63,18 +63,6 @@ protected:
         Frame();
         Frame();
     }
-    [[nodiscard]] Engine::GameObject* OnTop(const char* path) const {
-        const auto& stack = Context().NavigationManager().ContentStack();
-        Engine::GameObject* top = stack.empty() ? nullptr : stack.back().contentObject.Get();
-        return top != nullptr ? top->Find(path) : nullptr;
-    }
-    template <typename T>
-    [[nodiscard]] static T* Find() {
-        for (Engine::GameObject* root : Engine::SceneManager::RootObjects()) {
-            if (auto* found = root->GetComponentInChildren<T>()) return found;
-        }
-        return nullptr;
-    }
 };
 
 TEST_F(JackpotWiringTest, TheHudsBarShowsTheJackpotAndItsTapLeadsToTheRoulette) {
@@ -83,20 +71,20 @@ TEST_F(JackpotWiringTest, TheHudsBarShowsTheJackpotAndItsTapLeadsToTheRoulette) 
     ASSERT_NE(bar, nullptr) << Dump();
     EXPECT_NE(Engine::GameObject::FindWithTag("Varko/UI/JackpotBar"), nullptr);
     ASSERT_TRUE(RunUntil([&] { return bar->GetComponentInChildren<Varko::Jackpot::JackpotBarRoulette>()->CurrentCount() == 140.0; }));
-    EXPECT_EQ(Find<Varko::Jackpot::JackpotMinigame>(), nullptr) << "not played before: nothing reopens";
+    EXPECT_EQ(ActiveComponent<Varko::Jackpot::JackpotMinigame>(), nullptr) << "not played before: nothing reopens";
 
     ASSERT_TRUE(bar->Find("ButtonJackpot")->GetComponent<Engine::Button>()->Click());
-    ASSERT_TRUE(RunUntil([&] { return Find<Varko::Jackpot::JackpotInfoPopup>() != nullptr; })) << Dump();
-    auto* window = Find<Varko::Jackpot::JackpotInfoPopup>();
+    ASSERT_TRUE(RunUntil([&] { return ActiveComponent<Varko::Jackpot::JackpotInfoPopup>() != nullptr; })) << Dump();
+    auto* window = ActiveComponent<Varko::Jackpot::JackpotInfoPopup>();
     Frame();
     ASSERT_TRUE(window->GetGameObject().Find("Cards/Card0/ButtonSpin")->GetComponent<Engine::Button>()->Click());
-    ASSERT_TRUE(RunUntil([&] { return Find<Varko::Jackpot::JackpotMinigame>() != nullptr; })) << Dump();
+    ASSERT_TRUE(RunUntil([&] { return ActiveComponent<Varko::Jackpot::JackpotMinigame>() != nullptr; })) << Dump();
     EXPECT_TRUE(Logged("[PopUpFactory] [ShowJackpot]"));
 }
 
 TEST_F(JackpotWiringTest, AJackpotPlayedBeforeReopensWhenPlayBegins) {
     StartWithJackpot(1);
-    ASSERT_TRUE(RunUntil([&] { return Find<Varko::Jackpot::JackpotMinigame>() != nullptr; })) << Dump();
+    ASSERT_TRUE(RunUntil([&] { return ActiveComponent<Varko::Jackpot::JackpotMinigame>() != nullptr; })) << Dump();
     EXPECT_TRUE(Logged("[JackpotMinigame] START"));
 }
 

@@ -32,14 +32,6 @@ protected:
         return descriptor;
     }
 
-    template <typename T>
-    static T* FindInScene() {
-        for (Engine::GameObject* root : Engine::SceneManager::RootObjects()) {
-            if (root->IsDestroyRequested()) continue;
-            if (T* found = root->GetComponentInChildren<T>(true)) return found;
-        }
-        return nullptr;
-    }
 };
 
 TEST_F(LocationRewardsWiringTest, TheOpeningGiftsOfANewLocationOpenThePrizeWindow) {
@@ -55,8 +47,8 @@ TEST_F(LocationRewardsWiringTest, TheOpeningGiftsOfANewLocationOpenThePrizeWindo
         notify->add_args(arg);
     }
     peer->Send(list);
-    ASSERT_TRUE(RunUntil([] { return FindInScene<Varko::Locations::NewLocationPrizePopup>() != nullptr; })) << Dump();
-    const auto& prizes = FindInScene<Varko::Locations::NewLocationPrizePopup>()->PrizePics();
+    ASSERT_TRUE(RunUntil([] { return FindLive<Varko::Locations::NewLocationPrizePopup>() != nullptr; })) << Dump();
+    const auto& prizes = FindLive<Varko::Locations::NewLocationPrizePopup>()->PrizePics();
     ASSERT_EQ(prizes.size(), 2U);
     EXPECT_EQ(prizes.front()->ItemOrBonus()->ItemType(), ItemType::energy) << "the last gift first";
     EXPECT_EQ(Context().GetCounters().GetValue(Varko::Core::CounterID::NumPrizePopups), 1);
@@ -75,8 +67,8 @@ TEST_F(LocationRewardsWiringTest, TheRewardsOfEveryLocationCollectedAtOnceOpenTh
     notify->set_arg1(1);
     for (const std::int32_t arg : {coins, 0, coins, 0}) notify->add_args(arg);
     peer->Send(list);
-    ASSERT_TRUE(RunUntil([] { return FindInScene<Varko::Locations::AutoloccectTownRewardsPopup>() != nullptr; })) << Dump();
-    auto* popup = FindInScene<Varko::Locations::AutoloccectTownRewardsPopup>();
+    ASSERT_TRUE(RunUntil([] { return FindLive<Varko::Locations::AutoloccectTownRewardsPopup>() != nullptr; })) << Dump();
+    auto* popup = FindLive<Varko::Locations::AutoloccectTownRewardsPopup>();
     ASSERT_EQ(popup->RewardViews().size(), 1U);
     // The tap during the rows goes through the context's speed-up controller.
     popup->OnBackClick();
@@ -106,12 +98,12 @@ TEST_F(LocationRewardsWiringTest, ATapOnACompletedTownOpensItsDefendedWindowWhos
     com::brisenkovald::game::protocol::MsgConfig::SharedConfig shared;
     for (const char* name : {"Harbour", "Jungle", "Volcano"}) shared.add_locations(name);
     peer->Send(shared);
-    ASSERT_TRUE(RunUntil([] { return FindInScene<Varko::Locations::GlobalMap>() != nullptr; })) << Dump();
+    ASSERT_TRUE(RunUntil([] { return FindLive<Varko::Locations::GlobalMap>() != nullptr; })) << Dump();
     for (int i = 0; i < 5; ++i) Frame();
 
-    FindInScene<Varko::Locations::GlobalMap>()->OnLocationClick("Harbour");
-    ASSERT_TRUE(RunUntil([] { return FindInScene<Varko::Locations::DefendedLocationBonusInfo>() != nullptr; })) << Dump();
-    auto* window = FindInScene<Varko::Locations::DefendedLocationBonusInfo>();
+    FindLive<Varko::Locations::GlobalMap>()->OnLocationClick("Harbour");
+    ASSERT_TRUE(RunUntil([] { return FindLive<Varko::Locations::DefendedLocationBonusInfo>() != nullptr; })) << Dump();
+    auto* window = FindLive<Varko::Locations::DefendedLocationBonusInfo>();
     for (int i = 0; i < 10; ++i) Frame();
     ASSERT_NE(window->baseBonus->ItemOrBonus(), nullptr);
     EXPECT_EQ(window->baseBonus->ItemOrBonus()->ItemType(), ItemType::coins) << "the location's reward";
@@ -134,7 +126,7 @@ TEST_F(LocationRewardsWiringTest, ATapOnACompletedTownOpensItsDefendedWindowWhos
     notify->set_item(static_cast<std::int32_t>(ItemType::coins));
     notify->set_arg2(50);
     peer->Send(paid);
-    ASSERT_TRUE(RunUntil([] { return FindInScene<Varko::Locations::DefendedLocationBonusInfo>() == nullptr; })) << Dump();
+    ASSERT_TRUE(RunUntil([] { return FindLive<Varko::Locations::DefendedLocationBonusInfo>() == nullptr; })) << Dump();
     EXPECT_TRUE(Logged("[LocationManager] [HandleNotifications] [LocationDefenceBonus] Lid=0 => (coins, 50000) + []")) << Dump();
     EXPECT_EQ(Context().GetCounters().GetValue(Varko::Core::CounterID::NumLocationUpgradeWindows), 0);
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
