@@ -7,6 +7,10 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+namespace Engine {
+class GameObject;
+}
+
 namespace Varko::Framework::Bundles {
 
 class AssetLoadContext;
@@ -49,6 +53,10 @@ public:
 /// The text under `key` of a data asset's JSON object; empty when the key is absent or holds
 /// something other than text (a data asset's optional template path, say).
 [[nodiscard]] std::string TextOrEmpty(const nlohmann::json& json, std::string_view key);
+
+/// The template registered at `path` (a bundle stores a template as that path), or null; an
+/// empty path, a reference left unset, names none.
+[[nodiscard]] Engine::GameObject* TemplateOrNull(std::string_view path);
 
 /// Helper for data assets stored as JSON: `T::FromJson(json, context)` builds the object.
 template <typename T>

@@ -4,7 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/scene/SceneManager.h"
 
 namespace Varko::Framework::Bundles {
 
@@ -34,7 +33,7 @@ std::shared_ptr<Table> ReadRows(const nlohmann::json& json, Read read) {
 }  // namespace
 
 Engine::GameObject* TemplateData::Template() const {
-    return templatePath.empty() ? nullptr : Engine::Templates::Find(templatePath);
+    return TemplateOrNull(templatePath);
 }
 
 const AssetType& TemplateContainer::Type() {

@@ -6,7 +6,6 @@
 
 #include "assets/bundles/Asset.h"
 
-#include "engine/scene/SceneManager.h"
 
 namespace Varko::Collecting::Settings {
 
@@ -14,12 +13,8 @@ using Framework::Bundles::TextOrEmpty;
 
 namespace Bundles = Framework::Bundles;
 
-namespace {
-Engine::GameObject* Find(const std::string& path) { return path.empty() ? nullptr : Engine::Templates::Find(path); }
-}  // namespace
-
-Engine::GameObject* CollectingConfig::CollectingTemplate() const { return Find(collectingTemplate); }
-Engine::GameObject* CollectingConfig::OfferPopup() const { return Find(offerPopup); }
+Engine::GameObject* CollectingConfig::CollectingTemplate() const { return Bundles::TemplateOrNull(collectingTemplate); }
+Engine::GameObject* CollectingConfig::OfferPopup() const { return Bundles::TemplateOrNull(offerPopup); }
 
 const Bundles::AssetType& CollectingConfig::Type() {
     static const Bundles::AssetType type{"CollectingConfig", &Bundles::LoadJsonAsset<CollectingConfig>};

@@ -7,7 +7,6 @@
 #include "assets/bundles/Asset.h"
 
 #include "assets/bundles/Sprite.h"
-#include "engine/scene/SceneManager.h"
 
 namespace Varko::Locations {
 
@@ -16,13 +15,8 @@ using Framework::Bundles::TextOrEmpty;
 
 namespace Bundles = Framework::Bundles;
 
-namespace {
-Engine::GameObject* Find(const std::string& path) { return path.empty() ? nullptr : Engine::Templates::Find(path); }
-
-}  // namespace
-
-Engine::GameObject* FieldItemLevelConfig::PawnNormal() const { return Find(pawnNormal); }
-Engine::GameObject* FieldItemLevelConfig::PawnDamaged() const { return Find(pawnDamaged); }
+Engine::GameObject* FieldItemLevelConfig::PawnNormal() const { return Bundles::TemplateOrNull(pawnNormal); }
+Engine::GameObject* FieldItemLevelConfig::PawnDamaged() const { return Bundles::TemplateOrNull(pawnDamaged); }
 
 const Bundles::Sprite* FieldItemLevelConfig::TryGetDecorPreview(int i) const {
     if (i < 0 || static_cast<std::size_t>(i) >= decorPreviews.size()) return nullptr;

@@ -6,7 +6,6 @@
 
 #include "assets/bundles/Asset.h"
 
-#include "engine/scene/SceneManager.h"
 
 namespace Varko::Core {
 
@@ -15,7 +14,7 @@ using Framework::Bundles::TextOrEmpty;
 namespace Bundles = Framework::Bundles;
 
 Engine::GameObject* GameConfigTemplate::Template() const {
-    return templatePath.empty() ? nullptr : Engine::Templates::Find(templatePath);
+    return Bundles::TemplateOrNull(templatePath);
 }
 
 const Bundles::AssetType& GameConfig::Type() {

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "assets/config/FieldItemSetAsset.h"
-#include "engine/scene/SceneManager.h"
+#include "assets/bundles/Asset.h"
 
 namespace Varko::Locations {
 
@@ -18,7 +18,7 @@ float Channel(const nlohmann::json& color, const char* key, float fallback) {
 }
 }  // namespace
 
-Engine::GameObject* LocationConfig::FieldTemplate() const { return Field.empty() ? nullptr : Engine::Templates::Find(Field); }
+Engine::GameObject* LocationConfig::FieldTemplate() const { return Bundles::TemplateOrNull(Field); }
 
 const Bundles::AssetType& LocationConfig::StoredType() {
     static const Bundles::AssetType type{"LocationConfig", &Bundles::LoadJsonAsset<LocationConfig>};

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "assets/bundles/Sprite.h"
-#include "engine/scene/SceneManager.h"
+#include "assets/bundles/Asset.h"
 
 namespace Varko::Competition {
 
@@ -17,7 +17,7 @@ std::string CompetitionConfig::PathOf(const std::string& style) {
 }
 
 Engine::GameObject* CompetitionConfig::TemplateOrNull(const std::string& path) {
-    return path.empty() ? nullptr : Engine::Templates::Find(path);
+    return Bundles::TemplateOrNull(path);
 }
 
 const Bundles::AssetType& CompetitionConfig::Type() {

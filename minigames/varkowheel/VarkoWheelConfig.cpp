@@ -6,7 +6,6 @@
 
 #include "assets/bundles/Asset.h"
 
-#include "engine/scene/SceneManager.h"
 
 namespace Varko::VarkoWheel::Settings {
 
@@ -14,13 +13,9 @@ using Framework::Bundles::TextOrEmpty;
 
 namespace Bundles = Framework::Bundles;
 
-namespace {
-Engine::GameObject* Find(const std::string& path) { return path.empty() ? nullptr : Engine::Templates::Find(path); }
-}  // namespace
-
-Engine::GameObject* VarkoWheelConfig::VarkoWheelTemplate() const { return Find(varkoWheelTemplate); }
-Engine::GameObject* VarkoWheelConfig::VarkoWheelHintPopupTemplate() const { return Find(varkoWheelHintPopupTemplate); }
-Engine::GameObject* VarkoWheelConfig::VarkoWheelRulesPopupTemplate() const { return Find(varkoWheelRulesPopupTemplate); }
+Engine::GameObject* VarkoWheelConfig::VarkoWheelTemplate() const { return Bundles::TemplateOrNull(varkoWheelTemplate); }
+Engine::GameObject* VarkoWheelConfig::VarkoWheelHintPopupTemplate() const { return Bundles::TemplateOrNull(varkoWheelHintPopupTemplate); }
+Engine::GameObject* VarkoWheelConfig::VarkoWheelRulesPopupTemplate() const { return Bundles::TemplateOrNull(varkoWheelRulesPopupTemplate); }
 
 const Bundles::AssetType& VarkoWheelConfig::Type() {
     static const Bundles::AssetType type{"VarkoWheelConfig", &Bundles::LoadJsonAsset<VarkoWheelConfig>};
