@@ -13,6 +13,7 @@
 #include "popups/factory/PopUpFactory.h"
 #include "popups/templates/ClickBinding.h"
 #include "popups/templates/PopUpTemplates.h"
+#include "popups/templates/TemplateParts.h"
 #include "server/items/ItemOrBonus.h"
 #include "widgets/delivery/ItemOrBonusDeliveryPopup.h"
 #include "widgets/packs/ItemOrBonusPackView.h"
@@ -91,11 +92,7 @@ void BuildPopUps::BuildChestTemplate(GameObject& root) {
 }
 
 void BuildPopUps::BuildCompleteTemplate(GameObject& root) {
-    Core::PopUpTemplates::Root(root);
-    auto* view = root.AddComponent<Core::DialogWindowView>();
-    view->showAudioId = "PopupShow";
-    view->hideAudioId = "PopupHide";
-    Core::PopUpTemplates::Label(root, "Title", "Location complete!");
+    Core::TemplateParts::Window<Core::DialogWindowView>(root, "Location complete!");
     GameObject* ok = GameObject::Create("ButtonOk", &root);
     ok->AddComponent<Engine::Button>();
     ok->AddComponent<Core::ClickBinding>(Core::ClickBinding::DialogButton(static_cast<std::int32_t>(Core::DialogCompleteState::OK)));

@@ -7,6 +7,7 @@
 #include "popups/factory/PopUpFactory.h"
 #include "popups/templates/ClickBinding.h"
 #include "popups/templates/PopUpTemplates.h"
+#include "popups/templates/TemplateParts.h"
 #include "popups/windows/PopUp.h"
 #include "popups/windows/WindowBaseView.h"
 #include "engine/Log.h"
@@ -27,49 +28,14 @@ namespace {
 
 using Engine::GameObject;
 
-constexpr int kPopUpSortingOrder = 100;
-
-Engine::TextLabel& Label(GameObject& parent, const char* name, std::string text) {
-    GameObject* object = GameObject::Create(name, &parent);
-    object->AddComponent<Engine::RectTransform>();
-    auto* label = object->AddComponent<Engine::TextLabel>();
-    label->SetText(std::move(text));
-    return *label;
-}
-
-void Button(GameObject& parent, const char* name, const char* caption, Core::ClickBinding::Handler handler) {
-    GameObject* object = GameObject::Create(name, &parent);
-    object->AddComponent<Engine::RectTransform>();
-    object->AddComponent<Engine::Button>();
-    object->AddComponent<Core::ClickBinding>(std::move(handler));
-    Label(*object, "Caption", caption);
-}
-
-Core::DialogWindowView& Window(GameObject& root, const char* title) {
-    root.AddComponent<Engine::RectTransform>();
-    auto* canvas = root.AddComponent<Engine::Canvas>();
-    canvas->SetOverrideSorting(true);
-    canvas->SetSortingOrder(kPopUpSortingOrder);
-    root.AddComponent<Core::PopUp>();
-    root.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(Core::PopUpTemplates::WindowController());
-    auto* view = root.AddComponent<Core::DialogWindowView>();
-    view->showAudioId = "PopupShow";
-    view->hideAudioId = "PopupHide";
-    Label(root, "Title", title);
-    return *view;
-}
+using Core::PopUpTemplates;
+using Core::TemplateParts;
 
 void MessageWindow(GameObject& root, const char* title, const char* message) {
-    Window(root, title);
-    Label(root, "Message", message);
-    Button(root, "ButtonOk", "OK", Core::ClickBinding::DialogButton(static_cast<std::int32_t>(Core::DialogCompleteState::OK)));
-}
-
-Framework::TextFormatEntity* Caption(GameObject& root, const char* name, const char* format) {
-    GameObject& object = Label(root, name, "").GetGameObject();
-    auto* text = object.AddComponent<Framework::TextFormatEntity>();
-    text->SetFormat(format);
-    return text;
+    TemplateParts::Window<Core::DialogWindowView>(root, title);
+    PopUpTemplates::Label(root, "Message", message);
+    TemplateParts::Button(root, "ButtonOk", "OK",
+                          Core::ClickBinding::DialogButton(static_cast<std::int32_t>(Core::DialogCompleteState::OK)));
 }
 
 /// A button that calls the window's action, then closes the window.
@@ -83,17 +49,17 @@ Core::ClickBinding::Handler Buy(void (EnableShieldWindow::*action)()) {
 }
 
 void ActivateWindow(GameObject& root) {
-    Window(root, "World shield");
+    TemplateParts::Window<Core::DialogWindowView>(root, "World shield");
     auto* content = root.AddComponent<EnableShieldWindow>();
-    content->captionText1 = Caption(root, "Caption1", "Shield every location for {hours} h");
-    content->captionText2 = Caption(root, "Caption2", "{hours} h of peace");
+    content->captionText1 = &PopUpTemplates::ComposedLabel(root, "Caption1", "Shield every location for {hours} h");
+    content->captionText2 = &PopUpTemplates::ComposedLabel(root, "Caption2", "{hours} h of peace");
     GameObject* price = GameObject::Create("Price", &root);
     price->AddComponent<Engine::RectTransform>();
     content->price = price->AddComponent<Framework::Inventory::ItemUnitView>();
-    Button(root, "ButtonGreen", "Activate", Buy(&EnableShieldWindow::OnGreenButton));
-    Button(root, "ButtonAlt", "Buy", Buy(&EnableShieldWindow::OnAltButton));
-    Button(root, "ButtonClose", "Close",
-           Core::ClickBinding::DialogButton(static_cast<std::int32_t>(Core::DialogCompleteState::CLOSE)));
+    TemplateParts::Button(root, "ButtonGreen", "Activate", Buy(&EnableShieldWindow::OnGreenButton));
+    TemplateParts::Button(root, "ButtonAlt", "Buy", Buy(&EnableShieldWindow::OnAltButton));
+    TemplateParts::Button(root, "ButtonClose", "Close",
+                          Core::ClickBinding::DialogButton(static_cast<std::int32_t>(Core::DialogCompleteState::CLOSE)));
 }
 
 }  // namespace

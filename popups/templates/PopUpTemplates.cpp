@@ -7,6 +7,7 @@
 #include "assets/config/GameConfig.h"
 #include "popups/factory/PopUpFactory.h"
 #include "popups/templates/ClickBinding.h"
+#include "popups/templates/TemplateParts.h"
 #include "popups/windows/PopUp.h"
 #include "popups/windows/WindowBaseView.h"
 #include "popups/windows/YesNoDialog.h"
@@ -34,32 +35,16 @@ Engine::TextLabel& Label(GameObject& parent, const char* name, std::string text)
 }
 
 void Button(GameObject& parent, const char* name, const char* caption, Handler handler) {
-    GameObject* object = GameObject::Create(name, &parent);
-    object->AddComponent<Engine::RectTransform>();
-    object->AddComponent<Engine::Button>();
-    object->AddComponent<ClickBinding>(std::move(handler));
-    Label(*object, "Caption", caption);
+    TemplateParts::Button(parent, name, caption, std::move(handler));
 }
 
 void DialogButton(GameObject& parent, const char* name, const char* caption, DialogCompleteState state) {
     Button(parent, name, caption, ClickBinding::DialogButton(static_cast<std::int32_t>(state)));
 }
 
-void Root(GameObject& root) { PopUpTemplates::Root(root); }
-
-template <typename View>
-View& Window(GameObject& root, const char* title) {
-    Root(root);
-    auto* view = root.AddComponent<View>();
-    view->showAudioId = "PopupShow";
-    view->hideAudioId = "PopupHide";
-    Label(root, "Title", title);
-    return *view;
-}
-
 /// A dialog with a message and one button that closes it with OK.
 void MessageDialog(GameObject& root, const char* title, const char* message) {
-    Window<DialogWindowView>(root, title);
+    TemplateParts::Window<DialogWindowView>(root, title);
     Label(root, "Message", message);
     DialogButton(root, "ButtonOk", "OK", DialogCompleteState::OK);
 }
@@ -84,7 +69,7 @@ const std::vector<Entry>& BundleEntries() {
          [](GameObject& root) { MessageDialog(root, "Update", "An update is being installed. Try again soon."); }},
         {"PopUp/PopUpNewVersion",
          [](GameObject& root) {
-             Window<DialogWindowView>(root, "New version");
+             TemplateParts::Window<DialogWindowView>(root, "New version");
              Label(root, "Message", "A new version of the game is available.");
              GameObject* update = GameObject::Create("ButtonUpdate", &root);
              update->AddComponent<Engine::RectTransform>();
@@ -94,7 +79,7 @@ const std::vector<Entry>& BundleEntries() {
          }},
         {"PopUp/PanicPopup",
          [](GameObject& root) {
-             auto& panic = Window<Util::PanicPopup>(root, "Something went wrong");
+             auto& panic = TemplateParts::Window<Util::PanicPopup>(root, "Something went wrong");
              panic.AddInfo = &Label(root, "AddInfo", "");
              Button(root, "ButtonGreen", "Quit", [](GameObject& self) {
                  if (auto* popup = self.GetComponentInParent<Util::PanicPopup>()) popup->OnGreenButtonClick();
@@ -105,33 +90,33 @@ const std::vector<Entry>& BundleEntries() {
          }},
         {"PopUp/ReportSentPopup",
          [](GameObject& root) {
-             Window<DialogWindowView>(root, "Report");
+             TemplateParts::Window<DialogWindowView>(root, "Report");
              Label(root, "success", "The report was sent.");
              Label(root, "fail", "The report could not be sent.");
              DialogButton(root, "ButtonOk", "OK", DialogCompleteState::OK);
          }},
         {"PopUp/ExitRequest",
          [](GameObject& root) {
-             Window<DialogWindowView>(root, "Exit");
+             TemplateParts::Window<DialogWindowView>(root, "Exit");
              Label(root, "Message", "Leave the game?");
              DialogButton(root, "ButtonYes", "Yes", DialogCompleteState::YES);
              DialogButton(root, "ButtonNo", "No", DialogCompleteState::NO);
          }},
         {"PopUp/LanguageChosePopup",
          [](GameObject& root) {
-             Window<DialogWindowView>(root, "Language");
+             TemplateParts::Window<DialogWindowView>(root, "Language");
              DialogButton(root, "ButtonClose", "Close", DialogCompleteState::CLOSE);
          }},
         {"PopUp/NoShopLots",
          [](GameObject& root) {
-             Window<DialogWindowView>(root, "Shop");
+             TemplateParts::Window<DialogWindowView>(root, "Shop");
              Label(root, "Message", "The shop is not available. Reconnect?");
              DialogButton(root, "ButtonYes", "Reconnect", DialogCompleteState::YES);
              DialogButton(root, "ButtonClose", "Close", DialogCompleteState::CLOSE);
          }},
         {"PopUp/AccountDeletion",
          [](GameObject& root) {
-             Window<DialogWindowView>(root, "Delete account");
+             TemplateParts::Window<DialogWindowView>(root, "Delete account");
              Label(root, "Message", "Your account and progress will be deleted.");
              DialogButton(root, "ButtonClose", "Close", DialogCompleteState::CLOSE);
          }},
@@ -143,21 +128,21 @@ const std::vector<Entry>& ConfigEntries() {
     static const std::vector<Entry> entries = {
         {"YesNoPopup",
          [](GameObject& root) {
-             auto& dialog = Window<YesNoDialog>(root, "");
+             auto& dialog = TemplateParts::Window<YesNoDialog>(root, "");
              dialog.textFormat = ComposedMessage(root);
              DialogButton(root, "ButtonYes", "Yes", DialogCompleteState::YES);
              DialogButton(root, "ButtonNo", "No", DialogCompleteState::NO);
          }},
         {"WaitingPopup",
          [](GameObject& root) {
-             auto& popup = Window<WaitingPopup>(root, "");
+             auto& popup = TemplateParts::Window<WaitingPopup>(root, "");
              popup.textFormat = ComposedMessage(root);
          }},
         {"ComingSoonCup",
          [](GameObject& root) { MessageDialog(root, "Coming soon", "The cup opens soon."); }},
         {"RateAppPopup",
          [](GameObject& root) {
-             Window<DialogWindowView>(root, "Rate the game");
+             TemplateParts::Window<DialogWindowView>(root, "Rate the game");
              DialogButton(root, "ButtonOk", "Rate", DialogCompleteState::OK);
              DialogButton(root, "ButtonClose", "Later", DialogCompleteState::CLOSE);
          }},

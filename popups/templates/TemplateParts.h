@@ -8,6 +8,7 @@
 #include "engine/Math.h"
 #include "engine/scene/GameObject.h"
 #include "popups/templates/ClickBinding.h"
+#include "popups/templates/PopUpTemplates.h"
 
 namespace Engine {
 class TextLabel;
@@ -33,6 +34,15 @@ struct TemplateParts final {
     /// A button child with a caption; a click runs `onClick` with the button.
     static Engine::GameObject& Button(Engine::GameObject& parent, const char* name, const char* caption,
                                       ClickBinding::Handler onClick);
+    /// The pop-up root (`PopUpTemplates::Root`) with the window view `View` on it, given the usual
+    /// show and hide sounds and a "Title" label (`PopUpTemplates::Dress`).
+    template <typename View>
+    static View& Window(Engine::GameObject& root, const char* title) {
+        PopUpTemplates::Root(root);
+        auto* view = root.AddComponent<View>();
+        PopUpTemplates::Dress(*view, title);
+        return *view;
+    }
     /// A button child whose click calls `method` on the closest `T` above it.
     template <typename T>
     static Engine::GameObject& BoundButton(Engine::GameObject& parent, const char* name, const char* caption,

@@ -16,6 +16,7 @@
 #include "popups/factory/PopUpFactory.h"
 #include "popups/templates/ClickBinding.h"
 #include "popups/templates/PopUpTemplates.h"
+#include "popups/templates/TemplateParts.h"
 #include "popups/windows/WindowBaseView.h"
 #include "progression/level/LevelData.h"
 #include "progression/player/PlayerData.h"
@@ -54,11 +55,7 @@ bool LevelUpPopup::Show(Core::PopUpFactory& factory, PlayerData* playerData, std
 
 void LevelUpPopup::BuildTemplate(Engine::GameObject& root) {
     using Engine::GameObject;
-    Core::PopUpTemplates::Root(root);
-    auto* window = root.AddComponent<Core::WindowBaseView>();
-    window->showAudioId = "PopupShow";
-    window->hideAudioId = "PopupHide";
-    Core::PopUpTemplates::Label(root, "Title", "Level up!");
+    auto* window = &Core::TemplateParts::Window<Core::WindowBaseView>(root, "Level up!");
     auto* popup = root.AddComponent<LevelUpPopup>();
     popup->windowView = window;
     GameObject& level = Core::PopUpTemplates::Label(root, "Level", "").GetGameObject();

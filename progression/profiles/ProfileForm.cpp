@@ -43,11 +43,7 @@ ProfileForm& ProfileForm::Show(Core::PopUpFactory& factory, Player::PlayerData* 
 }
 
 void ProfileForm::BuildTemplate(Engine::GameObject& root) {
-    Core::PopUpTemplates::Root(root);
-    auto* form = root.AddComponent<ProfileForm>();
-    form->showAudioId = "PopupShow";
-    form->hideAudioId = "PopupHide";
-    Core::PopUpTemplates::Label(root, "Title", "Profile");
+    auto* form = &Core::TemplateParts::Window<ProfileForm>(root, "Profile");
     form->levelTextFormat = &Core::TemplateParts::Format(root, "Level", "Level {level}");
     Engine::GameObject* bar = Engine::GameObject::Create("ScoreBar", &root);
     bar->AddComponent<Engine::RectTransform>();

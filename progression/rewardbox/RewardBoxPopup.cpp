@@ -57,11 +57,7 @@ RewardBoxPopup* RewardBoxPopup::Show(Core::PopUpFactory& factory, std::vector<It
 }
 
 void RewardBoxPopup::BuildTemplate(Engine::GameObject& root) {
-    Core::PopUpTemplates::Root(root);
-    auto* window = root.AddComponent<Core::WindowBaseView>();
-    window->showAudioId = "PopupShow";
-    window->hideAudioId = "PopupHide";
-    Core::PopUpTemplates::Label(root, "Title", "Your reward");
+    auto* window = &Core::TemplateParts::Window<Core::WindowBaseView>(root, "Your reward");
     auto* popup = root.AddComponent<RewardBoxPopup>();
     popup->windowView = window;
     Engine::GameObject& coins = Core::PopUpTemplates::Label(root, "Coins", "").GetGameObject();

@@ -11,6 +11,7 @@
 #include "platform/clipboard/Clipboard.h"
 #include "popups/templates/ClickBinding.h"
 #include "popups/templates/PopUpTemplates.h"
+#include "popups/templates/TemplateParts.h"
 #include "engine/ui/Toggle.h"
 #include "services/environment/MobileEnvironmentApi.h"
 #include "services/logon/LogonHandler.h"
@@ -184,11 +185,7 @@ Engine::GameObject& ActionButton(Engine::GameObject& parent, const char* name, c
 }  // namespace
 
 void SettingsPopup::BuildTemplate(Engine::GameObject& root) {
-    Core::PopUpTemplates::Root(root);
-    auto* window = root.AddComponent<SettingsPopup>();
-    window->showAudioId = "PopupShow";
-    window->hideAudioId = "PopupHide";
-    Core::PopUpTemplates::Label(root, "Title", "Settings");
+    auto* window = &Core::TemplateParts::Window<SettingsPopup>(root, "Settings");
     ActionButton(root, "ButtonLanguage", "Language", &SettingsPopup::OnLanguageClick);
     ActionButton(root, "ButtonCopyUserId", "Copy player id", &SettingsPopup::OnCopyUserIdButton);
     ActionButton(root, "ButtonCommunity", "Community", &SettingsPopup::OnCommunityButton);

@@ -290,15 +290,6 @@ Framework::TextFormatEntity* Composed(GameObject& parent, const char* name, cons
     return &Core::PopUpTemplates::ComposedLabel(parent, name, format);
 }
 
-template <typename View>
-View& Window(GameObject& root, const char* title) {
-    Core::PopUpTemplates::Root(root);
-    auto* view = root.AddComponent<View>();
-    view->showAudioId = "PopupShow";
-    view->hideAudioId = "PopupHide";
-    Core::PopUpTemplates::Label(root, "Title", title);
-    return *view;
-}
 
 void CloseButton(GameObject& root) {
     GameObject& object = Child(root, "ButtonClose");
@@ -317,7 +308,7 @@ BanditSlots SymbolSprites() {
 }
 
 void BuildBonusSlot(GameObject& root) {
-    auto& window = Window<BonusSlotPopup>(root, "New symbols on the reels");
+    auto& window = Core::TemplateParts::Window<BonusSlotPopup>(root, "New symbols on the reels");
     window.banditSlotsConfig = SymbolSprites();
     window.banditConfig.BonusSlots = BonusSlotPopups::DefaultRows();
     window.flyAnimation = BonusSlotPopups::TOKEN_TEMPLATE;
@@ -326,14 +317,14 @@ void BuildBonusSlot(GameObject& root) {
 }
 
 void BuildAttack(GameObject& root, const char* title) {
-    auto& window = Window<BonusSlotAttackPopup>(root, title);
+    auto& window = Core::TemplateParts::Window<BonusSlotAttackPopup>(root, title);
     window.timeTf = Composed(root, "Time", "{minutes} minutes");
     window.time2Tf = Composed(root, "Time2", "for {minutes} minutes");
     CloseButton(root);
 }
 
 void BuildInfo(GameObject& root) {
-    auto& window = Window<BonusSlotInfoPopup>(root, "Extra symbols");
+    auto& window = Core::TemplateParts::Window<BonusSlotInfoPopup>(root, "Extra symbols");
     window.banditConfig.BonusSlots = BonusSlotPopups::DefaultRows();
     for (const auto& entry : SymbolSprites().baseSlotSprites) window.smallBanditImages[Enums::ToString(entry.type)] = entry.sprite;
     window.itemTemplate = BonusSlotPopups::INFO_ITEM_TEMPLATE;

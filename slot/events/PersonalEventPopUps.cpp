@@ -102,9 +102,7 @@ View& Window(GameObject& root, const char* title, std::shared_ptr<Engine::Animat
     Core::PopUpTemplates::Root(root);
     root.GetComponent<Engine::Animator>()->SetRuntimeAnimatorController(std::move(controller));
     auto* view = root.AddComponent<View>();
-    view->showAudioId = "PopupShow";
-    view->hideAudioId = "PopupHide";
-    Core::PopUpTemplates::Label(root, "Title", title);
+    Core::PopUpTemplates::Dress(*view, title);
     return *view;
 }
 

@@ -31,22 +31,6 @@ Framework::TextFormatEntity* Composed(GameObject& parent, const char* name, cons
     return &Core::PopUpTemplates::ComposedLabel(parent, name, format);
 }
 
-void Button(GameObject& parent, const char* name, const char* caption, Core::ClickBinding::Handler handler) {
-    GameObject& object = Child(parent, name);
-    object.AddComponent<Engine::Button>();
-    object.AddComponent<Core::ClickBinding>(std::move(handler));
-    PopUpTemplates::Label(object, "Caption", caption);
-}
-
-template <typename View>
-View& Window(GameObject& root, const char* title) {
-    PopUpTemplates::Root(root);
-    auto* view = root.AddComponent<View>();
-    view->showAudioId = "PopupShow";
-    view->hideAudioId = "PopupHide";
-    PopUpTemplates::Label(root, "Title", title);
-    return *view;
-}
 
 /// One line per feature, each with a numbered title, and the value labels of the energy and
 /// shield lines.
@@ -74,34 +58,34 @@ void FeatureLines(GameObject& root, VipOfferWindow& window) {
 }
 
 void BuildOffer(GameObject& root) {
-    auto& window = Window<VipOfferWindow>(root, "VIP");
+    auto& window = Core::TemplateParts::Window<VipOfferWindow>(root, "VIP");
     FeatureLines(root, window);
     window.priceLabel = Composed(root, "Price", "{price}");
     window.totalTimeLabel = Composed(root, "Days", "{days} days");
     window.timerTextFormat = Composed(root, "Timer", "{timer}");
-    Button(root, "ButtonBuy", "Buy", [](GameObject& self) {
+    Core::TemplateParts::Button(root, "ButtonBuy", "Buy", [](GameObject& self) {
         if (auto* offer = self.GetComponentInParent<VipOfferWindow>()) offer->BuyClick();
     });
     window.buttonBuy = root.Find("ButtonBuy");
-    Button(root, "ButtonClose", "Close", Core::ClickBinding::DialogButton(static_cast<std::int32_t>(Core::DialogCompleteState::CLOSE)));
+    Core::TemplateParts::Button(root, "ButtonClose", "Close", Core::ClickBinding::DialogButton(static_cast<std::int32_t>(Core::DialogCompleteState::CLOSE)));
 }
 
 void BuildActivated(GameObject& root) {
-    auto& window = Window<VipOfferWindow>(root, "VIP is active");
+    auto& window = Core::TemplateParts::Window<VipOfferWindow>(root, "VIP is active");
     FeatureLines(root, window);
     window.totalTimeLabel = Composed(root, "Days", "{days} days");
     window.timerTextFormat = Composed(root, "Timer", "{timer}");
-    Button(root, "ButtonOk", "OK", Core::ClickBinding::DialogButton(static_cast<std::int32_t>(Core::DialogCompleteState::OK)));
+    Core::TemplateParts::Button(root, "ButtonOk", "OK", Core::ClickBinding::DialogButton(static_cast<std::int32_t>(Core::DialogCompleteState::OK)));
 }
 
 void BuildProlong(GameObject& root) {
-    auto& window = Window<VipWindowBuy>(root, "Your VIP has ended");
+    auto& window = Core::TemplateParts::Window<VipWindowBuy>(root, "Your VIP has ended");
     window.priceLabel = &PopUpTemplates::Label(root, "Price", "");
     window.totalTimeLabel = Composed(root, "Days", "Prolong for {days} days");
-    Button(root, "ButtonBuy", "Buy", [](GameObject& self) {
+    Core::TemplateParts::Button(root, "ButtonBuy", "Buy", [](GameObject& self) {
         if (auto* buy = self.GetComponentInParent<VipWindowBuy>()) buy->BuyClick();
     });
-    Button(root, "ButtonClose", "Close", Core::ClickBinding::DialogButton(static_cast<std::int32_t>(Core::DialogCompleteState::CLOSE)));
+    Core::TemplateParts::Button(root, "ButtonClose", "Close", Core::ClickBinding::DialogButton(static_cast<std::int32_t>(Core::DialogCompleteState::CLOSE)));
 }
 
 }  // namespace

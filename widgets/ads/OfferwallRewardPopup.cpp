@@ -8,6 +8,7 @@
 #include "assets/views/sorting/DynamicSortingOrder.h"
 #include "popups/factory/PopUpFactory.h"
 #include "popups/templates/PopUpTemplates.h"
+#include "popups/templates/TemplateParts.h"
 #include "popups/windows/WindowBaseView.h"
 #include "widgets/WidgetContext.h"
 #include "widgets/delivery/ItemOrBonusCarrier.h"
@@ -38,11 +39,7 @@ void OfferwallRewardPopup::Show(Core::PopUpFactory& factory, const std::vector<B
 
 void OfferwallRewardPopup::BuildTemplate(Engine::GameObject& root) {
     using Engine::GameObject;
-    Core::PopUpTemplates::Root(root);
-    auto* window = root.AddComponent<Core::WindowBaseView>();
-    window->showAudioId = "PopupShow";
-    window->hideAudioId = "PopupHide";
-    Core::PopUpTemplates::Label(root, "Title", "Offerwall");
+    auto* window = &Core::TemplateParts::Window<Core::WindowBaseView>(root, "Offerwall");
     auto* popup = root.AddComponent<OfferwallRewardPopup>();
     popup->windowBase = window;
     popup->animator = root.GetComponent<Engine::Animator>();

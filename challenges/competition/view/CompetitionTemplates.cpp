@@ -33,15 +33,6 @@ Framework::TextFormatEntity* Text(Engine::GameObject& parent, const char* name) 
     return parent.Find(name)->AddComponent<Framework::TextFormatEntity>();
 }
 
-template <typename T>
-T& Window(Engine::GameObject& root, const char* title) {
-    Core::PopUpTemplates::Root(root);
-    auto* window = root.AddComponent<T>();
-    window->showAudioId = "PopupShow";
-    window->hideAudioId = "PopupHide";
-    Core::PopUpTemplates::Label(root, "Title", title);
-    return *window;
-}
 
 /// A button whose click reaches the window above it.
 template <typename T>
@@ -88,7 +79,7 @@ CompetitionWidget& BuildWidget(Engine::GameObject& object, bool showHistory) {
 }
 
 void BuildOffer(Engine::GameObject& root) {
-    auto& offer = Window<CompetitionOffer>(root, "Team competition");
+    auto& offer = Core::TemplateParts::Window<CompetitionOffer>(root, "Team competition");
     offer.widget = &BuildWidget(Child(root, "Race"), true);
     offer.text = Text(root, "Text");
     offer.startTextId = "competition.offer.start";
@@ -99,7 +90,7 @@ void BuildOffer(Engine::GameObject& root) {
 }
 
 void BuildResult(Engine::GameObject& root, const char* title) {
-    auto& result = Window<CompetitionResult>(root, title);
+    auto& result = Core::TemplateParts::Window<CompetitionResult>(root, title);
     result.itemOrBonusPackView = Child(root, "Rewards").AddComponent<Framework::Inventory::ItemOrBonusPackView>();
     result.noReward = &Child(root, "NoReward");
     Button<CompetitionResult>(root, "ButtonCollect");

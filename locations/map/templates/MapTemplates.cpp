@@ -21,6 +21,7 @@
 #include "popups/factory/PopUpFactory.h"
 #include "popups/templates/ClickBinding.h"
 #include "popups/templates/PopUpTemplates.h"
+#include "popups/templates/TemplateParts.h"
 #include "popups/windows/WindowBaseView.h"
 
 namespace Varko::Locations {
@@ -113,11 +114,7 @@ void MapTemplates::AddMap(GameObject& root) {
 }
 
 void MapTemplates::BuildLockedTemplate(GameObject& root) {
-    Core::PopUpTemplates::Root(root);
-    auto* view = root.AddComponent<Core::DialogWindowView>();
-    view->showAudioId = "PopupShow";
-    view->hideAudioId = "PopupHide";
-    Core::PopUpTemplates::Label(root, "Title", "Locked");
+    Core::TemplateParts::Window<Core::DialogWindowView>(root, "Locked");
     Core::PopUpTemplates::Label(root, "Message", "Finish the locations before this one to open it.");
     GameObject* ok = GameObject::Create("ButtonOk", &root);
     ok->AddComponent<Engine::Button>();

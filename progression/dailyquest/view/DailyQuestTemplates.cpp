@@ -242,11 +242,7 @@ void DailyQuestTemplates::BuildNotification(GameObject& root) {
 }
 
 void DailyQuestTemplates::BuildQuestPopup(GameObject& root) {
-    Core::PopUpTemplates::Root(root);
-    auto* window = root.AddComponent<DailyQuestPopup>();
-    window->showAudioId = "PopupShow";
-    window->hideAudioId = "PopupHide";
-    Core::PopUpTemplates::Label(root, "Title", "Daily quest");
+    auto* window = &Core::TemplateParts::Window<DailyQuestPopup>(root, "Daily quest");
     GameObject& header = Child(root, "Header");
     window->progressBar = Bar(header, "ProgressBar");
     GameObject& chest = Child(header, "HeaderChest");

@@ -82,11 +82,7 @@ void JournalPopUps::QueueNotification(std::int64_t aggressor, std::int32_t shotR
 }
 
 void JournalPopUps::BuildJournalTemplate(GameObject& root) {
-    Core::PopUpTemplates::Root(root);
-    auto* window = root.AddComponent<JournalWindow>();
-    window->showAudioId = "PopupShow";
-    window->hideAudioId = "PopupHide";
-    Core::PopUpTemplates::Label(root, "Title", "Journal");
+    auto* window = &Core::TemplateParts::Window<JournalWindow>(root, "Journal");
     window->emptyJournal = &Core::PopUpTemplates::Label(root, "EmptyJournal", "Nobody attacked you yet").GetGameObject();
     window->scroll = &TemplateParts::VerticalList(root, "Entries", {600, 700}, {600, 120}, [](GameObject& row) {
         auto* widget = row.AddComponent<JournalEntryWidget>();

@@ -132,9 +132,7 @@ void BuildInfo(GameObject& root) {
     controller->AddParameter("LeftPart", Engine::AnimatorControllerParameterType::Bool);
     root.GetComponent<Engine::Animator>()->SetRuntimeAnimatorController(controller);
     auto* window = root.AddComponent<JackpotInfoPopup>();
-    window->showAudioId = "PopupShow";
-    window->hideAudioId = "PopupHide";
-    Core::PopUpTemplates::Label(root, "Title", "Jackpots");
+    Core::PopUpTemplates::Dress(*window, "Jackpots");
     GameObject& cards = Child(root, "Cards");
     for (int i = 0; i < kInfoCards; ++i) {
         GameObject& card = Child(cards, ("Card" + std::to_string(i)).c_str(), {0, -120.0F * static_cast<float>(i)});
