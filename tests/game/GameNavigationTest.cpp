@@ -66,14 +66,6 @@ protected:
     }
     [[nodiscard]] Engine::Button* ButtonOnTop(const char* name) const { return OnTop<Engine::Button>(name); }
     bool Idle() { return RunUntil([&] { return !Navigation().NavigationGuard(); }); }
-    template <typename T>
-    [[nodiscard]] static T* FindInScene() {
-        for (Engine::GameObject* root : Engine::SceneManager::RootObjects()) {
-            if (root->IsDestroyRequested()) continue;
-            if (T* found = root->GetComponentInChildren<T>(true)) return found;
-        }
-        return nullptr;
-    }
 };
 
 TEST_F(GameNavigationTest, TheMapsSlotButtonLoadsTheLocationsBundleAndBackUnloadsIt) {
@@ -216,7 +208,7 @@ TEST_F(GameNavigationTest, AMiniTournamentsStyleDressesTheReelsAndASpinsTokensFl
     ASSERT_TRUE(ButtonOnTop("ButtonBandit")->Click());
     ASSERT_TRUE(Idle()) << Dump();
 
-    const auto* reel = FindInScene<Varko::Bandit::Drum>();
+    const auto* reel = FindLive<Varko::Bandit::Drum>();
     ASSERT_NE(reel, nullptr) << Dump();
     const auto cell = [&](std::size_t i) {
         const auto* renderer = reel->Slots().at(i).Get();
@@ -243,7 +235,7 @@ TEST_F(GameNavigationTest, AMiniTournamentsStyleDressesTheReelsAndASpinsTokensFl
     result->set_notification_type(static_cast<std::int32_t>(BrisenKovald::Enums::NotificationType::BanditResult));
     for (const std::int32_t arg : {3, 2, 3, 0}) result->add_args(arg);
     peer->Send(answer);
-    ASSERT_TRUE(RunUntil([&] { return FindInScene<Varko::MiniTournament::MiniTournamentTokenFX>() != nullptr; })) << Dump();
+    ASSERT_TRUE(RunUntil([&] { return FindLive<Varko::MiniTournament::MiniTournamentTokenFX>() != nullptr; })) << Dump();
     EXPECT_TRUE(reported.empty()) << "reported once the tokens have landed";
     EXPECT_TRUE(Logged("[MiniTournamentTokenFX][init]  animsAdded = 4"));
     EXPECT_FALSE(Logged("[MiniTournamentTokenFX] NO BAR ON SCENE")) << "the slot screen carries the style's icon";
@@ -251,7 +243,7 @@ TEST_F(GameNavigationTest, AMiniTournamentsStyleDressesTheReelsAndASpinsTokensFl
     EXPECT_EQ(reported, std::vector<std::int32_t>{4});
     EXPECT_EQ(Context().MiniTournament().LastScoreDiff(), 0);
     ASSERT_TRUE(RunUntil([&] { return Logged("[Bandit][UnblockAfterSpinDone]"); })) << Dump();
-    ASSERT_TRUE(RunUntil([&] { return FindInScene<Varko::MiniTournament::MiniTournamentTokenFX>() == nullptr; })) << "the effect goes";
+    ASSERT_TRUE(RunUntil([&] { return FindLive<Varko::MiniTournament::MiniTournamentTokenFX>() == nullptr; })) << "the effect goes";
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
 }
 
