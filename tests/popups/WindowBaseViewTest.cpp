@@ -83,14 +83,17 @@ TEST_F(WindowBaseViewTest, AHideBeforeTheFirstFrameIsNotUndoneByTheStart) {
     // A close tapped in the frame the window was made: it must not come back half-hidden.
     WindowBaseView& window = MakeWindow();
     int hidedCalls = 0;
-    window.onHidedEv.Subscribe([&](WindowBaseView&) { ++hidedCalls; });
+    window.onHidedEv.Subscribe([&](WindowBaseView& w) {
+        ++hidedCalls;
+        EXPECT_FALSE(w.Hiding());
+        EXPECT_FALSE(w.IsShowed());
+    });
     sounds.clear();
     window.showAudioId = "Open";
     window.hideAudioId = "Close";
     window.HideAndDestroy();
-    Settle();
+    Settle();  // the window is gone after this: only what was recorded is read
     EXPECT_EQ(hidedCalls, 1);
-    EXPECT_FALSE(window.Hiding());
     EXPECT_EQ(sounds, std::vector<std::string>{"Close"});
     EXPECT_EQ(Find<WindowBaseView>(), nullptr);
 }
