@@ -74,6 +74,14 @@ ShopController::~ShopController() { purchaseManager.UnsubscribeProductListUpdate
 // Purchases ----------------------------------------------------------------------------------------
 
 bool ShopController::BuyInGame(const ShopLotPtr& lot, PurchaseCallback purchaseCallback) {
+    return BuyWhileWaiting(lot, std::move(purchaseCallback), &ShopController::BuyInGameRaw);
+}
+
+bool ShopController::BuyInApp(const ShopLotPtr& lot, PurchaseCallback purchaseCallback) {
+    return BuyWhileWaiting(lot, std::move(purchaseCallback), &ShopController::BuyInAppRaw);
+}
+
+bool ShopController::BuyWhileWaiting(const ShopLotPtr& lot, PurchaseCallback purchaseCallback, RawPurchase raw) {
     // The wrapper closes the waiting pop-up before the caller hears the result. A purchase that
     // fails to start calls it before the pop-up exists, so there is nothing to close then.
     auto waiting = std::make_shared<Engine::Ref<Core::WaitingPopup>>();
@@ -82,43 +90,36 @@ bool ShopController::BuyInGame(const ShopLotPtr& lot, PurchaseCallback purchaseC
         *waiting = {};
         if (callback) callback(lotPurchased);
     };
-    if (!BuyInGameRaw(lot, std::move(wrapper))) return false;
+    if (!(this->*raw)(lot, std::move(wrapper))) return false;
     *waiting = Engine::Ref<Core::WaitingPopup>(popupFactory->ShowWaitingPopup("", {}));
     return true;
 }
 
-bool ShopController::BuyInApp(const ShopLotPtr& lot, PurchaseCallback purchaseCallback) {
-    auto waiting = std::make_shared<Engine::Ref<Core::WaitingPopup>>();
-    PurchaseCallback wrapper = [waiting, callback = std::move(purchaseCallback)](bool lotPurchased) {
-        if (Core::WaitingPopup* popup = waiting->Get()) popup->HideAndDestroy();
-        *waiting = {};
-        if (callback) callback(lotPurchased);
-    };
-    if (!BuyInAppRaw(lot, std::move(wrapper))) return false;
-    *waiting = Engine::Ref<Core::WaitingPopup>(popupFactory->ShowWaitingPopup("", {}));
+bool ShopController::MayStartPurchase(const ShopLotPtr& lot, bool (Catalog::ShopLot::*priced)() const, std::string_view tag) const {
+    if (!lot) return false;
+    const std::string& id = lot->InternalId();
+    if (!((*lot).*priced)()) {
+        Engine::Log::Warning(std::string(tag) + " Trying to buy not corresponding lot='" + id + "'");
+        return false;
+    }
+    if (purchaseCallbacks.contains(id)) {
+        Engine::Log::Warning(std::string(tag) + " Shop lot is duplicated. LotId='" + id + "' ");
+        return false;
+    }
+    // Without the shop item nothing can be sent, and no answer would ever end the wait.
+    if (aspectOrNull == nullptr) {
+        Engine::Log::Warning(std::string(tag) + " No shop item. LotId='" + id + "' ");
+        return false;
+    }
     return true;
 }
 
 bool ShopController::BuyInGameRaw(const ShopLotPtr& lot, PurchaseCallback purchaseCallback) {
-    const auto fail = [&purchaseCallback] {
+    if (!MayStartPurchase(lot, &Catalog::ShopLot::InGame, "[ShopController][BuyInGame]")) {
         if (purchaseCallback) purchaseCallback(false);
         return false;
-    };
-    if (!lot) return fail();
+    }
     const std::string& id = lot->InternalId();
-    if (!lot->InGame()) {
-        Engine::Log::Warning("[ShopController][BuyInGame] Trying to buy not corresponding lot='" + id + "'");
-        return fail();
-    }
-    if (purchaseCallbacks.contains(id)) {
-        Engine::Log::Warning("[ShopController][BuyInGame] Shop lot is duplicated. LotId='" + id + "' ");
-        return fail();
-    }
-    // Without the shop item nothing can be sent, and no answer would ever end the wait.
-    if (aspectOrNull == nullptr) {
-        Engine::Log::Warning("[ShopController][BuyInGame] No shop item. LotId='" + id + "' ");
-        return fail();
-    }
     aspectOrNull->InGamePurchase(id);
     purchaseCallbacks.emplace(id, std::move(purchaseCallback));
     Engine::Log::Info("[ShopController][BuyInGame] InGame Purchase Start. LotId='" + id + "' ");
@@ -126,24 +127,11 @@ bool ShopController::BuyInGameRaw(const ShopLotPtr& lot, PurchaseCallback purcha
 }
 
 bool ShopController::BuyInAppRaw(const ShopLotPtr& lot, PurchaseCallback purchaseCallback) {
-    const auto fail = [&purchaseCallback] {
+    if (!MayStartPurchase(lot, &Catalog::ShopLot::InApp, "[ShopController][BuyInApp]")) {
         if (purchaseCallback) purchaseCallback(false);
         return false;
-    };
-    if (!lot) return fail();
+    }
     const std::string& id = lot->InternalId();
-    if (!lot->InApp()) {
-        Engine::Log::Warning("[ShopController][BuyInApp] Trying to buy not corresponding lot='" + id + "'");
-        return fail();
-    }
-    if (purchaseCallbacks.contains(id)) {
-        Engine::Log::Warning("[ShopController][BuyInApp] Shop lot is duplicated. LotId='" + id + "' ");
-        return fail();
-    }
-    if (aspectOrNull == nullptr) {
-        Engine::Log::Warning("[ShopController][BuyInApp] No shop item. LotId='" + id + "' ");
-        return fail();
-    }
     PaymentReport(events, "ShopController.BuyInAppRaw Product='" + lot->StoreLotId() + "'");
     aspectOrNull->InAppPaymentStart(id);
     purchaseCallbacks.emplace(id, std::move(purchaseCallback));
@@ -153,34 +141,28 @@ bool ShopController::BuyInAppRaw(const ShopLotPtr& lot, PurchaseCallback purchas
 
 bool ShopController::BuyInAppWithCascade(const ShopLotPtr& lot, PurchaseCallback purchaseCallback,
                                          CascadeCallback cascadeCallback, bool showPurchasedGoods, double lotFactor) {
-    if (!lot) {
-        if (purchaseCallback) purchaseCallback(false);
-        if (cascadeCallback) cascadeCallback(false);
-        return false;
-    }
-    return BuyInApp(lot, [this, lot, purchaseCallback = std::move(purchaseCallback),
-                          cascadeCallback = std::move(cascadeCallback), showPurchasedGoods, lotFactor](bool lotPurchased) {
-        if (purchaseCallback) purchaseCallback(lotPurchased);
-        if (lotPurchased && cascadeOffers != nullptr) {
-            StartInAppCascade(lot, cascadeCallback, showPurchasedGoods, lotFactor);
-        } else if (cascadeCallback) {
-            cascadeCallback(false);
-        }
-    });
+    return BuyThenCascade(lot, std::move(purchaseCallback), std::move(cascadeCallback), showPurchasedGoods, lotFactor,
+                          &ShopController::BuyInApp, &ShopController::StartInAppCascade);
 }
 
 bool ShopController::BuyInGameWithCascade(const ShopLotPtr& lot, PurchaseCallback purchaseCallback,
                                           CascadeCallback cascadeCallback, bool showPurchasedGoods, double lotFactor) {
+    return BuyThenCascade(lot, std::move(purchaseCallback), std::move(cascadeCallback), showPurchasedGoods, lotFactor,
+                          &ShopController::BuyInGame, &ShopController::StartInGameCascade);
+}
+
+bool ShopController::BuyThenCascade(const ShopLotPtr& lot, PurchaseCallback purchaseCallback, CascadeCallback cascadeCallback,
+                                    bool showPurchasedGoods, double lotFactor, RawPurchase buy, CascadeStart cascade) {
     if (!lot) {
         if (purchaseCallback) purchaseCallback(false);
         if (cascadeCallback) cascadeCallback(false);
         return false;
     }
-    return BuyInGame(lot, [this, lot, purchaseCallback = std::move(purchaseCallback),
-                           cascadeCallback = std::move(cascadeCallback), showPurchasedGoods, lotFactor](bool lotPurchased) {
+    return (this->*buy)(lot, [this, lot, purchaseCallback = std::move(purchaseCallback), cascadeCallback = std::move(cascadeCallback),
+                              showPurchasedGoods, lotFactor, cascade](bool lotPurchased) {
         if (purchaseCallback) purchaseCallback(lotPurchased);
         if (lotPurchased && cascadeOffers != nullptr) {
-            StartInGameCascade(lot, cascadeCallback, showPurchasedGoods, lotFactor);
+            (this->*cascade)(lot, cascadeCallback, showPurchasedGoods, lotFactor);
         } else if (cascadeCallback) {
             cascadeCallback(false);
         }

@@ -178,6 +178,18 @@ public:
         std::string_view groupId, std::optional<BrisenKovald::Enums::ItemType> affectedItemType) const override;
 
 private:
+    /// One of the purchase steps that take a lot and a callback (`BuyInGameRaw`, `BuyInApp`, ...).
+    using RawPurchase = bool (ShopController::*)(const ShopLotPtr&, PurchaseCallback);
+    /// `StartInGameCascade` or `StartInAppCascade`.
+    using CascadeStart = bool (ShopController::*)(const ShopLotPtr&, CascadeCallback, bool, double);
+    /// `raw` with the waiting pop-up shown until the purchase's answer.
+    bool BuyWhileWaiting(const ShopLotPtr& lot, PurchaseCallback purchaseCallback, RawPurchase raw);
+    /// Whether a purchase of `lot` may start: a lot `priced` that way, not pending already, while
+    /// the shop item is there; each refusal is logged under `tag`.
+    [[nodiscard]] bool MayStartPurchase(const ShopLotPtr& lot, bool (Catalog::ShopLot::*priced)() const, std::string_view tag) const;
+    /// `buy`, then on success the lot's cascade by `cascade`; each callback runs once.
+    bool BuyThenCascade(const ShopLotPtr& lot, PurchaseCallback purchaseCallback, CascadeCallback cascadeCallback,
+                        bool showPurchasedGoods, double lotFactor, RawPurchase buy, CascadeStart cascade);
     void OnCreateShop(Client::ShopAspect* aspect);
     void OnUpdateShop(Client::ShopAspect* aspect);
     void OnRemoveShop(Client::ShopAspect* aspect);
