@@ -25,6 +25,7 @@
 #include "popups/templates/PopUpTemplates.h"
 #include "popups/templates/TemplateParts.h"
 #include "progression/users/UserWidget.h"
+#include "widgets/packs/PackViewTemplate.h"
 #include "widgets/avatars/QRCode.h"
 #include "widgets/items/ItemOrBonusView.h"
 #include "widgets/packs/ItemOrBonusPackView.h"
@@ -80,14 +81,6 @@ void BuildRow(GameObject& row, PyramidScreenCounter& gold) {
     widget->countTicker = &gold;
 }
 
-Framework::Inventory::ItemOrBonusPackView& Pack(GameObject& parent, const char* name) {
-    GameObject& object = TemplateParts::Child(parent, name);
-    auto* pack = object.AddComponent<Framework::Inventory::ItemOrBonusPackView>();
-    GameObject& sample = TemplateParts::Child(object, "Sample");
-    pack->itemSample = sample.AddComponent<Framework::Inventory::ItemOrBonusView>();
-    sample.SetActive(false);
-    return *pack;
-}
 
 }  // namespace
 
@@ -155,11 +148,11 @@ void PyramidTemplates::BuildInviteOffer(GameObject& root) {
     Core::PopUpTemplates::Label(root, "Title", "Invite friends");
     GameObject& simple = TemplateParts::Child(root, "RewardPanel");
     offer->rewardPanel = &simple;
-    offer->reward = &Pack(simple, "Reward");
+    offer->reward = &Framework::Inventory::PackViewTemplate::Build(simple, "Reward");
     GameObject& advanced = TemplateParts::Child(root, "AdvancedRewardPanel");
     offer->advancedRewardPanel = &advanced;
-    offer->advancedRewardBefore = &Pack(advanced, "Before");
-    offer->advancedRewardAfter = &Pack(advanced, "After");
+    offer->advancedRewardBefore = &Framework::Inventory::PackViewTemplate::Build(advanced, "Before");
+    offer->advancedRewardAfter = &Framework::Inventory::PackViewTemplate::Build(advanced, "After");
     TemplateParts::BoundButton(root, "ButtonPlus", "+", &PyramidInviteOffer::OnPlusButtonClick);
     TemplateParts::BoundButton(root, "ButtonClose", "Close", &Core::WindowBaseView::HideAndDestroy);
 }

@@ -21,6 +21,7 @@
 #include "progression/dailybonus/view/DailyBonusExtraRewardWidget.h"
 #include "progression/dailybonus/view/DailyBonusRewardWidget.h"
 #include "progression/dailybonus/view/DailyBonusScreen.h"
+#include "widgets/packs/PackViewTemplate.h"
 #include "widgets/items/ItemOrBonusView.h"
 #include "widgets/packs/ItemOrBonusPackView.h"
 #include "popups/templates/TemplateParts.h"
@@ -40,20 +41,8 @@ constexpr float kScreenHideSeconds = 0.3F;
 
 GameObject& Child(GameObject& parent, const char* name) { return Core::TemplateParts::Child(parent, name); }
 
-Inventory::ItemOrBonusPackView* Pack(GameObject& parent, const char* name) {
-    GameObject& object = Child(parent, name);
-    auto* pack = object.AddComponent<Inventory::ItemOrBonusPackView>();
-    GameObject& sample = Child(object, "Sample");
-    pack->itemSample = sample.AddComponent<Inventory::ItemOrBonusView>();
-    sample.SetActive(false);
-    return pack;
-}
-
 Framework::TextFormatEntity* Format(GameObject& parent, const char* name, const char* format) {
-    Engine::TextLabel& label = Core::PopUpTemplates::Label(parent, name, "");
-    auto* text = label.GetGameObject().AddComponent<Framework::TextFormatEntity>();
-    text->SetFormat(format);
-    return text;
+    return &Core::PopUpTemplates::ComposedLabel(parent, name, format);
 }
 
 /// A button whose click reaches the screen above it.
@@ -212,7 +201,7 @@ void BuildCards(GameObject& root, DailyBonusScreen& screen) {
         animator->SetRuntimeAnimatorController(CardController());
         card->animator = animator;
         Core::PopUpTemplates::Label(object, "Caption", "Day " + std::to_string(day + 1));
-        card->view = Pack(object, "Rewards");
+        card->view = &Inventory::PackViewTemplate::Build(object, "Rewards");
         GameObject& mark = Child(object, "CheckBox");
         mark.GetTransform().localPosition = {0, -40.0F, 0};
         card->checkBox = &mark;
@@ -233,7 +222,7 @@ DailyBonusExtraRewardWidget& BuildTrack(GameObject& root, DailyBonusScreen& scre
         track->progressLabelsClaimed.emplace_back(Format(chest, "DayClaimed", "{day_idx}"));
         GameObject& tooltip = Child(chest, "Tooltip");
         track->tooltipLabels.emplace_back(Format(tooltip, "Days", "{days_num} days"));
-        track->tooltipRewards.emplace_back(Pack(tooltip, "Rewards"));
+        track->tooltipRewards.emplace_back(&Inventory::PackViewTemplate::Build(tooltip, "Rewards"));
     }
     screen.extraReward = track;
     return *track;
@@ -244,7 +233,7 @@ void BuildClaimPopups(GameObject& root, DailyBonusScreen& screen) {
     auto* claimAnimator = claim.AddComponent<Engine::Animator>();
     claimAnimator->SetRuntimeAnimatorController(Bools("DailyBonusClaimPopup", {"opened"}));
     screen.claimRewardPopupAnimator = claimAnimator;
-    screen.claimRewardPopupItemOrBonusView = Pack(claim, "Rewards");
+    screen.claimRewardPopupItemOrBonusView = &Inventory::PackViewTemplate::Build(claim, "Rewards");
     ScreenButton(claim, "ButtonOk", "OK", &DailyBonusScreen::CloseClaimRewardPopup);
 
     GameObject& chestPopup = Child(root, "ClaimChestPopup");
@@ -261,7 +250,7 @@ void BuildClaimPopups(GameObject& root, DailyBonusScreen& screen) {
     chest->chestDisappearAnimation = "disappear";
     chest->chestSkins = ChestSkeleton()->skins;
     screen.extraRewardChest = chest;
-    screen.claimChestPopupItemOrBonusView = Pack(chestPopup, "Rewards");
+    screen.claimChestPopupItemOrBonusView = &Inventory::PackViewTemplate::Build(chestPopup, "Rewards");
     ScreenButton(chestPopup, "ButtonOk", "OK", &DailyBonusScreen::CloseClaimChestPopup);
 }
 

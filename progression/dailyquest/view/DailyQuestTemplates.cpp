@@ -29,6 +29,7 @@
 #include "engine/animation/SkeletonAnimation.h"
 #include "progression/dailyquest/view/DailyQuestChestPopup.h"
 #include "progression/dailyquest/view/DailyQuestChestView.h"
+#include "widgets/packs/PackViewTemplate.h"
 #include "widgets/delivery/CarrierPathType.h"
 #include "widgets/delivery/ItemOrBonusCarrier.h"
 #include "widgets/delivery/ItemOrBonusDelivery.h"
@@ -58,15 +59,6 @@ DailyQuestProgressBar* Bar(GameObject& parent, const char* name) {
     return bar;
 }
 
-Inventory::ItemOrBonusPackView* Pack(GameObject& parent, const char* name) {
-    GameObject& object = Child(parent, name);
-    auto* pack = object.AddComponent<Inventory::ItemOrBonusPackView>();
-    GameObject& sample = Child(object, "Sample");
-    pack->itemSample = sample.AddComponent<Inventory::ItemOrBonusView>();
-    sample.SetActive(false);
-    return pack;
-}
-
 /// The look of the tasks the dev server sends: one style per kind and target.
 std::shared_ptr<const DailyQuestTaskStyles> Styles() {
     auto styles = std::make_shared<DailyQuestTaskStyles>();
@@ -77,10 +69,7 @@ std::shared_ptr<const DailyQuestTaskStyles> Styles() {
 }
 
 Framework::TextFormatEntity* Format(GameObject& parent, const char* name, const char* format) {
-    Engine::TextLabel& label = Core::PopUpTemplates::Label(parent, name, "");
-    auto* text = label.GetGameObject().AddComponent<Framework::TextFormatEntity>();
-    text->SetFormat(format);
-    return text;
+    return &Core::PopUpTemplates::ComposedLabel(parent, name, format);
 }
 
 
@@ -193,7 +182,7 @@ void BuildTaskRow(GameObject& row) {
     widget->taskDescLabel = Format(row, "Description", "{text}");
     widget->taskIndexLabel = Format(row, "Index", "Task {index}");
     widget->icon = Child(row, "Icon").AddComponent<Engine::Image>();
-    widget->rewards = Pack(row, "Rewards");
+    widget->rewards = &Inventory::PackViewTemplate::Build(row, "Rewards");
     widget->styles = Styles();
     widget->claimButton = BoundButton(row, "ButtonClaim", &DailyQuestTaskWidget::OnClaimReward).GetComponent<Engine::Button>();
     widget->claimBinding = [](DailyQuestTaskWidget& self) {
@@ -232,7 +221,7 @@ void DailyQuestTemplates::BuildNotification(GameObject& root) {
     notice->taskDescLabel = Format(root, "Description", "{text}");
     notice->taskIndexLabel = Format(root, "Index", "Task {index}");
     notice->icon = Child(root, "Icon").AddComponent<Engine::Image>();
-    notice->rewards = Pack(root, "Rewards");
+    notice->rewards = &Inventory::PackViewTemplate::Build(root, "Rewards");
     notice->styles = Styles();
     GameObject& button = Child(root, "Button");
     button.AddComponent<Engine::Button>();
@@ -250,7 +239,7 @@ void DailyQuestTemplates::BuildQuestPopup(GameObject& root) {
     chestAnimator->SetRuntimeAnimatorController(HeaderChestController());
     chest.AddComponent<QuestPopupEvents>();
     window->headerChest = chestAnimator;
-    window->tooltipQuestRewards = Pack(header, "QuestRewards");
+    window->tooltipQuestRewards = &Inventory::PackViewTemplate::Build(header, "QuestRewards");
     GameObject& timer = Child(header, "Timer");
     timer.AddComponent<Framework::TextFormatEntity>()->SetFormat("{time}");
     window->timerObject = &timer;
@@ -260,7 +249,7 @@ void DailyQuestTemplates::BuildQuestPopup(GameObject& root) {
     claimAnimator->SetRuntimeAnimatorController(ClaimPopupController());
     claim.AddComponent<QuestPopupEvents>();
     window->claimRewardPopupAnimator = claimAnimator;
-    window->claimRewardPopupItemOrBonusView = Pack(claim, "Rewards");
+    window->claimRewardPopupItemOrBonusView = &Inventory::PackViewTemplate::Build(claim, "Rewards");
     BoundButton(claim, "ButtonTake", &DailyQuestPopup::CloseClaimRewardPopup);
     GameObject& close = BoundButton(root, "ButtonClose", &DailyQuestPopup::HideAndDestroy);
     Core::PopUpTemplates::Label(close, "Caption", "Close");
@@ -294,7 +283,7 @@ void DailyQuestTemplates::BuildChestPopup(GameObject& root) {
     auto* popup = root.AddComponent<DailyQuestChestPopup>();
     popup->windowBaseView = window;
     Core::PopUpTemplates::Label(root, "Title", "Quest complete!");
-    popup->rewardView = Pack(root, "Rewards");
+    popup->rewardView = &Inventory::PackViewTemplate::Build(root, "Rewards");
     // The chest: its animator shows it ("Visibility"), opens it ("Opened") and calls the view's
     // hooks at the ends of its clips; the skeleton moves.
     GameObject& chest = Child(root, "Chest");
