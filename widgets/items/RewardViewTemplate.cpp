@@ -4,25 +4,20 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
+#include "popups/templates/TemplateParts.h"
 #include "widgets/items/ItemOrBonusView.h"
 #include "widgets/items/ItemUnitView.h"
 
 namespace Varko::Framework::Inventory {
 
-namespace {
-Engine::GameObject& Child(Engine::GameObject& parent, const char* name) {
-    Engine::GameObject* child = Engine::GameObject::Create(name, &parent);
-    child->AddComponent<Engine::RectTransform>();
-    return *child;
-}
-}  // namespace
+using Core::TemplateParts;
 
 ItemOrBonusView& RewardViewTemplate::Build(Engine::GameObject& object) {
     auto* view = object.AddComponent<ItemOrBonusView>();
-    Engine::GameObject& item = Child(object, "Item");
+    Engine::GameObject& item = TemplateParts::Child(object, "Item");
     auto* unit = item.AddComponent<ItemUnitView>();
-    Child(item, "Icon").AddComponent<Engine::Image>();
-    unit->countText = Child(item, "Count").AddComponent<Engine::RichTextLabel>();
+    TemplateParts::Child(item, "Icon").AddComponent<Engine::Image>();
+    unit->countText = TemplateParts::Child(item, "Count").AddComponent<Engine::RichTextLabel>();
     unit->alwaysShowQuantity = true;
     view->itemUnitView = unit;
     view->container = &item;
