@@ -1,7 +1,5 @@
 #include "services/ads/Interstitials.h"
 
-#include <limits>
-
 #include "core/actions/ActionQueue.h"
 #include "core/client/ServerClient.h"
 #include "core/config/ClientConfig.h"
@@ -11,6 +9,7 @@
 #include "popups/windows/WindowBaseView.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "services/ads/AdAttemptClock.h"
 #include "services/ads/AdsRuntime.h"
 #include "services/ads/InterstitialProvider.h"
 #include "services/ads/InterstitialsClientConfig.h"
@@ -22,14 +21,9 @@ namespace Varko::Ads {
 
 namespace {
 
-constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max();
-
-std::int64_t Now() { return Engine::Time::LocalNowTicks(); }
-
-bool Passed(std::int64_t since, std::int64_t milliseconds) {
-    if (since == kNever) return false;
-    return Now() - since >= milliseconds * Engine::Time::TicksPerMillisecond;
-}
+using AdAttemptClock::kNever;
+using AdAttemptClock::Now;
+using AdAttemptClock::Passed;
 
 /// No important animation runs and no pop-up is open.
 const Core::CounterQuery& NotAnimatingNoPopups() {

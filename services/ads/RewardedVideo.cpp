@@ -1,6 +1,5 @@
 #include "services/ads/RewardedVideo.h"
 
-#include <limits>
 
 #include "core/client/ServerClient.h"
 #include "core/config/ClientConfig.h"
@@ -9,6 +8,7 @@
 #include "popups/windows/WindowBaseView.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "services/ads/AdAttemptClock.h"
 #include "services/ads/AdsClientConfig.h"
 #include "services/ads/AdsRuntime.h"
 #include "services/ads/RewardedVideoProvider.h"
@@ -18,19 +18,9 @@
 
 namespace Varko::Ads {
 
-namespace {
-
-constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max();
-
-std::int64_t Now() { return Engine::Time::LocalNowTicks(); }
-
-/// Whether `milliseconds` have passed since `since` (never for the idle value).
-bool Passed(std::int64_t since, std::int64_t milliseconds) {
-    if (since == kNever) return false;
-    return Now() - since >= milliseconds * Engine::Time::TicksPerMillisecond;
-}
-
-}  // namespace
+using AdAttemptClock::kNever;
+using AdAttemptClock::Now;
+using AdAttemptClock::Passed;
 
 std::string ToString(RewardedVideo::State state) {
     switch (state) {
