@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "assets/bundles/Asset.h"
+
 namespace Varko::Core {
 
 namespace {
@@ -22,13 +24,13 @@ std::optional<ConnectionParams> ConnectionParams::FromJson(std::string_view text
     const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
     if (!json.is_object()) return std::nullopt;
     ConnectionParams params;
-    if (auto it = json.find("ServerAddr"); it != json.end() && it->is_string()) params.ServerAddr = it->get<std::string>();
+    params.ServerAddr = Framework::Bundles::TextOrEmpty(json, "ServerAddr");
     if (auto it = json.find("ServerPort"); it != json.end() && it->is_number_integer()) {
         const auto port = it->get<std::int64_t>();
         if (port < 1 || port > 65535) return std::nullopt;
         params.ServerPort = static_cast<std::int32_t>(port);
     }
-    if (auto it = json.find("Username"); it != json.end() && it->is_string()) params.Username = it->get<std::string>();
+    params.Username = Framework::Bundles::TextOrEmpty(json, "Username");
     if (params.ServerAddr.empty() || params.ServerPort == 0) return std::nullopt;
     return params;
 }

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "assets/bundles/Asset.h"
+
 namespace Varko::Core {
 namespace {
 
@@ -20,7 +22,7 @@ const Framework::Bundles::AssetType& SpriteAtlas::Type() {
 std::shared_ptr<SpriteAtlas> SpriteAtlas::FromJson(const nlohmann::json& json, Framework::Bundles::AssetLoadContext&) {
     auto atlas = std::make_shared<SpriteAtlas>();
     if (!json.is_object()) return atlas;
-    if (const auto it = json.find("name"); it != json.end() && it->is_string()) atlas->name = it->get<std::string>();
+    atlas->name = Framework::Bundles::TextOrEmpty(json, "name");
     if (const auto it = json.find("sprites"); it != json.end() && it->is_array()) {
         for (const auto& entry : *it) {
             if (entry.is_string()) atlas->sprites.push_back(entry.get<std::string>());

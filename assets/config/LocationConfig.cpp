@@ -28,7 +28,7 @@ const Bundles::AssetType& LocationConfig::StoredType() {
 std::shared_ptr<LocationConfig> LocationConfig::FromJson(const nlohmann::json& json, Bundles::AssetLoadContext& context) {
     if (!json.is_object()) throw std::invalid_argument("LocationConfig is not an object");
     auto config = std::make_shared<LocationConfig>();
-    if (const auto it = json.find("Field"); it != json.end() && it->is_string()) config->Field = it->get<std::string>();
+    config->Field = Bundles::TextOrEmpty(json, "Field");
     if (const auto it = json.find("FieldItemPawnSet"); it != json.end() && it->is_object()) {
         const auto ref = it->find("$ref");
         if (ref != it->end() && ref->is_string()) {
