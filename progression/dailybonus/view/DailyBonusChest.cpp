@@ -5,7 +5,6 @@
 #include "assets/animation/SkeletonTracks.h"
 #include "engine/Log.h"
 #include "engine/animation/AnimationEvents.h"
-#include "engine/animation/Skeleton.h"
 #include "engine/animation/SkeletonAnimation.h"
 
 namespace Varko::DailyBonus::View {
@@ -37,8 +36,7 @@ void DailyBonusChest::StartChestChoreography() {
     auto* graphic = chestSkeleton.Get();
     if (graphic != nullptr && index >= 0 && static_cast<std::size_t>(index) < chestSkins.size()) {
         const std::string& skin = chestSkins[static_cast<std::size_t>(index)];
-        Engine::Skeleton* skeleton = graphic->GetSkeleton();
-        if (skeleton == nullptr || !skeleton->TrySetSkin(skin)) {
+        if (!Framework::Animation::SkeletonTracks::TrySetSkin(graphic, skin)) {
             Engine::Log::Error("[DailyBonusChest][StartChestChoreography] Skin not found: " + skin);
         }
     }
