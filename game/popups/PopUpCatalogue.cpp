@@ -85,6 +85,15 @@ void OfferwallRewardTemplate(Engine::GameObject& root) {
     }
 }
 
+/// The factory's delivery pop-up, whose rewards fly to the HUD in the catalogue's HUD carrier
+/// (without one, every flight of a prize window logged an error and nothing flew).
+void DeliveryPopupTemplate(Engine::GameObject& root) {
+    Framework::Inventory::ItemOrBonusDeliveryPopup::BuildTemplate(root);
+    if (auto* delivery = root.GetComponent<Framework::Inventory::ItemOrBonusDelivery>()) {
+        delivery->UseCarrierTemplate(Ads::OfferwallRewardPopup::CARRIER_TYPE, Ads::OfferwallRewardPopup::CARRIER_TEMPLATE_PATH);
+    }
+}
+
 /// The configured templates of the windows above the pop-up layer, after the pop-up layer's own.
 const std::vector<Entry>& HigherConfigEntries() {
     static const std::vector<Entry> entries = {
@@ -95,8 +104,7 @@ const std::vector<Entry>& HigherConfigEntries() {
         {DailyBonus::View::DailyBonusScreen::CONFIG_FIELD, &DailyBonus::View::DailyBonusTemplates::BuildScreen},
         {CardsWheel::CardsWheelMinigame::CONFIG_FIELD, &CardsWheel::Templates::CardsWheelTemplates::BuildWindow},
         {Parrot::ParrotMinigame::CONFIG_FIELD, &Parrot::Templates::ParrotTemplates::BuildWindow},
-        {Framework::Inventory::ItemOrBonusDeliveryPopup::CONFIG_FIELD,
-         &Framework::Inventory::ItemOrBonusDeliveryPopup::BuildTemplate},
+        {Framework::Inventory::ItemOrBonusDeliveryPopup::CONFIG_FIELD, &DeliveryPopupTemplate},
         {VarkoBox::VarkoBoxInfoPopup::CONFIG_FIELD, &VarkoBox::VarkoBoxInfoPopup::BuildTemplate},
         {Bonuses::BonusInfoPopup::CONFIG_FIELD, &BonusInfoTemplate},
         {Bonuses::BonusInfoPopup::CONFIG_FIELD_EX, &BonusInfoTemplate},

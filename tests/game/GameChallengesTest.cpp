@@ -31,6 +31,7 @@
 #include "game/tournament_shared.pb.h"
 #include "hud/navigation/NavigationManager.h"
 #include "shop/offers/OfferController.h"
+#include "widgets/delivery/ItemOrBonusCarrier.h"
 #include "widgets/packs/ItemOrBonusPackView.h"
 #include "tests/challenges/minitournament/MiniTournamentRecords.h"
 #include "tests/game/GameTestFixture.h"
@@ -321,6 +322,8 @@ TEST_F(GameMiniTournamentTest, CupsFinishedBeforeTheStartShowOneAfterTheOtherFro
     ASSERT_TRUE(RunUntil([this] { return Collected(34); })) << Dump();
     Frame();
     ASSERT_TRUE(FindLive<MiniTournamentFinalRewardScreen>()->GetGameObject().Find("ButtonCollect")->GetComponent<Engine::Button>()->Click());
+    EXPECT_NE(FindLive<Varko::Framework::Inventory::ItemOrBonusCarrier>(), nullptr) << "the prize flies to the HUD";
+    EXPECT_FALSE(Logged("No carrier template"));
 
     // The server removes the claimed cup: the next one shows, a consolation (place 6 of a top 3).
     ItemList claimed = Update();

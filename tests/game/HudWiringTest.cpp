@@ -179,8 +179,9 @@ TEST_F(HudWiringTest, TheSlotScreensEventBarAndPrizeWindowRunOverTheContextsPers
     const Engine::Ref<Varko::Bandit::BanditBonusBarPrizePopup> window(popup);
     ASSERT_TRUE(RunUntil([&] { return window.Get() == nullptr; })) << Dump();
     EXPECT_TRUE(Logged("[PopUpFactory] [ShowBanditBonusBarPrizePopup]"));
-    Frame();
-    EXPECT_FALSE(Context().EffectSystem().BarUpdateBlocked()) << "nothing holds the bars once the prize has been handed over";
+    // The prize flies to the HUD in the delivery pop-up, which holds the bars until it lands.
+    EXPECT_TRUE(RunUntil([this] { return !Context().EffectSystem().BarUpdateBlocked(); }))
+        << "nothing holds the bars once the prize has been handed over";
 }
 
 TEST_F(HudWiringTest, TheServersPersonalEventShowsOnTheSlotScreensEventBarOffersItsTimeBonusAndGoesWhenItEnds) {

@@ -3,7 +3,6 @@
 #include <memory>
 #include <utility>
 
-#include "assets/bundles/TemplateContainer.h"
 #include "assets/config/GameConfig.h"
 #include "assets/views/sorting/DynamicSortingOrder.h"
 #include "popups/factory/PopUpFactory.h"
@@ -81,12 +80,7 @@ Framework::Inventory::ItemOrBonusDelivery& OfferwallRewardPopup::AddFlights(Engi
     flights->AddComponent<Engine::RectTransform>();
     auto* delivery = flights->AddComponent<Framework::Inventory::ItemOrBonusDelivery>();
     delivery->container = flights;
-    auto carriers = std::make_shared<Framework::Bundles::TemplateContainer>();
-    auto row = std::make_shared<Framework::Bundles::TemplateData>();
-    row->id = CARRIER_TYPE;
-    row->templatePath = CARRIER_TEMPLATE_PATH;
-    carriers->items.push_back(row);
-    delivery->carrierTemplates = carriers;
+    delivery->UseCarrierTemplate(CARRIER_TYPE, CARRIER_TEMPLATE_PATH);
     return *delivery;
 }
 

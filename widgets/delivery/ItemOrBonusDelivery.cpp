@@ -132,6 +132,15 @@ Engine::GameObject* ItemOrBonusDelivery::GetAutoTarget(const ItemOrBonusPtr& val
     return found;
 }
 
+void ItemOrBonusDelivery::UseCarrierTemplate(const std::string& carrierType, const std::string& templatePath) {
+    auto carriers = std::make_shared<Bundles::TemplateContainer>();
+    auto row = std::make_shared<Bundles::TemplateData>();
+    row->id = carrierType;
+    row->templatePath = templatePath;
+    carriers->items.push_back(std::move(row));
+    carrierTemplates = std::move(carriers);
+}
+
 ItemOrBonusCarrier* ItemOrBonusDelivery::AllocateCarrier(const std::string& carrierType) {
     Engine::GameObject& layer = Layer();
     if (auto it = carrierPools.find(carrierType); it != carrierPools.end()) {

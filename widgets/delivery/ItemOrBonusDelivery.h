@@ -62,6 +62,9 @@ public:
 
     void OnCloned(const Engine::CloneMap& map) override;
 
+    /// One carrier type only: carriers of `carrierType` from the template at `templatePath`.
+    void UseCarrierTemplate(const std::string& carrierType, const std::string& templatePath);
+
     Engine::Ref<Engine::GameObject> container;
     std::shared_ptr<Bundles::TemplateContainer> carrierTemplates;
     std::string defaultCarrierType = "Default";
