@@ -6,6 +6,7 @@
 #include "core/itemsdesc.pb.h"
 #include "engine/Log.h"
 #include "server/protocol/Enums.h"
+#include "tools/devserver/DevMiniTournament.h"
 
 namespace Varko::DevServer {
 
@@ -180,10 +181,7 @@ bool DevBandit::Answer(const MsgItems::ApplyAction& action, ItemList& answer) {
     *answer.add_changed() = energy;
     *answer.add_changed() = coins;
     *answer.add_changed() = SlotItem();
-    if (miniTournament.id() != 0) {
-        miniTournament.set_num1(miniTournament.num1() + MiniTournamentTokensPerBet * bet);
-        *answer.add_changed() = miniTournament;
-    }
+    if (miniTournament != nullptr) miniTournament->AddTokens(MiniTournamentTokensPerBet * bet, answer);
     auto* result = answer.add_notifies();
     result->set_notification_type(static_cast<std::int32_t>(NotificationType::BanditResult));
     result->set_item(static_cast<std::int32_t>(ItemType::coins));
@@ -194,7 +192,8 @@ bool DevBandit::Answer(const MsgItems::ApplyAction& action, ItemList& answer) {
     for (const std::int32_t reel : reels) result->add_args(reel);
     result->add_args(0);  // no energy returned
     Engine::Log::InfoF("[DevServer] [Bandit] spin x{0}: {1},{2},{3}, coins +{4}k, energy {5}, mini-tournament tokens {6}", bet,
-                       reels[0], reels[1], reels[2], win, energy.num1(), miniTournament.num1());
+                       reels[0], reels[1], reels[2], win, energy.num1(),
+                       miniTournament != nullptr ? miniTournament->Tokens() : 0);
     return true;
 }
 

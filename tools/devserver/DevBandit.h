@@ -15,6 +15,8 @@ class ClientItemDescriptorList;
 
 namespace Varko::DevServer {
 
+class DevMiniTournament;
+
 /// No real rules: a spin costs one energy per bet unit and is refused ("CantSpend") when the
 /// player holds too little; otherwise each reel stops on a position of the strip drawn from a
 /// seeded source, and three `Coin` or three `Bag` pay coins times the bet. The slot, energy and
@@ -52,8 +54,8 @@ public:
     /// The challenge's machine for challenge `number`, whose location item `location` holds the
     /// tokens (as the initial list carries it).
     void AddChallengeMachine(ItemList& list, std::int32_t number, Item location);
-    /// The running mini-tournament (as the initial list carries it), whose tokens the spins raise.
-    void SetMiniTournament(Item miniTournament) { this->miniTournament = std::move(miniTournament); }
+    /// The running mini-tournament, whose tokens the spins raise (it outlives the machine).
+    void SetMiniTournament(DevMiniTournament* running) { miniTournament = running; }
 
     /// Adds the spin's answer to `answer` when the action is `Activate` on either slot item, or
     /// the bonus without its new flag for `MarkRead` on the extra-symbol bonus; false for any
@@ -75,8 +77,7 @@ private:
     Item coins;
     Item extraSymbol;
     Item challengeLocation;
-    /// Id 0: no mini-tournament.
-    Item miniTournament;
+    DevMiniTournament* miniTournament = nullptr;
     std::int32_t challengeNumber = 0;
     std::int32_t lastBet = 1;
     std::int32_t lastChallengeBet = 1;

@@ -3,7 +3,6 @@
 #include "core/items.pb.h"
 #include "core/itemsdesc.pb.h"
 #include "game/competition_shared.pb.h"
-#include "game/minitournament_shared.pb.h"
 #include "game/tournament_shared.pb.h"
 #include "server/protocol/Enums.h"
 #include "tools/devserver/DevRecords.h"
@@ -14,20 +13,16 @@ namespace {
 namespace MsgItems = ::com::brisenkovald::core::protocol::MsgItems;
 namespace MsgItemsDesc = ::com::brisenkovald::core::protocol::MsgItemsDesc;
 namespace MsgTournament = ::com::brisenkovald::game::protocol::MsgTournamentShared;
-namespace MsgMini = ::com::brisenkovald::game::protocol::MsgMiniTournamentShared;
 namespace MsgCompetition = ::com::brisenkovald::game::protocol::MsgCompetitionShared;
 using BrisenKovald::Enums::BanditSlot;
 using BrisenKovald::Enums::ItemClass;
 using BrisenKovald::Enums::ItemType;
 using Records::AddItem;
 using Records::DescFlag;
+using Records::Packed;
 
 constexpr std::int32_t kCoins = static_cast<std::int32_t>(ItemType::coins);
-constexpr std::int32_t kDiamonds = static_cast<std::int32_t>(ItemType::diamonds);
 constexpr std::int64_t kHourMs = 3'600'000;
-
-/// A packed item reward of `count` (below 32768) of a type, in the type's nominal.
-std::int32_t Packed(std::int32_t type, std::int32_t count) { return (type << 18) | count; }
 
 }  // namespace
 
@@ -37,8 +32,6 @@ void DevChallenges::Describe(MsgItemsDesc::ClientItemDescriptorList& descriptors
     DescFlag(Records::Describe(descriptors, ItemType::tournamentController, ItemClass::tournamentController), "active", true);
     Records::Describe(descriptors, ItemType::tournamentCup, ItemClass::tournamentCup);
     Records::Describe(descriptors, ItemType::tournamentTop, ItemClass::tournamentTop);
-    Records::Describe(descriptors, ItemType::miniTournamentStarter, ItemClass::miniTournament);
-    Records::Describe(descriptors, ItemType::miniTournamentCup, ItemClass::miniTournamentCup);
     // The duel's phase flags by state, and its nominals 1, 5 and 25 credits.
     auto& duel = Records::Describe(descriptors, ItemType::shuffle, ItemClass::shuffle);
     using States = BrisenKovald::Enums::ItemStates;
@@ -70,7 +63,7 @@ void DevChallenges::AddItems(MsgItems::ItemList& list, std::int64_t nowMs) {
     Records::NamedLong(event, "duration", 72 * kHourMs);
     // An extra 5 diamonds for the next hour.
     MsgItems::Item& timeBonus = AddItem(list, TimeBonusItemId, ItemType::personalEventChainTimeBonus);
-    timeBonus.set_num1(Packed(kDiamonds, 5));
+    timeBonus.set_num1(Packed(ItemType::diamonds, 5));
     Records::NamedLong(timeBonus, "timeTo", nowMs + kHourMs);
     Records::NamedLong(timeBonus, "duration", kHourMs);
     // League 2, 450 points at place 3 (was 380 at place 6).
@@ -80,14 +73,6 @@ void DevChallenges::AddItems(MsgItems::ItemList& list, std::int64_t nowMs) {
     Records::NamedInt(tournament, "league", 2);
     Records::NamedInt(tournament, "prevScore", 380);
     Records::NamedInt(tournament, "prevRank", 5);
-    // 12 tokens of 30 to the first chest; the standings show from 5 tokens.
-    MsgItems::Item& mini = AddItem(list, MiniTournamentItemId, ItemType::miniTournamentStarter);
-    mini.set_name(MiniTournamentStyle);
-    mini.set_num1(12);
-    Records::NamedInt(mini, "min", 5);
-    Records::NamedInt(mini, "flags", 1);  // intro seen
-    Records::NamedLong(mini, "timeTo", nowMs + 6 * kHourMs);
-    Records::NamedLong(mini, "duration", 24 * kHourMs);
     // The duel in its lobby: 12, 4 and 1 chips in stock (42 credits), 20 to start, a purchase of
     // 10, 2 and 0 chips for 5,000 coins or 10 diamonds.
     MsgItems::Item& duel = AddItem(list, DuelItemId, ItemType::shuffle);
@@ -104,7 +89,7 @@ void DevChallenges::AddItems(MsgItems::ItemList& list, std::int64_t nowMs) {
     MsgItems::Item& competition = AddItem(list, CompetitionItemId, ItemType::competition);
     competition.set_num1(25);
     competition.set_num2(40);
-    competition.add_nums(Packed(kCoins, 30));
+    competition.add_nums(Packed(ItemType::coins, 30));
     Records::NamedInt(competition, "team", 0);
     Records::NamedLong(competition, "nextTime", nowMs + 48 * kHourMs);
     Records::NamedLong(competition, "t0", 120);
@@ -146,21 +131,6 @@ void DevChallenges::SendMessages(std::int64_t playerId, std::int64_t nowMs,
         entry->set_zero_based_position(place++);
     }
     send(neighbors);
-
-    MsgMini::Contestants contestants;
-    for (const auto& [id, score] : {std::pair<std::int64_t, std::int32_t>{3001, 20}, {playerId, 12}, {3002, 8}}) {
-        contestants.add_user_id(id);
-        contestants.add_score(score);
-    }
-    send(contestants);
-
-    MsgMini::Rewards rewards;
-    for (const std::int32_t coins : {50, 20, 10}) rewards.add_place()->add_packed_list(Packed(kCoins, coins));
-    for (const auto& [score, coins] : {std::pair{30, 5}, std::pair{60, 15}}) {
-        rewards.add_progress_score(score);
-        rewards.add_progress_reward()->add_packed_list(Packed(kCoins, coins));
-    }
-    send(rewards);
 
     // The competition began a day ago; four six-hour periods so far.
     MsgCompetition::ScoresHistoryReply history;

@@ -1,8 +1,7 @@
 #pragma once
 // The dev server's competitions: a personal event on the slot machine with a time bonus, a
-// running league tournament with its status and neighbours, and a mini-tournament with its
-// contestants, rewards and style bundle; a team competition of two teams with its history and top
-// list.
+// running league tournament with its status and neighbours; a team competition of two teams with
+// its history and top list. The mini-tournament is `DevMiniTournament`'s.
 
 #include <cstdint>
 #include <functional>
@@ -26,17 +25,13 @@ public:
     static constexpr std::int32_t PersonalEventItemId = 800;
     static constexpr std::int32_t TimeBonusItemId = 801;
     static constexpr std::int32_t TournamentItemId = 802;
-    static constexpr std::int32_t MiniTournamentItemId = 803;
     static constexpr std::int32_t DuelItemId = 805;
     static constexpr std::int32_t CompetitionItemId = 804;
-    /// The running mini-tournament's style; its bundle is "minitournament/" + the style.
-    static constexpr const char* MiniTournamentStyle = "gold";
 
     static void Describe(com::brisenkovald::core::protocol::MsgItemsDesc::ClientItemDescriptorList& descriptors);
     static void AddItems(com::brisenkovald::core::protocol::MsgItems::ItemList& list, std::int64_t nowMs);
     /// The pushed messages that follow the initial items: the tournament's status and neighbours
-    /// (the player among them), the mini-tournament's contestants and rewards, the competition's
-    /// score history and top list.
+    /// (the player among them), the competition's score history and top list.
     static void SendMessages(std::int64_t playerId, std::int64_t nowMs, const std::function<void(const google::protobuf::Message&)>& send);
 };
 

@@ -19,6 +19,7 @@
 #include "tools/devserver/DevJackpot.h"
 #include "tools/devserver/DevLeaderboards.h"
 #include "tools/devserver/DevChallenges.h"
+#include "tools/devserver/DevMiniTournament.h"
 #include "tools/devserver/DevRecords.h"
 #include "tools/devserver/DevDaily.h"
 #include "tools/devserver/DevProgression.h"
@@ -72,8 +73,12 @@ constexpr const char* kClientConfig =
     R"({"offerWidget":"ContractOfferBuy","weight":1},{"offerWidget":"DailyBonus","weight":1}]},)"
     R"({"type":"windows","maxWindows":1,"widgets":[{"offerWidget":"ConversionOffer","weight":1}]},)"
     R"({"type":"selectEnergy","probab":100},)"
-    R"({"type":"windows","maxWindows":1,"widgets":[{"offerWidget":"ContextualOfferCoins","weight":1}]}]},)"
-    R"({"trigger":"EnterMap","layers":[{"type":"windows","maxWindows":1,"widgets":[{"offerWidget":"RateApp","weight":1}]}]}],)"
+    R"({"type":"windows","maxWindows":1,"widgets":[{"offerWidget":"ContextualOfferCoins","weight":1}]},)"
+    // A finished mini-tournament cup (--finished-cup) shows its windows after them.
+    R"({"type":"windows","maxWindows":1,"widgets":[{"offerWidget":"MiniTournamentCupsQueue","weight":1}]}]},)"
+    R"({"trigger":"EnterMap","layers":[{"type":"windows","maxWindows":1,"widgets":[{"offerWidget":"RateApp","weight":1}]}]},)"
+    // Entering the slot machine offers nothing.
+    R"({"trigger":"EnterBandit","layers":[]}],)"
     R"("windowsSessionLimit":{"values":[{"offerWidget":"RateApp","limit":1}]}},)"
     // The leaderboards: offered, the friends' scores asked two ids at a time.
     R"("leaderboard":{"enabled":true,"maxUsersCountPerRequest":2},)"
@@ -246,7 +251,7 @@ void DevGameServer::Handle(const google::protobuf::Message& message) {
         const bool answered = m_shop->Answer(action, list) || (m_bandit && m_bandit->Answer(action, list)) ||
                               (m_jackpot && m_jackpot->Answer(action, list, NowMilliseconds())) ||
                               m_daily->Answer(action, list, NowMilliseconds()) || m_minigames->Answer(action, list) ||
-                              m_raid->Answer(action, list) || m_attack->Answer(action, list) || m_progression->Answer(action, list) ||
+                              m_raid->Answer(action, list) || (m_miniTournament && m_miniTournament->Answer(action, m_bandit.get(), list)) || m_attack->Answer(action, list) || m_progression->Answer(action, list) ||
                               DevLocations::Answer(action, list, NowMilliseconds());
         Send(list);
         if (!answered) Engine::Log::Info("[DevServer] [Game] no game rules here: the action changes nothing");
@@ -330,6 +335,7 @@ void DevGameServer::SendInitialState() {
     m_daily->Describe(descriptors);
     DevMinigames::Describe(descriptors);
     DevChallenges::Describe(descriptors);
+    DevMiniTournament::Describe(descriptors);
     DevChallengeItems::Describe(descriptors);
     DevRaid::Describe(descriptors);
     m_progression->Describe(descriptors);
@@ -389,6 +395,8 @@ void DevGameServer::SendInitialState() {
     // One minigame under way at a time: an unfinished raid or attack takes the collect game's place.
     DevMinigames::AddItems(list, NowMilliseconds(), !m_player.unfinishedRaid && !m_player.unfinishedAttack);
     DevChallenges::AddItems(list, NowMilliseconds());
+    m_miniTournament = std::make_unique<DevMiniTournament>(m_player.finishedCup);  // each log-in starts it again
+    m_miniTournament->AddItems(list, NowMilliseconds());
     DevChallengeItems::AddItems(list, NowMilliseconds());
     m_raid = std::make_unique<DevRaid>(m_player.unfinishedRaid);  // each log-in starts the raid again
     m_raid->AddItems(list);
@@ -403,8 +411,8 @@ void DevGameServer::SendInitialState() {
     const MsgItems::Item* challengeLocation = nullptr;
     for (const MsgItems::Item& item : list.changed()) {
         if (item.id() == DevChallengeItems::LocationItemId) challengeLocation = &item;
-        if (item.id() == DevChallenges::MiniTournamentItemId) m_bandit->SetMiniTournament(item);
     }
+    m_bandit->SetMiniTournament(m_miniTournament.get());
     if (challengeLocation != nullptr) m_bandit->AddChallengeMachine(list, DevChallengeItems::ChallengeNumber, *challengeLocation);
     Send(descriptors);
     m_daily->AddItems(list, NowMilliseconds());
@@ -412,6 +420,7 @@ void DevGameServer::SendInitialState() {
     const auto catalog = m_shop->Catalog();
     Send(catalog);
     DevChallenges::SendMessages(m_player.userId, NowMilliseconds(), [this](const google::protobuf::Message& message) { Send(message); });
+    DevMiniTournament::SendMessages(m_player.userId, [this](const google::protobuf::Message& message) { Send(message); });
     m_raid->SendMessages([this](const google::protobuf::Message& message) { Send(message); });
     m_attack->SendMessages([this](const google::protobuf::Message& message) { Send(message); });
     Engine::Log::InfoF("[DevServer] [Game] sent the initial state: {0} items of {1} types", list.changed_size(),

@@ -32,6 +32,7 @@ class DevRaid;
 class DevProgression;
 class DevShop;
 class DevCheats;
+class DevMiniTournament;
 
 /// The one player the dev server knows.
 struct DevPlayer {
@@ -46,6 +47,8 @@ struct DevPlayer {
     bool unfinishedAttack = false;
     /// The peer permissions' cheats flag (the --grant-cheats option).
     bool cheatsAllowed = false;
+    /// Each log-in also sends a finished mini-tournament cup (the --finished-cup option).
+    bool finishedCup = false;
 };
 
 /// Listens on 127.0.0.1 at one port. Main thread only: `Poll` does one non-blocking step.
@@ -89,6 +92,8 @@ private:
     DevPlayer m_player;
     std::unique_ptr<BrisenKovald::Network::Loopback::LoopbackPeer> m_peer;
     std::unique_ptr<DevShop> m_shop;
+    /// Declared before `m_bandit`, which points at it.
+    std::unique_ptr<DevMiniTournament> m_miniTournament;
     std::unique_ptr<DevBandit> m_bandit;
     std::unique_ptr<DevJackpot> m_jackpot;
     /// The slot machine's draws repeat from run to run.

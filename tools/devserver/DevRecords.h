@@ -32,5 +32,9 @@ void DescStateFlags(Descriptor& desc, const char* id, std::initializer_list<Bris
 Item& AddItem(ItemList& list, std::int32_t id, BrisenKovald::Enums::ItemType type);
 void NamedInt(Item& item, const char* id, std::int32_t value);
 void NamedLong(Item& item, const char* id, std::int64_t value);
+/// A packed item reward: `count` (below 2^18) of a type, in the type's nominal.
+constexpr std::int32_t Packed(BrisenKovald::Enums::ItemType type, std::int32_t count) {
+    return (static_cast<std::int32_t>(type) << 18) | count;
+}
 
 }  // namespace Varko::DevServer::Records

@@ -75,6 +75,8 @@ DevServerOptions ParseDevServerOptions(const std::vector<std::string>& arguments
             options.unfinishedRaid = true;
         } else if (argument == "--unfinished-attack") {
             options.unfinishedAttack = true;
+        } else if (argument == "--finished-cup") {
+            options.finishedCup = true;
         } else if (argument == "--grant-cheats") {
             options.grantCheats = true;
         } else if (argument == "--help" || argument == "-h") {
@@ -89,13 +91,14 @@ DevServerOptions ParseDevServerOptions(const std::vector<std::string>& arguments
 
 const char* DevServerUsage() {
     return "usage: varko-devserver [--port-base N] [--data-dir DIR] [--config-out FILE] [--unfinished-raid]\n"
-           "                      [--unfinished-attack] [--grant-cheats]\n"
+           "                      [--unfinished-attack] [--grant-cheats] [--finished-cup]\n"
            "  --port-base N     selection endpoint at N, bundles at N+1, game server at N+2 (default 0: free ports)\n"
            "  --data-dir DIR    generated bundles and served files (default ./devserver-data)\n"
            "  --config-out FILE the client configuration for varko-client --config (default DIR/client-config.json)\n"
            "  --unfinished-raid the player starts in a raid under way (one of three keys used)\n"
            "  --unfinished-attack the player starts in an attack under way (three rockets left)\n"
            "  --grant-cheats    the peer may cheat: the developer console's requests are answered\n"
+           "  --finished-cup    the log-in also sends a finished mini-tournament cup (second place) to collect\n"
            "Listens on 127.0.0.1 only. SIGUSR1 takes the game port down, SIGUSR2 brings it back;\n"
            "Ctrl-C or SIGTERM stops the server.\n";
 }
@@ -120,6 +123,7 @@ DevServer::DevServer(const DevServerOptions& options) {
     player.unfinishedRaid = options.unfinishedRaid;
     player.unfinishedAttack = options.unfinishedAttack;
     player.cheatsAllowed = options.grantCheats;
+    player.finishedCup = options.finishedCup;
     m_game = std::make_unique<DevGameServer>(session, key, static_cast<std::uint16_t>(PortAt(options.portBase, 2)), player);
 
     Testing::LoginEnvironment environment = m_web->Environment();

@@ -36,6 +36,8 @@ struct DevServerOptions {
     /// The player starts in a raid under way (one key used): the raid screen opens over the map.
     bool unfinishedRaid = false;
     bool unfinishedAttack = false;
+    /// The log-in also sends a finished mini-tournament cup with its standings and prize.
+    bool finishedCup = false;
 };
 
 /// Parses the arguments after the program name; throws std::invalid_argument with a message fit

@@ -10,7 +10,7 @@
 #include "progression/questionnaire/QuestionnaireController.h"
 #include "progression/questionnaire/view/QuestionnairePopUps.h"
 #include "tools/devserver/DevChallengeItems.h"
-#include "tools/devserver/DevChallenges.h"
+#include "tools/devserver/DevMiniTournament.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -326,8 +326,8 @@ StartupBundleSet WriteStartupBundles(const fs::path& dataDir) {
         bundles.push_back({location, Hash128::Compute(locationBundles.back().second).ToString(), {}});
     }
     // Fetched like a location's bundle, when the client asks for it.
-    locationBundles.emplace_back(MiniTournament::MiniTournamentAssetsController::BuildBundleName(DevChallenges::MiniTournamentStyle),
-                                 MiniTournamentBundle(DevChallenges::MiniTournamentStyle));
+    locationBundles.emplace_back(MiniTournament::MiniTournamentAssetsController::BuildBundleName(DevMiniTournament::Style),
+                                 MiniTournamentBundle(DevMiniTournament::Style));
     bundles.push_back({locationBundles.back().first, Hash128::Compute(locationBundles.back().second).ToString(), {}});
     const std::string competitionStyle = Competition::CompetitionStyle(Competition::CompetitionKind::Challenge);
     locationBundles.emplace_back(competitionStyle, CompetitionBundle(competitionStyle));

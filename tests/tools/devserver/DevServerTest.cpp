@@ -107,6 +107,30 @@ pid_t LaunchDevServer(const fs::path& dir, const std::vector<std::string>& optio
     return child;
 }
 
+// A dev server of a test's own, started with its options, its files in `dir`; killed when it goes.
+struct OwnDevServer {
+    OwnDevServer(fs::path where, const std::vector<std::string>& options) : dir(std::move(where)) {
+        pid = LaunchDevServer(dir, options);
+        if (pid >= 0 && WaitFor([this] { return fs::exists(dir / "client.json"); })) {
+            config = nlohmann::json::parse(ReadText(dir / "client.json"));
+        }
+    }
+    ~OwnDevServer() {
+        if (pid <= 0) return;
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+    }
+    OwnDevServer(const OwnDevServer&) = delete;
+    OwnDevServer& operator=(const OwnDevServer&) = delete;
+
+    [[nodiscard]] bool Ready() const { return pid >= 0 && config.is_object(); }
+    [[nodiscard]] std::string Log() const { return ReadText(dir / "devserver.log"); }
+
+    fs::path dir;
+    pid_t pid = -1;
+    nlohmann::json config;
+};
+
 // One dev server process per suite: making its RSA key takes a moment. A test that ends a server
 // starts its own, so the suite's one serves every test in any order.
 class DevServerTest : public testing::Test {
@@ -565,6 +589,113 @@ TEST_F(DevServerTest, GameServerAnswersSpinsUntilTheEnergyIsSpent) {
     client.server.DisconnectNow();
 }
 
+// The mini-tournament (#803, 12 tokens; chests at 30 and 60 tokens of 5k and 15k coins): a spin
+// of bet 10 wins 20 tokens; the chest it reaches sets the bit, a Collect answers the chest's
+// notification with its index and reward, pays it and clears the bit until the next chest.
+TEST_F(DevServerTest, GameServerGrantsTheMiniTournamentsChestsOnCollect) {
+    const auto payload = LogIn();
+    ASSERT_TRUE(payload.is_object()) << Log();
+    GameClient client(Session());
+    client.LogInByName(GamePort(payload), "Chests");
+    ASSERT_TRUE(client.RunUntil([&] { return client.Count<Server::ServerEvent_InitialItemsProcessed>() == 1; })) << Log();
+    EXPECT_EQ(client.server.FindItemOrNull(806), nullptr) << "no finished cup without --finished-cup";
+    const auto mini = [&] { return client.server.FindItemOrNull(803); };
+    ASSERT_NE(mini(), nullptr);
+    ASSERT_EQ(mini()->Clazz(), Enums::ItemClass::miniTournament);
+    EXPECT_FALSE(mini()->Bit());
+    const auto chestNotes = [&] {
+        std::vector<com::brisenkovald::core::protocol::MsgItems::ItemNotify> found;
+        for (const auto& event : client.events) {
+            if (const auto* n = std::get_if<Server::ServerEvent_Notification>(&event);
+                n != nullptr && n->notification.notification_type() == static_cast<std::int32_t>(Enums::NotificationType::MiniTournamentProgress)) {
+                found.push_back(n->notification);
+            }
+        }
+        return found;
+    };
+    const auto act = [&](std::int32_t item, Enums::ActionChoice choice, std::int32_t arg1 = 0) {
+        auto action = std::make_shared<com::brisenkovald::core::protocol::MsgItems::ApplyAction>();
+        action->set_item(item);
+        action->set_choice(static_cast<std::int32_t>(choice));
+        action->set_arg1(arg1);
+        client.server.SubmitCommand(Server::ServerCommand_SendMessage{action});
+    };
+    const auto spinTo = [&](std::int32_t tokens) {
+        act(30, Enums::ActionChoice::Activate, 10);
+        return client.RunUntil([&] { return mini()->Num1() == tokens; });
+    };
+    const auto coins = [&] { return client.server.FindItemOrNull(1)->Num3(); };
+    constexpr std::int32_t kCoinsPacked = static_cast<std::int32_t>(Enums::ItemType::coins) << 18;
+
+    struct Chest {
+        std::int32_t tokens;
+        std::int32_t index;
+        std::int32_t coins;
+    };
+    // 12 + 20 = 32 passes the first chest; 52 none; 72 the second.
+    for (const Chest& chest : {Chest{32, 0, 5}, Chest{72, 1, 15}}) {
+        SCOPED_TRACE(chest.index);
+        if (chest.index == 1) {
+            ASSERT_TRUE(spinTo(52)) << Log();
+        }
+        ASSERT_TRUE(spinTo(chest.tokens)) << Log();
+        EXPECT_TRUE(mini()->Bit()) << "the chest is ready";
+        const std::int64_t before = coins();
+        act(803, Enums::ActionChoice::Collect);
+        ASSERT_TRUE(client.RunUntil([&] { return chestNotes().size() == static_cast<std::size_t>(chest.index + 1); })) << Log();
+        const auto note = chestNotes().back();
+        EXPECT_EQ(note.arg1(), chest.index);
+        ASSERT_EQ(note.args_size(), 1);
+        EXPECT_EQ(note.args(0), kCoinsPacked | chest.coins);
+        EXPECT_EQ(coins(), before + chest.coins) << "in thousands";
+        EXPECT_FALSE(mini()->Bit()) << "cleared until the next chest";
+        // A second Collect finds no chest: the next spin's answer comes after its answer.
+        act(803, Enums::ActionChoice::Collect);
+    }
+    ASSERT_TRUE(spinTo(92)) << Log();
+    EXPECT_EQ(chestNotes().size(), 2U) << "a Collect without a ready chest grants nothing";
+    EXPECT_FALSE(mini()->Bit()) << "no chest after the last";
+    client.server.DisconnectNow();
+}
+
+// With --finished-cup the log-in also sends a finished cup (#806): second of three with 42
+// tokens, the two others' ids and scores, three rewarded places and the second place's 20k
+// coins; its Collect removes it and pays the coins.
+TEST_F(DevServerTest, AServerStartedWithFinishedCupSendsACupThatItsCollectRemoves) {
+    const OwnDevServer own(root / "cup", {"--finished-cup"});
+    ASSERT_TRUE(own.Ready()) << own.Log();
+    const auto ownLog = [&] { return own.Log(); };
+    const nlohmann::json& serverConfig = own.config;
+    const auto payload = LogInAt(serverConfig);
+    ASSERT_TRUE(payload.is_object()) << ownLog();
+    GameClient client(SessionOf(serverConfig));
+    client.LogInByName(GamePort(payload), "Winner");
+    ASSERT_TRUE(client.RunUntil([&] { return client.Count<Server::ServerEvent_InitialItemsProcessed>() == 1; })) << ownLog();
+
+    const Server::Item* cup = client.server.FindItemOrNull(806);
+    ASSERT_NE(cup, nullptr);
+    EXPECT_EQ(cup->Clazz(), Enums::ItemClass::miniTournamentCup);
+    EXPECT_EQ(cup->Name(), client.server.FindItemOrNull(803)->Name()) << "the running one's style, whose bundle is served";
+    EXPECT_EQ(cup->Num1(), 1) << "zero-based place";
+    EXPECT_EQ(cup->Num2(), 42);
+    EXPECT_EQ(cup->GetNum("placeRewardsNum", 0), 3);
+    EXPECT_EQ(cup->GetLong("id0", 0), 3001);
+    EXPECT_EQ(cup->GetNum("s0", 0), 55);
+    EXPECT_EQ(cup->GetLong("id1", 0), 3002);
+    EXPECT_EQ(cup->GetLong("id2", 0), 0) << "two other contestants";
+    ASSERT_EQ(cup->GetNums().size(), 1);
+    EXPECT_EQ(cup->GetNums()[0], (static_cast<std::int32_t>(Enums::ItemType::coins) << 18) | 20);
+
+    const std::int64_t coins = client.server.FindItemOrNull(1)->Num3();
+    auto collect = std::make_shared<com::brisenkovald::core::protocol::MsgItems::ApplyAction>();
+    collect->set_item(806);
+    collect->set_choice(static_cast<std::int32_t>(Enums::ActionChoice::Collect));
+    client.server.SubmitCommand(Server::ServerCommand_SendMessage{collect});
+    ASSERT_TRUE(client.RunUntil([&] { return client.server.FindItemOrNull(806) == nullptr; })) << ownLog();
+    EXPECT_EQ(client.server.FindItemOrNull(1)->Num3(), coins + 20);
+    client.server.DisconnectNow();
+}
+
 // The daily features answer their claims as a server would: a task's reward is granted once
 // the task is done, the daily bonus pays its day (the notification before the item) and sleeps,
 // the quest's chest ends the quest.
@@ -654,11 +785,9 @@ TEST_F(DevServerTest, GameServerOffersTheLeaderboardsAndAnswersTopsAndFriendsSco
 // The developer console's spawn: refused by the suite's server, added to the item by a server of
 // its own started with --grant-cheats.
 TEST_F(DevServerTest, ASpawnChangesItsItemOnlyOnAServerStartedWithGrantCheats) {
-    const fs::path dir = root / "cheats";
-    const pid_t own = LaunchDevServer(dir, {"--grant-cheats"});
-    ASSERT_GE(own, 0);
-    const auto ownLog = [&] { return ReadText(dir / "devserver.log"); };
-    ASSERT_TRUE(WaitFor([&] { return fs::exists(dir / "client.json"); })) << ownLog();
+    const OwnDevServer own(root / "cheats", {"--grant-cheats"});
+    ASSERT_TRUE(own.Ready()) << own.Log();
+    const auto ownLog = [&] { return own.Log(); };
     struct Case {
         const char* what;
         nlohmann::json serverConfig;
@@ -667,7 +796,7 @@ TEST_F(DevServerTest, ASpawnChangesItsItemOnlyOnAServerStartedWithGrantCheats) {
     };
     const Case cases[] = {
         {"not granted", config, [] { return Log(); }, 0},
-        {"granted", nlohmann::json::parse(ReadText(dir / "client.json")), ownLog, 5},
+        {"granted", own.config, ownLog, 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -698,8 +827,6 @@ TEST_F(DevServerTest, ASpawnChangesItsItemOnlyOnAServerStartedWithGrantCheats) {
         }
         client.server.DisconnectNow();
     }
-    ::kill(own, SIGKILL);
-    ::waitpid(own, nullptr, 0);
 }
 
 TEST_F(DevServerTest, GamePortGoesDownAndComesBackOnSignals) {
