@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "game/config.pb.h"
 #include "server/protocol/Enums.h"
+#include "tools/devserver/DevRecords.h"
 
 namespace Varko::DevServer {
 namespace {
@@ -37,8 +38,7 @@ constexpr std::array<Task, 3> kTasks = {{{ItemType::dailyQuestTaskRollBandit, "s
 constexpr std::array<std::int32_t, 7> kDayCoins = {5, 10, 15, 20, 30, 40, 100};  // thousands
 constexpr std::array<std::int32_t, 3> kChests = {7, 14, 30};
 
-/// A packed item reward of `count` (below 32768) of a type, in the type's nominal.
-std::int32_t Packed(ItemType type, std::int32_t count) { return (static_cast<std::int32_t>(type) << 18) | count; }
+using Records::Packed;
 
 MsgItemsDesc::ClientItemDescriptor& DescribeType(MsgItemsDesc::ClientItemDescriptorList& list, ItemType type, ItemClass clazz) {
     auto* desc = list.add_descs();

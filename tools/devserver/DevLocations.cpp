@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "peers/items/StateFlags.h"
 #include "server/protocol/Enums.h"
+#include "tools/devserver/DevRecords.h"
 
 namespace Varko::DevServer {
 namespace {
@@ -40,8 +41,7 @@ void Long(MsgItems::Item& item, const std::string& id, std::int64_t value) {
     entry->set_value(value);
 }
 
-/// A packed amount without exponent: the type in the high bits, the amount below.
-std::int32_t Packed(ItemType type, std::int32_t amount) { return (static_cast<std::int32_t>(type) << 18) | amount; }
+using Records::Packed;
 
 void Building(MsgItems::ItemList& list, std::int32_t id, std::int32_t location, std::int32_t index, StateFlags flags,
               std::int32_t level, std::int32_t decorations, const char* table, std::int32_t cost) {

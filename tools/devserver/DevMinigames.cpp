@@ -43,7 +43,7 @@ void Resource(MsgItemsDesc::ClientItemDescriptor& desc, const char* id, const ch
     chooser->add_entries()->add_value(value);
 }
 
-constexpr std::int32_t Packed(ItemType type, std::int32_t num) { return (static_cast<std::int32_t>(type) << 18) | num; }
+using Records::Packed;
 
 void Long(MsgItems::Item& item, const char* id, std::int64_t value) {
     auto* entry = item.add_long_();

@@ -26,8 +26,7 @@ using Records::AddItem;
 using Records::NamedInt;
 using Records::NamedLong;
 
-/// A packed item reward of `count` (below 32768) of a type, in the type's nominal.
-std::int32_t Packed(ItemType type, std::int32_t count) { return (static_cast<std::int32_t>(type) << 18) | count; }
+using Records::Packed;
 
 constexpr std::int64_t kHourMs = 3'600'000;
 

@@ -12,6 +12,7 @@
 #include "game/shop.pb.h"
 #include "peers/items/StateFlags.h"
 #include "server/protocol/Enums.h"
+#include "tools/devserver/DevRecords.h"
 
 namespace Varko::DevServer {
 namespace {
@@ -54,7 +55,7 @@ MsgShop::ShopLot& AddLot(MsgShop::Shop& shop, const char* id, const char* group,
     return lot;
 }
 
-std::int32_t Packed(ItemType type, std::int32_t count) { return (static_cast<std::int32_t>(type) << 18) | count; }
+using Records::Packed;
 
 void Status(MsgItems::ItemList& answer, PurchaseStatus status, const std::string& lotId) {
     auto* notify = answer.add_notifies();
