@@ -5,6 +5,8 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "assets/bundles/IAssetProvider.h"
 #include "assets/bundles/Sprite.h"
@@ -30,6 +32,11 @@ public:
         reference->SetAssetPath(std::string(path));
         return reference;
     }
+    /// Serves these code-built templates under their bundle paths.
+    void Ship(const std::vector<std::string_view>& relatives) {
+        for (const std::string_view relative : relatives) paths.insert(Varko::Core::PopUpFactory::BundleTemplatePath(relative));
+    }
+
     std::set<std::string> paths;
     /// Data assets served by path (whatever type is asked for).
     std::map<std::string, std::shared_ptr<Varko::Framework::Bundles::Asset>> assets;
@@ -39,9 +46,7 @@ class FactoryTest : public PopUpTest {
 protected:
     FactoryTest() {
         Varko::Core::PopUpTemplates::RegisterAll();
-        for (const auto relative : Varko::Core::PopUpTemplates::BundlePaths()) {
-            bundles.paths.insert(Varko::Core::PopUpFactory::BundleTemplatePath(relative));
-        }
+        bundles.Ship(Varko::Core::PopUpTemplates::BundlePaths());
         Varko::Core::PopUpTemplates::FillGameConfig(*config);
         Varko::Core::GameLinks::popUpFactory = &factory;
     }

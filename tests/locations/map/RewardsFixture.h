@@ -104,9 +104,7 @@ protected:
     RewardsTest() {
         Engine::TweenManager::Default().AttachToPlayer(*player);
         Varko::Locations::LocationRewardTemplates::RegisterAll();
-        for (const auto relative : Varko::Locations::LocationRewardTemplates::TemplatePaths()) {
-            bundles.paths.insert(Varko::Core::PopUpFactory::BundleTemplatePath(relative));
-        }
+        bundles.Ship(Varko::Locations::LocationRewardTemplates::TemplatePaths());
         rewards.counters = &context.counters;
         rewards.shields = &shields;
         rewards.locations = &locations;

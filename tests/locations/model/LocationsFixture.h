@@ -119,9 +119,7 @@ protected:
 
     LocationsTest() {
         Varko::Locations::LocationPopUps::RegisterTemplates();
-        for (const auto relative : Varko::Locations::LocationPopUps::TemplatePaths()) {
-            bundles.paths.insert(Varko::Core::PopUpFactory::BundleTemplatePath(relative));
-        }
+        bundles.Ship(Varko::Locations::LocationPopUps::TemplatePaths());
         viewContext.counters = &context.counters;
         viewContext.shields = &shields;
         Varko::Framework::GameBehaviour::SetContext(&viewContext);

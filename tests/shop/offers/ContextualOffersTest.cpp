@@ -133,9 +133,7 @@ TEST_F(ContextualOffersTest, TheShowRoutineWaitsTwoSecondsThenRunsTheElseAction)
 
 TEST_F(ContextualOffersTest, TheWindowScalesItsLinesAndOpensTheKindsShopPageBeforeTheElseAction) {
     Varko::Shop::ShopWindowTemplates::RegisterAll();
-    for (const auto relative : Varko::Shop::ShopWindowTemplates::BundlePaths()) {
-        bundles.paths.insert(Varko::Core::PopUpFactory::BundleTemplatePath(relative));
-    }
+    bundles.Ship(Varko::Shop::ShopWindowTemplates::BundlePaths());
     auto shopConfig = std::make_shared<Varko::Shop::ShopConfig>();
     shopConfig->shopPopup.templatePath = Varko::Shop::ShopWindowTemplates::TemplatePath("ShopPopup");
     bundles.assets[std::string(Varko::Shop::ShopConfig::PATH)] = shopConfig;

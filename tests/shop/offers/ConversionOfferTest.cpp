@@ -35,9 +35,7 @@ class ConversionOffersTest : public ShopViewsTest {
 protected:
     ConversionOffersTest() {
         Varko::Offers::OfferWindowTemplates::RegisterAll();
-        for (const auto path : Varko::Offers::OfferWindowTemplates::BundlePaths()) {
-            bundles.paths.insert(Varko::Core::PopUpFactory::BundleTemplatePath(path));
-        }
+        bundles.Ship(Varko::Offers::OfferWindowTemplates::BundlePaths());
         auto descs = std::make_shared<com::brisenkovald::core::protocol::MsgItemsDesc::ClientItemDescriptorList>();
         for (const auto& [type, logic] : {std::pair{ItemType::offerConversionEnergy, "energy_offer"},
                                           std::pair{ItemType::offerConversionCoins, "coins_offer"}}) {

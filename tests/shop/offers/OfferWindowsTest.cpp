@@ -102,9 +102,7 @@ class OfferWindowsTest : public ShopViewsTest {
 protected:
     OfferWindowsTest() {
         Varko::Offers::OfferWindowTemplates::RegisterAll();
-        for (const auto path : Varko::Offers::OfferWindowTemplates::BundlePaths()) {
-            bundles.paths.insert(Varko::Core::PopUpFactory::BundleTemplatePath(path));
-        }
+        bundles.Ship(Varko::Offers::OfferWindowTemplates::BundlePaths());
         using Templates = Varko::Offers::OfferWindowTemplates;
         ConfigTemplate(ResourceOfferPopup::CONFIG_FIELD, &Templates::BuildResourceOffer);
         ConfigTemplate(Varko::Offers::LoginOfferPopup::CONFIG_FIELD, &Templates::BuildLoginOffer);
@@ -113,9 +111,7 @@ protected:
         Engine::Templates::Register(Varko::Ads::OfferwallRewardPopup::CARRIER_TEMPLATE_PATH,
                                     &Varko::Ads::OfferwallRewardPopup::BuildCarrierTemplate);
         Varko::Shop::ShopWindowTemplates::RegisterAll();
-        for (const auto relative : Varko::Shop::ShopWindowTemplates::BundlePaths()) {
-            bundles.paths.insert(Varko::Core::PopUpFactory::BundleTemplatePath(relative));
-        }
+        bundles.Ship(Varko::Shop::ShopWindowTemplates::BundlePaths());
         auto shopConfig = std::make_shared<Varko::Shop::ShopConfig>();
         shopConfig->shopPopup.templatePath = Varko::Shop::ShopWindowTemplates::TemplatePath("ShopPopup");
         bundles.assets[std::string(Varko::Shop::ShopConfig::PATH)] = shopConfig;

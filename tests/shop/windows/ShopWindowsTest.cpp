@@ -54,9 +54,7 @@ class ShopWindowsTest : public ShopTest {
 protected:
     ShopWindowsTest() {
         Varko::Shop::ShopWindowTemplates::RegisterAll();
-        for (const auto relative : Varko::Shop::ShopWindowTemplates::BundlePaths()) {
-            bundles.paths.insert(Varko::Core::PopUpFactory::BundleTemplatePath(relative));
-        }
+        bundles.Ship(Varko::Shop::ShopWindowTemplates::BundlePaths());
         auto shopConfig = std::make_shared<Varko::Shop::ShopConfig>();
         shopConfig->shopPopup.templatePath = Varko::Shop::ShopWindowTemplates::TemplatePath("ShopPopup");
         shopConfig->gamePurchasePopup.templatePath = Varko::Shop::ShopWindowTemplates::TemplatePath("GamePurchasePopup");

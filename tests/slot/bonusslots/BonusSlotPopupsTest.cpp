@@ -52,9 +52,7 @@ protected:
         Varko::Framework::GameBehaviour::SetContext(&context);
         Varko::Core::GameLinks::playSfx = [](const std::string&) {};
         BonusSlotPopups::RegisterTemplates();
-        for (const auto relative : BonusSlotPopups::TemplatePaths()) {
-            bundles.paths.insert(Varko::Core::PopUpFactory::BundleTemplatePath(relative));
-        }
+        bundles.Ship(BonusSlotPopups::TemplatePaths());
         Varko::Bandit::BonusSlotLinks::Current() = {&holder, bandit.get(), &factory, &queue};
         Start({TypeDescriptor(ItemType::bandit, ItemClass::bandit).Text("barrel", "Coin,Diamond,Cards,ToolCollectRestart,VarkoBoxStd,AttackX3"),
                TypeDescriptor(ItemType::bonusBanditAddDiamonds, ItemClass::bonus),

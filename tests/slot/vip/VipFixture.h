@@ -146,9 +146,7 @@ protected:
 
     VipTest() {
         Varko::Bonuses::VipPopUps::RegisterTemplates();
-        for (const auto relative : Varko::Bonuses::VipPopUps::TemplatePaths()) {
-            bundles.paths.insert(Varko::Core::PopUpFactory::BundleTemplatePath(relative));
-        }
+        bundles.Ship(Varko::Bonuses::VipPopUps::TemplatePaths());
         vipContext.premium = &mode;
         Varko::Framework::GameBehaviour::SetContext(&vipContext);
         client.PushCommand(BrisenKovald::Server::ServerCommand_Connect{"game.example", 7000});
