@@ -63,12 +63,20 @@ void ShuffleScreen::ButtonBackClick() {
     } else if (duel->Finished() && currentState != ScreenState::GameOver) {
         duel->RefuseGame();
         PlayGameOverEffect(false);
+    } else if (duel->Finished()) {
+        // The claim is sent and its answer has not come (it may never come): back leaves.
+        TryNavigateBack();
     }
 }
 
 void ShuffleScreen::CloseButtonClick() {
     ShuffleController* duel = Duel();
-    if (duel == nullptr || currentState == ScreenState::GameOver) return;
+    if (duel == nullptr) return;
+    if (currentState == ScreenState::GameOver) {
+        // The claim is sent; leaving does not wait for its answer, which may never come.
+        TryNavigateBack();
+        return;
+    }
     if (duel->WaitingMatch()) {
         duel->RefuseGame();
     } else if (duel->Disabled() || !duel->HasDuel()) {
