@@ -323,9 +323,10 @@ void Bandit::OnBanditResult(const std::shared_ptr<const BanditWinInfo>& info) {
 }
 
 Engine::Routine Bandit::OnSpinAnswer() {
-    Core::GameLinks::PlaySfx("BanditRotation");
+    rotationSound.Start();
     TryUpdateDrums();
     co_await SlotScreenHolds::SpinReels(drums, manager, *winInfo, banditSlots, banditConfig, "", winSlotType);
+    rotationSound.Stop();
     struct HintOfLine {
         BanditSlot slot;
         const char* key;

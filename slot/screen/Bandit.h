@@ -16,6 +16,7 @@
 #include "slot/bonusslots/IBonusSlotReels.h"
 #include "slot/reels/BanditConfig.h"
 #include "slot/reels/BanditSlots.h"
+#include "slot/screen/RotationSound.h"
 #include "slot/screen/SlotScreenHolds.h"
 
 namespace Engine {
@@ -171,6 +172,8 @@ private:
     BanditSlot winSlotType = static_cast<BanditSlot>(0);
     /// The bar blocks and important animations this screen holds.
     SlotScreenHolds holds{true};
+    /// The rotation sound of the spin being shown.
+    RotationSound rotationSound;
     bool betStateForTutorialSign = false;
     bool personalEventUpdatingProcess = false;
     std::vector<BanditSlot> banditSlots;
