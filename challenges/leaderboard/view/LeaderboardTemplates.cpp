@@ -19,7 +19,7 @@
 #include "hud/navigation/templates/NavigationTemplates.h"
 #include "popups/templates/ClickBinding.h"
 #include "popups/templates/TemplateParts.h"
-#include "progression/users/UserWidget.h"
+#include "widgets/users/UserWidget.h"
 
 namespace Varko::Leaderboard {
 

@@ -37,9 +37,9 @@
 #include "minigames/shuffle/view/superprize/SuperPrizeWidget.h"
 #include "popups/factory/PopUpFactory.h"
 #include "popups/windows/DialogCompleteState.h"
-#include "progression/users/UserInfo.h"
 #include "widgets/counters/TweenCounter.h"
 #include "widgets/effects/FlyRules.h"
+#include "widgets/users/UserInfo.h"
 
 namespace Varko::Shuffle::View {
 
