@@ -40,7 +40,7 @@
 #include "slot/bonuses/views/GoldBooster.h"
 #include "slot/effects/JackpotFXController.h"
 #include "slot/effects/WinEffectTemplates.h"
-#include "slot/machine/BanditWinInfo.h"
+#include "core/features/BanditWinInfo.h"
 #include "assets/animation/AnimatorExtensions.h"
 #include "core/features/IPromoController.h"
 #include "core/features/IPromoIcon.h"
