@@ -1368,6 +1368,7 @@ Achievements::AchievementList& GameContext::AchievementList() const { return Req
     return Required(questionnaireController);
 }
 Features::IChallenges* GameContext::CheatChallengesOrNull() { return challenges.get(); }
+Features::IScreenNavigation* GameContext::CheatNavigationOrNull() { return navigationManager.get(); }
 std::string GameContext::CheatVersion() { return Game::VersionWithSuffix(); }
 std::int64_t GameContext::CheatMyId() { return userInfoManager ? userInfoManager->MyId() : 0; }
 std::int64_t GameContext::CheatEnvironmentUserId() { return Director().Env().UserDesc.Id; }
