@@ -14,6 +14,7 @@
 #include "core/counters/Counters.h"
 #include "core/features/IHints.h"
 #include "core/timers/Timers.h"
+#include "core/views/framework/GameBehaviour.h"
 #include "engine/Player.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/GameObject.h"
@@ -22,9 +23,9 @@
 #include "popups/context/GameLinks.h"
 #include "popups/factory/PopUpFactory.h"
 #include "server/protocol/Enums.h"
-#include "tests/challenges/ChallengeItemsFixture.h"
-#include "tests/minigames/ItemsFixture.h"
 #include "tests/minigames/shuffle/ShuffleDescriptor.h"
+#include "tests/support/assets/NoAssets.h"
+#include "tests/support/client/ItemsFixture.h"
 #include "widgets/users/UserInfoManager.h"
 
 namespace VarkoTest {

@@ -17,7 +17,7 @@
 #include "server/items/ItemUnit.h"
 #include "tests/support/assets/EnglishStrings.h"
 #include "tests/support/assets/InMemoryAssets.h"
-#include "tests/support/client/PlayerStateFixture.h"
+#include "tests/support/progression/PlayerStateFixture.h"
 #include "widgets/WidgetContext.h"
 #include "widgets/items/ItemSpriteContainer.h"
 

@@ -44,7 +44,7 @@
 #include "assets/animation/AnimatorExtensions.h"
 #include "core/features/IPromoController.h"
 #include "core/features/IPromoIcon.h"
-#include "tests/support/client/PlayerStateFixture.h"
+#include "tests/support/progression/PlayerStateFixture.h"
 #include "widgets/WidgetContext.h"
 #include "widgets/effects/EffectSystem.h"
 #include "widgets/items/ItemOrBonusView.h"
