@@ -16,8 +16,8 @@
 #include "engine/scene/GameObject.h"
 #include "game/minitournament_shared.pb.h"
 #include "popups/factory/PopUpFactory.h"
-#include "progression/users/UserInfoManager.h"
 #include "server/protocol/NotificationReaders.h"
+#include "widgets/users/UserInfoManager.h"
 
 namespace Varko::MiniTournament {
 

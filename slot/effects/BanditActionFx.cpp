@@ -5,7 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "widgets/effects/FlyRules.h"
-#include "slot/machine/BanditWinInfo.h"
+#include "core/features/BanditWinInfo.h"
 
 namespace Varko::FX::Bandit {
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "core/features/IBanditEffect.h"
 #include "core/features/IMinigameWinEffect.h"
 #include "core/views/framework/GameBehaviour.h"
-#include "slot/effects/IBanditEffect.h"
 
 namespace Engine {
 class Animator;

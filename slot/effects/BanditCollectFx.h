@@ -3,9 +3,9 @@
 
 #include <string>
 
+#include "core/features/IBanditEffect.h"
 #include "core/features/ICollectWinEffect.h"
 #include "engine/Event.h"
-#include "slot/effects/IBanditEffect.h"
 #include "widgets/effects/WinEffectBase.h"
 
 namespace Engine {

@@ -6,9 +6,9 @@
 
 #include "engine/Math.h"
 #include "engine/routines/Routine.h"
-#include "slot/effects/IBanditEffect.h"
+#include "core/features/IBanditEffect.h"
 #include "widgets/effects/WinEffectBase.h"
-#include "slot/machine/BanditWinInfo.h"
+#include "core/features/BanditWinInfo.h"
 
 namespace Engine {
 class Animator;

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/features/BanditWinInfo.h"
 #include "engine/routines/Routine.h"
-#include "slot/machine/BanditWinInfo.h"
 #include "widgets/effects/WinEffectBase.h"
 
 namespace Engine {

@@ -7,7 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "widgets/effects/FlyRules.h"
-#include "slot/machine/BanditWinInfo.h"
+#include "core/features/BanditWinInfo.h"
 #include "widgets/WidgetContext.h"
 #include "widgets/delivery/TransformSpace.h"
 #include "widgets/effects/EffectSystem.h"

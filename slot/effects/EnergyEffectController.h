@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
+#include "core/features/IBanditEffect.h"
 #include "engine/Math.h"
 #include "engine/routines/Routine.h"
-#include "slot/effects/IBanditEffect.h"
 #include "widgets/effects/WinEffectBase.h"
 
 namespace Engine {

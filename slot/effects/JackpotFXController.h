@@ -9,8 +9,8 @@
 
 #include "engine/Math.h"
 #include "engine/routines/Routine.h"
-#include "slot/effects/IBanditEffect.h"
-#include "slot/machine/BanditWinInfo.h"
+#include "core/features/IBanditEffect.h"
+#include "core/features/BanditWinInfo.h"
 #include "widgets/effects/WinEffectBase.h"
 
 namespace Engine {

@@ -27,7 +27,7 @@
 #include "slot/effects/EnergyEffectController.h"
 #include "slot/machine/BanditManager.h"
 #include "slot/machine/BanditViewContext.h"
-#include "slot/machine/BanditWinInfo.h"
+#include "core/features/BanditWinInfo.h"
 #include "slot/reels/BanditSymbols.h"
 #include "slot/reels/RollButton.h"
 #include "slot/reels/SlotMachine.h"

@@ -17,7 +17,7 @@
 #include "slot/events/BonusBar.h"
 #include "slot/events/PersonalEventPopUps.h"
 #include "slot/machine/BanditViewContext.h"
-#include "slot/machine/BanditWinInfo.h"
+#include "core/features/BanditWinInfo.h"
 #include "slot/screen/BanditWinDisplay.h"
 #include "widgets/WidgetContext.h"
 #include "widgets/effects/EffectSystem.h"

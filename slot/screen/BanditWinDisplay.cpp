@@ -13,8 +13,8 @@
 #include "engine/scene/SceneManager.h"
 #include "slot/bets/CoinsCounter.h"
 #include "slot/bonuses/views/CoinsBooster.h"
-#include "slot/effects/IBanditEffect.h"
-#include "slot/machine/BanditWinInfo.h"
+#include "core/features/IBanditEffect.h"
+#include "core/features/BanditWinInfo.h"
 #include "widgets/WidgetContext.h"
 #include "widgets/effects/EffectSystem.h"
 

@@ -14,9 +14,9 @@
 #include "slot/bets/CoinsCounter.h"
 #include "slot/bets/RaidTargetView.h"
 #include "slot/effects/BanditRaidAvatarFx.h"
-#include "slot/effects/IBanditEffect.h"
+#include "core/features/IBanditEffect.h"
 #include "slot/machine/BanditViewContext.h"
-#include "slot/machine/BanditWinInfo.h"
+#include "core/features/BanditWinInfo.h"
 #include "slot/screen/BanditWinDisplay.h"
 
 namespace Varko::Bandit {

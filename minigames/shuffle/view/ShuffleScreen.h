@@ -16,8 +16,8 @@
 #include "engine/scene/Object.h"
 #include "minigames/shuffle/ChipsConversionInfo.h"
 #include "minigames/shuffle/view/flights/ChipsFlyEffectParams.h"
-#include "progression/users/UserFormat.h"
 #include "server/protocol/Enums.h"
+#include "widgets/users/UserFormat.h"
 
 namespace Engine {
 class Animator;

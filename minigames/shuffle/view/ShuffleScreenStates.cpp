@@ -27,7 +27,7 @@
 #include "minigames/shuffle/view/score/ScoreWidget.h"
 #include "minigames/shuffle/view/superprize/ItemOrBonusCounterView.h"
 #include "minigames/shuffle/view/superprize/SuperPrizeWidget.h"
-#include "progression/users/UserInfo.h"
+#include "widgets/users/UserInfo.h"
 #include "widgets/effects/FlyRules.h"
 #include "minigames/shuffle/view/ShuffleScreenParts.h"
 

@@ -28,7 +28,7 @@
 #include "slot/effects/PersonalEventFX2.h"
 #include "slot/effects/ShieldFX_Controller.h"
 #include "slot/effects/WinEffectTemplates.h"
-#include "slot/machine/BanditWinInfo.h"
+#include "core/features/BanditWinInfo.h"
 #include "widgets/counters/ViewTicker.h"
 #include "widgets/effects/FlyRules.h"
 #include "widgets/effects/IShieldIcons.h"
