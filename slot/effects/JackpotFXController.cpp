@@ -280,7 +280,8 @@ Engine::Routine JackpotFXController::AwaitTooltipAndDestroy(Engine::GameObject* 
     Engine::Ref<Framework::Animation::AnimatorExtensions> extensions(effect->GetComponent<Framework::Animation::AnimatorExtensions>());
     if (extensions.Get() != nullptr) {
         auto done = [extensions] { return extensions.Get() == nullptr || extensions.Get()->Completed(); };
-        co_await Engine::WaitUntil(done);
+        auto wait = Engine::WaitUntil(done);
+        co_await std::move(wait);
     }
     Complete();
     DestroySelf();
