@@ -4,6 +4,7 @@
 
 #include "challenges/minitournament/BanditSlotsOverrides.h"
 #include "challenges/minitournament/MiniTournamentAspect.h"
+#include "server/items/Item.h"
 #include "challenges/minitournament/MiniTournamentCupAspect.h"
 #include "challenges/minitournament/views/MiniTournamentScreen.h"
 #include "core/actions/ActionPriority.h"
