@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -667,13 +668,15 @@ TEST_F(JackpotWinEffectTest, AGoldBonusFliesInFromItsBoosterAndMultipliesWithARu
     struct Case {
         bool promo;
         const char* splash;
+        bool promoFlyerMissing;  // its factor arrives at once, before the bonus's flight
     };
-    for (const Case c : {Case{false, "x2"}, Case{true, "x3"}}) {
+    for (const Case c : {Case{false, "x2", false}, Case{true, "x3", false}, Case{true, "x3", true}}) {
         context.promos = c.promo ? &goldPromos : nullptr;
         boosterAnimator.ResetTrigger("Effect");
         requests.clear();
         log.entries.clear();
         auto& effect = Make(3, 3);
+        if (c.promoFlyerMissing) effect.promoFlyerTemplate = "Missing/PromoFlyer";
         Run(0.1, 0.01);
         EXPECT_TRUE(effect.BoosterShowed()) << c.splash;
         EXPECT_TRUE(boosterAnimator.IsTriggerSet("Effect")) << "the booster plays its effect";
@@ -684,6 +687,9 @@ TEST_F(JackpotWinEffectTest, AGoldBonusFliesInFromItsBoosterAndMultipliesWithARu
             if (child->Name() == "MultiplierSplash(Clone)") splashes.push_back(child->GetComponentInChildren<Engine::RichTextLabel>(true)->Text());
         }
         EXPECT_EQ(splashes, std::vector<std::string>{c.splash}) << "one splash once every factor has arrived";
+        EXPECT_EQ(std::count_if(log.entries.begin(), log.entries.end(),
+                                [](const auto& entry) { return entry.message.find("JackpotFXController AnimateMultiplier") != std::string::npos; }),
+                  1) << c.splash;
         Run(1.0, 0.01);
         EXPECT_EQ(requests.size(), 1U) << "the ApplyPromo clip starts the flight";
         Run(3.0);
