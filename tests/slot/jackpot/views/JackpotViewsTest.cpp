@@ -443,7 +443,14 @@ TEST_F(JackpotViewsTest, TheTrayChargesSameRewardsAndFillsTheNextSlotWithNewOnes
     EXPECT_EQ(slot(2)->itemBonusCount.Get()->Text(), "2");
     tray.AddItem(Item(ItemType::diamonds, 3), 0.7F);
     tray.AddItem(Item(ItemType::shield, 1), 0.7F);
-    EXPECT_FALSE(slot(3)->Reward()->ItemType() == ItemType::shield) << "a full tray shows no new kind";
+    Run(0.8);
+    ASSERT_TRUE(slot(3)->Reward().has_value()) << "the fourth kind takes the fourth slot";
+    EXPECT_EQ(slot(3)->Reward()->ItemType(), ItemType::diamonds);
+    for (std::size_t i = 0; i < tray.itemViews.size(); ++i) {
+        const auto& reward = tray.itemViews[i].Get()->Reward();
+        EXPECT_FALSE(reward.has_value() && reward->IsItem() && reward->ItemType() == ItemType::shield)
+            << "a full tray shows no new kind (slot " << i << ")";
+    }
 }
 
 TEST_F(JackpotViewsTest, ClosingFliesTheFilledSlotsApartWithOneSplashPerPlace) {
