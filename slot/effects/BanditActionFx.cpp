@@ -10,12 +10,7 @@
 namespace Varko::FX::Bandit {
 
 BanditActionFx::BanditActionFx(const BanditActionFx& other)
-    : GameBehaviour(other),
-      IBanditEffect(other),
-      IMinigameWinEffect(other),
-      textIdToWriteInScore(other.textIdToWriteInScore),
-      comboAmount(other.comboAmount),
-      comboCount(other.comboCount) {}
+    : GameBehaviour(other), IBanditEffect(other), IMinigameWinEffect(other), BanditActionFxAuthored(other) {}
 
 void BanditActionFx::Awake() {
     GameBehaviour::Awake();

@@ -23,18 +23,7 @@ constexpr std::int32_t kMaxBurstParts = 20;
 }  // namespace
 
 BanditWinTokens::BanditWinTokens(const BanditWinTokens& other)
-    : WinEffectBase(other),
-      IBanditEffect(other),
-      textIdToWriteInScore(other.textIdToWriteInScore),
-      explosion(other.explosion),
-      flyObject(other.flyObject),
-      oneUnitTemplate(other.oneUnitTemplate),
-      explosionUnitTemplate(other.explosionUnitTemplate),
-      dotsSplashEffectTemplate(other.dotsSplashEffectTemplate),
-      countSplashTemplate(other.countSplashTemplate),
-      flyDuration(other.flyDuration),
-      flyFrequency(other.flyFrequency),
-      maxCount(other.maxCount) {}
+    : WinEffectBase(other), IBanditEffect(other), BanditWinTokensAuthored(other) {}
 
 void BanditWinTokens::Awake() {
     WinEffectBase::Awake();

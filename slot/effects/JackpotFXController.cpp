@@ -32,30 +32,7 @@ using Framework::Inventory::TransformSpace;
 }  // namespace
 
 JackpotFXController::JackpotFXController(const JackpotFXController& other)
-    : WinEffectBase(other),
-      IBanditEffect(other),
-      textIdToWriteInScore(other.textIdToWriteInScore),
-      flyObject(other.flyObject),
-      oneUnitTemplate(other.oneUnitTemplate),
-      jackpotCountSplashTemplate(other.jackpotCountSplashTemplate),
-      dotsSplashEffectTemplate(other.dotsSplashEffectTemplate),
-      comboAmount(other.comboAmount),
-      comboCount(other.comboCount),
-      flyDuration(other.flyDuration),
-      flyDurationLastPiece(other.flyDurationLastPiece),
-      minTimeBetweenSplashes(other.minTimeBetweenSplashes),
-      minTimeBetweenSounds(other.minTimeBetweenSounds),
-      scaleTo(other.scaleTo),
-      maxAnimTime(other.maxAnimTime),
-      minFreq(other.minFreq),
-      maxFreq(other.maxFreq),
-      maxCount(other.maxCount),
-      finDelay(other.finDelay),
-      promoFlyerTemplate(other.promoFlyerTemplate),
-      bonusFlyerTemplate(other.bonusFlyerTemplate),
-      promoFlyerDuration(other.promoFlyerDuration),
-      promoFlyerDelay(other.promoFlyerDelay),
-      jackpotMultiplierSplashTemplate(other.jackpotMultiplierSplashTemplate) {}
+    : WinEffectBase(other), IBanditEffect(other), JackpotFXControllerAuthored(other) {}
 
 void JackpotFXController::Awake() {
     WinEffectBase::Awake();

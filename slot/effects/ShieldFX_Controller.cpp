@@ -21,14 +21,7 @@ using BrisenKovald::Enums::ItemType;
 }
 
 ShieldFX_Controller::ShieldFX_Controller(const ShieldFX_Controller& other)
-    : WinEffectBase(other),
-      IBanditEffect(other),
-      textIdToWriteInScore(other.textIdToWriteInScore),
-      shield(other.shield),
-      oneUnitTemplate(other.oneUnitTemplate),
-      spinsReturnTemplate(other.spinsReturnTemplate),
-      flyDuration(other.flyDuration),
-      flyFrequency(other.flyFrequency) {}
+    : WinEffectBase(other), IBanditEffect(other), ShieldFX_ControllerAuthored(other) {}
 
 void ShieldFX_Controller::Awake() {
     WinEffectBase::Awake();

@@ -129,6 +129,39 @@ protected:
 
 // Gold ----------------------------------------------------------------------------------------------------
 
+// A clone takes every field the template set: the authored fields are copied whole, and the one
+// that points into the copied tree points at the copy's part.
+TEST_F(WinEffectsTest, AClonedWinEffectCarriesEveryAuthoredField) {
+    Engine::GameObject* root = Engine::GameObject::Create("GoldBars");
+    auto* effect = root->AddComponent<Varko::FX::BanditWinFX>();
+    Engine::GameObject* piece = Engine::GameObject::Create("Piece", root);
+    Varko::FX::BanditWinFXAuthored authored;
+    authored.textIdToWriteInScore = "ui.win";
+    authored.oneUnitTemplate = "Unit";
+    authored.dotsSplashEffectTemplate = "Dots";
+    authored.flyObject = Engine::Ref<Engine::GameObject>(piece);
+    authored.jackpotCountSplashTemplate = "Count";
+    authored.flyDuration = 1.5F;
+    authored.flyDurationLastPiece = 2.5F;
+    authored.maxCount = 4;
+    authored.finDelay = 0.7F;
+    authored.minTimeBetweenSplashes = 0.6F;
+    authored.minTimeBetweenSounds = 0.55F;
+    authored.scaleTo = 0.9F;
+    authored.maxAnimTime = 3;
+    authored.minFreq = 0.15F;
+    authored.maxFreq = 0.45F;
+    static_cast<Varko::FX::BanditWinFXAuthored&>(*effect) = authored;
+
+    Engine::GameObject* copy = Engine::Object::Instantiate(*root);
+    const auto& copied = static_cast<const Varko::FX::BanditWinFXAuthored&>(*copy->GetComponent<Varko::FX::BanditWinFX>());
+    Varko::FX::BanditWinFXAuthored expected = authored;
+    expected.flyObject = Engine::Ref<Engine::GameObject>(copy->Find("Piece"));
+    ASSERT_NE(expected.flyObject.Get(), nullptr);
+    EXPECT_TRUE(copied == expected);
+    EXPECT_NE(copied.flyObject.Get(), piece) << "the copy's own piece";
+}
+
 TEST_F(WinEffectsTest, GoldBarsFlyTheirPiecesThenTheLastAndAskTheBarToCount) {
     // The template's rates: pieces 0.05-0.25 s apart spread over at most 1 s, each flying 0.3 s; the
     // bar counts from the first landing until the last piece has landed.
