@@ -286,6 +286,10 @@ TEST_F(JackpotViewsTest, TheCounterFollowsTheSpinsAndAddedSpinsBubble) {
     EXPECT_EQ(Counter(), "4/5");
     Run(0.1);
     EXPECT_EQ(minigame->infoAnimator.Get()->GetCurrentAnimatorStateInfo(0).name, "SpinsBubble");
+
+    // More spins used than the maximum (a server that counts ahead): the counter stops at 0.
+    SendJackpot(ItemType::jackpotB1, 14, 120, 1, true, 7, 3, 0, false, 2);
+    EXPECT_EQ(Counter(), "0/5");
 }
 
 TEST_F(JackpotViewsTest, TheLastSpinOffersTheAdvertTheLotOrTheClaim) {
