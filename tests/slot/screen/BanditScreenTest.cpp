@@ -708,6 +708,27 @@ TEST_F(BanditChallengeTest, AGrownStripIsRebuiltBeforeTheReelsTurnAndLeavingRele
     EXPECT_FALSE(context.effects.BarUpdateBlocked());
 }
 
+TEST_F(BanditChallengeTest, AResultForAnInactiveChallengeScreenGivesBackWhatItHolds) {
+    Varko::Bandit::BanditChallenge& challenge = EnterChallenge();
+    ChallengeRoll().OnDown();
+    ChallengeRoll().OnUp();
+    DeliverActions();
+    ASSERT_EQ(ChallengeSpins(), 1U);
+    challengeObject->SetActive(false);
+    ChallengeResult({1, 2, 3});
+    Run(0.1);
+    EXPECT_TRUE(Logged("Spin answer came but bandit is inactive"));
+    EXPECT_EQ(Important(), 0) << "given back at once";
+    EXPECT_EQ(challenge.BarBlocker(), 0);
+    EXPECT_FALSE(context.effects.BarUpdateBlocked());
+    challengeObject->SetActive(true);
+    Run(0.1);
+    ChallengeRoll().OnDown();
+    ChallengeRoll().OnUp();
+    DeliverActions();
+    EXPECT_EQ(ChallengeSpins(), 2U) << "the screen takes spins again";
+}
+
 // A win effect destroyed before it completes (its object taken away by a transition) ends the
 // display's wait on both slot screens, instead of holding the screen for ever.
 TEST_F(BanditChallengeTest, AWinEffectDestroyedBeforeItCompletesEndsTheWaitOnBothScreens) {
