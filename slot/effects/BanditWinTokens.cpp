@@ -162,7 +162,8 @@ Engine::Routine BanditWinTokens::AnimateBoom() {
     co_await Engine::WaitForSeconds(0.5F);
     const std::int32_t parts = burstParts;
     auto allArrived = [arrived, parts] { return *arrived >= parts; };
-    co_await Engine::WaitUntil(allArrived);
+    auto wait = Engine::WaitUntil(allArrived);
+    co_await std::move(wait);
     if (Engine::Animator* anim = animator.Get()) anim->Play("hide");
 }
 

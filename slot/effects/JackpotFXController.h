@@ -106,6 +106,8 @@ private:
     void AnimateMultiplier(float multiplier);
     bool TryShowPromoBooster(FactorCallback callback);
     bool TryShowGoldBonusBooster(FactorCallback callback);
+    /// One booster (or the counting hold) is done; the last plays the multiplier and "ApplyPromo".
+    void ReleaseBooster();
     /// The badge flies from `from` into the effect's origin; `arrived` runs at the end.
     void FlyBadge(const std::string& badgeTemplate, Engine::Vector3 from, std::function<void()> arrived);
     void Sound();

@@ -64,7 +64,9 @@ Engine::Routine ShieldFX_Controller::Animate() {
     } else {
         lastFlyed = true;
     }
-    co_await Engine::WaitUntil([this] { return spinsBack <= 0 && lastFlyed; });
+    // Named first: GCC 12 destroys a temporary inside co_await twice.
+    auto wait = Engine::WaitUntil([this] { return spinsBack <= 0 && lastFlyed; });
+    co_await std::move(wait);
     Complete();
     Engine::Object::Destroy(&GetGameObject());
 }

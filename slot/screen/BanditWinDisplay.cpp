@@ -113,7 +113,8 @@ Engine::Routine BanditWinDisplay::WaitForEffect(Engine::GameObject* effect) {
     if (complete == nullptr) co_return;
     Engine::Ref<Engine::GameObject> watched(effect);
     auto done = [watched, complete] { return watched.Get() == nullptr || complete->Completed(); };
-    co_await Engine::WaitUntil(done);
+    auto wait = Engine::WaitUntil(done);
+    co_await std::move(wait);
 }
 
 }  // namespace Varko::Bandit

@@ -94,7 +94,8 @@ Engine::Routine SlotScreenHolds::SpinReels(Engine::Ref<SlotMachine> reels, Bandi
     winSlotType = stops.winSlotType;
     machine->SpinDrums(stops.indices, config.getRandom());
     auto stopped = [reels] { return reels.Get() == nullptr || reels.Get()->SpinCompleted(); };
-    co_await Engine::WaitUntil(stopped);
+    auto wait = Engine::WaitUntil(stopped);
+    co_await std::move(wait);
     if (manager != nullptr && reels.Get() != nullptr) manager->SetPrevSlotMachineIndices(reels.Get()->GetCurrentIndices());
 }
 
