@@ -63,7 +63,8 @@ Engine::Routine Bandit::ShowTimeBonusOffer(Core::PopUpFactory& factory) {
     if (BanditBonusBarPrizeOffer* offer = PersonalEventPopUps::ShowBanditBonusBarOfferPopup(factory)) {
         Engine::Ref<BanditBonusBarPrizeOffer> watched(offer);
         auto closed = [watched] { return watched.Get() == nullptr || watched.Get()->Closed(); };
-        co_await Engine::WaitUntil(closed);
+        auto wait = Engine::WaitUntil(closed);
+        co_await std::move(wait);
     }
 }
 
@@ -114,7 +115,9 @@ Engine::Routine Bandit::TakeEventPrize(Features::IPersonalEvents* events, Core::
     Engine::Event<>* lost = context->ConnectionLostOrNull();
     const Engine::SubscriptionId lostId = lost != nullptr ? lost->Subscribe([linkLost] { *linkLost = true; }) : 0;
     auto answered = [this, events, linkLost] { return personalPrizeRecieved.has_value() || *linkLost || !events->HasPersonalEvent(); };
-    co_await Engine::WaitUntil(answered);
+    // Named first: GCC 12 destroys a temporary inside co_await twice (this one holds a shared flag).
+    auto wait = Engine::WaitUntil(answered);
+    co_await std::move(wait);
     if (lost != nullptr) lost->Unsubscribe(lostId);
     if (!personalPrizeRecieved) {
         // The answer will not come: give back what the wait held.
@@ -137,7 +140,8 @@ Engine::Routine Bandit::TakeEventPrize(Features::IPersonalEvents* events, Core::
         popup->SetPrizeRecieved();
         Engine::Ref<BanditBonusBarPrizePopup> watched(popup);
         auto closed = [watched] { return watched.Get() == nullptr || watched.Get()->Closed(); };
-        co_await Engine::WaitUntil(closed);
+        auto wait = Engine::WaitUntil(closed);
+        co_await std::move(wait);
     }
     BonusBar* bar = barRef.Get();
     if (bar == nullptr) co_return;

@@ -513,6 +513,23 @@ TEST_F(BanditScreenTest, PrizesInARowAreCollectedOneAfterTheOtherAndALostLinkEnd
     context.personalEvent = nullptr;
 }
 
+TEST_F(BanditScreenTest, ThePrizeWaitEndsWhenThePersonalEventGoes) {
+    PersonalEvent event;
+    event.scores = 10;
+    event.prizesReady = 1;
+    context.personalEvent = &event;
+    Bandit& screen = Enter();
+    Run(0.2);
+    ASSERT_EQ(event.collects, 1);
+    ASSERT_EQ(screen.BarBlocker(), 1) << "the bars wait for the prize";
+    event.active = false;  // the event ends before its answer
+    Run(0.1);
+    EXPECT_TRUE(Logged("[Bandit][UpdatePersonalEventLevel] the prize did not come"));
+    EXPECT_EQ(screen.BarBlocker(), 0);
+    EXPECT_FALSE(screenObject->Find("TouchBlocker")->ActiveSelf());
+    context.personalEvent = nullptr;
+}
+
 // The mini-tournament's part of the screen ------------------------------------------------------------------
 
 class BanditMiniTournamentTest : public BanditScreenTest {
