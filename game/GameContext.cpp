@@ -93,6 +93,7 @@
 #include "core/timers/Timers.h"
 #include "core/timers/Timestamps.h"
 #include "core/views/focus/FocusManager.h"
+#include "core/views/framework/Contexts.h"
 #include "core/views/framework/GameBehaviour.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
@@ -586,6 +587,31 @@ std::string FormatUtc(std::int64_t ticks) {
 GameContext::GameContext(const GameOptions& options)
     : options(options), actors(std::make_unique<Framework::ActorRegister>()) {
     Framework::GameBehaviour::SetContext(this);
+    Framework::Contexts::Register<Framework::IRequire>(*this);
+    Framework::Contexts::Register<Framework::IWidgetContext>(*this);
+    Framework::Contexts::Register<Ads::IAdsViewContext>(*this);
+    Framework::Contexts::Register<Tutorial::IProgressionViewContext>(*this);
+    Framework::Contexts::Register<Navigation::INavigationViewContext>(*this);
+    Framework::Contexts::Register<Locations::ILocationsViewContext>(*this);
+    Framework::Contexts::Register<Minigames::IMinigamesViewContext>(*this);
+    Framework::Contexts::Register<Challenges::IChallengesViewContext>(*this);
+    Framework::Contexts::Register<Leaderboard::ILeaderboardViewContext>(*this);
+    Framework::Contexts::Register<Locations::IFastRepairContext>(*this);
+    Framework::Contexts::Register<Locations::IBuildScreenContext>(*this);
+    Framework::Contexts::Register<Locations::IMapContext>(*this);
+    Framework::Contexts::Register<Locations::ILocationRewardContext>(*this);
+    Framework::Contexts::Register<Locations::IMinigameResultContext>(*this);
+    Framework::Contexts::Register<Locations::IAttackScreenContext>(*this);
+    Framework::Contexts::Register<Bonuses::IVipViewContext>(*this);
+    Framework::Contexts::Register<Hud::IHudViewContext>(*this);
+    Framework::Contexts::Register<Hud::IMenuViewContext>(*this);
+    Framework::Contexts::Register<Bonuses::IBonusViewContext>(*this);
+    Framework::Contexts::Register<Shop::IShopViewContext>(*this);
+    Framework::Contexts::Register<Offers::IOfferViewContext>(*this);
+    Framework::Contexts::Register<Bandit::IPersonalEventViewContext>(*this);
+    Framework::Contexts::Register<Jackpot::IJackpotViewContext>(*this);
+    Framework::Contexts::Register<Bandit::IBanditViewContext>(*this);
+    Framework::Contexts::Register<Cheats::ICheatConsoleContext>(*this);
 }
 
 GameContext::~GameContext() {

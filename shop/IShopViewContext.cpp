@@ -1,12 +1,12 @@
 #include "shop/IShopViewContext.h"
 
-#include "core/views/framework/GameBehaviour.h"
+#include "core/views/framework/Contexts.h"
 #include "core/views/framework/IViewContext.h"
 
 namespace Varko::Shop {
 
 IShopViewContext* InstalledShopContextOrNull() {
-    return dynamic_cast<IShopViewContext*>(Framework::GameBehaviour::ContextOrNull());
+    return Framework::Contexts::Find<IShopViewContext>();
 }
 
 ContractOffers::ContractOfferController* InstalledContractOffersOrNull() {

@@ -1,12 +1,11 @@
 #include "hud/navigation/NavigationViewContext.h"
 
-#include "core/views/framework/GameBehaviour.h"
-#include "core/views/framework/IViewContext.h"
+#include "core/views/framework/Contexts.h"
 
 namespace Varko::Navigation {
 
 INavigationViewContext* NavigationContextOrNull() {
-    return dynamic_cast<INavigationViewContext*>(Framework::GameBehaviour::ContextOrNull());
+    return Framework::Contexts::Find<INavigationViewContext>();
 }
 
 }  // namespace Varko::Navigation

@@ -3,6 +3,7 @@
 // hub that reward windows block the HUD bars through, and the contract offers.
 
 #include "assets/localization/LocalizationManager.h"
+#include "core/views/framework/Contexts.h"
 #include "core/views/framework/GameBehaviour.h"
 #include "core/views/framework/IViewContext.h"
 #include "shop/IShopViewContext.h"
@@ -52,6 +53,8 @@ class ShopViewsTest : public ShopTest {
 protected:
     ShopViewsTest() {
         Varko::Framework::GameBehaviour::SetContext(&views);
+        Varko::Framework::Contexts::Register<Varko::Framework::IWidgetContext>(views);
+        Varko::Framework::Contexts::Register<Varko::Shop::IShopViewContext>(views);
         Varko::Shop::View::ShopLotViewBase::SetShop(&shop);
     }
     ~ShopViewsTest() override {

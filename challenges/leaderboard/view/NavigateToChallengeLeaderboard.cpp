@@ -3,7 +3,7 @@
 #include "challenges/leaderboard/LeaderboardController.h"
 #include "core/features/IChallenges.h"
 #include "core/modules/IRequire.h"
-#include "core/views/framework/IViewContext.h"
+#include "core/views/framework/Contexts.h"
 #include "engine/Log.h"
 #include "hud/navigation/NavigationManager.h"
 
@@ -11,7 +11,7 @@ namespace Varko::Leaderboard {
 
 void NavigateToChallengeLeaderboard::Awake() {
     NavigationButtonBase::Awake();
-    auto* modules = dynamic_cast<Framework::IRequire*>(ContextOrNull());
+    auto* modules = Framework::Contexts::Find<Framework::IRequire>();
     challenges = modules != nullptr ? modules->RequireOptional<Features::IChallenges>() : nullptr;
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/views/framework/Contexts.h"
 #include "engine/scene/SceneManager.h"
 #include "minigames/shuffle/ShuffleInviteController.h"
 #include "minigames/shuffle/ShuffleTemplates.h"
@@ -19,6 +20,8 @@ protected:
         config->ShuffleNotification.templatePath = "Test/ShuffleNotification";
         viewContext.counters = &counters;
         Varko::Framework::GameBehaviour::SetContext(&viewContext);
+        Varko::Framework::Contexts::Register<Varko::Framework::IWidgetContext>(viewContext);
+        Varko::Framework::Contexts::Register<Varko::Challenges::IChallengesViewContext>(viewContext);
     }
     ~ShuffleInvitesTest() override {
         Varko::Framework::GameBehaviour::SetContext(nullptr);

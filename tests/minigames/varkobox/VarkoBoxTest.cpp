@@ -9,6 +9,7 @@
 
 #include "assets/text/TextFormatEntity.h"
 #include "assets/text/TextFormatItem.h"
+#include "core/views/framework/Contexts.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/scene/GameObject.h"
@@ -60,6 +61,7 @@ protected:
         viewContext.shop = &shop;
         viewContext.factory = &factory;
         Varko::Framework::GameBehaviour::SetContext(&viewContext);
+        Varko::Framework::Contexts::Register<Varko::Minigames::IMinigamesViewContext>(viewContext);
         Varko::Shop::View::ShopLotViewBase::SetShop(&shop);
         Engine::Templates::Register(
             Varko::Core::PopUpTemplates::ConfigTemplatePath(Varko::VarkoBox::VarkoBoxInfoPopup::CONFIG_FIELD),
