@@ -83,6 +83,29 @@
 #include "game/AppEvents.h"
 #include "game/Game.h"
 #include "game/GameDirector.h"
+#include "game/contexts/AdsContext.h"
+#include "game/contexts/AttackScreenContext.h"
+#include "game/contexts/BanditContext.h"
+#include "game/contexts/BonusContext.h"
+#include "game/contexts/BuildScreenContext.h"
+#include "game/contexts/ChallengesContext.h"
+#include "game/contexts/CheatConsoleContext.h"
+#include "game/contexts/FastRepairContext.h"
+#include "game/contexts/HudContext.h"
+#include "game/contexts/JackpotContext.h"
+#include "game/contexts/LeaderboardContext.h"
+#include "game/contexts/LocationRewardContext.h"
+#include "game/contexts/LocationsContext.h"
+#include "game/contexts/MapContext.h"
+#include "game/contexts/MenuContext.h"
+#include "game/contexts/MinigameResultContext.h"
+#include "game/contexts/MinigamesContext.h"
+#include "game/contexts/NavigationContext.h"
+#include "game/contexts/OfferContext.h"
+#include "game/contexts/PersonalEventContext.h"
+#include "game/contexts/ProgressionContext.h"
+#include "game/contexts/ShopContext.h"
+#include "game/contexts/VipContext.h"
 #include "game/GameOptions.h"
 #include "game/loading/LoadingMonitor.h"
 #include "core/modules/ActorRegister.h"
@@ -587,31 +610,86 @@ std::string FormatUtc(std::int64_t ticks) {
 GameContext::GameContext(const GameOptions& options)
     : options(options), actors(std::make_unique<Framework::ActorRegister>()) {
     Framework::GameBehaviour::SetContext(this);
-    Framework::Contexts::Register<Framework::IRequire>(*this);
-    Framework::Contexts::Register<Framework::IWidgetContext>(*this);
-    Framework::Contexts::Register<Ads::IAdsViewContext>(*this);
-    Framework::Contexts::Register<Tutorial::IProgressionViewContext>(*this);
-    Framework::Contexts::Register<Navigation::INavigationViewContext>(*this);
-    Framework::Contexts::Register<Locations::ILocationsViewContext>(*this);
-    Framework::Contexts::Register<Minigames::IMinigamesViewContext>(*this);
-    Framework::Contexts::Register<Challenges::IChallengesViewContext>(*this);
-    Framework::Contexts::Register<Leaderboard::ILeaderboardViewContext>(*this);
-    Framework::Contexts::Register<Locations::IFastRepairContext>(*this);
-    Framework::Contexts::Register<Locations::IBuildScreenContext>(*this);
-    Framework::Contexts::Register<Locations::IMapContext>(*this);
-    Framework::Contexts::Register<Locations::ILocationRewardContext>(*this);
-    Framework::Contexts::Register<Locations::IMinigameResultContext>(*this);
-    Framework::Contexts::Register<Locations::IAttackScreenContext>(*this);
-    Framework::Contexts::Register<Bonuses::IVipViewContext>(*this);
-    Framework::Contexts::Register<Hud::IHudViewContext>(*this);
-    Framework::Contexts::Register<Hud::IMenuViewContext>(*this);
-    Framework::Contexts::Register<Bonuses::IBonusViewContext>(*this);
-    Framework::Contexts::Register<Shop::IShopViewContext>(*this);
-    Framework::Contexts::Register<Offers::IOfferViewContext>(*this);
-    Framework::Contexts::Register<Bandit::IPersonalEventViewContext>(*this);
-    Framework::Contexts::Register<Jackpot::IJackpotViewContext>(*this);
-    Framework::Contexts::Register<Bandit::IBanditViewContext>(*this);
-    Framework::Contexts::Register<Cheats::ICheatConsoleContext>(*this);
+    RegisterContexts();
+}
+
+void GameContext::RegisterContexts() {
+    using Framework::Contexts;
+    Contexts::Register<Framework::IRequire>(*this);
+    Contexts::Register<Framework::IWidgetContext>(*this);
+    adsContext = std::make_unique<AdsContext>(hintManager, locationManager, player, rewardedVideo, offerwall, advEnergy,
+                                              advCoins, repairToolsChanged);
+    Contexts::Register<Ads::IAdsViewContext>(*adsContext);
+    progressionContext = std::make_unique<ProgressionContext>(
+        externalStorage, actionQueue, hintManager, popUpFactory, profileManager, navigationManager, player,
+        attackTarget, tutorial, offers, journalList, achievementList, dailyBonus, dailyQuest, news,
+        questionnaireController, piggyBankState);
+    Contexts::Register<Tutorial::IProgressionViewContext>(*progressionContext);
+    navigationContext = std::make_unique<NavigationContext>(navigationManager);
+    Contexts::Register<Navigation::INavigationViewContext>(*navigationContext);
+    locationsContext = std::make_unique<LocationsContext>(configManager, locationShieldList);
+    Contexts::Register<Locations::ILocationsViewContext>(*locationsContext);
+    minigamesContext = std::make_unique<MinigamesContext>(
+        timers, popUpFactory, navigationManager, shuffle, varkoBoxController, shopPlayerData, shop, screenTimeManager,
+        playerHints, varkoWheelController, cardsWheel, collecting, tutorial, rewardedVideo, interstitials, pyramid,
+        hudPremium, inviteManager, parrot, director);
+    Contexts::Register<Minigames::IMinigamesViewContext>(*minigamesContext);
+    challengesContext = std::make_unique<ChallengesContext>(
+        configManager, popUpFactory, navigationManager, userInfoManager, shopBonusHolder, premiumShop,
+        screenTimeManager, promo, personalEvents, interstitials, tournament, miniTournament, competitionManager);
+    Contexts::Register<Challenges::IChallengesViewContext>(*challengesContext);
+    leaderboardContext = std::make_unique<LeaderboardContext>(logonHandler, profileManager, leaderboard);
+    Contexts::Register<Leaderboard::ILeaderboardViewContext>(*leaderboardContext);
+    fastRepairContext = std::make_unique<FastRepairContext>(locationManager, shopPlayerData, shop);
+    Contexts::Register<Locations::IFastRepairContext>(*fastRepairContext);
+    buildScreenContext = std::make_unique<BuildScreenContext>(
+        counters, configManager, actionQueue, hintManager, navigationManager, buildPopUps, locationManager,
+        fieldItemManager, shopPlayerData, screenTimeManager, playerHints, tutorial, offers, gameSpeedupController);
+    Contexts::Register<Locations::IBuildScreenContext>(*buildScreenContext);
+    mapContext = std::make_unique<MapContext>(timers, popUpFactory, navigationManager, offers);
+    Contexts::Register<Locations::IMapContext>(*mapContext);
+    locationRewardContext = std::make_unique<LocationRewardContext>(popUpFactory, locationManager, shopPlayerData, shop,
+                                                                    promo, rewardedVideo, gameSpeedupController);
+    Contexts::Register<Locations::ILocationRewardContext>(*locationRewardContext);
+    minigameResultContext = std::make_unique<MinigameResultContext>(popUpFactory, actionRaid, actionAttack,
+                                                                    rewardedVideo, interstitials, hudPremium);
+    Contexts::Register<Locations::IMinigameResultContext>(*minigameResultContext);
+    attackScreenContext = std::make_unique<AttackScreenContext>(logonHandler, popUpFactory, profileManager, player,
+                                                                facebookFriends, journalPopUps);
+    Contexts::Register<Locations::IAttackScreenContext>(*attackScreenContext);
+    vipContext = std::make_unique<VipContext>(hintManager, player, premiumMode, locationDefenceRewards, tutorial);
+    Contexts::Register<Bonuses::IVipViewContext>(*vipContext);
+    hudContext = std::make_unique<HudContext>(actionQueue, popUpFactory, player, shop, hudPremium, director);
+    Contexts::Register<Hud::IHudViewContext>(*hudContext);
+    menuContext = std::make_unique<MenuContext>(actionQueue, hintManager, popUpFactory, profileManager,
+                                                navigationManager, shuffle, varkoBox, player, shop, journalPopUps,
+                                                tutorial, journalList, achievementList, hudPremium, leaderboard,
+                                                pyramidBonuses, prizeWheel, menuWindows);
+    Contexts::Register<Hud::IMenuViewContext>(*menuContext);
+    bonusContext = std::make_unique<BonusContext>(timers, popUpFactory, bonusHolder, shopPlayerData, bandit);
+    Contexts::Register<Bonuses::IBonusViewContext>(*bonusContext);
+    shopContext = std::make_unique<ShopContext>(timers, popUpFactory, shuffle, promoController, varkoWheelController,
+                                                contextualOffers, contractOffers, piggyBank);
+    Contexts::Register<Shop::IShopViewContext>(*shopContext);
+    offerContext = std::make_unique<OfferContext>(profileManager, navigationManager, player);
+    Contexts::Register<Offers::IOfferViewContext>(*offerContext);
+    personalEventContext = std::make_unique<PersonalEventContext>(popUpFactory, personalEvents);
+    Contexts::Register<Bandit::IPersonalEventViewContext>(*personalEventContext);
+    jackpotContext =
+        std::make_unique<JackpotContext>(configManager, actionQueue, popUpFactory, bonusHolder, jackpotController,
+                                         premiumShop, promo, playerHints, rewardedVideo, connectionLost);
+    Contexts::Register<Jackpot::IJackpotViewContext>(*jackpotContext);
+    banditContext =
+        std::make_unique<BanditContext>(actionQueue, hintManager, popUpFactory, bonusHolder, player, screenTimeManager,
+                                        actionRaid, bandit, personalEvents, playerHints, tutorial, interstitials,
+                                        offers, miniTournament, gameSpeedupController, connectionLost, levelChanged);
+    Contexts::Register<Bandit::IBanditViewContext>(*banditContext);
+    cheatConsoleContext = std::make_unique<CheatConsoleContext>(
+        logStats, externalStorage, client, peerInfo, bundleManager, localizationManager, googleGamesManager,
+        hintManager, popUpFactory, navigationManager, locationManager, userInfoManager, shop, effectSystem,
+        screenTimeManager, bandit, tutorial, rewardedVideo, offers, cascadeOffers, gameSettings, challenges,
+        gameSpeedupController, director);
+    Contexts::Register<Cheats::ICheatConsoleContext>(*cheatConsoleContext);
 }
 
 GameContext::~GameContext() {
@@ -1291,47 +1369,12 @@ Features::IPersonalEvents& GameContext::PersonalEvents() const { return Required
 Challenge::ChallengesImpl& GameContext::Challenges() const { return Required(challenges); }
 Leaderboard::LeaderboardController& GameContext::Leaderboard() const { return Required(leaderboard); }
 
-Features::IMiniTournament* GameContext::BanditMiniTournamentOrNull() { return miniTournament.get(); }
-Features::ILeaderboards* GameContext::MenuLeaderboardsOrNull() { return leaderboard.get(); }
 
-bool GameContext::IsFacebookLoggedIn() { return logonHandler != nullptr && logonHandler->IsFacebookLoggedIn(); }
 
-void GameContext::LoginToFacebook() {
-    if (profileManager != nullptr) (void)profileManager->SocialLoginAsync(Services::LogonMode::Facebook);
-}
 Pyramid::PyramidController& GameContext::Pyramid() const { return Required(pyramid); }
-void GameContext::NavigateBack() {
-    if (navigationManager != nullptr) (void)navigationManager->NavigateBack();
-}
-Features::IShuffleController* GameContext::MenuShuffleOrNull() { return shuffle.get(); }
-std::shared_ptr<const Tournament::TournamentLeaguesDesc> GameContext::TournamentLeaguesOrNull() {
-    if (configManager == nullptr) return nullptr;
-    try {
-        return configManager->GetTournamentLeaguesDesc<Tournament::TournamentLeaguesDesc>();
-    } catch (const Framework::Bundles::AssetNotFoundException&) {
-        return nullptr;
-    }
-}
-bool GameContext::ShowPrizeWheel() {
-    if (varkoWheelController == nullptr) return false;
-    varkoWheelController->ShowVarkoWheel();
-    return true;
-}
 
-void GameContext::TriggerInterstitial(Ads::InterstitialPlacement placement) {
-    if (interstitials != nullptr) interstitials->TriggerInterstitial(placement, nullptr);
-}
 
-std::optional<std::vector<BrisenKovald::Server::ItemOrBonus>> GameContext::LinkRewardOrNull() {
-    return player != nullptr ? player->LinkRewardOrNull() : std::nullopt;
-}
 
-void GameContext::NavigateToShuffle() {
-    if (navigationManager != nullptr) (void)navigationManager->NavigateToShuffle();
-}
-bool GameContext::ShowRewardedVideo(Ads::RewardVideoPlacement placement, std::function<void(bool)> onComplete) {
-    return rewardedVideo != nullptr && rewardedVideo->ShowRewardedVideo(placement, std::move(onComplete));
-}
 Core::Timestamps& GameContext::Timestamps() const { return Required(timestamps); }
 Core::ActionQueue& GameContext::ActionQueue() const { return Required(actionQueue); }
 GoogleGames::GoogleGamesManager& GameContext::GoogleGamesManager() const { return Required(googleGamesManager); }
@@ -1357,7 +1400,6 @@ Features::IOfferTrigger& GameContext::Offers() const { return Required(offers); 
 ::Varko::ConversionOffers::ConversionOfferController& GameContext::ConversionOffers() const {
     return Required(conversionOffers);
 }
-Features::IOfferTrigger* GameContext::OffersOrNull() { return offers.get(); }
 Features::IPromoController& GameContext::Promo() const { return Required(promo); }
 ::Varko::PiggyBank::PiggyBankActor& GameContext::PiggyBank() const { return Required(piggyBank); }
 Shop::ShopController& GameContext::Shop() const { return Required(shop); }
@@ -1393,38 +1435,7 @@ Achievements::AchievementList& GameContext::AchievementList() const { return Req
 ::Varko::Questionnaire::QuestionnaireController& GameContext::QuestionnaireController() const {
     return Required(questionnaireController);
 }
-Features::IChallenges* GameContext::CheatChallengesOrNull() { return challenges.get(); }
-std::string GameContext::CheatVersion() { return Game::VersionWithSuffix(); }
-std::int64_t GameContext::CheatMyId() { return userInfoManager ? userInfoManager->MyId() : 0; }
-std::int64_t GameContext::CheatEnvironmentUserId() { return Director().Env().UserDesc.Id; }
-bool GameContext::CheatDeveloperBuild() { return director && director->DirectConnectionAllowed(); }
-std::string GameContext::CheatDeveloperHost() { return Game::Options().developerHost; }
-void GameContext::CheatSetConnection(const std::optional<Cheats::CheatConnection>& connection) {
-    if (!connection) {
-        Director().ClearCustomConnectionParams();
-        return;
-    }
-    Director().SetCustomConnectionParams(ConnectionParams{connection->host, connection->port, connection->user});
-}
-void GameContext::CheatSetTokenOverride(std::string token) { Director().SetTokenOverride(std::move(token)); }
-void GameContext::CheatSetReferrerId(const std::string& id) { Director().SetReferrerId(id); }
-void GameContext::CheatSetVersionSuffix(const std::string& suffix) { Game::SetVersionSuffix(suffix); }
-void GameContext::CheatRestart() { Game::Restart(GameRestartReason::Cheat); }
-void GameContext::CheatQuit() { Game::Quit(); }
-Features::IRandomAttackTarget* GameContext::RandomAttackTargetOrNull() {
-    return attackTarget.get();
-}
-const Services::MobileEnvironmentApi* GameContext::EnvironmentOrNull() {
-    // The director keeps the environment for the session.
-    return director ? director->EnvOrNull().get() : nullptr;
-}
 
-void GameContext::NavigateToPyramidInvite() {
-    if (navigationManager) navigationManager->NavigateToPyramidInvite();
-}
-void GameContext::NavigateToAchievements() {
-    if (navigationManager) navigationManager->NavigateToAchievements();
-}
 Util::LoadingTimeTracker& GameContext::Tracker() const {
     if (tracker == nullptr) throw GamePanicException();
     return *tracker;
@@ -1504,133 +1515,36 @@ Sequence<GameReportHeader> GameContext::GameReportHeaders() const {
 Framework::IPriceCatalog* GameContext::PriceCatalogOrNull() { return shop.get(); }
 const Features::IShopCatalog* GameContext::ShopCatalogOrNull() const { return shop.get(); }
 Features::IShopWindows* GameContext::ShopWindowsOrNull() const { return shop ? &shop->PopupFactory() : nullptr; }
-Ads::IAdvReward* GameContext::AdvCoinsOrNull() { return advCoins.get(); }
-Engine::RoutineHost* GameContext::RoutineHostOrNull() { return Game::RoutineHostOrNull(); }
 
-std::vector<BrisenKovald::Enums::BanditSlot> GameContext::MainBanditSlots() {
-    return bandit ? bandit->BanditSlots(Bandit::BanditManager::BASE_BANDIT_ID) : std::vector<BrisenKovald::Enums::BanditSlot>{};
-}
 
-bool GameContext::TryShowLevelUpPopup(std::function<void(bool)> callBack) {
-    if (director) return director->TryShowLevelUpPopup(std::move(callBack));
-    if (callBack) callBack(false);
-    return false;
-}
-Features::IShop* GameContext::JackpotShopOrNull() { return premiumShop.get(); }
-Features::IActionRaid* GameContext::ActionRaidOrNull() { return actionRaid.get(); }
-Engine::GameObject* GameContext::PlaceForBonusOrNull(const BrisenKovald::Server::ItemOrBonus* reward) {
-    return Game::GetPlaceForBonusOrNull(reward);
-}
 
-void GameContext::ShowChallengeRewardPopup(Features::IChallenges& module, Features::ChallengeId id) {
-    Challenge::View::ChallengePopUps::ShowChallengeRewardPopup(PopUpFactory(), module, id);
-}
 
-Ads::IAdvReward* GameContext::AdvEnergyOrNull() { return advEnergy.get(); }
 
-bool GameContext::IsHintActive(std::string_view key) { return hintManager && hintManager->CheckHintActive(key); }
 
-Engine::Event<const std::string&>* GameContext::HintChangedOrNull() {
-    return hintManager ? &hintManager->HintChanged : nullptr;
-}
 
-void GameContext::FillLocationInputs(Ads::AdvCoinsButtonInputs& inputs) {
-    if (player) {
-        inputs.hasRepairTool = player->ToolExists(BrisenKovald::Enums::ItemType::toolRepair);
-        inputs.repairToolAmount = player->ToolAmount(BrisenKovald::Enums::ItemType::toolRepair);
-    }
-    if (locationManager) {
-        inputs.canFastRepair = locationManager->CanFastRepair(locationManager->ActiveLocation());
-        inputs.activeLocationBuilt = locationManager->IsActiveLocationBuilt();
-    }
-}
 
-bool GameContext::TutorialActive() { return tutorial && tutorial->Active(); }
-std::int32_t GameContext::PlayerEnergy() { return player ? player->Energy() : 0; }
-std::int32_t GameContext::PlayerLevel() { return player ? player->LevelInfo().CurrentLevel() : 0; }
-std::int32_t GameContext::EnergyBaseMaxNum() { return player ? player->EnergyBaseMaxNum() : 0; }
-std::int32_t GameContext::ShieldsBaseMaxNum() { return player ? player->ShieldsBaseMaxNum() : 0; }
 
-Engine::Event<>* GameContext::RepairToolsChangedOrNull() { return player ? &repairToolsChanged : nullptr; }
 
-void GameContext::TutorialOnPurchase() {
-    if (tutorial) tutorial->OnPurchase();
-}
 
-bool GameContext::TriggerOfferSync(Features::OfferTrigger trigger) { return offers && offers->TriggerSync(trigger); }
 
 // The main menu's header is not part of this client yet.
-void GameContext::SetMenuHeaderState(bool /*shown*/) {}
-
-void GameContext::HideHintObject(Engine::GameObject& bubble) { SetHintObjectShown(bubble, false); }
-
-void GameContext::SetHintObjectShown(Engine::GameObject& marker, bool shown) {
-    if (auto* hint = marker.GetComponentInChildren<::Varko::Tutorial::HintObject>(true)) {
-        hint->SetState(shown ? ::Varko::Tutorial::HintObjectState::Shown : ::Varko::Tutorial::HintObjectState::Hidden);
-    }
-}
-
-void GameContext::ShowVipOffer(std::function<void()> onComplete) {
-    try {
-        if (popUpFactory && Bonuses::VipPopUps::ShowVipOffer(*popUpFactory, onComplete) != nullptr) return;
-    } catch (const Framework::Bundles::AssetNotFoundException& missing) {
-        Engine::Log::WarningF("[PopUpFactory] [ShowVipOffer] the window is missing: {0}", missing.what());
-    }
-    // No offer: the caller goes on at once.
-    if (onComplete) onComplete();
-}
-
-void GameContext::ShowRaidResultPopup(bool perfectRaid) {
-    if (popUpFactory) Locations::MinigameResultTemplates::ShowRaidResultPopup(*popUpFactory, perfectRaid);
-}
-
-std::int64_t GameContext::PlayerLevelScore() { return player ? player->LevelInfo().Score() : 0; }
 
 
-bool GameContext::HasFriendsPermission() { return logonHandler && logonHandler->HasFriendsPermission(); }
 
-void GameContext::AddFriendsPermission() {
-    if (logonHandler) logonHandler->AddFriendsPermission();
-}
 
-void GameContext::SocialLoginFacebook() {
-    if (profileManager) (void)profileManager->SocialLoginAsync(Services::LogonMode::Facebook);
-}
 
-void GameContext::ShowAttackResultPopup() {
-    if (popUpFactory) Locations::MinigameResultTemplates::ShowAttackResultPopup(*popUpFactory);
-}
 
-void GameContext::ShowAttackFriendsPopup() {
-    if (popUpFactory) Locations::MinigameResultTemplates::ShowAttackFriendsPopup(*popUpFactory);
-}
 
-void GameContext::ShowLoginFacebookSuggwstion() {
-    if (popUpFactory) Locations::MinigameResultTemplates::ShowLoginFacebookSuggwstion(*popUpFactory, [this] { SocialLoginFacebook(); });
-}
 
-void GameContext::ShowRevengePopup() {
-    if (journalPopUps) journalPopUps->ShowRevengePopup();
-}
 
-void GameContext::ChangeSortingLayerRecursive(Engine::GameObject& root, std::string_view from, std::string_view to) {
-    Game::ChangeSortingLayerRecursive(root, from, to);
-}
 
-void GameContext::NavigateToField() {
-    if (navigationManager) navigationManager->NavigateToField();
-}
 
-void GameContext::TriggerOffer(Features::OfferTrigger trigger) {
-    if (offers) offers->Trigger(trigger);
-}
 
-void GameContext::ShowLockedLocationPopup() {
-    if (popUpFactory) Locations::MapTemplates::ShowLockedLocationPopup(*popUpFactory);
-}
 
-void GameContext::ShowDefendedLocationBonusAwaitPopup(std::int32_t locationId, std::function<void()> onEnterLocation) {
-    if (popUpFactory) Locations::DefendedLocationBonusInfo::Show(*popUpFactory, locationId, std::move(onEnterLocation));
-}
+
+
+
+
+
 
 }  // namespace Varko::Core
