@@ -8,11 +8,11 @@
 #include "core/client/ServerClient.h"
 #include "core/config/PeerInfo.h"
 #include "core/diagnostics/LogStats.h"
-#include "core/failures/GamePanicException.h"
 #include "core/features/IChallenges.h"
 #include "core/speedup/GameSpeedupController.h"
 #include "game/Game.h"
 #include "game/GameDirector.h"
+#include "game/Required.h"
 #include "hud/navigation/NavigationManager.h"
 #include "locations/model/LocationManager.h"
 #include "popups/factory/PopUpFactory.h"
@@ -31,14 +31,6 @@
 #include "widgets/effects/EffectSystem.h"
 
 namespace Varko::Core {
-
-namespace {
-template <typename T>
-T& Required(const std::unique_ptr<T>& field) {
-    if (!field) throw GamePanicException();
-    return *field;
-}
-}  // namespace
 
 Features::IChallenges* CheatConsoleContext::CheatChallengesOrNull() { return challenges.get(); }
 

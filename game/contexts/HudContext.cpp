@@ -4,24 +4,16 @@
 
 #include "challenges/challenge/views/ChallengePopUps.h"
 #include "core/actions/ActionQueue.h"
-#include "core/failures/GamePanicException.h"
 #include "core/features/IChallenges.h"
 #include "core/features/IPremiumMode.h"
 #include "game/GameDirector.h"
+#include "game/Required.h"
 #include "popups/factory/PopUpFactory.h"
 #include "progression/player/PlayerData.h"
 #include "shop/catalog/ShopController.h"
 #include "shop/windows/ShopPopupFactory.h"
 
 namespace Varko::Core {
-
-namespace {
-template <typename T>
-T& Required(const std::unique_ptr<T>& field) {
-    if (!field) throw GamePanicException();
-    return *field;
-}
-}  // namespace
 
 Features::IShopWindows* HudContext::ShopWindowsOrNull() const { return shop ? &shop->PopupFactory() : nullptr; }
 
