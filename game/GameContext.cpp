@@ -191,7 +191,6 @@
 #include "progression/users/UserWidgetUpdateSystem.h"
 #include "slot/vip/PremiumMode.h"
 #include "slot/vip/VipPopUps.h"
-#include "shop/windows/ShopLotViewBase.h"
 #include "shop/cascade/CascadeOfferController.h"
 #include "shop/contracts/ContractOfferController.h"
 #include "shop/offers/ConversionOfferController.h"
@@ -263,7 +262,6 @@ GameContext::~GameContext() {
     if (eventsLogSubscription != 0) Engine::Log::MessageReceived().Unsubscribe(eventsLogSubscription);
     if (GameLinks::popUpFactory == popUpFactory.get()) GameLinks::Reset();
     if (RateApp::RateAppButton::ControllerOrNull() == rateApp.get()) RateApp::RateAppButton::SetController(nullptr);
-    if (Shop::View::ShopLotViewBase::ShopOrNull() == shop.get()) Shop::View::ShopLotViewBase::SetShop(nullptr);
     if (Bandit::BonusSlotLinks::Current().bandit == bandit.get()) {
         Bandit::BonusSlotLinks::Current() = {};
         FX::EffectLinks::Current() = {};
@@ -491,7 +489,6 @@ void GameContext::InitShopRows(const RowObserver& row) {
     shop = std::make_unique<Shop::ShopController>(*client, *purchaseManager, *bundleManager, *timers, *events,
                                                   *shopPlayerData, *shopBonusHolder, *popUpFactory,
                                                   *externalStorage);  // C; M; N; A ShopAspect, ShopTimerAspect
-    Shop::View::ShopLotViewBase::SetShop(shop.get());
     row(28, "shop");
     premiumShop = MakePremiumShop(*shop);
     premiumMode = std::make_unique<Bonuses::PremiumMode>(*client, *popUpFactory, *timers, *premiumShop,

@@ -194,8 +194,8 @@ void GameContext::RegisterContexts() {
     Contexts::Register<Hud::IMenuViewContext>(*menuContext);
     bonusContext = std::make_unique<BonusContext>(timers, popUpFactory, bonusHolder, shopPlayerData, bandit);
     Contexts::Register<Bonuses::IBonusViewContext>(*bonusContext);
-    shopContext = std::make_unique<ShopContext>(timers, popUpFactory, shuffle, promoController, varkoWheelController,
-                                                contextualOffers, contractOffers, piggyBank);
+    shopContext = std::make_unique<ShopContext>(shop, timers, popUpFactory, shuffle, promoController,
+                                                varkoWheelController, contextualOffers, contractOffers, piggyBank);
     Contexts::Register<Shop::IShopViewContext>(*shopContext);
     offerContext = std::make_unique<OfferContext>(profileManager, navigationManager, player);
     Contexts::Register<Offers::IOfferViewContext>(*offerContext);

@@ -5,6 +5,9 @@
 
 #include "shop/IShopViewContext.h"
 
+namespace Varko::Shop {
+class ShopController;
+}
 namespace Varko::Shuffle {
 class ShuffleController;
 }
@@ -28,20 +31,22 @@ namespace Varko::Core {
 class PopUpFactory;
 class Timers;
 
-/// `Shop::IShopViewContext` over the managers `GameContext` owns. It reaches `Timers`, `PopUpFactory`,
-/// `ShuffleController`, `PromoController`, `VarkoWheelController`, `ContextualOffersController`,
+/// `Shop::IShopViewContext` over the managers `GameContext` owns. It reaches `ShopController`, `Timers`,
+/// `PopUpFactory`, `ShuffleController`, `PromoController`, `VarkoWheelController`, `ContextualOffersController`,
 /// `ContractOfferController`, `PiggyBankActor`. Each getter answers null while its manager does not exist. Made and
 /// registered once by the game context; main thread only.
 class ShopContext final : public Shop::IShopViewContext {
 public:
-    ShopContext(const std::unique_ptr<Core::Timers>& timers, const std::unique_ptr<Core::PopUpFactory>& popUpFactory,
+    ShopContext(const std::unique_ptr<Shop::ShopController>& shop, const std::unique_ptr<Core::Timers>& timers,
+                const std::unique_ptr<Core::PopUpFactory>& popUpFactory,
                 const std::unique_ptr<::Varko::Shuffle::ShuffleController>& shuffle,
                 ::Varko::Promo::PromoController* const& promoController,
                 const std::unique_ptr<::Varko::VarkoWheel::VarkoWheelController>& varkoWheelController,
                 const std::unique_ptr<::Varko::ContextualOffers::ContextualOffersController>& contextualOffers,
                 const std::unique_ptr<::Varko::ContractOffers::ContractOfferController>& contractOffers,
                 const std::unique_ptr<::Varko::PiggyBank::PiggyBankActor>& piggyBank)
-        : timers(timers),
+        : shop(shop),
+          timers(timers),
           popUpFactory(popUpFactory),
           shuffle(shuffle),
           promoController(promoController),
@@ -50,6 +55,7 @@ public:
           contractOffers(contractOffers),
           piggyBank(piggyBank) {}
 
+    [[nodiscard]] Shop::ShopController* ShopControllerOrNull() override { return shop.get(); }
     [[nodiscard]] ::Varko::ContractOffers::ContractOfferController* ContractOffersOrNull() override {
         return contractOffers.get();
     }
@@ -64,6 +70,7 @@ public:
     bool ShowPrizeWheel() override;
 
 private:
+    const std::unique_ptr<Shop::ShopController>& shop;
     const std::unique_ptr<Core::Timers>& timers;
     const std::unique_ptr<Core::PopUpFactory>& popUpFactory;
     const std::unique_ptr<::Varko::Shuffle::ShuffleController>& shuffle;

@@ -62,7 +62,7 @@ protected:
         viewContext.factory = &factory;
         Varko::Framework::GameBehaviour::SetContext(&viewContext);
         Varko::Framework::Contexts::Register<Varko::Minigames::IMinigamesViewContext>(viewContext);
-        Varko::Shop::View::ShopLotViewBase::SetShop(&shop);
+        RegisterShopContext();
         Engine::Templates::Register(
             Varko::Core::PopUpTemplates::ConfigTemplatePath(Varko::VarkoBox::VarkoBoxInfoPopup::CONFIG_FIELD),
             &Varko::VarkoBox::VarkoBoxInfoPopup::BuildTemplate);
@@ -79,7 +79,7 @@ protected:
     ~VarkoBoxTest() override {
         // The scene's views go first: they follow the controller and the shop.
         EngineTest::player.reset();
-        Varko::Shop::View::ShopLotViewBase::SetShop(nullptr);
+        Varko::Framework::Contexts::Unregister<Varko::Shop::IShopViewContext>();
     }
 
     /// A box item with `num` boxes whose next regeneration ends `endFromNow` ms from now (0: none).

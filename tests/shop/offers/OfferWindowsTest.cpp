@@ -123,6 +123,7 @@ protected:
         offerViews.video = &video;
         offerViews.shuffle = &duel;
         offerViews.factory = &factory;
+        offerViews.shop = &shop;
         Varko::Framework::GameBehaviour::SetContext(&offerViews);
         Varko::Framework::Contexts::Register<Varko::Framework::IWidgetContext>(offerViews);
         Varko::Framework::Contexts::Register<Varko::Shop::IShopViewContext>(offerViews);
