@@ -1,14 +1,11 @@
 #include "game/contexts/MinigamesContext.h"
 
-#include <utility>
-
-#include "assets/bundles/AssetNotFoundException.h"
 #include "core/features/IHints.h"
 #include "core/features/IPlayerData.h"
 #include "core/features/IPremiumMode.h"
 #include "core/timers/Timers.h"
-#include "engine/Log.h"
 #include "game/GameDirector.h"
+#include "game/contexts/VipOffer.h"
 #include "hud/navigation/NavigationManager.h"
 #include "minigames/cardswheel/CardsWheelActor.h"
 #include "minigames/collecting/CollectingController.h"
@@ -25,7 +22,7 @@
 #include "services/invites/InviteManager.h"
 #include "services/screentime/ScreenTimeManager.h"
 #include "shop/catalog/ShopController.h"
-#include "slot/vip/VipPopUps.h"
+#include <utility>
 
 namespace Varko::Core {
 
@@ -49,13 +46,7 @@ const Services::MobileEnvironmentApi* MinigamesContext::EnvironmentOrNull() {
 }
 
 void MinigamesContext::ShowVipOffer(std::function<void()> onComplete) {
-    try {
-        if (popUpFactory && Bonuses::VipPopUps::ShowVipOffer(*popUpFactory, onComplete) != nullptr) return;
-    } catch (const Framework::Bundles::AssetNotFoundException& missing) {
-        Engine::Log::WarningF("[PopUpFactory] [ShowVipOffer] the window is missing: {0}", missing.what());
-    }
-    // No offer: the caller goes on at once.
-    if (onComplete) onComplete();
+    ShowVipOfferThen(popUpFactory.get(), onComplete);
 }
 
 bool MinigamesContext::ShowRewardedVideo(Ads::RewardVideoPlacement placement, std::function<void(bool)> onComplete) {

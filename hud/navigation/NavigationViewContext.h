@@ -9,9 +9,9 @@ namespace Varko::Navigation {
 
 class NavigationManager;
 
-/// The object that the game context installs with `GameBehaviour::SetContext` implements it next
-/// to `IViewContext`; the components find it by a cast. The getters answer null while the
-/// manager or the host does not exist.
+/// An adapter of the game context implements it and is registered under it in
+/// `Framework::Contexts`; the components find it there with `Contexts::Find`. The getters answer
+/// null while the manager or the host does not exist.
 class INavigationViewContext {
 public:
     virtual ~INavigationViewContext() = default;
