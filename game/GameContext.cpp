@@ -262,6 +262,12 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
     InitProgressionRows(row);
     InitChallengeRows(row);
 
+    LinkSettingsAndReports();
+    WireAfterTable();
+    AddReportHeaderSources();
+}
+
+void GameContext::LinkSettingsAndReports() {
     // What the settings window and the user reports reach of the context.
     {
         auto& links = Settings::SettingsWindowLinks::Current();
@@ -293,7 +299,9 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
         reports.environment = links.environment;
         reports.service = &Platform::UserReporting::Instance();
     }
+}
 
+void GameContext::WireAfterTable() {
     // Wiring.
     shop->SetCascadeOffers(cascadeOffers.get());
     profileManager->SetPopupFactory(popUpFactory.get());
@@ -314,7 +322,9 @@ void GameContext::Init(Core::LogStats& stats, Core::LogBuffer& buffer, RowObserv
     for (const auto& type : moduleOrder) modules.at(type)->ModuleInit(*this);
 
     AddSystems();
+}
 
+void GameContext::AddReportHeaderSources() {
     // Report-header sources: player, bundle manager, counters.
     reportHeaderSources.emplace_back([p = player.get()] { return p->GameReportHeaders().ToVector(); });
     reportHeaderSources.emplace_back([bundles = bundleManager.get()] {

@@ -313,6 +313,10 @@ class Timestamps;
 /// machine, locations, shop, minigames, challenges and cheats) are marked slots in the table;
 /// each fills its row in place, keeping the order.
 ///
+/// It implements the view, widget and module contexts and no feature's: each feature's context
+/// is an adapter of game/contexts/ over the managers' slots, made with the context and registered
+/// once in `Framework::Contexts` (`RegisterContexts`).
+///
 /// Made once by `Game`, before the first scene loads; main thread only.
 class GameContext final : public Framework::IRequire,
                           public IGameReportHeaders,
@@ -469,24 +473,35 @@ public:
 private:
     void CheckStatus(GameContextStatus expected) const;
     // The construction table of `Init`, one group of rows each, in order.
-    /// Rows 1-12: The client runtime: counters, storage, the server client, analytics, bundles, configuration, texts, timers and the action queue.
+    /// Rows 1-12: the client runtime: counters, storage, the server client, analytics, bundles,
+    /// configuration, texts, timers and the action queue.
     void InitCoreRows(const RowObserver& row);
-    /// Rows 13-20: Log-on, the pop-up factory, profiles, payments, the bonuses and the navigation.
+    /// Rows 13-20: log-on, the pop-up factory, profiles, payments, the bonuses and the navigation.
     void InitServiceRows(const RowObserver& row);
-    /// Rows 21-27: The locations, the personal jackpot, the field items, the users, the duel, the reward boxes and the player.
+    /// Rows 21-27: the locations, the personal jackpot, the field items, the users, the duel, the reward
+    /// boxes and the player.
     void InitWorldRows(const RowObserver& row);
-    /// Rows 28-33: The shop, the VIP mode, effects, friends, the promos and screen time.
+    /// Rows 28-33: the shop, the VIP mode, effects, friends, the promos and screen time.
     void InitShopRows(const RowObserver& row);
-    /// Rows 34-42: The slot machine, its personal event, the field gifts, collecting, the raid and the attack, the wheels and the tutorial.
+    /// Rows 34-42: the slot machine, its personal event, the field gifts, collecting, the raid and the
+    /// attack, the wheels and the tutorial.
     void InitSlotRows(const RowObserver& row);
-    /// Rows 43-47: Sound, vibration and the adverts.
+    /// Rows 43-47: sound, vibration and the adverts.
     void InitMediaRows(const RowObserver& row);
-    /// Rows 48-54: The tournament, the pyramid and the offers.
+    /// Rows 48-54: the tournament, the pyramid and the offers.
     void InitOfferRows(const RowObserver& row);
-    /// Rows 55-66: Focus, the journal, achievements, settings, the advert rewards, the leaderboard, the daily bonus and quest, the mini-tournament, loading and rating.
+    /// Rows 55-66: focus, the journal, achievements, settings, the advert rewards, the leaderboard, the
+    /// daily bonus and quest, the mini-tournament, loading and rating.
     void InitProgressionRows(const RowObserver& row);
-    /// Rows 67-76: The shields, invitations, news, the challenges and competitions, the questionnaire, speed-up, the parrot, the piggy bank and the director.
+    /// Rows 67-76: the shields, invitations, news, the challenges and competitions, the questionnaire,
+    /// speed-up, the parrot, the piggy bank and the director.
     void InitChallengeRows(const RowObserver& row);
+    /// What the settings window and the user reports reach of the context.
+    void LinkSettingsAndReports();
+    /// The links between managers made after the table, the modules and the world's systems.
+    void WireAfterTable();
+    /// The report's header sources: the player, the bundle manager, the counters.
+    void AddReportHeaderSources();
     /// Makes the feature contexts' adapters and registers each under its interface.
     void RegisterContexts();
     void RegisterModules(Framework::IModule& module);
