@@ -1,12 +1,12 @@
 #include "challenges/IChallengesViewContext.h"
 
-#include "core/views/framework/GameBehaviour.h"
+#include "core/views/framework/Contexts.h"
 #include "core/views/framework/IViewContext.h"
 
 namespace Varko::Challenges {
 
 IChallengesViewContext* InstalledChallengesContextOrNull() {
-    return dynamic_cast<IChallengesViewContext*>(Framework::GameBehaviour::ContextOrNull());
+    return Framework::Contexts::Find<IChallengesViewContext>();
 }
 
 Tournament::TournamentController* InstalledTournamentOrNull() {

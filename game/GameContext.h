@@ -14,30 +14,7 @@
 #include "game/GameContextStatus.h"
 #include "core/modules/IRequire.h"
 #include "widgets/WidgetContext.h"
-#include "widgets/ads/AdsViewContext.h"
-#include "progression/tutorial/TutorialViewContext.h"
-#include "locations/attack/IAttackScreenContext.h"
-#include "locations/attack/IMinigameResultContext.h"
-#include "locations/build/IBuildScreenContext.h"
-#include "locations/build/IFastRepairContext.h"
-#include "locations/map/IMapContext.h"
-#include "locations/map/rewards/ILocationRewardContext.h"
-#include "hud/HudViewContext.h"
-#include "slot/bonuses/views/BonusViewContext.h"
-#include "slot/events/PersonalEventViewContext.h"
-#include "slot/jackpot/views/JackpotViewContext.h"
-#include "slot/machine/BanditViewContext.h"
-#include "locations/model/ILocationsViewContext.h"
-#include "slot/vip/VipViewContext.h"
-#include "minigames/IMinigamesViewContext.h"
-#include "challenges/IChallengesViewContext.h"
-#include "challenges/leaderboard/ILeaderboardViewContext.h"
-#include "shop/IShopViewContext.h"
-#include "shop/offers/IOfferViewContext.h"
 #include "core/views/framework/IViewContext.h"
-#include "hud/navigation/NavigationViewContext.h"
-#include "cheats/console/CheatConsoleContext.h"
-#include "hud/menu/MenuViewContext.h"
 #include "engine/Event.h"
 
 namespace Engine {
@@ -102,11 +79,15 @@ class BundleManager;
 namespace Varko::Navigation {
 class NavigationManager;
 }
+namespace Varko::VarkoBox {
+class VarkoBoxController;
+}
 namespace Varko::Framework::Localization {
 class LocalizationManager;
 }
 namespace Varko::Locations {
 class FieldGiftManager;
+class IBuildPopUps;
 class FieldItemCards;
 class ActionAttack;
 class ActionRaid;
@@ -254,6 +235,7 @@ class VibrationController;
 }
 namespace Varko::Features {
 class IPiggyBank;
+class IPremiumMode;
 class IRandomAttackTarget;
 class IPrizeWheel;
 class IPyramidBonuses;
@@ -283,6 +265,29 @@ class CheatBanditView;
 }
 namespace Varko::Core {
 
+class AdsContext;
+class AttackScreenContext;
+class BanditContext;
+class BonusContext;
+class BuildScreenContext;
+class ChallengesContext;
+class CheatConsoleContext;
+class FastRepairContext;
+class HudContext;
+class JackpotContext;
+class LeaderboardContext;
+class LocationRewardContext;
+class LocationsContext;
+class MapContext;
+class MenuContext;
+class MinigameResultContext;
+class MinigamesContext;
+class NavigationContext;
+class OfferContext;
+class PersonalEventContext;
+class ProgressionContext;
+class ShopContext;
+class VipContext;
 class ActionQueue;
 class ConfigManager;
 class Counters;
@@ -308,34 +313,15 @@ class Timestamps;
 /// machine, locations, shop, minigames, challenges and cheats) are marked slots in the table;
 /// each fills its row in place, keeping the order.
 ///
+/// It implements the view, widget and module contexts and no feature's: each feature's context
+/// is an adapter of game/contexts/ over the managers' slots, made with the context and registered
+/// once in `Framework::Contexts` (`RegisterContexts`).
+///
 /// Made once by `Game`, before the first scene loads; main thread only.
 class GameContext final : public Framework::IRequire,
                           public IGameReportHeaders,
                           public Framework::IViewContext,
-                          public Framework::IWidgetContext,
-                          public Ads::IAdsViewContext,
-                          public Tutorial::IProgressionViewContext,
-                          public Navigation::INavigationViewContext,
-                          public Locations::ILocationsViewContext,
-                          public Minigames::IMinigamesViewContext,
-                          public Challenges::IChallengesViewContext,
-                          public Leaderboard::ILeaderboardViewContext,
-                          public Locations::IFastRepairContext,
-                          public Locations::IBuildScreenContext,
-                          public Locations::IMapContext,
-                          public Locations::ILocationRewardContext,
-                          public Locations::IMinigameResultContext,
-                          public Locations::IAttackScreenContext,
-                          public Bonuses::IVipViewContext,
-                          public Hud::IHudViewContext,
-                          public Hud::IMenuViewContext,
-                          public Bonuses::IBonusViewContext,
-                          public Shop::IShopViewContext,
-                          public Offers::IOfferViewContext,
-                          public Bandit::IPersonalEventViewContext,
-                          public Jackpot::IJackpotViewContext,
-                          public Bandit::IBanditViewContext,
-                          public Cheats::ICheatConsoleContext {
+                          public Framework::IWidgetContext {
 public:
     /// Called after each row of the construction table with its number and field name (tests
     /// register probes between rows to observe the handler order).
@@ -417,7 +403,7 @@ public:
     [[nodiscard]] Navigation::NavigationManager& NavigationManager() const;
     /// The shop's window factory as other features open it (HUD, main menu, locations); null
     /// until the shop exists.
-    [[nodiscard]] Features::IShopWindows* ShopWindowsOrNull() const override;
+    [[nodiscard]] Features::IShopWindows* ShopWindowsOrNull() const;
     [[nodiscard]] Audio::AudioController& Audio() const;
     [[nodiscard]] Vibration::VibrationController& Vibration() const;
     [[nodiscard]] Focus::FocusManager& FocusManager() const;
@@ -458,6 +444,7 @@ public:
     [[nodiscard]] Client::ServerClient* ClientOrNull() const { return client.get(); }
     [[nodiscard]] GameDirector* DirectorOrNull() const { return director.get(); }
     [[nodiscard]] Analytics::Events* EventsOrNull() const { return events.get(); }
+    [[nodiscard]] Ads::RewardedVideo* RewardedVideoOrNull() const { return rewardedVideo.get(); }
 
     [[nodiscard]] Core::LogStats& LogStats() const;
     [[nodiscard]] Core::LogBuffer& LogBuffer() const;
@@ -477,207 +464,6 @@ public:
         return localizationManager.get();
     }
     [[nodiscard]] Effects::EffectSystem* EffectSystemOrNull() override { return effectSystem.get(); }
-    // The advertising views' managers, the hints and the repair tools; the locations are slots.
-    [[nodiscard]] Ads::RewardedVideo* RewardedVideoOrNull() override { return rewardedVideo.get(); }
-    [[nodiscard]] Ads::Offerwall* OfferwallOrNull() override { return offerwall.get(); }
-    [[nodiscard]] Ads::IAdvReward* AdvCoinsOrNull() override;
-    [[nodiscard]] Ads::IAdvReward* AdvEnergyOrNull() override;
-    [[nodiscard]] bool IsHintActive(std::string_view key) override;
-    [[nodiscard]] Engine::Event<const std::string&>* HintChangedOrNull() override;
-    void FillLocationInputs(Ads::AdvCoinsButtonInputs& inputs) override;
-    [[nodiscard]] Engine::Event<>* RepairToolsChangedOrNull() override;
-    // What the progression's scene components reach.
-    [[nodiscard]] ::Varko::Tutorial::TutorialManager* TutorialOrNull() override { return tutorial.get(); }
-    [[nodiscard]] ::Varko::Tutorial::HintManager* HintManagerOrNull() override { return hintManager.get(); }
-    [[nodiscard]] Core::ActionQueue* ActionQueueOrNull() override { return actionQueue.get(); }
-    [[nodiscard]] ::Varko::Player::PlayerData* PlayerOrNull() override { return player.get(); }
-    [[nodiscard]] Features::IOfferTrigger* OffersOrNull() override;
-    // What the VIP's scene components reach (the hints above).
-    [[nodiscard]] Bonuses::PremiumMode* PremiumModeOrNull() override { return premiumMode.get(); }
-    [[nodiscard]] Features::ILocationDefenceRewards* LocationDefenceRewardsOrNull() override {
-        return locationDefenceRewards.get();
-    }
-    [[nodiscard]] bool TutorialActive() override;
-    [[nodiscard]] std::int32_t EnergyBaseMaxNum() override;
-    [[nodiscard]] std::int32_t ShieldsBaseMaxNum() override;
-    // The navigation buttons' manager and host.
-    [[nodiscard]] Navigation::NavigationManager* NavigationManagerOrNull() override { return navigationManager.get(); }
-    [[nodiscard]] Engine::RoutineHost* RoutineHostOrNull() override;
-    [[nodiscard]] Core::PopUpFactory* PopUpFactoryOrNull() override { return popUpFactory.get(); }
-    [[nodiscard]] ::Varko::DailyQuest::DailyQuestController* DailyQuestOrNull() override { return dailyQuest.get(); }
-    [[nodiscard]] ::Varko::DailyBonus::DailyBonusController* DailyBonusOrNull() override { return dailyBonus.get(); }
-    [[nodiscard]] Services::ExternalStorage* ExternalStorageOrNull() override { return externalStorage.get(); }
-    [[nodiscard]] ::Varko::Journal::JournalList* JournalListOrNull() override { return journalList.get(); }
-    [[nodiscard]] Achievements::AchievementList* AchievementListOrNull() override { return achievementList.get(); }
-    [[nodiscard]] ::Varko::News::NewsCache* NewsOrNull() override { return news.get(); }
-    [[nodiscard]] ::Varko::Questionnaire::QuestionnaireController* QuestionnaireOrNull() override {
-        return questionnaireController.get();
-    }
-    [[nodiscard]] Profiles::ProfileManager* ProfileManagerOrNull() override { return profileManager.get(); }
-    [[nodiscard]] Features::IPiggyBank* ProfilePiggyBankOrNull() override { return piggyBankState.get(); }
-    [[nodiscard]] Features::IRandomAttackTarget* RandomAttackTargetOrNull() override;
-
-    // What the developer console reaches.
-    [[nodiscard]] Client::ServerClient* CheatClientOrNull() override { return client.get(); }
-    [[nodiscard]] const Core::PeerInfo* CheatPeerInfoOrNull() override { return peerInfo.get(); }
-    [[nodiscard]] ::Varko::Bandit::BanditManager* CheatBanditOrNull() override { return bandit.get(); }
-    [[nodiscard]] Features::IChallenges* CheatChallengesOrNull() override;
-    [[nodiscard]] Locations::LocationManager* CheatLocationsOrNull() override { return locationManager.get(); }
-    [[nodiscard]] const Core::LogStats* CheatLogStatsOrNull() override { return logStats; }
-    [[nodiscard]] Framework::Bundles::BundleManager* CheatBundlesOrNull() override { return bundleManager.get(); }
-    [[nodiscard]] Framework::Localization::LocalizationManager* CheatLocalizationOrNull() override {
-        return localizationManager.get();
-    }
-    [[nodiscard]] Core::GameSpeedupController* CheatSpeedupOrNull() override { return gameSpeedupController.get(); }
-    [[nodiscard]] Core::PopUpFactory* CheatPopUpFactoryOrNull() override { return popUpFactory.get(); }
-    [[nodiscard]] Framework::ScreenTimeManager* CheatScreenTimeOrNull() override { return screenTimeManager.get(); }
-    [[nodiscard]] Features::IScreenNavigation* CheatNavigationOrNull() override;
-    [[nodiscard]] Shop::ShopController* CheatShopOrNull() override { return shop.get(); }
-    [[nodiscard]] ::Varko::Offers::OfferController* CheatOffersOrNull() override { return offers.get(); }
-    [[nodiscard]] ::Varko::CascadeOffers::CascadeOfferController* CheatCascadeOrNull() override { return cascadeOffers.get(); }
-    [[nodiscard]] ::Varko::Tutorial::TutorialManager* CheatTutorialOrNull() override { return tutorial.get(); }
-    [[nodiscard]] ::Varko::Tutorial::HintManager* CheatHintsOrNull() override { return hintManager.get(); }
-    [[nodiscard]] Effects::EffectSystem* CheatEffectsOrNull() override { return effectSystem.get(); }
-    [[nodiscard]] Settings::GameSettings* CheatSettingsOrNull() override { return gameSettings.get(); }
-    [[nodiscard]] Ads::RewardedVideo* CheatRewardedVideoOrNull() override { return rewardedVideo.get(); }
-    [[nodiscard]] GoogleGames::GoogleGamesManager* CheatGoogleGamesOrNull() override { return googleGamesManager.get(); }
-    [[nodiscard]] Services::ExternalStorage* CheatStorageOrNull() override { return externalStorage.get(); }
-    [[nodiscard]] std::string CheatVersion() override;
-    [[nodiscard]] std::int64_t CheatMyId() override;
-    [[nodiscard]] std::int64_t CheatEnvironmentUserId() override;
-    [[nodiscard]] bool CheatDeveloperBuild() override;
-    [[nodiscard]] std::string CheatDeveloperHost() override;
-    void CheatSetConnection(const std::optional<Cheats::CheatConnection>& connection) override;
-    void CheatSetTokenOverride(std::string token) override;
-    void CheatSetReferrerId(const std::string& id) override;
-    void CheatSetVersionSuffix(const std::string& suffix) override;
-    void CheatRestart() override;
-    void CheatQuit() override;
-    void NavigateToPyramidInvite() override;
-    void NavigateToAchievements() override;
-    // What the HUD's main menu reaches.
-    [[nodiscard]] Navigation::NavigationManager* NavigationOrNull() override { return navigationManager.get(); }
-    [[nodiscard]] Core::PopUpFactory* MenuPopUpFactoryOrNull() override { return popUpFactory.get(); }
-    [[nodiscard]] Core::ActionQueue* MenuActionQueueOrNull() override { return actionQueue.get(); }
-    [[nodiscard]] ::Varko::Player::PlayerData* MenuPlayerOrNull() override { return player.get(); }
-    [[nodiscard]] ::Varko::Tutorial::TutorialManager* MenuTutorialOrNull() override { return tutorial.get(); }
-    [[nodiscard]] ::Varko::Tutorial::HintManager* MenuHintsOrNull() override { return hintManager.get(); }
-    [[nodiscard]] ::Varko::Journal::JournalList* MenuJournalOrNull() override { return journalList.get(); }
-    [[nodiscard]] ::Varko::Journal::View::JournalPopUps* JournalPopUpsOrNull() override { return journalPopUps.get(); }
-    [[nodiscard]] Achievements::AchievementList* MenuAchievementsOrNull() override { return achievementList.get(); }
-    [[nodiscard]] Profiles::ProfileManager* MenuProfileManagerOrNull() override { return profileManager.get(); }
-    [[nodiscard]] Features::IVarkoBoxController* MenuVarkoBoxOrNull() override { return varkoBox.get(); }
-    [[nodiscard]] Features::IPyramidBonuses* PyramidBonusesOrNull() override { return pyramidBonuses.get(); }
-    [[nodiscard]] Features::IPrizeWheel* PrizeWheelOrNull() override { return prizeWheel.get(); }
-    [[nodiscard]] Features::IMenuWindows* MenuWindowsOrNull() override { return menuWindows.get(); }
-    [[nodiscard]] Features::IShopWindows* MenuShopWindowsOrNull() override { return ShopWindowsOrNull(); }
-    [[nodiscard]] Features::IPremiumMode* MenuPremiumOrNull() override { return hudPremium.get(); }
-    [[nodiscard]] Features::IShuffleController* MenuShuffleOrNull() override;
-    [[nodiscard]] Features::ILeaderboards* MenuLeaderboardsOrNull() override;
-    // What the leaderboard screen and its buttons reach.
-    [[nodiscard]] Leaderboard::LeaderboardController* LeaderboardOrNull() override { return leaderboard.get(); }
-    [[nodiscard]] bool IsFacebookLoggedIn() override;
-    void LoginToFacebook() override;
-    [[nodiscard]] Locations::LocationShieldList* LocationShieldListOrNull() override { return locationShieldList.get(); }
-    [[nodiscard]] Locations::LocationManager* LocationManagerOrNull() override { return locationManager.get(); }
-    [[nodiscard]] Features::IPlayerData* FeaturePlayerDataOrNull() override { return shopPlayerData.get(); }
-    [[nodiscard]] Core::ConfigManager* ConfigManagerOrNull() override { return configManager.get(); }
-    // What the build screen reaches (the managers above as well).
-    [[nodiscard]] Locations::FieldItemManager* FieldItemManagerOrNull() override { return fieldItemManager.get(); }
-    [[nodiscard]] Features::IHints* HintsOrNull() override { return playerHints.get(); }
-    [[nodiscard]] Core::GameSpeedupController* GameSpeedupOrNull() override { return gameSpeedupController.get(); }
-    [[nodiscard]] Locations::IBuildPopUps* BuildPopUpsOrNull() override { return buildPopUps.get(); }
-    void TutorialOnPurchase() override;
-    bool TriggerOfferSync(Features::OfferTrigger trigger) override;
-    void SetMenuHeaderState(bool shown) override;
-    void HideHintObject(Engine::GameObject& bubble) override;
-    // What the world map reaches (the timers below as well).
-    void NavigateToField() override;
-    void TriggerOffer(Features::OfferTrigger trigger) override;
-    void ShowLockedLocationPopup() override;
-    void ShowDefendedLocationBonusAwaitPopup(std::int32_t locationId, std::function<void()> onEnterLocation) override;
-    void SetHintObjectShown(Engine::GameObject& marker, bool shown) override;
-    // What the attack and raid result windows reach (the premium state, the rewarded video and
-    // the interstitials are elsewhere in this list).
-    [[nodiscard]] Locations::ActionAttack* AttackControllerOrNull() override { return actionAttack.get(); }
-    [[nodiscard]] Locations::ActionRaid* RaidControllerOrNull() override { return actionRaid.get(); }
-    void ShowVipOffer(std::function<void()> onComplete) override;
-    void ShowRaidResultPopup(bool perfectRaid) override;
-    // What the attack screen and its friends window reach.
-    [[nodiscard]] std::int64_t PlayerLevelScore() override;
-    [[nodiscard]] bool HasFriendsPermission() override;
-    void AddFriendsPermission() override;
-    [[nodiscard]] Services::FacebookFriends* FacebookFriendsOrNull() override { return facebookFriends.get(); }
-    void SocialLoginFacebook() override;
-    void ShowAttackResultPopup() override;
-    void ShowAttackFriendsPopup() override;
-    void ShowLoginFacebookSuggwstion() override;
-    void ShowRevengePopup() override;
-    void ChangeSortingLayerRecursive(Engine::GameObject& root, std::string_view from, std::string_view to) override;
-    // What the minigames' scene components reach.
-    [[nodiscard]] VarkoBox::VarkoBoxController* VarkoBoxControllerOrNull() override { return varkoBoxController.get(); }
-    [[nodiscard]] Shop::ShopController* ShopControllerOrNull() override { return shop.get(); }
-    [[nodiscard]] ::Varko::VarkoWheel::VarkoWheelController* VarkoWheelControllerOrNull() override { return varkoWheelController.get(); }
-    [[nodiscard]] ::Varko::CardsWheel::CardsWheelActor* CardsWheelOrNull() override { return cardsWheel.get(); }
-    [[nodiscard]] ::Varko::Parrot::ParrotController* ParrotOrNull() override { return parrot.get(); }
-    [[nodiscard]] Framework::ScreenTimeManager* ScreenTimeOrNull() override { return screenTimeManager.get(); }
-    [[nodiscard]] ::Varko::Shuffle::ShuffleController* ShuffleOrNull() override { return shuffle.get(); }
-    [[nodiscard]] ::Varko::Collecting::CollectingController* CollectingOrNull() override { return collecting.get(); }
-    [[nodiscard]] ::Varko::Pyramid::PyramidController* PyramidOrNull() override { return pyramid.get(); }
-    [[nodiscard]] Framework::InviteManager* InviteManagerOrNull() override { return inviteManager.get(); }
-    [[nodiscard]] const Services::MobileEnvironmentApi* EnvironmentOrNull() override;
-    bool ShowRewardedVideo(Ads::RewardVideoPlacement placement, std::function<void(bool)> onComplete) override;
-    // What the shop's scene components reach.
-    [[nodiscard]] ::Varko::ContractOffers::ContractOfferController* ContractOffersOrNull() override { return contractOffers.get(); }
-    [[nodiscard]] ::Varko::Promo::PromoController* PromoControllerOrNull() override { return promoController; }
-    [[nodiscard]] ::Varko::ContextualOffers::ContextualOffersController* ContextualOffersOrNull() override {
-        return contextualOffers.get();
-    }
-    [[nodiscard]] ::Varko::PiggyBank::PiggyBankActor* PiggyBankOrNull() override { return piggyBank.get(); }
-    bool ShowPrizeWheel() override;
-    [[nodiscard]] Features::IShuffleController* ShopShuffleOrNull() override { return MenuShuffleOrNull(); }
-    void TriggerInterstitial(Ads::InterstitialPlacement placement) override;
-    // What the offer windows reach.
-    [[nodiscard]] std::optional<std::vector<BrisenKovald::Server::ItemOrBonus>> LinkRewardOrNull() override;
-    // (the Facebook log-in is the attack screen's, above)
-    void NavigateToShuffle() override;
-    // What the challenges' and competitions' scene components reach.
-    [[nodiscard]] ::Varko::Tournament::TournamentController* TournamentOrNull() override { return tournament.get(); }
-    [[nodiscard]] std::shared_ptr<const ::Varko::Tournament::TournamentLeaguesDesc> TournamentLeaguesOrNull() override;
-    [[nodiscard]] ::Varko::MiniTournament::MiniTournamentController* MiniTournamentOrNull() override { return miniTournament.get(); }
-    [[nodiscard]] Features::IPersonalEvents* PersonalEventsOrNull() override { return personalEvents.get(); }
-    // What the jackpot's views reach (the configuration, the queue, the pop-ups, the adverts and
-    // the bonuses are above).
-    [[nodiscard]] Jackpot::PersonalJackpot* JackpotControllerOrNull() override { return jackpotController.get(); }
-    [[nodiscard]] Features::IShop* JackpotShopOrNull() override;
-    [[nodiscard]] Engine::GameObject* PlaceForBonusOrNull(const BrisenKovald::Server::ItemOrBonus* reward) override;
-    [[nodiscard]] Engine::Event<>* ConnectionLostOrNull() override { return &connectionLost; }
-    [[nodiscard]] Framework::Users::UserInfoManager* UserInfoManagerOrNull() override { return userInfoManager.get(); }
-    [[nodiscard]] Core::PopUpFactory* ChallengesPopUpFactoryOrNull() override { return popUpFactory.get(); }
-    [[nodiscard]] Features::IShop* ChallengeShopOrNull() override { return premiumShop.get(); }
-    [[nodiscard]] Competition::CompetitionManager* CompetitionManagerOrNull() override { return competitionManager.get(); }
-    [[nodiscard]] Features::IBonusHolder* ScoreBonusesOrNull() override { return shopBonusHolder.get(); }
-    [[nodiscard]] Features::IPromoController* PromosOrNull() override { return promo.get(); }
-    void NavigateBack() override;
-    // What the HUD's bars and level panel reach (the player data and the shop windows are above).
-    [[nodiscard]] Features::IPremiumMode* PremiumStateOrNull() override { return hudPremium.get(); }
-    bool TryShowLevelUpPopup(std::function<void(bool)> callBack) override;
-    void ShowChallengeRewardPopup(Features::IChallenges& challenges, Features::ChallengeId id) override;
-    // What the bonus views reach (the pop-up factory and the player's tools are above).
-    [[nodiscard]] Bonuses::BonusHolder* BonusHolderOrNull() override { return bonusHolder.get(); }
-    [[nodiscard]] Core::Timers* TimersOrNull() override { return timers.get(); }
-    [[nodiscard]] std::vector<BrisenKovald::Enums::BanditSlot> MainBanditSlots() override;
-    // The personal-event bar and its windows reach the personal event above and the pop-up factory.
-
-    // Bandit::IBanditViewContext
-    [[nodiscard]] Features::IActionRaid* ActionRaidOrNull() override;
-    [[nodiscard]] ::Varko::Bandit::BanditManager* BanditOrNull() override { return bandit.get(); }
-    [[nodiscard]] Core::GameSpeedupController* SpeedupOrNull() override { return gameSpeedupController.get(); }
-    [[nodiscard]] Ads::Interstitials* InterstitialsOrNull() override { return interstitials.get(); }
-    [[nodiscard]] std::int32_t PlayerEnergy() override;
-    [[nodiscard]] std::int32_t PlayerLevel() override;
-    [[nodiscard]] Engine::Event<std::int32_t>& LevelChanged() override { return levelChanged; }
-    [[nodiscard]] Features::IMiniTournament* BanditMiniTournamentOrNull() override;
 
     // Modules and report ---------------------------------------------------------------------------------
     bool Require(std::type_index type, Framework::IModule*& module) override;
@@ -686,6 +472,38 @@ public:
 
 private:
     void CheckStatus(GameContextStatus expected) const;
+    // The construction table of `Init`, one group of rows each, in order.
+    /// Rows 1-12: the client runtime: counters, storage, the server client, analytics, bundles,
+    /// configuration, texts, timers and the action queue.
+    void InitCoreRows(const RowObserver& row);
+    /// Rows 13-20: log-on, the pop-up factory, profiles, payments, the bonuses and the navigation.
+    void InitServiceRows(const RowObserver& row);
+    /// Rows 21-27: the locations, the personal jackpot, the field items, the users, the duel, the reward
+    /// boxes and the player.
+    void InitWorldRows(const RowObserver& row);
+    /// Rows 28-33: the shop, the VIP mode, effects, friends, the promos and screen time.
+    void InitShopRows(const RowObserver& row);
+    /// Rows 34-42: the slot machine, its personal event, the field gifts, collecting, the raid and the
+    /// attack, the wheels and the tutorial.
+    void InitSlotRows(const RowObserver& row);
+    /// Rows 43-47: sound, vibration and the adverts.
+    void InitMediaRows(const RowObserver& row);
+    /// Rows 48-54: the tournament, the pyramid and the offers.
+    void InitOfferRows(const RowObserver& row);
+    /// Rows 55-66: focus, the journal, achievements, settings, the advert rewards, the leaderboard, the
+    /// daily bonus and quest, the mini-tournament, loading and rating.
+    void InitProgressionRows(const RowObserver& row);
+    /// Rows 67-76: the shields, invitations, news, the challenges and competitions, the questionnaire,
+    /// speed-up, the parrot, the piggy bank and the director.
+    void InitChallengeRows(const RowObserver& row);
+    /// What the settings window and the user reports reach of the context.
+    void LinkSettingsAndReports();
+    /// The links between managers made after the table, the modules and the world's systems.
+    void WireAfterTable();
+    /// The report's header sources: the player, the bundle manager, the counters.
+    void AddReportHeaderSources();
+    /// Makes the feature contexts' adapters and registers each under its interface.
+    void RegisterContexts();
     void RegisterModules(Framework::IModule& module);
     void AddSystems();
     Engine::Routine StartRoutine();
@@ -827,6 +645,33 @@ private:
     std::unique_ptr<Features::IPrizeWheel> prizeWheel;
     std::unique_ptr<Features::IMenuWindows> menuWindows;
     std::unique_ptr<GameDirector> director;
+
+
+    /// The feature contexts, one adapter per interface over the managers above; registered in
+    /// `Framework::Contexts` while the context lives.
+    std::unique_ptr<AdsContext> adsContext;
+    std::unique_ptr<ProgressionContext> progressionContext;
+    std::unique_ptr<NavigationContext> navigationContext;
+    std::unique_ptr<LocationsContext> locationsContext;
+    std::unique_ptr<MinigamesContext> minigamesContext;
+    std::unique_ptr<ChallengesContext> challengesContext;
+    std::unique_ptr<LeaderboardContext> leaderboardContext;
+    std::unique_ptr<FastRepairContext> fastRepairContext;
+    std::unique_ptr<BuildScreenContext> buildScreenContext;
+    std::unique_ptr<MapContext> mapContext;
+    std::unique_ptr<LocationRewardContext> locationRewardContext;
+    std::unique_ptr<MinigameResultContext> minigameResultContext;
+    std::unique_ptr<AttackScreenContext> attackScreenContext;
+    std::unique_ptr<VipContext> vipContext;
+    std::unique_ptr<HudContext> hudContext;
+    std::unique_ptr<MenuContext> menuContext;
+    std::unique_ptr<BonusContext> bonusContext;
+    std::unique_ptr<ShopContext> shopContext;
+    std::unique_ptr<OfferContext> offerContext;
+    std::unique_ptr<PersonalEventContext> personalEventContext;
+    std::unique_ptr<JackpotContext> jackpotContext;
+    std::unique_ptr<BanditContext> banditContext;
+    std::unique_ptr<CheatConsoleContext> cheatConsoleContext;
 
     KVOL::Notifications::NotificationsHandler* notificationsHandler = nullptr;
     Util::LoadingTimeTracker* tracker = nullptr;

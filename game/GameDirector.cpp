@@ -156,6 +156,23 @@ std::string GameDirector::LanguageTag() const {
 Engine::Routine GameDirector::StartupRoutine(KVOL::Notifications::NotificationsHandler& notificationsHandler,
                                              KVOL::AttributionTracker& attributionTracker,
                                              KVOL::DeeplinkHandler& deepLinks, Util::LoadingTimeTracker& tracker) {
+    ReadStoredConnectionParams();
+    const std::string advertisingId = LogAdvertisingIds();
+    // The environment; every other outcome parks the routine behind its pop-up.
+    co_await EnvInitRoutine(advertisingId);
+    const auto env = envOrNull;
+    co_await StartBundleServerRoutine(env);
+    co_await LoadStartupBundlesRoutine();
+    ConfigureFromStartupBundles(env, notificationsHandler, attributionTracker, deepLinks);
+    co_await LogInRoutine();
+    StartAdvertisingAndFriends(advertisingId);
+    co_await InitialItemsRoutine();
+    co_await PreloaderEndRoutine();
+    HandOver(tracker);
+    Engine::Log::Info("[GameDirector] [StartupRoutine] Complete");
+}
+
+void GameDirector::ReadStoredConnectionParams() {
     // A direct connection by the stored setting (developer path).
     connectionParams.reset();
     if (auto params = ConnectionParams::FromJson(externalStorage.GetString(ConnectionParamsKey, {}))) {
@@ -171,18 +188,20 @@ Engine::Routine GameDirector::StartupRoutine(KVOL::Notifications::NotificationsH
                 "build");
         }
     }
+}
 
+std::string GameDirector::LogAdvertisingIds() {
     // The advertiser id of the ad-mediation SDK (empty when the device gives none) goes with the
     // log-in and to the rewarded videos.
-    const std::string advertisingId = Platform::Ads::IronSource::Instance().GetAdvertiserId();
+    std::string advertisingId = Platform::Ads::IronSource::Instance().GetAdvertiserId();
     Engine::Log::Info("[GameDirector][StartupRoutine]: " + advertisingId);
     Engine::Log::Info("[GameDirector][StartupRoutine] KVOL Ads identifier: " +
                       Platform::Publisher::Kvol::Instance().AdvertisingIdentifier());
 
-    // The environment; every other outcome parks the routine behind its pop-up.
-    co_await EnvInitRoutine(advertisingId);
-    const auto env = envOrNull;
+    return advertisingId;
+}
 
+Engine::Routine GameDirector::StartBundleServerRoutine(std::shared_ptr<const Services::MobileEnvironmentApi> env) {
     // Analytics and the bundle server.
     loadingMonitor.SetStep(LoadingStep::Environment);
     if (auto* host = Game::RoutineHostOrNull()) events.Start(env, *host);
@@ -194,7 +213,9 @@ Engine::Routine GameDirector::StartupRoutine(KVOL::Notifications::NotificationsH
         Platform::Gyroscope::Instance().SetUpdateInterval(0.033F);
     }
     co_await bundleManager.LoadExternalBundleManifest();
+}
 
+Engine::Routine GameDirector::LoadStartupBundlesRoutine() {
     // The start-up bundles: a network failure asks to reconnect, any other failure is fatal.
     startupBundlesResult.reset();
     // NOTE: lambdas made inside a routine capture only plain pointers: a temporary that owns a
@@ -210,7 +231,12 @@ Engine::Routine GameDirector::StartupRoutine(KVOL::Notifications::NotificationsH
         }
         throw GameInitializationException("couldn't load startup bundles\n" + startupBundlesResult->ToDebugString());
     }
+}
 
+void GameDirector::ConfigureFromStartupBundles(const std::shared_ptr<const Services::MobileEnvironmentApi>& env,
+                                               KVOL::Notifications::NotificationsHandler& notificationsHandler,
+                                               KVOL::AttributionTracker& attributionTracker,
+                                               KVOL::DeeplinkHandler& deepLinks) {
     // Features that need bundle assets.
     loadingMonitor.SetStep(LoadingStep::StartupBundles);
     localizationManager.OnStartupBundlesLoaded();
@@ -239,7 +265,9 @@ Engine::Routine GameDirector::StartupRoutine(KVOL::Notifications::NotificationsH
     rateApp.Initialize(env);
     inviteManager.Initialize(env);
     notificationsHandler.Init(env, events);
+}
 
+Engine::Routine GameDirector::LogInRoutine() {
     // Connect and log in.
     ScheduleConnect();
     ScheduleLogIn();
@@ -252,7 +280,9 @@ Engine::Routine GameDirector::StartupRoutine(KVOL::Notifications::NotificationsH
         popUpFactory.ShowReconnectPopUp();
         co_await Engine::WaitForever();
     }
+}
 
+void GameDirector::StartAdvertisingAndFriends(const std::string& advertisingId) {
     // Advertising, friends and achievements.
     loadingMonitor.SetStep(LoadingStep::Login);
     {
@@ -272,7 +302,9 @@ Engine::Routine GameDirector::StartupRoutine(KVOL::Notifications::NotificationsH
     const bool reloadFriends = Game::StartupParams().Restarted && Game::StartupParams().RestartReason != GameRestartReason::Reconnect;
     facebookFriends.Initialize(reloadFriends, Services::FacebookFriends::LogLevel::Full);
     googleGamesManager.TryLoadAchievementList();
+}
 
+Engine::Routine GameDirector::InitialItemsRoutine() {
     // The server's initial items.
     Engine::Log::Info("[GameDirector] [StartupRoutine] Waiting for initial items");
     co_await Engine::WaitUntil([this] { return didRecieveInitialItems; });
@@ -280,27 +312,32 @@ Engine::Routine GameDirector::StartupRoutine(KVOL::Notifications::NotificationsH
     // The publisher SDK knows the player by the log-in reply's id.
     Platform::Publisher::Kvol::Instance().SetUserId(std::to_string(logInReply->id()));
     co_await LoadChallengeOffers();
-    // The bundle of a running mini-tournament (a failure does not stop the start).
-    if (miniTournament.Active()) {
-        MiniTournament::MiniTournamentController* tournament = &miniTournament;
-        bool loaded = false;
-        bool answered = false;
-        bool* loadedFlag = &loaded;
-        bool* answeredFlag = &answered;
-        const std::string style = tournament->Style();
-        tournament->Assets().LoadBundle(style, [loadedFlag, answeredFlag](bool success) {
-            *loadedFlag = success;
-            *answeredFlag = true;
-        });
-        co_await Engine::WaitUntil([answeredFlag] { return *answeredFlag; });
-        const std::string name = MiniTournament::MiniTournamentAssetsController::BuildBundleName(style);
-        if (loaded) {
-            Engine::Log::Info("[GameDirector] [StartupRoutine] MiniTournament load bundle " + name + ": success");
-        } else {
-            Engine::Log::Error("[GameDirector] [StartupRoutine] MiniTournament load bundle " + name + ": fail");
-        }
-    }
+    co_await MiniTournamentBundleRoutine();
+}
 
+Engine::Routine GameDirector::MiniTournamentBundleRoutine() {
+    // The bundle of a running mini-tournament (a failure does not stop the start).
+    if (!miniTournament.Active()) co_return;
+    MiniTournament::MiniTournamentController* tournament = &miniTournament;
+    bool loaded = false;
+    bool answered = false;
+    bool* loadedFlag = &loaded;
+    bool* answeredFlag = &answered;
+    const std::string style = tournament->Style();
+    tournament->Assets().LoadBundle(style, [loadedFlag, answeredFlag](bool success) {
+        *loadedFlag = success;
+        *answeredFlag = true;
+    });
+    co_await Engine::WaitUntil([answeredFlag] { return *answeredFlag; });
+    const std::string name = MiniTournament::MiniTournamentAssetsController::BuildBundleName(style);
+    if (loaded) {
+        Engine::Log::Info("[GameDirector] [StartupRoutine] MiniTournament load bundle " + name + ": success");
+    } else {
+        Engine::Log::Error("[GameDirector] [StartupRoutine] MiniTournament load bundle " + name + ": fail");
+    }
+}
+
+Engine::Routine GameDirector::PreloaderEndRoutine() {
     // The preloader's final animation, or the rest of the minimum loading time.
     Splash::PreloadParrot* parrot = nullptr;
     if (Engine::GameObject* preload = Engine::GameObject::FindWithTag(PreloadAnimTag)) {
@@ -317,7 +354,9 @@ Engine::Routine GameDirector::StartupRoutine(KVOL::Notifications::NotificationsH
             co_await Engine::WaitForSeconds(seconds);
         }
     }
+}
 
+void GameDirector::HandOver(Util::LoadingTimeTracker& tracker) {
     // The curtain; without its template the navigation runs without one.
     if (Engine::GameObject::FindWithTag(CurtainTag) == nullptr) {
         if (Engine::GameObject* curtain = popUpFactory.GetBundleTemplateOrNull(CurtainTemplate)) {
@@ -334,7 +373,6 @@ Engine::Routine GameDirector::StartupRoutine(KVOL::Notifications::NotificationsH
         Engine::RoutineHandle choreography = Game::StartRoutine(StartupChoreographyRoutine());
         Game::StartRoutine(GameplayLoopRoutine(std::move(choreography)));
     }
-    Engine::Log::Info("[GameDirector] [StartupRoutine] Complete");
 }
 
 bool GameDirector::TryShowLevelUpPopup(std::function<void(bool)> callBack) {

@@ -261,7 +261,31 @@ public:
     [[nodiscard]] static const char* MemoryBucket(int systemMemoryMb);
 
 private:
+    // The steps of `StartupRoutine`, in order.
+    /// A direct connection by the stored setting (developer path).
+    void ReadStoredConnectionParams();
+    /// The advertiser id of the ad-mediation SDK (empty when the device gives none), logged.
+    [[nodiscard]] std::string LogAdvertisingIds();
     Engine::Routine EnvInitRoutine(std::string advertisingId);
+    /// Analytics, the bundle server's parameters and its manifest.
+    Engine::Routine StartBundleServerRoutine(std::shared_ptr<const Services::MobileEnvironmentApi> env);
+    /// The start-up bundles: a network failure asks to reconnect, any other failure is fatal.
+    Engine::Routine LoadStartupBundlesRoutine();
+    /// The features that need bundle assets, and the services that take the environment.
+    void ConfigureFromStartupBundles(const std::shared_ptr<const Services::MobileEnvironmentApi>& env,
+                                     KVOL::Notifications::NotificationsHandler& notificationsHandler,
+                                     KVOL::AttributionTracker& attributionTracker, KVOL::DeeplinkHandler& deepLinks);
+    /// Connects, logs in and waits for the reply; a refused log-in parks behind the reconnect pop-up.
+    Engine::Routine LogInRoutine();
+    void StartAdvertisingAndFriends(const std::string& advertisingId);
+    /// The server's initial items, then the bundles of the challenge offer and the mini-tournament.
+    Engine::Routine InitialItemsRoutine();
+    /// The bundle of a running mini-tournament (a failure does not stop the start).
+    Engine::Routine MiniTournamentBundleRoutine();
+    /// The preloader's final animation, or the rest of the minimum loading time.
+    Engine::Routine PreloaderEndRoutine();
+    /// The curtain, the loading time and screen time, then the choreography and the gameplay loop.
+    void HandOver(Util::LoadingTimeTracker& tracker);
     /// Start-up: the bundle of at most one challenge offer, waited for; a failure is logged and
     /// the start-up goes on.
     Engine::Routine LoadChallengeOffers();

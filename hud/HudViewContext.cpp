@@ -1,12 +1,11 @@
 #include "hud/HudViewContext.h"
 
-#include "core/views/framework/GameBehaviour.h"
-#include "core/views/framework/IViewContext.h"
+#include "core/views/framework/Contexts.h"
 
 namespace Varko::Hud {
 
 IHudViewContext* HudContextOrNull() {
-    return dynamic_cast<IHudViewContext*>(Framework::GameBehaviour::ContextOrNull());
+    return Framework::Contexts::Find<IHudViewContext>();
 }
 
 }  // namespace Varko::Hud

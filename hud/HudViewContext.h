@@ -19,9 +19,9 @@ struct ChallengeId;
 
 namespace Varko::Hud {
 
-/// The object that the game context installs with `GameBehaviour::SetContext` implements it next
-/// to `IViewContext`; the HUD's components find it by a cast. The getters answer null while the
-/// manager does not exist.
+/// An adapter of the game context implements it and is registered under it in
+/// `Framework::Contexts`; the HUD's components find it there with `Contexts::Find`. The getters
+/// answer null while the manager does not exist.
 class IHudViewContext {
 public:
     virtual ~IHudViewContext() = default;

@@ -1,12 +1,11 @@
 #include "minigames/IMinigamesViewContext.h"
 
-#include "core/views/framework/GameBehaviour.h"
-#include "core/views/framework/IViewContext.h"
+#include "core/views/framework/Contexts.h"
 
 namespace Varko::Minigames {
 
 IMinigamesViewContext* InstalledMinigamesContextOrNull() {
-    return dynamic_cast<IMinigamesViewContext*>(Framework::GameBehaviour::ContextOrNull());
+    return Framework::Contexts::Find<IMinigamesViewContext>();
 }
 
 }  // namespace Varko::Minigames

@@ -57,9 +57,9 @@ class MobileEnvironmentApi;
 
 namespace Varko::Minigames {
 
-/// The object that the game context installs with `GameBehaviour::SetContext` implements it next
-/// to `IViewContext`; the components find it by a cast. Each getter is null while its manager
-/// does not exist.
+/// An adapter of the game context implements it and is registered under it in
+/// `Framework::Contexts`; the components find it there with `Contexts::Find`. Each getter is null
+/// while its manager does not exist.
 class IMinigamesViewContext {
 public:
     virtual ~IMinigamesViewContext() = default;

@@ -1,12 +1,16 @@
 #include "shop/IShopViewContext.h"
 
-#include "core/views/framework/GameBehaviour.h"
-#include "core/views/framework/IViewContext.h"
+#include "core/views/framework/Contexts.h"
 
 namespace Varko::Shop {
 
 IShopViewContext* InstalledShopContextOrNull() {
-    return dynamic_cast<IShopViewContext*>(Framework::GameBehaviour::ContextOrNull());
+    return Framework::Contexts::Find<IShopViewContext>();
+}
+
+ShopController* InstalledShopOrNull() {
+    IShopViewContext* context = InstalledShopContextOrNull();
+    return context != nullptr ? context->ShopControllerOrNull() : nullptr;
 }
 
 ContractOffers::ContractOfferController* InstalledContractOffersOrNull() {

@@ -23,12 +23,16 @@ class PromoController;
 
 namespace Varko::Shop {
 
-/// The object that the game context installs with `GameBehaviour::SetContext` implements it next
-/// to `IViewContext`; the components find it by a cast. Each getter is null while its manager
-/// does not exist.
+class ShopController;
+
+/// An adapter of the game context implements it and is registered under it in
+/// `Framework::Contexts`; the components find it there with `Contexts::Find`. Each getter is null
+/// while its manager does not exist.
 class IShopViewContext {
 public:
     virtual ~IShopViewContext() = default;
+    /// The shop service: its catalogue, its purchases and its windows.
+    [[nodiscard]] virtual ShopController* ShopControllerOrNull() = 0;
     [[nodiscard]] virtual ContractOffers::ContractOfferController* ContractOffersOrNull() = 0;
     [[nodiscard]] virtual ContextualOffers::ContextualOffersController* ContextualOffersOrNull() = 0;
     [[nodiscard]] virtual Promo::PromoController* PromoControllerOrNull() = 0;
@@ -43,6 +47,8 @@ public:
 
 /// The installed context, or null.
 [[nodiscard]] IShopViewContext* InstalledShopContextOrNull();
+/// The installed context's shop service, or null.
+[[nodiscard]] ShopController* InstalledShopOrNull();
 /// The installed context's contract offers, or null.
 [[nodiscard]] ContractOffers::ContractOfferController* InstalledContractOffersOrNull();
 /// The installed context's contextual offers, or null.

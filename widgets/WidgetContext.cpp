@@ -4,13 +4,14 @@
 
 #include "assets/localization/LocalizationManager.h"
 #include "assets/text/StringUtil.h"
+#include "core/views/framework/Contexts.h"
 #include "core/views/framework/GameBehaviour.h"
 #include "core/views/framework/IViewContext.h"
 #include "services/vibration/VibrationController.h"
 
 namespace Varko::Framework::Widgets {
 
-IWidgetContext* ContextOrNull() { return dynamic_cast<IWidgetContext*>(GameBehaviour::ContextOrNull()); }
+IWidgetContext* ContextOrNull() { return Framework::Contexts::Find<IWidgetContext>(); }
 
 Localization::LocalizationManager* LocalizationOrNull() {
     IWidgetContext* context = ContextOrNull();

@@ -19,10 +19,10 @@ class VibrationManager;
 
 namespace Varko::Framework {
 
-/// The managers the widgets (counters, item views, carriers, tooltips) ask for. The object that
-/// the game context installs with `GameBehaviour::SetContext` implements it next to
-/// `IViewContext`; the widgets find it by a cast, so the view framework does not depend on them.
-/// Every getter answers null while the manager does not exist.
+/// The managers the widgets (counters, item views, carriers, tooltips) ask for. The game context
+/// implements it and registers itself under it in `Framework::Contexts`; the widgets find it there
+/// with `Contexts::Find`, so the view framework does not depend on them. Every getter answers null
+/// while the manager does not exist.
 class IWidgetContext {
 public:
     virtual ~IWidgetContext() = default;

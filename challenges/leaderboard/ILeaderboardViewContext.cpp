@@ -1,12 +1,12 @@
 #include "challenges/leaderboard/ILeaderboardViewContext.h"
 
-#include "core/views/framework/GameBehaviour.h"
+#include "core/views/framework/Contexts.h"
 #include "core/views/framework/IViewContext.h"
 
 namespace Varko::Leaderboard {
 
 ILeaderboardViewContext* InstalledLeaderboardContextOrNull() {
-    return dynamic_cast<ILeaderboardViewContext*>(Framework::GameBehaviour::ContextOrNull());
+    return Framework::Contexts::Find<ILeaderboardViewContext>();
 }
 
 LeaderboardController* InstalledLeaderboardOrNull() {

@@ -5,8 +5,8 @@ namespace Varko::Leaderboard {
 
 class LeaderboardController;
 
-/// The object that the game context installs with `GameBehaviour::SetContext` implements it next
-/// to `IViewContext`; the components find it by a cast.
+/// An adapter of the game context implements it and is registered under it in
+/// `Framework::Contexts`; the components find it there with `Contexts::Find`.
 class ILeaderboardViewContext {
 public:
     virtual ~ILeaderboardViewContext() = default;

@@ -1,12 +1,11 @@
 #include "cheats/console/CheatConsoleContext.h"
 
-#include "core/views/framework/GameBehaviour.h"
-#include "core/views/framework/IViewContext.h"
+#include "core/views/framework/Contexts.h"
 
 namespace Varko::Cheats {
 
 ICheatConsoleContext* CheatContextOrNull() {
-    return dynamic_cast<ICheatConsoleContext*>(Framework::GameBehaviour::ContextOrNull());
+    return Framework::Contexts::Find<ICheatConsoleContext>();
 }
 
 }  // namespace Varko::Cheats

@@ -72,8 +72,9 @@ struct CheatConnection {
     std::string user;
 };
 
-/// The game context implements it next to `IViewContext`; the console finds it by a cast. Every
-/// getter answers null while its manager does not exist.
+/// An adapter of the game context implements it and is registered under it in
+/// `Framework::Contexts`; the console finds it there. Every getter answers null while its manager
+/// does not exist.
 class ICheatConsoleContext {
 public:
     virtual ~ICheatConsoleContext() = default;

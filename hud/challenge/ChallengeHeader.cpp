@@ -7,7 +7,7 @@
 #include "core/features/IChallenges.h"
 #include "core/modules/IActors.h"
 #include "core/modules/IRequire.h"
-#include "core/views/framework/IViewContext.h"
+#include "core/views/framework/Contexts.h"
 #include "engine/Log.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
@@ -47,7 +47,7 @@ std::vector<Framework::ActorDeclaration> ChallengeHeader::ActorDecl() {
 }
 
 void ChallengeHeader::Awake() {
-    if (auto* modules = dynamic_cast<Framework::IRequire*>(ContextOrNull())) {
+    if (auto* modules = Framework::Contexts::Find<Framework::IRequire>()) {
         actors = modules->RequireOptional<Framework::IActors>();
         challenges = modules->RequireOptional<Features::IChallenges>();
     }

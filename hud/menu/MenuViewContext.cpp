@@ -1,10 +1,9 @@
 #include "hud/menu/MenuViewContext.h"
 
-#include "core/views/framework/GameBehaviour.h"
-#include "core/views/framework/IViewContext.h"
+#include "core/views/framework/Contexts.h"
 
 namespace Varko::Hud {
 
-IMenuViewContext* MenuContextOrNull() { return dynamic_cast<IMenuViewContext*>(Framework::GameBehaviour::ContextOrNull()); }
+IMenuViewContext* MenuContextOrNull() { return Framework::Contexts::Find<IMenuViewContext>(); }
 
 }  // namespace Varko::Hud

@@ -40,8 +40,9 @@ class TutorialManager;
 
 namespace Varko::Hud {
 
-/// The game context implements it next to `IHudViewContext`; the menu's components find it by a
-/// cast. Every getter answers null while its manager does not exist.
+/// An adapter of the game context implements it and is registered under it in
+/// `Framework::Contexts`; the menu's components find it there. Every getter answers null while its
+/// manager does not exist.
 class IMenuViewContext {
 public:
     virtual ~IMenuViewContext() = default;

@@ -1,7 +1,7 @@
 #include "hud/navigation/NavigationViewContext.h"
 
-#include "core/views/framework/GameBehaviour.h"
-#include "core/views/framework/IViewContext.h"
+#include "core/views/framework/Contexts.h"
+#include "engine/scene/GameObject.h"
 #include "hud/navigation/NavigationManager.h"
 
 namespace Varko::Navigation {
@@ -9,7 +9,7 @@ namespace Varko::Navigation {
 Features::IScreenNavigation* INavigationViewContext::ScreenNavigationOrNull() { return NavigationManagerOrNull(); }
 
 INavigationViewContext* NavigationContextOrNull() {
-    return dynamic_cast<INavigationViewContext*>(Framework::GameBehaviour::ContextOrNull());
+    return Framework::Contexts::Find<INavigationViewContext>();
 }
 
 }  // namespace Varko::Navigation

@@ -7,9 +7,9 @@ namespace Varko::Navigation {
 
 class NavigationManager;
 
-/// The object that the game context installs with `GameBehaviour::SetContext` implements it next
-/// to `IViewContext`; the components find it by a cast. The getters answer null while the
-/// manager or the host does not exist.
+/// An adapter of the game context implements it and is registered under it (and under its button
+/// part, `INavigationButtonContext`) in `Framework::Contexts`; the components find it there with
+/// `Contexts::Find`. The getters answer null while the manager or the host does not exist.
 /// Its button part (the screen navigation, the routine host) is what the navigation buttons of
 /// every feature reach.
 class INavigationViewContext : public INavigationButtonContext {

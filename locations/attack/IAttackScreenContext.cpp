@@ -1,12 +1,11 @@
 #include "locations/attack/IAttackScreenContext.h"
 
-#include "core/views/framework/GameBehaviour.h"
-#include "core/views/framework/IViewContext.h"
+#include "core/views/framework/Contexts.h"
 
 namespace Varko::Locations {
 
 IAttackScreenContext* InstalledAttackScreenContextOrNull() {
-    return dynamic_cast<IAttackScreenContext*>(Framework::GameBehaviour::ContextOrNull());
+    return Framework::Contexts::Find<IAttackScreenContext>();
 }
 
 }  // namespace Varko::Locations

@@ -14,7 +14,8 @@ class FacebookFriends;
 
 namespace Varko::Locations {
 
-/// The object that the game context installs implements it next to `IMinigameResultContext`.
+/// An adapter of the game context implements it and is registered under it in
+/// `Framework::Contexts`; the attack screen and its windows find it there.
 /// The actions do nothing while their manager does not exist.
 class IAttackScreenContext {
 public:

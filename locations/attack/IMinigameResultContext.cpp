@@ -1,12 +1,11 @@
 #include "locations/attack/IMinigameResultContext.h"
 
-#include "core/views/framework/GameBehaviour.h"
-#include "core/views/framework/IViewContext.h"
+#include "core/views/framework/Contexts.h"
 
 namespace Varko::Locations {
 
 IMinigameResultContext* InstalledMinigameResultContextOrNull() {
-    return dynamic_cast<IMinigameResultContext*>(Framework::GameBehaviour::ContextOrNull());
+    return Framework::Contexts::Find<IMinigameResultContext>();
 }
 
 }  // namespace Varko::Locations

@@ -18,7 +18,8 @@ namespace Varko::Locations {
 class ActionAttack;
 class ActionRaid;
 
-/// The object that the game context installs implements it next to `IBuildScreenContext`.
+/// An adapter of the game context implements it and is registered under it in
+/// `Framework::Contexts`; the result windows find it there.
 class IMinigameResultContext {
 public:
     virtual ~IMinigameResultContext() = default;

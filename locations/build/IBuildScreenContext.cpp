@@ -1,12 +1,11 @@
 #include "locations/build/IBuildScreenContext.h"
 
-#include "core/views/framework/GameBehaviour.h"
-#include "core/views/framework/IViewContext.h"
+#include "core/views/framework/Contexts.h"
 
 namespace Varko::Locations {
 
 IBuildScreenContext* InstalledBuildScreenContextOrNull() {
-    return dynamic_cast<IBuildScreenContext*>(Framework::GameBehaviour::ContextOrNull());
+    return Framework::Contexts::Find<IBuildScreenContext>();
 }
 
 }  // namespace Varko::Locations

@@ -29,9 +29,9 @@ class FieldItemManager;
 class IBuildPopUps;
 class LocationManager;
 
-/// The object that the game context installs with `GameBehaviour::SetContext` implements it next
-/// to `IViewContext`; the components find it by a cast. Getters answer null while their manager
-/// does not exist; the actions do nothing then.
+/// An adapter of the game context implements it and is registered under it in
+/// `Framework::Contexts`; the components find it there with `Contexts::Find`. Getters answer null
+/// while their manager does not exist; the actions do nothing then.
 class IBuildScreenContext {
 public:
     virtual ~IBuildScreenContext() = default;

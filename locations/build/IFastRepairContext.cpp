@@ -1,12 +1,11 @@
 #include "locations/build/IFastRepairContext.h"
 
-#include "core/views/framework/GameBehaviour.h"
-#include "core/views/framework/IViewContext.h"
+#include "core/views/framework/Contexts.h"
 
 namespace Varko::Locations {
 
 IFastRepairContext* InstalledFastRepairContextOrNull() {
-    return dynamic_cast<IFastRepairContext*>(Framework::GameBehaviour::ContextOrNull());
+    return Framework::Contexts::Find<IFastRepairContext>();
 }
 
 }  // namespace Varko::Locations

@@ -10,9 +10,9 @@ namespace Varko::Locations {
 
 class LocationManager;
 
-/// The object that the game context installs with `GameBehaviour::SetContext` implements it next
-/// to `IViewContext`; the widget finds it by a cast. Each getter answers null while its manager
-/// does not exist.
+/// An adapter of the game context implements it and is registered under it in
+/// `Framework::Contexts`; the widget finds it there with `Contexts::Find`. Each getter answers null
+/// while its manager does not exist.
 class IFastRepairContext {
 public:
     virtual ~IFastRepairContext() = default;

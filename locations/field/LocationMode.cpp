@@ -4,7 +4,7 @@
 #include "assets/config/ConfigManager.h"
 #include "assets/config/LocationConfig.h"
 #include "core/failures/GamePanicException.h"
-#include "core/views/framework/IViewContext.h"
+#include "core/views/framework/Contexts.h"
 #include "engine/scene/GameObject.h"
 #include "locations/field/FieldController.h"
 #include "locations/model/ILocationsViewContext.h"
@@ -21,7 +21,7 @@ void LocationMode::OnCloned(const Engine::CloneMap& map) {
 }
 
 void LocationMode::InstantiateField(const std::string& locationName) {
-    auto* context = dynamic_cast<ILocationsViewContext*>(ContextOrNull());
+    auto* context = Framework::Contexts::Find<ILocationsViewContext>();
     Core::ConfigManager* configs = context != nullptr ? context->ConfigManagerOrNull() : nullptr;
     if (configs == nullptr) throw GamePanicException("[LocationMode] [InstantiateField] no configuration manager");
     InstantiateField(*configs, locationName);

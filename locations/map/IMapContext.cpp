@@ -1,10 +1,9 @@
 #include "locations/map/IMapContext.h"
 
-#include "core/views/framework/GameBehaviour.h"
-#include "core/views/framework/IViewContext.h"
+#include "core/views/framework/Contexts.h"
 
 namespace Varko::Locations {
 
-IMapContext* InstalledMapContextOrNull() { return dynamic_cast<IMapContext*>(Framework::GameBehaviour::ContextOrNull()); }
+IMapContext* InstalledMapContextOrNull() { return Framework::Contexts::Find<IMapContext>(); }
 
 }  // namespace Varko::Locations

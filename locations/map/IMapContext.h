@@ -15,8 +15,8 @@ class Timers;
 
 namespace Varko::Locations {
 
-/// The object that the game context installs with `GameBehaviour::SetContext` implements it next
-/// to `IBuildScreenContext`; the components find it by a cast.
+/// An adapter of the game context implements it and is registered under it in
+/// `Framework::Contexts`; the components find it there with `Contexts::Find`.
 class IMapContext {
 public:
     virtual ~IMapContext() = default;

@@ -1,12 +1,11 @@
 #include "locations/model/ILocationsViewContext.h"
 
-#include "core/views/framework/GameBehaviour.h"
-#include "core/views/framework/IViewContext.h"
+#include "core/views/framework/Contexts.h"
 
 namespace Varko::Locations {
 
 LocationShieldList* InstalledShieldListOrNull() {
-    auto* context = dynamic_cast<ILocationsViewContext*>(Framework::GameBehaviour::ContextOrNull());
+    auto* context = Framework::Contexts::Find<ILocationsViewContext>();
     return context != nullptr ? context->LocationShieldListOrNull() : nullptr;
 }
 

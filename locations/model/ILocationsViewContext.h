@@ -9,8 +9,9 @@ namespace Varko::Locations {
 
 class LocationShieldList;
 
-/// The object that the game context installs with `GameBehaviour::SetContext` implements it next
-/// to `IViewContext`; the components find it by a cast. Null while the manager does not exist.
+/// An adapter of the game context implements it and is registered under it in
+/// `Framework::Contexts`; the components find it there with `Contexts::Find`. Null while the
+/// manager does not exist.
 class ILocationsViewContext {
 public:
     virtual ~ILocationsViewContext() = default;

@@ -1,12 +1,12 @@
 #include "progression/tutorial/TutorialViewContext.h"
 
-#include "core/views/framework/GameBehaviour.h"
+#include "core/views/framework/Contexts.h"
 #include "core/views/framework/IViewContext.h"
 
 namespace Varko::Tutorial {
 
 IProgressionViewContext* ProgressionContextOrNull() {
-    return dynamic_cast<IProgressionViewContext*>(Framework::GameBehaviour::ContextOrNull());
+    return Framework::Contexts::Find<IProgressionViewContext>();
 }
 
 TutorialManager* TutorialOrNull() {

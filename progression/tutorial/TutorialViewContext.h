@@ -46,9 +46,9 @@ namespace Varko::Tutorial {
 class HintManager;
 class TutorialManager;
 
-/// The managers the progression's scene components ask for. The object that the game context
-/// installs with `GameBehaviour::SetContext` implements it next to `IViewContext`; the components
-/// find it by a cast. Every getter answers null while the manager does not exist.
+/// The managers the progression's scene components ask for. An adapter of the game context
+/// implements it and is registered under it in `Framework::Contexts`; the components find it there
+/// with `Contexts::Find`. Every getter answers null while the manager does not exist.
 class IProgressionViewContext {
 public:
     virtual ~IProgressionViewContext() = default;

@@ -1,12 +1,11 @@
 #include "shop/offers/IOfferViewContext.h"
 
-#include "core/views/framework/GameBehaviour.h"
-#include "core/views/framework/IViewContext.h"
+#include "core/views/framework/Contexts.h"
 
 namespace Varko::Offers {
 
 IOfferViewContext* InstalledOfferContextOrNull() {
-    return dynamic_cast<IOfferViewContext*>(Framework::GameBehaviour::ContextOrNull());
+    return Framework::Contexts::Find<IOfferViewContext>();
 }
 
 }  // namespace Varko::Offers

@@ -9,8 +9,8 @@
 
 namespace Varko::Offers {
 
-/// The object that the game context installs with `GameBehaviour::SetContext` implements it; the
-/// windows find it by a cast. Main thread only.
+/// An adapter of the game context implements it and is registered under it in
+/// `Framework::Contexts`; the windows find it there with `Contexts::Find`. Main thread only.
 class IOfferViewContext {
 public:
     virtual ~IOfferViewContext() = default;

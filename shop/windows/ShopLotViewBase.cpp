@@ -1,16 +1,11 @@
 #include "shop/windows/ShopLotViewBase.h"
 
+#include "shop/IShopViewContext.h"
 #include "shop/catalog/ShopController.h"
 
 namespace Varko::Shop::View {
 
-namespace {
-ShopController* currentShop = nullptr;
-}  // namespace
-
-void ShopLotViewBase::SetShop(ShopController* shop) { currentShop = shop; }
-
-ShopController* ShopLotViewBase::ShopOrNull() { return currentShop; }
+ShopController* ShopLotViewBase::ShopOrNull() { return InstalledShopOrNull(); }
 
 // A copy starts without a cached lot and subscribes on its own creation.
 ShopLotViewBase::ShopLotViewBase(const ShopLotViewBase& other)
@@ -31,7 +26,8 @@ void ShopLotViewBase::SetShopLotId(std::string_view value) {
 
 Catalog::ShopLotPtr ShopLotViewBase::ShopLot() {
     if (shopLot && shopLot->InternalId() == shopLotId) return shopLot;
-    shopLot = currentShop != nullptr ? currentShop->Catalog().GetLotOrNull(shopLotId) : nullptr;
+    ShopController* shop = ShopOrNull();
+    shopLot = shop != nullptr ? shop->Catalog().GetLotOrNull(shopLotId) : nullptr;
     return shopLot;
 }
 
@@ -80,13 +76,13 @@ void ShopLotViewBase::OnEnable() {
 
 void ShopLotViewBase::OnExpose() {
     StateComponent::OnExpose();
-    subscribedShop = currentShop;
+    subscribedShop = ShopOrNull();
     if (subscribedShop != nullptr) subscribedShop->SubscribeCatalogUpdate(this, [this] { OnCatalogUpdated(); });
 }
 
 void ShopLotViewBase::OnDispose() {
     StateComponent::OnDispose();
-    if (subscribedShop != nullptr && subscribedShop == currentShop) subscribedShop->UnsubscribeCatalogUpdate(this);
+    if (subscribedShop != nullptr && subscribedShop == ShopOrNull()) subscribedShop->UnsubscribeCatalogUpdate(this);
     subscribedShop = nullptr;
 }
 

@@ -21,8 +21,8 @@ namespace Varko::Shop::View {
 /// redraw in its update. Main thread only.
 class ShopLotViewBase : public Util::Components::StateComponent {
 public:
-    /// The shop the views read (set by the composition root; none: no lot is ever found).
-    static void SetShop(ShopController* shop);
+    /// The shop the views read: the shop's view context's (`InstalledShopOrNull`; none: no lot is
+    /// ever found).
     [[nodiscard]] static ShopController* ShopOrNull();
 
     [[nodiscard]] ShopLotPriceMode PriceMode() const { return priceMode; }

@@ -7,7 +7,7 @@
 #include "core/features/ChallengeRecords.h"
 #include "core/features/IChallenges.h"
 #include "core/modules/IRequire.h"
-#include "core/views/framework/IViewContext.h"
+#include "core/views/framework/Contexts.h"
 #include "engine/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -61,7 +61,7 @@ void BanditChallenge::Awake() {
     drums = GetComponentInChildren<SlotMachine>(true);
     scoreInfo = GetComponentInChildren<CoinsCounter>(true);
     betButton = GetComponentInChildren<BanditBetsCoins>(true);
-    if (auto* modules = dynamic_cast<Framework::IRequire*>(ContextOrNull())) challenges = modules->RequireOptional<Features::IChallenges>();
+    if (auto* modules = Framework::Contexts::Find<Framework::IRequire>()) challenges = modules->RequireOptional<Features::IChallenges>();
 }
 
 // Stage hooks -----------------------------------------------------------------------------------------------

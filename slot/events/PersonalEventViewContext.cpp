@@ -1,12 +1,12 @@
 #include "slot/events/PersonalEventViewContext.h"
 
-#include "core/views/framework/GameBehaviour.h"
+#include "core/views/framework/Contexts.h"
 #include "core/views/framework/IViewContext.h"
 
 namespace Varko::Bandit {
 
 IPersonalEventViewContext* PersonalEventContextOrNull() {
-    return dynamic_cast<IPersonalEventViewContext*>(Framework::GameBehaviour::ContextOrNull());
+    return Framework::Contexts::Find<IPersonalEventViewContext>();
 }
 
 Features::IPersonalEvents* PersonalEventsOrNull() {

@@ -10,9 +10,9 @@ class IPersonalEvents;
 
 namespace Varko::Bandit {
 
-/// The object that the game context installs with `GameBehaviour::SetContext` implements it next
-/// to `IViewContext`; the event views find it by a cast. The getters answer null while the manager
-/// does not exist.
+/// An adapter of the game context implements it and is registered under it in
+/// `Framework::Contexts`; the event views find it there with `Contexts::Find`. The getters answer
+/// null while the manager does not exist.
 class IPersonalEventViewContext {
 public:
     virtual ~IPersonalEventViewContext() = default;

@@ -1,7 +1,6 @@
 #include "slot/machine/BanditViewContext.h"
 
-#include "core/views/framework/GameBehaviour.h"
-#include "core/views/framework/IViewContext.h"
+#include "core/views/framework/Contexts.h"
 #include "services/ads/InterstitialPlacement.h"
 #include "services/ads/Interstitials.h"
 
@@ -13,7 +12,7 @@ bool IBanditViewContext::TriggerSlotInterstitial(Ads::InterstitialPlacement plac
 }
 
 IBanditViewContext* BanditContextOrNull() {
-    return dynamic_cast<IBanditViewContext*>(Framework::GameBehaviour::ContextOrNull());
+    return Framework::Contexts::Find<IBanditViewContext>();
 }
 
 }  // namespace Varko::Bandit

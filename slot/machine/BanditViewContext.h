@@ -34,9 +34,9 @@ namespace Varko::Bandit {
 
 class BanditManager;
 
-/// The object that the game context installs with `GameBehaviour::SetContext` implements it next
-/// to `IViewContext`; the slot screens' components find it by a cast. The getters answer null
-/// while the manager does not exist.
+/// An adapter of the game context implements it and is registered under it in
+/// `Framework::Contexts`; the slot screens' components find it there with `Contexts::Find`. The
+/// getters answer null while the manager does not exist.
 class IBanditViewContext {
 public:
     virtual ~IBanditViewContext() = default;

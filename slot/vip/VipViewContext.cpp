@@ -1,12 +1,12 @@
 #include "slot/vip/VipViewContext.h"
 
-#include "core/views/framework/GameBehaviour.h"
+#include "core/views/framework/Contexts.h"
 #include "core/views/framework/IViewContext.h"
 
 namespace Varko::Bonuses {
 
 IVipViewContext* VipContextOrNull() {
-    return dynamic_cast<IVipViewContext*>(Framework::GameBehaviour::ContextOrNull());
+    return Framework::Contexts::Find<IVipViewContext>();
 }
 
 PremiumMode* PremiumModeOrNull() {

@@ -15,10 +15,10 @@ namespace Varko::Bonuses {
 
 class PremiumMode;
 
-/// The managers the VIP windows, the collect-all button and the VIP switch ask for. The object
-/// that the game context installs with `GameBehaviour::SetContext` implements it next to
-/// `IViewContext`; the components find it by a cast. Every getter answers null (or the neutral
-/// value) while the manager does not exist.
+/// The managers the VIP windows, the collect-all button and the VIP switch ask for. An adapter of
+/// the game context implements it and is registered under it in `Framework::Contexts`; the
+/// components find it there with `Contexts::Find`. Every getter answers null (or the neutral value)
+/// while the manager does not exist.
 class IVipViewContext {
 public:
     virtual ~IVipViewContext() = default;

@@ -8,6 +8,7 @@
 #include "core/actions/ActionQueue.h"
 #include "core/counters/Counters.h"
 #include "core/timers/Timers.h"
+#include "core/views/framework/Contexts.h"
 #include "core/views/framework/GameBehaviour.h"
 #include "core/views/framework/IViewContext.h"
 #include "popups/context/GameLinks.h"
@@ -24,6 +25,8 @@ protected:
         viewContext.counters = &counters;
         viewContext.factory = &factory;
         Varko::Framework::GameBehaviour::SetContext(&viewContext);
+        Varko::Framework::Contexts::Register<Varko::Framework::IWidgetContext>(viewContext);
+        Varko::Framework::Contexts::Register<Varko::Challenges::IChallengesViewContext>(viewContext);
         Varko::Core::GameLinks::playSfx = [](const std::string&) {};
         Varko::Core::GameLinks::playSfxEvent = [](const std::string&) {};
         Varko::Core::GameLinks::startVibrationPattern = [](const std::string&) {};

@@ -24,6 +24,7 @@
 #include "core/items.pb.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "hud/HudViewContext.h"
 #include "hud/bars/CoinsCounter.h"
 #include "hud/challenge/ChallengeHeader.h"
 #include "hud/challenge/RewardsChallengeBar.h"
@@ -149,7 +150,8 @@ TEST_F(ChallengeScreensWiringTest, TheBadgeTheRewardWindowAndTheOfferComeFromThe
     bool loaded = false;
     Context().BundleManager().LoadBundle("challenges/pirates/bulk", [&](const auto& result) { loaded = result.Success(); });
     ASSERT_TRUE(RunUntil([&] { return loaded; })) << Dump();
-    Context().ShowChallengeRewardPopup(Context().Challenges(), ChallengeId(7));
+    ASSERT_NE(Varko::Hud::HudContextOrNull(), nullptr);
+    Varko::Hud::HudContextOrNull()->ShowChallengeRewardPopup(Context().Challenges(), ChallengeId(7));
     EXPECT_NE(FindLive<Varko::Challenge::View::ChallengeRewardScreen>(), nullptr);
 
     // The start-up loaded the never-played challenge's offer bundle: the scheduler may show it.

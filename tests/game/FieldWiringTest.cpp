@@ -17,6 +17,7 @@
 #include "core/counters/Counters.h"
 #include "locations/attack/AttackHud.h"
 #include "locations/attack/AttackTarget.h"
+#include "locations/attack/IAttackScreenContext.h"
 #include "locations/attack/LocationAttack.h"
 #include "locations/attack/MinigameResultPopup.h"
 #include "locations/attack/templates/AttackTemplates.h"
@@ -352,7 +353,8 @@ TEST_F(AttackScreenWiringTest, AnAttackOpensItsScreenOverTheTargetsFieldAndATapS
     EXPECT_TRUE(RunUntil([&] { return Logged("[PopUpFactory] [ShowRevengePopup]"); })) << Dump();
     EXPECT_TRUE(Logged("[PopUpFactory] [ShowLoginFacebookSuggwstion]"));
     // The result window the screen opens shows the attacked player.
-    Context().ShowAttackResultPopup();
+    ASSERT_NE(Varko::Locations::InstalledAttackScreenContextOrNull(), nullptr);
+    Varko::Locations::InstalledAttackScreenContextOrNull()->ShowAttackResultPopup();
     Varko::Locations::AttackResultPopup* window = nullptr;
     ASSERT_TRUE(RunUntil([&] {
         for (Engine::GameObject* root : Engine::SceneManager::RootObjects()) {

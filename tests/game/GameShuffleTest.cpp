@@ -15,6 +15,7 @@
 #include "minigames/shuffle/view/ShuffleScreen.h"
 #include "tests/game/GameTestFixture.h"
 #include "tests/minigames/shuffle/ShuffleDescriptor.h"
+#include "shop/IShopViewContext.h"
 
 namespace VarkoTest {
 namespace {
@@ -85,15 +86,17 @@ TEST_F(GameTest, TheMenusDuelButtonShowsWhileTheDuelIsOffered) {
     configure(R"({"shuffle": {"enabled": true}})");
     EXPECT_TRUE(button->ActiveSelf());
     // The shop's views (the resource offer's duel button) read the same duel.
-    ASSERT_NE(Context().ShopShuffleOrNull(), nullptr);
-    EXPECT_TRUE(Context().ShopShuffleOrNull()->IsFeatureAvailable());
+    Varko::Shop::IShopViewContext* shopViews = Varko::Shop::InstalledShopContextOrNull();
+    ASSERT_NE(shopViews, nullptr);
+    ASSERT_NE(shopViews->ShopShuffleOrNull(), nullptr);
+    EXPECT_TRUE(shopViews->ShopShuffleOrNull()->IsFeatureAvailable());
     hint(1);
     EXPECT_FALSE(button->ActiveSelf()) << "the hint hides the duel";
     hint(0);
     EXPECT_TRUE(button->ActiveSelf());
     configure(R"({"shuffle": {"enabled": false}})");
     EXPECT_FALSE(button->ActiveSelf());
-    EXPECT_FALSE(Context().ShopShuffleOrNull()->IsFeatureAvailable());
+    EXPECT_FALSE(shopViews->ShopShuffleOrNull()->IsFeatureAvailable());
 }
 
 }  // namespace

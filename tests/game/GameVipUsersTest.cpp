@@ -146,7 +146,8 @@ TEST_F(GameVipUsersTest, APremiumItemRunsTheVipModeAndShowsTheActivatedWindow) {
     Varko::Bonuses::PremiumMode& mode = Context().PremiumMode();
     EXPECT_EQ(Varko::Bonuses::PremiumModeOrNull(), &mode);  // what the VIP views reach
     // The collect-all button reads the location manager's defence rewards and their changes.
-    Varko::Features::ILocationDefenceRewards* rewards = Context().LocationDefenceRewardsOrNull();
+    ASSERT_NE(Varko::Bonuses::VipContextOrNull(), nullptr);
+    Varko::Features::ILocationDefenceRewards* rewards = Varko::Bonuses::VipContextOrNull()->LocationDefenceRewardsOrNull();
     ASSERT_NE(rewards, nullptr);
     EXPECT_EQ(rewards->HasAnyDefenceReward(), Context().LocationManager().HasAnyDefenceReward());
     int updates = 0;

@@ -8,6 +8,7 @@
 #include "progression/level/LevelUpPopup.h"
 #include "assets/text/TextFormatEntity.h"
 #include "engine/scene/SceneManager.h"
+#include "widgets/ads/AdsViewContext.h"
 #include "widgets/effects/EffectSystem.h"
 #include "widgets/packs/ItemOrBonusFixedListView.h"
 #include "services/ads/AdvRewardActors.h"
@@ -62,9 +63,11 @@ TEST_F(GameTest, ResourcesLevelAndJackpotOfTheLogInReachThePlayersState) {
     EXPECT_TRUE(Context().BonusHolder().ContainsBonus(BrisenKovald::Enums::BonusType::BanditCoinsFactor));
     // The hint actor was registered after the consent step, before the log-in: the advertising
     // views read the hint through the context.
-    EXPECT_TRUE(Context().IsHintActive("noAds"));
+    Varko::Ads::IAdsViewContext* ads = Varko::Ads::AdsContextOrNull();
+    ASSERT_NE(ads, nullptr);
+    EXPECT_TRUE(ads->IsHintActive("noAds"));
     Varko::Ads::AdvCoinsButtonInputs inputs;
-    Context().FillLocationInputs(inputs);
+    ads->FillLocationInputs(inputs);
     EXPECT_TRUE(inputs.hasRepairTool);
     EXPECT_EQ(inputs.repairToolAmount, 2);
     EXPECT_TRUE(Context().Tutorial().Active()) << "configured at start-up, the actor of the tutorial item";

@@ -15,6 +15,7 @@
 #include "core/client/ServerClient.h"
 #include "core/items.pb.h"
 #include "core/timers/Timers.h"
+#include "core/views/framework/Contexts.h"
 #include "engine/physics/Physics2D.h"
 #include "game/config.pb.h"
 #include "minigames/IMinigamesViewContext.h"
@@ -59,6 +60,8 @@ protected:
 
     WheelScreenTest() {
         Varko::Framework::GameBehaviour::SetContext(&views);
+        Varko::Framework::Contexts::Register<Varko::Framework::IWidgetContext>(views);
+        Varko::Framework::Contexts::Register<Varko::Minigames::IMinigamesViewContext>(views);
         Varko::VarkoWheel::Templates::VarkoWheelTemplates::RegisterAll();
         auto config = std::make_shared<Varko::VarkoWheel::Settings::VarkoWheelConfig>();
         config->varkoWheelTemplate = Varko::VarkoWheel::Templates::VarkoWheelTemplates::ScreenPath;

@@ -14,6 +14,7 @@
 #include "core/client/ServerClient.h"
 #include "core/items.pb.h"
 #include "core/timers/Timers.h"
+#include "core/views/framework/Contexts.h"
 #include "game/config.pb.h"
 #include "popups/context/GameLinks.h"
 #include "progression/dailybonus/DailyBonusController.h"
@@ -69,6 +70,8 @@ protected:
     DailyTest() {
         hints.Init(client);
         Varko::Framework::GameBehaviour::SetContext(&views);
+        Varko::Framework::Contexts::Register<Varko::Framework::IWidgetContext>(views);
+        Varko::Framework::Contexts::Register<Varko::Tutorial::IProgressionViewContext>(views);
         Varko::DailyQuest::View::DailyQuestTemplates::RegisterAll();
         auto config = std::make_shared<Varko::DailyQuest::DailyQuestConfig>();
         config->dailyQuestPopup.templatePath = Varko::DailyQuest::View::DailyQuestTemplates::QuestPopupPath;

@@ -16,6 +16,7 @@
 #include "core/itemsdesc.pb.h"
 #include "popups/windows/YesNoDialog.h"
 #include "core/timers/Timers.h"
+#include "core/views/framework/Contexts.h"
 #include "game/shop.pb.h"
 #include "platform/social/Deferred.h"
 #include "platform/store/StorePurchasing.h"
@@ -26,6 +27,7 @@
 #include "services/storage/MemoryStorage.h"
 #include "core/features/IBonusHolder.h"
 #include "core/features/IPlayerData.h"
+#include "shop/IShopViewContext.h"
 #include "shop/catalog/ShopController.h"
 #include "tests/popups/FactoryFixture.h"
 #include "tests/server/facade/FakeConnection.h"
@@ -108,6 +110,25 @@ public:
     std::vector<Varko::Features::BonusInfo> running;
 };
 
+/// The shop's view context with the shop service in it and nothing else: what the lot views and
+/// the windows of a test find the shop through.
+class ShopOnlyViewContext final : public Varko::Shop::IShopViewContext {
+public:
+    explicit ShopOnlyViewContext(Varko::Shop::ShopController& shop) : shop(shop) {}
+    Varko::Shop::ShopController* ShopControllerOrNull() override { return &shop; }
+    Varko::ContractOffers::ContractOfferController* ContractOffersOrNull() override { return nullptr; }
+    Varko::ContextualOffers::ContextualOffersController* ContextualOffersOrNull() override { return nullptr; }
+    Varko::Promo::PromoController* PromoControllerOrNull() override { return nullptr; }
+    Varko::PiggyBank::PiggyBankActor* PiggyBankOrNull() override { return nullptr; }
+    Varko::Core::PopUpFactory* PopUpFactoryOrNull() override { return nullptr; }
+    Varko::Core::Timers* TimersOrNull() override { return nullptr; }
+    Varko::Features::IShuffleController* ShopShuffleOrNull() override { return nullptr; }
+    bool ShowPrizeWheel() override { return false; }
+
+private:
+    Varko::Shop::ShopController& shop;
+};
+
 class ShopTest : public FactoryTest {
 protected:
     static constexpr std::int64_t kWho = 4242;
@@ -126,6 +147,9 @@ protected:
         store.Reset();
         Platform::Deferred::DropPending();
     }
+
+    /// The lot views and windows find `shop` through the shop's view context from now on.
+    void RegisterShopContext() { Varko::Framework::Contexts::Register<Varko::Shop::IShopViewContext>(shopContext); }
 
     /// One engine frame, then the client's tick and flush.
     void Frame(int frames = 1) {
@@ -252,6 +276,8 @@ protected:
     NoPlayer player;
     NoBonuses bonuses;
     Varko::Shop::ShopController shop{client, purchases, bundles, timers, probe.events, player, bonuses, factory, storage};
+    /// Registered by the tests whose views look the shop up (`RegisterShopContext`).
+    ShopOnlyViewContext shopContext{shop};
 };
 
 }  // namespace VarkoTest

@@ -3,6 +3,7 @@
 // hub that reward windows block the HUD bars through, and the contract offers.
 
 #include "assets/localization/LocalizationManager.h"
+#include "core/views/framework/Contexts.h"
 #include "core/views/framework/GameBehaviour.h"
 #include "core/views/framework/IViewContext.h"
 #include "shop/IShopViewContext.h"
@@ -24,6 +25,7 @@ public:
     Varko::Framework::IPriceCatalog* PriceCatalogOrNull() override { return nullptr; }
     Varko::Framework::Localization::LocalizationManager* LocalizationOrNull() override { return nullptr; }
     Varko::Effects::EffectSystem* EffectSystemOrNull() override { return &effects; }
+    Varko::Shop::ShopController* ShopControllerOrNull() override { return shop; }
     Varko::ContractOffers::ContractOfferController* ContractOffersOrNull() override { return contracts; }
     Varko::ContextualOffers::ContextualOffersController* ContextualOffersOrNull() override { return contextual; }
     Varko::Promo::PromoController* PromoControllerOrNull() override { return promos; }
@@ -38,6 +40,7 @@ public:
 
     Varko::Core::Counters& counters;
     Varko::Effects::EffectSystem effects;
+    Varko::Shop::ShopController* shop = nullptr;
     Varko::ContractOffers::ContractOfferController* contracts = nullptr;
     Varko::ContextualOffers::ContextualOffersController* contextual = nullptr;
     Varko::Promo::PromoController* promos = nullptr;
@@ -52,12 +55,13 @@ class ShopViewsTest : public ShopTest {
 protected:
     ShopViewsTest() {
         Varko::Framework::GameBehaviour::SetContext(&views);
-        Varko::Shop::View::ShopLotViewBase::SetShop(&shop);
+        Varko::Framework::Contexts::Register<Varko::Framework::IWidgetContext>(views);
+        Varko::Framework::Contexts::Register<Varko::Shop::IShopViewContext>(views);
+        views.shop = &shop;
     }
     ~ShopViewsTest() override {
         // The scene's windows go first: their subscriptions reach the shop and the context.
         EngineTest::player.reset();
-        Varko::Shop::View::ShopLotViewBase::SetShop(nullptr);
         Varko::Framework::GameBehaviour::SetContext(&context);
     }
 

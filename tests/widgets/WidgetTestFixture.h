@@ -6,6 +6,7 @@
 #include <string>
 
 #include "assets/localization/LocalizationManager.h"
+#include "core/views/framework/Contexts.h"
 #include "widgets/WidgetContext.h"
 #include "widgets/effects/EffectSystem.h"
 #include "engine/audio/AudioClip.h"
@@ -68,6 +69,7 @@ protected:
 
         Engine::TweenManager::Default().AttachToPlayer(*player);
         Varko::Framework::GameBehaviour::SetContext(&widgets);
+        Varko::Framework::Contexts::Register<Varko::Framework::IWidgetContext>(widgets);
     }
     ~WidgetTest() override {
         Varko::Framework::GameBehaviour::SetContext(nullptr);

@@ -1,12 +1,11 @@
 #include "widgets/ads/AdsViewContext.h"
 
-#include "core/views/framework/GameBehaviour.h"
-#include "core/views/framework/IViewContext.h"
+#include "core/views/framework/Contexts.h"
 
 namespace Varko::Ads {
 
 IAdsViewContext* AdsContextOrNull() {
-    return dynamic_cast<IAdsViewContext*>(Framework::GameBehaviour::ContextOrNull());
+    return Framework::Contexts::Find<IAdsViewContext>();
 }
 
 }  // namespace Varko::Ads

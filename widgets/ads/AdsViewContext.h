@@ -13,9 +13,9 @@ class Offerwall;
 class RewardedVideo;
 struct AdvCoinsButtonInputs;
 
-/// The managers the advert buttons and the offerwall entry point ask for. The object that the
-/// game context installs with `GameBehaviour::SetContext` implements it next to `IViewContext`;
-/// the components find it by a cast. Every getter answers null while the manager does not exist.
+/// The managers the advert buttons and the offerwall entry point ask for. An adapter of the game
+/// context implements it and is registered under it in `Framework::Contexts`; the components find
+/// it there with `Contexts::Find`. Every getter answers null while the manager does not exist.
 class IAdsViewContext {
 public:
     virtual ~IAdsViewContext() = default;

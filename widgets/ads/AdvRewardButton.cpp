@@ -57,7 +57,7 @@ void AdvRewardButton::OnClick() {
     if (context == nullptr) return;
     IAdvReward* reward = RewardOrNull(*context);
     RewardedVideo* rewardedVideo = context->RewardedVideoOrNull();
-    auto* viewContext = dynamic_cast<Framework::IViewContext*>(context);
+    Framework::IViewContext* viewContext = Framework::GameBehaviour::ContextOrNull();
     Core::Counters* counters = viewContext != nullptr ? viewContext->CountersOrNull() : nullptr;
     if (reward == nullptr || rewardedVideo == nullptr || counters == nullptr) return;
     WatchAdvertForReward(*rewardedVideo, *counters, placement, *reward);

@@ -1,12 +1,9 @@
 #include "widgets/navigation/NavigationButtonContext.h"
 
-#include "core/views/framework/GameBehaviour.h"
-#include "core/views/framework/IViewContext.h"
+#include "core/views/framework/Contexts.h"
 
 namespace Varko::Navigation {
 
-INavigationButtonContext* NavigationButtonContextOrNull() {
-    return dynamic_cast<INavigationButtonContext*>(Framework::GameBehaviour::ContextOrNull());
-}
+INavigationButtonContext* NavigationButtonContextOrNull() { return Framework::Contexts::Find<INavigationButtonContext>(); }
 
 }  // namespace Varko::Navigation

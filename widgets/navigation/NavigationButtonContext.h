@@ -11,9 +11,9 @@ class IScreenNavigation;
 
 namespace Varko::Navigation {
 
-/// The object that the game context installs with `GameBehaviour::SetContext` implements it (the
-/// navigation's view context derives from it); the buttons find it by a cast. The getters answer
-/// null while the navigation or the host does not exist.
+/// The navigation's view context derives from it; its adapter is registered under this interface
+/// too in `Framework::Contexts`, where the buttons find it. The getters answer null while the
+/// navigation or the host does not exist.
 class INavigationButtonContext {
 public:
     virtual ~INavigationButtonContext() = default;

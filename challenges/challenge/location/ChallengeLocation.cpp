@@ -12,6 +12,7 @@
 #include "challenges/challenge/views/ChallengeModules.h"
 #include "core/features/IChallenges.h"
 #include "core/modules/IActors.h"
+#include "core/views/framework/Contexts.h"
 #include "core/views/framework/IViewContext.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -29,7 +30,7 @@ using LocationObserver = Framework::IDataObserver<Features::ChallengeId, Feature
 using RewardObserver = Framework::IDataObserver<Features::ChallengeId, Features::ChallengeRewardRecord>;
 
 Challenges::IChallengesViewContext* ViewContextOrNull() {
-    return dynamic_cast<Challenges::IChallengesViewContext*>(Framework::GameBehaviour::ContextOrNull());
+    return Framework::Contexts::Find<Challenges::IChallengesViewContext>();
 }
 }  // namespace
 

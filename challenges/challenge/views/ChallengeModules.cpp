@@ -4,19 +4,17 @@
 #include "core/features/IChallenges.h"
 #include "core/modules/IActors.h"
 #include "core/modules/IRequire.h"
-#include "core/views/framework/GameBehaviour.h"
-#include "core/views/framework/IViewContext.h"
+#include "core/views/framework/Contexts.h"
 
 namespace Varko::Challenge::View {
 
 ChallengeModules ChallengeModules::Installed() {
     ChallengeModules modules;
-    Framework::IViewContext* context = Framework::GameBehaviour::ContextOrNull();
-    if (auto* registry = dynamic_cast<Framework::IRequire*>(context)) {
+    if (auto* registry = Framework::Contexts::Find<Framework::IRequire>()) {
         modules.challenges = registry->RequireOptional<Features::IChallenges>();
         modules.actors = registry->RequireOptional<Framework::IActors>();
     }
-    if (auto* challengesContext = dynamic_cast<Challenges::IChallengesViewContext*>(context)) {
+    if (auto* challengesContext = Framework::Contexts::Find<Challenges::IChallengesViewContext>()) {
         modules.popUps = challengesContext->ChallengesPopUpFactoryOrNull();
         modules.shop = challengesContext->ChallengeShopOrNull();
     }

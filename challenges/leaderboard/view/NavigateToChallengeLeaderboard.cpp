@@ -4,14 +4,14 @@
 #include "core/features/IChallenges.h"
 #include "core/features/IScreenNavigation.h"
 #include "core/modules/IRequire.h"
-#include "core/views/framework/IViewContext.h"
+#include "core/views/framework/Contexts.h"
 #include "engine/Log.h"
 
 namespace Varko::Leaderboard {
 
 void NavigateToChallengeLeaderboard::Awake() {
     NavigationButtonBase::Awake();
-    auto* modules = dynamic_cast<Framework::IRequire*>(ContextOrNull());
+    auto* modules = Framework::Contexts::Find<Framework::IRequire>();
     challenges = modules != nullptr ? modules->RequireOptional<Features::IChallenges>() : nullptr;
 }
 

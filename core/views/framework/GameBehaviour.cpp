@@ -1,6 +1,7 @@
 #include "core/views/framework/GameBehaviour.h"
 
 #include "core/failures/GamePanicException.h"
+#include "core/views/framework/Contexts.h"
 
 namespace Varko::Framework {
 
@@ -15,6 +16,9 @@ IViewContext& GameBehaviour::Context() {
 
 IViewContext* GameBehaviour::ContextOrNull() { return g_context; }
 
-void GameBehaviour::SetContext(IViewContext* context) { g_context = context; }
+void GameBehaviour::SetContext(IViewContext* context) {
+    Contexts::Clear();
+    g_context = context;
+}
 
 }  // namespace Varko::Framework

@@ -13,7 +13,8 @@ public:
     [[nodiscard]] static IViewContext& Context();
     /// The game context, or null while none is installed.
     [[nodiscard]] static IViewContext* ContextOrNull();
-    /// Installed by the game context when it is made (null removes it).
+    /// Installed by the game context when it is made (null removes it). Either way the feature
+    /// contexts of `Contexts` start empty: the new context registers its own after this.
     static void SetContext(IViewContext* context);
 
 protected:

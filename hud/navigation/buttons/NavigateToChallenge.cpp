@@ -2,14 +2,14 @@
 
 #include "core/modules/IRequire.h"
 #include "core/features/IChallenges.h"
-#include "core/views/framework/IViewContext.h"
+#include "core/views/framework/Contexts.h"
 #include "engine/Log.h"
 
 namespace Varko::Navigation {
 
 void NavigateToChallenge::Awake() {
     NavigationButtonBase::Awake();
-    auto* modules = dynamic_cast<Framework::IRequire*>(ContextOrNull());
+    auto* modules = Framework::Contexts::Find<Framework::IRequire>();
     challenges = modules != nullptr ? modules->RequireOptional<Features::IChallenges>() : nullptr;
 }
 

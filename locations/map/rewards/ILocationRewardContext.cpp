@@ -1,12 +1,11 @@
 #include "locations/map/rewards/ILocationRewardContext.h"
 
-#include "core/views/framework/GameBehaviour.h"
-#include "core/views/framework/IViewContext.h"
+#include "core/views/framework/Contexts.h"
 
 namespace Varko::Locations {
 
 ILocationRewardContext* InstalledRewardContextOrNull() {
-    return dynamic_cast<ILocationRewardContext*>(Framework::GameBehaviour::ContextOrNull());
+    return Framework::Contexts::Find<ILocationRewardContext>();
 }
 
 }  // namespace Varko::Locations

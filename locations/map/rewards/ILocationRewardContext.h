@@ -21,9 +21,9 @@ namespace Varko::Locations {
 
 class LocationManager;
 
-/// The object that the game context installs with `GameBehaviour::SetContext` implements it next
-/// to `IViewContext`; the windows find it by a cast. Every getter answers null while its manager
-/// does not exist.
+/// An adapter of the game context implements it and is registered under it in
+/// `Framework::Contexts`; the windows find it there with `Contexts::Find`. Every getter answers
+/// null while its manager does not exist.
 class ILocationRewardContext {
 public:
     virtual ~ILocationRewardContext() = default;

@@ -1,12 +1,11 @@
 #include "slot/bonuses/views/BonusViewContext.h"
 
-#include "core/views/framework/GameBehaviour.h"
-#include "core/views/framework/IViewContext.h"
+#include "core/views/framework/Contexts.h"
 
 namespace Varko::Bonuses {
 
 IBonusViewContext* BonusContextOrNull() {
-    return dynamic_cast<IBonusViewContext*>(Framework::GameBehaviour::ContextOrNull());
+    return Framework::Contexts::Find<IBonusViewContext>();
 }
 
 }  // namespace Varko::Bonuses

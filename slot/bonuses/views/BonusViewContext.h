@@ -18,9 +18,9 @@ namespace Varko::Bonuses {
 
 class BonusHolder;
 
-/// The object that the game context installs with `GameBehaviour::SetContext` implements it next
-/// to `IViewContext`; the bonus views find it by a cast. The getters answer null while the manager
-/// does not exist.
+/// An adapter of the game context implements it and is registered under it in
+/// `Framework::Contexts`; the bonus views find it there with `Contexts::Find`. The getters answer
+/// null while the manager does not exist.
 class IBonusViewContext {
 public:
     virtual ~IBonusViewContext() = default;

@@ -1,6 +1,6 @@
 #include "slot/jackpot/views/JackpotViewContext.h"
 
-#include "core/views/framework/GameBehaviour.h"
+#include "core/views/framework/Contexts.h"
 #include "core/views/framework/IViewContext.h"
 #include "assets/bundles/AssetNotFoundException.h"
 #include "assets/config/ConfigManager.h"
@@ -10,7 +10,7 @@
 namespace Varko::Jackpot {
 
 IJackpotViewContext* JackpotContextOrNull() {
-    return dynamic_cast<IJackpotViewContext*>(Framework::GameBehaviour::ContextOrNull());
+    return Framework::Contexts::Find<IJackpotViewContext>();
 }
 
 PersonalJackpot* JackpotControllerOrNull() {

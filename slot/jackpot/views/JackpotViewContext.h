@@ -33,9 +33,9 @@ namespace Varko::Jackpot {
 class JackpotTypes;
 class PersonalJackpot;
 
-/// The object that the game context installs with `GameBehaviour::SetContext` implements it next
-/// to `IViewContext`; the jackpot views find it by a cast. The getters answer null while the
-/// manager does not exist.
+/// An adapter of the game context implements it and is registered under it in
+/// `Framework::Contexts`; the jackpot views find it there with `Contexts::Find`. The getters answer
+/// null while the manager does not exist.
 class IJackpotViewContext {
 public:
     virtual ~IJackpotViewContext() = default;

@@ -16,6 +16,7 @@
 #include "core/modules/ActorRegister.h"
 #include "core/modules/IRequire.h"
 #include "tests/popups/FactoryFixture.h"
+#include "core/views/framework/Contexts.h"
 
 namespace VarkoTest {
 
@@ -136,6 +137,8 @@ protected:
         context.actors = &actors;
         context.factory = &factory;
         Varko::Framework::GameBehaviour::SetContext(&context);
+        Varko::Framework::Contexts::Register<Varko::Framework::IRequire>(context);
+        Varko::Framework::Contexts::Register<Varko::Challenges::IChallengesViewContext>(context);
         Varko::Core::GameLinks::popUpFactory = &factory;
         Varko::Core::GameLinks::playSfx = [](const std::string&) {};
         Varko::Core::PopUpTemplates::RegisterAll();

@@ -12,6 +12,7 @@
 #include "challenges/tournament/TournamentScoresEffect.h"
 #include "core/features/IBonusHolder.h"
 #include "core/features/IPromoController.h"
+#include "core/views/framework/Contexts.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/scene/GameObject.h"
@@ -68,6 +69,8 @@ protected:
         viewContext.bonuses = &bonuses;
         viewContext.promos = &promos;
         Varko::Framework::GameBehaviour::SetContext(&viewContext);
+        Varko::Framework::Contexts::Register<Varko::Framework::IWidgetContext>(viewContext);
+        Varko::Framework::Contexts::Register<Varko::Challenges::IChallengesViewContext>(viewContext);
         Varko::Core::GameLinks::playSfx = [this](const std::string& id) { sounds.push_back(id); };
     }
     ~ScoreEffectsTest() override {

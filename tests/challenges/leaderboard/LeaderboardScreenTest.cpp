@@ -17,6 +17,7 @@
 #include "challenges/leaderboard/view/LeaderboardToggle.h"
 #include "challenges/leaderboard/view/LeaderboardTypes.h"
 #include "core/lists/ScrollableWidgetListBehaviour.h"
+#include "core/views/framework/Contexts.h"
 #include "core/views/framework/GameBehaviour.h"
 #include "core/views/framework/IViewContext.h"
 #include "engine/Player.h"
@@ -57,6 +58,7 @@ protected:
     LeaderboardScreenTest() {
         context.leaderboards = &leaderboards;
         Varko::Framework::GameBehaviour::SetContext(&context);
+        Varko::Framework::Contexts::Register<Varko::Leaderboard::ILeaderboardViewContext>(context);
         Engine::Templates::Register(kScreen, &LeaderboardTemplates::BuildScreen);
     }
     ~LeaderboardScreenTest() override {

@@ -20,6 +20,7 @@
 #include "core/client/ServerClient.h"
 #include "core/config/PeerInfo.h"
 #include "core/counters/Counters.h"
+#include "core/views/framework/Contexts.h"
 #include "engine/Input.h"
 #include "engine/ui/InputField.h"
 #include "engine/scene/SceneManager.h"
@@ -115,6 +116,7 @@ protected:
         console.peer = &peer;
         console.factory = &factory;
         Varko::Framework::GameBehaviour::SetContext(&console);
+        Varko::Framework::Contexts::Register<Varko::Cheats::ICheatConsoleContext>(console);
         client.PushCommand(BrisenKovald::Server::ServerCommand_Connect{"game.example", 7000});
         client.FlushCommandBuffer();
         script->Establish();

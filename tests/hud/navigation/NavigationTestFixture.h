@@ -37,6 +37,7 @@
 #include "core/features/IBanditScreens.h"
 #include "core/features/ICompetitionTop.h"
 #include "core/features/ITournamentState.h"
+#include "core/views/framework/Contexts.h"
 #include "core/views/framework/GameBehaviour.h"
 #include "core/views/framework/IViewContext.h"
 #include "engine/animation/Animator.h"
@@ -238,6 +239,9 @@ protected:
         context.manager = manager.get();
         context.host = &host;
         Varko::Framework::GameBehaviour::SetContext(&context);
+        Varko::Framework::Contexts::Register<Varko::Navigation::INavigationViewContext>(context);
+        Varko::Framework::Contexts::Register<Varko::Navigation::INavigationButtonContext>(context);
+        Varko::Framework::Contexts::Register<Varko::Framework::IRequire>(context);
         Engine::Resources::ResetCounts();
     }
 

@@ -11,6 +11,7 @@
 
 #include "core/actions/ActionQueue.h"
 #include "core/features/IPremiumMode.h"
+#include "core/views/framework/Contexts.h"
 #include "engine/tween/Tween.h"
 #include "assets/config/FieldItemSetAsset.h"
 #include "engine/scene/SceneManager.h"
@@ -90,6 +91,12 @@ protected:
         results.raid = &raid;
         results.queue = &minigameQueue;
         Varko::Framework::GameBehaviour::SetContext(&results);
+        Varko::Framework::Contexts::Register<Varko::Framework::IWidgetContext>(results);
+        Varko::Framework::Contexts::Register<Varko::Locations::ILocationsViewContext>(results);
+        Varko::Framework::Contexts::Register<Varko::Locations::IBuildScreenContext>(results);
+        Varko::Framework::Contexts::Register<Varko::Locations::IMapContext>(results);
+        Varko::Framework::Contexts::Register<Varko::Locations::IMinigameResultContext>(results);
+        Varko::Framework::Contexts::Register<Varko::Locations::IAttackScreenContext>(results);
     }
     /// The screen of template `path` with the program's field (building views of `set`, when
     /// given), after its first frame and the clouds.

@@ -12,6 +12,7 @@
 #include "assets/config/FieldItemSetAsset.h"
 #include "core/features/IHints.h"
 #include "core/features/IPlayerData.h"
+#include "core/views/framework/Contexts.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/scene/GameObject.h"
@@ -164,6 +165,10 @@ protected:
         build.locations = &locations;
         build.fieldItems = &fieldItems;
         Varko::Framework::GameBehaviour::SetContext(&build);
+        Varko::Framework::Contexts::Register<Varko::Framework::IWidgetContext>(build);
+        Varko::Framework::Contexts::Register<Varko::Locations::ILocationsViewContext>(build);
+        Varko::Framework::Contexts::Register<Varko::Locations::IBuildScreenContext>(build);
+        Varko::Framework::Contexts::Register<Varko::Locations::IMapContext>(build);
         Varko::Locations::BuildTemplates::RegisterAll();
         Configure({"Harbour"}, true);
     }

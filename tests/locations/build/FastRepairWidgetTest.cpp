@@ -9,6 +9,7 @@
 #include "assets/text/TextFormatEntity.h"
 #include "core/features/IPlayerData.h"
 #include "core/features/IShopWindows.h"
+#include "core/views/framework/Contexts.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -74,6 +75,8 @@ protected:
         repair.locations = &locations;
         repair.shop = &shop;
         Varko::Framework::GameBehaviour::SetContext(&repair);
+        Varko::Framework::Contexts::Register<Varko::Framework::IWidgetContext>(repair);
+        Varko::Framework::Contexts::Register<Varko::Locations::IFastRepairContext>(repair);
         auto list = List();
         Location(*list, 0, kDamaged).set_bit(true);  // completed before, damaged now
         Send(list);

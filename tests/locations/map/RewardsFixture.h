@@ -15,6 +15,7 @@
 #include "core/features/IShopWindows.h"
 #include "core/features/ISlotResults.h"
 #include "core/speedup/GameSpeedupController.h"
+#include "core/views/framework/Contexts.h"
 #include "engine/animation/Animator.h"
 #include "engine/tween/Tween.h"
 #include "locations/map/rewards/ILocationRewardContext.h"
@@ -112,6 +113,9 @@ protected:
         rewards.speedup = &speedup;
         rewards.shopWindows = &shopWindows;
         Varko::Framework::GameBehaviour::SetContext(&rewards);
+        Varko::Framework::Contexts::Register<Varko::Framework::IWidgetContext>(rewards);
+        Varko::Framework::Contexts::Register<Varko::Locations::ILocationsViewContext>(rewards);
+        Varko::Framework::Contexts::Register<Varko::Locations::ILocationRewardContext>(rewards);
         Configure({"Harbour", "Jungle", "Volcano"});
     }
     // The windows reach the context and the managers when they go: the scene goes first.

@@ -12,6 +12,7 @@
 
 #include "core/config/BundleConfig.h"
 #include "assets/bundles/BundleManager.h"
+#include "core/views/framework/Contexts.h"
 #include "widgets/WidgetContext.h"
 #include "widgets/effects/EffectSystem.h"
 #include "core/client/ServerClient.h"
@@ -123,6 +124,8 @@ protected:
         viewContext.counters = &context.counters;
         viewContext.shields = &shields;
         Varko::Framework::GameBehaviour::SetContext(&viewContext);
+        Varko::Framework::Contexts::Register<Varko::Framework::IWidgetContext>(viewContext);
+        Varko::Framework::Contexts::Register<Varko::Locations::ILocationsViewContext>(viewContext);
 
         client.PushCommand(BrisenKovald::Server::ServerCommand_Connect{"game.example", 7000});
         client.FlushCommandBuffer();

@@ -13,6 +13,7 @@
 #include "core/features/IHints.h"
 #include "core/features/IPlayerData.h"
 #include "core/features/IPremiumMode.h"
+#include "core/views/framework/Contexts.h"
 #include "engine/physics/Physics2D.h"
 #include "minigames/IMinigamesViewContext.h"
 #include "minigames/collecting/CollectingController.h"
@@ -90,7 +91,11 @@ protected:
         CollectingTest& test;
     };
 
-    CollectingTest() { Varko::Framework::GameBehaviour::SetContext(&views); }
+    CollectingTest() {
+        Varko::Framework::GameBehaviour::SetContext(&views);
+        Varko::Framework::Contexts::Register<Varko::Framework::IWidgetContext>(views);
+        Varko::Framework::Contexts::Register<Varko::Minigames::IMinigamesViewContext>(views);
+    }
     ~CollectingTest() override {
         Engine::TweenManager::Default().KillAll();
         player.reset();

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "core/views/framework/Contexts.h"
 #include "engine/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -49,6 +50,7 @@ protected:
     ParrotWindowTest() {
         Engine::Random::InitState(3);
         Varko::Framework::GameBehaviour::SetContext(&views);
+        Varko::Framework::Contexts::Register<Varko::Minigames::IMinigamesViewContext>(views);
         Start({TypeDescriptor(ItemType::parrot, ItemClass::parrot)});
         Engine::Templates::Register(kPath, &Varko::Parrot::Templates::ParrotTemplates::BuildWindow);
     }

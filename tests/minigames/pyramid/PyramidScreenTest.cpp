@@ -12,6 +12,7 @@
 #include "assets/text/TextFormatEntity.h"
 #include "assets/text/TextFormatItem.h"
 #include "core/timers/Timestamps.h"
+#include "core/views/framework/Contexts.h"
 #include "engine/animation/AnimationEvents.h"
 #include "engine/http/Http.h"
 #include "engine/ui/Image.h"
@@ -94,6 +95,8 @@ protected:
 
     PyramidScreenTest() {
         Varko::Framework::GameBehaviour::SetContext(&views);
+        Varko::Framework::Contexts::Register<Varko::Framework::IWidgetContext>(views);
+        Varko::Framework::Contexts::Register<Varko::Minigames::IMinigamesViewContext>(views);
         PyramidTemplates::RegisterAll();
         Engine::Templates::Register(kScreen, &PyramidTemplates::BuildScreen);
         Start({TypeDescriptor(ItemType::pyramidController, ItemClass::pyramid),

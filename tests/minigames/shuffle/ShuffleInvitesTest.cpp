@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/views/framework/IViewContext.h"
+#include "core/views/framework/Contexts.h"
 #include "engine/scene/SceneManager.h"
 #include "minigames/shuffle/ShuffleInviteController.h"
 #include "minigames/shuffle/ShuffleTemplates.h"
@@ -34,6 +35,7 @@ protected:
         config->ShuffleNotification.templatePath = "Test/ShuffleNotification";
         viewContext.counters = &counters;
         Varko::Framework::GameBehaviour::SetContext(&viewContext);
+        Varko::Framework::Contexts::Register<Varko::Framework::IWidgetContext>(viewContext);
     }
     ~ShuffleInvitesTest() override {
         Varko::Framework::GameBehaviour::SetContext(nullptr);

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "core/features/IPlayerData.h"
+#include "core/views/framework/Contexts.h"
 #include "core/views/framework/IViewContext.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
@@ -57,7 +58,11 @@ protected:
         ShuffleViewsTest& test;
     };
 
-    ShuffleViewsTest() { Varko::Framework::GameBehaviour::SetContext(&views); }
+    ShuffleViewsTest() {
+        Varko::Framework::GameBehaviour::SetContext(&views);
+        Varko::Framework::Contexts::Register<Varko::Framework::IWidgetContext>(views);
+        Varko::Framework::Contexts::Register<Varko::Minigames::IMinigamesViewContext>(views);
+    }
     ~ShuffleViewsTest() override {
         // The scene goes before the services its components point at.
         Engine::TweenManager::Default().KillAll();

@@ -9,6 +9,7 @@
 
 #include "assets/text/TextFormatEntity.h"
 #include "assets/text/TextFormatItem.h"
+#include "core/views/framework/Contexts.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/scene/GameObject.h"
@@ -60,7 +61,8 @@ protected:
         viewContext.shop = &shop;
         viewContext.factory = &factory;
         Varko::Framework::GameBehaviour::SetContext(&viewContext);
-        Varko::Shop::View::ShopLotViewBase::SetShop(&shop);
+        Varko::Framework::Contexts::Register<Varko::Minigames::IMinigamesViewContext>(viewContext);
+        RegisterShopContext();
         Engine::Templates::Register(
             Varko::Core::PopUpTemplates::ConfigTemplatePath(Varko::VarkoBox::VarkoBoxInfoPopup::CONFIG_FIELD),
             &Varko::VarkoBox::VarkoBoxInfoPopup::BuildTemplate);
@@ -77,7 +79,7 @@ protected:
     ~VarkoBoxTest() override {
         // The scene's views go first: they follow the controller and the shop.
         EngineTest::player.reset();
-        Varko::Shop::View::ShopLotViewBase::SetShop(nullptr);
+        Varko::Framework::Contexts::Unregister<Varko::Shop::IShopViewContext>();
     }
 
     /// A box item with `num` boxes whose next regeneration ends `endFromNow` ms from now (0: none).

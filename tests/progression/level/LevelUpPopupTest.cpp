@@ -8,6 +8,7 @@
 #include "assets/bundles/TemplateContainer.h"
 #include "core/counters/Counters.h"
 #include "core/features/IOfferTrigger.h"
+#include "core/views/framework/Contexts.h"
 #include "engine/scene/GameObject.h"
 #include "popups/context/GameLinks.h"
 #include "popups/templates/PopUpTemplates.h"
@@ -64,6 +65,8 @@ class LevelUpPopupTest : public WidgetTest {
 protected:
     LevelUpPopupTest() {
         Varko::Framework::GameBehaviour::SetContext(&popupContext);
+        Varko::Framework::Contexts::Register<Varko::Framework::IWidgetContext>(popupContext);
+        Varko::Framework::Contexts::Register<Varko::Tutorial::IProgressionViewContext>(popupContext);
         Varko::Core::GameLinks::playSfx = [](const std::string&) {};
         // One set of item and bonus templates for every view (registering them again would replace them).
         prototype = Engine::GameObject::Create("Prototype")->AddComponent<Inventory::ItemOrBonusView>();
@@ -80,6 +83,7 @@ protected:
     ~LevelUpPopupTest() override {
         Varko::Core::GameLinks::Reset();
         Varko::Framework::GameBehaviour::SetContext(&widgets);
+        Varko::Framework::Contexts::Register<Varko::Framework::IWidgetContext>(widgets);
     }
 
     /// A pop-up from the template with its reward views showing `rewards` and a delivery pop-up

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "assets/localization/LocalizationManager.h"
+#include "core/views/framework/Contexts.h"
 #include "core/views/framework/GameBehaviour.h"
 #include "core/views/framework/IViewContext.h"
 #include "engine/Player.h"
@@ -61,6 +62,8 @@ protected:
     ProfileViewsTest() {
         Varko::Testing::LoadEnglishStrings(assets, localization, {{"ui.anonymous", "Anonymous"}});
         Varko::Framework::GameBehaviour::SetContext(&context);
+        Varko::Framework::Contexts::Register<Varko::Framework::IWidgetContext>(context);
+        Varko::Framework::Contexts::Register<Varko::Tutorial::IProgressionViewContext>(context);
         Start({{ItemType::diamonds, ItemClass::diamonds}});
     }
     ~ProfileViewsTest() override {

@@ -7,6 +7,7 @@
 
 #include "core/actions/ActionQueue.h"
 #include "core/counters/Counters.h"
+#include "core/views/framework/Contexts.h"
 #include "core/views/framework/GameBehaviour.h"
 #include "core/views/framework/IViewContext.h"
 #include "engine/Player.h"
@@ -72,6 +73,7 @@ protected:
         tutorial.Configure();
         tutorial.Updated.Subscribe([this] { ++updates; });
         Varko::Framework::GameBehaviour::SetContext(&context);
+        Varko::Framework::Contexts::Register<Varko::Tutorial::IProgressionViewContext>(context);
         hintTemplate = Engine::Templates::Register("Assets/Varko/Tutorial/Hint.prefab",
                                                    [](Engine::GameObject& root) { root.AddComponent<HudBlocker>(); });
         bareTemplate = Engine::Templates::Register("Assets/Varko/Tutorial/BareHint.prefab", [](Engine::GameObject&) {});

@@ -11,6 +11,7 @@
 
 #include "core/counters/Counters.h"
 #include "core/features/IShuffleController.h"
+#include "core/views/framework/Contexts.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
@@ -122,7 +123,12 @@ protected:
         offerViews.video = &video;
         offerViews.shuffle = &duel;
         offerViews.factory = &factory;
+        offerViews.shop = &shop;
         Varko::Framework::GameBehaviour::SetContext(&offerViews);
+        Varko::Framework::Contexts::Register<Varko::Framework::IWidgetContext>(offerViews);
+        Varko::Framework::Contexts::Register<Varko::Shop::IShopViewContext>(offerViews);
+        Varko::Framework::Contexts::Register<Varko::Ads::IAdsViewContext>(offerViews);
+        Varko::Framework::Contexts::Register<Varko::Offers::IOfferViewContext>(offerViews);
         shop.CoinsGroupId = "coins";
         shop.EnergyGroupId = "energy";
         shop.DiamondGroupId = "diamonds";
@@ -134,6 +140,8 @@ protected:
         Engine::TweenManager::Default().DetachFromPlayer();
         EngineTest::player.reset();
         Varko::Framework::GameBehaviour::SetContext(&views);
+        Varko::Framework::Contexts::Register<Varko::Framework::IWidgetContext>(views);
+        Varko::Framework::Contexts::Register<Varko::Shop::IShopViewContext>(views);
     }
 
     /// The carrier window with the carrier that flies to the HUD.

@@ -25,7 +25,7 @@ constexpr std::int32_t kDiamonds = static_cast<std::int32_t>(ItemType::diamonds)
 class ShopLotPriceViewTest : public ShopTest {
 protected:
     ShopLotPriceViewTest() {
-        ShopLotViewBase::SetShop(&shop);
+        RegisterShopContext();
         root = Engine::GameObject::Create("Price");
         inApp = Engine::GameObject::Create("InApp", root);
         inAppText = Label("InAppText");
@@ -46,7 +46,7 @@ protected:
         activator->buttonObject = Engine::Ref<Engine::GameObject>(buttonObject);
         button = buttonObject;
     }
-    ~ShopLotPriceViewTest() override { ShopLotViewBase::SetShop(nullptr); }
+    ~ShopLotPriceViewTest() override { Varko::Framework::Contexts::Unregister<Varko::Shop::IShopViewContext>(); }
 
     Engine::TextLabel* Label(const std::string& name) {
         return Engine::GameObject::Create(name, root)->AddComponent<Engine::TextLabel>();

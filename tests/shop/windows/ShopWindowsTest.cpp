@@ -62,7 +62,7 @@ protected:
         shopConfig->purchaseResultPopup.templatePath = Varko::Shop::ShopWindowTemplates::TemplatePath("PurchaseResultPopup");
         shopConfig->lotUnavailablePopup.templatePath = Varko::Shop::ShopWindowTemplates::TemplatePath("LotUnavailablePopup");
         bundles.assets[std::string(Varko::Shop::ShopConfig::PATH)] = shopConfig;
-        Varko::Shop::View::ShopLotViewBase::SetShop(&shop);
+        RegisterShopContext();
         Varko::Core::GameLinks::restartReconnect = [this] { ++restarts; };
         Engine::TweenManager::Default().AttachToPlayer(*EngineTest::player);
     }
@@ -71,7 +71,7 @@ protected:
         EngineTest::player.reset();
         Engine::TweenManager::Default().KillAll();
         Engine::TweenManager::Default().DetachFromPlayer();
-        Varko::Shop::View::ShopLotViewBase::SetShop(nullptr);
+        Varko::Framework::Contexts::Unregister<Varko::Shop::IShopViewContext>();
         Varko::Core::GameLinks::restartReconnect = nullptr;
     }
 

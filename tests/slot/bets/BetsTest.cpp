@@ -20,6 +20,7 @@
 #include "slot/machine/BanditViewContext.h"
 #include "core/features/IActionTargets.h"
 #include "core/features/IUserView.h"
+#include "core/views/framework/Contexts.h"
 #include "core/views/framework/GameBehaviour.h"
 #include "core/views/framework/IViewContext.h"
 #include "engine/Player.h"
@@ -200,6 +201,7 @@ struct UserView final : Engine::Component, Varko::Features::IUserView {
 TEST_F(BanditTest, TheRaidTargetViewFollowsTheRaidAndShowsBetsAboveOne) {
     RaidContext context;
     Varko::Framework::GameBehaviour::SetContext(&context);
+    Varko::Framework::Contexts::Register<Varko::Bandit::IBanditViewContext>(context);
     Engine::Player enginePlayer{clock};
     Engine::GameObject* object = Engine::GameObject::Create("RaidTarget");
     object->SetActive(false);

@@ -10,6 +10,7 @@
 #include "assets/text/TextFormatEntity.h"
 #include "core/client/ServerClient.h"
 #include "core/timers/Timers.h"
+#include "core/views/framework/Contexts.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -80,6 +81,8 @@ protected:
         bonuses.holder = &holder;
         bonuses.timers = &timers;
         Varko::Framework::GameBehaviour::SetContext(&bonuses);
+        Varko::Framework::Contexts::Register<Varko::Framework::IWidgetContext>(bonuses);
+        Varko::Framework::Contexts::Register<Varko::Bonuses::IBonusViewContext>(bonuses);
         client.PushCommand(BrisenKovald::Server::ServerCommand_Connect{"game.example", 7000});
         client.FlushCommandBuffer();
         script->Establish();
@@ -95,6 +98,7 @@ protected:
         Engine::TweenManager::Default().DetachFromPlayer();
         player.reset();
         Varko::Framework::GameBehaviour::SetContext(&widgets);
+        Varko::Framework::Contexts::Register<Varko::Framework::IWidgetContext>(widgets);
     }
 
     [[nodiscard]] BrisenKovald::Server::LocalTime Now() const {

@@ -6,6 +6,7 @@
 
 #include "core/features/IPersonalEvents.h"
 #include "core/features/IPiggyBankWidget.h"
+#include "core/views/framework/Contexts.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/scene/GameObject.h"
@@ -114,6 +115,8 @@ class PersonalEventBarTest : public WidgetTest {
 protected:
     PersonalEventBarTest() {
         Varko::Framework::GameBehaviour::SetContext(&eventContext);
+        Varko::Framework::Contexts::Register<Varko::Framework::IWidgetContext>(eventContext);
+        Varko::Framework::Contexts::Register<Varko::Bandit::IPersonalEventViewContext>(eventContext);
         Varko::Core::GameLinks::playSfx = [](const std::string&) {};
         PersonalEventPopUps::RegisterTemplates();
         Engine::Templates::Register("EventBarTemplate", &PersonalEventPopUps::BuildEventBar);
@@ -125,6 +128,7 @@ protected:
         player.reset();
         Varko::Core::GameLinks::Reset();
         Varko::Framework::GameBehaviour::SetContext(&widgets);
+        Varko::Framework::Contexts::Register<Varko::Framework::IWidgetContext>(widgets);
     }
 
     BonusBar& MakeBar() {

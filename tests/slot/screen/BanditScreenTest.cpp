@@ -29,6 +29,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "slot/machine/BanditManager.h"
 #include "server/items/ItemUnit.h"
+#include "core/views/framework/Contexts.h"
 #include "core/views/framework/GameBehaviour.h"
 #include "core/views/framework/IViewContext.h"
 #include "engine/Player.h"
@@ -238,6 +239,9 @@ protected:
         context.queue = &queue;
         context.factory = &factory;
         Varko::Framework::GameBehaviour::SetContext(&context);
+        Varko::Framework::Contexts::Register<Varko::Framework::IWidgetContext>(context);
+        Varko::Framework::Contexts::Register<Varko::Bandit::IBanditViewContext>(context);
+        Varko::Framework::Contexts::Register<Varko::Framework::IRequire>(context);
         Varko::Core::GameLinks::playSfx = [](const std::string&) {};
         Engine::TweenManager::Default().AttachToPlayer(enginePlayer);
         StartBandit("Coin,Bag,Attack,Coin,Energy,Raid,Shield");

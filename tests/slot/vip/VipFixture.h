@@ -17,6 +17,7 @@
 #include "core/itemsdesc.pb.h"
 #include "engine/ui/TextLabel.h"
 #include "core/timers/Timers.h"
+#include "core/views/framework/Contexts.h"
 #include "core/views/framework/GameBehaviour.h"
 #include "game/config.pb.h"
 #include "server/facade/Server.h"
@@ -149,6 +150,8 @@ protected:
         bundles.Ship(Varko::Bonuses::VipPopUps::TemplatePaths());
         vipContext.premium = &mode;
         Varko::Framework::GameBehaviour::SetContext(&vipContext);
+        Varko::Framework::Contexts::Register<Varko::Framework::IWidgetContext>(vipContext);
+        Varko::Framework::Contexts::Register<Varko::Bonuses::IVipViewContext>(vipContext);
         client.PushCommand(BrisenKovald::Server::ServerCommand_Connect{"game.example", 7000});
         client.FlushCommandBuffer();
         script->Establish();

@@ -19,6 +19,7 @@
 #include "core/features/IShopWindows.h"
 #include "core/modules/IRequire.h"
 #include "core/timers/Timers.h"
+#include "core/views/framework/Contexts.h"
 #include "hud/HudViewContext.h"
 #include "progression/player/PlayerData.h"
 #include "server/facade/LocalTime.h"
@@ -112,6 +113,9 @@ protected:
         hud.premium = &premium;
         hud.queue = &popUpQueue;
         Varko::Framework::GameBehaviour::SetContext(&hud);
+        Varko::Framework::Contexts::Register<Varko::Framework::IWidgetContext>(hud);
+        Varko::Framework::Contexts::Register<Varko::Hud::IHudViewContext>(hud);
+        Varko::Framework::Contexts::Register<Varko::Framework::IRequire>(hud);
         client.PushCommand(BrisenKovald::Server::ServerCommand_Connect{"game.example", 7000});
         client.FlushCommandBuffer();
         script->Establish();
@@ -134,6 +138,7 @@ protected:
         Engine::TweenManager::Default().DetachFromPlayer();
         player.reset();
         Varko::Framework::GameBehaviour::SetContext(&widgets);
+        Varko::Framework::Contexts::Register<Varko::Framework::IWidgetContext>(widgets);
     }
 
     [[nodiscard]] BrisenKovald::Server::LocalTime Now() const {

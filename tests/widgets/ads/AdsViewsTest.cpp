@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "assets/text/TextFormatEntity.h"
+#include "core/views/framework/Contexts.h"
 #include "widgets/packs/ItemOrBonusPackView.h"
 #include "core/counters/Counters.h"
 #include "engine/scene/SceneManager.h"
@@ -74,6 +75,7 @@ protected:
         ads.coins = &coins;
         ads.energy = &energy;
         Varko::Framework::GameBehaviour::SetContext(&ads);
+        Varko::Framework::Contexts::Register<Varko::Ads::IAdsViewContext>(ads);
         // The window belongs to this layer: its template is registered as the catalogue does.
         Engine::Templates::Register(Varko::Core::PopUpTemplates::ConfigTemplatePath(Popup::CONFIG_FIELD),
                                     &Popup::BuildTemplate);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "core/features/IShop.h"
+#include "core/views/framework/Contexts.h"
 #include "core/views/framework/GameBehaviour.h"
 #include "core/views/framework/IViewContext.h"
 #include "engine/Player.h"
@@ -159,6 +160,8 @@ protected:
         context.queue = &popUpQueue;
         context.jackpot = &jackpot;
         Varko::Framework::GameBehaviour::SetContext(&context);
+        Varko::Framework::Contexts::Register<Varko::Framework::IWidgetContext>(context);
+        Varko::Framework::Contexts::Register<Varko::Jackpot::IJackpotViewContext>(context);
         Varko::Core::GameLinks::playSfx = [](const std::string&) {};
         Engine::Screen::SetResolution(720, 1280);
         Engine::Templates::Register(kRoulette, &JackpotPopUps::BuildRouletteWindow);

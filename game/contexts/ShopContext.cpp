@@ -1,0 +1,23 @@
+#include "game/contexts/ShopContext.h"
+
+#include "core/features/IShuffleController.h"
+#include "core/timers/Timers.h"
+#include "minigames/shuffle/ShuffleController.h"
+#include "minigames/varkowheel/VarkoWheelController.h"
+#include "popups/factory/PopUpFactory.h"
+#include "shop/contracts/ContractOfferController.h"
+#include "shop/offers/ContextualOffersController.h"
+#include "shop/piggybank/PiggyBankActor.h"
+#include "shop/promo/PromoController.h"
+
+namespace Varko::Core {
+
+Features::IShuffleController* ShopContext::ShopShuffleOrNull() { return shuffle.get(); }
+
+bool ShopContext::ShowPrizeWheel() {
+    if (varkoWheelController == nullptr) return false;
+    varkoWheelController->ShowVarkoWheel();
+    return true;
+}
+
+}  // namespace Varko::Core

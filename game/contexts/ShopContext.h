@@ -1,0 +1,84 @@
+#pragma once
+// What the scene components behind `Shop::IShopViewContext` reach of the game context.
+
+#include <memory>
+
+#include "shop/IShopViewContext.h"
+
+namespace Varko::Shop {
+class ShopController;
+}
+namespace Varko::Shuffle {
+class ShuffleController;
+}
+namespace Varko::Promo {
+class PromoController;
+}
+namespace Varko::VarkoWheel {
+class VarkoWheelController;
+}
+namespace Varko::ContextualOffers {
+class ContextualOffersController;
+}
+namespace Varko::ContractOffers {
+class ContractOfferController;
+}
+namespace Varko::PiggyBank {
+class PiggyBankActor;
+}
+namespace Varko::Core {
+
+class PopUpFactory;
+class Timers;
+
+/// `Shop::IShopViewContext` over the managers `GameContext` owns. It reaches `ShopController`, `Timers`,
+/// `PopUpFactory`, `ShuffleController`, `PromoController`, `VarkoWheelController`, `ContextualOffersController`,
+/// `ContractOfferController`, `PiggyBankActor`. Each getter answers null while its manager does not exist. Made and
+/// registered once by the game context; main thread only.
+class ShopContext final : public Shop::IShopViewContext {
+public:
+    ShopContext(const std::unique_ptr<Shop::ShopController>& shop, const std::unique_ptr<Core::Timers>& timers,
+                const std::unique_ptr<Core::PopUpFactory>& popUpFactory,
+                const std::unique_ptr<::Varko::Shuffle::ShuffleController>& shuffle,
+                ::Varko::Promo::PromoController* const& promoController,
+                const std::unique_ptr<::Varko::VarkoWheel::VarkoWheelController>& varkoWheelController,
+                const std::unique_ptr<::Varko::ContextualOffers::ContextualOffersController>& contextualOffers,
+                const std::unique_ptr<::Varko::ContractOffers::ContractOfferController>& contractOffers,
+                const std::unique_ptr<::Varko::PiggyBank::PiggyBankActor>& piggyBank)
+        : shop(shop),
+          timers(timers),
+          popUpFactory(popUpFactory),
+          shuffle(shuffle),
+          promoController(promoController),
+          varkoWheelController(varkoWheelController),
+          contextualOffers(contextualOffers),
+          contractOffers(contractOffers),
+          piggyBank(piggyBank) {}
+
+    [[nodiscard]] Shop::ShopController* ShopControllerOrNull() override { return shop.get(); }
+    [[nodiscard]] ::Varko::ContractOffers::ContractOfferController* ContractOffersOrNull() override {
+        return contractOffers.get();
+    }
+    [[nodiscard]] ::Varko::ContextualOffers::ContextualOffersController* ContextualOffersOrNull() override {
+        return contextualOffers.get();
+    }
+    [[nodiscard]] ::Varko::Promo::PromoController* PromoControllerOrNull() override { return promoController; }
+    [[nodiscard]] ::Varko::PiggyBank::PiggyBankActor* PiggyBankOrNull() override { return piggyBank.get(); }
+    [[nodiscard]] Core::PopUpFactory* PopUpFactoryOrNull() override { return popUpFactory.get(); }
+    [[nodiscard]] Core::Timers* TimersOrNull() override { return timers.get(); }
+    [[nodiscard]] Features::IShuffleController* ShopShuffleOrNull() override;
+    bool ShowPrizeWheel() override;
+
+private:
+    const std::unique_ptr<Shop::ShopController>& shop;
+    const std::unique_ptr<Core::Timers>& timers;
+    const std::unique_ptr<Core::PopUpFactory>& popUpFactory;
+    const std::unique_ptr<::Varko::Shuffle::ShuffleController>& shuffle;
+    ::Varko::Promo::PromoController* const& promoController;
+    const std::unique_ptr<::Varko::VarkoWheel::VarkoWheelController>& varkoWheelController;
+    const std::unique_ptr<::Varko::ContextualOffers::ContextualOffersController>& contextualOffers;
+    const std::unique_ptr<::Varko::ContractOffers::ContractOfferController>& contractOffers;
+    const std::unique_ptr<::Varko::PiggyBank::PiggyBankActor>& piggyBank;
+};
+
+}  // namespace Varko::Core
