@@ -197,16 +197,8 @@ void BanditChallenge::OnBanditResult(const std::shared_ptr<const BanditWinInfo>&
     winSlotType = static_cast<BanditSlot>(0);
     if (BanditBetsCoins* coins = betButton.Get()) coins->SetBetValue(info->bet);
     if (CoinsCounter* score = scoreInfo.Get()) score->HideInfo();
-    SlotScreenHolds::ChargeBet(manager, challengeId, info->bet);
     winInfo = info;
-    if (GetGameObject().ActiveInHierarchy()) {
-        StartRoutine(OnSpinAnswer());
-        return;
-    }
-    SlotScreenHolds::ReportInactive("Spin answer came but bandit is inactive (challenge)");
-    // Nothing will show this result: what it took goes back at once.
-    holds.ReleaseImportantAnimation();
-    UnblockAfterSpinDone();
+    ShowSpinAnswer(holds, challengeId, info->bet, "Spin answer came but bandit is inactive (challenge)");
 }
 
 Engine::Routine BanditChallenge::OnSpinAnswer() {

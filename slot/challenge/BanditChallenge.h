@@ -82,8 +82,8 @@ private:
     void OnCantSpend();
     void OnBanditResult(const std::shared_ptr<const BanditWinInfo>& info);
     void OnPlayerLevelChange(std::int32_t level);
-    Engine::Routine OnSpinAnswer();
-    void UnblockAfterSpinDone();
+    Engine::Routine OnSpinAnswer() override;
+    void UnblockAfterSpinDone() override;
     void ContinueAutoSpin();
     void TryUpdateDrums();
     [[nodiscard]] std::vector<Engine::SpritePtr> StripSprites() const;

@@ -350,16 +350,8 @@ void Bandit::OnBanditResult(const std::shared_ptr<const BanditWinInfo>& info) {
     if (BetButton* button = betButton.Get()) button->SetBetValue(bet);
     if (RaidTargetView* raid = raidTargetView.Get()) raid->SetBet(bet, true);
     if (CoinsCounter* score = scoreInfo.Get()) score->HideInfo();
-    SlotScreenHolds::ChargeBet(manager, challengeId, bet);
     winInfo = info;
-    if (GetGameObject().ActiveInHierarchy()) {
-        StartRoutine(OnSpinAnswer());
-        return;
-    }
-    SlotScreenHolds::ReportInactive("Spin answer came but bandit is inactive");
-    // Nothing will show this result: what it took goes back at once.
-    holds.ReleaseImportantAnimation();
-    UnblockAfterSpinDone();
+    ShowSpinAnswer(holds, challengeId, bet, "Spin answer came but bandit is inactive");
 }
 
 Engine::Routine Bandit::OnSpinAnswer() {

@@ -125,7 +125,7 @@ private:
     void OnAdvEnergy(const BrisenKovald::Server::ItemUnit& prize);
     void OnHintChange(const std::string& key);
     void OnPlayerLevelChange(std::int32_t level);
-    Engine::Routine OnSpinAnswer();
+    Engine::Routine OnSpinAnswer() override;
     Engine::Routine ShowWinAnimation();
     /// The tokens won since the last token effect fly to the HUD in the style's effect; then the
     /// mini-tournament hears of them and collects the progress rewards they reached.
@@ -136,7 +136,7 @@ private:
     Engine::Routine CoShowHintPopupIfHintActive(std::string hintTemplate, std::string key);
     void SyncBonusBar();
     void TryResetPersonalEventState();
-    void UnblockAfterSpinDone();
+    void UnblockAfterSpinDone() override;
     void ContinueAutoSpin();
     void TryUpdateDrums();
     void UpdateBetContainer();

@@ -4,6 +4,7 @@
 #include "popups/context/GameLinks.h"
 #include "slot/reels/RollButton.h"
 #include "slot/machine/BanditViewContext.h"
+#include "slot/screen/SlotScreenHolds.h"
 
 namespace Varko::Bandit {
 
@@ -53,6 +54,20 @@ void SlotScreenBase::StopAutoSpin() {
     spinButtonLongSwitchedOn = false;
     if (RollButton* roll = spinButton.Get()) roll->SetLongSwitchedOff();
     OnAutoSpinSwitchedOff();
+}
+
+// A spin's result ------------------------------------------------------------------------------------
+
+void SlotScreenBase::ShowSpinAnswer(SlotScreenHolds& holds, Features::ChallengeId machine, std::int32_t bet, const char* inactiveLine) {
+    SlotScreenHolds::ChargeBet(manager, machine, bet);
+    if (GetGameObject().ActiveInHierarchy()) {
+        StartRoutine(OnSpinAnswer());
+        return;
+    }
+    SlotScreenHolds::ReportInactive(inactiveLine);
+    // Nothing will show this result: what it took goes back at once.
+    holds.ReleaseImportantAnimation();
+    UnblockAfterSpinDone();
 }
 
 }  // namespace Varko::Bandit

@@ -2,7 +2,11 @@
 // The part both slot screens share as scene components: their links, the spin button's presses
 // and auto-spin switch, and telling the game's speed-up when a slot screen shows, hides and goes.
 
+#include <cstdint>
+
+#include "core/features/ChallengeId.h"
 #include "core/views/stage/StageBehaviour.h"
+#include "engine/routines/Routine.h"
 #include "engine/scene/Object.h"
 
 namespace Varko::Bandit {
@@ -10,6 +14,7 @@ namespace Varko::Bandit {
 class BanditManager;
 class IBanditViewContext;
 class RollButton;
+class SlotScreenHolds;
 
 /// Main thread only.
 class SlotScreenBase : public Framework::StageBehaviour {
@@ -37,6 +42,16 @@ protected:
     /// What a screen adds when auto-spin goes on or off.
     virtual void OnAutoSpinSwitchedOn() {}
     virtual void OnAutoSpinSwitchedOff() {}
+
+    /// An admitted result, once the screen keeps it and shows its bet: the price bar counts the
+    /// bet down, and an active screen shows the result (`OnSpinAnswer`); an inactive one logs
+    /// `inactiveLine`, reports it and gives back at once what the result took (the important
+    /// animation `holds` counted for it, then `UnblockAfterSpinDone`).
+    void ShowSpinAnswer(SlotScreenHolds& holds, Features::ChallengeId machine, std::int32_t bet, const char* inactiveLine);
+    /// Turns the reels onto the kept result and plays its display.
+    virtual Engine::Routine OnSpinAnswer() = 0;
+    /// The end of a spin: bars, touches and the spinning flag free again.
+    virtual void UnblockAfterSpinDone() = 0;
 
     IBanditViewContext* context = nullptr;
     BanditManager* manager = nullptr;
