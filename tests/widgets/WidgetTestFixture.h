@@ -71,10 +71,16 @@ protected:
     }
     ~WidgetTest() override {
         Varko::Framework::GameBehaviour::SetContext(nullptr);
+        DestroyScene();
+        Engine::Templates::Clear();
+    }
+
+    /// The tweens and the scene go: a derived fixture calls it first in its destructor, so its
+    /// views let go of the models it holds before they go.
+    void DestroyScene() {
         Engine::TweenManager::Default().KillAll();
         Engine::TweenManager::Default().DetachFromPlayer();
         player.reset();
-        Engine::Templates::Clear();
     }
 
     bool Playing(const std::string& id) {

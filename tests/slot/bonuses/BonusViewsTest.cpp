@@ -24,6 +24,7 @@
 #include "slot/bonuses/views/CoinsBooster.h"
 #include "tests/server/facade/FakeConnection.h"
 #include "tests/support/client/ItemDescriptors.h"
+#include "tests/support/client/ScriptedClientFixture.h"
 #include "tests/widgets/WidgetTestFixture.h"
 
 namespace VarkoTest {
@@ -74,54 +75,34 @@ private:
     Varko::Framework::IWidgetContext& widgets;
 };
 
-class BonusViewsTest : public WidgetTest {
+class BonusViewsTest : public ScriptedClientFixture<WidgetTest> {
 protected:
     BonusViewsTest() {
         bonuses.holder = &holder;
         bonuses.timers = &timers;
         Varko::Framework::GameBehaviour::SetContext(&bonuses);
-        client.PushCommand(BrisenKovald::Server::ServerCommand_Connect{"game.example", 7000});
-        client.FlushCommandBuffer();
-        script->Establish();
-        Tick();
-        script->Receive(Descriptors({TypeDescriptor(kBonusItem, ItemClass::bonus)}), Now());
-        auto initial = std::make_shared<com::brisenkovald::core::protocol::MsgItems::Initial>();
-        initial->mutable_items()->set_game_time(1'000'000);
-        script->Receive(initial, Now());
-        Tick();
+        Start({TypeDescriptor(kBonusItem, ItemClass::bonus)});
     }
     ~BonusViewsTest() override {
-        Engine::TweenManager::Default().KillAll();
-        Engine::TweenManager::Default().DetachFromPlayer();
-        player.reset();
+        DestroyScene();
         Varko::Framework::GameBehaviour::SetContext(&widgets);
     }
 
-    [[nodiscard]] BrisenKovald::Server::LocalTime Now() const {
-        return BrisenKovald::Server::FromWallTicks(clock->UtcTicks() + clock->LocalOffsetTicks());
-    }
-    void Tick() {
-        client.Tick();
-        client.FlushCommandBuffer();
-    }
+    void TakeServerMessages() override { Tick(); }
     /// A bonus item with factor num2 / 1000, ending `endMs` from now (0: no end).
     void SendBonus(std::int32_t id, BonusType type, std::int32_t num2 = 1500, std::int64_t endMs = 3'600'000,
                    bool isNew = false, std::int64_t durationMs = 3'600'000) {
-        auto list = std::make_shared<ItemList>();
-        auto& record = Record(*list, id, kBonusItem);
-        record.set_num1(static_cast<std::int32_t>(type));
-        record.set_num2(num2);
-        record.set_bit(isNew);
-        if (endMs != 0) NamedLong(record, "timeTo", client.TimeContext().GameTime() + endMs);
-        NamedLong(record, "duration", durationMs);
-        script->Receive(list, Now());
-        Tick();
+        Send([&](ItemList& list) {
+            auto& record = Record(list, id, kBonusItem);
+            record.set_num1(static_cast<std::int32_t>(type));
+            record.set_num2(num2);
+            record.set_bit(isNew);
+            if (endMs != 0) NamedLong(record, "timeTo", client.TimeContext().GameTime() + endMs);
+            NamedLong(record, "duration", durationMs);
+        });
     }
     void RemoveBonus(std::int32_t id) {
-        auto list = std::make_shared<ItemList>();
-        list->add_deleted(id);
-        script->Receive(list, Now());
-        Tick();
+        Send([id](ItemList& list) { list.add_deleted(id); });
     }
     [[nodiscard]] Varko::Bonuses::BonusAspectBase* Bonus(BonusType type) const {
         Varko::Bonuses::BonusAspectBase* bonus = nullptr;
@@ -142,10 +123,6 @@ protected:
         return view;
     }
 
-    std::shared_ptr<BrisenKovald::Server::FakeConnection::Script> script =
-        std::make_shared<BrisenKovald::Server::FakeConnection::Script>();
-    Varko::Client::ServerClient client{
-        std::make_unique<BrisenKovald::Server::Server>(std::make_unique<BrisenKovald::Server::FakeConnection>(script)), clock};
     Varko::Core::Timers timers;
     Varko::Bonuses::BonusHolder holder{client, timers};
     BonusContext bonuses{context, widgets};

@@ -27,6 +27,7 @@
 #include "tests/server/facade/FakeConnection.h"
 #include "tests/support/client/ItemDescriptors.h"
 #include "tests/support/client/PlayerStateFixture.h"
+#include "tests/support/client/ScriptedClientFixture.h"
 #include "tests/widgets/WidgetTestFixture.h"
 
 namespace VarkoTest {
@@ -99,58 +100,27 @@ private:
     Varko::Framework::IWidgetContext& widgets;
 };
 
-class HudTest : public WidgetTest {
+class HudTest : public ScriptedClientFixture<WidgetTest> {
 protected:
-    using ItemList = com::brisenkovald::core::protocol::MsgItems::ItemList;
-    using ItemType = BrisenKovald::Enums::ItemType;
-    using ItemClass = BrisenKovald::Enums::ItemClass;
-    static constexpr std::int64_t kWho = 4242;
-
     HudTest() {
         hud.player = &data;
         hud.shop = &shop;
         hud.premium = &premium;
         hud.queue = &popUpQueue;
         Varko::Framework::GameBehaviour::SetContext(&hud);
-        client.PushCommand(BrisenKovald::Server::ServerCommand_Connect{"game.example", 7000});
-        client.FlushCommandBuffer();
-        script->Establish();
-        Tick();
-        script->Receive(Descriptors({{ItemType::coins, ItemClass::coins},
-                                     {ItemType::energy, ItemClass::energy},
-                                     {ItemType::shield, ItemClass::shield},
-                                     {ItemType::diamonds, ItemClass::diamonds},
-                                     {ItemType::level, ItemClass::level}}),
-                        Now());
-        auto message = std::make_shared<com::brisenkovald::core::protocol::MsgItems::Initial>();
-        message->mutable_items()->set_who(kWho);
-        message->mutable_items()->set_game_time(1'000'000);
-        script->Receive(message, Now());
-        Tick();
+        Start({{ItemType::coins, ItemClass::coins},
+               {ItemType::energy, ItemClass::energy},
+               {ItemType::shield, ItemClass::shield},
+               {ItemType::diamonds, ItemClass::diamonds},
+               {ItemType::level, ItemClass::level}});
     }
     ~HudTest() override {
         // The scene's components let go of the player's data before it goes.
-        Engine::TweenManager::Default().KillAll();
-        Engine::TweenManager::Default().DetachFromPlayer();
-        player.reset();
+        DestroyScene();
         Varko::Framework::GameBehaviour::SetContext(&widgets);
     }
 
-    [[nodiscard]] BrisenKovald::Server::LocalTime Now() const {
-        return BrisenKovald::Server::FromWallTicks(clock->UtcTicks() + clock->LocalOffsetTicks());
-    }
-    /// The link's messages reach the player's data now, without a frame of the scene.
-    void Tick() {
-        client.Tick();
-        client.FlushCommandBuffer();
-    }
-    void Send(const std::function<void(ItemList&)>& fill) {
-        auto list = std::make_shared<ItemList>();
-        list->set_who(kWho);
-        fill(*list);
-        script->Receive(list, Now());
-        Tick();
-    }
+    void TakeServerMessages() override { Tick(); }
     void SendCoins(std::int64_t thousands) {
         Send([thousands](ItemList& list) { Record(list, 1, ItemType::coins).set_num3(thousands); });
     }
@@ -181,17 +151,7 @@ protected:
             record.add_nums(0);
         });
     }
-    [[nodiscard]] bool Logged(const std::string& part) const { return LoggedTimes(part) > 0; }
-    [[nodiscard]] int LoggedTimes(const std::string& part) const {
-        int n = 0;
-        for (const auto& entry : log.entries) n += entry.message.find(part) != std::string::npos ? 1 : 0;
-        return n;
-    }
 
-    std::shared_ptr<BrisenKovald::Server::FakeConnection::Script> script =
-        std::make_shared<BrisenKovald::Server::FakeConnection::Script>();
-    Varko::Client::ServerClient client{
-        std::make_unique<BrisenKovald::Server::Server>(std::make_unique<BrisenKovald::Server::FakeConnection>(script)), clock};
     Varko::Core::Counters counters;
     Varko::Core::Timers timers;
     Varko::Core::ActionQueue popUpQueue{counters};
