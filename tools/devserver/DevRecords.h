@@ -5,15 +5,7 @@
 #include <initializer_list>
 
 #include "server/protocol/Enums.h"
-
-namespace com::brisenkovald::core::protocol::MsgItems {
-class Item;
-class ItemList;
-}  // namespace com::brisenkovald::core::protocol::MsgItems
-namespace com::brisenkovald::core::protocol::MsgItemsDesc {
-class ClientItemDescriptor;
-class ClientItemDescriptorList;
-}  // namespace com::brisenkovald::core::protocol::MsgItemsDesc
+#include "tools/devserver/DevMessagesFwd.h"
 
 namespace Varko::DevServer::Records {
 
