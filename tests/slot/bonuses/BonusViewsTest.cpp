@@ -49,17 +49,9 @@ std::string ItemText(const TextFormatEntity& entity, const std::string& id) {
     return "-";
 }
 
-class BonusContext final : public Varko::Framework::IViewContext,
-                           public Varko::Framework::IWidgetContext,
-                           public Varko::Bonuses::IBonusViewContext {
+class BonusContext final : public ForwardingWidgetContext, public Varko::Bonuses::IBonusViewContext {
 public:
-    BonusContext(FakeViewContext& views, Varko::Framework::IWidgetContext& widgets) : views(views), widgets(widgets) {}
-    Varko::Focus::FocusManager* FocusManagerOrNull() override { return views.FocusManagerOrNull(); }
-    Varko::Core::Counters* CountersOrNull() override { return views.CountersOrNull(); }
-    Varko::Framework::IChannel* ChannelOrNull(Varko::Framework::ChannelId id) override { return views.ChannelOrNull(id); }
-    Varko::Framework::IPriceCatalog* PriceCatalogOrNull() override { return nullptr; }
-    Varko::Framework::Localization::LocalizationManager* LocalizationOrNull() override { return widgets.LocalizationOrNull(); }
-    Varko::Effects::EffectSystem* EffectSystemOrNull() override { return widgets.EffectSystemOrNull(); }
+    using ForwardingWidgetContext::ForwardingWidgetContext;
     Varko::Bonuses::BonusHolder* BonusHolderOrNull() override { return holder; }
     Varko::Core::PopUpFactory* PopUpFactoryOrNull() override { return nullptr; }
     Varko::Core::Timers* TimersOrNull() override { return timers; }
@@ -69,10 +61,6 @@ public:
     Varko::Bonuses::BonusHolder* holder = nullptr;
     Varko::Core::Timers* timers = nullptr;
     std::vector<BanditSlot> slots;
-
-private:
-    FakeViewContext& views;
-    Varko::Framework::IWidgetContext& widgets;
 };
 
 class BonusViewsTest : public ScriptedClientFixture<WidgetTest> {

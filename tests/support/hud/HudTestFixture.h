@@ -47,19 +47,10 @@ struct RecordingShopWindows final : Varko::Features::IShopWindows {
 };
 
 /// The view managers, the widgets' managers and the HUD's.
-class HudContext final : public Varko::Framework::IViewContext,
-                         public Varko::Framework::IWidgetContext,
-                         public Varko::Hud::IHudViewContext,
-                         public Varko::Framework::IRequire {
+class HudContext final : public ForwardingWidgetContext, public Varko::Hud::IHudViewContext, public Varko::Framework::IRequire {
 public:
-    HudContext(FakeViewContext& views, Varko::Framework::IWidgetContext& widgets) : views(views), widgets(widgets) {}
+    using ForwardingWidgetContext::ForwardingWidgetContext;
 
-    Varko::Focus::FocusManager* FocusManagerOrNull() override { return views.FocusManagerOrNull(); }
-    Varko::Core::Counters* CountersOrNull() override { return views.CountersOrNull(); }
-    Varko::Framework::IChannel* ChannelOrNull(Varko::Framework::ChannelId id) override { return views.ChannelOrNull(id); }
-    Varko::Framework::IPriceCatalog* PriceCatalogOrNull() override { return nullptr; }
-    Varko::Framework::Localization::LocalizationManager* LocalizationOrNull() override { return widgets.LocalizationOrNull(); }
-    Varko::Effects::EffectSystem* EffectSystemOrNull() override { return widgets.EffectSystemOrNull(); }
     Varko::Player::PlayerData* PlayerOrNull() override { return player; }
     Varko::Features::IShopWindows* ShopWindowsOrNull() const override { return shop; }
     Varko::Features::IPremiumMode* PremiumStateOrNull() override { return premium; }
@@ -94,10 +85,6 @@ public:
     bool acceptLevelUp = true;
     int levelUpRequests = 0;
     std::vector<std::function<void(bool)>> levelUpCallbacks;
-
-private:
-    FakeViewContext& views;
-    Varko::Framework::IWidgetContext& widgets;
 };
 
 class HudTest : public ScriptedClientFixture<WidgetTest> {
