@@ -95,7 +95,7 @@ private:
     void PaidRoll(bool inApp);
     Engine::Routine StartRoutineBody();
     Engine::Routine SpinRoutine(std::int32_t sectorId);
-    Engine::Routine AnswerTimeout();
+    Engine::Routine AnswerTimeout(std::uint32_t spin);
     Engine::Routine WaitForRoll();
     Engine::Routine ChainAdvance();
     Engine::Routine EndRoutine();
@@ -104,6 +104,9 @@ private:
 
     std::int32_t rouletteIndex = kNone;
     std::int32_t winSectorId = kNone;
+    /// Counts the spins; the answer timeout acts only for the spin that started it.
+    std::uint32_t spinSerial = 0;
+    Engine::RoutineHandle answerTimeout;
     bool isShowAnimation = false;
     bool barsBlocked = false;
     Engine::SubscriptionId winId = 0;

@@ -135,6 +135,19 @@ TEST_F(ActionAttackTest, RemovalEndsAnActiveAttackAndCancelsAnInactiveOne) {
     EXPECT_EQ(Engine::GameObject::FindWithTag(ActionAttack::EFFECT_TAG), nullptr) << "the win effect goes";
 }
 
+// A target the server chose among the friends (the item's bit) is changed for another friend; a
+// random one goes back to random.
+TEST_F(ActionAttackTest, ARandomTargetOfAFriendAsksForAnotherFriend) {
+    auto list = List();
+    AttackItem(*list, {.active = true}).set_bit(true);
+    Send(list);
+    Receive(TargetInfo<AttackInfo>(1, {2, 3}));
+    attack.SelectRandomTarget();
+    const auto sent = SentOn(kItem);
+    ASSERT_EQ(sent.size(), 1U);
+    EXPECT_EQ(sent[0].choice, static_cast<std::int32_t>(BrisenKovald::Enums::ActionChoice::Watched)) << "another friend";
+}
+
 TEST_F(ActionAttackTest, ActionsAndTheirGuards) {
     attack.Attack(FieldItemPosition{2});
     attack.ConfirmAdvWasShown(true);

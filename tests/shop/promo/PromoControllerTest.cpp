@@ -58,14 +58,23 @@ TEST_F(PromoControllerTest, UnusableOrMissingArtLeavesThePromoInactiveButMirrore
 }
 
 TEST_F(PromoControllerTest, AChangePriceGroupIsReplacedFromCreationToRemovalAndTheCountdownKeepsItsEnd) {
+    LoadCatalog({{.id = "coins_1", .group = "coins"},
+                 {.id = "coins_1_cheap", .group = "coins_cheap"}});
+    const auto firstOfCoins = [this]() -> std::string {
+        const auto* group = shop.Catalog().GetGroupOrNull("coins", static_cast<std::int32_t>(ItemType::coins));
+        return group != nullptr && !group->empty() ? group->front()->InternalId() : std::string("<none>");
+    };
+    ASSERT_EQ(firstOfCoins(), "coins_1");
     PutPromo(5, "promo_missing", 0, kChangePriceType);  // its art never loads
     ASSERT_EQ(shop.Catalog().GroupReplacements().size(), 1U);
+    EXPECT_EQ(firstOfCoins(), "coins_1_cheap") << "a look-up of the coins group for coins finds the promo's group";
     const std::int64_t before = timers.GetTimeRestMs("Promo_5");
     PutPromo(5, "promo_missing", 0, kChangePriceType, 600'000);  // "timeTo" moves
     EXPECT_LE(timers.GetTimeRestMs("Promo_5"), before);  // still counting to the first end
     EXPECT_GT(timers.GetTimeRestMs("Promo_5"), before - 1000);
     RemoveItem(5);
     EXPECT_TRUE(shop.Catalog().GroupReplacements().empty());
+    EXPECT_EQ(firstOfCoins(), "coins_1");
 }
 
 }  // namespace
