@@ -166,25 +166,11 @@ std::int32_t BanditChallenge::CurrentBet() const {
 }
 
 void BanditChallenge::TrySpin() {
-    if (isSpinning) {
-        Engine::Log::Error("[BanditChallenge]TrySpin/// but drums are rotating");
-        return;
-    }
-    if (manager == nullptr || !manager->HasAspect(challengeId)) {
-        Engine::Log::Error("[BanditChallenge]TrySpin/// but there is no bandit aspect/ maybe reconnect");
-        StopAutoSpin();
-        return;
-    }
+    if (!MaySpin(challengeId, "[BanditChallenge]")) return;
     BlockTouches(true);
     isSpinning = true;
     Engine::Log::InfoF("[BanditChallenge]TrySpin/// sending Spin Command bet={0}  challenge {1}", CurrentBet(), challengeId.Value);
     manager->Spin(CurrentBet(), challengeId);
-}
-
-void BanditChallenge::OnCantSpend() {
-    StopAutoSpin();
-    BlockTouches(false);
-    isSpinning = false;
 }
 
 void BanditChallenge::OnBanditResult(const std::shared_ptr<const BanditWinInfo>& info) {

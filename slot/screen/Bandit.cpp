@@ -274,15 +274,7 @@ void Bandit::OnRemovedFromStage() {
 // Presses and spins -----------------------------------------------------------------------------------------
 
 void Bandit::TrySpin() {
-    if (isSpinning) {
-        Engine::Log::Error("TrySpin/// but drums are rotating");
-        return;
-    }
-    if (manager == nullptr || !manager->HasAspect(challengeId)) {
-        Engine::Log::Error("TrySpin/// but there is no bandit aspect/ maybe reconnect");
-        StopAutoSpin();
-        return;
-    }
+    if (!MaySpin(challengeId, "")) return;
     betStateForTutorialSign = betButtonContainer.Get() != nullptr && betButtonContainer.Get()->ActiveSelf();
     BlockTouches(true);
     isSpinning = true;
@@ -291,12 +283,6 @@ void Bandit::TrySpin() {
     if (bets != nullptr) bet = bets->CurrentBet();
     Engine::Log::InfoF("TrySpin/// sending Spin Command bet={0}", bet);
     manager->Spin(bet, challengeId);
-}
-
-void Bandit::OnCantSpend() {
-    StopAutoSpin();
-    BlockTouches(false);
-    isSpinning = false;
 }
 
 void Bandit::OnBanditResult(const std::shared_ptr<const BanditWinInfo>& info) {

@@ -94,7 +94,7 @@ public:
     void TrySpin() override;
     void BlockBars();
     void UnblockBars();
-    void BlockTouches(bool value);
+    void BlockTouches(bool value) override;
     [[nodiscard]] std::int32_t Bet() const { return bet; }
     [[nodiscard]] std::int32_t BarBlocker() const { return holds.BarBlocker(); }
     [[nodiscard]] BanditSlot WinSlotType() const { return winSlotType; }
@@ -129,7 +129,6 @@ private:
     Engine::Routine CoShowHintWithArrow(std::string hintTemplate, std::string key, Engine::Ref<Engine::GameObject> arrow);
     /// Auto-spin on: the auto-spin hint has done its work.
     void OnAutoSpinSwitchedOn() override;
-    void OnCantSpend();
     void OnBanditResult(const std::shared_ptr<const BanditWinInfo>& info);
     void OnAdvEnergy(const BrisenKovald::Server::ItemUnit& prize);
     void OnHintChange(const std::string& key);

@@ -1,8 +1,12 @@
 #include "slot/screen/SlotScreenBase.h"
 
+#include <string>
+
 #include "core/speedup/GameSpeedupController.h"
+#include "engine/Log.h"
 #include "popups/context/GameLinks.h"
 #include "slot/reels/RollButton.h"
+#include "slot/machine/BanditManager.h"
 #include "slot/machine/BanditViewContext.h"
 #include "slot/screen/SlotScreenHolds.h"
 
@@ -54,6 +58,27 @@ void SlotScreenBase::StopAutoSpin() {
     spinButtonLongSwitchedOn = false;
     if (RollButton* roll = spinButton.Get()) roll->SetLongSwitchedOff();
     OnAutoSpinSwitchedOff();
+}
+
+// A spin ------------------------------------------------------------------------------------------------
+
+bool SlotScreenBase::MaySpin(Features::ChallengeId machine, const char* logPrefix) {
+    if (isSpinning) {
+        Engine::Log::Error(std::string(logPrefix) + "TrySpin/// but drums are rotating");
+        return false;
+    }
+    if (manager == nullptr || !manager->HasAspect(machine)) {
+        Engine::Log::Error(std::string(logPrefix) + "TrySpin/// but there is no bandit aspect/ maybe reconnect");
+        StopAutoSpin();
+        return false;
+    }
+    return true;
+}
+
+void SlotScreenBase::OnCantSpend() {
+    StopAutoSpin();
+    BlockTouches(false);
+    isSpinning = false;
 }
 
 // A spin's result ------------------------------------------------------------------------------------

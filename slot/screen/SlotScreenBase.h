@@ -21,6 +21,8 @@ class SlotScreenBase : public Framework::StageBehaviour {
 public:
     /// Sends a spin unless one is under way (the screen's own checks and bet).
     virtual void TrySpin() = 0;
+    /// The touch blocker on or off.
+    virtual void BlockTouches(bool value) = 0;
     /// Switches auto-spin off (and the button with it); nothing when it is off.
     void StopAutoSpin();
     [[nodiscard]] bool IsSpinning() const { return isSpinning; }
@@ -42,6 +44,12 @@ protected:
     /// What a screen adds when auto-spin goes on or off.
     virtual void OnAutoSpinSwitchedOn() {}
     virtual void OnAutoSpinSwitchedOff() {}
+
+    /// Whether a spin may be sent now: not while one is under way, nor without the machine's item
+    /// (auto-spin then stops too); each refusal logs its error line after `logPrefix`.
+    [[nodiscard]] bool MaySpin(Features::ChallengeId machine, const char* logPrefix);
+    /// The machine could not take the spin's price: auto-spin stops and touches come back.
+    void OnCantSpend();
 
     /// An admitted result, once the screen keeps it and shows its bet: the price bar counts the
     /// bet down, and an active screen shows the result (`OnSpinAnswer`); an inactive one logs
