@@ -28,10 +28,6 @@ void Show(const Engine::Ref<Engine::GameObject>& object, bool shown) {
     if (Engine::GameObject* target = object.Get()) target->SetActive(shown);
 }
 
-void ShowLabel(const Engine::Ref<Framework::TextFormatEntity>& label, bool shown) {
-    if (Framework::TextFormatEntity* text = label.Get()) text->GetGameObject().SetActive(shown);
-}
-
 /// Halves go to the even neighbour, as the rows' counting does.
 std::int32_t RoundToEven(float value) { return static_cast<std::int32_t>(std::nearbyint(value)); }
 
@@ -75,10 +71,7 @@ void TournamentPlayerWidget::Animate(int rank, float progress) {
     TournamentController* tournament = Challenges::InstalledTournamentOrNull();
     const auto* users = context != nullptr ? context->UserInfoManagerOrNull() : nullptr;
     const bool mine = users != nullptr && users->MyId() == row.userId;
-    SetNumber(labelPlayerRank, "rank", rank + 1);
-    SetNumber(labelMyRank, "rank", rank + 1);
-    ShowLabel(labelPlayerRank, !mine);
-    ShowLabel(labelMyRank, mine);
+    Challenges::ShowPlace(labelPlayerRank, labelMyRank, rank, mine);
     // The badge changes only once the move has finished.
     if (dr == row.deltaRank) Challenges::ShowRankBadge(rankIcon.Get(), rankSprites, rank);
     // A shown score below 1 counts as none for the league status.

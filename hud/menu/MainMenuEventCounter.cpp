@@ -1,21 +1,12 @@
 #include "hud/menu/MainMenuEventCounter.h"
 
-#include <string>
-
 #include "core/features/IMenuFeatures.h"
 #include "core/features/IVarkoBoxController.h"
-#include "engine/scene/GameObject.h"
-#include "engine/ui/TextLabel.h"
 #include "hud/menu/MenuViewContext.h"
 #include "progression/achievements/AchievementList.h"
 #include "progression/journal/JournalList.h"
 
 namespace Varko::Hud {
-
-void MainMenuEventCounter::OnCloned(const Engine::CloneMap& map) {
-    counter = map.Map(counter);
-    counterText = map.Map(counterText);
-}
 
 void MainMenuEventCounter::OnExpose() {
     StateComponent::OnExpose();
@@ -40,11 +31,6 @@ void MainMenuEventCounter::OnDispose() {
     StateComponent::OnDispose();
 }
 
-void MainMenuEventCounter::OnEnable() {
-    StateComponent::OnEnable();
-    InvalidateState();
-}
-
 void MainMenuEventCounter::OnUpdateState() {
     IMenuViewContext* context = MenuContextOrNull();
     std::int64_t total = 0;
@@ -54,8 +40,7 @@ void MainMenuEventCounter::OnUpdateState() {
         if (auto* source = context->MenuAchievementsOrNull()) total += source->RewardsCount();
         if (auto* source = context->PyramidBonusesOrNull()) total += source->BonusCount();
     }
-    if (auto* badge = counter.Get()) badge->SetActive(total > 0);
-    if (auto* text = counterText.Get()) text->SetText(std::to_string(total));
+    ShowCount(total);
 }
 
 }  // namespace Varko::Hud

@@ -1,13 +1,8 @@
 #pragma once
 
-#include "assets/views/components/StateComponent.h"
 #include "engine/Event.h"
 #include "engine/scene/Object.h"
-
-namespace Engine {
-class GameObject;
-class TextLabel;
-}
+#include "widgets/counters/CountBadge.h"
 
 namespace Varko::Hud {
 
@@ -15,21 +10,15 @@ class IMenuViewContext;
 
 /// The menu button's badge: reward boxes + unread journal entries + achievements with a reward
 /// waiting + pyramid bonuses; hidden at 0.
-class MainMenuEventCounter final : public Util::Components::StateComponent {
+class MainMenuEventCounter final : public Framework::CountBadge {
 public:
     MainMenuEventCounter() = default;
-    MainMenuEventCounter(const MainMenuEventCounter& other) : StateComponent(other), counter(other.counter), counterText(other.counterText) {}
+    MainMenuEventCounter(const MainMenuEventCounter& other) : CountBadge(other) {}
     ENGINE_CLONEABLE(MainMenuEventCounter)
-
-    void OnCloned(const Engine::CloneMap& map) override;
-
-    Engine::Ref<Engine::GameObject> counter;
-    Engine::Ref<Engine::TextLabel> counterText;
 
 protected:
     void OnExpose() override;
     void OnDispose() override;
-    void OnEnable() override;
     void OnUpdateState() override;
 
 private:

@@ -26,22 +26,11 @@ using Core::CounterID;
 ActionAttack::ActionAttack(Core::Counters& counters, Client::ServerClient& client, Services::IUserInfoDirectory& users,
                            Core::ActionQueue& actionQueue, Features::IMinigameNavigation& navigation,
                            Features::IJournalNotices& journal)
-    : counters(counters), users(users), actionQueue(actionQueue), navigation(navigation), journal(journal) {
-    client.RegisterActor<ActionAttackAspect>(this);
-    client.RegisterMessageHandler([this](const google::protobuf::Message& message) { OnServerMessage(message); });
-    client.RegisterNotificationHandler(
-        [this](Enums::NotificationType type, const Client::ServerClient::ItemNotify& notify) { HandleNotification(type, notify); });
-}
-
-ActionAttack::~ActionAttack() { *alive = false; }
+    : MinigameAction(counters, client, users, actionQueue, navigation, journal) {}
 
 std::int32_t ActionAttack::ShotsAvailable() const { return aspect != nullptr ? aspect->ShotsAvailable() : 0; }
 std::int32_t ActionAttack::ShotsFired() const { return aspect != nullptr ? aspect->ShotsFired() : 0; }
 bool ActionAttack::FriendTarget() const { return aspect != nullptr && aspect->FriendTarget(); }
-bool ActionAttack::UsedPremium() const { return aspect != nullptr && aspect->UsedPremium(); }
-std::int32_t ActionAttack::ChainFactor() const { return aspect != nullptr ? aspect->ChainFactor() : 1; }
-std::int64_t ActionAttack::BaseRewardBase() const { return aspect != nullptr ? aspect->BaseRewardBase().Num() : 0; }
-ItemUnit ActionAttack::AdvSkipCost() const { return aspect != nullptr ? aspect->AdvSkipCost() : ItemUnit::EMPTY; }
 
 // Actions ---------------------------------------------------------------------------------------------
 
@@ -61,21 +50,6 @@ void ActionAttack::SelectRandomTarget() {
 
 void ActionAttack::SelectFriend(const std::string& socialId, std::int64_t gameId) {
     if (aspect != nullptr) aspect->SelectFriend(socialId, gameId);
-}
-
-void ActionAttack::CollectReward() {
-    if (aspect != nullptr) aspect->CollectReward();
-}
-
-void ActionAttack::ConfirmAdvWasShown(bool watched) {
-    if (!watched) return;
-    requestGuard = true;
-    if (aspect != nullptr) aspect->ConfirmAdvWasShown();
-}
-
-void ActionAttack::BuySkipAds() {
-    requestGuard = true;
-    if (aspect != nullptr) aspect->BuySkipAds();
 }
 
 // Item and messages -------------------------------------------------------------------------------------

@@ -6,32 +6,12 @@
 #include <optional>
 #include <vector>
 
-#include "core/client/ActorBase.h"
 #include "core/features/IActionTargets.h"
 #include "engine/Event.h"
 #include "locations/attack/ActionAttackAspect.h"
 #include "locations/attack/AttackResult.h"
+#include "locations/attack/MinigameAction.h"
 #include "locations/field/FieldItemPawnDesc.h"
-#include "server/items/ItemUnit.h"
-
-namespace google::protobuf {
-class Message;
-}
-namespace Varko::Client {
-class ServerClient;
-}
-namespace Varko::Core {
-class ActionQueue;
-class Counters;
-}
-namespace Varko::Features {
-class IJournalNotices;
-class IMinigameNavigation;
-}
-namespace Varko::Services {
-class IUserInfo;
-class IUserInfoDirectory;
-}
 
 namespace Varko::Locations {
 
@@ -43,16 +23,13 @@ namespace Varko::Locations {
 ///
 /// Made once by the game context (row 39); registers its actor, message and notification
 /// handlers in its constructor. Main thread only.
-class ActionAttack final : public Client::ActorBase<ActionAttackAspect>, public Features::IActionAttack {
+class ActionAttack final : public MinigameAction<ActionAttackAspect>, public Features::IActionAttack {
 public:
     static constexpr const char* EFFECT_TAG = "Varko/FX/AttackBanditEffect";
 
     /// All outlive the controller.
     ActionAttack(Core::Counters& counters, Client::ServerClient& client, Services::IUserInfoDirectory& users,
                  Core::ActionQueue& actionQueue, Features::IMinigameNavigation& navigation, Features::IJournalNotices& journal);
-    ActionAttack(const ActionAttack&) = delete;
-    ActionAttack& operator=(const ActionAttack&) = delete;
-    ~ActionAttack() override;
 
     // The local copy -----------------------------------------------------------------------------------
     bool Active = false;
@@ -78,23 +55,14 @@ public:
     Engine::Event<> Canceled;
 
     [[nodiscard]] std::int32_t LocationId() const override { return LocationIdValue; }
-    [[nodiscard]] bool RequestGuard() const { return requestGuard; }
-    [[nodiscard]] ActionAttackAspect* AspectOrNull() const { return aspect; }
     [[nodiscard]] std::int32_t ShotsAvailable() const;
     [[nodiscard]] std::int32_t ShotsFired() const;
     [[nodiscard]] bool FriendTarget() const;
-    [[nodiscard]] bool UsedPremium() const;
-    [[nodiscard]] std::int32_t ChainFactor() const;
-    [[nodiscard]] std::int64_t BaseRewardBase() const;
-    [[nodiscard]] BrisenKovald::Server::ItemUnit AdvSkipCost() const;
 
     // Actions ---------------------------------------------------------------------------------------------
     void Attack(FieldItemPosition position);
     void SelectRandomTarget();
     void SelectFriend(const std::string& socialId, std::int64_t gameId);
-    void CollectReward();
-    void ConfirmAdvWasShown(bool watched);
-    void BuySkipAds();
 
     using Client::ActorBase<ActionAttackAspect>::OnCreate;
     using Client::ActorBase<ActionAttackAspect>::OnUpdate;
@@ -104,27 +72,18 @@ public:
     void OnRemove(ActionAttackAspect* removed) override;
 
 private:
-    void OnServerMessage(const google::protobuf::Message& message);
+    void OnServerMessage(const google::protobuf::Message& message) override;
     void HandleNotification(BrisenKovald::Enums::NotificationType type,
-                            const ::com::brisenkovald::core::protocol::MsgItems::ItemNotify& notify);
+                            const ::com::brisenkovald::core::protocol::MsgItems::ItemNotify& notify) override;
     void StartAttack();
     void EndAttack();
     void CancelAttack();
 
-    Core::Counters& counters;
-    Services::IUserInfoDirectory& users;
-    Core::ActionQueue& actionQueue;
-    Features::IMinigameNavigation& navigation;
-    Features::IJournalNotices& journal;
-    ActionAttackAspect* aspect = nullptr;
     bool targetSwitchPending = false;
     bool attackResultPending = false;
     std::int32_t pendingAttackLocationId = 0;
     std::vector<FieldItemPawnDesc> pendingAttackFieldItems;
     std::optional<AttackResult> pendingAttackResultOrNull;
-    bool requestGuard = false;
-    /// Expires with the controller: a queued navigation outliving it does nothing.
-    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };
 
 }  // namespace Varko::Locations

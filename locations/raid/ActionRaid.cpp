@@ -24,19 +24,7 @@ using Core::CounterID;
 ActionRaid::ActionRaid(Core::Counters& counters, Client::ServerClient& client, Services::IUserInfoDirectory& users,
                        NextTargetSetup setupNextRaidTarget, Core::ActionQueue& actionQueue,
                        Features::IMinigameNavigation& navigation, Features::IJournalNotices& journal)
-    : counters(counters),
-      users(users),
-      setupNextRaidTarget(std::move(setupNextRaidTarget)),
-      actionQueue(actionQueue),
-      navigation(navigation),
-      journal(journal) {
-    client.RegisterActor<ActionRaidAspect>(this);
-    client.RegisterMessageHandler([this](const google::protobuf::Message& message) { OnServerMessage(message); });
-    client.RegisterNotificationHandler(
-        [this](Enums::NotificationType type, const Client::ServerClient::ItemNotify& notify) { HandleNotification(type, notify); });
-}
-
-ActionRaid::~ActionRaid() { *alive = false; }
+    : MinigameAction(counters, client, users, actionQueue, navigation, journal), setupNextRaidTarget(std::move(setupNextRaidTarget)) {}
 
 std::int64_t ActionRaid::TargetId() const { return aspect != nullptr ? aspect->TargetId() : 0; }
 std::int64_t ActionRaid::Bank() const { return aspect != nullptr ? aspect->Bank().Num() : 0; }
@@ -48,14 +36,10 @@ std::int32_t ActionRaid::SafesNum() const { return aspect != nullptr ? aspect->S
 std::int32_t ActionRaid::AttemptsMax() const { return aspect != nullptr ? aspect->AttemptsMax() : 0; }
 std::int32_t ActionRaid::AttemptsNum() const { return aspect != nullptr ? aspect->AttemptsNum() : 0; }
 std::int32_t ActionRaid::UsedPositions() const { return aspect != nullptr ? aspect->UsedPositions() : 0; }
-bool ActionRaid::UsedPremium() const { return aspect != nullptr && aspect->UsedPremium(); }
 std::int32_t ActionRaid::Stolen() const { return aspect != nullptr ? aspect->Stolen() : 0; }
 std::int32_t ActionRaid::Bet() const { return aspect != nullptr ? aspect->Bet() : 1; }
-std::int32_t ActionRaid::ChainFactor() const { return aspect != nullptr ? aspect->ChainFactor() : 1; }
 std::int32_t ActionRaid::BonusIndex() const { return aspect != nullptr ? aspect->AdvBonusIdx() : 0; }
-ItemUnit ActionRaid::AdvSkipCost() const { return aspect != nullptr ? aspect->AdvSkipCost() : ItemUnit::EMPTY; }
 bool ActionRaid::HasNextAdvBonus() const { return aspect != nullptr && aspect->HasAdvBonus(); }
-std::int64_t ActionRaid::BaseRewardBase() const { return aspect != nullptr ? aspect->BaseRewardBase().Num() : 0; }
 
 bool ActionRaid::IsUsedPosition(std::int32_t index) const {
     if (index < 0 || index > 31) return false;
@@ -64,21 +48,6 @@ bool ActionRaid::IsUsedPosition(std::int32_t index) const {
 
 void ActionRaid::OpenSafe(std::int32_t index) {
     if (aspect != nullptr) aspect->Select(index);
-}
-
-void ActionRaid::CollectReward() {
-    if (aspect != nullptr) aspect->CollectReward();
-}
-
-void ActionRaid::ConfirmAdvWasShown(bool watched) {
-    if (!watched) return;
-    requestGuard = true;
-    if (aspect != nullptr) aspect->ConfirmAdvWasShown();
-}
-
-void ActionRaid::BuySkipAds() {
-    requestGuard = true;
-    if (aspect != nullptr) aspect->BuySkipAds();
 }
 
 void ActionRaid::OnCreate(ActionRaidAspect* created) {

@@ -7,32 +7,12 @@
 #include <optional>
 #include <vector>
 
-#include "core/client/ActorBase.h"
 #include "core/features/IActionTargets.h"
 #include "engine/Event.h"
+#include "locations/attack/MinigameAction.h"
 #include "locations/field/FieldItemPawnDesc.h"
 #include "locations/raid/ActionRaidAspect.h"
 #include "server/items/ItemOrBonus.h"
-#include "server/items/ItemUnit.h"
-
-namespace google::protobuf {
-class Message;
-}
-namespace Varko::Client {
-class ServerClient;
-}
-namespace Varko::Core {
-class ActionQueue;
-class Counters;
-}
-namespace Varko::Features {
-class IJournalNotices;
-class IMinigameNavigation;
-}
-namespace Varko::Services {
-class IUserInfo;
-class IUserInfoDirectory;
-}
 
 namespace Varko::Locations {
 
@@ -44,7 +24,7 @@ namespace Varko::Locations {
 ///
 /// Made once by the game context (row 38); registers its actor, message and notification
 /// handlers in its constructor. Main thread only.
-class ActionRaid final : public Client::ActorBase<ActionRaidAspect>, public Features::IActionRaid {
+class ActionRaid final : public MinigameAction<ActionRaidAspect>, public Features::IActionRaid {
 public:
     static constexpr const char* EFFECT_TAG = "Varko/FX/RaidBanditEffect";
     static constexpr const char* AVATAR_EFFECT_TAG = "Varko/FX/RaidAvatarEffect";
@@ -55,9 +35,6 @@ public:
     ActionRaid(Core::Counters& counters, Client::ServerClient& client, Services::IUserInfoDirectory& users,
                NextTargetSetup setupNextRaidTarget, Core::ActionQueue& actionQueue, Features::IMinigameNavigation& navigation,
                Features::IJournalNotices& journal);
-    ActionRaid(const ActionRaid&) = delete;
-    ActionRaid& operator=(const ActionRaid&) = delete;
-    ~ActionRaid() override;
 
     Engine::Event<> EvUpdated;
     Engine::Event<const std::optional<BrisenKovald::Server::ItemOrBonus>&> EvOnMoveResult;
@@ -74,8 +51,6 @@ public:
     [[nodiscard]] std::int32_t LocationId() const override { return LocationIdValue; }
     [[nodiscard]] bool HasTarget() const override { return TargetOrNull != nullptr; }
     [[nodiscard]] Engine::Event<>& UpdatedEvent() override { return EvUpdated; }
-    [[nodiscard]] bool RequestGuard() const { return requestGuard; }
-    [[nodiscard]] ActionRaidAspect* AspectOrNull() const { return aspect; }
     [[nodiscard]] std::int64_t TargetId() const override;
     [[nodiscard]] std::int64_t Bank() const override;
     [[nodiscard]] bool Active() const;
@@ -86,21 +61,14 @@ public:
     [[nodiscard]] std::int32_t AttemptsMax() const;
     [[nodiscard]] std::int32_t AttemptsNum() const;
     [[nodiscard]] std::int32_t UsedPositions() const;
-    [[nodiscard]] bool UsedPremium() const;
     [[nodiscard]] std::int32_t Stolen() const;
     [[nodiscard]] std::int32_t Bet() const;
-    [[nodiscard]] std::int32_t ChainFactor() const;
     [[nodiscard]] std::int32_t BonusIndex() const;
-    [[nodiscard]] BrisenKovald::Server::ItemUnit AdvSkipCost() const;
     [[nodiscard]] bool HasNextAdvBonus() const;
-    [[nodiscard]] std::int64_t BaseRewardBase() const;
     [[nodiscard]] std::int64_t BaseRewardCount() const { return Reward.Num(); }
     [[nodiscard]] bool IsUsedPosition(std::int32_t index) const;
 
     void OpenSafe(std::int32_t index);
-    void CollectReward();
-    void ConfirmAdvWasShown(bool watched);
-    void BuySkipAds();
 
     using Client::ActorBase<ActionRaidAspect>::OnCreate;
     using Client::ActorBase<ActionRaidAspect>::OnUpdate;
@@ -110,24 +78,16 @@ public:
     void OnRemove(ActionRaidAspect* removed) override;
 
 private:
-    void OnServerMessage(const google::protobuf::Message& message);
+    void OnServerMessage(const google::protobuf::Message& message) override;
     void HandleNotification(BrisenKovald::Enums::NotificationType type,
-                            const ::com::brisenkovald::core::protocol::MsgItems::ItemNotify& notify);
+                            const ::com::brisenkovald::core::protocol::MsgItems::ItemNotify& notify) override;
     void BeginRaid();
     void CancelRaid();
 
-    Core::Counters& counters;
-    Services::IUserInfoDirectory& users;
     NextTargetSetup setupNextRaidTarget;
-    Core::ActionQueue& actionQueue;
-    Features::IMinigameNavigation& navigation;
-    Features::IJournalNotices& journal;
-    ActionRaidAspect* aspect = nullptr;
     bool justCreated = false;
     bool wasActive = false;
     bool wasWaitingForStart = false;
-    bool requestGuard = false;
-    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };
 
 }  // namespace Varko::Locations

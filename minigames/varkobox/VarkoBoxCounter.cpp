@@ -1,9 +1,5 @@
 #include "minigames/varkobox/VarkoBoxCounter.h"
 
-#include <string>
-
-#include "engine/scene/GameObject.h"
-#include "engine/ui/TextLabel.h"
 #include "minigames/IMinigamesViewContext.h"
 #include "minigames/varkobox/VarkoBoxController.h"
 
@@ -15,14 +11,6 @@ VarkoBoxController* InstalledController() {
     return context != nullptr ? context->VarkoBoxControllerOrNull() : nullptr;
 }
 }  // namespace
-
-VarkoBoxCounter::VarkoBoxCounter(const VarkoBoxCounter& other)
-    : StateComponent(other), counter(other.counter), counterText(other.counterText) {}
-
-void VarkoBoxCounter::OnCloned(const Engine::CloneMap& map) {
-    counter = map.Map(counter);
-    counterText = map.Map(counterText);
-}
 
 void VarkoBoxCounter::OnExpose() {
     StateComponent::OnExpose();
@@ -37,16 +25,10 @@ void VarkoBoxCounter::OnDispose() {
     subscribed = nullptr;
 }
 
-void VarkoBoxCounter::OnEnable() {
-    StateComponent::OnEnable();
-    InvalidateState();
-}
-
 void VarkoBoxCounter::OnUpdateState() {
     const VarkoBoxController* controller = InstalledController();
     const std::int32_t count = controller != nullptr ? controller->AvailableBoxCount() : 0;
-    if (auto* object = counter.Get()) object->SetActive(count > 0);
-    if (auto* text = counterText.Get()) text->SetText(std::to_string(count));
+    ShowCount(count);
 }
 
 }  // namespace Varko::VarkoBox

@@ -5,17 +5,12 @@
 #include "core/config/ClientConfig.h"
 #include "core/config/ClientConfigSection.h"
 #include "core/counters/CounterQuery.h"
-#include "popups/factory/PopUpFactory.h"
-#include "popups/windows/WindowBaseView.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "services/ads/AdAttemptClock.h"
 #include "services/ads/AdsRuntime.h"
 #include "services/ads/InterstitialProvider.h"
 #include "services/ads/InterstitialsClientConfig.h"
-#include "services/analytics/Events.h"
-#include "services/audio/AudioController.h"
-#include "services/audio/AudioManager.h"
 
 namespace Varko::Ads {
 
@@ -45,10 +40,8 @@ std::string ToString(Interstitials::State state) {
 
 Interstitials::Interstitials(Client::ServerClient& serverClient, Core::PopUpFactory& popUpFactory,
                              Core::ActionQueue& actionQueue, Audio::AudioController& audio, Analytics::Events& events)
-    : popUpFactory(popUpFactory),
+    : hold(popUpFactory, audio, events),
       actionQueue(actionQueue),
-      audio(audio),
-      events(events),
       loadTimestamp(kNever),
       loadErrorTimestamp(kNever),
       timestamp(kNever) {
@@ -98,15 +91,11 @@ void Interstitials::Unsubscribe() {
 
 void Interstitials::Reset() {
     ClearAttempt();
-    if (!provider) return;
-    Unsubscribe();
-    provider->Reset();
-    provider.reset();
+    AdAttemptHold::DropProvider(provider, providerSubscriptions);
 }
 
 void Interstitials::ClearAttempt() {
-    if (auto* popUp = waitingAdsPopUp.Get()) popUp->HideAndDestroy();
-    waitingAdsPopUp = nullptr;
+    hold.HideWaitingPopUp();
     state = State::Initial;
     prevPlacement = InterstitialPlacement::None;
     curPlacement = InterstitialPlacement::None;
@@ -153,13 +142,10 @@ void Interstitials::ShowStep(std::uint64_t attempt) {
         return;
     }
     const std::string name = ToString(curPlacement);
-    events.GMAEvent("interstitial:show", 0);
-    waitingAdsPopUp = popUpFactory.ShowWaitingAdsPopup();
+    hold.Report("interstitial:show");
+    hold.ShowWaitingPopUp();
     timestamp = Now();
-    if (Audio::AudioManager* music = audio.MusicManager()) {
-        musicMuteState = music->Mute();
-        music->SetMute(true);
-    }
+    hold.MuteMusic();
     if (AdsRuntime::IsEditor()) {
         Engine::Log::Info("[Interstitials] [ShowInterstitial] IS EDITOR. ADS WATCHED FAKE. placement:" + name);
         aspectOrNull->Used();  // counts as an advert that opened
@@ -240,15 +226,15 @@ void Interstitials::Bump() {
         case State::Opened: return;
         case State::Started:
             if (!Passed(timestamp, waitStartDelay)) return;
-            events.GMAEvent("interstitial:not_opened", 0);
+            hold.Report("interstitial:not_opened");
             FinishAttempt();
             return;
         case State::Error:
-            events.GMAEvent("interstitial:error", 0);
+            hold.Report("interstitial:error");
             FinishAttempt();
             return;
         case State::Complete:
-            events.GMAEvent("interstitial:watched", 0);
+            hold.Report("interstitial:watched");
             FinishAttempt();
             return;
     }
@@ -257,18 +243,8 @@ void Interstitials::Bump() {
 void Interstitials::FinishAttempt() {
     Engine::Log::InfoF("[Interstitials] [Bump] Complete state: {0}", ToString(state));
     const bool wentThroughShow = state == State::Started || state == State::Error || state == State::Complete;
-    if (wentThroughShow) {
-        if (Audio::AudioManager* music = audio.MusicManager()) music->SetMute(musicMuteState);
-    }
-    Callback callback = std::move(onComplete);
-    onComplete = nullptr;
-    if (callback) {
-        try {
-            callback();
-        } catch (const std::exception& e) {
-            Engine::Log::Exception(e);
-        }
-    }
+    if (wentThroughShow) hold.RestoreMusic();
+    AdAttemptHold::RunCallback(onComplete);
     ClearAttempt();
 }
 

@@ -9,24 +9,17 @@
 #include "core/client/ActorBase.h"
 #include "engine/Event.h"
 #include "engine/scene/Object.h"
+#include "services/ads/AdAttemptHold.h"
 #include "services/ads/InterstitialPlacement.h"
 #include "services/ads/InterstitialsAspect.h"
 
-namespace Varko::Analytics {
-class Events;
-}
-namespace Varko::Audio {
-class AudioController;
-}
 namespace Varko::Client {
 class ServerClient;
 struct ClientConfig;
 }  // namespace Varko::Client
 namespace Varko::Core {
 class ActionQueue;
-class DialogWindowView;
-class PopUpFactory;
-}  // namespace Varko::Core
+}
 
 namespace Varko::Ads {
 
@@ -108,10 +101,8 @@ private:
     void LogEvent(const char* name) const;
 
     InterstitialsAspect* aspectOrNull = nullptr;
-    Core::PopUpFactory& popUpFactory;
+    AdAttemptHold hold;
     Core::ActionQueue& actionQueue;
-    Audio::AudioController& audio;
-    Analytics::Events& events;
     std::int32_t reloadDelay = 1000;      ///< milliseconds
     std::int32_t waitLoadDelay = 120000;  ///< milliseconds
     std::int32_t waitStartDelay = 2000;   ///< milliseconds
@@ -121,11 +112,9 @@ private:
     std::int64_t loadTimestamp;       ///< local date-time ticks; the largest value when unused
     std::int64_t loadErrorTimestamp;  ///< local date-time ticks
     std::int64_t timestamp;           ///< local date-time ticks of the show step
-    bool musicMuteState = false;
     InterstitialPlacement prevPlacement = InterstitialPlacement::None;
     InterstitialPlacement curPlacement = InterstitialPlacement::None;
     std::int32_t placementCounter = 0;
-    Engine::Ref<Core::DialogWindowView> waitingAdsPopUp;
     std::unique_ptr<InterstitialProvider> provider;
     Engine::Subscriptions providerSubscriptions;  // to the provider's events
     /// Numbers the queued attempts, so a show step queued before a reset does nothing.

@@ -5,16 +5,12 @@
 #include "core/config/ClientConfig.h"
 #include "core/config/ClientConfigSection.h"
 #include "popups/factory/PopUpFactory.h"
-#include "popups/windows/WindowBaseView.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "services/ads/AdAttemptClock.h"
 #include "services/ads/AdsClientConfig.h"
 #include "services/ads/AdsRuntime.h"
 #include "services/ads/RewardedVideoProvider.h"
-#include "services/analytics/Events.h"
-#include "services/audio/AudioController.h"
-#include "services/audio/AudioManager.h"
 
 namespace Varko::Ads {
 
@@ -37,7 +33,7 @@ std::string ToString(RewardedVideo::State state) {
 
 RewardedVideo::RewardedVideo(Client::ServerClient& serverClient, Core::PopUpFactory& popUpFactory,
                              Audio::AudioController& audio, Analytics::Events& events)
-    : popUpFactory(popUpFactory), audio(audio), events(events), timestamp(kNever), errorTimestamp(kNever) {
+    : popUpFactory(popUpFactory), hold(popUpFactory, audio, events), timestamp(kNever), errorTimestamp(kNever) {
     serverClient.RegisterClientConfigHandler(
         [this](const std::shared_ptr<const Client::ClientConfig>& config) { HandleClientConfig(*config); });
 }
@@ -77,15 +73,11 @@ void RewardedVideo::Unsubscribe() {
 
 void RewardedVideo::Reset() {
     ClearAttempt();
-    if (!provider) return;
-    Unsubscribe();
-    provider->Reset();
-    provider.reset();
+    AdAttemptHold::DropProvider(provider, providerSubscriptions);
 }
 
 void RewardedVideo::ClearAttempt() {
-    if (auto* popUp = waitingAdsPopUp.Get()) popUp->HideAndDestroy();
-    waitingAdsPopUp = nullptr;
+    hold.HideWaitingPopUp();
     reason = Reason::None;
     state = State::Initial;
     onComplete = nullptr;
@@ -103,28 +95,24 @@ bool RewardedVideo::ShowRewardedVideo(RewardVideoPlacement requested, Completion
     // Turned down, not swallowed: the caller must not count a window that never closes.
     if (state != State::Initial) return false;
 
-    Audio::AudioManager* music = audio.MusicManager();
     const std::string name = ToString(requested);
     if (AdsRuntime::IsEditor()) {
         Engine::Log::InfoF("[RewardedVideo] [ShowRewardedVideo] IS EDITOR. ADS WATCHED FAKE. placement:{0}", name);
-        musicMuteState = music ? music->Mute() : false;
+        hold.KeepMusicSwitch();
         state = State::Complete;
         onComplete = std::move(callback);
         return true;
     }
     const bool available = IsRewardedVideoAvailable();
     Engine::Log::InfoF("[RewardedVideo] [ShowRewardedVideo] IsRewardedVideoAvailable: {0}", available);
-    waitingAdsPopUp = popUpFactory.ShowWaitingAdsPopup();
+    hold.ShowWaitingPopUp();
     onComplete = std::move(callback);
     reason = available ? Reason::None : Reason::NoAds;
     timestamp = Now();
     state = State::Requested;
     placement = name;
-    if (music) {
-        musicMuteState = music->Mute();
-        music->SetMute(true);
-    }
-    events.GMAEvent("ads:requested", 0);
+    hold.MuteMusic();
+    hold.Report("ads:requested");
     if (provider) provider->ShowRewardedVideo(placement);
     return true;
 }
@@ -185,13 +173,13 @@ void RewardedVideo::Bump() {
         case State::Watched: return;
         case State::Requested:
             if (!Passed(timestamp, waitStartDelay)) return;
-            events.GMAEvent("ads:ads_not_started", 0);
+            hold.Report("ads:ads_not_started");
             popUpFactory.ShowNoAdsPopup(nullptr);
             FinishAttempt();
             return;
         case State::Error:
             if (reason == Reason::Error) {
-                events.GMAEvent("ads:ads_second_error", 0);
+                hold.Report("ads:ads_second_error");
                 popUpFactory.ShowNoAdsPopup(nullptr);
                 FinishAttempt();
                 return;
@@ -208,19 +196,18 @@ void RewardedVideo::Bump() {
                     return;
                 }
             }
-            events.GMAEvent("ads:no_ads_after_error", 0);
+            hold.Report("ads:no_ads_after_error");
             popUpFactory.ShowNoAdsPopup(nullptr);
             FinishAttempt();
             return;
         case State::Interrupted:
-            events.GMAEvent("ads:interrupted", 0);
+            hold.Report("ads:interrupted");
             FinishAttempt();
             return;
         case State::Complete:
-            events.GMAEvent(reason == Reason::None    ? "ads:watched"
-                            : reason == Reason::NoAds ? "ads:watched_after_no_ads"
-                                                      : "ads:watched_after_error",
-                            0);
+            hold.Report(reason == Reason::None    ? "ads:watched"
+                        : reason == Reason::NoAds ? "ads:watched_after_no_ads"
+                                                  : "ads:watched_after_error");
             FinishAttempt();
             return;
     }
@@ -228,19 +215,10 @@ void RewardedVideo::Bump() {
 
 void RewardedVideo::FinishAttempt() {
     Engine::Log::InfoF("[RewardedVideo] [Bump] Complete state: {0}", ToString(state));
-    if (Audio::AudioManager* music = audio.MusicManager()) music->SetMute(musicMuteState);
-    const bool watched = state == State::Complete;
-    Completion callback = std::move(onComplete);
-    onComplete = nullptr;
-    if (callback) {
-        try {
-            callback(watched);
-        } catch (const std::exception& e) {
-            // An outcome is reported through the callback only; a failing caller does not stop
-            // the controller from clearing its attempt.
-            Engine::Log::Exception(e);
-        }
-    }
+    hold.RestoreMusic();
+    // An outcome is reported through the callback only; a failing caller does not stop the
+    // controller from clearing its attempt.
+    AdAttemptHold::RunCallback(onComplete, state == State::Complete);
     ClearAttempt();
 }
 

@@ -8,22 +8,13 @@
 
 #include "engine/Event.h"
 #include "engine/scene/Object.h"
+#include "services/ads/AdAttemptHold.h"
 #include "services/ads/RewardVideoPlacement.h"
 
-namespace Varko::Analytics {
-class Events;
-}
-namespace Varko::Audio {
-class AudioController;
-}
 namespace Varko::Client {
 class ServerClient;
 struct ClientConfig;
 }  // namespace Varko::Client
-namespace Varko::Core {
-class DialogWindowView;
-class PopUpFactory;
-}  // namespace Varko::Core
 
 namespace Varko::Ads {
 
@@ -105,8 +96,7 @@ private:
     [[nodiscard]] bool RequestedOrStarted() const { return state == State::Requested || state == State::Started; }
 
     Core::PopUpFactory& popUpFactory;
-    Audio::AudioController& audio;
-    Analytics::Events& events;
+    AdAttemptHold hold;
     std::int32_t becameWatchedDelay = 30;  ///< seconds
     std::int32_t restartDelay = 100;       ///< milliseconds
     std::int32_t noAdsDelay = 1000;        ///< milliseconds
@@ -116,9 +106,7 @@ private:
     State state = State::Initial;
     std::int64_t timestamp;       ///< local date-time ticks; the largest value when idle
     std::int64_t errorTimestamp;  ///< local date-time ticks
-    bool musicMuteState = false;
     std::string placement;
-    Engine::Ref<Core::DialogWindowView> waitingAdsPopUp;
     std::unique_ptr<RewardedVideoProvider> provider;
     std::string advertisingId;
     Engine::Subscriptions providerSubscriptions;  // to the provider's events

@@ -6,9 +6,7 @@
 #include "engine/ui/Button.h"
 #include "popups/windows/WindowBaseView.h"
 #include "shop/contracts/ContractParrotView.h"
-#include "widgets/WidgetContext.h"
 #include "widgets/delivery/ItemOrBonusDelivery.h"
-#include "widgets/effects/EffectSystem.h"
 #include "widgets/packs/ItemOrBonusPackView.h"
 
 namespace Varko::ContractOffers {
@@ -16,23 +14,13 @@ namespace Varko::ContractOffers {
 using BrisenKovald::Server::ItemOrBonus;
 
 ContractRewardPopup::ContractRewardPopup(const ContractRewardPopup& other)
-    : StateComponent(other),
-      windowBase(other.windowBase),
-      animator(other.animator),
-      rewardPackView(other.rewardPackView),
-      parrotView(other.parrotView),
-      delivery(other.delivery),
-      collectButton(other.collectButton),
-      dynamicSortingOrder(other.dynamicSortingOrder) {}
+    : RewardWindow(other), windowBase(other.windowBase), rewardPackView(other.rewardPackView), parrotView(other.parrotView) {}
 
 void ContractRewardPopup::OnCloned(const Engine::CloneMap& map) {
+    RewardWindow::OnCloned(map);
     windowBase = map.Map(windowBase);
-    animator = map.Map(animator);
     rewardPackView = map.Map(rewardPackView);
     parrotView = map.Map(parrotView);
-    delivery = map.Map(delivery);
-    collectButton = map.Map(collectButton);
-    dynamicSortingOrder = map.Map(dynamicSortingOrder);
 }
 
 void ContractRewardPopup::SetContract(ContractPtr value) {
@@ -63,46 +51,20 @@ void ContractRewardPopup::OnExpose() {
         openedParrot = parrot;
         openId = parrot->OpenEvent().Subscribe([this] { Fill(); });
     }
-    if (Core::WindowBaseView* window = windowBase.Get()) {
-        shownWindow = window;
-        shownId = window->onShowedEv.Subscribe([this](Core::WindowBaseView&) {
-            if (View::ContractParrotView* parrot = parrotView.Get()) parrot->SetVisibility(true);
-        });
-    }
-    if (Engine::Button* button = collectButton.Get()) {
-        clickedButton = button;
-        clickId = button->OnClick().AddListener([this] { Collect(); });
-    }
+    Listen(windowBase.Get(), [this] {
+        if (View::ContractParrotView* parrot = parrotView.Get()) parrot->SetVisibility(true);
+    });
 }
 
 void ContractRewardPopup::OnDispose() {
     deactivateEvent.Invoke(*this);
     if (View::ContractParrotView* parrot = openedParrot.Get()) parrot->OpenEvent().Unsubscribe(openId);
     openedParrot = nullptr;
-    if (Core::WindowBaseView* window = shownWindow.Get()) window->onShowedEv.Unsubscribe(shownId);
-    shownWindow = nullptr;
-    if (Engine::Button* button = clickedButton.Get()) button->OnClick().RemoveListener(clickId);
-    clickedButton = nullptr;
+    StopListening();
     deactivateEvent.Clear();
     if (contract) contract->UpdateEvent.Unsubscribe(this);
     contract = nullptr;
     StateComponent::OnDispose();
-}
-
-void ContractRewardPopup::OnEnable() {
-    StateComponent::OnEnable();
-    if (Effects::EffectSystem* effects = Framework::Widgets::EffectSystemOrNull(); effects != nullptr && !barsBlocked) {
-        barsBlocked = true;
-        effects->BlockBars();
-    }
-}
-
-void ContractRewardPopup::OnDisable() {
-    StateComponent::OnDisable();
-    if (Effects::EffectSystem* effects = Framework::Widgets::EffectSystemOrNull(); effects != nullptr && barsBlocked) {
-        barsBlocked = false;
-        effects->UnblockBars();
-    }
 }
 
 void ContractRewardPopup::OnUpdateState() {
@@ -138,7 +100,7 @@ Engine::Routine ContractRewardPopup::CollectRoutine() {
     if (delivery.Get() == nullptr) co_return;
     if (Engine::Animator* look = animator.Get()) look->SetBool("Collecting", true);
     co_await flight.Fly(rewardPackView, delivery, dynamicSortingOrder);
-    if (Core::WindowBaseView* window = windowBase.Get(); window != nullptr && !window->Hiding()) window->HideAndDestroy();
+    RewardWindow::Close(windowBase.Get());
 }
 
 void ContractRewardPopup::OnContractUpdated(ContractContent& content) {
@@ -150,7 +112,7 @@ void ContractRewardPopup::OnContractUpdated(ContractContent& content) {
 void ContractRewardPopup::Close() {
     if (!TakeCollectButton()) return;
     if (contract) contract->Claim();
-    if (Core::WindowBaseView* window = windowBase.Get(); window != nullptr && !window->Hiding()) window->HideAndDestroy();
+    RewardWindow::Close(windowBase.Get());
 }
 
 }  // namespace Varko::ContractOffers

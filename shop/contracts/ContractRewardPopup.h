@@ -4,13 +4,13 @@
 #include <memory>
 #include <vector>
 
-#include "assets/views/components/StateComponent.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Object.h"
 #include "server/items/ItemOrBonus.h"
 #include "shop/contracts/ContractContent.h"
 #include "widgets/KeyedEvent.h"
 #include "widgets/delivery/RewardPackFlight.h"
+#include "widgets/delivery/RewardWindow.h"
 
 namespace Engine {
 class Animator;
@@ -41,7 +41,7 @@ class ContractParrotView;
 /// be claimed, unless a collection runs. `DeactivateEvent` is raised when it goes away. While
 /// enabled the HUD bars are blocked. Without a delivery nothing is revealed or flown, and only
 /// `Close` closes it.
-class ContractRewardPopup final : public Util::Components::StateComponent {
+class ContractRewardPopup final : public Framework::Inventory::RewardWindow {
 public:
     using Pack = std::shared_ptr<const std::vector<std::shared_ptr<const BrisenKovald::Server::ItemOrBonus>>>;
 
@@ -58,25 +58,18 @@ public:
     [[nodiscard]] Framework::KeyedEvent<ContractRewardPopup&>& DeactivateEvent() { return deactivateEvent; }
     [[nodiscard]] int CarriersInFlight() const { return flight.CarriersInFlight(); }
 
-    /// Bound to the collect button.
-    void Collect();
+    void Collect() override;
     void Close();
     /// Reveals the rewards (also run when the chest opens).
     void Fill();
 
     Engine::Ref<Core::WindowBaseView> windowBase;
-    Engine::Ref<Engine::Animator> animator;
     Engine::Ref<Framework::Inventory::ItemOrBonusPackView> rewardPackView;
     Engine::Ref<View::ContractParrotView> parrotView;
-    Engine::Ref<Framework::Inventory::ItemOrBonusDelivery> delivery;
-    Engine::Ref<Engine::Button> collectButton;
-    Engine::Ref<Util::DynamicSortingOrder> dynamicSortingOrder;
 
 protected:
     void OnExpose() override;
     void OnDispose() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void OnUpdateState() override;
 
 private:
@@ -92,11 +85,6 @@ private:
     Framework::Inventory::RewardPackFlight flight;
     Engine::Ref<View::ContractParrotView> openedParrot;
     Engine::SubscriptionId openId = 0;
-    Engine::Ref<Core::WindowBaseView> shownWindow;
-    Engine::SubscriptionId shownId = 0;
-    Engine::Ref<Engine::Button> clickedButton;
-    Engine::SubscriptionId clickId = 0;
-    bool barsBlocked = false;
 };
 
 }  // namespace Varko::ContractOffers

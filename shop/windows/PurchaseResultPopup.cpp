@@ -30,25 +30,18 @@ void SetVisibility(ItemOrBonusView* slot, bool visible) {
 }  // namespace
 
 PurchaseResultPopup::PurchaseResultPopup(const PurchaseResultPopup& other)
-    : StateComponent(other),
+    : RewardWindow(other),
       windowBaseView(other.windowBaseView),
-      animator(other.animator),
       firstPackView(other.firstPackView),
       chestView(other.chestView),
-      chestStartPoint(other.chestStartPoint),
-      delivery(other.delivery),
-      collectButton(other.collectButton),
-      dynamicSortingOrder(other.dynamicSortingOrder) {}
+      chestStartPoint(other.chestStartPoint) {}
 
 void PurchaseResultPopup::OnCloned(const Engine::CloneMap& map) {
+    RewardWindow::OnCloned(map);
     windowBaseView = map.Map(windowBaseView);
-    animator = map.Map(animator);
     firstPackView = map.Map(firstPackView);
     chestView = map.Map(chestView);
     chestStartPoint = map.Map(chestStartPoint);
-    delivery = map.Map(delivery);
-    collectButton = map.Map(collectButton);
-    dynamicSortingOrder = map.Map(dynamicSortingOrder);
 }
 
 void PurchaseResultPopup::SetFirstPack(Framework::Inventory::ItemOrBonusPack value) {
@@ -70,16 +63,9 @@ void PurchaseResultPopup::OnExpose() {
         openedChest = chest;
         chest->OpenEvent.Subscribe(this, [this] { Fill(); });
     }
-    if (Core::WindowBaseView* window = windowBaseView.Get()) {
-        shownWindow = window;
-        shownId = window->onShowedEv.Subscribe([this](Core::WindowBaseView&) {
-            if (View::ShopChestView* chest = chestView.Get()) chest->SetVisibility(true);
-        });
-    }
-    if (Engine::Button* button = collectButton.Get()) {
-        clickedButton = button;
-        clickId = button->OnClick().AddListener([this] { Collect(); });
-    }
+    Listen(windowBaseView.Get(), [this] {
+        if (View::ShopChestView* chest = chestView.Get()) chest->SetVisibility(true);
+    });
 }
 
 void PurchaseResultPopup::OnDispose() {
@@ -88,22 +74,9 @@ void PurchaseResultPopup::OnDispose() {
     StopRoutine(collectRoutine);
     if (View::ShopChestView* chest = openedChest.Get()) chest->OpenEvent.Unsubscribe(this);
     openedChest = nullptr;
-    if (Core::WindowBaseView* window = shownWindow.Get()) window->onShowedEv.Unsubscribe(shownId);
-    shownWindow = nullptr;
-    if (Engine::Button* button = clickedButton.Get()) button->OnClick().RemoveListener(clickId);
-    clickedButton = nullptr;
+    StopListening();
     DeactivateEvent.Clear();
     StateComponent::OnDispose();
-}
-
-void PurchaseResultPopup::OnEnable() {
-    StateComponent::OnEnable();
-    if (Effects::EffectSystem* effects = Framework::Widgets::EffectSystemOrNull()) effects->BlockBars();
-}
-
-void PurchaseResultPopup::OnDisable() {
-    StateComponent::OnDisable();
-    if (Effects::EffectSystem* effects = Framework::Widgets::EffectSystemOrNull()) effects->UnblockBars();
 }
 
 void PurchaseResultPopup::Fill() {
@@ -119,9 +92,7 @@ void PurchaseResultPopup::Collect() {
 
 void PurchaseResultPopup::Close() {
     if (collecting) return;
-    if (Core::WindowBaseView* window = windowBaseView.Get(); window != nullptr && !window->Hiding()) {
-        window->HideAndDestroy();
-    }
+    RewardWindow::Close(windowBaseView.Get());
 }
 
 void PurchaseResultPopup::Rebase(ItemOrBonusCarrier& carrier) {
@@ -188,9 +159,7 @@ Engine::Routine PurchaseResultPopup::CollectRoutine() {
         co_await Engine::WaitForSeconds(kSlotInterval);
     }
     while (*counter > 0) co_await Engine::NextFrame();
-    if (Core::WindowBaseView* window = windowBaseView.Get(); window != nullptr && !window->Hiding()) {
-        window->HideAndDestroy();
-    }
+    RewardWindow::Close(windowBaseView.Get());
 }
 
 }  // namespace Varko::Shop

@@ -5,11 +5,11 @@
 #include <memory>
 #include <vector>
 
-#include "assets/views/components/StateComponent.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineHost.h"
 #include "engine/scene/Object.h"
 #include "widgets/KeyedEvent.h"
+#include "widgets/delivery/RewardWindow.h"
 #include "widgets/packs/ItemOrBonusPackView.h"
 
 namespace Engine {
@@ -40,7 +40,7 @@ class ShopChestView;
 /// first), animates the counters and closes the window after the last carrier; close is refused
 /// while collecting. HUD bar updates are blocked while the window is enabled. Disposal raises
 /// `DeactivateEvent` first.
-class PurchaseResultPopup final : public Util::Components::StateComponent {
+class PurchaseResultPopup final : public Framework::Inventory::RewardWindow {
 public:
     PurchaseResultPopup() = default;
     PurchaseResultPopup(const PurchaseResultPopup& other);
@@ -52,25 +52,19 @@ public:
     [[nodiscard]] bool Collecting() const { return collecting; }
 
     void Fill();
-    void Collect();
+    void Collect() override;
     void Close();
 
     Framework::KeyedEvent<PurchaseResultPopup&> DeactivateEvent;
 
     Engine::Ref<Core::WindowBaseView> windowBaseView;
-    Engine::Ref<Engine::Animator> animator;
     Engine::Ref<Framework::Inventory::ItemOrBonusPackView> firstPackView;
     Engine::Ref<View::ShopChestView> chestView;
     Engine::Ref<Engine::GameObject> chestStartPoint;
-    Engine::Ref<Framework::Inventory::ItemOrBonusDelivery> delivery;
-    Engine::Ref<Engine::Button> collectButton;
-    Engine::Ref<Util::DynamicSortingOrder> dynamicSortingOrder;
 
 protected:
     void OnExpose() override;
     void OnDispose() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void OnUpdateState() override;
 
 private:
@@ -82,11 +76,7 @@ private:
     bool collecting = false;
     Engine::RoutineHandle fillRoutine;
     Engine::RoutineHandle collectRoutine;
-    Engine::Ref<Core::WindowBaseView> shownWindow;
-    Engine::SubscriptionId shownId = 0;
     Engine::Ref<View::ShopChestView> openedChest;
-    Engine::Ref<Engine::Button> clickedButton;
-    Engine::SubscriptionId clickId = 0;
     std::shared_ptr<int> pending = std::make_shared<int>(0);
 };
 

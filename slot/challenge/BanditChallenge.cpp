@@ -166,25 +166,11 @@ std::int32_t BanditChallenge::CurrentBet() const {
 }
 
 void BanditChallenge::TrySpin() {
-    if (isSpinning) {
-        Engine::Log::Error("[BanditChallenge]TrySpin/// but drums are rotating");
-        return;
-    }
-    if (manager == nullptr || !manager->HasAspect(challengeId)) {
-        Engine::Log::Error("[BanditChallenge]TrySpin/// but there is no bandit aspect/ maybe reconnect");
-        StopAutoSpin();
-        return;
-    }
+    if (!MaySpin(challengeId, "[BanditChallenge]")) return;
     BlockTouches(true);
     isSpinning = true;
     Engine::Log::InfoF("[BanditChallenge]TrySpin/// sending Spin Command bet={0}  challenge {1}", CurrentBet(), challengeId.Value);
     manager->Spin(CurrentBet(), challengeId);
-}
-
-void BanditChallenge::OnCantSpend() {
-    StopAutoSpin();
-    BlockTouches(false);
-    isSpinning = false;
 }
 
 void BanditChallenge::OnBanditResult(const std::shared_ptr<const BanditWinInfo>& info) {
@@ -197,16 +183,8 @@ void BanditChallenge::OnBanditResult(const std::shared_ptr<const BanditWinInfo>&
     winSlotType = static_cast<BanditSlot>(0);
     if (BanditBetsCoins* coins = betButton.Get()) coins->SetBetValue(info->bet);
     if (CoinsCounter* score = scoreInfo.Get()) score->HideInfo();
-    SlotScreenHolds::ChargeBet(manager, challengeId, info->bet);
     winInfo = info;
-    if (GetGameObject().ActiveInHierarchy()) {
-        StartRoutine(OnSpinAnswer());
-        return;
-    }
-    SlotScreenHolds::ReportInactive("Spin answer came but bandit is inactive (challenge)");
-    // Nothing will show this result: what it took goes back at once.
-    holds.ReleaseImportantAnimation();
-    UnblockAfterSpinDone();
+    ShowSpinAnswer(holds, challengeId, info->bet, "Spin answer came but bandit is inactive (challenge)");
 }
 
 Engine::Routine BanditChallenge::OnSpinAnswer() {

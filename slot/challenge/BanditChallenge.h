@@ -61,7 +61,7 @@ public:
     std::string tournamentScoresEffectTemplate;
 
     void TrySpin() override;
-    void BlockTouches(bool value);
+    void BlockTouches(bool value) override;
     [[nodiscard]] Features::ChallengeId Challenge() const { return challengeId; }
     [[nodiscard]] std::int32_t BarBlocker() const { return holds.BarBlocker(); }
     [[nodiscard]] BanditSlot WinSlotType() const { return winSlotType; }
@@ -79,11 +79,10 @@ protected:
 private:
     /// Auto-spin off: the challenge's stop-auto-spin advert placement.
     void OnAutoSpinSwitchedOff() override;
-    void OnCantSpend();
     void OnBanditResult(const std::shared_ptr<const BanditWinInfo>& info);
     void OnPlayerLevelChange(std::int32_t level);
-    Engine::Routine OnSpinAnswer();
-    void UnblockAfterSpinDone();
+    Engine::Routine OnSpinAnswer() override;
+    void UnblockAfterSpinDone() override;
     void ContinueAutoSpin();
     void TryUpdateDrums();
     [[nodiscard]] std::vector<Engine::SpritePtr> StripSprites() const;

@@ -274,15 +274,7 @@ void Bandit::OnRemovedFromStage() {
 // Presses and spins -----------------------------------------------------------------------------------------
 
 void Bandit::TrySpin() {
-    if (isSpinning) {
-        Engine::Log::Error("TrySpin/// but drums are rotating");
-        return;
-    }
-    if (manager == nullptr || !manager->HasAspect(challengeId)) {
-        Engine::Log::Error("TrySpin/// but there is no bandit aspect/ maybe reconnect");
-        StopAutoSpin();
-        return;
-    }
+    if (!MaySpin(challengeId, "")) return;
     betStateForTutorialSign = betButtonContainer.Get() != nullptr && betButtonContainer.Get()->ActiveSelf();
     BlockTouches(true);
     isSpinning = true;
@@ -291,12 +283,6 @@ void Bandit::TrySpin() {
     if (bets != nullptr) bet = bets->CurrentBet();
     Engine::Log::InfoF("TrySpin/// sending Spin Command bet={0}", bet);
     manager->Spin(bet, challengeId);
-}
-
-void Bandit::OnCantSpend() {
-    StopAutoSpin();
-    BlockTouches(false);
-    isSpinning = false;
 }
 
 void Bandit::OnBanditResult(const std::shared_ptr<const BanditWinInfo>& info) {
@@ -310,16 +296,8 @@ void Bandit::OnBanditResult(const std::shared_ptr<const BanditWinInfo>& info) {
     if (BetButton* button = betButton.Get()) button->SetBetValue(bet);
     if (RaidTargetView* raid = raidTargetView.Get()) raid->SetBet(bet, true);
     if (CoinsCounter* score = scoreInfo.Get()) score->HideInfo();
-    SlotScreenHolds::ChargeBet(manager, challengeId, bet);
     winInfo = info;
-    if (GetGameObject().ActiveInHierarchy()) {
-        StartRoutine(OnSpinAnswer());
-        return;
-    }
-    SlotScreenHolds::ReportInactive("Spin answer came but bandit is inactive");
-    // Nothing will show this result: what it took goes back at once.
-    holds.ReleaseImportantAnimation();
-    UnblockAfterSpinDone();
+    ShowSpinAnswer(holds, challengeId, bet, "Spin answer came but bandit is inactive");
 }
 
 Engine::Routine Bandit::OnSpinAnswer() {

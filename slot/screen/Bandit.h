@@ -94,7 +94,7 @@ public:
     void TrySpin() override;
     void BlockBars();
     void UnblockBars();
-    void BlockTouches(bool value);
+    void BlockTouches(bool value) override;
     [[nodiscard]] std::int32_t Bet() const { return bet; }
     [[nodiscard]] std::int32_t BarBlocker() const { return holds.BarBlocker(); }
     [[nodiscard]] BanditSlot WinSlotType() const { return winSlotType; }
@@ -129,12 +129,11 @@ private:
     Engine::Routine CoShowHintWithArrow(std::string hintTemplate, std::string key, Engine::Ref<Engine::GameObject> arrow);
     /// Auto-spin on: the auto-spin hint has done its work.
     void OnAutoSpinSwitchedOn() override;
-    void OnCantSpend();
     void OnBanditResult(const std::shared_ptr<const BanditWinInfo>& info);
     void OnAdvEnergy(const BrisenKovald::Server::ItemUnit& prize);
     void OnHintChange(const std::string& key);
     void OnPlayerLevelChange(std::int32_t level);
-    Engine::Routine OnSpinAnswer();
+    Engine::Routine OnSpinAnswer() override;
     Engine::Routine ShowWinAnimation();
     /// The tokens won since the last token effect fly to the HUD in the style's effect; then the
     /// mini-tournament hears of them and collects the progress rewards they reached.
@@ -151,7 +150,7 @@ private:
     Engine::Routine CoShowHintPopupIfHintActive(std::string hintTemplate, std::string key);
     void SyncBonusBar();
     void TryResetPersonalEventState();
-    void UnblockAfterSpinDone();
+    void UnblockAfterSpinDone() override;
     void ContinueAutoSpin();
     void TryUpdateDrums();
     void UpdateBetContainer();

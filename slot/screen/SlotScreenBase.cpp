@@ -1,9 +1,14 @@
 #include "slot/screen/SlotScreenBase.h"
 
+#include <string>
+
 #include "core/speedup/GameSpeedupController.h"
+#include "engine/Log.h"
 #include "popups/context/GameLinks.h"
 #include "slot/reels/RollButton.h"
+#include "slot/machine/BanditManager.h"
 #include "slot/machine/BanditViewContext.h"
+#include "slot/screen/SlotScreenHolds.h"
 
 namespace Varko::Bandit {
 
@@ -53,6 +58,41 @@ void SlotScreenBase::StopAutoSpin() {
     spinButtonLongSwitchedOn = false;
     if (RollButton* roll = spinButton.Get()) roll->SetLongSwitchedOff();
     OnAutoSpinSwitchedOff();
+}
+
+// A spin ------------------------------------------------------------------------------------------------
+
+bool SlotScreenBase::MaySpin(Features::ChallengeId machine, const char* logPrefix) {
+    if (isSpinning) {
+        Engine::Log::Error(std::string(logPrefix) + "TrySpin/// but drums are rotating");
+        return false;
+    }
+    if (manager == nullptr || !manager->HasAspect(machine)) {
+        Engine::Log::Error(std::string(logPrefix) + "TrySpin/// but there is no bandit aspect/ maybe reconnect");
+        StopAutoSpin();
+        return false;
+    }
+    return true;
+}
+
+void SlotScreenBase::OnCantSpend() {
+    StopAutoSpin();
+    BlockTouches(false);
+    isSpinning = false;
+}
+
+// A spin's result ------------------------------------------------------------------------------------
+
+void SlotScreenBase::ShowSpinAnswer(SlotScreenHolds& holds, Features::ChallengeId machine, std::int32_t bet, const char* inactiveLine) {
+    SlotScreenHolds::ChargeBet(manager, machine, bet);
+    if (GetGameObject().ActiveInHierarchy()) {
+        StartRoutine(OnSpinAnswer());
+        return;
+    }
+    SlotScreenHolds::ReportInactive(inactiveLine);
+    // Nothing will show this result: what it took goes back at once.
+    holds.ReleaseImportantAnimation();
+    UnblockAfterSpinDone();
 }
 
 }  // namespace Varko::Bandit

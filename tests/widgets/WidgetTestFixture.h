@@ -47,6 +47,25 @@ private:
     Varko::Audio::AudioController& audio;
 };
 
+/// The base of a fixture's own context over another fixture's view and widget contexts: it
+/// hands on their managers (no price catalogue) and the derived context adds its feature's
+/// interface.
+class ForwardingWidgetContext : public Varko::Framework::IViewContext, public Varko::Framework::IWidgetContext {
+public:
+    ForwardingWidgetContext(FakeViewContext& views, Varko::Framework::IWidgetContext& widgets) : views(views), widgets(widgets) {}
+
+    Varko::Focus::FocusManager* FocusManagerOrNull() override { return views.FocusManagerOrNull(); }
+    Varko::Core::Counters* CountersOrNull() override { return views.CountersOrNull(); }
+    Varko::Framework::IChannel* ChannelOrNull(Varko::Framework::ChannelId id) override { return views.ChannelOrNull(id); }
+    Varko::Framework::IPriceCatalog* PriceCatalogOrNull() override { return nullptr; }
+    Varko::Framework::Localization::LocalizationManager* LocalizationOrNull() override { return widgets.LocalizationOrNull(); }
+    Varko::Effects::EffectSystem* EffectSystemOrNull() override { return widgets.EffectSystemOrNull(); }
+
+private:
+    FakeViewContext& views;
+    Varko::Framework::IWidgetContext& widgets;
+};
+
 class WidgetTest : public ViewTest {
 protected:
     WidgetTest() {
@@ -73,10 +92,16 @@ protected:
     }
     ~WidgetTest() override {
         Varko::Framework::GameBehaviour::SetContext(nullptr);
+        DestroyScene();
+        Engine::Templates::Clear();
+    }
+
+    /// The tweens and the scene go: a derived fixture calls it first in its destructor, so its
+    /// views let go of the models it holds before they go.
+    void DestroyScene() {
         Engine::TweenManager::Default().KillAll();
         Engine::TweenManager::Default().DetachFromPlayer();
         player.reset();
-        Engine::Templates::Clear();
     }
 
     bool Playing(const std::string& id) {

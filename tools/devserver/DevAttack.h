@@ -6,12 +6,10 @@
 #include <cstdint>
 #include <functional>
 
+#include "tools/devserver/DevMessagesFwd.h"
+
 namespace google::protobuf {
 class Message;
-}
-namespace com::brisenkovald::core::protocol::MsgItems {
-class ApplyAction;
-class ItemList;
 }
 
 namespace Varko::DevServer {

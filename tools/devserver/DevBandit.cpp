@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "server/protocol/Enums.h"
 #include "tools/devserver/DevMiniTournament.h"
+#include "tools/devserver/DevRecords.h"
 
 namespace Varko::DevServer {
 
@@ -16,23 +17,13 @@ using BrisenKovald::Enums::BanditSlot;
 using BrisenKovald::Enums::ItemClass;
 using BrisenKovald::Enums::ItemType;
 using BrisenKovald::Enums::NotificationType;
+using Records::NamedInt;
+using Records::NamedLong;
 
 namespace {
 
 constexpr std::int32_t kMaxBet = 10;
 constexpr std::int32_t kPricePerBet = 1;
-
-void NamedLong(MsgItems::Item& item, const char* id, std::int64_t value) {
-    auto* entry = item.add_long_();
-    entry->set_id(id);
-    entry->set_value(value);
-}
-
-void NamedInt(MsgItems::Item& item, const char* id, std::int32_t value) {
-    auto* entry = item.add_num();
-    entry->set_id(id);
-    entry->set_value(value);
-}
 
 /// A slot machine's item: highest bet 10, the last bet, the price of a bet unit.
 MsgItems::Item Machine(std::int32_t id, std::int32_t lastBet, ItemType priceType, std::int32_t priceNum) {
@@ -68,15 +59,11 @@ DevBandit::DevBandit(Item energyItem, Item coinsItem, std::uint32_t seed)
 }
 
 void DevBandit::Describe(com::brisenkovald::core::protocol::MsgItemsDesc::ClientItemDescriptorList& list) const {
-    auto* desc = list.add_descs();
-    desc->set_type(static_cast<std::int32_t>(ItemType::bandit));
-    desc->set_item_class(static_cast<std::int32_t>(ItemClass::bandit));
+    auto* desc = &Records::Describe(list, ItemType::bandit, ItemClass::bandit);
     auto* barrel = desc->add_customs();
     barrel->set_id("barrel");
     barrel->set_str(Barrel);
-    auto* bonus = list.add_descs();
-    bonus->set_type(static_cast<std::int32_t>(ItemType::bonusBanditAddDiamonds));
-    bonus->set_item_class(static_cast<std::int32_t>(ItemClass::bonus));
+    Records::Describe(list, ItemType::bonusBanditAddDiamonds, ItemClass::bonus);
 }
 
 DevBandit::Item DevBandit::SlotItem() const { return Machine(SlotItemId, lastBet, ItemType::energy, kPricePerBet); }

@@ -8,10 +8,7 @@
 
 #include "core/items.pb.h"
 #include "server/protocol/Enums.h"
-
-namespace com::brisenkovald::core::protocol::MsgItemsDesc {
-class ClientItemDescriptorList;
-}
+#include "tools/devserver/DevMessagesFwd.h"
 
 namespace Varko::DevServer {
 

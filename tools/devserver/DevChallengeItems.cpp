@@ -1,7 +1,10 @@
 #include "tools/devserver/DevChallengeItems.h"
 
+#include "core/items.pb.h"
+#include "core/itemsdesc.pb.h"
 #include "game/config.pb.h"
-#include "tools/devserver/DevItems.h"
+#include "server/protocol/Enums.h"
+#include "tools/devserver/DevRecords.h"
 
 namespace Varko::DevServer {
 
@@ -13,12 +16,11 @@ using BrisenKovald::Enums::ItemType;
 
 namespace {
 
-using DevItems::DescribeType;
-using DevItems::Flag;
+using Records::DescFlag;
 
 /// A record of the challenge, its number in "cid".
-MsgItems::Item& Add(MsgItems::ItemList& list, std::int32_t id, ItemType type) {
-    MsgItems::Item& item = DevItems::Add(list, id, type);
+MsgItems::Item& AddItem(MsgItems::ItemList& list, std::int32_t id, ItemType type) {
+    MsgItems::Item& item = Records::AddItem(list, id, type);
     auto* cid = item.add_num();
     cid->set_id("cid");
     cid->set_value(DevChallengeItems::ChallengeNumber);
@@ -36,15 +38,15 @@ void Coins(google::protobuf::RepeatedPtrField<MsgConfig::ProtoItemOrBonusUnit>& 
 }  // namespace
 
 void DevChallengeItems::Describe(MsgItemsDesc::ClientItemDescriptorList& descriptors) {
-    auto& challenge = DescribeType(descriptors, ItemType::challenge, ItemClass::challenge);
-    Flag(challenge, "active", true);
-    Flag(challenge, "disabled", false);
-    DescribeType(descriptors, ItemType::challengeLocation, ItemClass::challengeLocation);
-    DescribeType(descriptors, ItemType::challengeReward, ItemClass::challengeReward);
+    auto& challenge = Records::Describe(descriptors, ItemType::challenge, ItemClass::challenge);
+    DescFlag(challenge, "active", true);
+    DescFlag(challenge, "disabled", false);
+    Records::Describe(descriptors, ItemType::challengeLocation, ItemClass::challengeLocation);
+    Records::Describe(descriptors, ItemType::challengeReward, ItemClass::challengeReward);
 }
 
 void DevChallengeItems::AddItems(MsgItems::ItemList& list, std::int64_t nowMs) {
-    MsgItems::Item& challenge = Add(list, ChallengeItemId, ItemType::challenge);
+    MsgItems::Item& challenge = AddItem(list, ChallengeItemId, ItemType::challenge);
     challenge.set_name(Style);
     for (const auto& [id, value] : {std::pair<const char*, std::int64_t>{"timeTo", nowMs + 3 * 86'400'000LL},
                                     {"duration", 7 * 86'400'000LL}}) {
@@ -53,13 +55,13 @@ void DevChallengeItems::AddItems(MsgItems::ItemList& list, std::int64_t nowMs) {
         entry->set_value(value);
     }
     // Three buildings at level 0, each step costing 10 tokens.
-    MsgItems::Item& location = Add(list, LocationItemId, ItemType::challengeLocation);
+    MsgItems::Item& location = AddItem(list, LocationItemId, ItemType::challengeLocation);
     location.set_num1(3);
     for (int i = 0; i < 3; ++i) {
         location.add_nums(0);
         location.add_nums(10);
     }
-    MsgItems::Item& reward = Add(list, RewardItemId, ItemType::challengeReward);
+    MsgItems::Item& reward = AddItem(list, RewardItemId, ItemType::challengeReward);
     for (const auto& [id, value] : {std::pair<const char*, std::int32_t>{"nextScores", 100}, {"maxRewardNum", -1}}) {
         auto* entry = reward.add_num();
         entry->set_id(id);

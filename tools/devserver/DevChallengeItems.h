@@ -3,15 +3,7 @@
 
 #include <cstdint>
 
-namespace com::brisenkovald::core::protocol::MsgItems {
-class ItemList;
-}
-namespace com::brisenkovald::core::protocol::MsgItemsDesc {
-class ClientItemDescriptorList;
-}
-namespace com::brisenkovald::game::protocol::MsgConfig {
-class SharedConfig;
-}
+#include "tools/devserver/DevMessagesFwd.h"
 
 namespace Varko::DevServer {
 

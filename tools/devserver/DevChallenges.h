@@ -7,14 +7,10 @@
 #include <functional>
 #include <string>
 
+#include "tools/devserver/DevMessagesFwd.h"
+
 namespace google::protobuf {
 class Message;
-}
-namespace com::brisenkovald::core::protocol::MsgItems {
-class ItemList;
-}
-namespace com::brisenkovald::core::protocol::MsgItemsDesc {
-class ClientItemDescriptorList;
 }
 
 namespace Varko::DevServer {

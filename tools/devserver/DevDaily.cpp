@@ -38,14 +38,11 @@ constexpr std::array<Task, 3> kTasks = {{{ItemType::dailyQuestTaskRollBandit, "s
 constexpr std::array<std::int32_t, 7> kDayCoins = {5, 10, 15, 20, 30, 40, 100};  // thousands
 constexpr std::array<std::int32_t, 3> kChests = {7, 14, 30};
 
+using Records::AddItem;
+using Records::NamedFlag;
+using Records::NamedInt;
+using Records::NamedLong;
 using Records::Packed;
-
-MsgItemsDesc::ClientItemDescriptor& DescribeType(MsgItemsDesc::ClientItemDescriptorList& list, ItemType type, ItemClass clazz) {
-    auto* desc = list.add_descs();
-    desc->set_type(static_cast<std::int32_t>(type));
-    desc->set_item_class(static_cast<std::int32_t>(clazz));
-    return *desc;
-}
 
 MsgItemsDesc::ClientItemDescriptorChooserField& Field(MsgItemsDesc::ClientItemDescriptor& desc, const char* id) {
     auto* field = desc.add_choosers();
@@ -71,31 +68,6 @@ void Resource(MsgItemsDesc::ClientItemDescriptor& desc, const char* id, const ch
     chooser->add_entries()->add_value(value);
 }
 
-MsgItems::Item& AddItem(MsgItems::ItemList& list, std::int32_t id, ItemType type) {
-    MsgItems::Item& item = *list.add_changed();
-    item.set_id(id);
-    item.set_type(static_cast<std::int32_t>(type));
-    return item;
-}
-
-void NamedInt(MsgItems::Item& item, const std::string& id, std::int32_t value) {
-    auto* entry = item.add_num();
-    entry->set_id(id);
-    entry->set_value(value);
-}
-
-void NamedLong(MsgItems::Item& item, const std::string& id, std::int64_t value) {
-    auto* entry = item.add_long_();
-    entry->set_id(id);
-    entry->set_value(value);
-}
-
-void NamedFlag(MsgItems::Item& item, const std::string& id, bool value) {
-    auto* entry = item.add_flag();
-    entry->set_id(id);
-    entry->set_value(value);
-}
-
 void Coins(google::protobuf::RepeatedPtrField<MsgConfig::ProtoItemOrBonusUnit>& rewards, std::int32_t thousands) {
     auto* unit = rewards.Add()->mutable_item();
     unit->set_packed_type(static_cast<std::int32_t>(ItemType::coins));
@@ -105,9 +77,9 @@ void Coins(google::protobuf::RepeatedPtrField<MsgConfig::ProtoItemOrBonusUnit>& 
 }  // namespace
 
 void DevDaily::Describe(MsgItemsDesc::ClientItemDescriptorList& list) const {
-    StateFlag(DescribeType(list, ItemType::dailyQuest, ItemClass::dailyQuest), "disabled", kQuestCooldown, true);
-    for (const Task& task : kTasks) Resource(DescribeType(list, task.type, ItemClass::dailyQuestTask), "style", task.style);
-    StateFlag(DescribeType(list, ItemType::dailyBonus, ItemClass::dailyBonus), "claim", kBonusArmed, true);
+    StateFlag(Records::Describe(list, ItemType::dailyQuest, ItemClass::dailyQuest), "disabled", kQuestCooldown, true);
+    for (const Task& task : kTasks) Resource(Records::Describe(list, task.type, ItemClass::dailyQuestTask), "style", task.style);
+    StateFlag(Records::Describe(list, ItemType::dailyBonus, ItemClass::dailyBonus), "claim", kBonusArmed, true);
 }
 
 void DevDaily::AddSharedConfig(MsgConfig::SharedConfig& shared) const {

@@ -5,17 +5,7 @@
 #include <array>
 #include <cstdint>
 
-namespace com::brisenkovald::core::protocol::MsgItems {
-class ApplyAction;
-class Item;
-class ItemList;
-}
-namespace com::brisenkovald::core::protocol::MsgItemsDesc {
-class ClientItemDescriptorList;
-}
-namespace com::brisenkovald::game::protocol::MsgConfig {
-class SharedConfig;
-}
+#include "tools/devserver/DevMessagesFwd.h"
 
 namespace Varko::DevServer {
 

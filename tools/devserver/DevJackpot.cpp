@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "peers/items/StateFlags.h"
 #include "server/protocol/Enums.h"
+#include "tools/devserver/DevRecords.h"
 
 namespace Varko::DevServer {
 
@@ -13,30 +14,18 @@ using BrisenKovald::Enums::ActionChoice;
 using BrisenKovald::Enums::ItemClass;
 using BrisenKovald::Enums::ItemType;
 using BrisenKovald::Enums::NotificationType;
+using Records::NamedInt;
+using Records::NamedLong;
 
 namespace {
 
 constexpr std::int32_t kRollsMax = 3;
 constexpr std::int64_t kDayMs = 86'400'000;
 
-void Named(MsgItems::Item& item, const char* id, std::int64_t value) {
-    auto* entry = item.add_long_();
-    entry->set_id(id);
-    entry->set_value(value);
-}
-
-void NamedInt(MsgItems::Item& item, const char* id, std::int32_t value) {
-    auto* entry = item.add_num();
-    entry->set_id(id);
-    entry->set_value(value);
-}
-
 }  // namespace
 
 void DevJackpot::Describe(com::brisenkovald::core::protocol::MsgItemsDesc::ClientItemDescriptorList& list) const {
-    auto* desc = list.add_descs();
-    desc->set_type(static_cast<std::int32_t>(ItemType::jackpotB1));
-    desc->set_item_class(static_cast<std::int32_t>(ItemClass::jackpot));
+    auto* desc = &Records::Describe(list, ItemType::jackpotB1, ItemClass::jackpot);
     BrisenKovald::Peers::StateFlags::Describe(*desc);
     for (const auto& [id, text] : {std::pair{"visualStyle", "gold"}, std::pair{"group", "jackpot_spins"}}) {
         auto* custom = desc->add_customs();
@@ -60,8 +49,8 @@ MsgItems::Item DevJackpot::JackpotItem(std::int64_t nowMs) const {
     NamedInt(item, "rollsMax", kRollsMax);
     NamedInt(item, "rollsAdded", rollsAdded);
     NamedInt(item, "addByAd", addByAd);
-    Named(item, "timeTo", periodEndMs != 0 ? periodEndMs : nowMs + kDayMs);
-    Named(item, "duration", 7 * kDayMs);
+    NamedLong(item, "timeTo", periodEndMs != 0 ? periodEndMs : nowMs + kDayMs);
+    NamedLong(item, "duration", 7 * kDayMs);
     return item;
 }
 

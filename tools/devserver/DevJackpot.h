@@ -4,14 +4,7 @@
 #include <cstdint>
 #include <random>
 
-namespace com::brisenkovald::core::protocol::MsgItems {
-class ApplyAction;
-class Item;
-class ItemList;
-}
-namespace com::brisenkovald::core::protocol::MsgItemsDesc {
-class ClientItemDescriptorList;
-}
+#include "tools/devserver/DevMessagesFwd.h"
 
 namespace Varko::DevServer {
 

@@ -111,9 +111,7 @@ void DevLocations::Describe(com::brisenkovald::core::protocol::MsgItemsDesc::Cli
                                                     {ItemType::locationShield, ItemClass::locationShield},
                                                     {ItemType::worldShield, ItemClass::worldShield}};
     for (const auto& [type, clazz] : types) {
-        auto* desc = descriptors.add_descs();
-        desc->set_type(static_cast<std::int32_t>(type));
-        desc->set_item_class(static_cast<std::int32_t>(clazz));
+        auto* desc = &Records::Describe(descriptors, type, clazz);
         StateFlags::Describe(*desc);
     }
 }

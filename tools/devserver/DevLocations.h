@@ -3,13 +3,7 @@
 
 #include <cstdint>
 
-namespace com::brisenkovald::core::protocol::MsgItems {
-class ApplyAction;
-class ItemList;
-}
-namespace com::brisenkovald::core::protocol::MsgItemsDesc {
-class ClientItemDescriptorList;
-}
+#include "tools/devserver/DevMessagesFwd.h"
 
 namespace Varko::DevServer {
 

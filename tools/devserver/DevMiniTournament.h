@@ -7,12 +7,10 @@
 #include <functional>
 
 #include "core/items.pb.h"
+#include "tools/devserver/DevMessagesFwd.h"
 
 namespace google::protobuf {
 class Message;
-}
-namespace com::brisenkovald::core::protocol::MsgItemsDesc {
-class ClientItemDescriptorList;
 }
 
 namespace Varko::DevServer {

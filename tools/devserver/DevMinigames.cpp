@@ -9,7 +9,6 @@
 #include "engine/Log.h"
 #include "game/config.pb.h"
 #include "server/protocol/Enums.h"
-#include "tools/devserver/DevItems.h"
 #include "tools/devserver/DevRecords.h"
 
 namespace Varko::DevServer {
@@ -24,9 +23,8 @@ using BrisenKovald::Enums::ItemType;
 
 namespace {
 
-using DevItems::Add;
-using DevItems::DescribeType;
-using DevItems::Flag;
+using Records::AddItem;
+using Records::DescFlag;
 
 void Text(MsgItemsDesc::ClientItemDescriptor& desc, const char* id, const char* text) {
     auto* field = desc.add_customs();
@@ -56,7 +54,7 @@ constexpr std::int32_t kCardsSectors[] = {Packed(ItemType::coins, 100), Packed(I
 
 /// The cards wheel: a free spin or a spin for 3 diamonds.
 void AddCards(MsgItems::ItemList& list, bool free) {
-    MsgItems::Item& cards = Add(list, DevMinigames::CardsWheelItemId, ItemType::cardsWheel);
+    MsgItems::Item& cards = AddItem(list, DevMinigames::CardsWheelItemId, ItemType::cardsWheel);
     cards.set_bit(free);
     cards.set_num1(Packed(ItemType::diamonds, 3));
     for (const std::int32_t sector : kCardsSectors) cards.add_nums(sector);
@@ -79,7 +77,7 @@ constexpr std::int32_t kCollectLadder[] = {50, 100};
 
 void AddCollect(MsgItems::ItemList& list, std::int32_t state, std::int32_t step, std::int32_t factor, std::int32_t reward,
                 std::int32_t bonusIndex) {
-    MsgItems::Item& game = Add(list, DevMinigames::CollectGameItemId, ItemType::actionCollect);
+    MsgItems::Item& game = AddItem(list, DevMinigames::CollectGameItemId, ItemType::actionCollect);
     game.set_state(state);
     game.set_num1(step);
     for (const auto& [id, value] : std::initializer_list<std::pair<const char*, std::int32_t>>{
@@ -115,7 +113,7 @@ constexpr std::int32_t kFriendActive = static_cast<std::int32_t>(BrisenKovald::E
 
 void AddPyramidFriend(MsgItems::ItemList& list, std::int32_t index, std::int32_t bonusCoins, bool inviteReward, bool active,
                       std::int64_t nowMs) {
-    MsgItems::Item& friendItem = Add(list, DevMinigames::FirstPyramidFriendId + index, ItemType::pyramidFriend);
+    MsgItems::Item& friendItem = AddItem(list, DevMinigames::FirstPyramidFriendId + index, ItemType::pyramidFriend);
     friendItem.set_num3(9101 + index);
     friendItem.set_num4(nowMs - (index + 1) * 3'600'000);
     friendItem.set_state(active ? kFriendActive : kFriendPassive);
@@ -142,44 +140,44 @@ void AddBoxTable(MsgConfig::SharedConfig& shared, ItemType type, std::initialize
 }  // namespace
 
 void DevMinigames::Describe(MsgItemsDesc::ClientItemDescriptorList& descriptors) {
-    auto& regular = DescribeType(descriptors, ItemType::varkoBoxRegular, ItemClass::varkoBox);
+    auto& regular = Records::Describe(descriptors, ItemType::varkoBoxRegular, ItemClass::varkoBox);
     Resource(regular, "style", "varko_box_regular_earnable");
     Text(regular, "group", "varko_boxes");
-    auto& super = DescribeType(descriptors, ItemType::varkoBoxSuper, ItemClass::varkoBox);
+    auto& super = Records::Describe(descriptors, ItemType::varkoBoxSuper, ItemClass::varkoBox);
     Resource(super, "style", "varko_box_super_earnable");
     Text(super, "group", "varko_boxes");
-    auto& wheel = DescribeType(descriptors, ItemType::varkoWheel, ItemClass::varkoWheel);
-    Flag(wheel, "active", true);
-    Flag(wheel, "disabled", false);
+    auto& wheel = Records::Describe(descriptors, ItemType::varkoWheel, ItemClass::varkoWheel);
+    DescFlag(wheel, "active", true);
+    DescFlag(wheel, "disabled", false);
     Text(wheel, "group", "varko_wheel");
-    DescribeType(descriptors, ItemType::cardsWheel, ItemClass::cardsWheel);
-    DescribeType(descriptors, ItemType::parrot, ItemClass::parrot);
-    auto& collect = DescribeType(descriptors, ItemType::actionCollect, ItemClass::actionCollect);
+    Records::Describe(descriptors, ItemType::cardsWheel, ItemClass::cardsWheel);
+    Records::Describe(descriptors, ItemType::parrot, ItemClass::parrot);
+    auto& collect = Records::Describe(descriptors, ItemType::actionCollect, ItemClass::actionCollect);
     Records::DescStateFlags(collect, "disabled", {static_cast<BrisenKovald::Enums::ItemStates>(kCollectLost)});
     Records::DescStateFlags(collect, "claim", {static_cast<BrisenKovald::Enums::ItemStates>(kCollectWon)});
-    DescribeType(descriptors, ItemType::pyramidController, ItemClass::pyramid);
-    Records::DescStateFlags(DescribeType(descriptors, ItemType::pyramidFriend, ItemClass::pyramidFriend), "active",
+    Records::Describe(descriptors, ItemType::pyramidController, ItemClass::pyramid);
+    Records::DescStateFlags(Records::Describe(descriptors, ItemType::pyramidFriend, ItemClass::pyramidFriend), "active",
                             {BrisenKovald::Enums::ItemStates::PyramidFriendFSM_active});
 }
 
 void DevMinigames::AddItems(MsgItems::ItemList& list, std::int64_t nowMs, bool collectGame) {
-    MsgItems::Item& regular = Add(list, RegularBoxItemId, ItemType::varkoBoxRegular);
+    MsgItems::Item& regular = AddItem(list, RegularBoxItemId, ItemType::varkoBoxRegular);
     regular.set_num1(2);
     Long(regular, "timeTo", nowMs + 10 * 60'000);
     Long(regular, "duration", 4 * 3'600'000);
-    MsgItems::Item& super = Add(list, SuperBoxItemId, ItemType::varkoBoxSuper);
+    MsgItems::Item& super = AddItem(list, SuperBoxItemId, ItemType::varkoBoxSuper);
     super.set_num1(1);
     Long(super, "timeTo", nowMs + 3'600'000);
     Long(super, "duration", 24 * 3'600'000);
     // The prize wheel at its first roulette with a free roll; the cards wheel with a free spin,
     // then spins for 3 diamonds.
-    Add(list, PrizeWheelItemId, ItemType::varkoWheel).set_num1(0);
+    AddItem(list, PrizeWheelItemId, ItemType::varkoWheel).set_num1(0);
     AddCards(list, true);
     // A collect game that was running when the client stopped: restored at log-in.
     if (collectGame) AddCollect(list, kCollectPlaying, 0, 1, 50, 0);
     // The pyramid pays 100 coins a registered friend, 300 coins and a shield with every invite
     // reward, and offers itself.
-    MsgItems::Item& pyramid = Add(list, PyramidItemId, ItemType::pyramidController);
+    MsgItems::Item& pyramid = AddItem(list, PyramidItemId, ItemType::pyramidController);
     pyramid.set_num2(Packed(ItemType::coins, 100));
     pyramid.add_nums(Packed(ItemType::coins, 300));
     pyramid.add_nums(Packed(ItemType::shield, 1));
@@ -214,7 +212,7 @@ bool DevMinigames::Answer(const MsgItems::ApplyAction& action, MsgItems::ItemLis
         --left;
         // The reward before the box's new count, as in every batch.
         Notify(answer, NotificationType::VarkoBoxOpened, Packed(ItemType::coins, id == RegularBoxItemId ? 25 : 250), id);
-        MsgItems::Item& box = Add(answer, id, id == RegularBoxItemId ? ItemType::varkoBoxRegular : ItemType::varkoBoxSuper);
+        MsgItems::Item& box = AddItem(answer, id, id == RegularBoxItemId ? ItemType::varkoBoxRegular : ItemType::varkoBoxSuper);
         box.set_num1(left);
         Engine::Log::InfoF("[DevServer] [Minigames] box {0} opened, {1} left", id, left);
         return true;
@@ -226,7 +224,7 @@ bool DevMinigames::Answer(const MsgItems::ApplyAction& action, MsgItems::ItemLis
             ++wheelIndex;
             Engine::Log::InfoF("[DevServer] [Minigames] the prize wheel pays sector {0}; roulette {1} next", sector, wheelIndex);
         }
-        Add(answer, PrizeWheelItemId, ItemType::varkoWheel).set_num1(wheelIndex);
+        AddItem(answer, PrizeWheelItemId, ItemType::varkoWheel).set_num1(wheelIndex);
         return true;
     }
     if (id == CardsWheelItemId && (choice == ActionChoice::BuyAndActivate || choice == ActionChoice::Watched)) {

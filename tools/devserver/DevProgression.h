@@ -3,13 +3,8 @@
 
 #include <cstdint>
 
-namespace com::brisenkovald::core::protocol::MsgItems {
-class ApplyAction;
-class ItemList;
-}
-namespace com::brisenkovald::core::protocol::MsgItemsDesc {
-class ClientItemDescriptorList;
-}
+#include "tools/devserver/DevMessagesFwd.h"
+
 namespace Varko::Testing {
 class LoopbackWebBackend;
 struct LoginEnvironment;

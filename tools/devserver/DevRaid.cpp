@@ -38,9 +38,7 @@ MsgItems::ItemNotify& Notify(MsgItems::ItemList& list, NotificationType type) {
 
 void DevRaid::Describe(com::brisenkovald::core::protocol::MsgItemsDesc::ClientItemDescriptorList& descriptors) {
     for (const auto& [type, clazz] : {std::pair{ItemType::actionRaid, ItemClass::actionRaid}, std::pair{ItemType::actionAttack, ItemClass::actionAttack}}) {
-        auto* desc = descriptors.add_descs();
-        desc->set_type(static_cast<std::int32_t>(type));
-        desc->set_item_class(static_cast<std::int32_t>(clazz));
+        auto* desc = &Records::Describe(descriptors, type, clazz);
         StateFlags::Describe(*desc);
     }
 }

@@ -5,16 +5,10 @@
 #include <cstdint>
 #include <functional>
 
+#include "tools/devserver/DevMessagesFwd.h"
+
 namespace google::protobuf {
 class Message;
-}
-namespace com::brisenkovald::core::protocol::MsgItems {
-class ApplyAction;
-class Item;
-class ItemList;
-}
-namespace com::brisenkovald::core::protocol::MsgItemsDesc {
-class ClientItemDescriptorList;
 }
 
 namespace Varko::DevServer {

@@ -41,14 +41,20 @@ Item& AddItem(ItemList& list, std::int32_t id, BrisenKovald::Enums::ItemType typ
     return item;
 }
 
-void NamedInt(Item& item, const char* id, std::int32_t value) {
+void NamedInt(Item& item, const std::string& id, std::int32_t value) {
     auto* entry = item.add_num();
     entry->set_id(id);
     entry->set_value(value);
 }
 
-void NamedLong(Item& item, const char* id, std::int64_t value) {
+void NamedLong(Item& item, const std::string& id, std::int64_t value) {
     auto* entry = item.add_long_();
+    entry->set_id(id);
+    entry->set_value(value);
+}
+
+void NamedFlag(Item& item, const std::string& id, bool value) {
+    auto* entry = item.add_flag();
     entry->set_id(id);
     entry->set_value(value);
 }

@@ -3,17 +3,10 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 
 #include "server/protocol/Enums.h"
-
-namespace com::brisenkovald::core::protocol::MsgItems {
-class Item;
-class ItemList;
-}  // namespace com::brisenkovald::core::protocol::MsgItems
-namespace com::brisenkovald::core::protocol::MsgItemsDesc {
-class ClientItemDescriptor;
-class ClientItemDescriptorList;
-}  // namespace com::brisenkovald::core::protocol::MsgItemsDesc
+#include "tools/devserver/DevMessagesFwd.h"
 
 namespace Varko::DevServer::Records {
 
@@ -30,8 +23,10 @@ void DescFlag(Descriptor& desc, const char* id, bool value);
 void DescStateFlags(Descriptor& desc, const char* id, std::initializer_list<BrisenKovald::Enums::ItemStates> states);
 /// A new changed record of the list.
 Item& AddItem(ItemList& list, std::int32_t id, BrisenKovald::Enums::ItemType type);
-void NamedInt(Item& item, const char* id, std::int32_t value);
-void NamedLong(Item& item, const char* id, std::int64_t value);
+/// A named value of the record.
+void NamedInt(Item& item, const std::string& id, std::int32_t value);
+void NamedLong(Item& item, const std::string& id, std::int64_t value);
+void NamedFlag(Item& item, const std::string& id, bool value);
 /// A packed item reward: `count` (below 2^18) of a type, in the type's nominal.
 constexpr std::int32_t Packed(BrisenKovald::Enums::ItemType type, std::int32_t count) {
     return (static_cast<std::int32_t>(type) << 18) | count;

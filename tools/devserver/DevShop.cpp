@@ -69,13 +69,9 @@ void Status(MsgItems::ItemList& answer, PurchaseStatus status, const std::string
 
 void DevShop::Describe(com::brisenkovald::core::protocol::MsgItemsDesc::ClientItemDescriptorList& list) const {
     for (const auto& [type, clazz] : {std::pair{ItemType::shop, ItemClass::shop}, std::pair{ItemType::shopTimer, ItemClass::shopTimer}}) {
-        auto* desc = list.add_descs();
-        desc->set_type(static_cast<std::int32_t>(type));
-        desc->set_item_class(static_cast<std::int32_t>(clazz));
+        Records::Describe(list, type, clazz);
     }
-    auto* contract = list.add_descs();
-    contract->set_type(static_cast<std::int32_t>(ItemType::offerContract));
-    contract->set_item_class(static_cast<std::int32_t>(ItemClass::offerContract));
+    auto* contract = &Records::Describe(list, ItemType::offerContract, ItemClass::offerContract);
     BrisenKovald::Peers::StateFlags::Describe(*contract);
     auto* group = contract->add_customs();
     group->set_id("group");
@@ -83,9 +79,7 @@ void DevShop::Describe(com::brisenkovald::core::protocol::MsgItemsDesc::ClientIt
     for (const auto& [type, clazz, style] : {std::tuple{ItemType::promoLocationBoost, ItemClass::promoAction, PromoStyles[0]},
                                              std::tuple{ItemType::promoExtraCoins, ItemClass::promoAction, PromoStyles[1]},
                                              std::tuple{ItemType::promoExtraEnergy, ItemClass::promoActionChangePrice, PromoStyles[2]}}) {
-        auto* promo = list.add_descs();
-        promo->set_type(static_cast<std::int32_t>(type));
-        promo->set_item_class(static_cast<std::int32_t>(clazz));
+        auto* promo = &Records::Describe(list, type, clazz);
         if (clazz == ItemClass::promoActionChangePrice) {
             for (const auto& [id, text] : {std::pair{"oldGroup", "energy"}, std::pair{"newGroup", EnergySaleGroup}}) {
                 auto* custom = promo->add_customs();
@@ -105,9 +99,7 @@ void DevShop::Describe(com::brisenkovald::core::protocol::MsgItemsDesc::ClientIt
     }
     for (const auto& [type, style] : {std::pair{ItemType::offerContextLogin, ContextualStyles[0]},
                                       std::pair{ItemType::offerContextCoins, ContextualStyles[1]}}) {
-        auto* offer = list.add_descs();
-        offer->set_type(static_cast<std::int32_t>(type));
-        offer->set_item_class(static_cast<std::int32_t>(ItemClass::offerContext));
+        auto* offer = &Records::Describe(list, type, ItemClass::offerContext);
         auto* field = offer->add_choosers();
         field->set_id("style");
         auto* chooser = field->add_ch_resource();
@@ -118,21 +110,15 @@ void DevShop::Describe(com::brisenkovald::core::protocol::MsgItemsDesc::ClientIt
         group->set_id("text");
         group->set_str(style);  // the lot group bears the style's name
     }
-    auto* conversion = list.add_descs();
-    conversion->set_type(static_cast<std::int32_t>(ItemType::offerConversionEnergy));
-    conversion->set_item_class(static_cast<std::int32_t>(ItemClass::offerConversion));
+    auto* conversion = &Records::Describe(list, ItemType::offerConversionEnergy, ItemClass::offerConversion);
     BrisenKovald::Peers::StateFlags::Describe(*conversion);
     for (const auto& [id, text] : {std::pair{"group", ConversionGroup}, std::pair{"logic", ConversionLogic}}) {
         auto* custom = conversion->add_customs();
         custom->set_id(id);
         custom->set_str(text);
     }
-    auto* gift = list.add_descs();
-    gift->set_type(static_cast<std::int32_t>(ItemType::rewardBox));
-    gift->set_item_class(static_cast<std::int32_t>(ItemClass::rewardBox));
-    auto* piggy = list.add_descs();
-    piggy->set_type(static_cast<std::int32_t>(ItemType::piggyBank));
-    piggy->set_item_class(static_cast<std::int32_t>(ItemClass::piggyBank));
+    Records::Describe(list, ItemType::rewardBox, ItemClass::rewardBox);
+    auto* piggy = &Records::Describe(list, ItemType::piggyBank, ItemClass::piggyBank);
     BrisenKovald::Peers::StateFlags::Describe(*piggy);
 }
 

@@ -6,13 +6,8 @@
 #include <deque>
 #include <string>
 
-namespace com::brisenkovald::core::protocol::MsgItems {
-class ApplyAction;
-class ItemList;
-}
-namespace com::brisenkovald::core::protocol::MsgItemsDesc {
-class ClientItemDescriptorList;
-}
+#include "tools/devserver/DevMessagesFwd.h"
+
 namespace com::brisenkovald::game::protocol::MsgShop {
 class Shop;
 }

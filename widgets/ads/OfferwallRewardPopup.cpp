@@ -85,23 +85,13 @@ Framework::Inventory::ItemOrBonusDelivery& OfferwallRewardPopup::AddFlights(Engi
 }
 
 OfferwallRewardPopup::OfferwallRewardPopup(const OfferwallRewardPopup& other)
-    : StateComponent(other),
-      windowBase(other.windowBase),
-      animator(other.animator),
-      rewardPackView(other.rewardPackView),
-      parrotView(other.parrotView),
-      delivery(other.delivery),
-      dynamicSortingOrder(other.dynamicSortingOrder),
-      collectButton(other.collectButton) {}
+    : RewardWindow(other), windowBase(other.windowBase), rewardPackView(other.rewardPackView), parrotView(other.parrotView) {}
 
 void OfferwallRewardPopup::OnCloned(const Engine::CloneMap& map) {
+    RewardWindow::OnCloned(map);
     windowBase = map.Map(windowBase);
-    animator = map.Map(animator);
     rewardPackView = map.Map(rewardPackView);
     parrotView = map.Map(parrotView);
-    delivery = map.Map(delivery);
-    dynamicSortingOrder = map.Map(dynamicSortingOrder);
-    collectButton = map.Map(collectButton);
 }
 
 IParrotView* OfferwallRewardPopup::ParrotViewOrNull() const { return dynamic_cast<IParrotView*>(parrotView.Get()); }
@@ -123,54 +113,20 @@ void OfferwallRewardPopup::OnExpose() {
         openedParrot = parrotView;
         openId = parrot->OpenEvent().Subscribe([this] { Fill(); });
     }
-    if (Core::WindowBaseView* window = windowBase.Get()) {
-        shownWindow = window;
-        shownId = window->onShowedEv.Subscribe([this](Core::WindowBaseView&) { OnWindowShown(); });
-    }
-    if (Engine::Button* button = collectButton.Get()) {
-        clickedButton = button;
-        clickId = button->OnClick().AddListener([this] { Collect(); });
-    }
+    Listen(windowBase.Get(), [this] { OnWindowShown(); });
 }
 
 void OfferwallRewardPopup::OnDispose() {
     if (auto* parrot = dynamic_cast<IParrotView*>(openedParrot.Get())) parrot->OpenEvent().Unsubscribe(openId);
     openedParrot = nullptr;
-    if (Core::WindowBaseView* window = shownWindow.Get()) window->onShowedEv.Unsubscribe(shownId);
-    shownWindow = nullptr;
-    if (Engine::Button* button = clickedButton.Get()) button->OnClick().RemoveListener(clickId);
-    clickedButton = nullptr;
+    StopListening();
     StateComponent::OnDispose();
-}
-
-void OfferwallRewardPopup::OnEnable() {
-    StateComponent::OnEnable();
-    if (Effects::EffectSystem* effects = Framework::Widgets::EffectSystemOrNull()) {
-        Engine::Log::Info("[OfferwallRewardPopup] [OnEnable] BlockBars");
-        effects->BlockBars();
-    }
-}
-
-void OfferwallRewardPopup::OnDisable() {
-    StateComponent::OnDisable();
-    if (Effects::EffectSystem* effects = Framework::Widgets::EffectSystemOrNull()) {
-        Engine::Log::Info("[OfferwallRewardPopup] [OnDisable] UnblockBars");
-        effects->UnblockBars();
-    }
 }
 
 void OfferwallRewardPopup::OnWindowShown() {
     if (IParrotView* parrot = ParrotViewOrNull()) parrot->SetVisibility(true);
     if (Engine::Button* button = collectButton.Get()) button->SetInteractable(true);
 }
-
-namespace {
-
-void HideAndDestroy(Core::WindowBaseView* window) {
-    if (window != nullptr && !window->Hiding()) window->HideAndDestroy();
-}
-
-}  // namespace
 
 void OfferwallRewardPopup::Fill() {
     if (delivery.Get() == nullptr) return;
@@ -180,7 +136,7 @@ void OfferwallRewardPopup::Fill() {
 void OfferwallRewardPopup::Collect() {
     if (Engine::Button* button = collectButton.Get()) button->SetInteractable(false);
     if (!actionOnCollectOrNull) {
-        HideAndDestroy(windowBase.Get());
+        RewardWindow::Close(windowBase.Get());
         return;
     }
     Callback completion = std::move(actionOnCollectOrNull);
@@ -188,7 +144,7 @@ void OfferwallRewardPopup::Collect() {
     completion();
     if (delivery.Get() == nullptr) {
         // Nothing can fly: the window goes at once.
-        HideAndDestroy(windowBase.Get());
+        RewardWindow::Close(windowBase.Get());
         return;
     }
     StartRoutine(CollectRoutine());
@@ -205,7 +161,7 @@ void OfferwallRewardPopup::BuildCarrierTemplate(Engine::GameObject& root) {
 Engine::Routine OfferwallRewardPopup::CollectRoutine() {
     if (Engine::Animator* windowAnimator = animator.Get()) windowAnimator->SetBool("Collecting", true);
     co_await flight.Fly(rewardPackView, delivery, dynamicSortingOrder);
-    HideAndDestroy(windowBase.Get());
+    RewardWindow::Close(windowBase.Get());
 }
 
 }  // namespace Varko::Ads

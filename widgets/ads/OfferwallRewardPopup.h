@@ -4,11 +4,11 @@
 #include <functional>
 #include <vector>
 
-#include "assets/views/components/StateComponent.h"
 #include "engine/Event.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Object.h"
 #include "widgets/delivery/RewardPackFlight.h"
+#include "widgets/delivery/RewardWindow.h"
 
 namespace BrisenKovald::Server {
 class ItemOrBonus;
@@ -42,14 +42,14 @@ class IParrotView;
 ///
 /// When the parrot's chest opens, the rewards appear one by one (`Fill`). Without a delivery
 /// component neither the fill nor the flight runs, and the collect closes the window at once.
-class OfferwallRewardPopup final : public Util::Components::StateComponent {
+class OfferwallRewardPopup final : public Framework::Inventory::RewardWindow {
 public:
     using Callback = std::function<void()>;
     /// Seconds between two rewards appearing or taking off.
     static constexpr double STEP_SECONDS = Framework::Inventory::RewardPackFlight::STEP_SECONDS;
     static constexpr const char* CARRIER_TYPE = Framework::Inventory::RewardPackFlight::CARRIER_TYPE;
 
-    OfferwallRewardPopup() = default;
+    OfferwallRewardPopup() : RewardWindow("[OfferwallRewardPopup]") {}
     /// A copy starts without a completion and without subscriptions.
     OfferwallRewardPopup(const OfferwallRewardPopup& other);
     ENGINE_CLONEABLE(OfferwallRewardPopup)
@@ -71,8 +71,7 @@ public:
 
     /// Keeps the completion (may be empty) and shows the rewards at once.
     void Init(const std::vector<BrisenKovald::Server::ItemOrBonus>& rewards, Callback completion);
-    /// Bound to the collect button.
-    void Collect();
+    void Collect() override;
     /// Shows the rewards one by one (bound in the window's scene, and run when the chest opens).
     void Fill();
 
@@ -84,29 +83,19 @@ public:
     void OnCloned(const Engine::CloneMap& map) override;
 
     Engine::Ref<Core::WindowBaseView> windowBase;
-    Engine::Ref<Engine::Animator> animator;
     Engine::Ref<Framework::Inventory::ItemOrBonusPackView> rewardPackView;
     /// A component that implements `IParrotView`; may be unset.
     Engine::Ref<Engine::Component> parrotView;
-    Engine::Ref<Framework::Inventory::ItemOrBonusDelivery> delivery;
-    Engine::Ref<Util::DynamicSortingOrder> dynamicSortingOrder;
-    Engine::Ref<Engine::Button> collectButton;
 
 protected:
     void OnExpose() override;
     void OnDispose() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void OnWindowShown();
     Engine::Routine CollectRoutine();
 
     Callback actionOnCollectOrNull;
-    Engine::Ref<Core::WindowBaseView> shownWindow;
-    Engine::SubscriptionId shownId = 0;
-    Engine::Ref<Engine::Button> clickedButton;
-    Engine::SubscriptionId clickId = 0;
     Engine::Ref<Engine::Component> openedParrot;
     Engine::SubscriptionId openId = 0;
     Framework::Inventory::RewardPackFlight flight;

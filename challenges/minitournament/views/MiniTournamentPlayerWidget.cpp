@@ -5,6 +5,7 @@
 #include "assets/text/TextFormatEntity.h"
 #include "assets/text/TextFormatItem.h"
 #include "challenges/IChallengesViewContext.h"
+#include "challenges/RankBadge.h"
 #include "challenges/minitournament/MiniTournamentController.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
@@ -17,10 +18,6 @@ namespace Varko::MiniTournament {
 namespace {
 void SetNumber(const Engine::Ref<Framework::TextFormatEntity>& label, const char* item, std::int64_t value) {
     if (Framework::TextFormatEntity* text = label.Get()) text->SetFormatItem(Framework::TextFormatItem::FromRawText(item, std::to_string(value)));
-}
-
-void ShowLabel(const Engine::Ref<Framework::TextFormatEntity>& label, bool shown) {
-    if (Framework::TextFormatEntity* text = label.Get()) text->GetGameObject().SetActive(shown);
 }
 }  // namespace
 
@@ -46,10 +43,7 @@ void MiniTournamentPlayerWidget::Animate(int rank) {
     auto* context = Challenges::InstalledChallengesContextOrNull();
     const auto* users = context != nullptr ? context->UserInfoManagerOrNull() : nullptr;
     const bool mine = users != nullptr && users->MyId() == model.UserId;
-    SetNumber(labelPlayerRank, "rank", static_cast<std::int64_t>(rank) + 1);
-    SetNumber(labelMyRank, "rank", static_cast<std::int64_t>(rank) + 1);
-    ShowLabel(labelPlayerRank, !mine);
-    ShowLabel(labelMyRank, mine);
+    Challenges::ShowPlace(labelPlayerRank, labelMyRank, rank, mine);
     if (Engine::Image* icon = rankIcon.Get()) {
         const bool badge = rank >= 0 && static_cast<std::size_t>(rank) < rankSprites.size() && rankSprites[static_cast<std::size_t>(rank)];
         if (badge) icon->SetSprite(rankSprites[static_cast<std::size_t>(rank)]);

@@ -3,10 +3,7 @@
 #include <string>
 
 #include "assets/config/GameConfig.h"
-#include "core/counters/Counters.h"
-#include "core/views/framework/IViewContext.h"
 #include "engine/Log.h"
-#include "engine/animation/AnimationEvents.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -18,7 +15,6 @@
 #include "minigames/cardswheel/view/CardsWheelRewardView.h"
 #include "minigames/cardswheel/view/CardsWheelRouletteView.h"
 #include "minigames/varkowheel/view/WheelAnimators.h"
-#include "popups/context/GameLinks.h"
 #include "popups/factory/PopUpFactory.h"
 #include "services/ads/RewardVideoPlacement.h"
 #include "services/ads/RewardedVideo.h"
@@ -45,22 +41,9 @@ CardsWheelActor* ActorOrNull() {
     return context != nullptr ? context->CardsWheelOrNull() : nullptr;
 }
 
-Core::Counters* CountersOrNull() {
-    auto* context = Framework::GameBehaviour::ContextOrNull();
-    return context != nullptr ? context->CountersOrNull() : nullptr;
-}
-
 Framework::ScreenTimeManager* ScreenTimeOrNull() {
     auto* context = Minigames();
     return context != nullptr ? context->ScreenTimeOrNull() : nullptr;
-}
-
-void PlaySound(const std::string& id) {
-    if (!id.empty() && Core::GameLinks::playSfx) Core::GameLinks::playSfx(id);
-}
-
-void SetInteractable(const Engine::Ref<Engine::Button>& button, bool on) {
-    if (auto* target = button.Get()) target->SetInteractable(on);
 }
 
 void SwitchButton(const Engine::Ref<View::CardsWheelButton>& button, bool on) {
@@ -77,20 +60,8 @@ const char* Bool(bool value) { return value ? "True" : "False"; }
 
 }  // namespace
 
-CardsWheelMinigame::CardsWheelMinigame() {
-    static const bool registered = [] {
-        Engine::AnimationEvents::Register<CardsWheelMinigame>("OnShow", &CardsWheelMinigame::OnShow);
-        Engine::AnimationEvents::Register<CardsWheelMinigame>("OnHide", &CardsWheelMinigame::OnHide);
-        Engine::AnimationEvents::Register<CardsWheelMinigame>("IncrementBusyCounter", &CardsWheelMinigame::IncrementBusyCounter);
-        Engine::AnimationEvents::Register<CardsWheelMinigame>("DecrementBusyCounter", &CardsWheelMinigame::DecrementBusyCounter);
-        return true;
-    }();
-    (void)registered;
-}
-
 CardsWheelMinigame::CardsWheelMinigame(const CardsWheelMinigame& other)
-    : StageBehaviour(other),
-      animator(other.animator),
+    : WheelWindow(other),
       rouletteView(other.rouletteView),
       infoLabel(other.infoLabel),
       rewardTitle(other.rewardTitle),
@@ -99,20 +70,15 @@ CardsWheelMinigame::CardsWheelMinigame(const CardsWheelMinigame& other)
       priceView(other.priceView),
       advLabel(other.advLabel),
       collectButton(other.collectButton),
-      watchAdButton(other.watchAdButton),
       spinPanelButton(other.spinPanelButton),
       spinButton(other.spinButton),
-      freeSpinButton(other.freeSpinButton),
-      closeButton(other.closeButton),
       diamondsShopButton(other.diamondsShopButton),
       coinsShopButton(other.coinsShopButton),
-      showAudioId(other.showAudioId),
-      hideAudioId(other.hideAudioId),
       winAudioId(other.winAudioId),
       flashAudioId(other.flashAudioId) {}
 
 void CardsWheelMinigame::OnCloned(const Engine::CloneMap& map) {
-    animator = map.Map(animator);
+    WheelWindow::OnCloned(map);
     rouletteView = map.Map(rouletteView);
     infoLabel = map.Map(infoLabel);
     rewardTitle = map.Map(rewardTitle);
@@ -121,11 +87,8 @@ void CardsWheelMinigame::OnCloned(const Engine::CloneMap& map) {
     priceView = map.Map(priceView);
     advLabel = map.Map(advLabel);
     collectButton = map.Map(collectButton);
-    watchAdButton = map.Map(watchAdButton);
     spinPanelButton = map.Map(spinPanelButton);
     spinButton = map.Map(spinButton);
-    freeSpinButton = map.Map(freeSpinButton);
-    closeButton = map.Map(closeButton);
     diamondsShopButton = map.Map(diamondsShopButton);
     coinsShopButton = map.Map(coinsShopButton);
 }
@@ -139,10 +102,6 @@ CardsWheelMinigame& CardsWheelMinigame::Show(Core::PopUpFactory& factory) {
 bool CardsWheelMinigame::IsReward() const {
     const auto* strip = rewardView.Get();
     return strip != nullptr && strip->IsReward();
-}
-
-void CardsWheelMinigame::DecrementBusyCounter() {
-    if (busyCounter > 0) --busyCounter;
 }
 
 // Life cycle ----------------------------------------------------------------------------------
@@ -170,22 +129,15 @@ void CardsWheelMinigame::OnRemovedFromStage() {
 }
 
 void CardsWheelMinigame::OnStart() {
-    if (Core::Counters* counters = CountersOrNull()) {
-        counters->Increment(Core::CounterID::NumActiveMinigames);
-        counted = true;
-    }
+    CountActiveMinigame();
     StartRoutine(StartRoutineBody());
-    if (Animators::SetBool(animator, "Visibility", true)) {
-        PlaySound(showAudioId);
+    if (PlayShow()) {
         if (Framework::ScreenTimeManager* screenTime = ScreenTimeOrNull()) screenTime->EnterMetric(Framework::GameTimeMetric::cards_roulette);
     }
 }
 
 void CardsWheelMinigame::OnSuspend() {
-    if (counted) {
-        if (Core::Counters* counters = CountersOrNull()) counters->Decrement(Core::CounterID::NumActiveMinigames);
-        counted = false;
-    }
+    ReleaseActiveMinigame();
     if (Framework::ScreenTimeManager* screenTime = ScreenTimeOrNull()) screenTime->ExitMetric(Framework::GameTimeMetric::cards_roulette);
     UnblockBars();
 }
@@ -309,7 +261,7 @@ void CardsWheelMinigame::OnButtonCollect() { StartRoutine(CollectRoutine()); }
 void CardsWheelMinigame::OnButtonClose() {
     if (IsBusy() || IsReward()) return;
     HideButtons();
-    StartRoutine(CloseRoutine());
+    StartRoutine(HideAndDestroy());
 }
 
 // Spin and collect ----------------------------------------------------------------------------
@@ -380,24 +332,13 @@ Engine::Routine CardsWheelMinigame::CollectRoutine() {
     UpdateGameState();
 }
 
-Engine::Routine CardsWheelMinigame::CloseRoutine() {
-    const Engine::Ref<CardsWheelMinigame> self(this);
-    if (Animators::SetBool(animator, "Visibility", false)) {
-        isHideAnimation = true;
-        PlaySound(hideAudioId);
-        while (self.Get() != nullptr && self->isHideAnimation) co_await Engine::NextFrame();
-        if (self.Get() == nullptr) co_return;
-    }
-    Engine::Object::Destroy(&GetGameObject());
-}
-
 Engine::Routine CardsWheelMinigame::CollectAndExit() {
     const Engine::Ref<CardsWheelMinigame> self(this);
     ++busyCounter;
     Engine::Routine collect = CollectRoutine();
     co_await std::move(collect);
     if (self.Get() == nullptr) co_return;
-    Engine::Routine close = CloseRoutine();
+    Engine::Routine close = HideAndDestroy();
     co_await std::move(close);
     if (self.Get() != nullptr) DecrementBusyCounter();
 }

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "core/views/stage/StageBehaviour.h"
 #include "engine/Event.h"
 #include "engine/scene/Object.h"
+#include "minigames/varkowheel/view/WheelWindow.h"
 #include "server/items/ItemOrBonus.h"
 #include "server/items/ItemUnit.h"
 
@@ -36,21 +36,19 @@ class CardsWheelRouletteView;
 /// win only collect. The HUD bars stay blocked from the start of a rotation to the end of the
 /// collect, so what the server credited shows after the flight. While enabled it counts as an
 /// active minigame and in the screen time of `cards_roulette`.
-class CardsWheelMinigame final : public Framework::StageBehaviour {
+class CardsWheelMinigame final : public VarkoWheel::View::WheelWindow {
 public:
     /// The game configuration's field of the template.
     static constexpr const char* CONFIG_FIELD = "CardsWheel";
 
     ENGINE_CLONEABLE(CardsWheelMinigame)
-    /// Registers the animation events.
-    CardsWheelMinigame();
+    CardsWheelMinigame() = default;
     CardsWheelMinigame(const CardsWheelMinigame& other);
     void OnCloned(const Engine::CloneMap& map) override;
 
     /// The factory's `ShowCardsWheelPopup`: a copy of the configured template.
     static CardsWheelMinigame& Show(Core::PopUpFactory& factory);
 
-    [[nodiscard]] bool IsBusy() const { return busyCounter != 0; }
     [[nodiscard]] bool IsReward() const;
 
     // Bound in the template.
@@ -60,15 +58,10 @@ public:
     void AdWatched();
     void OnButtonCollect();
     void OnButtonClose();
-    void OnShow() {}
-    void OnHide() { isHideAnimation = false; }
-    void IncrementBusyCounter() { ++busyCounter; }
-    void DecrementBusyCounter();
 
     void UpdateGameState();
     void HideButtons();
 
-    Engine::Ref<Engine::Animator> animator;
     Engine::Ref<View::CardsWheelRouletteView> rouletteView;
     Engine::Ref<Engine::Animator> infoLabel;
     Engine::Ref<Engine::Animator> rewardTitle;
@@ -77,15 +70,10 @@ public:
     Engine::Ref<Framework::Inventory::ItemUnitView> priceView;
     Engine::Ref<Engine::TextLabel> advLabel;
     Engine::Ref<Engine::Button> collectButton;
-    Engine::Ref<Engine::Button> watchAdButton;
     Engine::Ref<View::CardsWheelButton> spinPanelButton;
     Engine::Ref<View::CardsWheelButton> spinButton;
-    Engine::Ref<Engine::Button> freeSpinButton;
-    Engine::Ref<Engine::Button> closeButton;
     Engine::Ref<Engine::Button> diamondsShopButton;
     Engine::Ref<Engine::Button> coinsShopButton;
-    std::string showAudioId;
-    std::string hideAudioId;
     std::string winAudioId = "VarkoWheelSectorWin";
     std::string flashAudioId = "VarkoWheelRewardFlash";
 
@@ -103,13 +91,9 @@ private:
     Engine::Routine StartRoutineBody();
     Engine::Routine RotateRoutine();
     Engine::Routine CollectRoutine();
-    Engine::Routine CloseRoutine();
     Engine::Routine CollectAndExit();
 
-    std::int32_t busyCounter = 0;
     bool isBarBlocked = false;
-    bool isHideAnimation = false;
-    bool counted = false;
     std::int32_t currentWinSectorId = -1;
     BrisenKovald::Server::ItemOrBonus currentReward = BrisenKovald::Server::ItemOrBonus::EMPTY;
     BrisenKovald::Server::ItemUnit prevCost = BrisenKovald::Server::ItemUnit::EMPTY;

@@ -1,6 +1,7 @@
 #include "minigames/cardswheel/view/CardsWheelRouletteView.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "minigames/cardswheel/Roulette.h"
 #include "minigames/cardswheel/view/CardsWheelRouletteSectorView.h"
@@ -75,13 +76,11 @@ Engine::Routine CardsWheelRouletteView::RotateAsync(std::int32_t sectorId) {
     // The win is known before the turn: a sector without a place is not turned to at all.
     const std::int32_t index = GetSectorIndex(sectorId);
     if (index < 0 || selector.Get() == nullptr || !selector->Rotate(index)) co_return;
-    Animators::SetBool(animator, "Particles", true);
-    SetSectorsReaction(true);
-    SetPointsReaction(true);
-    while (selector.Get() != nullptr && selector->IsRotation()) co_await Engine::NextFrame();
-    SetSectorsReaction(false);
-    SetPointsReaction(false);
-    Animators::SetBool(animator, "Particles", false);
+    Engine::Routine turn = VarkoWheel::View::RouletteSelectorView::LightWhileTurning(selector, animator, [this](bool on) {
+        SetSectorsReaction(on);
+        SetPointsReaction(on);
+    });
+    co_await std::move(turn);
 }
 
 Engine::Routine CardsWheelRouletteView::BubbleSectorAsync(std::int32_t sectorId) {

@@ -107,4 +107,13 @@ void RouletteSelectorView::OnRotationEnd() {
     slowDownSound = false;
 }
 
+Engine::Routine RouletteSelectorView::LightWhileTurning(Engine::Ref<RouletteSelectorView> selector, Engine::Ref<Engine::Animator> wheel,
+                                                       std::function<void(bool)> setLights) {
+    Animators::SetBool(wheel, "Particles", true);
+    setLights(true);
+    while (selector.Get() != nullptr && selector->IsRotation()) co_await Engine::NextFrame();
+    setLights(false);
+    Animators::SetBool(wheel, "Particles", false);
+}
+
 }  // namespace Varko::VarkoWheel::View

@@ -2,6 +2,7 @@
 // The prize wheel's pointer: its animator turns it and stops it at the sector it is given.
 
 #include <cstdint>
+#include <functional>
 
 #include "core/views/framework/GameBehaviour.h"
 #include "engine/routines/Routine.h"
@@ -40,6 +41,11 @@ public:
     /// Ends a rotation that has no sector to stop at: the animator's "Halt" stops it where it
     /// is; it must be reset before the next spin.
     void Halt();
+
+    /// The turn of a selector that took its `Rotate`, as the wheel shows it: the wheel's animator
+    /// flag "Particles" on and `setLights(true)` while it turns; both off once it stops or is gone.
+    static Engine::Routine LightWhileTurning(Engine::Ref<RouletteSelectorView> selector, Engine::Ref<Engine::Animator> wheel,
+                                             std::function<void(bool)> setLights);
 
     // Animation events.
     void OnRotationStart();

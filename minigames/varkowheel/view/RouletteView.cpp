@@ -1,6 +1,7 @@
 #include "minigames/varkowheel/view/RouletteView.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "minigames/varkowheel/Roulette.h"
 #include "minigames/varkowheel/view/RoulettePointView.h"
@@ -73,12 +74,11 @@ bool RouletteView::Rotate(std::int32_t sectorId) {
 Engine::Routine RouletteView::RotateAsync(std::int32_t sectorId) {
     const Engine::Ref<RouletteSelectorView> selector(selectorView);
     if (!Rotate(sectorId)) co_return;
-    SetSectorsReaction(true);
-    SetPointsReaction(true);
-    while (selector.Get() != nullptr && selector->IsRotation()) co_await Engine::NextFrame();
-    SetSectorsReaction(false);
-    SetPointsReaction(false);
-    Animators::SetBool(animator, "Particles", false);
+    Engine::Routine turn = RouletteSelectorView::LightWhileTurning(selector, animator, [this](bool on) {
+        SetSectorsReaction(on);
+        SetPointsReaction(on);
+    });
+    co_await std::move(turn);
 }
 
 Engine::Routine RouletteView::BubbleSectorAsync(std::int32_t sectorId) {

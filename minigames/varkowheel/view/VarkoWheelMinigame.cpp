@@ -7,7 +7,6 @@
 #include "core/views/framework/IViewContext.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
-#include "engine/animation/AnimationEvents.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "minigames/IMinigamesViewContext.h"
@@ -59,19 +58,6 @@ Shop::ShopController* ShopOrNull() {
     return context != nullptr ? context->ShopControllerOrNull() : nullptr;
 }
 
-Core::Counters* CountersOrNull() {
-    auto* context = Framework::GameBehaviour::ContextOrNull();
-    return context != nullptr ? context->CountersOrNull() : nullptr;
-}
-
-void PlaySound(const std::string& id) {
-    if (!id.empty() && Core::GameLinks::playSfx) Core::GameLinks::playSfx(id);
-}
-
-void SetInteractable(const Engine::Ref<Engine::Button>& button, bool on) {
-    if (auto* target = button.Get()) target->SetInteractable(on);
-}
-
 /// The shop's own lot that pays for a roll; none without a wheel, a shop or such a lot.
 Shop::Catalog::ShopLotPtr UpgradeLot(const VarkoWheelActor* actor) {
     Shop::ShopController* shop = ShopOrNull();
@@ -82,20 +68,8 @@ Shop::Catalog::ShopLotPtr UpgradeLot(const VarkoWheelActor* actor) {
 
 }  // namespace
 
-VarkoWheelMinigame::VarkoWheelMinigame() {
-    static const bool registered = [] {
-        Engine::AnimationEvents::Register<VarkoWheelMinigame>("OnShow", &VarkoWheelMinigame::OnShow);
-        Engine::AnimationEvents::Register<VarkoWheelMinigame>("OnHide", &VarkoWheelMinigame::OnHide);
-        Engine::AnimationEvents::Register<VarkoWheelMinigame>("IncrementBusyCounter", &VarkoWheelMinigame::IncrementBusyCounter);
-        Engine::AnimationEvents::Register<VarkoWheelMinigame>("DecrementBusyCounter", &VarkoWheelMinigame::DecrementBusyCounter);
-        return true;
-    }();
-    (void)registered;
-}
-
 VarkoWheelMinigame::VarkoWheelMinigame(const VarkoWheelMinigame& other)
-    : StageBehaviour(other),
-      animator(other.animator),
+    : WheelWindow(other),
       rouletteView(other.rouletteView),
       rewardTitle(other.rewardTitle),
       timer(other.timer),
@@ -104,17 +78,12 @@ VarkoWheelMinigame::VarkoWheelMinigame(const VarkoWheelMinigame& other)
       fadePanel(other.fadePanel),
       priceView(other.priceView),
       inGamePriceView(other.inGamePriceView),
-      freeSpinButton(other.freeSpinButton),
-      watchAdButton(other.watchAdButton),
       inAppPaymentButton(other.inAppPaymentButton),
       iGamePaymentButton(other.iGamePaymentButton),
-      closeButton(other.closeButton),
-      showAudioId(other.showAudioId),
-      hideAudioId(other.hideAudioId),
       rollAnswerTimeout(other.rollAnswerTimeout) {}
 
 void VarkoWheelMinigame::OnCloned(const Engine::CloneMap& map) {
-    animator = map.Map(animator);
+    WheelWindow::OnCloned(map);
     rouletteView = map.Map(rouletteView);
     rewardTitle = map.Map(rewardTitle);
     timer = map.Map(timer);
@@ -123,20 +92,13 @@ void VarkoWheelMinigame::OnCloned(const Engine::CloneMap& map) {
     fadePanel = map.Map(fadePanel);
     priceView = map.Map(priceView);
     inGamePriceView = map.Map(inGamePriceView);
-    freeSpinButton = map.Map(freeSpinButton);
-    watchAdButton = map.Map(watchAdButton);
     inAppPaymentButton = map.Map(inAppPaymentButton);
     iGamePaymentButton = map.Map(iGamePaymentButton);
-    closeButton = map.Map(closeButton);
 }
 
 bool VarkoWheelMinigame::IsReward() const {
     const auto* strip = rewardView.Get();
     return strip != nullptr && strip->IsReward();
-}
-
-void VarkoWheelMinigame::DecrementBusyCounter() {
-    if (busyCounter > 0) --busyCounter;
 }
 
 void VarkoWheelMinigame::ReleaseBusy() { DecrementBusyCounter(); }
@@ -175,10 +137,7 @@ void VarkoWheelMinigame::OnRemovedFromStage() {
 }
 
 void VarkoWheelMinigame::OnStart() {
-    if (Core::Counters* counters = CountersOrNull()) {
-        counters->Increment(Core::CounterID::NumActiveMinigames);
-        counted = true;
-    }
+    CountActiveMinigame();
     StartRoutine(StartRoutineBody());
     if (Effects::EffectSystem* effects = Framework::Widgets::EffectSystemOrNull()) {
         effects->BlockBars();
@@ -188,10 +147,7 @@ void VarkoWheelMinigame::OnStart() {
 }
 
 void VarkoWheelMinigame::OnSuspend() {
-    if (counted) {
-        if (Core::Counters* counters = CountersOrNull()) counters->Decrement(Core::CounterID::NumActiveMinigames);
-        counted = false;
-    }
+    ReleaseActiveMinigame();
     if (barsBlocked) {
         if (Effects::EffectSystem* effects = Framework::Widgets::EffectSystemOrNull()) effects->UnblockBars();
         barsBlocked = false;
@@ -221,18 +177,12 @@ Engine::Routine VarkoWheelMinigame::StartRoutineBody() {
 }
 
 bool VarkoWheelMinigame::Show() {
-    if (!View::Animators::SetBool(animator, "Visibility", true)) return false;
+    if (!PlayShow()) return false;
     isShowAnimation = true;
-    PlaySound(showAudioId);
     return true;
 }
 
-bool VarkoWheelMinigame::Hide() {
-    if (!View::Animators::SetBool(animator, "Visibility", false)) return false;
-    isHideAnimation = true;
-    PlaySound(hideAudioId);
-    return true;
-}
+bool VarkoWheelMinigame::Hide() { return PlayHide(); }
 
 // State and buttons ---------------------------------------------------------------------------
 
@@ -483,15 +433,6 @@ Engine::Routine VarkoWheelMinigame::CollectRoutine() {
         if (self.Get() == nullptr) co_return;
     }
     co_await Engine::WaitForSeconds(0.3);
-}
-
-Engine::Routine VarkoWheelMinigame::HideAndDestroy() {
-    const Engine::Ref<VarkoWheelMinigame> self(this);
-    if (Hide()) {
-        while (self.Get() != nullptr && self->isHideAnimation) co_await Engine::NextFrame();
-        if (self.Get() == nullptr) co_return;
-    }
-    Engine::Object::Destroy(&GetGameObject());
 }
 
 }  // namespace Varko::VarkoWheel

@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "core/views/stage/StageBehaviour.h"
+#include "minigames/varkowheel/view/WheelWindow.h"
 #include "engine/Event.h"
 #include "engine/scene/Object.h"
 
@@ -37,19 +37,17 @@ class VarkoWheelTimer;
 /// (the chain advance after a win, the end when the chain is used up with wins held). While
 /// enabled it counts as an active minigame and holds the HUD bars. A spin whose answer never
 /// comes ends after `rollAnswerTimeout` seconds without a win.
-class VarkoWheelMinigame final : public Framework::StageBehaviour {
+class VarkoWheelMinigame final : public View::WheelWindow {
 public:
     static constexpr std::int32_t kNone = std::numeric_limits<std::int32_t>::min();
     /// The carrier that flies the strip's wins to the HUD.
     static constexpr const char* CarrierType = "CarrierForVarkoWheel";
 
     ENGINE_CLONEABLE(VarkoWheelMinigame)
-    /// Registers the animation events.
-    VarkoWheelMinigame();
+    VarkoWheelMinigame() = default;
     VarkoWheelMinigame(const VarkoWheelMinigame& other);
     void OnCloned(const Engine::CloneMap& map) override;
 
-    [[nodiscard]] bool IsBusy() const { return busyCounter != 0; }
     [[nodiscard]] std::int32_t BusyCounter() const { return busyCounter; }
     [[nodiscard]] bool IsReward() const;
     [[nodiscard]] std::int32_t RouletteIndex() const { return rouletteIndex; }
@@ -62,10 +60,7 @@ public:
     void OnInGamePaymentButton() { PaidRoll(false); }
     void OnButtonInfo();
     void OnButtonClose();
-    void OnShow() { isShowAnimation = false; }
-    void OnHide() { isHideAnimation = false; }
-    void IncrementBusyCounter() { ++busyCounter; }
-    void DecrementBusyCounter();
+    void OnShow() override { isShowAnimation = false; }
 
     bool Show();
     bool Hide();
@@ -75,7 +70,6 @@ public:
     void UpdateButtons();
     void HideButtons();
 
-    Engine::Ref<Engine::Animator> animator;
     Engine::Ref<View::RouletteView> rouletteView;
     Engine::Ref<View::VarkoWheelRewardTitle> rewardTitle;
     Engine::Ref<View::VarkoWheelTimer> timer;
@@ -84,13 +78,8 @@ public:
     Engine::Ref<View::VarkoWheelFadePanel> fadePanel;
     Engine::Ref<Shop::View::ShopLotPriceView> priceView;
     Engine::Ref<Shop::View::ShopLotPriceView> inGamePriceView;
-    Engine::Ref<Engine::Button> freeSpinButton;
-    Engine::Ref<Engine::Button> watchAdButton;
     Engine::Ref<Engine::Button> inAppPaymentButton;
     Engine::Ref<Engine::Button> iGamePaymentButton;
-    Engine::Ref<Engine::Button> closeButton;
-    std::string showAudioId;
-    std::string hideAudioId;
     float rollAnswerTimeout = 15;
     Engine::Event<VarkoWheelMinigame&> DestroyEvent;
 
@@ -111,7 +100,6 @@ private:
     Engine::Routine ChainAdvance();
     Engine::Routine EndRoutine();
     Engine::Routine CollectRoutine();
-    Engine::Routine HideAndDestroy();
     void ReleaseBusy();
 
     std::int32_t rouletteIndex = kNone;
@@ -119,10 +107,7 @@ private:
     /// Counts the spins; the answer timeout acts only for the spin that started it.
     std::uint32_t spinSerial = 0;
     Engine::RoutineHandle answerTimeout;
-    std::int32_t busyCounter = 0;
-    bool isHideAnimation = false;
     bool isShowAnimation = false;
-    bool counted = false;
     bool barsBlocked = false;
     Engine::SubscriptionId winId = 0;
     Engine::SubscriptionId updateId = 0;

@@ -16,20 +16,22 @@ struct JournalWindow::EntryList final : Framework::ScrollableWidgetList<JournalE
 };
 
 JournalWindow::JournalWindow() = default;
-JournalWindow::JournalWindow(const JournalWindow& other)
-    : WindowBaseView(other), emptyJournal(other.emptyJournal), scroll(other.scroll) {}
+JournalWindow::JournalWindow(const JournalWindow& other) : JournalListWindow(other), emptyJournal(other.emptyJournal) {}
 JournalWindow::~JournalWindow() = default;
 
 void JournalWindow::OnCloned(const Engine::CloneMap& map) {
-    WindowBaseView::OnCloned(map);
+    JournalListWindow::OnCloned(map);
     emptyJournal = map.Map(emptyJournal);
-    scroll = map.Map(scroll);
 }
 
-void JournalWindow::Start() {
-    if (auto* behaviour = scroll.Get()) list = std::make_unique<EntryList>(*behaviour, false);
-    WindowBaseView::Start();
+void JournalWindow::MakeList(Framework::ScrollableWidgetListBehaviour& behaviour) { list = std::make_unique<EntryList>(behaviour, false); }
+
+void JournalWindow::DisposeList() {
+    if (list) list->Dispose();
+    list.reset();
 }
+
+Engine::Event<>& JournalWindow::UpdatedEvent(JournalList& journal) const { return journal.EvEntriesUpdated; }
 
 void JournalWindow::Show() {
     Repaint();
@@ -44,24 +46,6 @@ void JournalWindow::Repaint() {
     if (auto* behaviour = scroll.Get()) behaviour->GetGameObject().SetActive(!entries->empty());
     if (auto* empty = emptyJournal.Get()) empty->SetActive(entries->empty());
     if (list) list->Set(entries, 0, -1, 0.5F);
-}
-
-void JournalWindow::OnEnable() {
-    WindowBaseView::OnEnable();
-    subscribed = JournalOrNull();
-    if (subscribed != nullptr) subscription = subscribed->EvEntriesUpdated.Subscribe([this] { Repaint(); });
-}
-
-void JournalWindow::OnDisable() {
-    if (subscribed != nullptr) subscribed->EvEntriesUpdated.Unsubscribe(subscription);
-    subscribed = nullptr;
-    WindowBaseView::OnDisable();
-}
-
-void JournalWindow::OnDestroy() {
-    if (list) list->Dispose();
-    list.reset();
-    WindowBaseView::OnDestroy();
 }
 
 }  // namespace Varko::Journal::View

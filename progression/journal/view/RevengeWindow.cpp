@@ -15,47 +15,23 @@ struct RevengeWindow::EnemyList final : Framework::ScrollableWidgetList<JournalE
 };
 
 RevengeWindow::RevengeWindow() = default;
-RevengeWindow::RevengeWindow(const RevengeWindow& other) : WindowBaseView(other), scroll(other.scroll) {}
+RevengeWindow::RevengeWindow(const RevengeWindow& other) : JournalListWindow(other) {}
 RevengeWindow::~RevengeWindow() = default;
 
-void RevengeWindow::OnCloned(const Engine::CloneMap& map) {
-    WindowBaseView::OnCloned(map);
-    scroll = map.Map(scroll);
+void RevengeWindow::MakeList(Framework::ScrollableWidgetListBehaviour& behaviour) { list = std::make_unique<EnemyList>(behaviour, false); }
+
+void RevengeWindow::DisposeList() {
+    if (list) list->Dispose();
+    list.reset();
 }
 
-void RevengeWindow::Start() {
-    if (auto* behaviour = scroll.Get()) list = std::make_unique<EnemyList>(*behaviour, false);
-    WindowBaseView::Start();
-}
-
-void RevengeWindow::Show() {
-    Repaint();
-    WindowBaseView::Show();
-}
+Engine::Event<>& RevengeWindow::UpdatedEvent(JournalList& journal) const { return journal.EvEnemiesUpdated; }
 
 void RevengeWindow::Repaint() {
     JournalList* journal = JournalOrNull();
     auto enemies = std::make_shared<std::vector<JournalEnemyAspect*>>();
     if (journal != nullptr) *enemies = journal->Enemies();
     if (list) list->Set(enemies, 0, -1, 0.5F);
-}
-
-void RevengeWindow::OnEnable() {
-    WindowBaseView::OnEnable();
-    subscribed = JournalOrNull();
-    if (subscribed != nullptr) subscription = subscribed->EvEnemiesUpdated.Subscribe([this] { Repaint(); });
-}
-
-void RevengeWindow::OnDisable() {
-    if (subscribed != nullptr) subscribed->EvEnemiesUpdated.Unsubscribe(subscription);
-    subscribed = nullptr;
-    WindowBaseView::OnDisable();
-}
-
-void RevengeWindow::OnDestroy() {
-    if (list) list->Dispose();
-    list.reset();
-    WindowBaseView::OnDestroy();
 }
 
 }  // namespace Varko::Journal::View

@@ -25,6 +25,7 @@
 #include "slot/bonuses/views/CoinsBooster.h"
 #include "tests/server/facade/FakeConnection.h"
 #include "tests/support/client/ItemDescriptors.h"
+#include "tests/support/client/ScriptedClientFixture.h"
 #include "tests/widgets/WidgetTestFixture.h"
 
 namespace VarkoTest {
@@ -49,17 +50,9 @@ std::string ItemText(const TextFormatEntity& entity, const std::string& id) {
     return "-";
 }
 
-class BonusContext final : public Varko::Framework::IViewContext,
-                           public Varko::Framework::IWidgetContext,
-                           public Varko::Bonuses::IBonusViewContext {
+class BonusContext final : public ForwardingWidgetContext, public Varko::Bonuses::IBonusViewContext {
 public:
-    BonusContext(FakeViewContext& views, Varko::Framework::IWidgetContext& widgets) : views(views), widgets(widgets) {}
-    Varko::Focus::FocusManager* FocusManagerOrNull() override { return views.FocusManagerOrNull(); }
-    Varko::Core::Counters* CountersOrNull() override { return views.CountersOrNull(); }
-    Varko::Framework::IChannel* ChannelOrNull(Varko::Framework::ChannelId id) override { return views.ChannelOrNull(id); }
-    Varko::Framework::IPriceCatalog* PriceCatalogOrNull() override { return nullptr; }
-    Varko::Framework::Localization::LocalizationManager* LocalizationOrNull() override { return widgets.LocalizationOrNull(); }
-    Varko::Effects::EffectSystem* EffectSystemOrNull() override { return widgets.EffectSystemOrNull(); }
+    using ForwardingWidgetContext::ForwardingWidgetContext;
     Varko::Bonuses::BonusHolder* BonusHolderOrNull() override { return holder; }
     Varko::Core::PopUpFactory* PopUpFactoryOrNull() override { return nullptr; }
     Varko::Core::Timers* TimersOrNull() override { return timers; }
@@ -69,13 +62,9 @@ public:
     Varko::Bonuses::BonusHolder* holder = nullptr;
     Varko::Core::Timers* timers = nullptr;
     std::vector<BanditSlot> slots;
-
-private:
-    FakeViewContext& views;
-    Varko::Framework::IWidgetContext& widgets;
 };
 
-class BonusViewsTest : public WidgetTest {
+class BonusViewsTest : public ScriptedClientFixture<WidgetTest> {
 protected:
     BonusViewsTest() {
         bonuses.holder = &holder;
@@ -83,49 +72,29 @@ protected:
         Varko::Framework::GameBehaviour::SetContext(&bonuses);
         Varko::Framework::Contexts::Register<Varko::Framework::IWidgetContext>(bonuses);
         Varko::Framework::Contexts::Register<Varko::Bonuses::IBonusViewContext>(bonuses);
-        client.PushCommand(BrisenKovald::Server::ServerCommand_Connect{"game.example", 7000});
-        client.FlushCommandBuffer();
-        script->Establish();
-        Tick();
-        script->Receive(Descriptors({TypeDescriptor(kBonusItem, ItemClass::bonus)}), Now());
-        auto initial = std::make_shared<com::brisenkovald::core::protocol::MsgItems::Initial>();
-        initial->mutable_items()->set_game_time(1'000'000);
-        script->Receive(initial, Now());
-        Tick();
+        Start({TypeDescriptor(kBonusItem, ItemClass::bonus)});
     }
     ~BonusViewsTest() override {
-        Engine::TweenManager::Default().KillAll();
-        Engine::TweenManager::Default().DetachFromPlayer();
-        player.reset();
+        DestroyScene();
         Varko::Framework::GameBehaviour::SetContext(&widgets);
         Varko::Framework::Contexts::Register<Varko::Framework::IWidgetContext>(widgets);
     }
 
-    [[nodiscard]] BrisenKovald::Server::LocalTime Now() const {
-        return BrisenKovald::Server::FromWallTicks(clock->UtcTicks() + clock->LocalOffsetTicks());
-    }
-    void Tick() {
-        client.Tick();
-        client.FlushCommandBuffer();
-    }
+    void TakeServerMessages() override { Tick(); }
     /// A bonus item with factor num2 / 1000, ending `endMs` from now (0: no end).
     void SendBonus(std::int32_t id, BonusType type, std::int32_t num2 = 1500, std::int64_t endMs = 3'600'000,
                    bool isNew = false, std::int64_t durationMs = 3'600'000) {
-        auto list = std::make_shared<ItemList>();
-        auto& record = Record(*list, id, kBonusItem);
-        record.set_num1(static_cast<std::int32_t>(type));
-        record.set_num2(num2);
-        record.set_bit(isNew);
-        if (endMs != 0) NamedLong(record, "timeTo", client.TimeContext().GameTime() + endMs);
-        NamedLong(record, "duration", durationMs);
-        script->Receive(list, Now());
-        Tick();
+        Send([&](ItemList& list) {
+            auto& record = Record(list, id, kBonusItem);
+            record.set_num1(static_cast<std::int32_t>(type));
+            record.set_num2(num2);
+            record.set_bit(isNew);
+            if (endMs != 0) NamedLong(record, "timeTo", client.TimeContext().GameTime() + endMs);
+            NamedLong(record, "duration", durationMs);
+        });
     }
     void RemoveBonus(std::int32_t id) {
-        auto list = std::make_shared<ItemList>();
-        list->add_deleted(id);
-        script->Receive(list, Now());
-        Tick();
+        Send([id](ItemList& list) { list.add_deleted(id); });
     }
     [[nodiscard]] Varko::Bonuses::BonusAspectBase* Bonus(BonusType type) const {
         Varko::Bonuses::BonusAspectBase* bonus = nullptr;
@@ -146,10 +115,6 @@ protected:
         return view;
     }
 
-    std::shared_ptr<BrisenKovald::Server::FakeConnection::Script> script =
-        std::make_shared<BrisenKovald::Server::FakeConnection::Script>();
-    Varko::Client::ServerClient client{
-        std::make_unique<BrisenKovald::Server::Server>(std::make_unique<BrisenKovald::Server::FakeConnection>(script)), clock};
     Varko::Core::Timers timers;
     Varko::Bonuses::BonusHolder holder{client, timers};
     BonusContext bonuses{context, widgets};

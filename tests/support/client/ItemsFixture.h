@@ -16,39 +16,20 @@ namespace VarkoTest {
 
 class MinigameItemsTest : public ServerClientTest {
 protected:
-    using ItemList = com::brisenkovald::core::protocol::MsgItems::ItemList;
-    using ItemType = BrisenKovald::Enums::ItemType;
-    using ItemClass = BrisenKovald::Enums::ItemClass;
-    using SharedConfig = com::brisenkovald::game::protocol::MsgConfig::SharedConfig;
-
-    /// Connected, with the descriptors and an initial list filled by `initial` (none: empty).
+    /// Connected, with the descriptors and an initial list (its system time set) filled by
+    /// `initial` (none: empty).
     void Start(std::initializer_list<TypeDescriptor> types, const std::function<void(ItemList&)>& initial = {}) {
-        Connect();
-        script->Receive(Descriptors(types), Now());
-        auto message = std::make_shared<com::brisenkovald::core::protocol::MsgItems::Initial>();
-        message->mutable_items()->set_who(kWho);
-        message->mutable_items()->set_game_time(1'000'000);
-        message->mutable_items()->set_system_time(1'700'000'000'000);
-        if (initial) initial(*message->mutable_items());
-        script->Receive(message, Now());
-        Frame();
+        ServerClientTest::Start(types, [&initial](ItemList& items) {
+            items.set_system_time(1'700'000'000'000);
+            if (initial) initial(items);
+        });
     }
 
     void Send(const std::function<void(ItemList&)>& fill) {
-        auto list = std::make_shared<ItemList>();
-        list->set_who(kWho);
-        if (stampList) stampList(*list);
-        fill(*list);
-        script->Receive(list, Now());
-        Frame();
-    }
-
-    void SendShared(const std::function<void(SharedConfig&)>& fill, const std::string& clientConfig = "{}") {
-        auto config = std::make_shared<SharedConfig>();
-        config->set_client_config(clientConfig);
-        fill(*config);
-        script->Receive(config, Now());
-        Frame();
+        ServerClientTest::Send([this, &fill](ItemList& list) {
+            if (stampList) stampList(list);
+            fill(list);
+        });
     }
 
     /// A notification of `type` with the two values.
@@ -61,34 +42,15 @@ protected:
         });
     }
 
-    struct SentAction {
-        std::int32_t item;
-        std::int32_t choice;
-        std::int32_t arg1;
-        bool operator==(const SentAction&) const = default;
-    };
     /// The item actions sent so far (two frames take queued actions to the link).
     [[nodiscard]] std::vector<SentAction> SentActions() {
         Frame();
         Frame();
-        std::vector<SentAction> actions;
-        for (const auto& message : script->sent) {
-            if (const auto* action = dynamic_cast<const com::brisenkovald::core::protocol::MsgItems::ApplyAction*>(message.get())) {
-                actions.push_back({action->item(), action->choice(), action->arg1()});
-            }
-        }
-        return actions;
+        return WrittenActions();
     }
 
     /// Runs on every list `Send` makes, before its filling (a fixture may stamp the clocks).
     std::function<void(ItemList&)> stampList;
-
-    [[nodiscard]] bool Logged(const std::string& part) const {
-        for (const auto& entry : log.entries) {
-            if (entry.message.find(part) != std::string::npos) return true;
-        }
-        return false;
-    }
 };
 
 }  // namespace VarkoTest

@@ -19,6 +19,7 @@
 #include "server/protocol/Enums.h"
 #include "tests/server/facade/FakeConnection.h"
 #include "tests/support/EngineTestFixture.h"
+#include "tests/support/client/ScriptedClientFixture.h"
 #include "tests/support/client/ServerClientTestAccess.h"
 
 namespace VarkoTest {
@@ -27,17 +28,16 @@ namespace Items = com::brisenkovald::core::protocol::MsgItems;
 namespace ItemsDesc = com::brisenkovald::core::protocol::MsgItemsDesc;
 using BrisenKovald::Enums::ItemClass;
 
-class ServerClientTest : public ::testing::Test {
+/// The log recorder and the manual clock of a client test without a scene.
+class ClientClockTest : public ::testing::Test {
 protected:
-    static constexpr std::int64_t kWho = 4242;
+    LogRecorder log;
+    std::shared_ptr<Engine::ManualClock> clock = std::make_shared<Engine::ManualClock>();
+};
 
-    ServerClientTest()
-        : script(std::make_shared<BrisenKovald::Server::FakeConnection::Script>()),
-          client(std::make_unique<BrisenKovald::Server::Server>(
-                     std::make_unique<BrisenKovald::Server::FakeConnection>(script)),
-                 clock) {
-        Engine::Log::SetEcho(false);
-    }
+class ServerClientTest : public ScriptedClientFixture<ClientClockTest> {
+protected:
+    ServerClientTest() { Engine::Log::SetEcho(false); }
 
     /// One frame: the clock moves, the client ticks, then flushes.
     void Frame(double seconds = 1.0 / 30.0) {
@@ -45,18 +45,7 @@ protected:
         client.Tick();
         client.FlushCommandBuffer();
     }
-
-    /// The instant the client reads from the clock now.
-    [[nodiscard]] BrisenKovald::Server::LocalTime Now() const {
-        return BrisenKovald::Server::FromWallTicks(clock->UtcTicks() + clock->LocalOffsetTicks());
-    }
-
-    void Connect() {
-        client.PushCommand(BrisenKovald::Server::ServerCommand_Connect{"game.example", 7000});
-        client.FlushCommandBuffer();
-        script->Establish();
-        Frame();
-    }
+    void TakeServerMessages() override { Frame(); }
 
     /// Descriptors of `types`, each of its class.
     void Describe(std::initializer_list<std::pair<std::int32_t, ItemClass>> types) {
@@ -91,10 +80,6 @@ protected:
         notify->set_item(item);
     }
 
-    LogRecorder log;
-    std::shared_ptr<Engine::ManualClock> clock = std::make_shared<Engine::ManualClock>();
-    std::shared_ptr<BrisenKovald::Server::FakeConnection::Script> script;
-    Varko::Client::ServerClient client;
 };
 
 }  // namespace VarkoTest

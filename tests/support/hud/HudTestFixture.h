@@ -27,6 +27,7 @@
 #include "slot/jackpot/PersonalJackpot.h"
 #include "tests/server/facade/FakeConnection.h"
 #include "tests/support/client/ItemDescriptors.h"
+#include "tests/support/client/ScriptedClientFixture.h"
 #include "tests/support/progression/PlayerStateFixture.h"
 #include "tests/widgets/WidgetTestFixture.h"
 
@@ -47,19 +48,10 @@ struct RecordingShopWindows final : Varko::Features::IShopWindows {
 };
 
 /// The view managers, the widgets' managers and the HUD's.
-class HudContext final : public Varko::Framework::IViewContext,
-                         public Varko::Framework::IWidgetContext,
-                         public Varko::Hud::IHudViewContext,
-                         public Varko::Framework::IRequire {
+class HudContext final : public ForwardingWidgetContext, public Varko::Hud::IHudViewContext, public Varko::Framework::IRequire {
 public:
-    HudContext(FakeViewContext& views, Varko::Framework::IWidgetContext& widgets) : views(views), widgets(widgets) {}
+    using ForwardingWidgetContext::ForwardingWidgetContext;
 
-    Varko::Focus::FocusManager* FocusManagerOrNull() override { return views.FocusManagerOrNull(); }
-    Varko::Core::Counters* CountersOrNull() override { return views.CountersOrNull(); }
-    Varko::Framework::IChannel* ChannelOrNull(Varko::Framework::ChannelId id) override { return views.ChannelOrNull(id); }
-    Varko::Framework::IPriceCatalog* PriceCatalogOrNull() override { return nullptr; }
-    Varko::Framework::Localization::LocalizationManager* LocalizationOrNull() override { return widgets.LocalizationOrNull(); }
-    Varko::Effects::EffectSystem* EffectSystemOrNull() override { return widgets.EffectSystemOrNull(); }
     Varko::Player::PlayerData* PlayerOrNull() override { return player; }
     Varko::Features::IShopWindows* ShopWindowsOrNull() const override { return shop; }
     Varko::Features::IPremiumMode* PremiumStateOrNull() override { return premium; }
@@ -94,19 +86,10 @@ public:
     bool acceptLevelUp = true;
     int levelUpRequests = 0;
     std::vector<std::function<void(bool)>> levelUpCallbacks;
-
-private:
-    FakeViewContext& views;
-    Varko::Framework::IWidgetContext& widgets;
 };
 
-class HudTest : public WidgetTest {
+class HudTest : public ScriptedClientFixture<WidgetTest> {
 protected:
-    using ItemList = com::brisenkovald::core::protocol::MsgItems::ItemList;
-    using ItemType = BrisenKovald::Enums::ItemType;
-    using ItemClass = BrisenKovald::Enums::ItemClass;
-    static constexpr std::int64_t kWho = 4242;
-
     HudTest() {
         hud.player = &data;
         hud.shop = &shop;
@@ -116,46 +99,20 @@ protected:
         Varko::Framework::Contexts::Register<Varko::Framework::IWidgetContext>(hud);
         Varko::Framework::Contexts::Register<Varko::Hud::IHudViewContext>(hud);
         Varko::Framework::Contexts::Register<Varko::Framework::IRequire>(hud);
-        client.PushCommand(BrisenKovald::Server::ServerCommand_Connect{"game.example", 7000});
-        client.FlushCommandBuffer();
-        script->Establish();
-        Tick();
-        script->Receive(Descriptors({{ItemType::coins, ItemClass::coins},
-                                     {ItemType::energy, ItemClass::energy},
-                                     {ItemType::shield, ItemClass::shield},
-                                     {ItemType::diamonds, ItemClass::diamonds},
-                                     {ItemType::level, ItemClass::level}}),
-                        Now());
-        auto message = std::make_shared<com::brisenkovald::core::protocol::MsgItems::Initial>();
-        message->mutable_items()->set_who(kWho);
-        message->mutable_items()->set_game_time(1'000'000);
-        script->Receive(message, Now());
-        Tick();
+        Start({{ItemType::coins, ItemClass::coins},
+               {ItemType::energy, ItemClass::energy},
+               {ItemType::shield, ItemClass::shield},
+               {ItemType::diamonds, ItemClass::diamonds},
+               {ItemType::level, ItemClass::level}});
     }
     ~HudTest() override {
         // The scene's components let go of the player's data before it goes.
-        Engine::TweenManager::Default().KillAll();
-        Engine::TweenManager::Default().DetachFromPlayer();
-        player.reset();
+        DestroyScene();
         Varko::Framework::GameBehaviour::SetContext(&widgets);
         Varko::Framework::Contexts::Register<Varko::Framework::IWidgetContext>(widgets);
     }
 
-    [[nodiscard]] BrisenKovald::Server::LocalTime Now() const {
-        return BrisenKovald::Server::FromWallTicks(clock->UtcTicks() + clock->LocalOffsetTicks());
-    }
-    /// The link's messages reach the player's data now, without a frame of the scene.
-    void Tick() {
-        client.Tick();
-        client.FlushCommandBuffer();
-    }
-    void Send(const std::function<void(ItemList&)>& fill) {
-        auto list = std::make_shared<ItemList>();
-        list->set_who(kWho);
-        fill(*list);
-        script->Receive(list, Now());
-        Tick();
-    }
+    void TakeServerMessages() override { Tick(); }
     void SendCoins(std::int64_t thousands) {
         Send([thousands](ItemList& list) { Record(list, 1, ItemType::coins).set_num3(thousands); });
     }
@@ -186,17 +143,7 @@ protected:
             record.add_nums(0);
         });
     }
-    [[nodiscard]] bool Logged(const std::string& part) const { return LoggedTimes(part) > 0; }
-    [[nodiscard]] int LoggedTimes(const std::string& part) const {
-        int n = 0;
-        for (const auto& entry : log.entries) n += entry.message.find(part) != std::string::npos ? 1 : 0;
-        return n;
-    }
 
-    std::shared_ptr<BrisenKovald::Server::FakeConnection::Script> script =
-        std::make_shared<BrisenKovald::Server::FakeConnection::Script>();
-    Varko::Client::ServerClient client{
-        std::make_unique<BrisenKovald::Server::Server>(std::make_unique<BrisenKovald::Server::FakeConnection>(script)), clock};
     Varko::Core::Counters counters;
     Varko::Core::Timers timers;
     Varko::Core::ActionQueue popUpQueue{counters};

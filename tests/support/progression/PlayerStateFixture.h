@@ -42,36 +42,11 @@ struct FakeVarkoBoxes final : Varko::Features::IVarkoBoxController {
 
 class PlayerStateTest : public ServerClientTest {
 protected:
-    using ItemList = com::brisenkovald::core::protocol::MsgItems::ItemList;
-    using ItemType = BrisenKovald::Enums::ItemType;
-    using ItemClass = BrisenKovald::Enums::ItemClass;
-
     /// The actors of the player's state, in the order the game context makes them.
     PlayerStateTest()
         : popUpQueue(counters),
           jackpot(client, nullptr, popUpQueue, nullptr, timers),
           player(counters, client, timers, jackpot, fieldItems, &shuffle, boxes) {}
-
-    /// Connected, with the initial list holding `initial` (none: empty).
-    void Start(std::initializer_list<TypeDescriptor> types, const std::function<void(ItemList&)>& initial = {}) {
-        Connect();
-        script->Receive(Descriptors(types), Now());
-        auto message = std::make_shared<com::brisenkovald::core::protocol::MsgItems::Initial>();
-        message->mutable_items()->set_who(kWho);
-        message->mutable_items()->set_game_time(1'000'000);
-        if (initial) initial(*message->mutable_items());
-        script->Receive(message, Now());
-        Frame();
-    }
-
-    /// One item list, delivered in the next frame.
-    void Send(const std::function<void(ItemList&)>& fill) {
-        auto list = std::make_shared<ItemList>();
-        list->set_who(kWho);
-        fill(*list);
-        script->Receive(list, Now());
-        Frame();
-    }
 
     void Remove(std::int32_t id) {
         Send([id](ItemList& list) { list.add_deleted(id); });
@@ -84,29 +59,8 @@ protected:
         Frame();
     }
 
-    /// The item actions sent so far: (item id, choice, first argument).
-    struct SentAction {
-        std::int32_t item;
-        std::int32_t choice;
-        std::int32_t arg1;
-        bool operator==(const SentAction&) const = default;
-    };
-    [[nodiscard]] std::vector<SentAction> SentActions() const {
-        std::vector<SentAction> actions;
-        for (const auto& message : script->sent) {
-            if (const auto* action = dynamic_cast<const com::brisenkovald::core::protocol::MsgItems::ApplyAction*>(message.get())) {
-                actions.push_back({action->item(), action->choice(), action->arg1()});
-            }
-        }
-        return actions;
-    }
-
-    [[nodiscard]] bool Logged(const std::string& part) const {
-        for (const auto& entry : log.entries) {
-            if (entry.message.find(part) != std::string::npos) return true;
-        }
-        return false;
-    }
+    /// The item actions sent so far.
+    [[nodiscard]] std::vector<SentAction> SentActions() const { return WrittenActions(); }
 
     Varko::Core::Counters counters;
     Varko::Core::Timers timers;
