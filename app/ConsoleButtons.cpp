@@ -22,8 +22,9 @@ namespace Varko::App {
 
 namespace {
 constexpr std::size_t kMaxLineBytes = 256;
-// "ButtonGreen" is the panic pop-up's quit.
-constexpr const char* kButtons[] = {"ButtonOk", "ButtonYes", "ButtonGreen", "ButtonClose"};
+// "ButtonGreen" is the panic pop-up's quit; "ButtonCollect" takes a prize window's prize, which is
+// what a person at the window means rather than its close.
+constexpr const char* kButtons[] = {"ButtonOk", "ButtonYes", "ButtonGreen", "ButtonCollect", "ButtonClose"};
 constexpr std::string_view kTap = "tap ";
 constexpr std::string_view kHold = "hold ";
 

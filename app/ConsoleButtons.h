@@ -13,7 +13,8 @@ class Player;
 namespace Varko::App {
 
 /// Reads the standard input without blocking, once per frame, in the early-update stage (no
-/// thread). An empty line presses the newest dialog's "ButtonOk", "ButtonYes" or "ButtonClose";
+/// thread). An empty line presses the newest dialog's "ButtonOk", "ButtonYes", "ButtonGreen",
+/// "ButtonCollect" (a prize window's) or "ButtonClose", the first of them it has;
 /// "tap <name>" clicks the button of the active scene object of that name (newest root first);
 /// "hold <name> <seconds>" presses that object's pressable control (a spin button) and releases
 /// it after the seconds of real time; "q" quits; "`" presses the back-quote key (the developer console), and while the console is
