@@ -19,6 +19,8 @@ namespace Varko::App {
 /// "hold <name> <seconds>" presses that object's pressable control (a spin button) and releases
 /// it after the seconds of real time; "q" quits; "`" presses the back-quote key (the developer console), and while the console is
 /// open any other non-empty line goes into its command line followed by Return. Lines are capped at 256 bytes; at the end of the input it stops reading.
+/// A press (Enter or "tap") on a button that is shown but does not take input yet waits for it
+/// for up to 10 s of real time, retried each frame, until the next line.
 class ConsoleButtons final {
 public:
     explicit ConsoleButtons(Engine::Player& player);
@@ -28,6 +30,8 @@ public:
 
     /// Handles one line (tests call it directly).
     static void HandleLine(const std::string& line);
+    /// The per-frame work besides reading: releases due holds and retries a waiting press.
+    static void Tick();
 
 private:
     void Poll();

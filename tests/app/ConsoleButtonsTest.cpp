@@ -78,4 +78,25 @@ TEST_F(ConsoleButtonsTest, TapClicksTheNamedButtonOfTheNewestRoot) {
     EXPECT_EQ(Clicks(newer, "ButtonCollect(Clone)"), 1);
 }
 
+TEST_F(ConsoleButtonsTest, APressOnAButtonNotYetTakingInputWaitsForIt) {
+    GameObject* window = Dialog("RewardWindow", {"ButtonOk"});
+    auto* ok = window->Children()[0]->GetComponent<Button>();
+    ok->SetInteractable(false);  // enabled once the prize has landed
+    Varko::App::ConsoleButtons::HandleLine("");
+    Varko::App::ConsoleButtons::Tick();
+    EXPECT_EQ(ok->ClickCount(), 0);
+    ok->SetInteractable(true);
+    Varko::App::ConsoleButtons::Tick();
+    Varko::App::ConsoleButtons::Tick();
+    EXPECT_EQ(ok->ClickCount(), 1);
+
+    // The next line is what the person means now: the older press no longer waits.
+    ok->SetInteractable(false);
+    Varko::App::ConsoleButtons::HandleLine("tap ButtonOk");
+    Varko::App::ConsoleButtons::HandleLine("tap ButtonNone");
+    ok->SetInteractable(true);
+    Varko::App::ConsoleButtons::Tick();
+    EXPECT_EQ(ok->ClickCount(), 1);
+}
+
 }  // namespace

@@ -28,6 +28,7 @@ std::atomic<bool> g_stop{false};
 constexpr std::string_view kArrow = "=>";
 constexpr std::string_view kDevServer = "devserver:";
 constexpr std::string_view kEnter = "<enter>";
+constexpr std::string_view kOr = "||";
 /// Lines of each log shown with a failure.
 constexpr std::size_t kTailLines = 30;
 /// The first wait covers both programs' start-up (key pair, bundles, log-in) on a busy machine.
@@ -250,9 +251,12 @@ private:
         if (options.echo) std::fflush(stdout);
     }
 
-    std::optional<std::size_t> Find(LogSource source, const std::string& text) const {
+    std::optional<std::size_t> Find(LogSource source, const std::vector<std::string>& texts) const {
         for (std::size_t i = cursor; i < lines.size(); ++i) {
-            if (lines[i].source == source && lines[i].text.find(text) != std::string::npos) return i;
+            if (lines[i].source != source) continue;
+            for (const auto& text : texts) {
+                if (lines[i].text.find(text) != std::string::npos) return i;
+            }
         }
         return std::nullopt;
     }
@@ -285,6 +289,12 @@ private:
     void Stop();
 };
 
+std::string Expected(const TourStep& step) {
+    std::string joined;
+    for (const auto& text : step.expected) joined += (joined.empty() ? "" : " || ") + text;
+    return joined;
+}
+
 int Run::PlayStep(const TourStep& step, bool first) {
     const char* whose = step.source == LogSource::Client ? "the client's" : "the dev server's";
     const std::string shown = step.sends ? "\"" + (step.send.empty() ? std::string(kEnter) : step.send) + "\"" : "(wait)";
@@ -302,14 +312,14 @@ int Run::PlayStep(const TourStep& step, bool first) {
         if (auto found = Find(step.source, step.expected)) {
             cursor = *found + 1;
             const double took = std::chrono::duration<double>(Clock::now() - since).count();
-            std::printf("  ok %4.1f s  %s  %s => %s\n", took, Where(step).c_str(), shown.c_str(), step.expected.c_str());
+            std::printf("  ok %4.1f s  %s  %s => %s\n", took, Where(step).c_str(), shown.c_str(), lines[*found].text.c_str());
             std::fflush(stdout);
             return 0;
         }
         if (Stopped()) return 3;
         for (Child* child : {&client, &devServer}) {
             if (!child->Running() && !child->outputOpen) {
-                return Failed(Where(step) + ": " + shown + " waited for \"" + step.expected + "\" in " + whose + " log, but " +
+                return Failed(Where(step) + ": " + shown + " waited for \"" + Expected(step) + "\" in " + whose + " log, but " +
                                   child->label + " " + StatusText(*child),
                               step.source);
             }
@@ -318,7 +328,7 @@ int Run::PlayStep(const TourStep& step, bool first) {
         if (now >= until) {
             char seconds[32];
             std::snprintf(seconds, sizeof seconds, "%g", timeout);
-            return Failed(Where(step) + ": " + shown + " waited " + seconds + " s for \"" + step.expected + "\" in " + whose +
+            return Failed(Where(step) + ": " + shown + " waited " + seconds + " s for \"" + Expected(step) + "\" in " + whose +
                               " log; it never came",
                           step.source);
         }
@@ -425,12 +435,18 @@ TourFile ParseTour(const std::string& text, const fs::path& path) {
         step.lineNumber = lineNumber;
         step.sends = !fields[0].empty();
         step.send = fields[0] == kEnter ? std::string() : fields[0];
-        step.expected = fields[1];
-        if (step.expected.rfind(kDevServer, 0) == 0) {
+        std::string_view expected = fields[1];
+        if (expected.rfind(kDevServer, 0) == 0) {
             step.source = LogSource::DevServer;
-            step.expected = Trim(std::string_view(step.expected).substr(kDevServer.size()));
+            expected.remove_prefix(kDevServer.size());
         }
-        if (step.expected.empty()) Fail(path, lineNumber, "the step waits for no text");
+        for (;;) {
+            const auto at = expected.find(kOr);
+            step.expected.push_back(Trim(expected.substr(0, at)));
+            if (step.expected.back().empty()) Fail(path, lineNumber, "the step waits for an empty text");
+            if (at == std::string_view::npos) break;
+            expected.remove_prefix(at + kOr.size());
+        }
         if (fields.size() == 3) step.timeoutSeconds = ParseSeconds(fields[2], path, lineNumber);
         tour.steps.push_back(std::move(step));
     }

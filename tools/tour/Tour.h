@@ -21,8 +21,9 @@ struct TourStep {
     /// The terminal line to send ("<enter>" in the file is the empty line).
     std::string send;
     LogSource source = LogSource::Client;
-    /// A plain substring of the awaited log line.
-    std::string expected;
+    /// Plain substrings of the awaited log line: any one of them ("a || b" in the file, for a
+    /// window the game draws at random from a few).
+    std::vector<std::string> expected;
     double timeoutSeconds = 10;
 };
 
