@@ -197,8 +197,13 @@ private:
     Child devServer{"the dev server"};
     Child client{"the client"};
     std::vector<LogLine> lines;
-    /// Lines before this index are at or before the previous step's match.
-    std::size_t cursor = 0;
+    /// Per log, lines before this index are at or before that log's last match. The two logs
+    /// reach this runner through two pipes, and the client writes its lines once a frame, so a dev
+    /// server line may arrive before the client line that caused it: a step matches its own log's
+    /// lines after that log's last match that arrived once the previous step had begun (or, for
+    /// lines that came at once, after its match).
+    std::size_t cursor[2] = {0, 0};
+    std::size_t previousStepBegan = 0;
     fs::path folder;
     Clock::time_point started = Clock::now();
 
@@ -251,8 +256,10 @@ private:
         if (options.echo) std::fflush(stdout);
     }
 
+    static int Index(LogSource source) { return source == LogSource::Client ? 0 : 1; }
+
     std::optional<std::size_t> Find(LogSource source, const std::vector<std::string>& texts) const {
-        for (std::size_t i = cursor; i < lines.size(); ++i) {
+        for (std::size_t i = std::max(cursor[Index(source)], previousStepBegan); i < lines.size(); ++i) {
             if (lines[i].source != source) continue;
             for (const auto& text : texts) {
                 if (lines[i].text.find(text) != std::string::npos) return i;
@@ -298,6 +305,7 @@ std::string Expected(const TourStep& step) {
 int Run::PlayStep(const TourStep& step, bool first) {
     const char* whose = step.source == LogSource::Client ? "the client's" : "the dev server's";
     const std::string shown = step.sends ? "\"" + (step.send.empty() ? std::string(kEnter) : step.send) + "\"" : "(wait)";
+    const std::size_t began = lines.size();
     if (step.sends) {
         const std::string line = step.send + "\n";
         if (client.input < 0 || ::write(client.input, line.data(), line.size()) != static_cast<ssize_t>(line.size())) {
@@ -310,7 +318,9 @@ int Run::PlayStep(const TourStep& step, bool first) {
     const auto until = since + std::chrono::duration<double>(timeout);
     for (;;) {
         if (auto found = Find(step.source, step.expected)) {
-            cursor = *found + 1;
+            cursor[Index(step.source)] = *found + 1;
+            // A wait that found its line among many that came at once began after it.
+            previousStepBegan = std::min(began, *found);
             const double took = std::chrono::duration<double>(Clock::now() - since).count();
             std::printf("  ok %4.1f s  %s  %s => %s\n", took, Where(step).c_str(), shown.c_str(), lines[*found].text.c_str());
             std::fflush(stdout);
@@ -378,7 +388,8 @@ int Run::Play() {
         if (Clock::now() >= until) return Failed("the dev server wrote no configuration within 60 s", LogSource::DevServer);
         Pump(0.05);
     }
-    cursor = lines.size();  // a step waits for what comes after the client starts
+    // A step waits for what comes after the client starts.
+    cursor[0] = cursor[1] = previousStepBegan = lines.size();
     Spawn(client, {options.client.string(), "--data-dir", (folder / "client").string(), "--config", config.string()}, true);
     std::printf("  dev server pid %d, client pid %d, logs in %s\n", static_cast<int>(devServer.pid), static_cast<int>(client.pid),
                 folder.c_str());
