@@ -225,6 +225,8 @@ Engine::Routine MinigameResultPopup::OpeningAnimation(Engine::Ref<MinigameResult
     self->closeButtonBlocked = false;
     self->animationActive = false;
     self->SetBool("TapButtonVisibility", true);
+    // The close takes presses from here on: the terminal's scripted walks wait for this line.
+    Engine::Log::Info("[MinigameResultPopup] [OpeningAnimation] done, the close is free");
 }
 
 bool MinigameResultPopup::CanShowOffer() const {
