@@ -5,6 +5,9 @@
 #include <array>
 #include <cstdint>
 
+#include "core/items.pb.h"
+#include "tools/devserver/DevFeature.h"
+
 namespace com::brisenkovald::core::protocol::MsgItems {
 class ApplyAction;
 class Item;
@@ -24,7 +27,7 @@ namespace Varko::DevServer {
 /// A claim is answered as the server would: the task's reward is granted, the chest's collection
 /// ends the quest (cooldown), the daily bonus pays the day (and the chest reached) with its
 /// reward notification and moves to the next day. Main thread only.
-class DevDaily final {
+class DevDaily final : public DevFeature {
 public:
     static constexpr std::int32_t QuestItemId = 700;
     static constexpr std::int32_t FirstTaskItemId = 701;
@@ -37,6 +40,11 @@ public:
     /// other action.
     bool Answer(const com::brisenkovald::core::protocol::MsgItems::ApplyAction& action,
                 com::brisenkovald::core::protocol::MsgItems::ItemList& answer, std::int64_t nowMs);
+    /// The same, at the reply's game time.
+    bool Answer(const com::brisenkovald::core::protocol::MsgItems::ApplyAction& action,
+                com::brisenkovald::core::protocol::MsgItems::ItemList& answer) override {
+        return Answer(action, answer, answer.game_time());
+    }
 
 private:
     void AddQuest(com::brisenkovald::core::protocol::MsgItems::ItemList& list, std::int64_t nowMs) const;

@@ -32,6 +32,9 @@
 #include "tools/devserver/DevMinigames.h"
 #include "tools/devserver/DevAttack.h"
 #include "tools/devserver/DevRaid.h"
+#include "tools/devserver/DevFeature.h"
+#include "tools/devserver/DevLevel.h"
+#include "tools/devserver/DevVip.h"
 
 namespace Varko::DevServer {
 namespace {
@@ -74,6 +77,8 @@ constexpr const char* kClientConfig =
     R"({"type":"windows","maxWindows":1,"widgets":[{"offerWidget":"ConversionOffer","weight":1}]},)"
     R"({"type":"selectEnergy","probab":100},)"
     R"({"type":"windows","maxWindows":1,"widgets":[{"offerWidget":"ContextualOfferCoins","weight":1}]},)"
+    // The friends pyramid's invitation offer (the pyramid offers itself).
+    R"({"type":"windows","maxWindows":1,"widgets":[{"offerWidget":"FriendsPyramid","weight":1}]},)"
     // A finished mini-tournament cup (--finished-cup) shows its windows after them.
     R"({"type":"windows","maxWindows":1,"widgets":[{"offerWidget":"MiniTournamentCupsQueue","weight":1}]}]},)"
     R"({"trigger":"EnterMap","layers":[{"type":"windows","maxWindows":1,"widgets":[{"offerWidget":"RateApp","weight":1}]}]},)"
@@ -132,9 +137,12 @@ DevGameServer::DevGameServer(BrisenKovald::Network::SessionSettings settings,
     m_peer = std::make_unique<LoopbackPeer>(m_settings, m_key, m_port);
     m_peer->echo = false;
     m_port = m_peer->Port();
-    m_shop = std::make_unique<DevShop>();
+    m_level = std::make_unique<DevLevel>(m_wallet);
+    m_vip = std::make_unique<DevVip>();
+    m_shop = std::make_unique<DevShop>(m_wallet, *m_vip);
+    m_locations = std::make_unique<DevLocations>(m_wallet, *m_level);
     m_daily = std::make_unique<DevDaily>();
-    m_minigames = std::make_unique<DevMinigames>();
+    m_minigames = std::make_unique<DevMinigames>(m_player.parrotOnSpin, &m_wallet);
     m_raid = std::make_unique<DevRaid>(m_player.unfinishedRaid);
     m_attack = std::make_unique<DevAttack>(m_player.unfinishedAttack);
     m_progression = std::make_unique<DevProgression>();
@@ -241,26 +249,31 @@ void DevGameServer::Handle(const google::protobuf::Message& message) {
     } else if (DevLeaderboards::Answer(message, m_player.userId, [this](const google::protobuf::Message& reply) { Send(reply); })) {
         Engine::Log::Info("[DevServer] [Game] answered the leaderboard request with the scripted top");
     } else if (descriptor == MsgItems::ApplyAction::descriptor()) {
-        // No game rules here: the clocks move on, the items stay as they are; a purchase on the
-        // shop item gets its scripted status.
+        // The first feature whose action it is answers it; then each feature follows the answer
+        // (a spin's stars raise the level). The clocks move on in every answer.
         MsgItems::ItemList list;
         list.set_who(m_player.userId);
         list.set_game_time(NowMilliseconds());
         list.set_system_time(NowMilliseconds());
         const auto& action = static_cast<const MsgItems::ApplyAction&>(message);
-        const bool answered = m_shop->Answer(action, list) || (m_bandit && m_bandit->Answer(action, list)) ||
-                              (m_jackpot && m_jackpot->Answer(action, list, NowMilliseconds())) ||
-                              m_daily->Answer(action, list, NowMilliseconds()) || m_minigames->Answer(action, list) ||
-                              m_raid->Answer(action, list) || (m_miniTournament && m_miniTournament->Answer(action, m_bandit.get(), list)) || m_attack->Answer(action, list) || m_progression->Answer(action, list) ||
-                              DevLocations::Answer(action, list, NowMilliseconds());
+        bool answered = false;
+        for (DevFeature* feature : m_features) {
+            if (feature->Answer(action, list)) {
+                answered = true;
+                break;
+            }
+        }
+        if (answered) {
+            for (DevFeature* feature : m_features) feature->Follow(action, list);
+        }
         Send(list);
-        if (!answered) Engine::Log::Info("[DevServer] [Game] no game rules here: the action changes nothing");
+        if (!answered) Engine::Log::Info("[DevServer] [Game] no feature answers this action: it changes nothing");
     } else {
         MsgItems::ItemList list;
         list.set_who(m_player.userId);
         list.set_game_time(NowMilliseconds());
         list.set_system_time(NowMilliseconds());
-        if (m_cheats->Answer(message, m_bandit.get(), list) && list.changed_size() > 0) Send(list);
+        if (m_cheats->Answer(message, m_wallet, list) && list.changed_size() > 0) Send(list);
     }
 }
 
@@ -357,12 +370,7 @@ void DevGameServer::SendInitialState() {
     shield.set_num1(1);
     shield.set_num2(3);
     AddItem(list, 4, ItemType::diamonds).set_num1(25);
-    MsgItems::Item& level = AddItem(list, 5, ItemType::level);
-    level.set_num1(1);     // current level
-    level.set_num2(1);     // committed level: no prize waiting
-    level.set_num3(0);     // score
-    level.set_num4(1000);  // score of the next level
-    level.add_nums(0);     // no reward entries
+    m_level->AddInitialState(list);
     m_shop->AddItems(list, NowMilliseconds());
     AddItem(list, 6, ItemType::toolRepair).set_num1(3);
     AddItem(list, 7, ItemType::toolLocationShield).set_num1(1);
@@ -382,22 +390,15 @@ void DevGameServer::SendInitialState() {
     bonus.set_bit(true);
     NamedLong(bonus, "timeTo", NowMilliseconds() + 3'600'000);
     NamedLong(bonus, "duration", 3'600'000);
-    // A running VIP with more energy and shields and the full attack and raid rewards, a week
-    // left of its 30 days; already announced (no new flag).
-    MsgItems::Item& vip = AddItem(list, 15, ItemType::bonusPremium);
-    vip.set_num1(static_cast<std::int32_t>(BrisenKovald::Enums::BonusType::Premium));
-    vip.set_num2(static_cast<std::int32_t>(PremiumFeature::EnergyNum) | static_cast<std::int32_t>(PremiumFeature::ShieldsNum) |
-                 static_cast<std::int32_t>(PremiumFeature::ActionAd));
-    NamedLong(vip, "timeTo", NowMilliseconds() + 7 * 86'400'000LL);
-    NamedLong(vip, "duration", 30 * 86'400'000LL);
+    m_vip->AddInitialState(list);
     m_jackpot->AddItems(list, NowMilliseconds());
-    DevLocations::AddItems(list, NowMilliseconds());
+    m_locations->AddInitialState(list);
     // The collect game only when asked for; one minigame under way at a time: an unfinished raid or
     // attack takes its place.
     DevMinigames::AddItems(list, NowMilliseconds(),
                            m_player.collectAtLogin && !m_player.unfinishedRaid && !m_player.unfinishedAttack);
     DevChallenges::AddItems(list, NowMilliseconds());
-    m_miniTournament = std::make_unique<DevMiniTournament>(m_player.finishedCup);  // each log-in starts it again
+    m_miniTournament = std::make_unique<DevMiniTournament>(m_player.finishedCup, &m_wallet);  // each log-in starts it again
     m_miniTournament->AddItems(list, NowMilliseconds());
     DevChallengeItems::AddItems(list, NowMilliseconds());
     m_raid = std::make_unique<DevRaid>(m_player.unfinishedRaid);  // each log-in starts the raid again
@@ -405,9 +406,10 @@ void DevGameServer::SendInitialState() {
     m_attack = std::make_unique<DevAttack>(m_player.unfinishedAttack);  // and the attack
     m_attack->AddItems(list);
     m_progression->AddItems(list, NowMilliseconds());
-    // A fresh machine per log-in: the player starts again with the initial energy and coins.
-    m_cheats->Keep(shield, list.changed(3));
-    m_bandit = std::make_unique<DevBandit>(energy, list.changed(0), m_banditSeed);
+    // A fresh machine per log-in: the player starts again with the initial resources, which the
+    // wallet holds from here on.
+    m_wallet.Keep(list);
+    m_bandit = std::make_unique<DevBandit>(*m_wallet.Find(ItemType::energy), *m_wallet.Find(ItemType::coins), m_banditSeed);
     m_bandit->Describe(descriptors);
     m_bandit->AddItems(list, NowMilliseconds());
     const MsgItems::Item* challengeLocation = nullptr;
@@ -416,6 +418,7 @@ void DevGameServer::SendInitialState() {
     }
     m_bandit->SetMiniTournament(m_miniTournament.get());
     if (challengeLocation != nullptr) m_bandit->AddChallengeMachine(list, DevChallengeItems::ChallengeNumber, *challengeLocation);
+    ListFeatures();
     Send(descriptors);
     m_daily->AddItems(list, NowMilliseconds());
     Send(initial);
@@ -427,6 +430,12 @@ void DevGameServer::SendInitialState() {
     m_attack->SendMessages([this](const google::protobuf::Message& message) { Send(message); });
     Engine::Log::InfoF("[DevServer] [Game] sent the initial state: {0} items of {1} types", list.changed_size(),
                        descriptors.descs_size());
+}
+
+void DevGameServer::ListFeatures() {
+    m_features = {m_shop.get(),       m_bandit.get(), m_jackpot.get(),        m_daily.get(),  m_minigames.get(),
+                  m_raid.get(),       m_miniTournament.get(), m_attack.get(), m_progression.get(), m_locations.get(),
+                  m_level.get(),      m_vip.get()};
 }
 
 void DevGameServer::Send(const google::protobuf::Message& message) {

@@ -13,6 +13,8 @@
 #include "peers/items/StateFlags.h"
 #include "server/protocol/Enums.h"
 #include "tools/devserver/DevRecords.h"
+#include "tools/devserver/DevVip.h"
+#include "tools/devserver/DevWallet.h"
 
 namespace Varko::DevServer {
 namespace {
@@ -134,6 +136,9 @@ void DevShop::Describe(com::brisenkovald::core::protocol::MsgItemsDesc::ClientIt
     piggy->set_type(static_cast<std::int32_t>(ItemType::piggyBank));
     piggy->set_item_class(static_cast<std::int32_t>(ItemClass::piggyBank));
     BrisenKovald::Peers::StateFlags::Describe(*piggy);
+    auto* piggyGroup = piggy->add_customs();
+    piggyGroup->set_id("text");
+    piggyGroup->set_str(PiggyGroup);
 }
 
 void DevShop::AddContract(MsgItems::ItemList& list) const {
@@ -207,12 +212,17 @@ void DevShop::AddItems(MsgItems::ItemList& list, std::int64_t nowMs) const {
         gift.set_name(WelcomeGiftStyle);
         gift.add_nums(Packed(ItemType::coins, 5));
     }
+    AddPiggyBank(list);
+}
+
+void DevShop::AddPiggyBank(MsgItems::ItemList& list) const {
     MsgItems::Item& piggy = *list.add_changed();
     piggy.set_id(PiggyBankId);
     piggy.set_type(static_cast<std::int32_t>(ItemType::piggyBank));
-    piggy.set_state(BrisenKovald::Peers::StateFlags{.claim = true}.State());
-    piggy.add_nums(Packed(ItemType::coins, 50));
-    piggy.add_nums(Packed(ItemType::diamonds, 3));
+    // Full while it holds its rewards, collectable (the bit) once its lot was bought.
+    piggy.set_state(BrisenKovald::Peers::StateFlags{.claim = !piggyBank.empty()}.State());
+    piggy.set_bit(piggyBought);
+    for (const std::int32_t reward : piggyBank) piggy.add_nums(reward);
 }
 
 MsgShop::Shop DevShop::Catalog() const {
@@ -235,12 +245,14 @@ MsgShop::Shop DevShop::Catalog() const {
            {{ItemType::energy, 800}, {ItemType::coins, 2000}}, {"BestValue", "More:125.5"});
     AddLot(shop, "diamonds_1", "diamonds", "com.varko.diamonds_1", kStoreOnly, {{ItemType::diamonds, 100}},
            {"UseShopFactor:1", "Off:25", "Icon:diamonds_s"});
-    AddLot(shop, "combo_1", "combo", "com.varko.combo_1", kStoreOnly,
+    // The cascade: a chain of three sold in diamonds, so the combo page shows it and each purchase
+    // offers the next step.
+    AddLot(shop, "combo_1", "combo", "", {ItemType::diamonds, 5},
            {{ItemType::coins, 1000}, {ItemType::energy, 100}, {ItemType::none, 0, "Premium@1d"}},
            {"MainPartLength:2", "NextLotId:combo_2"});
-    AddLot(shop, "combo_2", "combo", "com.varko.combo_2", kStoreOnly, {{ItemType::coins, 2000}, {ItemType::energy, 200}},
+    AddLot(shop, "combo_2", "combo", "", {ItemType::diamonds, 8}, {{ItemType::coins, 2000}, {ItemType::energy, 200}},
            {"MainPartLength:2", "NextLotId:combo_3", "PrizePercent:120"});
-    AddLot(shop, "combo_3", "combo", "com.varko.combo_3", kStoreOnly, {{ItemType::coins, 4000}, {ItemType::diamonds, 50}},
+    AddLot(shop, "combo_3", "combo", "", {ItemType::diamonds, 10}, {{ItemType::coins, 4000}, {ItemType::diamonds, 50}},
            {"MainPartLength:1"});
     AddLot(shop, "contract_7", ContractGroup, "com.varko.contract_7", {ItemType::diamonds, 40},
            {{ItemType::energy, 100}, {ItemType::energy, 20}},
@@ -252,6 +264,8 @@ MsgShop::Shop DevShop::Catalog() const {
     AddLot(shop, "repair_1", "repair", "", {ItemType::diamonds, 5}, {{ItemType::toolRepair, 1}}, {});
     AddLot(shop, "restart_1", "restart", "", {ItemType::diamonds, 5}, {{ItemType::toolCollectRestart, 1}},
            {"CoolDownTimer:restart_cooldown"});
+    // Buying it opens the bank: its content is what the bank holds.
+    AddLot(shop, PiggyLot, PiggyGroup, "com.varko.piggy_1", kStoreOnly, {{ItemType::coins, 50}, {ItemType::diamonds, 3}}, {});
     return shop;
 }
 
@@ -268,6 +282,9 @@ bool DevShop::Answer(const MsgItems::ApplyAction& action, MsgItems::ItemList& an
         AddConversionOffer(answer);
         return true;
     }
+    if (action.item() == PiggyBankId && static_cast<ActionChoice>(action.choice()) == ActionChoice::Collect) {
+        return AnswerPiggyCollect(answer);
+    }
     if (action.item() == WelcomeGiftId && static_cast<ActionChoice>(action.choice()) == ActionChoice::Collect) {
         Engine::Log::Info("[DevServer] [Shop] the welcome gift was claimed");
         giftClaimed = true;
@@ -277,8 +294,7 @@ bool DevShop::Answer(const MsgItems::ApplyAction& action, MsgItems::ItemList& an
     if (action.item() != ShopItemId) return false;
     switch (static_cast<ActionChoice>(action.choice())) {
         case ActionChoice::Activate:
-            Status(answer, PurchaseStatus::InGameSuccess, action.name());
-            return true;
+            return AnswerInGamePurchase(action.name(), answer);
         case ActionChoice::BuyAndActivate:
             waitingForStore.push_back(action.name());
             Status(answer, PurchaseStatus::Pending, action.name());
@@ -305,7 +321,78 @@ bool DevShop::CompleteStorePurchase(MsgItems::ItemList& answer) {
     if (waitingForStore.empty()) return false;
     const std::string lotId = waitingForStore.front();
     waitingForStore.pop_front();
+    GrantGoods(lotId, answer);
     Status(answer, PurchaseStatus::Success, lotId);
+    return true;
+}
+
+bool DevShop::AnswerInGamePurchase(const std::string& lotId, MsgItems::ItemList& answer) {
+    const MsgShop::Shop catalog = Catalog();
+    const auto lot = std::find_if(catalog.lot().begin(), catalog.lot().end(), [&](const MsgShop::ShopLot& l) { return l.id() == lotId; });
+    if (lot == catalog.lot().end() || !lot->has_in_game_price() || lot->in_game_price().packed_type() == 0) {
+        Engine::Log::InfoF("[DevServer] [Shop] no lot \"{0}\" sold in game currency", lotId);
+        Status(answer, PurchaseStatus::Reject, lotId);
+        return true;
+    }
+    const auto priceType = static_cast<ItemType>(lot->in_game_price().packed_type());
+    const std::int64_t price = lot->in_game_price().num();
+    if (!wallet.Pay(priceType, price, answer)) {
+        Engine::Log::InfoF("[DevServer] [Shop] lot \"{0}\" costs {1} {2}, the player holds {3}: refused", lotId, price,
+                           BrisenKovald::Enums::ToString(priceType), wallet.Count(priceType));
+        Status(answer, PurchaseStatus::InGameReject, lotId);
+        return true;
+    }
+    Engine::Log::InfoF("[DevServer] [Shop] lot \"{0}\" bought for {1} {2}", lotId, price, BrisenKovald::Enums::ToString(priceType));
+    GrantGoods(lotId, answer);
+    Status(answer, PurchaseStatus::InGameSuccess, lotId);
+    return true;
+}
+
+bool DevShop::GrantGoods(const std::string& lotId, MsgItems::ItemList& answer) {
+    const MsgShop::Shop catalog = Catalog();
+    const auto lot = std::find_if(catalog.lot().begin(), catalog.lot().end(), [&](const MsgShop::ShopLot& l) { return l.id() == lotId; });
+    if (lot == catalog.lot().end()) return false;
+    if (lotId == PiggyLot) {
+        // The bank's lot brings the bank itself: it becomes collectable.
+        piggyBought = true;
+        AddPiggyBank(answer);
+        Engine::Log::Info("[DevServer] [Shop] the piggy bank can be collected");
+        return true;
+    }
+    for (const auto& unit : lot->content()) {
+        if (unit.has_item() && unit.item().packed_type() != 0) {
+            wallet.Grant(static_cast<ItemType>(unit.item().packed_type()), unit.item().num(), answer);
+            Engine::Log::InfoF("[DevServer] [Shop] lot \"{0}\" grants {1} {2}", lotId, unit.item().num(),
+                               BrisenKovald::Enums::ToString(static_cast<ItemType>(unit.item().packed_type())));
+            continue;
+        }
+        // "Premium@30d": days of VIP; the other bonuses are not kept here.
+        const std::string& bonus = unit.bonus();
+        if (bonus.rfind("Premium@", 0) == 0 && bonus.size() > 9 && bonus.back() == 'd') {
+            vip.Grant(std::stoll(bonus.substr(8, bonus.size() - 9)), answer);
+        } else {
+            Engine::Log::InfoF("[DevServer] [Shop] lot \"{0}\" grants the bonus \"{1}\", which the dev server does not keep", lotId, bonus);
+        }
+    }
+    return true;
+}
+
+bool DevShop::AnswerPiggyCollect(MsgItems::ItemList& answer) {
+    if (!piggyBought || piggyBank.empty()) {
+        Engine::Log::Info("[DevServer] [Shop] the piggy bank cannot be collected before its lot is bought");
+        AddPiggyBank(answer);
+        return true;
+    }
+    auto* notify = answer.add_notifies();
+    notify->set_notification_type(static_cast<std::int32_t>(NotificationType::PiggyBankCollect));
+    for (const std::int32_t reward : piggyBank) {
+        notify->add_args(reward);
+        wallet.GrantPacked(reward, answer);
+    }
+    Engine::Log::InfoF("[DevServer] [Shop] the piggy bank paid out {0} rewards and is empty again", piggyBank.size());
+    piggyBank.clear();
+    piggyBought = false;
+    AddPiggyBank(answer);
     return true;
 }
 
