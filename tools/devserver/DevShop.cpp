@@ -1,6 +1,7 @@
 #include "tools/devserver/DevShop.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <initializer_list>
 #include <string>
 #include <tuple>
@@ -58,6 +59,27 @@ MsgShop::ShopLot& AddLot(MsgShop::Shop& shop, const char* id, const char* group,
 }
 
 using Records::Packed;
+
+/// The shop item's percents: the first "UseShopFactor" entries of a lot of these groups come
+/// with that much more, as the shop's pages show them.
+constexpr std::pair<ItemType, std::int32_t> kGroupPercents[] = {{ItemType::coins, 20}, {ItemType::diamonds, 10}};
+
+/// The percent more of the lot's group ("coins", "energy", "diamonds"), 0 for any other group.
+std::int32_t GroupPercent(const std::string& group) {
+    const ItemType type = group == "coins" ? ItemType::coins : group == "diamonds" ? ItemType::diamonds : ItemType::none;
+    for (const auto& [percentType, percent] : kGroupPercents) {
+        if (type != ItemType::none && percentType == type) return percent;
+    }
+    return 0;
+}
+
+/// The number of a lot's "UseShopFactor:N" tag, 0 without one.
+std::int32_t FactoredEntries(const MsgShop::ShopLot& lot) {
+    for (const auto& tag : lot.tag()) {
+        if (tag.rfind("UseShopFactor:", 0) == 0) return std::atoi(tag.c_str() + 14);
+    }
+    return 0;
+}
 
 void Status(MsgItems::ItemList& answer, PurchaseStatus status, const std::string& lotId) {
     auto* notify = answer.add_notifies();
@@ -165,8 +187,9 @@ void DevShop::AddItems(MsgItems::ItemList& list, std::int64_t nowMs) const {
     shop.set_id(ShopItemId);
     shop.set_type(static_cast<std::int32_t>(ItemType::shop));
     // Percent pairs (group type, percent): coins lots give 20 % more, diamonds lots 10 %.
-    for (const std::int32_t n : {static_cast<std::int32_t>(ItemType::coins), 20, static_cast<std::int32_t>(ItemType::diamonds), 10}) {
-        shop.add_nums(n);
+    for (const auto& [type, percent] : kGroupPercents) {
+        shop.add_nums(static_cast<std::int32_t>(type));
+        shop.add_nums(percent);
     }
     MsgItems::Item& timer = *list.add_changed();
     timer.set_id(TimerItemId);
@@ -228,8 +251,9 @@ void DevShop::AddPiggyBank(MsgItems::ItemList& list) const {
 MsgShop::Shop DevShop::Catalog() const {
     constexpr std::pair<ItemType, std::int32_t> kStoreOnly{ItemType::none, 0};
     MsgShop::Shop shop;
-    AddLot(shop, "coins_1", "coins", "com.varko.coins_1", kStoreOnly, {{ItemType::coins, 100}}, {"UseShopFactor:1", "Icon:coins_s"});
-    AddLot(shop, "coins_2", "coins", "com.varko.coins_2", kStoreOnly,
+    // Coins are bought with diamonds (the shop's coins page sells in game currency).
+    AddLot(shop, "coins_1", "coins", "", {ItemType::diamonds, 10}, {{ItemType::coins, 100}}, {"UseShopFactor:1", "Icon:coins_s"});
+    AddLot(shop, "coins_2", "coins", "", {ItemType::diamonds, 50},
            {{ItemType::coins, 600}, {ItemType::none, 0, "BanditCoinsFactor@1h:2"}},
            {"UseShopFactor:1", "MainPartLength:1", "Popular", "More:20", "OldPrice:coins_1", "Icon:coins_m"});
     AddLot(shop, "energy_1", "energy", "", {ItemType::diamonds, 10}, {{ItemType::energy, 50}}, {"Icon:energy_s"});
@@ -271,6 +295,10 @@ MsgShop::Shop DevShop::Catalog() const {
 
 bool DevShop::Answer(const MsgItems::ApplyAction& action, MsgItems::ItemList& answer) {
     if (action.item() == ContractItemId && static_cast<ActionChoice>(action.choice()) == ActionChoice::Collect) {
+        if (!contractClaimed) {
+            wallet.Grant(ItemType::energy, 25, answer);
+            wallet.Grant(ItemType::diamonds, 5, answer);
+        }
         Engine::Log::Info("[DevServer] [Shop] contract rewards claimed");
         contractClaimed = true;
         AddContract(answer);
@@ -286,6 +314,7 @@ bool DevShop::Answer(const MsgItems::ApplyAction& action, MsgItems::ItemList& an
         return AnswerPiggyCollect(answer);
     }
     if (action.item() == WelcomeGiftId && static_cast<ActionChoice>(action.choice()) == ActionChoice::Collect) {
+        if (!giftClaimed) wallet.Grant(ItemType::coins, 5, answer);
         Engine::Log::Info("[DevServer] [Shop] the welcome gift was claimed");
         giftClaimed = true;
         answer.add_deleted(WelcomeGiftId);
@@ -359,10 +388,14 @@ bool DevShop::GrantGoods(const std::string& lotId, MsgItems::ItemList& answer) {
         Engine::Log::Info("[DevServer] [Shop] the piggy bank can be collected");
         return true;
     }
-    for (const auto& unit : lot->content()) {
+    const std::int32_t factored = FactoredEntries(*lot);
+    const std::int32_t percent = GroupPercent(lot->group());
+    for (int i = 0; i < lot->content_size(); ++i) {
+        const auto& unit = lot->content(i);
         if (unit.has_item() && unit.item().packed_type() != 0) {
-            wallet.Grant(static_cast<ItemType>(unit.item().packed_type()), unit.item().num(), answer);
-            Engine::Log::InfoF("[DevServer] [Shop] lot \"{0}\" grants {1} {2}", lotId, unit.item().num(),
+            const std::int64_t count = i < factored ? unit.item().num() * (100 + percent) / 100 : unit.item().num();
+            wallet.Grant(static_cast<ItemType>(unit.item().packed_type()), count, answer);
+            Engine::Log::InfoF("[DevServer] [Shop] lot \"{0}\" grants {1} {2}", lotId, count,
                                BrisenKovald::Enums::ToString(static_cast<ItemType>(unit.item().packed_type())));
             continue;
         }

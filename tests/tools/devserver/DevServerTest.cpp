@@ -568,21 +568,27 @@ TEST_F(DevServerTest, GameServerSendsTheShopAndAnswersPurchases) {
     EXPECT_EQ(*client.PurchaseStatus("energy_2"), static_cast<std::int32_t>(Enums::PurchaseStatus::InGameReject));
     EXPECT_EQ(client.Held(kDiamonds), diamonds - 10);
     EXPECT_EQ(client.Held(kEnergy), energy + 50);
+    client.Act(20, Enums::ActionChoice::Activate, 0, "diamonds_1");
+    ASSERT_TRUE(client.RunUntil([&] { return client.PurchaseStatus("diamonds_1").has_value(); })) << Log();
+    EXPECT_EQ(*client.PurchaseStatus("diamonds_1"), static_cast<std::int32_t>(Enums::PurchaseStatus::Reject));
+
+    // The coins lots' first entry comes with the shop item's 20 % more, as the coins page shows it.
     client.Act(20, Enums::ActionChoice::Activate, 0, "coins_1");
     ASSERT_TRUE(client.RunUntil([&] { return client.PurchaseStatus("coins_1").has_value(); })) << Log();
-    EXPECT_EQ(*client.PurchaseStatus("coins_1"), static_cast<std::int32_t>(Enums::PurchaseStatus::Reject));
+    EXPECT_EQ(client.Held(kCoins), coins + 120);
+    EXPECT_EQ(client.Held(kDiamonds), diamonds - 20);
 
     // An in-app purchase waits for its receipt, then grants its goods with its success.
-    client.Act(20, Enums::ActionChoice::BuyAndActivate, 0, "coins_1");
+    client.Act(20, Enums::ActionChoice::BuyAndActivate, 0, "diamonds_1");
     ASSERT_TRUE(client.RunUntil([&] {
-        return client.PurchaseStatus("coins_1") == static_cast<std::int32_t>(Enums::PurchaseStatus::Pending);
+        return client.PurchaseStatus("diamonds_1") == static_cast<std::int32_t>(Enums::PurchaseStatus::Pending);
     })) << Log();
-    EXPECT_EQ(client.Held(kCoins), coins) << "nothing before the receipt";
+    EXPECT_EQ(client.Held(kDiamonds), diamonds - 20) << "nothing before the receipt";
     ASSERT_TRUE(SendStoreReceipt(config));
     ASSERT_TRUE(client.RunUntil([&] {
-        return client.PurchaseStatus("coins_1") == static_cast<std::int32_t>(Enums::PurchaseStatus::Success);
+        return client.PurchaseStatus("diamonds_1") == static_cast<std::int32_t>(Enums::PurchaseStatus::Success);
     })) << Log();
-    EXPECT_EQ(client.Held(kCoins), coins + 100);
+    EXPECT_EQ(client.Held(kDiamonds), diamonds - 20 + 110);
     client.server.DisconnectNow();
 }
 
