@@ -30,6 +30,10 @@ public:
         (void)action;
         (void)reply;
     }
+    /// Called at every step of the game server while a player is logged in: what the feature does
+    /// by itself at the reply's game time (a scripted opponent's moves); the reply goes out when it
+    /// holds anything.
+    virtual void Tick(ItemList& reply) { (void)reply; }
 
 protected:
     DevFeature() = default;

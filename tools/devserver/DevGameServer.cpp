@@ -34,6 +34,7 @@
 #include "tools/devserver/DevRaid.h"
 #include "tools/devserver/DevFeature.h"
 #include "tools/devserver/DevLevel.h"
+#include "tools/devserver/DevShuffle.h"
 #include "tools/devserver/DevVip.h"
 
 namespace Varko::DevServer {
@@ -147,6 +148,7 @@ DevGameServer::DevGameServer(BrisenKovald::Network::SessionSettings settings,
     m_attack = std::make_unique<DevAttack>(m_player.unfinishedAttack);
     m_progression = std::make_unique<DevProgression>();
     m_cheats = std::make_unique<DevCheats>(m_player.cheatsAllowed);
+    m_shuffle = std::make_unique<DevShuffle>(m_wallet);
 }
 
 DevGameServer::~DevGameServer() = default;
@@ -213,8 +215,17 @@ void DevGameServer::Poll() {
             Engine::Log::ErrorF("[DevServer] [Game] handling {0} failed: {1}", TypeName(*message), e.what());
         }
     }
+    // What the features do by themselves (a scripted opponent's moves), once the player is in.
+    if (m_hadClient && !m_features.empty()) {
+        MsgItems::ItemList moves;
+        moves.set_who(m_player.userId);
+        moves.set_game_time(NowMilliseconds());
+        moves.set_system_time(NowMilliseconds());
+        for (DevFeature* feature : m_features) feature->Tick(moves);
+        if (moves.changed_size() > 0 || moves.notifies_size() > 0 || moves.deleted_size() > 0) Send(moves);
+    }
     // Whatever the handling queued goes out in this step, not the next one.
-    if (!received.empty()) peer.Poll();
+    if (!received.empty() || m_hadClient) peer.Poll();
 }
 
 void DevGameServer::Handle(const google::protobuf::Message& message) {
@@ -398,6 +409,7 @@ void DevGameServer::SendInitialState() {
     DevMinigames::AddItems(list, NowMilliseconds(),
                            m_player.collectAtLogin && !m_player.unfinishedRaid && !m_player.unfinishedAttack);
     DevChallenges::AddItems(list, NowMilliseconds());
+    m_shuffle->AddInitialState(list);
     m_miniTournament = std::make_unique<DevMiniTournament>(m_player.finishedCup, &m_wallet);  // each log-in starts it again
     m_miniTournament->AddItems(list, NowMilliseconds());
     DevChallengeItems::AddItems(list, NowMilliseconds());
@@ -435,7 +447,7 @@ void DevGameServer::SendInitialState() {
 void DevGameServer::ListFeatures() {
     m_features = {m_shop.get(),       m_bandit.get(), m_jackpot.get(),        m_daily.get(),  m_minigames.get(),
                   m_raid.get(),       m_miniTournament.get(), m_attack.get(), m_progression.get(), m_locations.get(),
-                  m_level.get(),      m_vip.get()};
+                  m_level.get(),      m_vip.get(),            m_shuffle.get()};
 }
 
 void DevGameServer::Send(const google::protobuf::Message& message) {

@@ -41,6 +41,7 @@ class DevFeature;
 class DevLevel;
 class DevVip;
 class DevLocations;
+class DevShuffle;
 
 /// The one player the dev server knows.
 struct DevPlayer {
@@ -124,6 +125,7 @@ private:
     std::unique_ptr<DevAttack> m_attack;
     std::unique_ptr<DevProgression> m_progression;
     std::unique_ptr<DevCheats> m_cheats;
+    std::unique_ptr<DevShuffle> m_shuffle;
     std::vector<DevFeature*> m_features;
     bool m_hadClient = false;
     int m_handshakesSeen = 0;

@@ -863,6 +863,77 @@ TEST_F(DevServerTest, ABuildTakesItsPriceRaisesTheBuildingAndMovesTheProgress) {
     client.server.DisconnectNow();
 }
 
+// The duel (#805) against the scripted opponent 2001: a start moves the stock into the duel and
+// matches, the opponent is found and the duel starts; in each of the three rounds the opponent
+// bets (its activity and a chat line), the player's bet of 20 credits beats it, the round's result
+// carries both bets and 10,000 coins; after the last round the super prize and the game's result
+// arrive, and the claim pays what was earned and returns to the lobby with the chips won.
+TEST_F(DevServerTest, TheDuelIsPlayedThroughAgainstTheScriptedOpponent) {
+    const auto payload = LogIn();
+    ASSERT_TRUE(payload.is_object()) << Log();
+    GameClient client(Session());
+    client.LogInByName(GamePort(payload), "Duellist");
+    ASSERT_TRUE(client.RunUntil([&] { return client.Count<Server::ServerEvent_InitialItemsProcessed>() == 1; })) << Log();
+    using States = Enums::ItemStates;
+    const auto state = [&] { return static_cast<States>(client.server.FindItemOrNull(805)->State()); };
+    ASSERT_EQ(state(), States::ShuffleFSM_disabled);
+    const std::int64_t coins = client.Held(kCoins);
+
+    client.Act(805, Enums::ActionChoice::Activate);
+    ASSERT_TRUE(client.RunUntil([&] { return state() == States::ShuffleFSM_matching; })) << Log();
+    EXPECT_EQ(client.server.FindItemOrNull(805)->Num3(), 0);
+    EXPECT_EQ(client.server.FindItemOrNull(805)->GetNum("Chip1", 0), 12) << "the stock goes into the duel";
+    EXPECT_GT(client.server.FindItemOrNull(805)->GetLong("timeFrom", 0), 0);
+    ASSERT_TRUE(client.RunUntil([&] { return state() == States::ShuffleFSM_waitGameStart; })) << Log();
+    EXPECT_EQ(client.server.FindItemOrNull(805)->Num3(), 2001);
+    for (int round = 1; round <= 3; ++round) {
+        ASSERT_TRUE(client.RunUntil([&] {
+            return state() == States::ShuffleFSM_gameRound && client.server.FindItemOrNull(805)->GetNum("RoundIndex", 0) == round;
+        })) << Log();
+        ASSERT_TRUE(client.RunUntil([&] {
+            return client.Notifications(Enums::NotificationType::ShuffleTargetActivity).size() == static_cast<std::size_t>(round);
+        })) << Log();
+        EXPECT_TRUE(client.server.FindItemOrNull(805)->GetFlag("EnemyReady"));
+        auto bet = std::make_shared<com::brisenkovald::core::protocol::MsgItems::ApplyAction>();
+        bet->set_item(805);
+        bet->set_choice(static_cast<std::int32_t>(Enums::ActionChoice::Activate));
+        for (const std::int64_t value : {10, 2, 0, round}) bet->add_args(value);
+        client.server.SubmitCommand(Server::ServerCommand_SendMessage{bet});
+        ASSERT_TRUE(client.RunUntil([&] {
+            return client.Notifications(Enums::NotificationType::ShuffleRoundResult).size() == static_cast<std::size_t>(round);
+        })) << Log();
+        const auto result = client.Notifications(Enums::NotificationType::ShuffleRoundResult).back();
+        EXPECT_TRUE(result.flag1()) << "round " << round;
+        ASSERT_EQ(result.args_size(), 7);
+        EXPECT_EQ(result.args(0), 10);
+        EXPECT_EQ(result.args(1), 2);
+        EXPECT_EQ(result.arg1(), 1);
+        EXPECT_EQ(result.args(6), (static_cast<std::int32_t>(Enums::ItemType::coins) << 18) | 10);
+    }
+    EXPECT_EQ(client.Notifications(Enums::NotificationType::ShuffleChatMessage).size(), 3U);
+    EXPECT_EQ(client.Notifications(Enums::NotificationType::ShuffleChatMessage).front().arg5(), 2001);
+    ASSERT_TRUE(client.RunUntil([&] { return !client.Notifications(Enums::NotificationType::ShuffleGameComplete).empty(); })) << Log();
+    const auto complete = client.Notifications(Enums::NotificationType::ShuffleGameComplete).front();
+    EXPECT_EQ(complete.arg1(), static_cast<std::int32_t>(Enums::ShuffleFinishReason::AllRounds));
+    EXPECT_TRUE(complete.flag1());
+    EXPECT_EQ(client.Notifications(Enums::NotificationType::ShuffleSuperPrizeReceived).size(), 1U);
+    ASSERT_TRUE(client.RunUntil([&] { return state() == States::ShuffleFSM_gameFinished; })) << Log();
+    const Server::Item* duel = client.server.FindItemOrNull(805);
+    EXPECT_EQ(duel->Num3(), 2001);
+    EXPECT_EQ(duel->GetNum("MyScore", 0), 3);
+    EXPECT_EQ(duel->GetNums().size(), 3) << "the rounds' rewards";
+    EXPECT_EQ(duel->GetNum("EarnedSuperPrize", 0), (static_cast<std::int32_t>(Enums::ItemType::coins) << 18) | 50);
+
+    client.Act(805, Enums::ActionChoice::Default);
+    ASSERT_TRUE(client.RunUntil([&] { return state() == States::ShuffleFSM_disabled; })) << Log();
+    EXPECT_EQ(client.Held(kCoins), coins + 3 * 10 + 50);
+    duel = client.server.FindItemOrNull(805);
+    EXPECT_EQ(duel->Num3(), 0);
+    EXPECT_EQ(duel->GetNum("StockedChips1", 0), 12 + 3 + 5 + 2) << "the chips won";
+    EXPECT_EQ(duel->GetNum("Chip1", -1), 0);
+    client.server.DisconnectNow();
+}
+
 // The slot machine: a spin gets its result while energy lasts, then a refusal.
 TEST_F(DevServerTest, GameServerAnswersSpinsUntilTheEnergyIsSpent) {
     const auto payload = LogIn();
