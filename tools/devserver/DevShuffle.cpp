@@ -27,7 +27,7 @@ constexpr std::array<std::int32_t, 3> kChipsToBuy{10, 2, 0};
 constexpr std::int32_t kChipsPriceCoins = 5;  // thousands
 constexpr std::int32_t kChipsPriceDiamonds = 10;
 /// The opponent's bet in each round.
-constexpr std::array<std::array<std::int32_t, 3>, DevShuffle::Rounds> kOpponentBets{{{3, 1, 0}, {5, 0, 0}, {2, 2, 0}}};
+constexpr std::array<std::array<std::int32_t, 3>, DevShuffle::Rounds> kOpponentBets{{{1, 0, 0}, {2, 0, 0}, {0, 1, 0}}};
 
 auto& Notify(DevShuffle::ItemList& reply, NotificationType type) {
     auto& notify = *reply.add_notifies();
@@ -104,7 +104,7 @@ void DevShuffle::Send(ItemList& reply) {
     if (phase == Phase::Matching) NamedLong(item, "timeFrom", nextAt - MatchMs);
     if (phase == Phase::Starting || phase == Phase::BetweenRounds) {
         NamedLong(item, "timeTo", nextAt);
-        NamedLong(item, "duration", StartMs);
+        NamedLong(item, "duration", phase == Phase::Starting ? StartMs : BetweenRoundsMs);
     } else if (phase == Phase::Round) {
         NamedLong(item, "timeTo", roundStartAt + TurnMs);
         NamedLong(item, "duration", TurnMs);
@@ -219,7 +219,9 @@ bool DevShuffle::BuyChips(bool forCoins, ItemList& reply) {
 void DevShuffle::OpenRound(std::int64_t now, ItemList& reply) {
     ++round;
     phase = Phase::Round;
+    // Each round's bets count their versions from 0, as the client's bet sender does.
     bet = opponentBet = {0, 0, 0};
+    betVersion = 0;
     opponentBetPlaced = false;
     roundStartAt = now;
     roundEndAt = now + TurnMs;
@@ -270,7 +272,7 @@ void DevShuffle::EndRound(std::int64_t now, ItemList& reply) {
         return;
     }
     phase = Phase::BetweenRounds;
-    nextAt = now + StartMs;
+    nextAt = now + BetweenRoundsMs;
     Send(reply);
 }
 

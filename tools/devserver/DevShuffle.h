@@ -18,9 +18,10 @@ class DevWallet;
 /// diamonds. A start (`Activate` in the lobby) moves the stock into the duel and matches the
 /// opponent `OpponentId` after `MatchMs`; the duel starts `StartMs` later. Each of the
 /// `Rounds` rounds opens its bets for `TurnMs`; `OpponentBetMs` into it the opponent bets (its
-/// activity notification, its ready flag and a chat line) and the round ends `AfterBetMs` after the
-/// player's last bet, or at its time-out: the larger bet in credits wins the pot and 10,000 coins,
-/// the round's result goes out, and the next round opens `StartMs` later. After the last round the
+/// activity notification, its ready flag and a chat line: 1, 2 and 5 credits) and the round ends
+/// `AfterBetMs` after the player's last bet, or at its time-out: the larger bet in credits wins the
+/// pot and 10,000 coins,
+/// the round's result goes out, and the next round opens `BetweenRoundsMs` later. After the last round the
 /// winner of more rounds earns the super prize (50,000 coins) and the game's result goes out; the
 /// claim (`Default`) pays what was earned and returns to the lobby with the chips left. `Default`
 /// while matching cancels; `Collect` in a running duel gives it up; in the lobby `Collect` and
@@ -34,9 +35,11 @@ public:
     static constexpr std::int32_t Rounds = 3;
     static constexpr std::int64_t MatchMs = 2000;
     static constexpr std::int64_t StartMs = 2000;
+    /// The pause between two rounds, in which the client plays the round's result.
+    static constexpr std::int64_t BetweenRoundsMs = 10000;
     static constexpr std::int64_t TurnMs = 10000;
     static constexpr std::int64_t OpponentBetMs = 1000;
-    static constexpr std::int64_t AfterBetMs = 1500;
+    static constexpr std::int64_t AfterBetMs = 3000;
     /// Coins (thousands) a won round brings, and the super prize.
     static constexpr std::int32_t RoundCoins = 10;
     static constexpr std::int32_t SuperPrizeCoins = 50;

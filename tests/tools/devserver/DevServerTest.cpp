@@ -929,7 +929,8 @@ TEST_F(DevServerTest, TheDuelIsPlayedThroughAgainstTheScriptedOpponent) {
     EXPECT_EQ(client.Held(kCoins), coins + 3 * 10 + 50);
     duel = client.server.FindItemOrNull(805);
     EXPECT_EQ(duel->Num3(), 0);
-    EXPECT_EQ(duel->GetNum("StockedChips1", 0), 12 + 3 + 5 + 2) << "the chips won";
+    EXPECT_EQ(duel->GetNum("StockedChips1", 0), 12 + 1 + 2) << "the chips won";
+    EXPECT_EQ(duel->GetNum("StockedChips2", 0), 4 + 1);
     EXPECT_EQ(duel->GetNum("Chip1", -1), 0);
     client.server.DisconnectNow();
 }
