@@ -252,7 +252,10 @@ MsgShop::Shop DevShop::Catalog() const {
     constexpr std::pair<ItemType, std::int32_t> kStoreOnly{ItemType::none, 0};
     MsgShop::Shop shop;
     // Coins are bought with diamonds (the shop's coins page sells in game currency).
-    AddLot(shop, "coins_1", "coins", "", {ItemType::diamonds, 10}, {{ItemType::coins, 100}}, {"UseShopFactor:1", "Icon:coins_s"});
+    // The first coins lot leads into the combo chain: after its purchase the shop offers the
+    // cascade (the shop's first buy button is this lot's).
+    AddLot(shop, "coins_1", "coins", "", {ItemType::diamonds, 10}, {{ItemType::coins, 100}},
+           {"UseShopFactor:1", "Icon:coins_s", "NextLotId:combo_1"});
     AddLot(shop, "coins_2", "coins", "", {ItemType::diamonds, 50},
            {{ItemType::coins, 600}, {ItemType::none, 0, "BanditCoinsFactor@1h:2"}},
            {"UseShopFactor:1", "MainPartLength:1", "Popular", "More:20", "OldPrice:coins_1", "Icon:coins_m"});
