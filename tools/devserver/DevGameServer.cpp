@@ -69,12 +69,13 @@ constexpr const char* kClientConfig =
     // The duel: invitations on, the first prompt 8 s after the lobby, two a run.
     R"("shuffle":{"enabled":true,"inviteEnabled":true,"inviteFirstDelayInSec":8,"inviteDelayInSec":120,)"
     R"("inviteMaxShowsPerSession":2,"normalBetSendingPeriodInMS":500,"immediatelyBetSendingPeriodInMS":1000,"chatEnabled":true},)"
-    // The offer windows: the contract's offer or rewards (or the daily bonus), then the conversion
-    // offer, the energy window and the coins offer at the session start, the rate-app window on the way back to the map; at most one
-    // rate-app window a session, a minute between two triggers.
+    // The offer windows: the contract's rewards and the daily bonus (both, so a run shows the same
+    // windows each time), then the conversion offer, the energy window, the coins offer and the
+    // friends pyramid's invitation at the session start, the rate-app window on the way back to the
+    // map; at most one rate-app window a session, a minute between two triggers.
     R"("offersConfig":{"triggerCooldownTimeSec":60,"triggers":[)"
     R"({"trigger":"SessionStart","layers":[{"type":"windows","maxWindows":2,"widgets":[{"offerWidget":"ContractOfferGet","weight":2},)"
-    R"({"offerWidget":"ContractOfferBuy","weight":1},{"offerWidget":"DailyBonus","weight":1}]},)"
+    R"({"offerWidget":"DailyBonus","weight":1}]},)"
     R"({"type":"windows","maxWindows":1,"widgets":[{"offerWidget":"ConversionOffer","weight":1}]},)"
     R"({"type":"selectEnergy","probab":100},)"
     R"({"type":"windows","maxWindows":1,"widgets":[{"offerWidget":"ContextualOfferCoins","weight":1}]},)"

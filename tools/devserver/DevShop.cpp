@@ -298,10 +298,6 @@ MsgShop::Shop DevShop::Catalog() const {
 
 bool DevShop::Answer(const MsgItems::ApplyAction& action, MsgItems::ItemList& answer) {
     if (action.item() == ContractItemId && static_cast<ActionChoice>(action.choice()) == ActionChoice::Collect) {
-        if (!contractClaimed) {
-            wallet.Grant(ItemType::energy, 25, answer);
-            wallet.Grant(ItemType::diamonds, 5, answer);
-        }
         Engine::Log::Info("[DevServer] [Shop] contract rewards claimed");
         contractClaimed = true;
         AddContract(answer);
@@ -317,7 +313,6 @@ bool DevShop::Answer(const MsgItems::ApplyAction& action, MsgItems::ItemList& an
         return AnswerPiggyCollect(answer);
     }
     if (action.item() == WelcomeGiftId && static_cast<ActionChoice>(action.choice()) == ActionChoice::Collect) {
-        if (!giftClaimed) wallet.Grant(ItemType::coins, 5, answer);
         Engine::Log::Info("[DevServer] [Shop] the welcome gift was claimed");
         giftClaimed = true;
         answer.add_deleted(WelcomeGiftId);
