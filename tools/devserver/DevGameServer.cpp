@@ -142,6 +142,7 @@ DevGameServer::DevGameServer(BrisenKovald::Network::SessionSettings settings,
     m_level = std::make_unique<DevLevel>(m_wallet);
     m_vip = std::make_unique<DevVip>();
     m_shop = std::make_unique<DevShop>(m_wallet, *m_vip);
+    if (m_player.quietStart) m_shop->QuietStart();
     m_locations = std::make_unique<DevLocations>(m_wallet, *m_level);
     m_daily = std::make_unique<DevDaily>();
     m_minigames = std::make_unique<DevMinigames>(m_player.parrotOnSpin, &m_wallet);
@@ -317,7 +318,17 @@ void DevGameServer::SendInitialState() {
     Send(permissions);
 
     MsgConfig::SharedConfig shared;
-    shared.set_client_config(kClientConfig);
+    std::string clientConfig = kClientConfig;
+    if (m_player.quietStart) {
+        // No offer at the session start: its trigger keeps no layer.
+        const std::string sessionStart = R"({"trigger":"SessionStart","layers":[)";
+        const std::size_t from = clientConfig.find(sessionStart);
+        const std::size_t to = clientConfig.find(R"({"trigger":"EnterMap")");
+        if (from != std::string::npos && to != std::string::npos && to > from) {
+            clientConfig.replace(from, to - from, R"({"trigger":"SessionStart","layers":[]},)");
+        }
+    }
+    shared.set_client_config(clientConfig);
     AddJackpotChain(shared, ItemType::jackpotB1, {0, 100, 250});
     AddJackpotChain(shared, ItemType::jackpotS, {0, 500});
     for (const char* location : kLocations) shared.add_locations(location);
@@ -348,7 +359,7 @@ void DevGameServer::SendInitialState() {
     Describe(descriptors, ItemType::toolRepair, ItemClass::toolRepair);
     Describe(descriptors, ItemType::toolLocationShield, ItemClass::toolLocationShield);
     Describe(descriptors, ItemType::toolCollectRestart, ItemClass::toolCollectRestart);
-    DescFlag(Describe(descriptors, ItemType::linkReward, ItemClass::linkReward), "active", true);
+    DescFlag(Describe(descriptors, ItemType::linkReward, ItemClass::linkReward), "active", !m_player.quietStart);
     DescribeHint(descriptors, ItemType::hintJackpot, "jackpot", true);
     DescribeHint(descriptors, ItemType::hintNoAds, "noAds", false);
     DescribeHint(descriptors, ItemType::hintAutoSpin, "autoSpin", true);

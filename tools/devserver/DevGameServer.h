@@ -62,6 +62,8 @@ struct DevPlayer {
     bool collectAtLogin = false;
     /// The first spin of the slot machine grants a parrot game (the --parrot option).
     bool parrotOnSpin = false;
+    /// The log-in brings no window of its own (the --quiet-start option).
+    bool quietStart = false;
 };
 
 /// Listens on 127.0.0.1 at one port. Main thread only: `Poll` does one non-blocking step.

@@ -43,6 +43,9 @@ struct DevServerOptions {
     bool collectAtLogin = false;
     /// The first spin of the slot machine grants a parrot game.
     bool parrotOnSpin = false;
+    /// The log-in brings no window of its own (no gift box, no link reward to take, no offer at the
+    /// session start): the map is quiet at once.
+    bool quietStart = false;
 };
 
 /// Parses the arguments after the program name; throws std::invalid_argument with a message fit

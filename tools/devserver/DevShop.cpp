@@ -201,7 +201,7 @@ void DevShop::AddItems(MsgItems::ItemList& list, std::int64_t nowMs) const {
     auto* duration = timer.add_long_();
     duration->set_id("duration");
     duration->set_value(3'600'000);
-    AddContract(list);
+    if (contractOffered) AddContract(list);
     // The location boost ends in two hours, the extra coins in one, the energy sale in three.
     for (const auto& [id, type, value, hours] : {std::tuple{LocationBoostPromoId, ItemType::promoLocationBoost, 50, 2},
                                                  std::tuple{ExtraCoinsPromoId, ItemType::promoExtraCoins, 100, 1},

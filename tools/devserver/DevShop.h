@@ -86,6 +86,12 @@ public:
     /// The web service accepted a store receipt: the oldest lot waiting for its store purchase
     /// succeeds. False when none waits.
     bool CompleteStorePurchase(com::brisenkovald::core::protocol::MsgItems::ItemList& answer);
+    /// The welcome gift is taken already and no contract is sent: neither window opens at log-in.
+    void QuietStart() {
+        giftClaimed = true;
+        contractClaimed = true;
+        contractOffered = false;
+    }
 
 private:
     void AddContract(com::brisenkovald::core::protocol::MsgItems::ItemList& list) const;
@@ -101,6 +107,7 @@ private:
 
     std::deque<std::string> waitingForStore;
     bool contractClaimed = false;
+    bool contractOffered = true;
     bool conversionActive = true;
     bool giftClaimed = false;
     /// The bank's packed rewards; its lot bought (collectable) or not.
