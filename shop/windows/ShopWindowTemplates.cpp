@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "assets/bundles/TemplateContainer.h"
 #include "assets/text/TextFormatEntity.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
@@ -41,6 +42,7 @@
 #include "shop/windows/SpecialShopPopup.h"
 #include "shop/windows/TabReference.h"
 #include "shop/windows/TabView.h"
+#include "widgets/ads/OfferwallRewardPopup.h"
 #include "widgets/delivery/ItemOrBonusDelivery.h"
 #include "widgets/items/ItemOrBonusView.h"
 #include "widgets/items/ItemUnitView.h"
@@ -297,6 +299,16 @@ void BuildPurchaseResultPopup(GameObject& root) {
     popup->chestView = chestView;
     popup->chestStartPoint = &Child(chest, "StartPoint");
     popup->delivery = Child(root, "Delivery").AddComponent<Framework::Inventory::ItemOrBonusDelivery>();
+    // The goods fly out of the chest into their slots, then to the HUD, both in the HUD carrier
+    // (without carriers the window logged a missing template for every slot and nothing flew).
+    auto carriers = std::make_shared<Framework::Bundles::TemplateContainer>();
+    for (const char* type : {"CarrierToSlot", "CarrierToHud"}) {
+        auto row = std::make_shared<Framework::Bundles::TemplateData>();
+        row->id = type;
+        row->templatePath = Ads::OfferwallRewardPopup::CARRIER_TEMPLATE_PATH;
+        carriers->items.push_back(std::move(row));
+    }
+    popup->delivery->carrierTemplates = std::move(carriers);
     GameObject& collect = Child(root, "ButtonOk");
     collect.AddComponent<Engine::Button>();
     Core::PopUpTemplates::Label(collect, "Caption", "Collect");

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "tools/devserver/DevMessagesFwd.h"
+#include "tools/devserver/DevFeature.h"
 
 namespace google::protobuf {
 class Message;
@@ -18,7 +19,7 @@ namespace Varko::DevServer {
 /// shield; after the third the reward waits with a ladder of +50 %, ×2 and ×2.5 (a step for an
 /// advert or two diamonds); the collect removes the item. A new target or a friend target keeps
 /// the same field. Main thread only.
-class DevAttack final {
+class DevAttack final : public DevFeature {
 public:
     static constexpr std::int32_t AttackItemId = 311;
     static constexpr std::int64_t TargetUserId = 778;
@@ -32,7 +33,7 @@ public:
     void SendMessages(const std::function<void(const google::protobuf::Message&)>& send) const;
     /// True when the action was the attack's; its answer is in `answer`.
     bool Answer(const com::brisenkovald::core::protocol::MsgItems::ApplyAction& action,
-                com::brisenkovald::core::protocol::MsgItems::ItemList& answer);
+                com::brisenkovald::core::protocol::MsgItems::ItemList& answer) override;
 
 private:
     void AddAttack(com::brisenkovald::core::protocol::MsgItems::ItemList& list) const;

@@ -39,14 +39,8 @@ MsgItems::Item Machine(std::int32_t id, std::int32_t lastBet, ItemType priceType
 
 }  // namespace
 
-DevBandit::Item* DevBandit::ResourceOrNull(BrisenKovald::Enums::ItemType type) {
-    if (type == BrisenKovald::Enums::ItemType::energy) return &energy;
-    if (type == BrisenKovald::Enums::ItemType::coins) return &coins;
-    return nullptr;
-}
-
-DevBandit::DevBandit(Item energyItem, Item coinsItem, std::uint32_t seed)
-    : energy(std::move(energyItem)), coins(std::move(coinsItem)), random(seed) {
+DevBandit::DevBandit(Item& energyItem, Item& coinsItem, std::uint32_t seed)
+    : energy(energyItem), coins(coinsItem), random(seed) {
     std::string_view rest(Barrel);
     while (!rest.empty()) {
         const std::size_t comma = rest.find(',');

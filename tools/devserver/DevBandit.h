@@ -9,6 +9,7 @@
 #include "core/items.pb.h"
 #include "server/protocol/Enums.h"
 #include "tools/devserver/DevMessagesFwd.h"
+#include "tools/devserver/DevFeature.h"
 
 namespace Varko::DevServer {
 
@@ -21,7 +22,7 @@ class DevMiniTournament;
 /// its price and tokens as its pay: any three of a kind pays tokens times the bet into the
 /// challenge location. With a mini-tournament, each spin of the main machine wins
 /// `MiniTournamentTokensPerBet` tokens times the bet. Main thread only.
-class DevBandit final {
+class DevBandit final : public DevFeature {
 public:
     using Item = com::brisenkovald::core::protocol::MsgItems::Item;
     using ItemList = com::brisenkovald::core::protocol::MsgItems::ItemList;
@@ -41,8 +42,9 @@ public:
     static constexpr std::int64_t BagWin = 25;
     static constexpr std::int32_t MiniTournamentTokensPerBet = 2;
 
-    /// `energy` and `coins` are the player's items as the initial list carries them.
-    DevBandit(Item energy, Item coins, std::uint32_t seed);
+    /// `energy` and `coins` are the player's items as the wallet keeps them; they outlive the
+    /// machine.
+    DevBandit(Item& energy, Item& coins, std::uint32_t seed);
 
     void Describe(com::brisenkovald::core::protocol::MsgItemsDesc::ClientItemDescriptorList& list) const;
     /// The main slot machine's item: price energy × 1, highest bet 10, last bet 1; and the
@@ -57,11 +59,9 @@ public:
     /// Adds the spin's answer to `answer` when the action is `Activate` on either slot item, or
     /// the bonus without its new flag for `MarkRead` on the extra-symbol bonus; false for any
     /// other action.
-    bool Answer(const com::brisenkovald::core::protocol::MsgItems::ApplyAction& action, ItemList& answer);
+    bool Answer(const com::brisenkovald::core::protocol::MsgItems::ApplyAction& action, ItemList& answer) override;
 
     [[nodiscard]] std::int32_t Energy() const { return energy.num1(); }
-    /// The energy or coins item it keeps, which a developer grant may change; null for any other.
-    [[nodiscard]] Item* ResourceOrNull(BrisenKovald::Enums::ItemType type);
 
 private:
     [[nodiscard]] Item SlotItem() const;
@@ -70,8 +70,8 @@ private:
     /// Three stops of `strip` drawn from the seeded source.
     void Draw(std::int32_t (&reels)[3]);
 
-    Item energy;
-    Item coins;
+    Item& energy;
+    Item& coins;
     Item extraSymbol;
     Item challengeLocation;
     DevMiniTournament* miniTournament = nullptr;

@@ -73,17 +73,6 @@ void DevChallenges::AddItems(MsgItems::ItemList& list, std::int64_t nowMs) {
     Records::NamedInt(tournament, "league", 2);
     Records::NamedInt(tournament, "prevScore", 380);
     Records::NamedInt(tournament, "prevRank", 5);
-    // The duel in its lobby: 12, 4 and 1 chips in stock (42 credits), 20 to start, a purchase of
-    // 10, 2 and 0 chips for 5,000 coins or 10 diamonds.
-    MsgItems::Item& duel = AddItem(list, DuelItemId, ItemType::shuffle);
-    duel.set_state(static_cast<std::int32_t>(BrisenKovald::Enums::ItemStates::ShuffleFSM_disabled));
-    for (const auto& [key, value] : {std::pair{"StockedChips1", 12}, std::pair{"StockedChips2", 4}, std::pair{"StockedChips3", 1},
-                                     std::pair{"ChipMaxNum", 30}, std::pair{"MinCreditsToStartGame", 20},
-                                     std::pair{"InitialBetInCredits", 5}, std::pair{"TotalRoundsNum", 5},
-                                     std::pair{"ChipsPriceInCoins", 5}, std::pair{"ChipsPriceInDiamonds", 10},
-                                     std::pair{"AvailableChips1ToBuy", 10}, std::pair{"AvailableChips2ToBuy", 2}}) {
-        Records::NamedInt(duel, key, value);
-    }
     // Team 0 (120 points) leads team 1 (95); the player scored 25 and stands 41st; two days left;
     // 30 coins for the winners.
     MsgItems::Item& competition = AddItem(list, CompetitionItemId, ItemType::competition);

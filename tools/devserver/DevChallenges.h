@@ -21,6 +21,7 @@ public:
     static constexpr std::int32_t PersonalEventItemId = 800;
     static constexpr std::int32_t TimeBonusItemId = 801;
     static constexpr std::int32_t TournamentItemId = 802;
+    /// The duel's item, which `DevShuffle` sends and plays; its descriptor is described here.
     static constexpr std::int32_t DuelItemId = 805;
     static constexpr std::int32_t CompetitionItemId = 804;
 

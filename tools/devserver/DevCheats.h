@@ -12,7 +12,7 @@ class Message;
 
 namespace Varko::DevServer {
 
-class DevBandit;
+class DevWallet;
 
 /// Main thread only.
 class DevCheats final {
@@ -23,18 +23,13 @@ public:
     explicit DevCheats(bool granted) : granted(granted) {}
 
     [[nodiscard]] bool Granted() const { return granted; }
-    /// The shield and diamonds items as the initial list carries them (the slot machine keeps the
-    /// coins and the energy).
-    void Keep(const Item& shieldItem, const Item& diamondsItem);
     /// Logs a `Spawn` or a `Cheat`; a `Spawn` of coins, energy, diamonds or shields from a peer
     /// allowed to cheat adds to that item, which goes into `answer`. Whether the message was one
     /// of the two.
-    bool Answer(const google::protobuf::Message& message, DevBandit* bandit, ItemList& answer);
+    bool Answer(const google::protobuf::Message& message, DevWallet& wallet, ItemList& answer);
 
 private:
     bool granted;
-    Item shield;
-    Item diamonds;
 };
 
 }  // namespace Varko::DevServer

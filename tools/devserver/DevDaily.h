@@ -6,6 +6,8 @@
 #include <cstdint>
 
 #include "tools/devserver/DevMessagesFwd.h"
+#include "core/items.pb.h"
+#include "tools/devserver/DevFeature.h"
 
 namespace Varko::DevServer {
 
@@ -14,7 +16,7 @@ namespace Varko::DevServer {
 /// A claim is answered as the server would: the task's reward is granted, the chest's collection
 /// ends the quest (cooldown), the daily bonus pays the day (and the chest reached) with its
 /// reward notification and moves to the next day. Main thread only.
-class DevDaily final {
+class DevDaily final : public DevFeature {
 public:
     static constexpr std::int32_t QuestItemId = 700;
     static constexpr std::int32_t FirstTaskItemId = 701;
@@ -27,6 +29,11 @@ public:
     /// other action.
     bool Answer(const com::brisenkovald::core::protocol::MsgItems::ApplyAction& action,
                 com::brisenkovald::core::protocol::MsgItems::ItemList& answer, std::int64_t nowMs);
+    /// The same, at the reply's game time.
+    bool Answer(const com::brisenkovald::core::protocol::MsgItems::ApplyAction& action,
+                com::brisenkovald::core::protocol::MsgItems::ItemList& answer) override {
+        return Answer(action, answer, answer.game_time());
+    }
 
 private:
     void AddQuest(com::brisenkovald::core::protocol::MsgItems::ItemList& list, std::int64_t nowMs) const;

@@ -32,6 +32,10 @@
 #include "tools/devserver/DevMinigames.h"
 #include "tools/devserver/DevAttack.h"
 #include "tools/devserver/DevRaid.h"
+#include "tools/devserver/DevFeature.h"
+#include "tools/devserver/DevLevel.h"
+#include "tools/devserver/DevShuffle.h"
+#include "tools/devserver/DevVip.h"
 
 namespace Varko::DevServer {
 namespace {
@@ -65,15 +69,18 @@ constexpr const char* kClientConfig =
     // The duel: invitations on, the first prompt 8 s after the lobby, two a run.
     R"("shuffle":{"enabled":true,"inviteEnabled":true,"inviteFirstDelayInSec":8,"inviteDelayInSec":120,)"
     R"("inviteMaxShowsPerSession":2,"normalBetSendingPeriodInMS":500,"immediatelyBetSendingPeriodInMS":1000,"chatEnabled":true},)"
-    // The offer windows: the contract's offer or rewards (or the daily bonus), then the conversion
-    // offer, the energy window and the coins offer at the session start, the rate-app window on the way back to the map; at most one
-    // rate-app window a session, a minute between two triggers.
+    // The offer windows: the contract's rewards and the daily bonus (both, so a run shows the same
+    // windows each time), then the conversion offer, the energy window, the coins offer and the
+    // friends pyramid's invitation at the session start, the rate-app window on the way back to the
+    // map; at most one rate-app window a session, a minute between two triggers.
     R"("offersConfig":{"triggerCooldownTimeSec":60,"triggers":[)"
     R"({"trigger":"SessionStart","layers":[{"type":"windows","maxWindows":2,"widgets":[{"offerWidget":"ContractOfferGet","weight":2},)"
-    R"({"offerWidget":"ContractOfferBuy","weight":1},{"offerWidget":"DailyBonus","weight":1}]},)"
+    R"({"offerWidget":"DailyBonus","weight":1}]},)"
     R"({"type":"windows","maxWindows":1,"widgets":[{"offerWidget":"ConversionOffer","weight":1}]},)"
     R"({"type":"selectEnergy","probab":100},)"
     R"({"type":"windows","maxWindows":1,"widgets":[{"offerWidget":"ContextualOfferCoins","weight":1}]},)"
+    // The friends pyramid's invitation offer (the pyramid offers itself).
+    R"({"type":"windows","maxWindows":1,"widgets":[{"offerWidget":"FriendsPyramid","weight":1}]},)"
     // A finished mini-tournament cup (--finished-cup) shows its windows after them.
     R"({"type":"windows","maxWindows":1,"widgets":[{"offerWidget":"MiniTournamentCupsQueue","weight":1}]}]},)"
     R"({"trigger":"EnterMap","layers":[{"type":"windows","maxWindows":1,"widgets":[{"offerWidget":"RateApp","weight":1}]}]},)"
@@ -132,13 +139,18 @@ DevGameServer::DevGameServer(BrisenKovald::Network::SessionSettings settings,
     m_peer = std::make_unique<LoopbackPeer>(m_settings, m_key, m_port);
     m_peer->echo = false;
     m_port = m_peer->Port();
-    m_shop = std::make_unique<DevShop>();
+    m_level = std::make_unique<DevLevel>(m_wallet);
+    m_vip = std::make_unique<DevVip>();
+    m_shop = std::make_unique<DevShop>(m_wallet, *m_vip);
+    if (m_player.quietStart) m_shop->QuietStart();
+    m_locations = std::make_unique<DevLocations>(m_wallet, *m_level);
     m_daily = std::make_unique<DevDaily>();
-    m_minigames = std::make_unique<DevMinigames>();
+    m_minigames = std::make_unique<DevMinigames>(m_player.parrotOnSpin, &m_wallet);
     m_raid = std::make_unique<DevRaid>(m_player.unfinishedRaid);
     m_attack = std::make_unique<DevAttack>(m_player.unfinishedAttack);
     m_progression = std::make_unique<DevProgression>();
     m_cheats = std::make_unique<DevCheats>(m_player.cheatsAllowed);
+    m_shuffle = std::make_unique<DevShuffle>(m_wallet);
 }
 
 DevGameServer::~DevGameServer() = default;
@@ -205,8 +217,17 @@ void DevGameServer::Poll() {
             Engine::Log::ErrorF("[DevServer] [Game] handling {0} failed: {1}", TypeName(*message), e.what());
         }
     }
+    // What the features do by themselves (a scripted opponent's moves), once the player is in.
+    if (m_hadClient && !m_features.empty()) {
+        MsgItems::ItemList moves;
+        moves.set_who(m_player.userId);
+        moves.set_game_time(NowMilliseconds());
+        moves.set_system_time(NowMilliseconds());
+        for (DevFeature* feature : m_features) feature->Tick(moves);
+        if (moves.changed_size() > 0 || moves.notifies_size() > 0 || moves.deleted_size() > 0) Send(moves);
+    }
     // Whatever the handling queued goes out in this step, not the next one.
-    if (!received.empty()) peer.Poll();
+    if (!received.empty() || m_hadClient) peer.Poll();
 }
 
 void DevGameServer::Handle(const google::protobuf::Message& message) {
@@ -241,26 +262,31 @@ void DevGameServer::Handle(const google::protobuf::Message& message) {
     } else if (DevLeaderboards::Answer(message, m_player.userId, [this](const google::protobuf::Message& reply) { Send(reply); })) {
         Engine::Log::Info("[DevServer] [Game] answered the leaderboard request with the scripted top");
     } else if (descriptor == MsgItems::ApplyAction::descriptor()) {
-        // No game rules here: the clocks move on, the items stay as they are; a purchase on the
-        // shop item gets its scripted status.
+        // The first feature whose action it is answers it; then each feature follows the answer
+        // (a spin's stars raise the level). The clocks move on in every answer.
         MsgItems::ItemList list;
         list.set_who(m_player.userId);
         list.set_game_time(NowMilliseconds());
         list.set_system_time(NowMilliseconds());
         const auto& action = static_cast<const MsgItems::ApplyAction&>(message);
-        const bool answered = m_shop->Answer(action, list) || (m_bandit && m_bandit->Answer(action, list)) ||
-                              (m_jackpot && m_jackpot->Answer(action, list, NowMilliseconds())) ||
-                              m_daily->Answer(action, list, NowMilliseconds()) || m_minigames->Answer(action, list) ||
-                              m_raid->Answer(action, list) || (m_miniTournament && m_miniTournament->Answer(action, m_bandit.get(), list)) || m_attack->Answer(action, list) || m_progression->Answer(action, list) ||
-                              DevLocations::Answer(action, list, NowMilliseconds());
+        bool answered = false;
+        for (DevFeature* feature : m_features) {
+            if (feature->Answer(action, list)) {
+                answered = true;
+                break;
+            }
+        }
+        if (answered) {
+            for (DevFeature* feature : m_features) feature->Follow(action, list);
+        }
         Send(list);
-        if (!answered) Engine::Log::Info("[DevServer] [Game] no game rules here: the action changes nothing");
+        if (!answered) Engine::Log::Info("[DevServer] [Game] no feature answers this action: it changes nothing");
     } else {
         MsgItems::ItemList list;
         list.set_who(m_player.userId);
         list.set_game_time(NowMilliseconds());
         list.set_system_time(NowMilliseconds());
-        if (m_cheats->Answer(message, m_bandit.get(), list) && list.changed_size() > 0) Send(list);
+        if (m_cheats->Answer(message, m_wallet, list) && list.changed_size() > 0) Send(list);
     }
 }
 
@@ -292,7 +318,17 @@ void DevGameServer::SendInitialState() {
     Send(permissions);
 
     MsgConfig::SharedConfig shared;
-    shared.set_client_config(kClientConfig);
+    std::string clientConfig = kClientConfig;
+    if (m_player.quietStart) {
+        // No offer at the session start: its trigger keeps no layer.
+        const std::string sessionStart = R"({"trigger":"SessionStart","layers":[)";
+        const std::size_t from = clientConfig.find(sessionStart);
+        const std::size_t to = clientConfig.find(R"({"trigger":"EnterMap")");
+        if (from != std::string::npos && to != std::string::npos && to > from) {
+            clientConfig.replace(from, to - from, R"({"trigger":"SessionStart","layers":[]},)");
+        }
+    }
+    shared.set_client_config(clientConfig);
     AddJackpotChain(shared, ItemType::jackpotB1, {0, 100, 250});
     AddJackpotChain(shared, ItemType::jackpotS, {0, 500});
     for (const char* location : kLocations) shared.add_locations(location);
@@ -323,7 +359,7 @@ void DevGameServer::SendInitialState() {
     Describe(descriptors, ItemType::toolRepair, ItemClass::toolRepair);
     Describe(descriptors, ItemType::toolLocationShield, ItemClass::toolLocationShield);
     Describe(descriptors, ItemType::toolCollectRestart, ItemClass::toolCollectRestart);
-    DescFlag(Describe(descriptors, ItemType::linkReward, ItemClass::linkReward), "active", true);
+    DescFlag(Describe(descriptors, ItemType::linkReward, ItemClass::linkReward), "active", !m_player.quietStart);
     DescribeHint(descriptors, ItemType::hintJackpot, "jackpot", true);
     DescribeHint(descriptors, ItemType::hintNoAds, "noAds", false);
     DescribeHint(descriptors, ItemType::hintAutoSpin, "autoSpin", true);
@@ -357,12 +393,7 @@ void DevGameServer::SendInitialState() {
     shield.set_num1(1);
     shield.set_num2(3);
     AddItem(list, 4, ItemType::diamonds).set_num1(25);
-    MsgItems::Item& level = AddItem(list, 5, ItemType::level);
-    level.set_num1(1);     // current level
-    level.set_num2(1);     // committed level: no prize waiting
-    level.set_num3(0);     // score
-    level.set_num4(1000);  // score of the next level
-    level.add_nums(0);     // no reward entries
+    m_level->AddInitialState(list);
     m_shop->AddItems(list, NowMilliseconds());
     AddItem(list, 6, ItemType::toolRepair).set_num1(3);
     AddItem(list, 7, ItemType::toolLocationShield).set_num1(1);
@@ -382,22 +413,16 @@ void DevGameServer::SendInitialState() {
     bonus.set_bit(true);
     NamedLong(bonus, "timeTo", NowMilliseconds() + 3'600'000);
     NamedLong(bonus, "duration", 3'600'000);
-    // A running VIP with more energy and shields and the full attack and raid rewards, a week
-    // left of its 30 days; already announced (no new flag).
-    MsgItems::Item& vip = AddItem(list, 15, ItemType::bonusPremium);
-    vip.set_num1(static_cast<std::int32_t>(BrisenKovald::Enums::BonusType::Premium));
-    vip.set_num2(static_cast<std::int32_t>(PremiumFeature::EnergyNum) | static_cast<std::int32_t>(PremiumFeature::ShieldsNum) |
-                 static_cast<std::int32_t>(PremiumFeature::ActionAd));
-    NamedLong(vip, "timeTo", NowMilliseconds() + 7 * 86'400'000LL);
-    NamedLong(vip, "duration", 30 * 86'400'000LL);
+    m_vip->AddInitialState(list);
     m_jackpot->AddItems(list, NowMilliseconds());
-    DevLocations::AddItems(list, NowMilliseconds());
+    m_locations->AddInitialState(list);
     // The collect game only when asked for; one minigame under way at a time: an unfinished raid or
     // attack takes its place.
     DevMinigames::AddItems(list, NowMilliseconds(),
                            m_player.collectAtLogin && !m_player.unfinishedRaid && !m_player.unfinishedAttack);
     DevChallenges::AddItems(list, NowMilliseconds());
-    m_miniTournament = std::make_unique<DevMiniTournament>(m_player.finishedCup);  // each log-in starts it again
+    m_shuffle->AddInitialState(list);
+    m_miniTournament = std::make_unique<DevMiniTournament>(m_player.finishedCup, &m_wallet);  // each log-in starts it again
     m_miniTournament->AddItems(list, NowMilliseconds());
     DevChallengeItems::AddItems(list, NowMilliseconds());
     m_raid = std::make_unique<DevRaid>(m_player.unfinishedRaid);  // each log-in starts the raid again
@@ -405,9 +430,10 @@ void DevGameServer::SendInitialState() {
     m_attack = std::make_unique<DevAttack>(m_player.unfinishedAttack);  // and the attack
     m_attack->AddItems(list);
     m_progression->AddItems(list, NowMilliseconds());
-    // A fresh machine per log-in: the player starts again with the initial energy and coins.
-    m_cheats->Keep(shield, list.changed(3));
-    m_bandit = std::make_unique<DevBandit>(energy, list.changed(0), m_banditSeed);
+    // A fresh machine per log-in: the player starts again with the initial resources, which the
+    // wallet holds from here on.
+    m_wallet.Keep(list);
+    m_bandit = std::make_unique<DevBandit>(*m_wallet.Find(ItemType::energy), *m_wallet.Find(ItemType::coins), m_banditSeed);
     m_bandit->Describe(descriptors);
     m_bandit->AddItems(list, NowMilliseconds());
     const MsgItems::Item* challengeLocation = nullptr;
@@ -416,6 +442,7 @@ void DevGameServer::SendInitialState() {
     }
     m_bandit->SetMiniTournament(m_miniTournament.get());
     if (challengeLocation != nullptr) m_bandit->AddChallengeMachine(list, DevChallengeItems::ChallengeNumber, *challengeLocation);
+    ListFeatures();
     Send(descriptors);
     m_daily->AddItems(list, NowMilliseconds());
     Send(initial);
@@ -427,6 +454,12 @@ void DevGameServer::SendInitialState() {
     m_attack->SendMessages([this](const google::protobuf::Message& message) { Send(message); });
     Engine::Log::InfoF("[DevServer] [Game] sent the initial state: {0} items of {1} types", list.changed_size(),
                        descriptors.descs_size());
+}
+
+void DevGameServer::ListFeatures() {
+    m_features = {m_shop.get(),       m_bandit.get(), m_jackpot.get(),        m_daily.get(),  m_minigames.get(),
+                  m_raid.get(),       m_miniTournament.get(), m_attack.get(), m_progression.get(), m_locations.get(),
+                  m_level.get(),      m_vip.get(),            m_shuffle.get()};
 }
 
 void DevGameServer::Send(const google::protobuf::Message& message) {

@@ -2,15 +2,19 @@
 // The game server of the dev server: the loopback session peer plus a scripted log-in. It answers
 // a log-in with the reply, the permissions, a shared configuration, the item descriptors and an
 // initial item list with the player's resources; it logs every message it receives (secrets
-// left out) and changes nothing when the player acts. A test and development tool, not a game
-// server.
+// left out) and answers the player's item actions as a small server would, each feature's rules
+// in its own module (`DevFeature`): prices taken from and rewards added to the player's resources
+// (`DevWallet`), the items' updates and the feature's notifications sent back. A test and
+// development tool, not a game server.
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "server/network/SessionSettings.h"
+#include "tools/devserver/DevWallet.h"
 
 namespace google::protobuf {
 class Message;
@@ -33,6 +37,11 @@ class DevProgression;
 class DevShop;
 class DevCheats;
 class DevMiniTournament;
+class DevFeature;
+class DevLevel;
+class DevVip;
+class DevLocations;
+class DevShuffle;
 
 /// The one player the dev server knows.
 struct DevPlayer {
@@ -51,6 +60,10 @@ struct DevPlayer {
     bool finishedCup = false;
     /// Each log-in restores a collect game under way (the --collect-at-login option).
     bool collectAtLogin = false;
+    /// The first spin of the slot machine grants a parrot game (the --parrot option).
+    bool parrotOnSpin = false;
+    /// The log-in brings no window of its own (the --quiet-start option).
+    bool quietStart = false;
 };
 
 /// Listens on 127.0.0.1 at one port. Main thread only: `Poll` does one non-blocking step.
@@ -87,13 +100,21 @@ private:
     void RefuseLogin(const std::string& why);
     void SendInitialState();
     void Send(const google::protobuf::Message& message);
+    /// The features in the order an action is offered to them (rebuilt at each log-in, whose
+    /// features are made again).
+    void ListFeatures();
 
     BrisenKovald::Network::SessionSettings m_settings;
     std::shared_ptr<BrisenKovald::Network::Loopback::RsaKeyPair> m_key;
     std::uint16_t m_port = 0;
     DevPlayer m_player;
     std::unique_ptr<BrisenKovald::Network::Loopback::LoopbackPeer> m_peer;
+    DevWallet m_wallet;
+    /// Declared before the features that point at them.
+    std::unique_ptr<DevLevel> m_level;
+    std::unique_ptr<DevVip> m_vip;
     std::unique_ptr<DevShop> m_shop;
+    std::unique_ptr<DevLocations> m_locations;
     /// Declared before `m_bandit`, which points at it.
     std::unique_ptr<DevMiniTournament> m_miniTournament;
     std::unique_ptr<DevBandit> m_bandit;
@@ -106,6 +127,8 @@ private:
     std::unique_ptr<DevAttack> m_attack;
     std::unique_ptr<DevProgression> m_progression;
     std::unique_ptr<DevCheats> m_cheats;
+    std::unique_ptr<DevShuffle> m_shuffle;
+    std::vector<DevFeature*> m_features;
     bool m_hadClient = false;
     int m_handshakesSeen = 0;
     int m_reconnectsSeen = 0;

@@ -5,6 +5,8 @@
 #include <random>
 
 #include "tools/devserver/DevMessagesFwd.h"
+#include "core/items.pb.h"
+#include "tools/devserver/DevFeature.h"
 
 namespace Varko::DevServer {
 
@@ -12,7 +14,7 @@ namespace Varko::DevServer {
 /// its period ends in a day. No jackpot rules are played: a spin (`Activate` with spins left) uses
 /// one spin and answers a seeded sector of the stage's wheel, the advert adds its spins, `Collect`
 /// removes the jackpot.
-class DevJackpot final {
+class DevJackpot final : public DevFeature {
 public:
     using ItemList = com::brisenkovald::core::protocol::MsgItems::ItemList;
 
@@ -26,6 +28,11 @@ public:
     void AddItems(ItemList& list, std::int64_t nowMs) const;
     /// Whether the action was the jackpot's.
     bool Answer(const com::brisenkovald::core::protocol::MsgItems::ApplyAction& action, ItemList& answer, std::int64_t nowMs);
+    /// The same, at the reply's game time.
+    bool Answer(const com::brisenkovald::core::protocol::MsgItems::ApplyAction& action,
+                com::brisenkovald::core::protocol::MsgItems::ItemList& answer) override {
+        return Answer(action, answer, answer.game_time());
+    }
 
 private:
     [[nodiscard]] com::brisenkovald::core::protocol::MsgItems::Item JackpotItem(std::int64_t nowMs) const;

@@ -1,19 +1,26 @@
 #include "tools/devserver/DevLocations.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/items.pb.h"
 #include "core/itemsdesc.pb.h"
 #include "engine/Log.h"
 #include "peers/items/StateFlags.h"
 #include "server/protocol/Enums.h"
+#include "tools/devserver/DevLevel.h"
 #include "tools/devserver/DevRecords.h"
+#include "tools/devserver/DevWallet.h"
 
 namespace Varko::DevServer {
 namespace {
 
 namespace MsgItems = ::com::brisenkovald::core::protocol::MsgItems;
+using BrisenKovald::Enums::ActionChoice;
 using BrisenKovald::Enums::ItemClass;
+using BrisenKovald::Enums::NotificationType;
 using BrisenKovald::Enums::ItemType;
 using BrisenKovald::Peers::StateFlags;
 
@@ -43,16 +50,35 @@ void Long(MsgItems::Item& item, const std::string& id, std::int64_t value) {
 
 using Records::Packed;
 
-void Building(MsgItems::ItemList& list, std::int32_t id, std::int32_t location, std::int32_t index, StateFlags flags,
-              std::int32_t level, std::int32_t decorations, const char* table, std::int32_t cost) {
-    MsgItems::Item& item = Add(list, id, ItemType::fieldItem, flags, location);
-    item.set_num2(level);
-    item.set_name(table);
-    Int(item, "position", index);
-    Int(item, "decorations", decorations);
+/// The levels of a building's table ("3100;2000": two levels), each with its decorations.
+std::vector<std::int32_t> Decorations(std::string_view table) {
+    std::vector<std::int32_t> levels;
+    std::size_t start = 0;
+    while (start <= table.size()) {
+        const std::size_t end = std::min(table.find(';', start), table.size());
+        const std::size_t digits = end - start;
+        // Cards and new cards, then two digits per decoration.
+        levels.push_back(digits > 2 ? static_cast<std::int32_t>((digits - 2) / 2) : 0);
+        start = end + 1;
+    }
+    return levels;
+}
+
+bool Completed(const DevLocations::Building& b) {
+    const auto levels = Decorations(b.table);
+    return b.level >= static_cast<std::int32_t>(levels.size()) && b.decorations >= levels.back();
+}
+
+void AddBuilding(MsgItems::ItemList& list, std::int32_t id, const DevLocations::Building& b) {
+    const bool completed = Completed(b);
+    MsgItems::Item& item = Add(list, id, ItemType::fieldItem, {.claim = b.gift, .active = completed}, b.location);
+    item.set_num2(b.level);
+    item.set_name(b.table);
+    Int(item, "position", b.index);
+    Int(item, "decorations", b.decorations);
     Int(item, "buildCostType", static_cast<std::int32_t>(ItemType::coins));
-    Int(item, "nextCost", cost);
-    Int(item, "effectiveNextCost", cost);
+    Int(item, "nextCost", completed ? 0 : b.cost);
+    Int(item, "effectiveNextCost", completed ? 0 : b.cost);
 }
 
 /// The first location, completed; its defence reward waits (`rewardWaits`) or is due in an hour.
@@ -80,28 +106,143 @@ void CompletedTown(MsgItems::ItemList& list, std::int64_t nowMs, bool rewardWait
 
 }  // namespace
 
-bool DevLocations::Answer(const MsgItems::ApplyAction& action, MsgItems::ItemList& answer, std::int64_t nowMs) {
+void DevLocations::AddBuildingTown(MsgItems::ItemList& list) const {
+    MsgItems::Item& town = Add(list, BuildingTownId, ItemType::fieldLocation, {}, 1);
+    Int(town, "currentProgressReward", progress);
+    for (std::size_t i = 0; i < thresholds.size(); ++i) Int(town, "nextProgressReward" + std::to_string(i), thresholds[i]);
+    auto* flag = town.add_flag();
+    flag->set_id("hasProgressReward");
+    flag->set_value(!rewardsWaiting.empty());
+}
+
+bool DevLocations::Answer(const MsgItems::ApplyAction& action, MsgItems::ItemList& answer) {
+    const std::int64_t nowMs = answer.game_time();
+    const auto choice = static_cast<ActionChoice>(action.choice());
+    if (buildings.count(action.item()) != 0 && choice == ActionChoice::BuyAndActivate) return AnswerBuild(action.item(), answer);
+    if (action.item() == BuildingTownId && choice == ActionChoice::Collect) return AnswerProgressReward(answer);
+    if (action.item() == WorldShieldId && (choice == ActionChoice::BuyAndActivate || choice == ActionChoice::Activate)) {
+        return AnswerWorldShield(choice == ActionChoice::BuyAndActivate, answer);
+    }
     if (action.item() != CompletedTownId) return false;
-    const auto choice = static_cast<BrisenKovald::Enums::ActionChoice>(action.choice());
-    if (choice == BrisenKovald::Enums::ActionChoice::Collect) {
+    if (choice == ActionChoice::Collect) {
         // The defence reward: 50 (thousand) coins and two extras; the next one in an hour.
         auto& paid = *answer.add_notifies();
-        paid.set_notification_type(static_cast<std::int32_t>(BrisenKovald::Enums::NotificationType::LocationDefenceBonus));
+        paid.set_notification_type(static_cast<std::int32_t>(NotificationType::LocationDefenceBonus));
         paid.set_item(static_cast<std::int32_t>(ItemType::coins));
         paid.set_arg1(0);
         paid.set_arg2(50);
         paid.add_args(Packed(ItemType::energy, 10));
         paid.add_args(Packed(ItemType::diamonds, 2));
+        wallet.Grant(ItemType::coins, 50, answer);
+        wallet.Grant(ItemType::energy, 10, answer);
+        wallet.Grant(ItemType::diamonds, 2, answer);
         CompletedTown(answer, nowMs, false);
         Engine::Log::Info("[DevServer] [Locations] the defence reward of the first location is paid");
         return true;
     }
-    if (choice == BrisenKovald::Enums::ActionChoice::Default) {
+    if (choice == ActionChoice::Default) {
         // A watched advert skips the rest of the wait.
         CompletedTown(answer, nowMs, true);
         return true;
     }
     return false;
+}
+
+bool DevLocations::AnswerBuild(std::int32_t id, MsgItems::ItemList& answer) {
+    Building& b = buildings[id];
+    if (Completed(b)) {
+        Engine::Log::InfoF("[DevServer] [Locations] building {0} is complete: nothing to build", id);
+        AddBuilding(answer, id, b);
+        return true;
+    }
+    if (!wallet.Pay(ItemType::coins, b.cost, answer)) {
+        auto* refusal = answer.add_notifies();
+        refusal->set_notification_type(static_cast<std::int32_t>(NotificationType::CantSpend));
+        refusal->set_item(static_cast<std::int32_t>(ItemType::coins));
+        refusal->set_arg1(static_cast<std::int32_t>(b.cost - wallet.Count(ItemType::coins)));
+        Engine::Log::InfoF("[DevServer] [Locations] building {0} costs {1}k coins, the player holds {2}k: refused", id, b.cost,
+                           wallet.Count(ItemType::coins));
+        AddBuilding(answer, id, b);
+        return true;
+    }
+    // The next decoration of the level when one is left, else the next level.
+    const auto levels = Decorations(b.table);
+    if (b.level >= 1 && b.decorations < levels[static_cast<std::size_t>(b.level - 1)]) {
+        ++b.decorations;
+    } else {
+        ++b.level;
+        b.decorations = 0;
+    }
+    const std::int32_t before = progress;
+    progress = std::min(100, progress + ProgressPerBuild);
+    // Notifications go before the items: the screen reads the built level from the notification.
+    auto& built = *answer.add_notifies();
+    built.set_notification_type(static_cast<std::int32_t>(NotificationType::BuiltFieldItem));
+    built.set_arg1(StarsPerBuild);
+    built.set_arg2(b.location);
+    built.add_args(b.index);
+    built.add_args(b.level);
+    built.add_args(b.decorations);
+    while (!thresholds.empty() && thresholds.front() <= progress) {
+        rewardsWaiting.push_back(thresholds.front());
+        thresholds.erase(thresholds.begin());
+    }
+    AddBuilding(answer, id, b);
+    AddBuildingTown(answer);
+    level.AddStars(StarsPerBuild, answer);
+    Engine::Log::InfoF("[DevServer] [Locations] building {0} built to level {1} (decorations {2}) for {3}k coins: {4} stars, "
+                       "location progress {5}% -> {6}%{7}",
+                       id, b.level, b.decorations, b.cost, StarsPerBuild, before, progress,
+                       rewardsWaiting.empty() ? "" : ", a progress reward waits");
+    return true;
+}
+
+bool DevLocations::AnswerProgressReward(MsgItems::ItemList& answer) {
+    if (rewardsWaiting.empty()) {
+        Engine::Log::Info("[DevServer] [Locations] no progress reward waits");
+        AddBuildingTown(answer);
+        return true;
+    }
+    const std::int32_t percent = rewardsWaiting.front();
+    rewardsWaiting.erase(rewardsWaiting.begin());
+    // 100 (thousand) coins and 10 energy a threshold; the full location pays twice.
+    const std::int32_t factor = percent >= 100 ? 2 : 1;
+    auto& reward = *answer.add_notifies();
+    reward.set_notification_type(static_cast<std::int32_t>(NotificationType::LocationProgressReward));
+    reward.set_arg1(1);
+    reward.set_arg2(percent);
+    reward.add_args(Packed(ItemType::coins, 100 * factor));
+    reward.add_args(Packed(ItemType::energy, 10 * factor));
+    wallet.Grant(ItemType::coins, 100 * factor, answer);
+    wallet.Grant(ItemType::energy, 10 * factor, answer);
+    AddBuildingTown(answer);
+    Engine::Log::InfoF("[DevServer] [Locations] the {0}% progress reward of the second location is paid", percent);
+    return true;
+}
+
+bool DevLocations::AnswerWorldShield(bool withTool, MsgItems::ItemList& answer) {
+    const std::int64_t nowMs = answer.game_time();
+    if (worldShieldEnd > nowMs) {
+        Engine::Log::Info("[DevServer] [Locations] the world shield is already on");
+        return true;
+    }
+    const ItemType priceType = withTool ? ItemType::toolLocationShield : ItemType::diamonds;
+    const std::int64_t price = withTool ? 1 : 20;
+    if (!wallet.Pay(priceType, price, answer)) {
+        auto* refusal = answer.add_notifies();
+        refusal->set_notification_type(static_cast<std::int32_t>(NotificationType::CantSpend));
+        refusal->set_item(static_cast<std::int32_t>(priceType));
+        refusal->set_arg1(static_cast<std::int32_t>(price - wallet.Count(priceType)));
+        Engine::Log::InfoF("[DevServer] [Locations] the world shield costs {0} {1}: refused", price, BrisenKovald::Enums::ToString(priceType));
+        return true;
+    }
+    worldShieldEnd = nowMs + 24 * kHourMs;
+    MsgItems::Item& world = Add(answer, WorldShieldId, ItemType::worldShield, {.disabled = true, .active = true});
+    world.set_num3(24 * kHourMs);
+    Long(world, "timeTo", worldShieldEnd);
+    Long(world, "duration", 24 * kHourMs);
+    Engine::Log::InfoF("[DevServer] [Locations] the world shield is on for 24 hours ({0} {1})", price, BrisenKovald::Enums::ToString(priceType));
+    return true;
 }
 
 void DevLocations::Describe(com::brisenkovald::core::protocol::MsgItemsDesc::ClientItemDescriptorList& descriptors) {
@@ -116,28 +257,26 @@ void DevLocations::Describe(com::brisenkovald::core::protocol::MsgItemsDesc::Cli
     }
 }
 
-void DevLocations::AddItems(MsgItems::ItemList& list, std::int64_t nowMs) {
+void DevLocations::AddInitialState(MsgItems::ItemList& list) {
+    const std::int64_t nowMs = list.game_time();
+    progress = 40;
+    thresholds = {50, 100};
+    rewardsWaiting.clear();
+    worldShieldEnd = 0;
+    // The first location: every building at its top. The second: one to build, one with a
+    // decoration ahead, one with a gift to collect.
+    buildings = {{110, {0, 0, 3, 0, "3100;2000;52", 0, false}}, {111, {0, 1, 2, 0, "2010;31", 0, false}},
+                 {112, {0, 2, 1, 0, "5", 0, false}},           {120, {1, 0, 0, 0, "3100;2000", 120, false}},
+                 {121, {1, 1, 1, 0, "2030;41", 200, false}},   {122, {1, 2, 1, 0, "40;10", 300, true}}};
+
     Add(list, 100, ItemType::fieldController, {});
 
     CompletedTown(list, nowMs, true);
-
-    MsgItems::Item& building = Add(list, 102, ItemType::fieldLocation, {}, 1);
-    Int(building, "currentProgressReward", 40);
-    Int(building, "nextProgressReward0", 50);
-    Int(building, "nextProgressReward1", 100);
-
+    AddBuildingTown(list);
     Add(list, 103, ItemType::fieldLocation, {.disabled = true}, 2);
+    for (const auto& [id, b] : buildings) AddBuilding(list, id, b);
 
-    // The first location: every building at its top.
-    Building(list, 110, 0, 0, {.active = true}, 3, 0, "3100;2000;52", 0);
-    Building(list, 111, 0, 1, {.active = true}, 2, 0, "2010;31", 0);
-    Building(list, 112, 0, 2, {.active = true}, 1, 0, "5", 0);
-    // The second: one to build, one with a decoration ahead, one with a gift to collect.
-    Building(list, 120, 1, 0, {}, 0, 0, "3100;2000", 120);
-    Building(list, 121, 1, 1, {}, 1, 0, "2030;41", 200);
-    Building(list, 122, 1, 2, {.claim = true}, 1, 0, "40;10", 300);
-
-    MsgItems::Item& world = Add(list, 130, ItemType::worldShield, {});
+    MsgItems::Item& world = Add(list, WorldShieldId, ItemType::worldShield, {});
     world.set_num3(24 * kHourMs);
     Int(world, "priceType", static_cast<std::int32_t>(ItemType::toolLocationShield));
     Int(world, "priceNum", 1);

@@ -7,7 +7,7 @@
 #include "engine/Log.h"
 #include "game/minitournament_shared.pb.h"
 #include "server/protocol/Enums.h"
-#include "tools/devserver/DevBandit.h"
+#include "tools/devserver/DevWallet.h"
 #include "tools/devserver/DevRecords.h"
 
 namespace Varko::DevServer {
@@ -25,12 +25,9 @@ using Records::Packed;
 
 constexpr std::int64_t kHourMs = 3'600'000;
 
-/// Adds `coins` (thousands) to the slot machine's coins item and puts it in the answer.
-void PayCoins(DevBandit* bandit, std::int32_t coins, DevMiniTournament::ItemList& answer) {
-    DevMiniTournament::Item* held = bandit != nullptr ? bandit->ResourceOrNull(ItemType::coins) : nullptr;
-    if (held == nullptr) return;
-    held->set_num3(held->num3() + coins);
-    *answer.add_changed() = *held;
+/// Adds `coins` (thousands) to the player's coins item and puts it in the answer.
+void PayCoins(DevWallet* wallet, std::int32_t coins, DevMiniTournament::ItemList& answer) {
+    if (wallet != nullptr) wallet->Grant(ItemType::coins, coins, answer);
 }
 
 }  // namespace
@@ -100,20 +97,20 @@ void DevMiniTournament::AddTokens(std::int32_t tokens, ItemList& answer) {
     *answer.add_changed() = item;
 }
 
-bool DevMiniTournament::Answer(const ApplyAction& action, DevBandit* bandit, ItemList& answer) {
+bool DevMiniTournament::Answer(const ApplyAction& action, ItemList& answer) {
     if (action.choice() != static_cast<std::int32_t>(ActionChoice::Collect)) return false;
     if (action.item() == ItemId && item.id() != 0) {
-        CollectChest(bandit, answer);
+        CollectChest(answer);
         return true;
     }
     if (action.item() == CupItemId && cupHeld) {
-        CollectCup(bandit, answer);
+        CollectCup(answer);
         return true;
     }
     return false;
 }
 
-void DevMiniTournament::CollectChest(DevBandit* bandit, ItemList& answer) {
+void DevMiniTournament::CollectChest(ItemList& answer) {
     if (!ChestReady()) {
         Engine::Log::WarningF("[DevServer] [MiniTournament] no chest is ready at {0} tokens", item.num1());
         *answer.add_changed() = item;
@@ -121,7 +118,7 @@ void DevMiniTournament::CollectChest(DevBandit* bandit, ItemList& answer) {
     }
     const std::size_t index = nextChest++;
     const Chest& chest = Chests[index];
-    PayCoins(bandit, chest.coins, answer);
+    PayCoins(wallet, chest.coins, answer);
     // A spin that passed two chests leaves the bit set: the client collects the next one too.
     item.set_bit(ChestReady());
     *answer.add_changed() = item;
@@ -133,9 +130,9 @@ void DevMiniTournament::CollectChest(DevBandit* bandit, ItemList& answer) {
     Engine::Log::InfoF("[DevServer] [MiniTournament] chest {0} collected: coins +{1}k", index, chest.coins);
 }
 
-void DevMiniTournament::CollectCup(DevBandit* bandit, ItemList& answer) {
+void DevMiniTournament::CollectCup(ItemList& answer) {
     cupHeld = false;
-    PayCoins(bandit, PlaceCoins[CupPlace], answer);
+    PayCoins(wallet, PlaceCoins[CupPlace], answer);
     answer.add_deleted(CupItemId);
     Engine::Log::InfoF("[DevServer] [MiniTournament] cup collected: place {0}, coins +{1}k; the cup is removed", CupPlace + 1,
                        PlaceCoins[CupPlace]);

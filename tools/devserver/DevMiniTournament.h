@@ -8,6 +8,7 @@
 
 #include "core/items.pb.h"
 #include "tools/devserver/DevMessagesFwd.h"
+#include "tools/devserver/DevFeature.h"
 
 namespace google::protobuf {
 class Message;
@@ -15,13 +16,13 @@ class Message;
 
 namespace Varko::DevServer {
 
-class DevBandit;
+class DevWallet;
 
 /// A scripted peer, no rules: the tokens come from the slot machine's spins; reaching the next
 /// chest's tokens sets the item's bit, and the client's Collect on the item answers the chest's
 /// notification, pays its coins and clears the bit until the next chest. The cup, once
 /// collected, is removed and pays its place's coins. Fresh per log-in; main thread only.
-class DevMiniTournament final {
+class DevMiniTournament final : public DevFeature {
 public:
     using Item = com::brisenkovald::core::protocol::MsgItems::Item;
     using ItemList = com::brisenkovald::core::protocol::MsgItems::ItemList;
@@ -44,7 +45,8 @@ public:
     /// The cup's place, from 0: second of three.
     static constexpr std::int32_t CupPlace = 1;
 
-    explicit DevMiniTournament(bool finishedCup) : finishedCup(finishedCup) {}
+    /// `wallet` (none: nothing is paid) holds the coins its chests and cup pay.
+    DevMiniTournament(bool finishedCup, DevWallet* wallet) : finishedCup(finishedCup), wallet(wallet) {}
 
     static void Describe(com::brisenkovald::core::protocol::MsgItemsDesc::ClientItemDescriptorList& descriptors);
     /// The running mini-tournament, and the finished cup when the server was started with it.
@@ -55,16 +57,16 @@ public:
     /// A spin won `tokens`: the item, its bit set once the next chest's tokens are reached.
     void AddTokens(std::int32_t tokens, ItemList& answer);
     [[nodiscard]] std::int32_t Tokens() const { return item.num1(); }
-    /// Collect on the item (the ready chest) or on the cup; the coins are the slot machine's
-    /// `bandit` (none: nothing is paid). False for any other action.
-    bool Answer(const ApplyAction& action, DevBandit* bandit, ItemList& answer);
+    /// Collect on the item (the ready chest) or on the cup. False for any other action.
+    bool Answer(const ApplyAction& action, ItemList& answer) override;
 
 private:
     [[nodiscard]] bool ChestReady() const;
-    void CollectChest(DevBandit* bandit, ItemList& answer);
-    void CollectCup(DevBandit* bandit, ItemList& answer);
+    void CollectChest(ItemList& answer);
+    void CollectCup(ItemList& answer);
 
     bool finishedCup;
+    DevWallet* wallet;
     bool cupHeld = false;
     Item item;
     /// The chest the next Collect grants.

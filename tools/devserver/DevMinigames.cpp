@@ -1,5 +1,6 @@
 #include "tools/devserver/DevMinigames.h"
 
+#include <algorithm>
 #include <chrono>
 #include <iterator>
 #include <string>
@@ -9,7 +10,9 @@
 #include "engine/Log.h"
 #include "game/config.pb.h"
 #include "server/protocol/Enums.h"
+#include "tools/devserver/DevBandit.h"
 #include "tools/devserver/DevRecords.h"
+#include "tools/devserver/DevWallet.h"
 
 namespace Varko::DevServer {
 
@@ -237,16 +240,44 @@ bool DevMinigames::Answer(const MsgItems::ApplyAction& action, MsgItems::ItemLis
         return true;
     }
     if (id == ParrotItemId && choice == ActionChoice::Collect) {
-        Notify(answer, NotificationType::ParrotResult, action.arg1(), Packed(ItemType::coins, 5));
+        if (!parrotRunning || action.arg1() < 1 || action.arg1() > ParrotSteps) {
+            Engine::Log::InfoF("[DevServer] [Minigames] no parrot {0} to reward", action.arg1());
+            return true;
+        }
+        if (wallet != nullptr) wallet->Grant(ItemType::coins, ParrotCoins, answer);
+        Notify(answer, NotificationType::ParrotResult, action.arg1(), Packed(ItemType::coins, ParrotCoins));
+        parrotsShown = std::max(parrotsShown, action.arg1());
+        MsgItems::Item& parrot = AddItem(answer, ParrotItemId, ItemType::parrot);
+        parrot.set_num1(ParrotSteps);
+        parrot.set_num2(parrotsShown);
+        Engine::Log::InfoF("[DevServer] [Minigames] parrot {0} tapped: coins +{1}k", action.arg1(), ParrotCoins);
         return true;
     }
     if (id == CollectGameItemId) return AnswerCollect(choice, answer);
     if (id >= FirstPyramidFriendId && id < FirstPyramidFriendId + PyramidFriendCount) return AnswerPyramidFriend(id, choice, answer);
     if (id == ParrotItemId && choice == ActionChoice::MarkRead) {
+        parrotRunning = false;
         answer.add_deleted(ParrotItemId);
+        Engine::Log::Info("[DevServer] [Minigames] the parrot game is over");
         return true;
     }
     return false;
+}
+
+void DevMinigames::Follow(const MsgItems::ApplyAction& action, MsgItems::ItemList& answer) {
+    if (!parrotOnSpin || parrotGranted || action.item() != DevBandit::SlotItemId) return;
+    for (const auto& notify : answer.notifies()) {
+        if (notify.notification_type() != static_cast<std::int32_t>(NotificationType::BanditResult)) continue;
+        // Granted while the game runs, so the client opens its window at once.
+        parrotGranted = true;
+        parrotRunning = true;
+        parrotsShown = 0;
+        MsgItems::Item& parrot = AddItem(answer, ParrotItemId, ItemType::parrot);
+        parrot.set_num1(ParrotSteps);
+        parrot.set_num2(0);
+        Engine::Log::InfoF("[DevServer] [Minigames] the spin grants a parrot game of {0} parrots", ParrotSteps);
+        return;
+    }
 }
 
 bool DevMinigames::AnswerPyramidFriend(std::int32_t id, ActionChoice choice, MsgItems::ItemList& answer) {

@@ -6,21 +6,25 @@
 
 #include "server/protocol/Enums.h"
 #include "tools/devserver/DevMessagesFwd.h"
+#include "tools/devserver/DevFeature.h"
 
 namespace Varko::DevServer {
+
+class DevWallet;
 
 /// Fixed items of the minigames, so a run shows them mirrored, and scripted answers to their
 /// actions: a box opens with a reward and counts one less, the prize wheel pays the next sector
 /// in turn and moves along its chain (past its end after the third roulette), the cards wheel
-/// pays the next sector and then wants its price, a parrot's tap is rewarded and the game ends
-/// on `MarkRead`. A collect game runs at log-in when asked for: its first pick finds the piggy (a new round), the
+/// pays the next sector and then wants its price. With `parrotOnSpin` the first spin of the slot
+/// machine grants a parrot game of `ParrotSteps` parrots: each tap is rewarded with 5,000 coins
+/// (the item counts the parrot shown) and the game ends on `MarkRead`. A collect game runs at log-in when asked for: its first pick finds the piggy (a new round), the
 /// second an empty box (a restart is accepted for either price), the next ones the reward (30 coins
 /// and 5 energy, factor 2); each advert confirmation or skip takes a step of the ladder, and the
 /// claim or a declined restart ends the game. The friends pyramid offers itself and has four
 /// friends, three in tier 0 (a coin bonus, an invite reward, an inactive one) and an idle one in
 /// tier 1: a collect pays the bonus (notification 27) and empties it, a claim empties the invite
 /// rewards, a slap wakes the friend. Main thread only.
-class DevMinigames final {
+class DevMinigames final : public DevFeature {
 public:
     static constexpr std::int32_t RegularBoxItemId = 200;
     static constexpr std::int32_t SuperBoxItemId = 201;
@@ -32,6 +36,12 @@ public:
     /// The friends are 211 to 214.
     static constexpr std::int32_t FirstPyramidFriendId = 211;
     static constexpr std::int32_t PyramidFriendCount = 4;
+    static constexpr std::int32_t ParrotSteps = 3;
+    /// Coins (thousands) a tapped parrot brings.
+    static constexpr std::int32_t ParrotCoins = 5;
+
+    /// `wallet` (none: nothing is paid) takes the parrot's rewards.
+    explicit DevMinigames(bool parrotOnSpin = false, DevWallet* wallet = nullptr) : parrotOnSpin(parrotOnSpin), wallet(wallet) {}
 
     static void Describe(com::brisenkovald::core::protocol::MsgItemsDesc::ClientItemDescriptorList& descriptors);
     /// Two box kinds: 2 regular boxes with the next one in ten minutes, 1 super box with the
@@ -43,9 +53,17 @@ public:
     static void FillShared(com::brisenkovald::game::protocol::MsgConfig::SharedConfig& shared);
     /// Adds the answer of a minigame's action to `answer`; false for any other action.
     bool Answer(const com::brisenkovald::core::protocol::MsgItems::ApplyAction& action,
-                com::brisenkovald::core::protocol::MsgItems::ItemList& answer);
+                com::brisenkovald::core::protocol::MsgItems::ItemList& answer) override;
+    /// The first answered spin grants the parrot game (with `parrotOnSpin`).
+    void Follow(const com::brisenkovald::core::protocol::MsgItems::ApplyAction& action,
+                com::brisenkovald::core::protocol::MsgItems::ItemList& answer) override;
 
 private:
+    bool parrotOnSpin;
+    DevWallet* wallet;
+    bool parrotGranted = false;
+    bool parrotRunning = false;
+    std::int32_t parrotsShown = 0;
     std::int32_t boxes[2] = {2, 1};
     std::int32_t wheelIndex = 0;
     std::int32_t wheelRolls = 0;

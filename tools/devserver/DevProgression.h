@@ -5,6 +5,7 @@
 
 #include "tools/devserver/DevMessagesFwd.h"
 
+#include "tools/devserver/DevFeature.h"
 namespace Varko::Testing {
 class LoopbackWebBackend;
 struct LoginEnvironment;
@@ -16,7 +17,7 @@ namespace Varko::DevServer {
 /// energy achievement with a reward waiting; the survey's hint. On the web side: two news
 /// articles and a social link that finds two profiles (levels 12 and 30). Claims, reads and
 /// revenges are answered as the server would. Main thread only.
-class DevProgression final {
+class DevProgression final : public DevFeature {
 public:
     static constexpr std::int32_t JournalItemId = 900;
     static constexpr std::int32_t AttackEntryId = 901;
@@ -34,7 +35,7 @@ public:
     void AddItems(com::brisenkovald::core::protocol::MsgItems::ItemList& list, std::int64_t nowMs) const;
     /// The changes of a read, a claim or a revenge; false for any other action.
     bool Answer(const com::brisenkovald::core::protocol::MsgItems::ApplyAction& action,
-                com::brisenkovald::core::protocol::MsgItems::ItemList& answer);
+                com::brisenkovald::core::protocol::MsgItems::ItemList& answer) override;
 
 private:
     bool journalRead = false;

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "tools/devserver/DevMessagesFwd.h"
+#include "tools/devserver/DevFeature.h"
 
 namespace google::protobuf {
 class Message;
@@ -16,7 +17,7 @@ namespace Varko::DevServer {
 /// The raid's second key finds coins, the third nothing; the finish pays what was found, with a
 /// ladder of +50 %, ×2 and ×2.5 (a step for an advert or two diamonds); the collect removes the item.
 /// Main thread only.
-class DevRaid final {
+class DevRaid final : public DevFeature {
 public:
     static constexpr std::int32_t RaidItemId = 310;
     static constexpr std::int32_t TargetUserId = 777;
@@ -37,7 +38,7 @@ public:
     void SendMessages(const std::function<void(const google::protobuf::Message&)>& send) const;
     /// True when the action was the raid's; its answer is in `answer`.
     bool Answer(const com::brisenkovald::core::protocol::MsgItems::ApplyAction& action,
-                com::brisenkovald::core::protocol::MsgItems::ItemList& answer);
+                com::brisenkovald::core::protocol::MsgItems::ItemList& answer) override;
 
 private:
     void AddRaid(com::brisenkovald::core::protocol::MsgItems::ItemList& list) const;

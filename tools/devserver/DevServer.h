@@ -41,6 +41,11 @@ struct DevServerOptions {
     /// The log-in restores a collect game under way (its screen opens over the map); without it a
     /// run lands on the map.
     bool collectAtLogin = false;
+    /// The first spin of the slot machine grants a parrot game.
+    bool parrotOnSpin = false;
+    /// The log-in brings no window of its own (no gift box, no link reward to take, no offer at the
+    /// session start): the map is quiet at once.
+    bool quietStart = false;
 };
 
 /// Parses the arguments after the program name; throws std::invalid_argument with a message fit

@@ -1,6 +1,7 @@
 #include "tools/devserver/DevShop.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <initializer_list>
 #include <string>
 #include <tuple>
@@ -13,6 +14,8 @@
 #include "peers/items/StateFlags.h"
 #include "server/protocol/Enums.h"
 #include "tools/devserver/DevRecords.h"
+#include "tools/devserver/DevVip.h"
+#include "tools/devserver/DevWallet.h"
 
 namespace Varko::DevServer {
 namespace {
@@ -56,6 +59,27 @@ MsgShop::ShopLot& AddLot(MsgShop::Shop& shop, const char* id, const char* group,
 }
 
 using Records::Packed;
+
+/// The shop item's percents: the first "UseShopFactor" entries of a lot of these groups come
+/// with that much more, as the shop's pages show them.
+constexpr std::pair<ItemType, std::int32_t> kGroupPercents[] = {{ItemType::coins, 20}, {ItemType::diamonds, 10}};
+
+/// The percent more of the lot's group ("coins", "energy", "diamonds"), 0 for any other group.
+std::int32_t GroupPercent(const std::string& group) {
+    const ItemType type = group == "coins" ? ItemType::coins : group == "diamonds" ? ItemType::diamonds : ItemType::none;
+    for (const auto& [percentType, percent] : kGroupPercents) {
+        if (type != ItemType::none && percentType == type) return percent;
+    }
+    return 0;
+}
+
+/// The number of a lot's "UseShopFactor:N" tag, 0 without one.
+std::int32_t FactoredEntries(const MsgShop::ShopLot& lot) {
+    for (const auto& tag : lot.tag()) {
+        if (tag.rfind("UseShopFactor:", 0) == 0) return std::atoi(tag.c_str() + 14);
+    }
+    return 0;
+}
 
 void Status(MsgItems::ItemList& answer, PurchaseStatus status, const std::string& lotId) {
     auto* notify = answer.add_notifies();
@@ -120,6 +144,9 @@ void DevShop::Describe(com::brisenkovald::core::protocol::MsgItemsDesc::ClientIt
     Records::Describe(list, ItemType::rewardBox, ItemClass::rewardBox);
     auto* piggy = &Records::Describe(list, ItemType::piggyBank, ItemClass::piggyBank);
     BrisenKovald::Peers::StateFlags::Describe(*piggy);
+    auto* piggyGroup = piggy->add_customs();
+    piggyGroup->set_id("text");
+    piggyGroup->set_str(PiggyGroup);
 }
 
 void DevShop::AddContract(MsgItems::ItemList& list) const {
@@ -146,8 +173,9 @@ void DevShop::AddItems(MsgItems::ItemList& list, std::int64_t nowMs) const {
     shop.set_id(ShopItemId);
     shop.set_type(static_cast<std::int32_t>(ItemType::shop));
     // Percent pairs (group type, percent): coins lots give 20 % more, diamonds lots 10 %.
-    for (const std::int32_t n : {static_cast<std::int32_t>(ItemType::coins), 20, static_cast<std::int32_t>(ItemType::diamonds), 10}) {
-        shop.add_nums(n);
+    for (const auto& [type, percent] : kGroupPercents) {
+        shop.add_nums(static_cast<std::int32_t>(type));
+        shop.add_nums(percent);
     }
     MsgItems::Item& timer = *list.add_changed();
     timer.set_id(TimerItemId);
@@ -159,7 +187,7 @@ void DevShop::AddItems(MsgItems::ItemList& list, std::int64_t nowMs) const {
     auto* duration = timer.add_long_();
     duration->set_id("duration");
     duration->set_value(3'600'000);
-    AddContract(list);
+    if (contractOffered) AddContract(list);
     // The location boost ends in two hours, the extra coins in one, the energy sale in three.
     for (const auto& [id, type, value, hours] : {std::tuple{LocationBoostPromoId, ItemType::promoLocationBoost, 50, 2},
                                                  std::tuple{ExtraCoinsPromoId, ItemType::promoExtraCoins, 100, 1},
@@ -193,19 +221,28 @@ void DevShop::AddItems(MsgItems::ItemList& list, std::int64_t nowMs) const {
         gift.set_name(WelcomeGiftStyle);
         gift.add_nums(Packed(ItemType::coins, 5));
     }
+    AddPiggyBank(list);
+}
+
+void DevShop::AddPiggyBank(MsgItems::ItemList& list) const {
     MsgItems::Item& piggy = *list.add_changed();
     piggy.set_id(PiggyBankId);
     piggy.set_type(static_cast<std::int32_t>(ItemType::piggyBank));
-    piggy.set_state(BrisenKovald::Peers::StateFlags{.claim = true}.State());
-    piggy.add_nums(Packed(ItemType::coins, 50));
-    piggy.add_nums(Packed(ItemType::diamonds, 3));
+    // Full while it holds its rewards, collectable (the bit) once its lot was bought.
+    piggy.set_state(BrisenKovald::Peers::StateFlags{.claim = !piggyBank.empty()}.State());
+    piggy.set_bit(piggyBought);
+    for (const std::int32_t reward : piggyBank) piggy.add_nums(reward);
 }
 
 MsgShop::Shop DevShop::Catalog() const {
     constexpr std::pair<ItemType, std::int32_t> kStoreOnly{ItemType::none, 0};
     MsgShop::Shop shop;
-    AddLot(shop, "coins_1", "coins", "com.varko.coins_1", kStoreOnly, {{ItemType::coins, 100}}, {"UseShopFactor:1", "Icon:coins_s"});
-    AddLot(shop, "coins_2", "coins", "com.varko.coins_2", kStoreOnly,
+    // Coins are bought with diamonds (the shop's coins page sells in game currency).
+    // The first coins lot leads into the combo chain: after its purchase the shop offers the
+    // cascade (the shop's first buy button is this lot's).
+    AddLot(shop, "coins_1", "coins", "", {ItemType::diamonds, 10}, {{ItemType::coins, 100}},
+           {"UseShopFactor:1", "Icon:coins_s", "NextLotId:combo_1"});
+    AddLot(shop, "coins_2", "coins", "", {ItemType::diamonds, 50},
            {{ItemType::coins, 600}, {ItemType::none, 0, "BanditCoinsFactor@1h:2"}},
            {"UseShopFactor:1", "MainPartLength:1", "Popular", "More:20", "OldPrice:coins_1", "Icon:coins_m"});
     AddLot(shop, "energy_1", "energy", "", {ItemType::diamonds, 10}, {{ItemType::energy, 50}}, {"Icon:energy_s"});
@@ -221,12 +258,14 @@ MsgShop::Shop DevShop::Catalog() const {
            {{ItemType::energy, 800}, {ItemType::coins, 2000}}, {"BestValue", "More:125.5"});
     AddLot(shop, "diamonds_1", "diamonds", "com.varko.diamonds_1", kStoreOnly, {{ItemType::diamonds, 100}},
            {"UseShopFactor:1", "Off:25", "Icon:diamonds_s"});
-    AddLot(shop, "combo_1", "combo", "com.varko.combo_1", kStoreOnly,
+    // The cascade: a chain of three sold in diamonds, so the combo page shows it and each purchase
+    // offers the next step.
+    AddLot(shop, "combo_1", "combo", "", {ItemType::diamonds, 5},
            {{ItemType::coins, 1000}, {ItemType::energy, 100}, {ItemType::none, 0, "Premium@1d"}},
            {"MainPartLength:2", "NextLotId:combo_2"});
-    AddLot(shop, "combo_2", "combo", "com.varko.combo_2", kStoreOnly, {{ItemType::coins, 2000}, {ItemType::energy, 200}},
+    AddLot(shop, "combo_2", "combo", "", {ItemType::diamonds, 8}, {{ItemType::coins, 2000}, {ItemType::energy, 200}},
            {"MainPartLength:2", "NextLotId:combo_3", "PrizePercent:120"});
-    AddLot(shop, "combo_3", "combo", "com.varko.combo_3", kStoreOnly, {{ItemType::coins, 4000}, {ItemType::diamonds, 50}},
+    AddLot(shop, "combo_3", "combo", "", {ItemType::diamonds, 10}, {{ItemType::coins, 4000}, {ItemType::diamonds, 50}},
            {"MainPartLength:1"});
     AddLot(shop, "contract_7", ContractGroup, "com.varko.contract_7", {ItemType::diamonds, 40},
            {{ItemType::energy, 100}, {ItemType::energy, 20}},
@@ -238,6 +277,8 @@ MsgShop::Shop DevShop::Catalog() const {
     AddLot(shop, "repair_1", "repair", "", {ItemType::diamonds, 5}, {{ItemType::toolRepair, 1}}, {});
     AddLot(shop, "restart_1", "restart", "", {ItemType::diamonds, 5}, {{ItemType::toolCollectRestart, 1}},
            {"CoolDownTimer:restart_cooldown"});
+    // Buying it opens the bank: its content is what the bank holds.
+    AddLot(shop, PiggyLot, PiggyGroup, "com.varko.piggy_1", kStoreOnly, {{ItemType::coins, 50}, {ItemType::diamonds, 3}}, {});
     return shop;
 }
 
@@ -254,6 +295,9 @@ bool DevShop::Answer(const MsgItems::ApplyAction& action, MsgItems::ItemList& an
         AddConversionOffer(answer);
         return true;
     }
+    if (action.item() == PiggyBankId && static_cast<ActionChoice>(action.choice()) == ActionChoice::Collect) {
+        return AnswerPiggyCollect(answer);
+    }
     if (action.item() == WelcomeGiftId && static_cast<ActionChoice>(action.choice()) == ActionChoice::Collect) {
         Engine::Log::Info("[DevServer] [Shop] the welcome gift was claimed");
         giftClaimed = true;
@@ -263,8 +307,7 @@ bool DevShop::Answer(const MsgItems::ApplyAction& action, MsgItems::ItemList& an
     if (action.item() != ShopItemId) return false;
     switch (static_cast<ActionChoice>(action.choice())) {
         case ActionChoice::Activate:
-            Status(answer, PurchaseStatus::InGameSuccess, action.name());
-            return true;
+            return AnswerInGamePurchase(action.name(), answer);
         case ActionChoice::BuyAndActivate:
             waitingForStore.push_back(action.name());
             Status(answer, PurchaseStatus::Pending, action.name());
@@ -291,7 +334,82 @@ bool DevShop::CompleteStorePurchase(MsgItems::ItemList& answer) {
     if (waitingForStore.empty()) return false;
     const std::string lotId = waitingForStore.front();
     waitingForStore.pop_front();
+    GrantGoods(lotId, answer);
     Status(answer, PurchaseStatus::Success, lotId);
+    return true;
+}
+
+bool DevShop::AnswerInGamePurchase(const std::string& lotId, MsgItems::ItemList& answer) {
+    const MsgShop::Shop catalog = Catalog();
+    const auto lot = std::find_if(catalog.lot().begin(), catalog.lot().end(), [&](const MsgShop::ShopLot& l) { return l.id() == lotId; });
+    if (lot == catalog.lot().end() || !lot->has_in_game_price() || lot->in_game_price().packed_type() == 0) {
+        Engine::Log::InfoF("[DevServer] [Shop] no lot \"{0}\" sold in game currency", lotId);
+        Status(answer, PurchaseStatus::Reject, lotId);
+        return true;
+    }
+    const auto priceType = static_cast<ItemType>(lot->in_game_price().packed_type());
+    const std::int64_t price = lot->in_game_price().num();
+    if (!wallet.Pay(priceType, price, answer)) {
+        Engine::Log::InfoF("[DevServer] [Shop] lot \"{0}\" costs {1} {2}, the player holds {3}: refused", lotId, price,
+                           BrisenKovald::Enums::ToString(priceType), wallet.Count(priceType));
+        Status(answer, PurchaseStatus::InGameReject, lotId);
+        return true;
+    }
+    Engine::Log::InfoF("[DevServer] [Shop] lot \"{0}\" bought for {1} {2}", lotId, price, BrisenKovald::Enums::ToString(priceType));
+    GrantGoods(lotId, answer);
+    Status(answer, PurchaseStatus::InGameSuccess, lotId);
+    return true;
+}
+
+bool DevShop::GrantGoods(const std::string& lotId, MsgItems::ItemList& answer) {
+    const MsgShop::Shop catalog = Catalog();
+    const auto lot = std::find_if(catalog.lot().begin(), catalog.lot().end(), [&](const MsgShop::ShopLot& l) { return l.id() == lotId; });
+    if (lot == catalog.lot().end()) return false;
+    if (lotId == PiggyLot) {
+        // The bank's lot brings the bank itself: it becomes collectable.
+        piggyBought = true;
+        AddPiggyBank(answer);
+        Engine::Log::Info("[DevServer] [Shop] the piggy bank can be collected");
+        return true;
+    }
+    const std::int32_t factored = FactoredEntries(*lot);
+    const std::int32_t percent = GroupPercent(lot->group());
+    for (int i = 0; i < lot->content_size(); ++i) {
+        const auto& unit = lot->content(i);
+        if (unit.has_item() && unit.item().packed_type() != 0) {
+            const std::int64_t count = i < factored ? unit.item().num() * (100 + percent) / 100 : unit.item().num();
+            wallet.Grant(static_cast<ItemType>(unit.item().packed_type()), count, answer);
+            Engine::Log::InfoF("[DevServer] [Shop] lot \"{0}\" grants {1} {2}", lotId, count,
+                               BrisenKovald::Enums::ToString(static_cast<ItemType>(unit.item().packed_type())));
+            continue;
+        }
+        // "Premium@30d": days of VIP; the other bonuses are not kept here.
+        const std::string& bonus = unit.bonus();
+        if (bonus.rfind("Premium@", 0) == 0 && bonus.size() > 9 && bonus.back() == 'd') {
+            vip.Grant(std::stoll(bonus.substr(8, bonus.size() - 9)), answer);
+        } else {
+            Engine::Log::InfoF("[DevServer] [Shop] lot \"{0}\" grants the bonus \"{1}\", which the dev server does not keep", lotId, bonus);
+        }
+    }
+    return true;
+}
+
+bool DevShop::AnswerPiggyCollect(MsgItems::ItemList& answer) {
+    if (!piggyBought || piggyBank.empty()) {
+        Engine::Log::Info("[DevServer] [Shop] the piggy bank cannot be collected before its lot is bought");
+        AddPiggyBank(answer);
+        return true;
+    }
+    auto* notify = answer.add_notifies();
+    notify->set_notification_type(static_cast<std::int32_t>(NotificationType::PiggyBankCollect));
+    for (const std::int32_t reward : piggyBank) {
+        notify->add_args(reward);
+        wallet.GrantPacked(reward, answer);
+    }
+    Engine::Log::InfoF("[DevServer] [Shop] the piggy bank paid out {0} rewards and is empty again", piggyBank.size());
+    piggyBank.clear();
+    piggyBought = false;
+    AddPiggyBank(answer);
     return true;
 }
 

@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <vector>
+
+#include "tools/devserver/DevFeature.h"
+#include "tools/devserver/DevRecords.h"
 
 #include "tools/devserver/DevMessagesFwd.h"
 
@@ -14,10 +18,16 @@ class Shop;
 
 namespace Varko::DevServer {
 
-/// No game rules: every in-game purchase succeeds (nothing is charged), every in-app purchase is
-/// answered "pending" and succeeds once the web service has accepted a store receipt. Main
-/// thread only.
-class DevShop final {
+class DevVip;
+class DevWallet;
+
+/// Purchases as a server answers them: an in-game purchase takes its price and grants its lot's
+/// goods (the items' updates before the status), or is refused ("InGameReject") when the player
+/// cannot pay; an in-app purchase is answered "pending" and grants its goods with its success once
+/// the web service has accepted a store receipt. A VIP bonus among the goods prolongs the VIP; the
+/// piggy bank's lot makes the bank collectable, and its Collect pays the bank out and empties it.
+/// Main thread only.
+class DevShop final : public DevFeature {
 public:
     static constexpr std::int32_t ShopItemId = 20;
     static constexpr std::int32_t TimerItemId = 21;
@@ -49,6 +59,11 @@ public:
     static constexpr const char* WelcomeGiftStyle = "welcome_gift";
     /// The promos' styles, which are also their bundles' names.
     static constexpr const char* PromoStyles[] = {"promo_location_boost", "promo_extra_coins", "promo_extra_energy"};
+    /// The piggy bank's lot group (the same at every stage) and its one store lot.
+    static constexpr const char* PiggyGroup = "piggy";
+    static constexpr const char* PiggyLot = "piggy_1";
+
+    DevShop(DevWallet& wallet, DevVip& vip) : wallet(wallet), vip(vip) {}
 
     void Describe(com::brisenkovald::core::protocol::MsgItemsDesc::ClientItemDescriptorList& list) const;
     /// The shop item (price-factor percents per group type) and the timer item, its cooldown
@@ -58,22 +73,42 @@ public:
     /// collect-restart groups.
     [[nodiscard]] com::brisenkovald::game::protocol::MsgShop::Shop Catalog() const;
 
-    /// Adds the purchase status to `answer` when the action is a purchase on the shop item, and
-    /// empties the contract's waiting rewards on its claim; false for any other action.
+    /// Adds the purchase's answer to `answer` when the action is a purchase on the shop item, empties
+    /// the contract's waiting rewards on its claim and pays the piggy bank on its Collect; false for
+    /// any other action.
     bool Answer(const com::brisenkovald::core::protocol::MsgItems::ApplyAction& action,
-                com::brisenkovald::core::protocol::MsgItems::ItemList& answer);
+                com::brisenkovald::core::protocol::MsgItems::ItemList& answer) override;
     /// The web service accepted a store receipt: the oldest lot waiting for its store purchase
     /// succeeds. False when none waits.
     bool CompleteStorePurchase(com::brisenkovald::core::protocol::MsgItems::ItemList& answer);
+    /// The welcome gift is taken already and no contract is sent: neither window opens at log-in.
+    void QuietStart() {
+        giftClaimed = true;
+        contractClaimed = true;
+        contractOffered = false;
+    }
 
 private:
     void AddContract(com::brisenkovald::core::protocol::MsgItems::ItemList& list) const;
     void AddConversionOffer(com::brisenkovald::core::protocol::MsgItems::ItemList& list) const;
+    void AddPiggyBank(com::brisenkovald::core::protocol::MsgItems::ItemList& list) const;
+    /// Grants the lot's goods; false when the catalogue has no such lot.
+    bool GrantGoods(const std::string& lotId, com::brisenkovald::core::protocol::MsgItems::ItemList& answer);
+    bool AnswerInGamePurchase(const std::string& lotId, com::brisenkovald::core::protocol::MsgItems::ItemList& answer);
+    bool AnswerPiggyCollect(com::brisenkovald::core::protocol::MsgItems::ItemList& answer);
+
+    DevWallet& wallet;
+    DevVip& vip;
 
     std::deque<std::string> waitingForStore;
     bool contractClaimed = false;
+    bool contractOffered = true;
     bool conversionActive = true;
     bool giftClaimed = false;
+    /// The bank's packed rewards; its lot bought (collectable) or not.
+    std::vector<std::int32_t> piggyBank{Records::Packed(BrisenKovald::Enums::ItemType::coins, 50),
+                                        Records::Packed(BrisenKovald::Enums::ItemType::diamonds, 3)};
+    bool piggyBought = false;
 };
 
 }  // namespace Varko::DevServer

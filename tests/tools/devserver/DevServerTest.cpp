@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -219,9 +221,67 @@ struct GameClient {
         server.SubmitCommand(Server::ServerCommand_SendMessage{login});
     }
 
+    /// Sends an item action.
+    void Act(std::int32_t item, Enums::ActionChoice choice, std::int32_t arg1 = 0, const std::string& name = {}) {
+        auto action = std::make_shared<com::brisenkovald::core::protocol::MsgItems::ApplyAction>();
+        action->set_item(item);
+        action->set_choice(static_cast<std::int32_t>(choice));
+        action->set_arg1(arg1);
+        action->set_name(name);
+        server.SubmitCommand(Server::ServerCommand_SendMessage{action});
+    }
+    /// The notifications of a type received so far, oldest first.
+    std::vector<com::brisenkovald::core::protocol::MsgItems::ItemNotify> Notifications(Enums::NotificationType type) const {
+        std::vector<com::brisenkovald::core::protocol::MsgItems::ItemNotify> found;
+        for (const auto& event : events) {
+            if (const auto* n = std::get_if<Server::ServerEvent_Notification>(&event)) {
+                if (n->notification.notification_type() == static_cast<std::int32_t>(type)) found.push_back(n->notification);
+            }
+        }
+        return found;
+    }
+    /// The last purchase status of the lot.
+    std::optional<std::int32_t> PurchaseStatus(const std::string& lotId) const {
+        std::optional<std::int32_t> status;
+        for (const auto& n : Notifications(Enums::NotificationType::PurchaseStatus)) {
+            if (n.name() == lotId) status = n.arg1();
+        }
+        return status;
+    }
+    [[nodiscard]] std::int64_t Held(std::int32_t id) {
+        const Server::Item* item = server.FindItemOrNull(id);
+        if (item == nullptr) return -1;
+        return id == 1 ? item->Num3() : item->Num1();
+    }
+    /// The last shop catalogue received, or none.
+    const com::brisenkovald::game::protocol::MsgShop::Shop* Catalog() const {
+        const com::brisenkovald::game::protocol::MsgShop::Shop* catalog = nullptr;
+        for (const auto& event : events) {
+            if (const auto* message = std::get_if<Server::ServerEvent_Message>(&event)) {
+                if (auto* shop = dynamic_cast<const com::brisenkovald::game::protocol::MsgShop::Shop*>(message->message.get())) catalog = shop;
+            }
+        }
+        return catalog;
+    }
+
     Server::Server server;
     std::vector<Server::IServerEvent> events;
 };
+
+// The resources' item ids: coins (thousands in num3), energy, shields, diamonds.
+constexpr std::int32_t kCoins = 1;
+constexpr std::int32_t kEnergy = 2;
+constexpr std::int32_t kDiamonds = 4;
+
+/// Asks the web service to check a store receipt, as the client's payments do after a store
+/// purchase; the dev server then reports the waiting purchase's success.
+bool SendStoreReceipt(const nlohmann::json& serverConfig) {
+    const std::string url = serverConfig.at("serverSelectionUrl").get<std::string>();
+    const auto pathStart = url.find('/', std::string("http://").size());
+    httplib::Client web(url.substr(0, pathStart));
+    const auto reply = web.Get("/call?method=paymentHandleReceipt&payload=%7B%7D");
+    return reply && reply->status == 200;
+}
 
 /// The game server's port in a selection payload (its first address, "tcp:<port>").
 int GamePort(const nlohmann::json& payload) {
@@ -484,33 +544,394 @@ TEST_F(DevServerTest, GameServerSendsTheShopAndAnswersPurchases) {
     }
     EXPECT_EQ(groups,
               (std::vector<std::string>{"coins", "energy", "energy_sale", "offer_login", "offer_coins", "conversion", "diamonds", "combo",
-                                        "contract", "vip", "repair", "restart"}));
+                                        "contract", "vip", "repair", "restart", "piggy"}));
     const Server::Item* shopItem = client.server.FindItemOrNull(20);
     ASSERT_NE(shopItem, nullptr);
     EXPECT_EQ(shopItem->Type(), Enums::ItemType::shop);
 
-    const auto statusOf = [&](const std::string& lotId) -> std::optional<std::int32_t> {
-        std::optional<std::int32_t> status;
+    // An in-game purchase takes its price and grants its goods, the items' updates before the
+    // status: energy_1 costs 10 diamonds and brings 50 energy.
+    const std::int64_t diamonds = client.Held(kDiamonds);
+    const std::int64_t energy = client.Held(kEnergy);
+    const std::int64_t coins = client.Held(kCoins);
+    ASSERT_EQ(diamonds, 25);
+    client.Act(20, Enums::ActionChoice::Activate, 0, "energy_1");
+    ASSERT_TRUE(client.RunUntil([&] { return client.PurchaseStatus("energy_1").has_value(); })) << Log();
+    EXPECT_EQ(*client.PurchaseStatus("energy_1"), static_cast<std::int32_t>(Enums::PurchaseStatus::InGameSuccess));
+    EXPECT_EQ(client.Held(kDiamonds), diamonds - 10);
+    EXPECT_EQ(client.Held(kEnergy), energy + 50);
+
+    // A price the player cannot pay (energy_2: 30 diamonds, 15 left) is refused and takes nothing;
+    // a lot that is not sold in game currency is rejected.
+    client.Act(20, Enums::ActionChoice::Activate, 0, "energy_2");
+    ASSERT_TRUE(client.RunUntil([&] { return client.PurchaseStatus("energy_2").has_value(); })) << Log();
+    EXPECT_EQ(*client.PurchaseStatus("energy_2"), static_cast<std::int32_t>(Enums::PurchaseStatus::InGameReject));
+    EXPECT_EQ(client.Held(kDiamonds), diamonds - 10);
+    EXPECT_EQ(client.Held(kEnergy), energy + 50);
+    client.Act(20, Enums::ActionChoice::Activate, 0, "diamonds_1");
+    ASSERT_TRUE(client.RunUntil([&] { return client.PurchaseStatus("diamonds_1").has_value(); })) << Log();
+    EXPECT_EQ(*client.PurchaseStatus("diamonds_1"), static_cast<std::int32_t>(Enums::PurchaseStatus::Reject));
+
+    // The coins lots' first entry comes with the shop item's 20 % more, as the coins page shows it.
+    client.Act(20, Enums::ActionChoice::Activate, 0, "coins_1");
+    ASSERT_TRUE(client.RunUntil([&] { return client.PurchaseStatus("coins_1").has_value(); })) << Log();
+    EXPECT_EQ(client.Held(kCoins), coins + 120);
+    EXPECT_EQ(client.Held(kDiamonds), diamonds - 20);
+
+    // An in-app purchase waits for its receipt, then grants its goods with its success.
+    client.Act(20, Enums::ActionChoice::BuyAndActivate, 0, "diamonds_1");
+    ASSERT_TRUE(client.RunUntil([&] {
+        return client.PurchaseStatus("diamonds_1") == static_cast<std::int32_t>(Enums::PurchaseStatus::Pending);
+    })) << Log();
+    EXPECT_EQ(client.Held(kDiamonds), diamonds - 20) << "nothing before the receipt";
+    ASSERT_TRUE(SendStoreReceipt(config));
+    ASSERT_TRUE(client.RunUntil([&] {
+        return client.PurchaseStatus("diamonds_1") == static_cast<std::int32_t>(Enums::PurchaseStatus::Success);
+    })) << Log();
+    EXPECT_EQ(client.Held(kDiamonds), diamonds - 20 + 110);
+    client.server.DisconnectNow();
+}
+
+// The VIP lot (a store lot of 30 days of VIP): its success prolongs the running VIP (#15) by 30
+// days with the features a purchase grants and sets its new flag, which MarkRead clears.
+TEST_F(DevServerTest, AVipPurchaseProlongsTheVipAndSetsItsNewFlag) {
+    const auto payload = LogIn();
+    ASSERT_TRUE(payload.is_object()) << Log();
+    GameClient client(Session());
+    client.LogInByName(GamePort(payload), "Vip");
+    ASSERT_TRUE(client.RunUntil([&] { return client.Count<Server::ServerEvent_InitialItemsProcessed>() == 1; })) << Log();
+    const Server::Item* vip = client.server.FindItemOrNull(15);
+    ASSERT_NE(vip, nullptr);
+    EXPECT_FALSE(vip->Bit());
+    const std::int64_t end = vip->GetLong("timeTo", 0);
+
+    client.Act(20, Enums::ActionChoice::BuyAndActivate, 0, "vip_30");
+    ASSERT_TRUE(client.RunUntil([&] { return client.PurchaseStatus("vip_30").has_value(); })) << Log();
+    ASSERT_TRUE(SendStoreReceipt(config));
+    ASSERT_TRUE(client.RunUntil([&] {
+        return client.PurchaseStatus("vip_30") == static_cast<std::int32_t>(Enums::PurchaseStatus::Success);
+    })) << Log();
+    vip = client.server.FindItemOrNull(15);
+    EXPECT_TRUE(vip->Bit()) << "the activated window is due";
+    EXPECT_EQ(vip->GetLong("timeTo", 0), end + 30 * 86'400'000LL);
+    EXPECT_EQ(vip->Num2(), 1 | 2 | 4 | 8) << "the collect-all button comes with the purchase";
+    client.Act(15, Enums::ActionChoice::MarkRead);
+    ASSERT_TRUE(client.RunUntil([&] { return !client.server.FindItemOrNull(15)->Bit(); })) << Log();
+    client.server.DisconnectNow();
+}
+
+// The cascade: the combo chain is sold in diamonds (5, 8, 10), each lot naming the next; buying a
+// step takes its price and grants its goods, its VIP day among them.
+TEST_F(DevServerTest, TheCascadeChainIsSoldInGameCurrency) {
+    const auto payload = LogIn();
+    ASSERT_TRUE(payload.is_object()) << Log();
+    GameClient client(Session());
+    client.LogInByName(GamePort(payload), "Cascade");
+    ASSERT_TRUE(client.RunUntil([&] {
+        return client.Catalog() != nullptr && client.Count<Server::ServerEvent_InitialItemsProcessed>() == 1;
+    })) << Log();
+    std::vector<std::tuple<std::string, std::int32_t, std::string>> combo;
+    for (const auto& lot : client.Catalog()->lot()) {
+        if (lot.group() != "combo") continue;
+        std::string next;
+        for (const auto& tag : lot.tag()) {
+            if (tag.rfind("NextLotId:", 0) == 0) next = tag.substr(10);
+        }
+        EXPECT_EQ(lot.in_game_price().packed_type(), static_cast<std::int32_t>(Enums::ItemType::diamonds)) << lot.id();
+        combo.emplace_back(lot.id(), lot.in_game_price().num(), next);
+    }
+    EXPECT_EQ(combo, (std::vector<std::tuple<std::string, std::int32_t, std::string>>{
+                         {"combo_1", 5, "combo_2"}, {"combo_2", 8, "combo_3"}, {"combo_3", 10, ""}}));
+
+    const std::int64_t coins = client.Held(kCoins);
+    const std::int64_t energy = client.Held(kEnergy);
+    client.Act(20, Enums::ActionChoice::Activate, 0, "combo_1");
+    ASSERT_TRUE(client.RunUntil([&] { return client.PurchaseStatus("combo_1").has_value(); })) << Log();
+    EXPECT_EQ(*client.PurchaseStatus("combo_1"), static_cast<std::int32_t>(Enums::PurchaseStatus::InGameSuccess));
+    EXPECT_EQ(client.Held(kDiamonds), 20);
+    EXPECT_EQ(client.Held(kCoins), coins + 1000);
+    EXPECT_EQ(client.Held(kEnergy), energy + 100);
+    EXPECT_TRUE(client.server.FindItemOrNull(15)->Bit()) << "its VIP day";
+    client.Act(20, Enums::ActionChoice::Activate, 0, "combo_2");
+    ASSERT_TRUE(client.RunUntil([&] { return client.PurchaseStatus("combo_2").has_value(); })) << Log();
+    EXPECT_EQ(client.Held(kDiamonds), 12);
+    EXPECT_EQ(client.Held(kCoins), coins + 3000);
+    client.server.DisconnectNow();
+}
+
+// The level (#5): each spin of the main slot machine adds 250 stars a bet unit; level 2 begins
+// at 1000, so the fourth spin at bet 1 raises the level and leaves its prize (200k coins, 5
+// diamonds) waiting behind the next level's reward; the pop-up's collect (Default) pays it and
+// commits the level.
+TEST_F(DevServerTest, SpinsRaiseTheLevelAndItsCollectPaysThePrize) {
+    const auto payload = LogIn();
+    ASSERT_TRUE(payload.is_object()) << Log();
+    GameClient client(Session());
+    client.LogInByName(GamePort(payload), "Climber");
+    ASSERT_TRUE(client.RunUntil([&] { return client.Count<Server::ServerEvent_InitialItemsProcessed>() == 1; })) << Log();
+    const Server::Item* level = client.server.FindItemOrNull(5);
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->Num1(), 1);
+    EXPECT_EQ(level->Num4(), 1000);
+    for (int i = 1; i <= 3; ++i) {
+        client.Act(30, Enums::ActionChoice::Activate, 1);
+        ASSERT_TRUE(client.RunUntil([&] { return client.server.FindItemOrNull(5)->Num3() == 250 * i; })) << Log();
+    }
+    EXPECT_EQ(client.server.FindItemOrNull(5)->Num1(), 1);
+    client.Act(30, Enums::ActionChoice::Activate, 1);
+    ASSERT_TRUE(client.RunUntil([&] { return client.server.FindItemOrNull(5)->Num1() == 2; })) << Log();
+    level = client.server.FindItemOrNull(5);
+    EXPECT_EQ(level->Num2(), 1) << "the prize waits";
+    EXPECT_EQ(level->Num3(), 1000);
+    EXPECT_EQ(level->Num4(), 3000);
+    EXPECT_EQ(level->GetLong("startLevelScores", -1), 1000);
+    const auto packed = [](Enums::ItemType type, std::int32_t count) { return (static_cast<std::int32_t>(type) << 18) | count; };
+    EXPECT_EQ(std::vector<std::int32_t>(level->GetNums().begin(), level->GetNums().end()), (std::vector<std::int32_t>{2, packed(Enums::ItemType::coins, 300), packed(Enums::ItemType::diamonds, 5),
+                                                           packed(Enums::ItemType::coins, 200), packed(Enums::ItemType::diamonds, 5)}));
+
+    const std::int64_t coins = client.Held(kCoins);
+    client.Act(5, Enums::ActionChoice::Default);
+    ASSERT_TRUE(client.RunUntil([&] { return client.server.FindItemOrNull(5)->Num2() == 2; })) << Log();
+    EXPECT_EQ(client.Held(kCoins), coins + 200);
+    EXPECT_EQ(client.Held(kDiamonds), 30);
+    EXPECT_EQ(client.server.FindItemOrNull(5)->GetNums().size(), 3U) << "only the next level's reward is left";
+    client.server.DisconnectNow();
+}
+
+// The piggy bank (#25) is full (50k coins, 3 diamonds) and sold by its lot group's store lot;
+// a Collect before the purchase pays nothing; once the receipt is accepted the bank is
+// collectable, and its Collect pays it out (the notification with the rewards) and empties it.
+TEST_F(DevServerTest, ThePiggyBankIsBoughtThenCollected) {
+    const OwnDevServer own(root / "piggy", {});
+    ASSERT_TRUE(own.Ready()) << own.Log();
+    const auto payload = LogInAt(own.config);
+    ASSERT_TRUE(payload.is_object()) << own.Log();
+    GameClient client(SessionOf(own.config));
+    client.LogInByName(GamePort(payload), "Saver");
+    ASSERT_TRUE(client.RunUntil([&] {
+        return client.Catalog() != nullptr && client.Count<Server::ServerEvent_InitialItemsProcessed>() == 1;
+    })) << own.Log();
+    const Server::Item* piggy = client.server.FindItemOrNull(25);
+    ASSERT_NE(piggy, nullptr);
+    EXPECT_EQ(piggy->DescStringOrNull("text"), "piggy") << "the lot group";
+    EXPECT_TRUE(piggy->DescBool("claim")) << "full";
+    EXPECT_FALSE(piggy->Bit());
+    bool lotFound = false;
+    for (const auto& lot : client.Catalog()->lot()) lotFound |= lot.group() == "piggy" && !lot.store_lot_id().empty();
+    EXPECT_TRUE(lotFound);
+
+    const std::int64_t coins = client.Held(kCoins);
+    client.Act(25, Enums::ActionChoice::Collect);
+    client.Act(20, Enums::ActionChoice::BuyAndActivate, 0, "piggy_1");
+    ASSERT_TRUE(client.RunUntil([&] { return client.PurchaseStatus("piggy_1").has_value(); })) << own.Log();
+    EXPECT_TRUE(client.Notifications(Enums::NotificationType::PiggyBankCollect).empty());
+    EXPECT_EQ(client.Held(kCoins), coins);
+    ASSERT_TRUE(SendStoreReceipt(own.config));
+    ASSERT_TRUE(client.RunUntil([&] { return client.server.FindItemOrNull(25)->Bit(); })) << own.Log();
+    client.Act(25, Enums::ActionChoice::Collect);
+    ASSERT_TRUE(client.RunUntil([&] { return !client.Notifications(Enums::NotificationType::PiggyBankCollect).empty(); })) << own.Log();
+    const auto paid = client.Notifications(Enums::NotificationType::PiggyBankCollect).front();
+    ASSERT_EQ(paid.args_size(), 2);
+    EXPECT_EQ(paid.args(0), (static_cast<std::int32_t>(Enums::ItemType::coins) << 18) | 50);
+    EXPECT_EQ(client.Held(kCoins), coins + 50);
+    EXPECT_EQ(client.Held(kDiamonds), 28);
+    piggy = client.server.FindItemOrNull(25);
+    EXPECT_FALSE(piggy->Bit());
+    EXPECT_TRUE(piggy->GetNums().empty());
+    EXPECT_FALSE(piggy->DescBool("claim"));
+    client.server.DisconnectNow();
+}
+
+// With --parrot the first answered spin grants a parrot game (#204) of three parrots; a tapped
+// parrot is rewarded (the notification with its index and reward, the coins paid, the item
+// counting it), a parrot that is not in the game is not, and MarkRead ends the game.
+TEST_F(DevServerTest, AServerStartedWithParrotGrantsAParrotGameAtTheFirstSpin) {
+    const OwnDevServer own(root / "parrot", {"--parrot"});
+    ASSERT_TRUE(own.Ready()) << own.Log();
+    const auto payload = LogInAt(own.config);
+    ASSERT_TRUE(payload.is_object()) << own.Log();
+    GameClient client(SessionOf(own.config));
+    client.LogInByName(GamePort(payload), "Birdwatcher");
+    ASSERT_TRUE(client.RunUntil([&] { return client.Count<Server::ServerEvent_InitialItemsProcessed>() == 1; })) << own.Log();
+    EXPECT_EQ(client.server.FindItemOrNull(204), nullptr) << "not at log-in, where the client would end it at once";
+    client.Act(30, Enums::ActionChoice::Activate, 1);
+    ASSERT_TRUE(client.RunUntil([&] { return client.server.FindItemOrNull(204) != nullptr; })) << own.Log();
+    const Server::Item* parrot = client.server.FindItemOrNull(204);
+    EXPECT_EQ(parrot->Clazz(), Enums::ItemClass::parrot);
+    EXPECT_EQ(parrot->Num1(), 3);
+    EXPECT_EQ(parrot->Num2(), 0);
+
+    const std::int64_t coins = client.Held(kCoins);
+    client.Act(204, Enums::ActionChoice::Collect, 4);
+    client.Act(204, Enums::ActionChoice::Collect, 1);
+    ASSERT_TRUE(client.RunUntil([&] { return !client.Notifications(Enums::NotificationType::ParrotResult).empty(); })) << own.Log();
+    const auto rewards = client.Notifications(Enums::NotificationType::ParrotResult);
+    ASSERT_EQ(rewards.size(), 1U) << "parrot 4 is not in the game";
+    EXPECT_EQ(rewards[0].arg1(), 1);
+    EXPECT_EQ(rewards[0].item(), (static_cast<std::int32_t>(Enums::ItemType::coins) << 18) | 5);
+    EXPECT_EQ(client.Held(kCoins), coins + 5);
+    EXPECT_EQ(client.server.FindItemOrNull(204)->Num2(), 1);
+    client.Act(204, Enums::ActionChoice::MarkRead);
+    ASSERT_TRUE(client.RunUntil([&] { return client.server.FindItemOrNull(204) == nullptr; })) << own.Log();
+    client.Act(30, Enums::ActionChoice::Activate, 1);
+    ASSERT_TRUE(client.RunUntil([&] { return client.Notifications(Enums::NotificationType::BanditResult).size() == 2; })) << own.Log();
+    EXPECT_EQ(client.server.FindItemOrNull(204), nullptr) << "one parrot game a run";
+    client.server.DisconnectNow();
+}
+
+// The friends pyramid offers itself (#210's bit) and the session start's offers end with its
+// invitation offer, so the offer window comes in that queue.
+TEST_F(DevServerTest, TheSessionStartOffersThePyramidInvitation) {
+    const auto payload = LogIn();
+    ASSERT_TRUE(payload.is_object()) << Log();
+    GameClient client(Session());
+    client.LogInByName(GamePort(payload), "Inviter");
+    const com::brisenkovald::game::protocol::MsgConfig::SharedConfig* shared = nullptr;
+    ASSERT_TRUE(client.RunUntil([&] {
         for (const auto& event : client.events) {
-            if (const auto* n = std::get_if<Server::ServerEvent_Notification>(&event)) {
-                if (n->notification.name() == lotId) status = n->notification.arg1();
+            if (const auto* message = std::get_if<Server::ServerEvent_Message>(&event)) {
+                if (auto* c = dynamic_cast<const com::brisenkovald::game::protocol::MsgConfig::SharedConfig*>(message->message.get())) shared = c;
             }
         }
-        return status;
-    };
-    const auto act = [&](Enums::ActionChoice choice, const std::string& name) {
-        auto action = std::make_shared<com::brisenkovald::core::protocol::MsgItems::ApplyAction>();
-        action->set_item(20);
-        action->set_choice(static_cast<std::int32_t>(choice));
-        action->set_name(name);
-        client.server.SubmitCommand(Server::ServerCommand_SendMessage{action});
-    };
-    act(Enums::ActionChoice::Activate, "energy_1");
-    ASSERT_TRUE(client.RunUntil([&] { return statusOf("energy_1").has_value(); })) << Log();
-    EXPECT_EQ(*statusOf("energy_1"), static_cast<std::int32_t>(Enums::PurchaseStatus::InGameSuccess));
-    act(Enums::ActionChoice::BuyAndActivate, "coins_1");
-    ASSERT_TRUE(client.RunUntil([&] { return statusOf("coins_1").has_value(); })) << Log();
-    EXPECT_EQ(*statusOf("coins_1"), static_cast<std::int32_t>(Enums::PurchaseStatus::Pending));
+        return shared != nullptr && client.Count<Server::ServerEvent_InitialItemsProcessed>() == 1;
+    })) << Log();
+    const auto clientConfig = nlohmann::json::parse(shared->client_config());
+    std::vector<std::string> sessionStart;
+    for (const auto& trigger : clientConfig.at("offersConfig").at("triggers")) {
+        if (trigger.at("trigger") != "SessionStart") continue;
+        for (const auto& layer : trigger.at("layers")) {
+            for (const auto& widget : layer.value("widgets", nlohmann::json::array())) sessionStart.push_back(widget.at("offerWidget"));
+        }
+    }
+    EXPECT_NE(std::find(sessionStart.begin(), sessionStart.end(), "FriendsPyramid"), sessionStart.end());
+    const Server::Item* pyramid = client.server.FindItemOrNull(210);
+    ASSERT_NE(pyramid, nullptr);
+    EXPECT_TRUE(pyramid->Bit()) << "it shows its intro";
+    client.server.DisconnectNow();
+}
+
+// A build (BuyAndActivate on a building of the second location): its price taken, its level
+// raised, its stars sent (the notification before the building's and the location's updates)
+// and the location's progress moved on 40 % -> 55 %, past the 50 % threshold, whose reward its
+// Collect pays; a second build of a building with a decoration ahead builds the decoration. The
+// world shield's purchase for diamonds sets the shield.
+TEST_F(DevServerTest, ABuildTakesItsPriceRaisesTheBuildingAndMovesTheProgress) {
+    const auto payload = LogIn();
+    ASSERT_TRUE(payload.is_object()) << Log();
+    GameClient client(Session());
+    client.LogInByName(GamePort(payload), "Builder");
+    ASSERT_TRUE(client.RunUntil([&] { return client.Count<Server::ServerEvent_InitialItemsProcessed>() == 1; })) << Log();
+    const std::int64_t coins = client.Held(kCoins);
+    EXPECT_EQ(client.server.FindItemOrNull(120)->Num2(), 0);
+    EXPECT_EQ(client.server.FindItemOrNull(120)->GetNum("nextCost", 0), 120);
+
+    client.Act(120, Enums::ActionChoice::BuyAndActivate);
+    ASSERT_TRUE(client.RunUntil([&] { return !client.Notifications(Enums::NotificationType::BuiltFieldItem).empty(); })) << Log();
+    ASSERT_TRUE(client.RunUntil([&] { return client.server.FindItemOrNull(120)->Num2() == 1; })) << Log();
+    const auto built = client.Notifications(Enums::NotificationType::BuiltFieldItem).front();
+    EXPECT_EQ(built.arg1(), 100) << "stars";
+    EXPECT_EQ(built.arg2(), 1) << "the location";
+    ASSERT_EQ(built.args_size(), 3);
+    EXPECT_EQ(built.args(0), 0) << "the building's place";
+    EXPECT_EQ(built.args(1), 1) << "its new level";
+    EXPECT_EQ(client.Held(kCoins), coins - 120);
+    EXPECT_EQ(client.server.FindItemOrNull(5)->Num3(), 100) << "the stars count for the level";
+    const Server::Item* town = client.server.FindItemOrNull(102);
+    EXPECT_EQ(town->GetNum("currentProgressReward", 0), 55);
+    EXPECT_TRUE(town->GetFlag("hasProgressReward"));
+    EXPECT_EQ(town->GetNum("nextProgressReward0", -1), 100) << "the 50 % threshold is passed";
+
+    client.Act(102, Enums::ActionChoice::Collect);
+    ASSERT_TRUE(client.RunUntil([&] { return !client.Notifications(Enums::NotificationType::LocationProgressReward).empty(); })) << Log();
+    const auto reward = client.Notifications(Enums::NotificationType::LocationProgressReward).front();
+    EXPECT_EQ(reward.arg1(), 1);
+    EXPECT_EQ(reward.arg2(), 50);
+    ASSERT_TRUE(client.RunUntil([&] { return !client.server.FindItemOrNull(102)->GetFlag("hasProgressReward"); })) << Log();
+    EXPECT_EQ(client.Held(kCoins), coins - 120 + 100);
+
+    client.Act(121, Enums::ActionChoice::BuyAndActivate);
+    ASSERT_TRUE(client.RunUntil([&] { return client.Notifications(Enums::NotificationType::BuiltFieldItem).size() == 2; })) << Log();
+    ASSERT_TRUE(client.RunUntil([&] { return client.server.FindItemOrNull(121)->GetNum("decorations", 0) == 1; })) << Log();
+    EXPECT_EQ(client.server.FindItemOrNull(121)->Num2(), 1);
+
+    const std::int64_t diamonds = client.Held(kDiamonds);
+    EXPECT_FALSE(client.server.FindItemOrNull(130)->DescBool("active"));
+    client.Act(130, Enums::ActionChoice::Activate);
+    ASSERT_TRUE(client.RunUntil([&] { return client.server.FindItemOrNull(130)->DescBool("active"); })) << Log();
+    EXPECT_EQ(client.Held(kDiamonds), diamonds - 20);
+    EXPECT_GT(client.server.FindItemOrNull(130)->GetLong("timeTo", 0), 0);
+    client.server.DisconnectNow();
+}
+
+// The duel (#805) against the scripted opponent 2001: a start moves the stock into the duel and
+// matches, the opponent is found and the duel starts; in each of the three rounds the opponent
+// bets (its activity and a chat line), the player's bet of 20 credits beats it, the round's result
+// carries both bets and 10,000 coins; after the last round the super prize and the game's result
+// arrive, and the claim pays what was earned and returns to the lobby with the chips won.
+TEST_F(DevServerTest, TheDuelIsPlayedThroughAgainstTheScriptedOpponent) {
+    const auto payload = LogIn();
+    ASSERT_TRUE(payload.is_object()) << Log();
+    GameClient client(Session());
+    client.LogInByName(GamePort(payload), "Duellist");
+    ASSERT_TRUE(client.RunUntil([&] { return client.Count<Server::ServerEvent_InitialItemsProcessed>() == 1; })) << Log();
+    using States = Enums::ItemStates;
+    const auto state = [&] { return static_cast<States>(client.server.FindItemOrNull(805)->State()); };
+    ASSERT_EQ(state(), States::ShuffleFSM_disabled);
+    const std::int64_t coins = client.Held(kCoins);
+
+    client.Act(805, Enums::ActionChoice::Activate);
+    ASSERT_TRUE(client.RunUntil([&] { return state() == States::ShuffleFSM_matching; })) << Log();
+    EXPECT_EQ(client.server.FindItemOrNull(805)->Num3(), 0);
+    EXPECT_EQ(client.server.FindItemOrNull(805)->GetNum("Chip1", 0), 12) << "the stock goes into the duel";
+    EXPECT_GT(client.server.FindItemOrNull(805)->GetLong("timeFrom", 0), 0);
+    ASSERT_TRUE(client.RunUntil([&] { return state() == States::ShuffleFSM_waitGameStart; })) << Log();
+    EXPECT_EQ(client.server.FindItemOrNull(805)->Num3(), 2001);
+    for (int round = 1; round <= 3; ++round) {
+        ASSERT_TRUE(client.RunUntil([&] {
+            return state() == States::ShuffleFSM_gameRound && client.server.FindItemOrNull(805)->GetNum("RoundIndex", 0) == round;
+        })) << Log();
+        ASSERT_TRUE(client.RunUntil([&] {
+            return client.Notifications(Enums::NotificationType::ShuffleTargetActivity).size() == static_cast<std::size_t>(round);
+        })) << Log();
+        EXPECT_TRUE(client.server.FindItemOrNull(805)->GetFlag("EnemyReady"));
+        auto bet = std::make_shared<com::brisenkovald::core::protocol::MsgItems::ApplyAction>();
+        bet->set_item(805);
+        bet->set_choice(static_cast<std::int32_t>(Enums::ActionChoice::Activate));
+        for (const std::int64_t value : {10, 2, 0, round}) bet->add_args(value);
+        client.server.SubmitCommand(Server::ServerCommand_SendMessage{bet});
+        ASSERT_TRUE(client.RunUntil([&] {
+            return client.Notifications(Enums::NotificationType::ShuffleRoundResult).size() == static_cast<std::size_t>(round);
+        })) << Log();
+        const auto result = client.Notifications(Enums::NotificationType::ShuffleRoundResult).back();
+        EXPECT_TRUE(result.flag1()) << "round " << round;
+        ASSERT_EQ(result.args_size(), 7);
+        EXPECT_EQ(result.args(0), 10);
+        EXPECT_EQ(result.args(1), 2);
+        EXPECT_EQ(result.arg1(), 1);
+        EXPECT_EQ(result.args(6), (static_cast<std::int32_t>(Enums::ItemType::coins) << 18) | 10);
+    }
+    EXPECT_EQ(client.Notifications(Enums::NotificationType::ShuffleChatMessage).size(), 3U);
+    EXPECT_EQ(client.Notifications(Enums::NotificationType::ShuffleChatMessage).front().arg5(), 2001);
+    ASSERT_TRUE(client.RunUntil([&] { return !client.Notifications(Enums::NotificationType::ShuffleGameComplete).empty(); })) << Log();
+    const auto complete = client.Notifications(Enums::NotificationType::ShuffleGameComplete).front();
+    EXPECT_EQ(complete.arg1(), static_cast<std::int32_t>(Enums::ShuffleFinishReason::AllRounds));
+    EXPECT_TRUE(complete.flag1());
+    EXPECT_EQ(client.Notifications(Enums::NotificationType::ShuffleSuperPrizeReceived).size(), 1U);
+    ASSERT_TRUE(client.RunUntil([&] { return state() == States::ShuffleFSM_gameFinished; })) << Log();
+    const Server::Item* duel = client.server.FindItemOrNull(805);
+    EXPECT_EQ(duel->Num3(), 2001);
+    EXPECT_EQ(duel->GetNum("MyScore", 0), 3);
+    EXPECT_EQ(duel->GetNums().size(), 3) << "the rounds' rewards";
+    EXPECT_EQ(duel->GetNum("EarnedSuperPrize", 0), (static_cast<std::int32_t>(Enums::ItemType::coins) << 18) | 50);
+
+    client.Act(805, Enums::ActionChoice::Default);
+    ASSERT_TRUE(client.RunUntil([&] { return state() == States::ShuffleFSM_disabled; })) << Log();
+    EXPECT_EQ(client.Held(kCoins), coins + 3 * 10 + 50);
+    duel = client.server.FindItemOrNull(805);
+    EXPECT_EQ(duel->Num3(), 0);
+    EXPECT_EQ(duel->GetNum("StockedChips1", 0), 12 + 1 + 2) << "the chips won";
+    EXPECT_EQ(duel->GetNum("StockedChips2", 0), 4 + 1);
+    EXPECT_EQ(duel->GetNum("Chip1", -1), 0);
     client.server.DisconnectNow();
 }
 
