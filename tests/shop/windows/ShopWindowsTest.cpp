@@ -121,10 +121,38 @@ TEST_F(ShopWindowsTest, ShowShopOrSelectPageSwitchesTheOpenWindowAndOpensNoOther
     const int popUps = OpenPopUps();
     Windows().ShowShopOrSelectPage(ShopPageType::Coins);
     EXPECT_EQ(open->ActivePageType(), ShopPageType::Coins);
+    // The last page open is the one shown: the window stays on it.
     Windows().ShowShopOrSelectPage(ShopPageType::LastOpen);
-    EXPECT_EQ(open->ActivePageType(), ShopPageType::LastOpen);
+    EXPECT_EQ(open->ActivePageType(), ShopPageType::Coins);
     Settle();
     EXPECT_EQ(OpenPopUps(), popUps);
+    Engine::Object::Destroy(&open->GetGameObject());
+    Settle();
+    EXPECT_EQ(storage.GetInt(ShopPopupFactory::StorageActivePageKey, -5), 0);
+}
+
+// Only a page is stored at the close: a window left on no page keeps the page stored before, and a
+// stored value that is no page (an older store, a foreign write) opens on Energy.
+TEST_F(ShopWindowsTest, OnlyARealPageIsStoredAndReadBackForLastOpen) {
+    Catalogue();
+    storage.SetInt(ShopPopupFactory::StorageActivePageKey, 2);
+    for (const ShopPageType none : {ShopPageType::None, ShopPageType::LastOpen}) {
+        Varko::Shop::ShopPopup* popup = Windows().ShowShopPopup(ShopPageType::Coins);
+        ASSERT_NE(popup, nullptr);
+        popup->SetActivePageType(none);
+        Settle();
+        Engine::Object::Destroy(&popup->GetGameObject());
+        Settle();
+        EXPECT_EQ(storage.GetInt(ShopPopupFactory::StorageActivePageKey, -5), 2) << static_cast<int>(none);
+    }
+    for (const std::int32_t stored : {6, -1, 99}) {
+        storage.SetInt(ShopPopupFactory::StorageActivePageKey, stored);
+        Varko::Shop::ShopPopup* popup = Windows().ShowShopPopup(ShopPageType::LastOpen);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->ActivePageType(), ShopPageType::Energy) << stored;
+        Engine::Object::Destroy(&popup->GetGameObject());
+        Settle();
+    }
 }
 
 TEST_F(ShopWindowsTest, PagesHoldOnlyTheirPriceKindAndAreNamedByTheirType) {
