@@ -39,6 +39,7 @@
 #include "minigames/varkobox/VarkoBoxController.h"
 #include "minigames/varkowheel/VarkoWheelController.h"
 #include "game/config.pb.h"
+#include "hud/menu/MainMenuController.h"
 #include "hud/navigation/NavigationCommand.h"
 #include "hud/navigation/NavigationManager.h"
 #include "services/invites/InviteManager.h"
@@ -1286,6 +1287,10 @@ std::shared_ptr<const Tournament::TournamentLeaguesDesc> GameContext::Tournament
         return nullptr;
     }
 }
+void GameContext::MarkVarkoBoxesSeen() {
+    if (varkoBoxController) varkoBoxController->MarkAsSeen();
+}
+
 bool GameContext::ShowPrizeWheel() {
     if (varkoWheelController == nullptr) return false;
     varkoWheelController->ShowVarkoWheel();
@@ -1533,8 +1538,15 @@ void GameContext::TutorialOnPurchase() {
 
 bool GameContext::TriggerOfferSync(Features::OfferTrigger trigger) { return offers && offers->TriggerSync(trigger); }
 
-// The main menu's header is not part of this client yet.
-void GameContext::SetMenuHeaderState(bool /*shown*/) {}
+// The header of the main menu the screen on top carries (the build screen's own HUD); without one,
+// nothing to show or hide.
+void GameContext::SetMenuHeaderState(bool shown) {
+    if (!navigationManager) return;
+    const auto& stack = navigationManager->ContentStack();
+    Engine::GameObject* top = stack.empty() ? nullptr : stack.back().contentObject.Get();
+    if (top == nullptr) return;
+    if (auto* menu = top->GetComponentInChildren<Hud::MainMenuController>(true)) menu->SetHeaderState(shown);
+}
 
 void GameContext::HideHintObject(Engine::GameObject& bubble) { SetHintObjectShown(bubble, false); }
 

@@ -635,6 +635,7 @@ public:
     }
     [[nodiscard]] ::Varko::PiggyBank::PiggyBankActor* PiggyBankOrNull() override { return piggyBank.get(); }
     bool ShowPrizeWheel() override;
+    void MarkVarkoBoxesSeen() override;
     [[nodiscard]] Features::IShuffleController* ShopShuffleOrNull() override { return MenuShuffleOrNull(); }
     void TriggerInterstitial(Ads::InterstitialPlacement placement) override;
     // What the offer windows reach.

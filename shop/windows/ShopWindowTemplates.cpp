@@ -232,6 +232,9 @@ void BuildShopPopup(GameObject& root) {
     comboView->smallItemPackView = Pack(sample, "Side");
     sample.SetActive(false);
     combo.lotTemplate = comboView;
+    // The reward boxes' page has no lots of the shop's own: the minigames put a widget per box kind
+    // on it (the pop-up catalogue adds them).
+    PageObject<ShopPageView>(strip, "VarkoBox", tabs, ShopPageType::VarkoBox, *popup, anchors);
     GameObject& bonuses = Child(root, "Bonuses");
     auto* panel = bonuses.AddComponent<View::ShopBonusPanel>();
     for (const auto& [name, type] : {std::pair{"ShopFactor", BrisenKovald::Enums::BonusType::ShopFactor},
