@@ -42,7 +42,8 @@ VarkoBoxWidget& VarkoBoxTemplates::BuildWidget(GameObject& parent, const std::st
     shown->reward = ShopParts::RewardView(reward);
     widget->reward = shown;
     widget->openButton = &Parts::BoundButton(object, "ButtonOpen", "Open", &VarkoBoxWidget::OpenButtonClick);
-    widget->closeButton = &Parts::BoundButton(object, "ButtonClose", "Close", &VarkoBoxWidget::CloseButtonClick);
+    // Not "ButtonClose": that closes the shop window the page is on.
+    widget->closeButton = &Parts::BoundButton(object, "ButtonCloseBox", "Close", &VarkoBoxWidget::CloseButtonClick);
     Parts::BoundButton(object, "ButtonInfo", "Info", &VarkoBoxWidget::InfoButtonClick);
     object.SetActive(true);
     return *widget;
