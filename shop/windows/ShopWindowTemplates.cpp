@@ -210,6 +210,8 @@ void BuildShopPopup(GameObject& root) {
         auto& page = PageObject<ShopPageView>(strip, name, tabs, type, *popup, anchors);
         page.pagePriceType = price;
         const auto mode = price == PagePriceType::InApp ? ShopLotPriceMode::InApp : ShopLotPriceMode::InGame;
+        // The page's promo: the running "promo_extra_" promo of its resource.
+        Promo::PromoTemplates::BuildView(page.GetGameObject(), {"promo_extra_" + std::string(Features::ShopPageTypeLowerName(type))});
         if (price == PagePriceType::InGame) {
             page.lotTemplate = &ShopLotSample<CoinsLotView>(page.GetGameObject(), mode);
         } else {

@@ -39,6 +39,7 @@
 #include "locations/model/LocationManager.h"
 #include "locations/raid/LocationRaid.h"
 #include "locations/raid/RaidHud.h"
+#include "locations/raid/RaidUserWidget.h"
 #include "locations/raid/templates/RaidTemplates.h"
 #include "peers/items/StateFlags.h"
 #include "progression/users/UserWidget.h"
@@ -345,6 +346,12 @@ TEST_F(RaidScreenWiringTest, ARaidUnderWayOpensItsScreenAndItsLastSafeOpensTheRe
     EXPECT_EQ(Context().GetCounters().GetValue(Varko::Core::CounterID::NumActiveMinigames), 1);
     const auto& target = screen->raidHud->userWidget->Format();
     EXPECT_TRUE(target && target->UserId == 55) << "the HUD shows the raid's target";
+    // So does the screen's target player, with its bank.
+    auto* player = screen->GetGameObject().GetComponentInChildren<Varko::Locations::RaidUserWidget>();
+    ASSERT_NE(player, nullptr);
+    ASSERT_TRUE(player->userWidget->GetGameObject().ActiveSelf());
+    const auto& shown = player->userWidget->Format();
+    EXPECT_TRUE(shown && shown->UserId == 55);
     screen->OnSafeClick(2);
     const auto chosen = [&] {
         for (const auto& message : peer->received) {

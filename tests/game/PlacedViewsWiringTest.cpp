@@ -25,7 +25,9 @@
 #include "minigames/varkobox/VarkoBoxNotification.h"
 #include "minigames/varkobox/VarkoBoxWidget.h"
 #include "peers/items/StateFlags.h"
+#include "progression/profiles/ProfileForm.h"
 #include "shop/contracts/ContractOfferBadgePanel.h"
+#include "shop/piggybank/view/PiggyBankWidget.h"
 #include "shop/windows/ShopPopup.h"
 #include "tests/game/GameTestFixture.h"
 #include "tests/support/client/ItemDescriptors.h"
@@ -174,6 +176,19 @@ TEST_F(PlacedViewsWiringTest, TheHudCarriesTheContractBadgesTheCompetitionPanelA
     Engine::GameObject* location = Engine::Templates::Find(Varko::Challenge::ChallengeTemplates::LOCATION);
     ASSERT_NE(location, nullptr);
     EXPECT_NE(location->Find("Competition/ButtonTop"), nullptr);
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
+}
+
+TEST_F(PlacedViewsWiringTest, TheProfileFormShowsThePiggyBanksWidgetAndClosesWhenNothingIsToCollect) {
+    StartOnTheMap();
+    auto& form = Varko::Profiles::View::ProfileForm::Show(Context().PopUpFactory(), &Context().Player(), {});
+    auto* widget = form.GetGameObject().GetComponentInChildren<Varko::PiggyBank::PiggyBankWidget>(true);
+    ASSERT_NE(widget, nullptr) << Dump();
+    EXPECT_EQ(form.PiggyBankOrNull(), static_cast<Varko::Features::IPiggyBankWidget*>(widget));
+    Frame();
+    Engine::Ref<Engine::GameObject> window(&form.GetGameObject());
+    form.OnCloseButton();
+    ASSERT_TRUE(RunUntil([&] { return !window || window->IsDestroyRequested(); })) << "no bank to collect: the form closes";
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
 }
 

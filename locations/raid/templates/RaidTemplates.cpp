@@ -12,6 +12,7 @@
 #include "locations/build/templates/BuildTemplates.h"
 #include "locations/raid/LocationRaid.h"
 #include "locations/raid/RaidHud.h"
+#include "locations/raid/RaidUserWidget.h"
 #include "locations/raid/RaidInfoSplash.h"
 #include "locations/raid/RaidStolenTicker.h"
 #include "locations/raid/SafeView.h"
@@ -104,6 +105,11 @@ void RaidTemplates::BuildScreen(GameObject& root) {
     auto* screen = root.AddComponent<LocationRaid>();
     screen->FieldContainer = &Child(root, "FieldContainer");
     screen->raidHud = &Hud(root);
+    // The target player of the raid and their bank, repainted after every raid item update.
+    GameObject& target = Child(root, "RaidTarget");
+    auto* targetView = target.AddComponent<RaidUserWidget>();
+    targetView->userWidget = &Framework::Users::UserWidgetTemplate::Build(target, "User");
+    targetView->labelBank = &Text(target, "Bank", "{text}");
     screen->rewardMultiplierView = &FactorView(root);
     screen->safeTemplate = &Safe(root);
     screen->successAnimTemplate = &Child(root, "CoinsFx", false);
