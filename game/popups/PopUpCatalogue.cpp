@@ -205,7 +205,7 @@ void PopUpCatalogue::RegisterAll() {
     Shop::ShopWindowTemplates::RegisterAll();
     // The shop window's reward-box page holds a widget per box kind.
     if (Engine::GameObject* shop = Engine::Templates::Find(Shop::ShopWindowTemplates::TemplatePath("ShopPopup"))) {
-        if (Engine::GameObject* page = shop->Find("Pages/VarkoBox")) VarkoBox::VarkoBoxTemplates::BuildShopPage(*page);
+        if (Engine::GameObject* page = shop->Find("Scroll/Viewport/Pages/VarkoBox")) VarkoBox::VarkoBoxTemplates::BuildShopPage(*page);
     }
     // So are the cascade and contract windows, by theirs.
     CascadeOffers::CascadeTemplates::RegisterAll();

@@ -10,7 +10,11 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "assets/input/ScrollRectAssistant.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/ui/ScrollRect.h"
+#include "shop/windows/ShopPageTrigger.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -55,6 +59,9 @@ using Features::ShopPageType;
 
 constexpr std::string_view kFolder = "Assets/Varko/Shop/Templates/";
 constexpr float kClipSeconds = 0.25F;
+/// One page of the shop window's strip, and its view.
+constexpr float PAGE_WIDTH = 600.0F;
+constexpr float PAGE_HEIGHT = 800.0F;
 
 using Engine::AnimationClip;
 using Engine::AnimationEvent;
@@ -175,6 +182,11 @@ template <typename Page>
 Page& PageObject(GameObject& strip, const char* name, GameObject& tabs, ShopPageType type, ShopPopup& popup,
                  GameObject& anchors) {
     GameObject& object = Child(strip, name);
+    // Pages lie side by side, each one view wide, leftwards: the strip scrolls right to show the
+    // next. The page's collider tells the strip's trigger area which page is in view.
+    const auto index = static_cast<float>(popup.pageObjects.size());
+    object.GetComponent<Engine::RectTransform>()->SetSizeDelta({PAGE_WIDTH, PAGE_HEIGHT});
+    object.GetTransform().localPosition = {-index * PAGE_WIDTH, 0, 0};
     auto* page = object.AddComponent<Page>();
     GameObject& none = Child(object, "NoLots");
     none.SetActive(false);
@@ -182,6 +194,7 @@ Page& PageObject(GameObject& strip, const char* name, GameObject& tabs, ShopPage
     auto* body = object.AddComponent<Engine::Rigidbody2D>();
     body->SetSimulated(false);
     popup.pageRigidbodies.emplace_back(body);
+    object.AddComponent<Engine::BoxCollider2D>()->size = {PAGE_WIDTH, PAGE_HEIGHT, 0};
     GameObject& tab = Child(tabs, name);
     static const auto tabController = Parameters("TabView", {{"Selected", ParameterType::Bool}});
     tab.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(tabController);
@@ -195,7 +208,8 @@ Page& PageObject(GameObject& strip, const char* name, GameObject& tabs, ShopPage
     object.AddComponent<TabReference>()->tabView = tabView;
     popup.pageObjects.emplace_back(&object);
     popup.pageTabs.emplace_back(&tab);
-    popup.pageScrollAnchors.emplace_back(&Child(anchors, name));
+    (void)anchors;
+    popup.pageScrollAnchors.emplace_back(&Child(object, "Anchor"));
     return *page;
 }
 
@@ -203,7 +217,24 @@ void BuildShopPopup(GameObject& root) {
     auto& window = Shell<Core::DialogWindowView>(root, "Shop");
     auto* popup = root.AddComponent<ShopPopup>();
     popup->window = &window;
-    GameObject& strip = Child(root, "Pages");
+    // The scroll view: a viewport one page wide over the strip of pages, and in the viewport's
+    // middle the trigger area whose page selects its tab.
+    GameObject& scroll = Child(root, "Scroll");
+    scroll.GetComponent<Engine::RectTransform>()->SetSizeDelta({PAGE_WIDTH, PAGE_HEIGHT});
+    auto* scrollRect = scroll.AddComponent<Engine::ScrollRect>();
+    scrollRect->SetHorizontal(true);
+    scrollRect->SetVertical(false);
+    GameObject& viewport = Child(scroll, "Viewport");
+    viewport.GetComponent<Engine::RectTransform>()->SetSizeDelta({PAGE_WIDTH, PAGE_HEIGHT});
+    GameObject& strip = Child(viewport, "Pages");
+    scrollRect->SetContent(strip.GetComponent<Engine::RectTransform>());
+    scrollRect->SetViewport(viewport.GetComponent<Engine::RectTransform>());
+    popup->scrollRectAssistant = scroll.AddComponent<Util::UI::ScrollRectAssistant>();
+    GameObject& area = Child(viewport, "PageTrigger");
+    auto* areaCollider = area.AddComponent<Engine::BoxCollider2D>();
+    areaCollider->isTrigger = true;
+    areaCollider->size = {PAGE_WIDTH / 2, PAGE_HEIGHT, 0};
+    area.AddComponent<View::ShopPageTrigger>();
     GameObject& tabs = Child(root, "Tabs");
     GameObject& anchors = Child(root, "Anchors");
     auto inApp = [&](const char* name, ShopPageType type, PagePriceType price) {
@@ -251,6 +282,10 @@ void BuildShopPopup(GameObject& root) {
         object.SetActive(false);
         panel->bonuses.emplace_back(view);
     }
+    // The strip spans every page, from the last (leftmost) to the first.
+    auto* stripRect = strip.GetComponent<Engine::RectTransform>();
+    stripRect->SetSizeDelta({PAGE_WIDTH * static_cast<float>(popup->pageObjects.size()), PAGE_HEIGHT});
+    stripRect->SetPivot({1.0F - 0.5F / static_cast<float>(popup->pageObjects.size()), 0.5F});
     Promo::PromoTemplates::BuildShopPanel(root);
     DialogClose(root, "ButtonClose", "Close");
 }

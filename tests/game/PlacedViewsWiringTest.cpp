@@ -29,6 +29,7 @@
 #include "shop/contracts/ContractOfferBadgePanel.h"
 #include "shop/piggybank/view/PiggyBankWidget.h"
 #include "shop/windows/ShopPopup.h"
+#include "shop/windows/TabView.h"
 #include "tests/game/GameTestFixture.h"
 #include "tests/support/client/ItemDescriptors.h"
 
@@ -135,6 +136,15 @@ TEST_F(PlacedViewsWiringTest, TheBoxBadgeOpensTheShopsBoxPageWhoseWidgetOpensABo
     Varko::Shop::ShopPopup* shop = nullptr;
     ASSERT_TRUE(RunUntil([&] { return (shop = Window<Varko::Shop::ShopPopup>()) != nullptr; })) << Dump();
     EXPECT_EQ(shop->ActivePageType(), Varko::Features::ShopPageType::VarkoBox);
+    // The strip scrolls to the page and its tab is selected, the others not.
+    const auto selected = [&](Varko::Features::ShopPageType page) {
+        for (std::size_t i = 0; i < shop->pageTabs.size(); ++i) {
+            const bool on = shop->pageTabs[i]->GetComponent<Varko::Shop::TabView>()->Selected();
+            if (on != (static_cast<std::int32_t>(i) == static_cast<std::int32_t>(page))) return false;
+        }
+        return true;
+    };
+    ASSERT_TRUE(RunUntil([&] { return selected(Varko::Features::ShopPageType::VarkoBox); })) << Dump();
     EXPECT_GE(seen, 1) << "the window marks the boxes as seen";
     Context().VarkoBox().EvNotificationUpdated.Unsubscribe(probe);
 

@@ -137,10 +137,10 @@ TEST_F(ShopWindowsTest, OnlyARealPageIsStoredAndReadBackForLastOpen) {
     Catalogue();
     storage.SetInt(ShopPopupFactory::StorageActivePageKey, 2);
     for (const ShopPageType none : {ShopPageType::None, ShopPageType::LastOpen}) {
+        // Closed before its strip shows a page: no tab is selected, the window is on no page.
         Varko::Shop::ShopPopup* popup = Windows().ShowShopPopup(ShopPageType::Coins);
         ASSERT_NE(popup, nullptr);
         popup->SetActivePageType(none);
-        Settle();
         Engine::Object::Destroy(&popup->GetGameObject());
         Settle();
         EXPECT_EQ(storage.GetInt(ShopPopupFactory::StorageActivePageKey, -5), 2) << static_cast<int>(none);
@@ -395,30 +395,31 @@ TEST_F(ShopWindowsTest, TheSpecialShopBuysAGameCurrencyLotInGameAndClosesOnSucce
     EXPECT_TRUE(completed);
 }
 
-TEST_F(ShopWindowsTest, TabsFollowTheTriggerAreaAndTheWindowKeepsTheFirstSelectedPage) {
+// The window's own strip: opening on a page scrolls it into the viewport, the trigger area there
+// selects that page's tab (and only it), a page switch scrolls on and the tabs follow, and a
+// window closed keeps the page whose tab is selected.
+TEST_F(ShopWindowsTest, TheStripScrollsToThePageAndTheTriggerAreaSelectsItsTab) {
     Catalogue();
     Varko::Shop::ShopPopup* popup = Windows().ShowShopPopup(ShopPageType::Energy);
-    Settle();
-    Engine::GameObject* area = Engine::GameObject::Create("Area", &popup->GetGameObject());
-    area->AddComponent<Engine::BoxCollider2D>()->isTrigger = true;
-    area->AddComponent<Varko::Shop::View::ShopPageTrigger>();
-    for (int i = 0; i < 5; ++i) {
-        Engine::GameObject* page = popup->GetPageObjectOrNull(i);
-        page->GetTransform().localPosition.x = static_cast<float>(i) * 10.0F;
-        page->AddComponent<Engine::BoxCollider2D>();
-    }
-    popup->GetPageObjectOrNull(1)->GetTransform().localPosition.x = 30.0F;  // energy scrolled away
-    popup->GetPageObjectOrNull(2)->GetTransform().localPosition.x = 0.5F;   // diamonds and coins inside
-    Step();
-    const auto tab = [&](int i) { return popup->pageTabs[static_cast<std::size_t>(i)]->GetComponent<Varko::Shop::TabView>(); };
-    EXPECT_TRUE(tab(0)->Selected());
-    EXPECT_TRUE(tab(2)->Selected());
-    EXPECT_FALSE(tab(1)->Selected());
-    popup->GetPageObjectOrNull(0)->GetTransform().localPosition.x = 40.0F;
-    Step();
-    EXPECT_FALSE(tab(0)->Selected());
+    ASSERT_NE(popup, nullptr);
+    const auto tab = [&](std::size_t i) { return popup->pageTabs[i]->GetComponent<Varko::Shop::TabView>(); };
+    const auto onlySelected = [&](ShopPageType page) {
+        for (std::size_t i = 0; i < popup->pageTabs.size(); ++i) {
+            if (tab(i)->Selected() != (static_cast<std::int32_t>(i) == static_cast<std::int32_t>(page))) return false;
+        }
+        return true;
+    };
+    const auto scrollTo = [&](ShopPageType page) {
+        for (int i = 0; i < 100 && !onlySelected(page); ++i) Step(0.1);
+        return onlySelected(page);
+    };
+    EXPECT_TRUE(scrollTo(ShopPageType::Energy));
+    popup->SetActivePageType(ShopPageType::Combo);
+    EXPECT_TRUE(scrollTo(ShopPageType::Combo)) << "past the pages between";
+    popup->SetActivePageType(ShopPageType::Coins);
+    EXPECT_TRUE(scrollTo(ShopPageType::Coins));
     popup->GetGameObject().SetActive(false);
-    EXPECT_EQ(popup->ActivePageType(), ShopPageType::Diamonds);
+    EXPECT_EQ(popup->ActivePageType(), ShopPageType::Coins);
 }
 
 TEST_F(ShopWindowsTest, TheGoodsFlyIntoTheirSlotsApartAndCollectClosesTheWindowByItself) {
