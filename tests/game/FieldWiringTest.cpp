@@ -284,6 +284,15 @@ TEST_F(BuildScreenWiringTest, TheCardsShowPricesTheHeaderFollowsThePanelAndTheFa
     Frame();
     EXPECT_EQ(build->buildPanel->State(), Varko::Locations::BuildPanelState::Panel);
     EXPECT_TRUE(menu->HeaderShowed());
+    // The plan's button opens the build plan: the panel's window state.
+    Engine::GameObject* plan = screen->Find("BuildPanel/ButtonBuildPlan");
+    ASSERT_NE(plan, nullptr);
+    ASSERT_TRUE(plan->GetComponent<Engine::Button>()->Click());
+    EXPECT_EQ(build->buildPanel->State(), Varko::Locations::BuildPanelState::Window);
+    Engine::EventTrigger::Queue(drag->GetGameObject(), Engine::EventTriggerType::EndDrag,
+                                Engine::PointerEventData{0, {100, 100}, {100, 300}});
+    Frame();
+    EXPECT_EQ(build->buildPanel->State(), Varko::Locations::BuildPanelState::Panel);
 
     // The fast repair: two tools shown, a tap repairs the location on its item.
     auto* repair = screen->GetComponentInChildren<Varko::Locations::FastRepairWidget>(true);

@@ -20,6 +20,7 @@
 #include "locations/build/BuildGiftBar.h"
 #include "locations/build/BuildInfoCard.h"
 #include "locations/build/BuildPanelDrag.h"
+#include "locations/build/BuildWindowOpener.h"
 #include "locations/build/CardBanditEffect.h"
 #include "locations/build/CardBanditView.h"
 #include "locations/build/FastRepairWidget.h"
@@ -217,6 +218,10 @@ void BuildTemplates::BuildScreen(GameObject& root) {
     GameObject* splash = GameObject::Create("DotsSplash", panelObject);
     splash->SetActive(false);
     panel->dotsSplashFxForCards = splash;
+    // The button that opens the build plan.
+    BuildTemplates::Button(*panelObject, "ButtonBuildPlan", [](GameObject& self) {
+        if (auto* opener = self.GetComponent<BuildWindowOpener>()) opener->Open();
+    }).AddComponent<BuildWindowOpener>();
     // The drag surface: up raises the panel a state, down lowers it.
     GameObject* drag = GameObject::Create("DragSurface", panelObject);
     drag->AddComponent<Engine::RectTransform>();
