@@ -11,6 +11,9 @@
 #include "engine/ui/RectTransform.h"
 #include "locations/build/templates/BuildTemplates.h"
 #include "locations/raid/LocationRaid.h"
+#include "assets/effects/SlotFollower.h"
+#include "engine/animation/SkeletonAnimation.h"
+#include "engine/render/SpriteRenderer.h"
 #include "locations/raid/RaidHud.h"
 #include "locations/raid/RaidUserWidget.h"
 #include "locations/raid/RaidInfoSplash.h"
@@ -74,6 +77,16 @@ GameObject& Safe(GameObject& root) {
     view->openAudioEvent = "RaidSafeOpen";
     view->appearAudioEvent = "RaidSafeAppear";
     view->effectTransform = &Child(safe, "Effects");
+    // The safe's skeleton and the glow that follows its "glow" slot in the location's colour.
+    GameObject& bones = Child(safe, "Skeleton");
+    view->skeleton = bones.AddComponent<Engine::SkeletonAnimation>();
+    GameObject& glow = Child(bones, "Glow");
+    view->glowSpriteRenderer = glow.AddComponent<Engine::SpriteRenderer>();
+    auto* follower = glow.AddComponent<Util::SlotFollower>();
+    follower->slotName = "glow";
+    follower->initializeOnCreate = false;
+    follower->SetSkeletonRenderer(view->skeleton.Get());
+    view->glowSlotFollower = follower;
     safe.SetActive(false);
     return safe;
 }
