@@ -1,5 +1,7 @@
 #include "shop/windows/ShopWindowTemplates.h"
 
+#include <array>
+
 #include "shop/windows/ShopTemplateParts.h"
 
 #include <functional>
@@ -11,6 +13,11 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "assets/input/ScrollRectAssistant.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "shop/windows/LotIconTemplateView.h"
+#include "assets/utils/ObjectFactory.h"
+#include "assets/bundles/TemplateContainer.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/ScrollRect.h"
@@ -152,6 +159,36 @@ void Badges(GameObject& lot, BaseLotView& view) {
 }
 
 /// A lot view sample of type T (a `ShopLotView` or below), inactive under the page.
+/// The lot pictures by icon key: each resource's lots in three sizes, and the coins page's
+/// default, each a picture of the lot's item.
+constexpr std::array<const char*, 10> kLotIcons = {"Coins.01",  "coins_s",  "coins_m",    "coins_l",    "energy_s",
+                                                   "energy_m",  "energy_l", "diamonds_s", "diamonds_m", "diamonds_l"};
+
+std::string LotIconPath(std::string_view id) { return std::string(kFolder) + "LotIcons/" + std::string(id) + ".prefab"; }
+
+const std::shared_ptr<Framework::Bundles::TemplateContainer>& LotIconTable() {
+    static const auto table = [] {
+        auto built = std::make_shared<Framework::Bundles::TemplateContainer>();
+        for (const char* id : kLotIcons) {
+            auto row = std::make_shared<Framework::Bundles::TemplateData>();
+            row->id = id;
+            row->templatePath = LotIconPath(id);
+            built->items.push_back(row);
+        }
+        return built;
+    }();
+    return table;
+}
+
+/// The lot's picture, made by the icon factory from the lot's "Icon" tag.
+View::LotIconTemplateView* LotIcon(GameObject& lot) {
+    GameObject& object = Child(lot, "Icon");
+    object.AddComponent<Util::ObjectFactory>()->templates = LotIconTable();
+    auto* icon = object.AddComponent<View::LotIconTemplateView>();
+    icon->iconFactory = object.GetComponent<Util::ObjectFactory>();
+    return icon;
+}
+
 template <typename T>
 T& ShopLotSample(GameObject& page, ShopLotPriceMode mode) {
     GameObject& lot = Child(page, "LotSample");
@@ -160,6 +197,7 @@ T& ShopLotSample(GameObject& page, ShopLotPriceMode mode) {
     Badges(lot, *view);
     view->priceView = Price(lot, mode);
     view->buyButton = Button(lot, "ButtonBuy", "Buy");
+    view->lotIconView = LotIcon(lot);
     view->animator = lot.GetComponent<Engine::Animator>();
     view->mainItemView = Child(lot, "MainItem").template AddComponent<Framework::Inventory::ItemUnitView>();
     view->prevMainItemView = Child(lot, "PrevMainItem").template AddComponent<Framework::Inventory::ItemUnitView>();
@@ -381,6 +419,12 @@ std::string ShopWindowTemplates::TemplatePath(std::string_view name) {
 
 void ShopWindowTemplates::RegisterAll() {
     for (const Entry& entry : Entries()) Engine::Templates::Register(TemplatePath(entry.name), entry.build);
+    for (const char* id : kLotIcons) {
+        Engine::Templates::Register(LotIconPath(id), [id = std::string(id)](GameObject& root) {
+            root.AddComponent<Engine::RectTransform>();
+            root.AddComponent<Engine::Image>()->SetSprite(Engine::Sprite::Create(id, 96, 96));
+        });
+    }
 }
 
 const std::vector<std::string_view>& ShopWindowTemplates::BundlePaths() {

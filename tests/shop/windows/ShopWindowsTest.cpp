@@ -40,6 +40,8 @@
 #include "widgets/delivery/ItemOrBonusDelivery.h"
 #include "widgets/items/ItemOrBonusView.h"
 #include "widgets/packs/ItemOrBonusPackView.h"
+#include "engine/ui/Image.h"
+#include "shop/windows/LotIconTemplateView.h"
 #include "tests/shop/ShopFixture.h"
 
 namespace VarkoTest {
@@ -85,7 +87,7 @@ protected:
         PutShopItem({});
         SendCatalog({
             {"energy_1", "shop.energy", "store.energy1", 0, 0, {"UseShopFactor:1"}, {{kEnergy, 1000}}},
-            {"energy_2", "shop.energy", "store.energy2", 0, 0, {}, {{kEnergy, 2000}}},
+            {"energy_2", "shop.energy", "store.energy2", 0, 0, {"Icon:energy_m"}, {{kEnergy, 2000}}},
             {"coins_1", "shop.coins", "", kDiamonds, 500, {"More:25.9", "Off:0.5", "UseShopFactor:1"}, {{kCoins, 5}}},
             {"energy_cheap_1", "shop.energy_cheap", "store.cheap1", 0, 0, {}, {{kEnergy, 1000}}},
             {"energy_cheap_2", "shop.energy_cheap", "store.cheap2", 0, 0, {}, {{kEnergy, 2000}}},
@@ -153,6 +155,25 @@ TEST_F(ShopWindowsTest, OnlyARealPageIsStoredAndReadBackForLastOpen) {
         Engine::Object::Destroy(&popup->GetGameObject());
         Settle();
     }
+}
+
+// Each lot shows its picture from its "Icon" tag; a coins lot without one shows the coins page's
+// default, another lot without one shows none.
+TEST_F(ShopWindowsTest, LotsShowTheirPictureByTheirIconTag) {
+    Catalogue();
+    Varko::Shop::ShopPopup* popup = Windows().ShowShopPopup(ShopPageType::Energy);
+    Settle();
+    const auto picture = [&](ShopPageType type, std::size_t lot) -> std::string {
+        auto* page = popup->GetPageObjectOrNull(static_cast<std::int32_t>(type))->GetComponent<Varko::Shop::ShopPageView>();
+        const auto views = page->LotViews();
+        if (lot >= views.size() || views[lot]->lotIconView.Get() == nullptr) return "no view";
+        Engine::GameObject* icon = views[lot]->lotIconView->IconObject();
+        const auto* image = icon != nullptr ? icon->GetComponent<Engine::Image>() : nullptr;
+        return image != nullptr && image->GetSprite() ? image->GetSprite()->name : "none";
+    };
+    EXPECT_EQ(picture(ShopPageType::Energy, 1), "energy_m");
+    EXPECT_EQ(picture(ShopPageType::Energy, 0), "none");
+    EXPECT_EQ(picture(ShopPageType::Coins, 0), "Coins.01");
 }
 
 TEST_F(ShopWindowsTest, PagesHoldOnlyTheirPriceKindAndAreNamedByTheirType) {
