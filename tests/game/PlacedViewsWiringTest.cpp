@@ -27,6 +27,8 @@
 #include "peers/items/StateFlags.h"
 #include "progression/profiles/ProfileForm.h"
 #include "shop/contracts/ContractOfferBadgePanel.h"
+#include "shop/contracts/ContractOfferBadgeView.h"
+#include "shop/contracts/ContractOfferPopup.h"
 #include "shop/piggybank/view/PiggyBankWidget.h"
 #include "shop/windows/ShopPopup.h"
 #include "shop/windows/TabView.h"
@@ -186,6 +188,36 @@ TEST_F(PlacedViewsWiringTest, TheHudCarriesTheContractBadgesTheCompetitionPanelA
     Engine::GameObject* location = Engine::Templates::Find(Varko::Challenge::ChallengeTemplates::LOCATION);
     ASSERT_NE(location, nullptr);
     EXPECT_NE(location->Find("Competition/ButtonTop"), nullptr);
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
+}
+
+// A contract that can be bought gets its badge on the map's HUD; the badge opens the offer again
+// after its own window has closed.
+TEST_F(PlacedViewsWiringTest, AContractsHudBadgeOpensItsOffer) {
+    StartOnTheMap();
+    auto* panel = OnTop<Varko::ContractOffers::View::ContractOfferBadgePanel>("HUD/ContractBadges");
+    ASSERT_NE(panel, nullptr) << Dump();
+    TypeDescriptor contract(ItemType::offerContract, ItemClass::offerContract);
+    StateFlags::Describe(contract.desc);
+    peer->Send(*Descriptors({contract}));
+    Items::ItemList list;
+    auto& record = Record(list, 80, ItemType::offerContract);
+    record.set_name("gold");
+    record.set_state(StateFlags{.active = true}.State());
+    peer->Send(list);
+    const auto offer = [] { return Window<Varko::ContractOffers::ContractOfferPopup>(); };
+    ASSERT_TRUE(RunUntil([&] { return offer() != nullptr && offer()->WindowBase()->IsShowed(); })) << Dump();
+    offer()->WindowBase()->HideAndDestroy();
+    ASSERT_TRUE(RunUntil([&] { return offer() == nullptr; })) << Dump();
+    Varko::ContractOffers::View::ContractOfferBadgeView* badge = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        for (auto* view : panel->GetGameObject().GetComponentsInChildren<Varko::ContractOffers::View::ContractOfferBadgeView>()) {
+            if (view->GetGameObject().Name() != "BadgeSample") badge = view;
+        }
+        return badge != nullptr;
+    })) << Dump();
+    ASSERT_TRUE(badge->GetGameObject().GetComponent<Engine::Button>()->Click());
+    ASSERT_TRUE(RunUntil([&] { return offer() != nullptr; })) << Dump();
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
 }
 
