@@ -196,7 +196,8 @@ void GameContext::RegisterContexts() {
     bonusContext = std::make_unique<BonusContext>(timers, popUpFactory, bonusHolder, shopPlayerData, bandit);
     Contexts::Register<Bonuses::IBonusViewContext>(*bonusContext);
     shopContext = std::make_unique<ShopContext>(shop, timers, popUpFactory, shuffle, promoController,
-                                                varkoWheelController, contextualOffers, contractOffers, piggyBank);
+                                                varkoWheelController, contextualOffers, contractOffers, piggyBank,
+                                                varkoBoxController);
     Contexts::Register<Shop::IShopViewContext>(*shopContext);
     offerContext = std::make_unique<OfferContext>(profileManager, navigationManager, player);
     Contexts::Register<Offers::IOfferViewContext>(*offerContext);

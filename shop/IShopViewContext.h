@@ -43,6 +43,9 @@ public:
     [[nodiscard]] virtual Features::IShuffleController* ShopShuffleOrNull() = 0;
     /// Opens the prize wheel; false (nothing opened) while the game has none.
     virtual bool ShowPrizeWheel() = 0;
+    /// The shop window was exposed: the reward boxes count as seen (`VarkoBoxController::MarkAsSeen`,
+    /// which redraws the HUD's badge). Nothing while the game has no reward boxes.
+    virtual void MarkVarkoBoxesSeen() {}
 };
 
 /// The installed context, or null.

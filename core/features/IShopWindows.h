@@ -40,7 +40,7 @@ enum class ShopPageType : std::int32_t {
 class IShopWindows {
 public:
     virtual ~IShopWindows() = default;
-    /// Switches the open shop window to the page (also `LastOpen`, unchanged), or opens one there.
+    /// Switches the open shop window to the page (`LastOpen` leaves it on its page), or opens one there.
     virtual void ShowShopOrSelectPage(ShopPageType pageType) = 0;
     /// Opens the special shop of one group; the callback (may be empty) hears whether a purchase
     /// completed there when the window closes.

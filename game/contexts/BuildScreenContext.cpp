@@ -7,6 +7,7 @@
 #include "core/features/IPlayerData.h"
 #include "core/speedup/GameSpeedupController.h"
 #include "engine/scene/GameObject.h"
+#include "hud/menu/MainMenuController.h"
 #include "hud/navigation/NavigationManager.h"
 #include "locations/model/FieldItemManager.h"
 #include "locations/model/LocationManager.h"
@@ -34,7 +35,15 @@ bool BuildScreenContext::TriggerOfferSync(Features::OfferTrigger trigger) {
     return offers && offers->TriggerSync(trigger);
 }
 
-void BuildScreenContext::SetMenuHeaderState(bool /*shown*/) {}
+// The header of the main menu the screen on top carries (the build screen's own HUD); without one,
+// nothing to show or hide.
+void BuildScreenContext::SetMenuHeaderState(bool shown) {
+    if (!navigationManager) return;
+    const auto& stack = navigationManager->ContentStack();
+    Engine::GameObject* top = stack.empty() ? nullptr : stack.back().contentObject.Get();
+    if (top == nullptr) return;
+    if (auto* menu = top->GetComponentInChildren<Hud::MainMenuController>(true)) menu->SetHeaderState(shown);
+}
 
 void BuildScreenContext::HideHintObject(Engine::GameObject& bubble) {
     if (auto* hint = bubble.GetComponentInChildren<::Varko::Tutorial::HintObject>(true)) {

@@ -3,6 +3,7 @@
 #include "core/features/IShuffleController.h"
 #include "core/timers/Timers.h"
 #include "minigames/shuffle/ShuffleController.h"
+#include "minigames/varkobox/VarkoBoxController.h"
 #include "minigames/varkowheel/VarkoWheelController.h"
 #include "popups/factory/PopUpFactory.h"
 #include "shop/contracts/ContractOfferController.h"
@@ -18,6 +19,10 @@ bool ShopContext::ShowPrizeWheel() {
     if (varkoWheelController == nullptr) return false;
     varkoWheelController->ShowVarkoWheel();
     return true;
+}
+
+void ShopContext::MarkVarkoBoxesSeen() {
+    if (varkoBoxController) varkoBoxController->MarkAsSeen();
 }
 
 }  // namespace Varko::Core

@@ -23,6 +23,9 @@ class ContextualOffersController;
 namespace Varko::ContractOffers {
 class ContractOfferController;
 }
+namespace Varko::VarkoBox {
+class VarkoBoxController;
+}
 namespace Varko::PiggyBank {
 class PiggyBankActor;
 }
@@ -33,7 +36,7 @@ class Timers;
 
 /// `Shop::IShopViewContext` over the managers `GameContext` owns. It reaches `ShopController`, `Timers`,
 /// `PopUpFactory`, `ShuffleController`, `PromoController`, `VarkoWheelController`, `ContextualOffersController`,
-/// `ContractOfferController`, `PiggyBankActor`. Each getter answers null while its manager does not exist. Made and
+/// `ContractOfferController`, `PiggyBankActor`, `VarkoBoxController`. Each getter answers null while its manager does not exist. Made and
 /// registered once by the game context; main thread only.
 class ShopContext final : public Shop::IShopViewContext {
 public:
@@ -44,7 +47,8 @@ public:
                 const std::unique_ptr<::Varko::VarkoWheel::VarkoWheelController>& varkoWheelController,
                 const std::unique_ptr<::Varko::ContextualOffers::ContextualOffersController>& contextualOffers,
                 const std::unique_ptr<::Varko::ContractOffers::ContractOfferController>& contractOffers,
-                const std::unique_ptr<::Varko::PiggyBank::PiggyBankActor>& piggyBank)
+                const std::unique_ptr<::Varko::PiggyBank::PiggyBankActor>& piggyBank,
+                const std::unique_ptr<::Varko::VarkoBox::VarkoBoxController>& varkoBoxController)
         : shop(shop),
           timers(timers),
           popUpFactory(popUpFactory),
@@ -53,7 +57,8 @@ public:
           varkoWheelController(varkoWheelController),
           contextualOffers(contextualOffers),
           contractOffers(contractOffers),
-          piggyBank(piggyBank) {}
+          piggyBank(piggyBank),
+          varkoBoxController(varkoBoxController) {}
 
     [[nodiscard]] Shop::ShopController* ShopControllerOrNull() override { return shop.get(); }
     [[nodiscard]] ::Varko::ContractOffers::ContractOfferController* ContractOffersOrNull() override {
@@ -68,6 +73,7 @@ public:
     [[nodiscard]] Core::Timers* TimersOrNull() override { return timers.get(); }
     [[nodiscard]] Features::IShuffleController* ShopShuffleOrNull() override;
     bool ShowPrizeWheel() override;
+    void MarkVarkoBoxesSeen() override;
 
 private:
     const std::unique_ptr<Shop::ShopController>& shop;
@@ -79,6 +85,7 @@ private:
     const std::unique_ptr<::Varko::ContextualOffers::ContextualOffersController>& contextualOffers;
     const std::unique_ptr<::Varko::ContractOffers::ContractOfferController>& contractOffers;
     const std::unique_ptr<::Varko::PiggyBank::PiggyBankActor>& piggyBank;
+    const std::unique_ptr<::Varko::VarkoBox::VarkoBoxController>& varkoBoxController;
 };
 
 }  // namespace Varko::Core

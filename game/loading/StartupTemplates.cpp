@@ -32,6 +32,11 @@
 #include "challenges/tournament/TournamentTemplates.h"
 #include "minigames/collecting/templates/CollectingTemplates.h"
 #include "locations/map/templates/MapTemplates.h"
+#include "challenges/leaderboard/view/NavigateToLeaderboard.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "minigames/varkobox/templates/VarkoBoxTemplates.h"
+#include "shop/contracts/ContractTemplates.h"
 
 namespace Varko::Core {
 
@@ -101,6 +106,22 @@ void StartupTemplates::RegisterAll() {
         MiniTournament::MiniTournamentTemplates::BuildIconContainer(*hud);
         Tournament::TournamentTemplates::BuildHudWidget(*hud);
         ContextualOffers::ContextualOfferTemplates::BuildHud(*hud);
+        // The shield button opens the world shield's windows; the contract badges their offers.
+        Locations::MapTemplates::BuildShieldButton(*hud);
+        ContractOffers::ContractTemplates::BuildBadgePanel(*Engine::GameObject::Create("ContractBadges", hud));
+        // The reward boxes' count and badge (a tap opens the shop on their page).
+        VarkoBox::VarkoBoxTemplates::BuildCounter(*hud);
+        VarkoBox::VarkoBoxTemplates::BuildNotification(*hud);
+        // The team competition's badge, race and top-screen button; the regular leaderboards.
+        Competition::View::CompetitionTemplates::BuildPanel(*hud);
+        Engine::GameObject* leaderboards = Engine::GameObject::Create("ButtonLeaderboards", hud);
+        leaderboards->AddComponent<Engine::RectTransform>();
+        leaderboards->AddComponent<Engine::Button>();
+        leaderboards->AddComponent<Leaderboard::NavigateToLeaderboard>();
+    }
+    // The build screen carries its own HUD: its menu's header follows the build panel.
+    if (Engine::GameObject* screen = Engine::Templates::Find(Locations::BuildTemplates::SCREEN)) {
+        Hud::HudTemplates::BuildHud(*Engine::GameObject::Create("HUD", screen));
     }
 }
 

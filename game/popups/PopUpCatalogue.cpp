@@ -49,6 +49,7 @@
 #include "shop/promo/view/PromoTemplates.h"
 #include "slot/events/BanditBonusBarPrizePopup.h"
 #include "shop/windows/ShopWindowTemplates.h"
+#include "minigames/varkobox/templates/VarkoBoxTemplates.h"
 #include "slot/bonusslots/BonusSlotPopups.h"
 #include "slot/events/PersonalEventPopUps.h"
 #include "slot/jackpot/views/JackpotPopUps.h"
@@ -136,7 +137,14 @@ const std::vector<Entry>& HigherConfigEntries() {
         {Achievements::AchievementPopUps::NOTIFICATION_FIELD, &Achievements::AchievementPopUps::BuildNotificationTemplate},
         {Profiles::View::ProfileSelectionForm::CONFIG_FIELD, &Profiles::View::ProfileSelectionForm::BuildTemplate},
         {Profiles::View::ConfirmProfileLostPopup::CONFIG_FIELD, &Profiles::View::ConfirmProfileLostPopup::BuildTemplate},
-        {Profiles::View::ProfileForm::CONFIG_FIELD, &Profiles::View::ProfileForm::BuildTemplate},
+        // The profile form shows the piggy bank's widget, which its close collects through.
+        {Profiles::View::ProfileForm::CONFIG_FIELD,
+         [](Engine::GameObject& root) {
+             Profiles::View::ProfileForm::BuildTemplate(root);
+             if (auto* form = root.GetComponent<Profiles::View::ProfileForm>()) {
+                 form->piggyBank = &PiggyBank::PiggyBankTemplates::BuildWidget(root);
+             }
+         }},
         {Offers::ResourceOfferPopup::CONFIG_FIELD, &Offers::OfferWindowTemplates::BuildResourceOffer},
         {Offers::LoginOfferPopup::CONFIG_FIELD, &Offers::OfferWindowTemplates::BuildLoginOffer},
         {Offers::LoginRewardPopup::CONFIG_FIELD, &Offers::OfferWindowTemplates::BuildLoginReward},
@@ -195,6 +203,10 @@ void PopUpCatalogue::RegisterAll() {
     Locations::MinigameResultTemplates::RegisterTemplates();
     // The shop's windows are named by the shop's own configuration asset.
     Shop::ShopWindowTemplates::RegisterAll();
+    // The shop window's reward-box page holds a widget per box kind.
+    if (Engine::GameObject* shop = Engine::Templates::Find(Shop::ShopWindowTemplates::TemplatePath("ShopPopup"))) {
+        if (Engine::GameObject* page = shop->Find("Scroll/Viewport/Pages/VarkoBox")) VarkoBox::VarkoBoxTemplates::BuildShopPage(*page);
+    }
     // So are the cascade and contract windows, by theirs.
     CascadeOffers::CascadeTemplates::RegisterAll();
     ContractOffers::ContractTemplates::RegisterAll();

@@ -39,6 +39,8 @@ public:
     void OnMenuButtonClick();
     void OnBackButtonClick();
     void SetHeaderState(bool showed);
+    /// Whether the header shows (the last `SetHeaderState`).
+    [[nodiscard]] bool HeaderShowed() const { return headerShowed; }
     void TargetStateChange(MainMenuState newTargetState, TargetStateChangeReason reason);
     /// The length in seconds of the animator's current state on layer 0.
     [[nodiscard]] static float AnimatorStateLength(const Engine::Animator& animator);

@@ -6,6 +6,7 @@
 #include "core/actions/ActionQueue.h"
 #include "core/counters/Counters.h"
 #include "core/features/IMinigameNavigation.h"
+#include "core/features/ISortedEffect.h"
 #include "engine/routines/RoutineHost.h"
 #include "engine/scene/GameObject.h"
 #include "game/action_shared.pb.h"
@@ -35,6 +36,10 @@ void LaunchMinigame(Core::ActionQueue& queue, Core::Counters& counters, Features
                 if (Engine::GameObject* effect = Engine::GameObject::FindWithTag(tag)) {
                     navigation->ChangeSortingLayerRecursive(*effect, "FX1", "FX3");
                     navigation->ChangeSortingLayerRecursive(*effect, "FX2", "FX3");
+                    // An effect sorted by its own canvas goes up by name.
+                    for (Engine::Component* part : effect->AllComponents()) {
+                        if (auto* sorted = dynamic_cast<Features::ISortedEffect*>(part)) sorted->ChangeSorting("FX3");
+                    }
                 }
             }
             const Engine::RoutineHandle handle = step(*navigation);

@@ -14,8 +14,12 @@ namespace Engine {
 class Animator;
 class GameObject;
 class ParticleSystem;
+class SkeletonAnimation;
 class SpriteRenderer;
 class Transform;
+}
+namespace Varko::Util {
+class SlotFollower;
 }
 namespace Varko::Vibration::Settings {
 class VibrationPattern;
@@ -34,11 +38,15 @@ public:
     SafeView(const SafeView& other);
 
     Engine::Ref<Engine::Animator> animator;
+    /// The safe's skeleton: brought up to date at once when the safe appears or opens.
+    Engine::Ref<Engine::SkeletonAnimation> skeleton;
     std::string appearAudioEvent;
     std::string openAudioEvent;
     std::shared_ptr<Vibration::Settings::VibrationPattern> openVibrationPattern;
     /// The anchor of the outcome effects (the safe itself when unset).
     Engine::Ref<Engine::GameObject> effectTransform;
+    /// Keeps the glow on its skeleton slot; initialised with the glow colour.
+    Engine::Ref<Util::SlotFollower> glowSlotFollower;
     Engine::Ref<Engine::SpriteRenderer> glowSpriteRenderer;
     Engine::Ref<Engine::ParticleSystem> dirtEffect;
     Engine::Ref<Engine::ParticleSystem> dustEffect;

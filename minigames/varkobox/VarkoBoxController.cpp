@@ -30,6 +30,8 @@ VarkoBoxController::VarkoBoxController(Client::ServerClient& client, Core::Timer
 VarkoBoxController::~VarkoBoxController() = default;
 
 void VarkoBoxController::Reset() {
+    const std::vector<VarkoBoxAspect*> going = entries;
+    for (VarkoBoxAspect* entry : going) EvRemoved.Invoke(*entry);
     entries.clear();
     rewardTables.clear();
 }
@@ -113,6 +115,7 @@ void VarkoBoxController::OnUpdate(VarkoBoxAspect* aspect) {
 
 void VarkoBoxController::OnRemove(VarkoBoxAspect* aspect) {
     ActorBase::OnRemove(aspect);
+    EvRemoved.Invoke(*aspect);
     std::erase(entries, aspect);
     timers.Unset(aspect->TimerId());
 }

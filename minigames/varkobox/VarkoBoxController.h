@@ -49,7 +49,7 @@ public:
     VarkoBoxController(const VarkoBoxController&) = delete;
     VarkoBoxController& operator=(const VarkoBoxController&) = delete;
 
-    /// Restart: forgets the boxes and the tables (the last total is kept).
+    /// Restart: forgets the boxes (each raises `EvRemoved`) and the tables (the last total is kept).
     void Reset();
 
     /// The sum of `Num` over every box.
@@ -76,6 +76,9 @@ public:
     Engine::Event<VarkoBoxAspect&> EvUpdated;
     /// The total changed or the boxes were seen: the badge must be redrawn.
     Engine::Event<> EvNotificationUpdated;
+    /// A box is going (its item was removed, or the restart forgets it); raised before it is
+    /// forgotten, so a view holding it lets go of it here.
+    Engine::Event<VarkoBoxAspect&> EvRemoved;
     /// A box was opened and paid the reward; the box is none when its item is unknown.
     Engine::Event<VarkoBoxAspect*, const BrisenKovald::Server::ItemOrBonus&> EvOpened;
 

@@ -87,14 +87,29 @@ void VarkoBoxWidget::OnEnable() {
     updatedId = controller->EvUpdated.Subscribe([this](VarkoBoxAspect& box) { UpdateAspect(box); });
     openedId = controller->EvOpened.Subscribe(
         [this](VarkoBoxAspect* box, const BrisenKovald::Server::ItemOrBonus& value) { Open(box, value); });
+    removedId = controller->EvRemoved.Subscribe([this](VarkoBoxAspect& box) { OnBoxRemoved(box); });
 }
 
 void VarkoBoxWidget::OnDisable() {
     if (controller != nullptr) {
         controller->EvUpdated.Unsubscribe(updatedId);
         controller->EvOpened.Unsubscribe(openedId);
+        controller->EvRemoved.Unsubscribe(removedId);
     }
+    updatedId = openedId = removedId = 0;
     controller = nullptr;
+    // Unsubscribed, the widget would not hear its box go: it takes it again when enabled, and an
+    // animation cut short here is not finished later.
+    aspect = nullptr;
+    onAnimationComplete = nullptr;
+}
+
+void VarkoBoxWidget::OnBoxRemoved(VarkoBoxAspect& box) {
+    if (&box != aspect) return;
+    aspect = nullptr;
+    onAnimationComplete = nullptr;
+    // As a widget whose box does not exist: hidden until enabled again with a box.
+    GetGameObject().SetActive(false);
 }
 
 void VarkoBoxWidget::UpdateAspect(VarkoBoxAspect& box) {

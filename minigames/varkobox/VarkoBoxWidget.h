@@ -32,6 +32,7 @@ class VarkoBoxReward;
 /// opens only when the server reports it opened (`EvOpened` for this box), never on the press:
 /// `None` → `Idle` → (`Opened` → `Close` → `Idle`)… Animation completions run once the
 /// animation's duration has passed on the wall clock. Every reference but `style` is optional.
+/// When its box's item goes the widget drops the box and hides, also in the middle of an animation.
 class VarkoBoxWidget final : public Framework::GameBehaviour {
 public:
     enum class State : std::int32_t { None = 0, Idle = 1, Opened = 2, Close = 3 };
@@ -83,6 +84,8 @@ private:
     void SetAnimation(const std::string& name, std::function<void()> completion);
     void AddAnimation(const std::string& name);
     void AppearDone();
+    /// Its box is going: the widget lets go of it (a pending animation end finds none) and hides.
+    void OnBoxRemoved(VarkoBoxAspect& box);
 
     VarkoBoxController* controller = nullptr;
     VarkoBoxAspect* aspect = nullptr;
@@ -92,6 +95,7 @@ private:
     std::function<void()> onAnimationComplete;
     Engine::SubscriptionId updatedId = 0;
     Engine::SubscriptionId openedId = 0;
+    Engine::SubscriptionId removedId = 0;
 };
 
 }  // namespace Varko::VarkoBox

@@ -53,8 +53,6 @@ Engine::GameObject& PopUpFactory::GetBundleTemplate(std::string_view relativePat
     return *original;
 }
 
-void PopUpFactory::ShowCheats() { Instantiate(GetBundleTemplate("Cheats/CheatPopup")); }
-
 std::shared_ptr<GameConfig> PopUpFactory::GetGameConfig() {
     std::shared_ptr<GameConfig> config = configManager ? configManager() : nullptr;
     if (!config) throw GamePanicException("[PopUpFactory] no game configuration");

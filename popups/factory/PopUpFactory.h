@@ -107,8 +107,6 @@ public:
 
     /// PopUp/PopUpConnect; restarts the game (`Reconnect`) when it has hidden.
     void ShowReconnectPopUp();
-    /// The developer console's bundle template, as it stands (no set-up, no log line).
-    void ShowCheats();
     /// PopUp/PopUpMaintenance; restarts the game (`Reconnect`) when it has hidden.
     void ShowMaintenancePopup();
     /// PopUp/PopUpUpdateInProcess; restarts the game (`Reconnect`) when it has hidden.

@@ -8,6 +8,7 @@
 #include "assets/text/TextFormatEntity.h"
 #include "assets/text/TextFormatItem.h"
 #include "core/features/IPiggyBank.h"
+#include "core/features/IPiggyBankWidget.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
@@ -76,6 +77,7 @@ ProfileForm::ProfileForm(const ProfileForm& other)
       scoreLabel(other.scoreLabel),
       rewardView(other.rewardView),
       noRewardLabel(other.noRewardLabel),
+      piggyBank(other.piggyBank),
       playerData(other.playerData),
       profile(other.profile) {}
 
@@ -87,6 +89,11 @@ void ProfileForm::OnCloned(const Engine::CloneMap& map) {
     scoreLabel = map.Map(scoreLabel);
     rewardView = map.Map(rewardView);
     noRewardLabel = map.Map(noRewardLabel);
+    piggyBank = map.Map(piggyBank);
+}
+
+Features::IPiggyBankWidget* ProfileForm::PiggyBankOrNull() const {
+    return dynamic_cast<Features::IPiggyBankWidget*>(piggyBank.Get());
 }
 
 void ProfileForm::SetPlayerData(Player::PlayerData* value) {
@@ -134,10 +141,15 @@ void ProfileForm::OnFollowersButton() {
 }
 
 void ProfileForm::OnCloseButton() {
-    // A full piggy bank is collected first; the window stays while it is.
-    auto* context = Tutorial::ProgressionContextOrNull();
-    Features::IPiggyBank* piggyBank = context != nullptr ? context->ProfilePiggyBankOrNull() : nullptr;
-    if (piggyBank != nullptr && piggyBank->TryCollect()) return;
+    // A full piggy bank is collected first, through the form's widget when it has one; the window
+    // stays while it is.
+    if (Features::IPiggyBankWidget* widget = PiggyBankOrNull()) {
+        if (widget->TryCollect()) return;
+    } else {
+        auto* context = Tutorial::ProgressionContextOrNull();
+        Features::IPiggyBank* bank = context != nullptr ? context->ProfilePiggyBankOrNull() : nullptr;
+        if (bank != nullptr && bank->TryCollect()) return;
+    }
     HideAndDestroy();
 }
 

@@ -13,6 +13,9 @@ class Image;
 namespace Varko::Core {
 class PopUpFactory;
 }
+namespace Varko::Features {
+class IPiggyBankWidget;
+}
 namespace Varko::Framework {
 class TextFormatEntity;
 }
@@ -59,6 +62,9 @@ public:
     Engine::Ref<Engine::GameObject> scoreLabel;
     Engine::Ref<Framework::Inventory::ItemOrBonusFixedListView> rewardView;
     Engine::Ref<Engine::GameObject> noRewardLabel;
+    /// The piggy bank's widget (a component implementing `Features::IPiggyBankWidget`), or none.
+    Engine::Ref<Engine::Component> piggyBank;
+    [[nodiscard]] Features::IPiggyBankWidget* PiggyBankOrNull() const;
 
 protected:
     void Update() override;

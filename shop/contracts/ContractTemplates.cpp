@@ -97,8 +97,21 @@ void BuildRewardPopup(GameObject& root) {
     popup->collectButton = collect;
 }
 
-void BuildBadgePanel(GameObject& root) {
-    root.AddComponent<Engine::RectTransform>();
+}  // namespace
+
+View::ContractParrotView& ContractTemplates::AddParrot(GameObject& parent) {
+    GameObject& object = Parts::Child(parent, "Parrot");
+    auto* look = object.AddComponent<Engine::Animator>();
+    look->SetRuntimeAnimatorController(Parts::ChestController());
+    auto* parrot = object.AddComponent<View::ContractParrotView>();
+    parrot->animator = look;
+    parrot->parrotShowAnimationName = "show";
+    parrot->parrotIdleAnimationName = "idle";
+    return *parrot;
+}
+
+void ContractTemplates::BuildBadgePanel(GameObject& root) {
+    if (root.GetComponent<Engine::RectTransform>() == nullptr) root.AddComponent<Engine::RectTransform>();
     auto* panel = root.AddComponent<View::ContractOfferBadgePanel>();
     GameObject& sample = Parts::Child(root, "BadgeSample");
     auto* look = sample.AddComponent<Engine::Animator>();
@@ -111,19 +124,6 @@ void BuildBadgePanel(GameObject& root) {
     });
     sample.SetActive(false);
     panel->sample = badge;
-}
-
-}  // namespace
-
-View::ContractParrotView& ContractTemplates::AddParrot(GameObject& parent) {
-    GameObject& object = Parts::Child(parent, "Parrot");
-    auto* look = object.AddComponent<Engine::Animator>();
-    look->SetRuntimeAnimatorController(Parts::ChestController());
-    auto* parrot = object.AddComponent<View::ContractParrotView>();
-    parrot->animator = look;
-    parrot->parrotShowAnimationName = "show";
-    parrot->parrotIdleAnimationName = "idle";
-    return *parrot;
 }
 
 void ContractTemplates::RegisterAll() {

@@ -26,6 +26,9 @@ struct ContractTemplates final {
     static void RegisterAll();
     /// The `ContractOfferConfig` data asset as stored in a bundle.
     [[nodiscard]] static std::string ConfigJson();
+    /// The badge panel with its badge sample on `root` (the map's HUD carries one; also the
+    /// template under `BADGE_PANEL_PATH`).
+    static void BuildBadgePanel(Engine::GameObject& root);
     /// A parrot with its chest animator below `parent` (also carried by the offerwall window).
     static View::ContractParrotView& AddParrot(Engine::GameObject& parent);
 };

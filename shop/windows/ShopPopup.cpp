@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "popups/windows/WindowBaseView.h"
 #include "server/protocol/Enums.h"
+#include "shop/IShopViewContext.h"
 #include "shop/catalog/ShopController.h"
 #include "shop/windows/BaseLotView.h"
 #include "shop/windows/ComboLotView.h"
@@ -144,7 +145,8 @@ void ShopPopup::OnExpose() {
         shownWindow = shell;
         shownId = shell->onShowedEv.Subscribe([this](Core::WindowBaseView&) { OnFirstShow(); });
     }
-    // The reward-box badge is marked as seen here once the minigames exist.
+    // The window shows the reward-box page: the boxes count as seen and the HUD's badge redraws.
+    if (IShopViewContext* context = InstalledShopContextOrNull()) context->MarkVarkoBoxesSeen();
 }
 
 void ShopPopup::OnDispose() {

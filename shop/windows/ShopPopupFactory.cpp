@@ -76,10 +76,7 @@ ShopPopup* ShopPopupFactory::ShowShopPopup(ShopPageType pageType) {
                                               "shopWindow", "ShopForm");
     if (popup == nullptr) return nullptr;
     if (Engine::GameObject* original = shopConfig->shopPopup.Template()) popup->GetGameObject().SetName(original->Name());
-    const ShopPageType page =
-        pageType == ShopPageType::LastOpen
-            ? static_cast<ShopPageType>(externalStorage.GetInt(StorageActivePageKey, static_cast<std::int32_t>(ShopPageType::Energy)))
-            : pageType;
+    const ShopPageType page = pageType == ShopPageType::LastOpen ? StoredPage() : pageType;
     popup->SetPlayer(&player);
     popup->SetActivePageType(page);
     popup->SetShop(&shop);
@@ -100,7 +97,8 @@ ShopPopup* ShopPopupFactory::GetActiveShop() const {
 
 void ShopPopupFactory::ShowShopOrSelectPage(ShopPageType pageType) {
     if (ShopPopup* open = GetActiveShop()) {
-        open->SetActivePageType(pageType);
+        // The last page open is the one the window shows: it stays.
+        if (pageType != ShopPageType::LastOpen) open->SetActivePageType(pageType);
         return;
     }
     ShowShopPopup(pageType);
@@ -123,7 +121,18 @@ Engine::Task<bool> ShopPopupFactory::ShowShopAsync(ShopPageType pageType) {
 
 void ShopPopupFactory::OnShopPopupDestroy(ShopPopup& shopPopup) {
     shopPopup.DestroyEvent.Unsubscribe(this);
-    externalStorage.SetInt(StorageActivePageKey, shopPopup.ActivePageIndex());
+    // Only a page is remembered: a window that ended on none (or on a request for the last one)
+    // keeps the page stored before, so the next `LastOpen` still opens on a page.
+    if (IsPage(shopPopup.ActivePageIndex())) externalStorage.SetInt(StorageActivePageKey, shopPopup.ActivePageIndex());
+}
+
+bool ShopPopupFactory::IsPage(std::int32_t index) {
+    return index >= static_cast<std::int32_t>(ShopPageType::Coins) && index <= static_cast<std::int32_t>(ShopPageType::VarkoBox);
+}
+
+ShopPageType ShopPopupFactory::StoredPage() const {
+    const std::int32_t stored = externalStorage.GetInt(StorageActivePageKey, static_cast<std::int32_t>(ShopPageType::Energy));
+    return IsPage(stored) ? static_cast<ShopPageType>(stored) : ShopPageType::Energy;
 }
 
 GamePurchasePopup* ShopPopupFactory::ShowGamePurchasePopup(const Catalog::ShopLotPtr& lot, const std::string& titleId,

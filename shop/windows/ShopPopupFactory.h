@@ -85,8 +85,13 @@ public:
     [[nodiscard]] ShopPopup* GetActiveShop() const;
     /// Completes with the window's result when it is destroyed; false at once when none opened.
     Engine::Task<bool> ShowShopAsync(ShopPageType pageType);
-    /// The destroy handler of every window `ShowShopPopup` opened: stores its active page.
+    /// The destroy handler of every window `ShowShopPopup` opened: stores its active page when it
+    /// is a page (Coins to VarkoBox).
     void OnShopPopupDestroy(ShopPopup& shopPopup);
+    /// Whether the index is one of the window's pages (not `None`, not `LastOpen`).
+    [[nodiscard]] static bool IsPage(std::int32_t index);
+    /// The page stored at the last close; Energy when none, or when the stored value is no page.
+    [[nodiscard]] ShopPageType StoredPage() const;
     /// The no-shop-lots dialog's answer: `YES` restarts the game (`Reconnect`).
     static void OnNoShopLotsDialogComplete(Core::DialogCompleteState result);
     /// Yes/no dialog with no visibility checker; nothing without a pop-up factory.

@@ -1,5 +1,7 @@
 #include "shop/windows/ShopWindowTemplates.h"
 
+#include <array>
+
 #include "shop/windows/ShopTemplateParts.h"
 
 #include <functional>
@@ -11,7 +13,16 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "assets/input/ScrollRectAssistant.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "shop/windows/LotIconTemplateView.h"
+#include "assets/utils/ObjectFactory.h"
+#include "assets/bundles/TemplateContainer.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/ui/ScrollRect.h"
+#include "shop/windows/ShopPageTrigger.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -57,6 +68,9 @@ using Features::ShopPageType;
 
 constexpr std::string_view kFolder = "Assets/Varko/Shop/Templates/";
 constexpr float kClipSeconds = 0.25F;
+/// One page of the shop window's strip, and its view.
+constexpr float PAGE_WIDTH = 600.0F;
+constexpr float PAGE_HEIGHT = 800.0F;
 
 using Engine::AnimationClip;
 using Engine::AnimationEvent;
@@ -147,6 +161,36 @@ void Badges(GameObject& lot, BaseLotView& view) {
 }
 
 /// A lot view sample of type T (a `ShopLotView` or below), inactive under the page.
+/// The lot pictures by icon key: each resource's lots in three sizes, and the coins page's
+/// default, each a picture of the lot's item.
+constexpr std::array<const char*, 10> kLotIcons = {"Coins.01",  "coins_s",  "coins_m",    "coins_l",    "energy_s",
+                                                   "energy_m",  "energy_l", "diamonds_s", "diamonds_m", "diamonds_l"};
+
+std::string LotIconPath(std::string_view id) { return std::string(kFolder) + "LotIcons/" + std::string(id) + ".prefab"; }
+
+const std::shared_ptr<Framework::Bundles::TemplateContainer>& LotIconTable() {
+    static const auto table = [] {
+        auto built = std::make_shared<Framework::Bundles::TemplateContainer>();
+        for (const char* id : kLotIcons) {
+            auto row = std::make_shared<Framework::Bundles::TemplateData>();
+            row->id = id;
+            row->templatePath = LotIconPath(id);
+            built->items.push_back(row);
+        }
+        return built;
+    }();
+    return table;
+}
+
+/// The lot's picture, made by the icon factory from the lot's "Icon" tag.
+View::LotIconTemplateView* LotIcon(GameObject& lot) {
+    GameObject& object = Child(lot, "Icon");
+    object.AddComponent<Util::ObjectFactory>()->templates = LotIconTable();
+    auto* icon = object.AddComponent<View::LotIconTemplateView>();
+    icon->iconFactory = object.GetComponent<Util::ObjectFactory>();
+    return icon;
+}
+
 template <typename T>
 T& ShopLotSample(GameObject& page, ShopLotPriceMode mode) {
     GameObject& lot = Child(page, "LotSample");
@@ -155,6 +199,7 @@ T& ShopLotSample(GameObject& page, ShopLotPriceMode mode) {
     Badges(lot, *view);
     view->priceView = Price(lot, mode);
     view->buyButton = Button(lot, "ButtonBuy", "Buy");
+    view->lotIconView = LotIcon(lot);
     view->animator = lot.GetComponent<Engine::Animator>();
     view->mainItemView = Child(lot, "MainItem").template AddComponent<Framework::Inventory::ItemUnitView>();
     view->prevMainItemView = Child(lot, "PrevMainItem").template AddComponent<Framework::Inventory::ItemUnitView>();
@@ -177,6 +222,11 @@ template <typename Page>
 Page& PageObject(GameObject& strip, const char* name, GameObject& tabs, ShopPageType type, ShopPopup& popup,
                  GameObject& anchors) {
     GameObject& object = Child(strip, name);
+    // Pages lie side by side, each one view wide, leftwards: the strip scrolls right to show the
+    // next. The page's collider tells the strip's trigger area which page is in view.
+    const auto index = static_cast<float>(popup.pageObjects.size());
+    object.GetComponent<Engine::RectTransform>()->SetSizeDelta({PAGE_WIDTH, PAGE_HEIGHT});
+    object.GetTransform().localPosition = {-index * PAGE_WIDTH, 0, 0};
     auto* page = object.AddComponent<Page>();
     GameObject& none = Child(object, "NoLots");
     none.SetActive(false);
@@ -184,6 +234,7 @@ Page& PageObject(GameObject& strip, const char* name, GameObject& tabs, ShopPage
     auto* body = object.AddComponent<Engine::Rigidbody2D>();
     body->SetSimulated(false);
     popup.pageRigidbodies.emplace_back(body);
+    object.AddComponent<Engine::BoxCollider2D>()->size = {PAGE_WIDTH, PAGE_HEIGHT, 0};
     GameObject& tab = Child(tabs, name);
     static const auto tabController = Parameters("TabView", {{"Selected", ParameterType::Bool}});
     tab.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(tabController);
@@ -197,7 +248,8 @@ Page& PageObject(GameObject& strip, const char* name, GameObject& tabs, ShopPage
     object.AddComponent<TabReference>()->tabView = tabView;
     popup.pageObjects.emplace_back(&object);
     popup.pageTabs.emplace_back(&tab);
-    popup.pageScrollAnchors.emplace_back(&Child(anchors, name));
+    (void)anchors;
+    popup.pageScrollAnchors.emplace_back(&Child(object, "Anchor"));
     return *page;
 }
 
@@ -205,13 +257,32 @@ void BuildShopPopup(GameObject& root) {
     auto& window = Shell<Core::DialogWindowView>(root, "Shop");
     auto* popup = root.AddComponent<ShopPopup>();
     popup->window = &window;
-    GameObject& strip = Child(root, "Pages");
+    // The scroll view: a viewport one page wide over the strip of pages, and in the viewport's
+    // middle the trigger area whose page selects its tab.
+    GameObject& scroll = Child(root, "Scroll");
+    scroll.GetComponent<Engine::RectTransform>()->SetSizeDelta({PAGE_WIDTH, PAGE_HEIGHT});
+    auto* scrollRect = scroll.AddComponent<Engine::ScrollRect>();
+    scrollRect->SetHorizontal(true);
+    scrollRect->SetVertical(false);
+    GameObject& viewport = Child(scroll, "Viewport");
+    viewport.GetComponent<Engine::RectTransform>()->SetSizeDelta({PAGE_WIDTH, PAGE_HEIGHT});
+    GameObject& strip = Child(viewport, "Pages");
+    scrollRect->SetContent(strip.GetComponent<Engine::RectTransform>());
+    scrollRect->SetViewport(viewport.GetComponent<Engine::RectTransform>());
+    popup->scrollRectAssistant = scroll.AddComponent<Util::UI::ScrollRectAssistant>();
+    GameObject& area = Child(viewport, "PageTrigger");
+    auto* areaCollider = area.AddComponent<Engine::BoxCollider2D>();
+    areaCollider->isTrigger = true;
+    areaCollider->size = {PAGE_WIDTH / 2, PAGE_HEIGHT, 0};
+    area.AddComponent<View::ShopPageTrigger>();
     GameObject& tabs = Child(root, "Tabs");
     GameObject& anchors = Child(root, "Anchors");
     auto inApp = [&](const char* name, ShopPageType type, PagePriceType price) {
         auto& page = PageObject<ShopPageView>(strip, name, tabs, type, *popup, anchors);
         page.pagePriceType = price;
         const auto mode = price == PagePriceType::InApp ? ShopLotPriceMode::InApp : ShopLotPriceMode::InGame;
+        // The page's promo: the running "promo_extra_" promo of its resource.
+        Promo::PromoTemplates::BuildView(page.GetGameObject(), {"promo_extra_" + std::string(Features::ShopPageTypeLowerName(type))});
         if (price == PagePriceType::InGame) {
             page.lotTemplate = &ShopLotSample<CoinsLotView>(page.GetGameObject(), mode);
         } else {
@@ -234,6 +305,9 @@ void BuildShopPopup(GameObject& root) {
     comboView->smallItemPackView = Pack(sample, "Side");
     sample.SetActive(false);
     combo.lotTemplate = comboView;
+    // The reward boxes' page has no lots of the shop's own: the minigames put a widget per box kind
+    // on it (the pop-up catalogue adds them).
+    PageObject<ShopPageView>(strip, "VarkoBox", tabs, ShopPageType::VarkoBox, *popup, anchors);
     GameObject& bonuses = Child(root, "Bonuses");
     auto* panel = bonuses.AddComponent<View::ShopBonusPanel>();
     for (const auto& [name, type] : {std::pair{"ShopFactor", BrisenKovald::Enums::BonusType::ShopFactor},
@@ -248,6 +322,10 @@ void BuildShopPopup(GameObject& root) {
         object.SetActive(false);
         panel->bonuses.emplace_back(view);
     }
+    // The strip spans every page, from the last (leftmost) to the first.
+    auto* stripRect = strip.GetComponent<Engine::RectTransform>();
+    stripRect->SetSizeDelta({PAGE_WIDTH * static_cast<float>(popup->pageObjects.size()), PAGE_HEIGHT});
+    stripRect->SetPivot({1.0F - 0.5F / static_cast<float>(popup->pageObjects.size()), 0.5F});
     Promo::PromoTemplates::BuildShopPanel(root);
     DialogClose(root, "ButtonClose", "Close");
 }
@@ -353,6 +431,12 @@ std::string ShopWindowTemplates::TemplatePath(std::string_view name) {
 
 void ShopWindowTemplates::RegisterAll() {
     for (const Entry& entry : Entries()) Engine::Templates::Register(TemplatePath(entry.name), entry.build);
+    for (const char* id : kLotIcons) {
+        Engine::Templates::Register(LotIconPath(id), [id = std::string(id)](GameObject& root) {
+            root.AddComponent<Engine::RectTransform>();
+            root.AddComponent<Engine::Image>()->SetSprite(Engine::Sprite::Create(id, 96, 96));
+        });
+    }
 }
 
 const std::vector<std::string_view>& ShopWindowTemplates::BundlePaths() {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/features/ISortedEffect.h"
 #include "core/views/framework/GameBehaviour.h"
 
 namespace Engine {
@@ -21,7 +22,7 @@ namespace Varko::FX::Bandit {
 
 /// The user widget is any component of `userWidget` that shows a user (`Features::IUserView`).
 /// Every reference is optional. Main thread only.
-class BanditRaidAvatarFx final : public Framework::GameBehaviour {
+class BanditRaidAvatarFx final : public Framework::GameBehaviour, public Features::ISortedEffect {
 public:
     static constexpr const char* TAG = "Varko/FX/RaidAvatarEffect";
     ENGINE_CLONEABLE(BanditRaidAvatarFx)
@@ -32,7 +33,7 @@ public:
     Engine::Ref<Engine::Canvas> canvas;
 
     void Init(std::int64_t userId, std::int64_t bank, std::int32_t bet, std::int32_t chainBet);
-    void ChangeSorting(std::string_view layer);
+    void ChangeSorting(std::string_view layer) override;
 
 protected:
     void OnCloned(const Engine::CloneMap& map) override;

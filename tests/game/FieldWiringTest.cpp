@@ -22,7 +22,14 @@
 #include "locations/attack/MinigameResultPopup.h"
 #include "locations/attack/templates/AttackTemplates.h"
 #include "locations/build/BuildCard.h"
+#include "locations/build/BuildGiftBar.h"
 #include "locations/build/BuildPanel.h"
+#include "locations/build/BuildPanelDrag.h"
+#include "locations/build/FastRepairWidget.h"
+#include "assets/text/TextFormatEntity.h"
+#include "engine/scene/EventTrigger.h"
+#include "hud/menu/MainMenuController.h"
+#include "engine/ui/Button.h"
 #include "locations/build/LocationBuildNew.h"
 #include "locations/build/templates/BuildTemplates.h"
 #include "locations/field/FieldController.h"
@@ -33,6 +40,7 @@
 #include "locations/model/LocationManager.h"
 #include "locations/raid/LocationRaid.h"
 #include "locations/raid/RaidHud.h"
+#include "locations/raid/RaidUserWidget.h"
 #include "locations/raid/templates/RaidTemplates.h"
 #include "peers/items/StateFlags.h"
 #include "widgets/users/UserWidget.h"
@@ -232,6 +240,79 @@ TEST_F(BuildScreenWiringTest, ATapOnARepairCardSendsTheBuildAndTheAnswerRedrawsT
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
 }
 
+// The screen's own parts in the composed client: a card shows its price, the gift bar and the
+// build plan's columns are there, a swipe on the drag surface moves the panel and the menu header of
+// the screen's own HUD follows it, and on a damaged location completed before the fast repair shows
+// the player's tools and repairs the location with one tap.
+TEST_F(BuildScreenWiringTest, TheCardsShowPricesTheHeaderFollowsThePanelAndTheFastRepairRepairs) {
+    StartWithLocation(std::pair{ItemType::toolRepair, ItemClass::toolRepair},
+                      [](com::brisenkovald::core::protocol::MsgItems::ItemList& list) { Record(list, 9, ItemType::toolRepair).set_num1(2); });
+    // The location was completed once and is damaged now.
+    com::brisenkovald::core::protocol::MsgItems::ItemList damaged;
+    auto& location = Record(damaged, 1, ItemType::fieldLocation);
+    location.set_state(StateFlags{.mark = true}.State());
+    location.set_bit(true);
+    peer->Send(damaged);
+    ASSERT_TRUE(RunUntil([&] { return Context().LocationManager().CanFastRepair(0); })) << Dump();
+    Engine::GameObject* screen = EnterBuildScreen();
+    auto* build = screen != nullptr ? screen->GetComponent<Varko::Locations::LocationBuildNew>() : nullptr;
+    ASSERT_NE(build, nullptr);
+    Frame();
+    Varko::Locations::BuildCard* card = build->buildPanel->GetCard(Varko::Locations::FieldItemPosition{2});
+    ASSERT_NE(card, nullptr) << Dump();
+    ASSERT_NE(card->price.Get(), nullptr);
+    bool priced = false;
+    for (const auto& item : card->price->GetFormatItems()) priced = priced || item.id == "text";
+    EXPECT_TRUE(priced) << "the card shows its price";
+    EXPECT_NE(screen->GetComponentInChildren<Varko::Locations::BuildGiftBar>(true), nullptr);
+    EXPECT_NE(build->buildPanel->infoColumnTemplate.Get(), nullptr);
+    EXPECT_NE(build->saluteFx.Get(), nullptr);
+
+    // The screen's HUD header shows with the card row; a swipe down lowers the panel and hides it.
+    auto* menu = screen->GetComponentInChildren<Varko::Hud::MainMenuController>(true);
+    ASSERT_NE(menu, nullptr);
+    auto* drag = screen->GetComponentInChildren<Varko::Locations::BuildPanelDrag>(true);
+    ASSERT_NE(drag, nullptr);
+    ASSERT_EQ(build->buildPanel->State(), Varko::Locations::BuildPanelState::Panel);
+    Engine::EventTrigger::Queue(drag->GetGameObject(), Engine::EventTriggerType::EndDrag,
+                                Engine::PointerEventData{0, {100, 100}, {100, 300}});
+    Frame();
+    EXPECT_EQ(build->buildPanel->State(), Varko::Locations::BuildPanelState::Hided);
+    EXPECT_TRUE(Logged("[BuildPanel] [OnDragDown]"));
+    EXPECT_FALSE(menu->HeaderShowed());
+    Engine::EventTrigger::Queue(drag->GetGameObject(), Engine::EventTriggerType::EndDrag,
+                                Engine::PointerEventData{0, {100, 300}, {100, 100}});
+    Frame();
+    EXPECT_EQ(build->buildPanel->State(), Varko::Locations::BuildPanelState::Panel);
+    EXPECT_TRUE(menu->HeaderShowed());
+    // The plan's button opens the build plan: the panel's window state.
+    Engine::GameObject* plan = screen->Find("BuildPanel/ButtonBuildPlan");
+    ASSERT_NE(plan, nullptr);
+    ASSERT_TRUE(plan->GetComponent<Engine::Button>()->Click());
+    EXPECT_EQ(build->buildPanel->State(), Varko::Locations::BuildPanelState::Window);
+    Engine::EventTrigger::Queue(drag->GetGameObject(), Engine::EventTriggerType::EndDrag,
+                                Engine::PointerEventData{0, {100, 100}, {100, 300}});
+    Frame();
+    EXPECT_EQ(build->buildPanel->State(), Varko::Locations::BuildPanelState::Panel);
+
+    // The fast repair: two tools shown, a tap repairs the location on its item.
+    auto* repair = screen->GetComponentInChildren<Varko::Locations::FastRepairWidget>(true);
+    ASSERT_NE(repair, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return repair->root->ActiveSelf(); })) << Dump();
+    bool two = false;
+    for (const auto& item : repair->label->GetFormatItems()) two = two || (item.id == "num" && item.strval == "2");
+    EXPECT_TRUE(two);
+    ASSERT_TRUE(repair->button->Click());
+    const auto repaired = [&] {
+        for (const auto* action : Actions()) {
+            if (action->item() == 1) return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(RunUntil(repaired)) << Dump();
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
+}
+
 TEST_F(BuildScreenWiringTest, ACoinsAdvertWithoutABuildScreenReleasesItsWaitingCountAtOnce) {
     StartWithLocation();
     auto& counters = Context().GetCounters();
@@ -275,6 +356,12 @@ TEST_F(RaidScreenWiringTest, ARaidUnderWayOpensItsScreenAndItsLastSafeOpensTheRe
     EXPECT_EQ(Context().GetCounters().GetValue(Varko::Core::CounterID::NumActiveMinigames), 1);
     const auto& target = screen->raidHud->userWidget->Format();
     EXPECT_TRUE(target && target->UserId == 55) << "the HUD shows the raid's target";
+    // So does the screen's target player, with its bank.
+    auto* player = screen->GetGameObject().GetComponentInChildren<Varko::Locations::RaidUserWidget>();
+    ASSERT_NE(player, nullptr);
+    ASSERT_TRUE(player->userWidget->GetGameObject().ActiveSelf());
+    const auto& shown = player->userWidget->Format();
+    EXPECT_TRUE(shown && shown->UserId == 55);
     screen->OnSafeClick(2);
     const auto chosen = [&] {
         for (const auto& message : peer->received) {

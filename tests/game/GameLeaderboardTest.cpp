@@ -89,13 +89,12 @@ TEST_F(GameLeaderboardTest, TheMenuEntryFollowsTheConfigurationAndTheButtonsOpen
     EXPECT_EQ((*screen->Rows())[1].userId, Context().UserInfoManager().MyId());
     EXPECT_EQ(screen->MyRowIndex(), 1);
 
-    // Back, then the navigation button: the same boards, the cached top at once.
+    // Back, then the HUD's navigation button: the same boards, the cached top at once.
     const std::size_t depth = navigation.ContentStack().size();
     ASSERT_TRUE(navigation.NavigateBack().IsRunning());
     ASSERT_TRUE(RunUntil([&] { return !navigation.NavigationGuard() && navigation.ContentStack().size() == depth - 1; })) << Dump();
-    Engine::GameObject* buttonObject = Engine::GameObject::Create("LeaderboardButton");
-    buttonObject->AddComponent<Engine::Button>();
-    buttonObject->AddComponent<Varko::Leaderboard::NavigateToLeaderboard>()->Trigger();
+    ASSERT_NE(OnTop<Varko::Leaderboard::NavigateToLeaderboard>("HUD/ButtonLeaderboards"), nullptr) << Dump();
+    ASSERT_TRUE(OnTop<Engine::Button>("HUD/ButtonLeaderboards")->Click());
     screen = ScreenOnTop();
     ASSERT_NE(screen, nullptr) << Dump();
     EXPECT_EQ(screen->Tabs().size(), 2u);

@@ -44,6 +44,8 @@
 #include "shop/offers/OffersHud.h"
 #include "shop/promo/view/PromoIcon.h"
 #include "shop/promo/view/PromoTemplates.h"
+#include "shop/promo/view/PromoView.h"
+#include "assets/text/TextFormatEntity.h"
 #include "tests/game/GameTestFixture.h"
 #include "tests/support/client/ItemDescriptors.h"
 
@@ -444,6 +446,21 @@ TEST_F(GamePromoTest, APromoOfTheServerBecomesActiveOnceItsStyleBundleLoads) {
     ASSERT_NE(badge, nullptr);
     badge->OnClick();
     ASSERT_TRUE(RunUntil([&] { return Logged("[WindowBaseView Start] PromoPopup(Clone)"); })) << Dump();
+
+    // The shop's coins page shows the promo's value in its promo view.
+    Context().ShopWindowsOrNull()->ShowShopOrSelectPage(Varko::Features::ShopPageType::Coins);
+    ASSERT_TRUE(RunUntil([&] { return OpenShop() != nullptr; })) << Dump();
+    Engine::GameObject* coins = OpenShop()->GetPageObjectOrNull(static_cast<std::int32_t>(Varko::Features::ShopPageType::Coins));
+    auto* view = coins != nullptr ? coins->GetComponentInChildren<Varko::Promo::PromoView>() : nullptr;
+    ASSERT_NE(view, nullptr) << Dump();
+    ASSERT_TRUE(RunUntil([&] { return view->content->ActiveSelf(); })) << Dump();
+    bool fifty = false;
+    for (const auto& item : view->text->GetFormatItems()) fifty = fifty || (item.id == "value" && item.numval1 == 50);
+    EXPECT_TRUE(fifty);
+    auto* energy = OpenShop()->GetPageObjectOrNull(static_cast<std::int32_t>(Varko::Features::ShopPageType::Energy))
+                       ->GetComponentInChildren<Varko::Promo::PromoView>(true);
+    ASSERT_NE(energy, nullptr);
+    EXPECT_FALSE(energy->content->ActiveSelf()) << "no energy promo runs";
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U);
 }
 

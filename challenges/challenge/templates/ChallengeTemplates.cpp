@@ -1,4 +1,5 @@
 #include "challenges/challenge/templates/ChallengeTemplates.h"
+#include "challenges/competition/view/CompetitionTemplates.h"
 
 #include "assets/text/TextFormatEntity.h"
 #include "challenges/challenge/location/ChallengeAttackButton.h"
@@ -297,6 +298,9 @@ void BuildLocation(Engine::GameObject& root) {
     leaderboard.AddComponent<Engine::Image>();
     leaderboard.AddComponent<Engine::Button>();
     leaderboard.AddComponent<Leaderboard::NavigateToChallengeLeaderboard>();
+
+    // The team competition of the challenge: badge, race and the way to its top screen.
+    Competition::View::CompetitionTemplates::BuildPanel(root);
 }
 
 }  // namespace

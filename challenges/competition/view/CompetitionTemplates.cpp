@@ -10,12 +10,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "widgets/navigation/NavigateToCompetitionTop.h"
 #include "popups/templates/ClickBinding.h"
 #include "popups/templates/PopUpTemplates.h"
 #include "widgets/users/UserWidget.h"
@@ -117,6 +119,38 @@ void BuildNotice(Engine::GameObject& root, const char* text) {
 }
 
 }  // namespace
+
+void CompetitionTemplates::BuildPanel(Engine::GameObject& parent) {
+    Engine::GameObject& panel = Child(parent, "Competition");
+    // Off while it is put together: the views follow the competition when enabled.
+    panel.SetActive(false);
+    // The team's badge: a tap shows the offer.
+    Engine::GameObject& badgeObject = Child(panel, "Badge");
+    auto* badge = badgeObject.AddComponent<CompetitionBadge>();
+    badge->badge = badgeObject.AddComponent<Engine::Image>();
+    auto* look = badgeObject.AddComponent<Engine::Animator>();
+    auto controller = std::make_shared<Engine::AnimatorController>("CompetitionBadge");
+    for (const char* flag : {"show", "attention"}) controller->AddParameter(flag, Engine::AnimatorControllerParameterType::Bool);
+    look->SetRuntimeAnimatorController(controller);
+    badge->animator = look;
+    badgeObject.AddComponent<Engine::Button>();
+    badgeObject.AddComponent<Core::ClickBinding>([](Engine::GameObject& self) {
+        if (auto* view = self.GetComponent<CompetitionBadge>()) view->OnClick();
+    });
+    // The live race, and the way to the top screen, while a challenge competition runs.
+    BuildWidget(Child(panel, "Race"), false);
+    Engine::GameObject& top = Child(panel, "ButtonTop");
+    top.AddComponent<Engine::Image>();
+    top.AddComponent<Engine::Button>();
+    top.AddComponent<Navigation::NavigateToCompetitionTop>();
+    auto* view = panel.AddComponent<CompetitionView>();
+    view->bindings.active = [](Engine::GameObject& self, bool active) {
+        for (const char* part : {"Race", "ButtonTop"}) {
+            if (Engine::GameObject* object = self.Find(part)) object->SetActive(active);
+        }
+    };
+    panel.SetActive(true);
+}
 
 void CompetitionTemplates::RegisterAll() {
     Engine::Templates::Register(OfferPopUp, &BuildOffer);

@@ -2,6 +2,10 @@
 // The code-built templates of the competition's windows and top screen, which a style's
 // configuration asset names.
 
+namespace Engine {
+class GameObject;
+}
+
 namespace Varko::Competition::View {
 
 struct CompetitionTemplates final {
@@ -17,6 +21,10 @@ struct CompetitionTemplates final {
     static constexpr const char* Race = "Varko/Competition/Race";
 
     static void RegisterAll();
+    /// The competition's part of a screen or of the HUD ("Competition" below `parent`): the team
+    /// badge (a tap shows the offer), the live race and the `NavigateToCompetitionTop` button, the
+    /// last two shown while a challenge competition is active (`CompetitionView`).
+    static void BuildPanel(Engine::GameObject& parent);
 };
 
 }  // namespace Varko::Competition::View

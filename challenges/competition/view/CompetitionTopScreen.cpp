@@ -30,11 +30,17 @@ void CompetitionTopScreen::Awake() {
 
 void CompetitionTopScreen::Init(CompetitionManager& competition, const std::vector<Features::CompetitionPlayerInfo>& top) {
     manager = &competition;
-    if (!list) return;
-    const std::int64_t me = competition.MyUserId();
-    const auto own = std::find_if(top.begin(), top.end(), [me](const Features::CompetitionPlayerInfo& row) { return row.userId == me; });
-    const int my = own != top.end() ? static_cast<int>(own - top.begin()) : -1;
-    list->Set(std::make_shared<const std::vector<Features::CompetitionPlayerInfo>>(top), 0, my, 0.5F);
+    rows = std::make_shared<const std::vector<Features::CompetitionPlayerInfo>>(top);
+    Fill();
+}
+
+void CompetitionTopScreen::Fill() {
+    if (!list || !rows || manager == nullptr) return;
+    const std::int64_t me = manager->MyUserId();
+    const auto own = std::find_if(rows->begin(), rows->end(), [me](const Features::CompetitionPlayerInfo& row) { return row.userId == me; });
+    const int my = own != rows->end() ? static_cast<int>(own - rows->begin()) : -1;
+    list->Set(rows, 0, my, 0.5F);
+    emptied = false;
 }
 
 std::vector<std::int64_t> CompetitionTopScreen::GetVisibleUserIds(const std::vector<Features::CompetitionPlayerInfo>& top) {
@@ -47,12 +53,17 @@ void CompetitionTopScreen::OnStart() {
     StageBehaviour::OnStart();
     if (manager == nullptr) manager = Challenges::InstalledCompetitionOrNull();
     if (manager != nullptr) updated = manager->EvUpdated.Subscribe([this] { OnStateChanged(); });
+    // A suspend gave the rows' widgets back: the screen shown again lists the same top.
+    if (emptied) Fill();
 }
 
 void CompetitionTopScreen::OnSuspend() {
     if (manager != nullptr && updated != 0) manager->EvUpdated.Unsubscribe(updated);
     updated = 0;
-    if (list) list->Reset();
+    if (list) {
+        list->Reset();
+        emptied = true;
+    }
     StageBehaviour::OnSuspend();
 }
 

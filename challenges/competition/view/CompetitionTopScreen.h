@@ -55,7 +55,14 @@ protected:
 
 private:
     struct List;
+    /// Fills the list with `rows` from the first row, the player's own row pinned.
+    void Fill();
+
     std::unique_ptr<List> list;
+    /// The rows of `Init`, kept so that a screen returned to after a suspend shows them again.
+    std::shared_ptr<const std::vector<Features::CompetitionPlayerInfo>> rows;
+    /// The list was emptied by a suspend and waits for the next start to be filled again.
+    bool emptied = false;
     CompetitionManager* manager = nullptr;
     Engine::SubscriptionId updated = 0;
 };

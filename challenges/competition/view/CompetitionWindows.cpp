@@ -121,18 +121,26 @@ void CompetitionBadge::OnCloned(const Engine::CloneMap& map) {
     animator = map.Map(animator);
 }
 
-void CompetitionBadge::OnEnable() {
+void CompetitionFollower::Follow(std::function<void()> update) {
+    Stop();
     manager = Challenges::InstalledCompetitionOrNull();
-    UpdateState();
-    if (manager != nullptr) updated = manager->EvUpdated.Subscribe([this] { UpdateState(); });
+    update();
+    if (manager != nullptr) updated = manager->EvUpdated.Subscribe(std::move(update));
 }
 
-void CompetitionBadge::OnDisable() {
+void CompetitionFollower::Stop() {
     if (manager != nullptr && updated != 0) manager->EvUpdated.Unsubscribe(updated);
     updated = 0;
 }
 
+void CompetitionBadge::OnEnable() {
+    follower.Follow([this] { UpdateState(); });
+}
+
+void CompetitionBadge::OnDisable() { follower.Stop(); }
+
 void CompetitionBadge::UpdateState() {
+    CompetitionManager* manager = follower.Manager();
     const CompetitionTeamConfig* config = manager != nullptr ? manager->GetMyTeamConfig(competitionCup) : nullptr;
     if (auto* image = badge.Get()) image->SetSprite(config != nullptr ? (isBig ? config->badgeBig : config->badge) : nullptr);
     const bool visible = config != nullptr && manager->IsActive();
@@ -145,23 +153,19 @@ void CompetitionBadge::UpdateState() {
 }
 
 void CompetitionBadge::OnClick() {
-    if (manager != nullptr) manager->ShowOffer();
+    if (CompetitionManager* manager = follower.Manager()) manager->ShowOffer();
 }
 
 // Switch view ------------------------------------------------------------------------------------
 
 void CompetitionView::OnEnable() {
-    manager = Challenges::InstalledCompetitionOrNull();
-    UpdateState();
-    if (manager != nullptr) updated = manager->EvUpdated.Subscribe([this] { UpdateState(); });
+    follower.Follow([this] { UpdateState(); });
 }
 
-void CompetitionView::OnDisable() {
-    if (manager != nullptr && updated != 0) manager->EvUpdated.Unsubscribe(updated);
-    updated = 0;
-}
+void CompetitionView::OnDisable() { follower.Stop(); }
 
 void CompetitionView::UpdateState() {
+    CompetitionManager* manager = follower.Manager();
     const bool active = manager != nullptr && manager->IsActive() && manager->Kind() == kind;
     competitionActive.Invoke(active);
     competitionInactive.Invoke(!active);
@@ -170,7 +174,7 @@ void CompetitionView::UpdateState() {
 }
 
 void CompetitionView::OnClick() {
-    if (manager != nullptr) manager->ShowOffer();
+    if (CompetitionManager* manager = follower.Manager()) manager->ShowOffer();
 }
 
 }  // namespace Varko::Competition::View

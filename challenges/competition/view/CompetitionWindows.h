@@ -33,6 +33,24 @@ namespace Varko::Competition::View {
 
 class CompetitionWidget;
 
+/// What a view that follows the competition holds: `Follow` takes the installed manager, runs
+/// `update` once and subscribes it to `EvUpdated`; `Stop` unsubscribes. A copy follows nothing.
+class CompetitionFollower final {
+public:
+    CompetitionFollower() = default;
+    CompetitionFollower(const CompetitionFollower& /*other*/) {}
+    CompetitionFollower& operator=(const CompetitionFollower& /*other*/) { return *this; }
+
+    void Follow(std::function<void()> update);
+    void Stop();
+    /// The manager followed (the installed one at the last `Follow`), or null.
+    [[nodiscard]] CompetitionManager* Manager() const { return manager; }
+
+private:
+    CompetitionManager* manager = nullptr;
+    Engine::SubscriptionId updated = 0;
+};
+
 /// The offer: a text for how the race stands, the competition's rewards, the race (which can
 /// replay its history) and a button into the active challenge.
 class CompetitionOffer final : public Core::WindowBaseView {
@@ -98,8 +116,7 @@ protected:
     void OnDisable() override;
 
 private:
-    CompetitionManager* manager = nullptr;
-    Engine::SubscriptionId updated = 0;
+    CompetitionFollower follower;
 };
 
 /// Raises whether a competition of its kind is active, for the template to switch parts on.
@@ -127,8 +144,7 @@ protected:
     void OnDisable() override;
 
 private:
-    CompetitionManager* manager = nullptr;
-    Engine::SubscriptionId updated = 0;
+    CompetitionFollower follower;
 };
 
 }  // namespace Varko::Competition::View

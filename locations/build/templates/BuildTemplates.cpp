@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "assets/text/TextFormatEntity.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -15,10 +16,19 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "locations/build/BuildCard.h"
+#include "locations/build/BuildCardsInfoColumn.h"
+#include "locations/build/BuildGiftBar.h"
+#include "locations/build/BuildInfoCard.h"
+#include "locations/build/BuildPanelDrag.h"
+#include "locations/build/BuildWindowOpener.h"
+#include "locations/build/CardBanditEffect.h"
+#include "locations/build/CardBanditView.h"
+#include "locations/build/FastRepairWidget.h"
 #include "locations/build/BuildPanel.h"
 #include "locations/build/CardFlyFx.h"
 #include "locations/build/LocationBuildNew.h"
 #include "popups/templates/ClickBinding.h"
+#include "popups/templates/TemplateParts.h"
 #include "popups/windows/PopUp.h"
 
 namespace Varko::Locations {
@@ -28,6 +38,7 @@ namespace {
 using Engine::GameObject;
 
 constexpr float FLIGHT_SHOW_SECONDS = 0.3F;
+constexpr float GIFT_BAR_WIDTH = 400.0F;
 
 BuildCard& Card(GameObject& panel) {
     GameObject& card = BuildTemplates::Button(panel, "Card", [](GameObject& self) {
@@ -43,6 +54,9 @@ BuildCard& Card(GameObject& panel) {
     view->image->SetMaterial(std::make_shared<Engine::Material>("BuildCard"));
     view->cardContainer = image;
     view->starsText = GameObject::Create("Stars", &card)->AddComponent<Engine::TextLabel>();
+    // The price and, on sale, the full price crossed out beside it.
+    view->price = &Core::TemplateParts::Format(card, "Price", "{text}");
+    view->priceFull = &Core::TemplateParts::Format(card, "PriceFull", "{text}");
     view->unavailable = Engine::Color{0.5F, 0.5F, 0.5F, 1};
     card.SetActive(false);
     return *view;
@@ -80,6 +94,90 @@ CardFlyFx& Flight(GameObject& panel) {
     return *fx;
 }
 
+/// A small card of the build plan: picture, cards, the max star, the stars and the hammer.
+BuildInfoCard& InfoCard(GameObject& column, const char* name) {
+    GameObject* object = GameObject::Create(name, &column);
+    object->AddComponent<Engine::RectTransform>();
+    auto* card = object->AddComponent<BuildInfoCard>();
+    GameObject* image = GameObject::Create("Image", object);
+    image->AddComponent<Engine::RectTransform>();
+    card->image = image->AddComponent<Engine::Image>();
+    card->starsText = GameObject::Create("StarsText", object)->AddComponent<Engine::TextLabel>();
+    card->maxStar = GameObject::Create("MaxStar", object);
+    card->stars = GameObject::Create("Stars", object);
+    card->hammer = GameObject::Create("Hammer", object);
+    object->SetActive(false);
+    return *card;
+}
+
+/// The column template of the build plan: one per building, its cards stacked in `Content`.
+BuildCardsInfoColumn& InfoColumn(GameObject& panel) {
+    GameObject* object = GameObject::Create("InfoColumn", &panel);
+    object->AddComponent<Engine::RectTransform>();
+    auto* column = object->AddComponent<BuildCardsInfoColumn>();
+    GameObject* content = GameObject::Create("Content", object);
+    content->AddComponent<Engine::RectTransform>();
+    column->content = content;
+    GameObject* separator = GameObject::Create("Separator", object);
+    separator->AddComponent<Engine::RectTransform>();
+    separator->SetActive(false);
+    column->separatorTemplate = separator;
+    column->fixTemplate = &InfoCard(*object, "Fix");
+    column->builtTemplate = &InfoCard(*object, "Built");
+    column->noCardsTemplate = &InfoCard(*object, "NoCards");
+    column->canBuildTemplate = &InfoCard(*object, "CanBuild");
+    object->SetActive(false);
+    return *column;
+}
+
+/// The progress bar: its fill's width is the location's share of 100 %, a marker per chest to come.
+void GiftBar(GameObject& panel) {
+    GameObject* object = GameObject::Create("GiftBar", &panel);
+    object->AddComponent<Engine::RectTransform>();
+    auto* bar = object->AddComponent<BuildGiftBar>();
+    GameObject* fill = GameObject::Create("Fill", object);
+    fill->AddComponent<Engine::RectTransform>()->SetSizeDelta({0, 20});
+    fill->AddComponent<Engine::Image>();
+    bar->barRectTransform = fill;
+    bar->baseWidth = GIFT_BAR_WIDTH;
+    GameObject* markers = GameObject::Create("Markers", object);
+    markers->AddComponent<Engine::RectTransform>();
+    GameObject* marker = GameObject::Create("Marker", markers);
+    marker->AddComponent<Engine::RectTransform>();
+    marker->SetActive(false);
+    bar->markerTemplate = marker;
+}
+
+/// The fast repair of a damaged location completed before: the tool count, or a plus to the shop.
+void FastRepair(GameObject& screen) {
+    GameObject* object = GameObject::Create("FastRepair", &screen);
+    object->AddComponent<Engine::RectTransform>();
+    auto* widget = object->AddComponent<FastRepairWidget>();
+    GameObject* root = GameObject::Create("Root", object);
+    root->AddComponent<Engine::RectTransform>();
+    widget->root = root;
+    GameObject& button = BuildTemplates::Button(*root, "ButtonRepair", [](GameObject&) {});
+    widget->button = button.GetComponent<Engine::Button>();
+    widget->label = &Core::TemplateParts::Format(*root, "Count", "{num}");
+    // Outside the root, so a tool entry of 0 hides the count while the plus shows.
+    GameObject& plus = BuildTemplates::Button(*object, "Plus", [](GameObject& self) {
+        if (auto* owner = self.GetComponentInParent<FastRepairWidget>()) owner->OnTap();
+    });
+    plus.SetActive(false);
+    widget->plus = &plus;
+}
+
+/// The effect a card's bandit plays: one of its looks, drawn at random, shown for a moment.
+void CardEffect(GameObject& card) {
+    GameObject* object = GameObject::Create("BanditEffect", &card);
+    auto* effect = object->AddComponent<CardBanditEffect>();
+    GameObject* container = GameObject::Create("Container", object);
+    container->SetActive(false);
+    effect->container = container;
+    auto* view = container->AddComponent<CardBanditView>();
+    for (const char* look : {"Look0", "Look1", "Look2"}) view->objs.emplace_back(GameObject::Create(look, container));
+}
+
 }  // namespace
 
 GameObject& BuildTemplates::Button(GameObject& parent, const char* name, std::function<void(GameObject&)> onClick) {
@@ -106,10 +204,37 @@ void BuildTemplates::BuildScreen(GameObject& root) {
     panel->container = GameObject::Create("Cards", panelObject);
     panel->infoPanelsContainer = GameObject::Create("InfoPanels", panelObject);
     panel->cardTemplate = &Card(*panelObject);
+    CardEffect(panel->cardTemplate->GetGameObject());
     panel->cardFlyFx = &Flight(*panelObject);
     GameObject* hint = GameObject::Create("NoEnergyHint", panelObject);
     hint->SetActive(false);
     panel->noEnergyHintPopup = hint;
+    // The build plan: its columns scroll in the window state.
+    panel->infoPanelsContainer->AddComponent<Engine::RectTransform>();
+    panel->scrolledObj = panel->infoPanelsContainer;
+    panel->infoColumnTemplate = &InfoColumn(*panelObject);
+    GiftBar(*panelObject);
+    // Where a built card lands: a splash of dots.
+    GameObject* splash = GameObject::Create("DotsSplash", panelObject);
+    splash->SetActive(false);
+    panel->dotsSplashFxForCards = splash;
+    // The button that opens the build plan.
+    BuildTemplates::Button(*panelObject, "ButtonBuildPlan", [](GameObject& self) {
+        if (auto* opener = self.GetComponent<BuildWindowOpener>()) opener->Open();
+    }).AddComponent<BuildWindowOpener>();
+    // The drag surface: up raises the panel a state, down lowers it.
+    GameObject* drag = GameObject::Create("DragSurface", panelObject);
+    drag->AddComponent<Engine::RectTransform>();
+    drag->AddComponent<BuildPanelDrag>();
+    // The field moves up with the card row and the plan.
+    screen->FieldContainer->AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(
+        BuildTemplates::Parameters("Field", {"MovedUp"}, {}));
+    panel->fieldAnimator = screen->FieldContainer->GetComponent<Engine::Animator>();
+    // A location completed again plays a salute.
+    GameObject* salute = GameObject::Create("SaluteFx", &root);
+    salute->SetActive(false);
+    screen->saluteFx = salute;
+    FastRepair(root);
 }
 
 std::shared_ptr<Engine::AnimatorController> BuildTemplates::Parameters(const char* name, std::initializer_list<const char*> bools,

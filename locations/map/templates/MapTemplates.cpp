@@ -6,6 +6,7 @@
 
 #include "assets/config/GameConfig.h"
 #include "engine/Log.h"
+#include "assets/text/TextFormatEntity.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/render/Renderer.h"
@@ -18,6 +19,8 @@
 #include "locations/map/GlobalMap.h"
 #include "locations/map/MapObject.h"
 #include "locations/map/Wave.h"
+#include "locations/model/LocationShieldButton.h"
+#include "locations/model/LocationShieldView.h"
 #include "popups/factory/PopUpFactory.h"
 #include "popups/templates/ClickBinding.h"
 #include "popups/templates/PopUpTemplates.h"
@@ -56,9 +59,23 @@ void Town(GameObject& parent, const char* name, float x) {
     view->upgradePic = Overlay(*town, "Upgrade");
     view->adsSpeedupPic = Overlay(*town, "AdsSpeedup");
     view->resizedObject = GameObject::Create("Icon", town);
+    // The shield badge: "ShieldActive" while the town is shielded and can be entered.
+    GameObject* shield = GameObject::Create("Shield", town);
+    shield->AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(BuildTemplates::Parameters("LocationShield", {"ShieldActive"}, {}));
+    view->shield = shield->AddComponent<LocationShieldView>();
 }
 
 }  // namespace
+
+void MapTemplates::BuildShieldButton(GameObject& hud) {
+    GameObject& button = Core::TemplateParts::Button(hud, "ButtonShields", "", [](GameObject& self) {
+        if (auto* shields = self.GetComponent<LocationShieldButton>()) shields->OnClick();
+    });
+    button.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(
+        BuildTemplates::Parameters("LocationShieldButton", {"Attention", "Enabled"}, {}));
+    auto* view = button.AddComponent<LocationShieldButton>();
+    view->count = &Core::TemplateParts::Format(button, "Count", "{num}");
+}
 
 void MapTemplates::AddMap(GameObject& root) {
     GameObject* container = GameObject::Create("MapContainer", &root);

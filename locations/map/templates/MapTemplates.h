@@ -25,6 +25,9 @@ struct MapTemplates final {
 
     /// Adds `GlobalMap` and its parts to a screen's root.
     static void AddMap(Engine::GameObject& root);
+    /// The HUD's shield button ("ButtonShields" below `hud`): the shield tools' count (item "num"),
+    /// animator bools "Attention" and "Enabled", a tap that opens the shield windows.
+    static void BuildShieldButton(Engine::GameObject& hud);
     /// The locked-location window: a message and "ButtonOk".
     static void BuildLockedTemplate(Engine::GameObject& root);
     /// Opens the configured locked-location window; a missing one is logged.

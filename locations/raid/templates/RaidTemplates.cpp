@@ -11,7 +11,11 @@
 #include "engine/ui/RectTransform.h"
 #include "locations/build/templates/BuildTemplates.h"
 #include "locations/raid/LocationRaid.h"
+#include "assets/effects/SlotFollower.h"
+#include "engine/animation/SkeletonAnimation.h"
+#include "engine/render/SpriteRenderer.h"
 #include "locations/raid/RaidHud.h"
+#include "locations/raid/RaidUserWidget.h"
 #include "locations/raid/RaidInfoSplash.h"
 #include "locations/raid/RaidStolenTicker.h"
 #include "locations/raid/SafeView.h"
@@ -73,6 +77,16 @@ GameObject& Safe(GameObject& root) {
     view->openAudioEvent = "RaidSafeOpen";
     view->appearAudioEvent = "RaidSafeAppear";
     view->effectTransform = &Child(safe, "Effects");
+    // The safe's skeleton and the glow that follows its "glow" slot in the location's colour.
+    GameObject& bones = Child(safe, "Skeleton");
+    view->skeleton = bones.AddComponent<Engine::SkeletonAnimation>();
+    GameObject& glow = Child(bones, "Glow");
+    view->glowSpriteRenderer = glow.AddComponent<Engine::SpriteRenderer>();
+    auto* follower = glow.AddComponent<Util::SlotFollower>();
+    follower->slotName = "glow";
+    follower->initializeOnCreate = false;
+    follower->SetSkeletonRenderer(view->skeleton.Get());
+    view->glowSlotFollower = follower;
     safe.SetActive(false);
     return safe;
 }
@@ -104,6 +118,11 @@ void RaidTemplates::BuildScreen(GameObject& root) {
     auto* screen = root.AddComponent<LocationRaid>();
     screen->FieldContainer = &Child(root, "FieldContainer");
     screen->raidHud = &Hud(root);
+    // The target player of the raid and their bank, repainted after every raid item update.
+    GameObject& target = Child(root, "RaidTarget");
+    auto* targetView = target.AddComponent<RaidUserWidget>();
+    targetView->userWidget = &Framework::Users::UserWidgetTemplate::Build(target, "User");
+    targetView->labelBank = &Text(target, "Bank", "{text}");
     screen->rewardMultiplierView = &FactorView(root);
     screen->safeTemplate = &Safe(root);
     screen->successAnimTemplate = &Child(root, "CoinsFx", false);

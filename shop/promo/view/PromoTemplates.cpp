@@ -14,6 +14,7 @@
 #include "shop/promo/view/PromoHud.h"
 #include "shop/promo/view/PromoIcon.h"
 #include "shop/promo/view/PromoPopup.h"
+#include "shop/promo/view/PromoView.h"
 #include "shop/promo/view/ShopPromoPanel.h"
 #include "shop/windows/ShopTemplateParts.h"
 
@@ -98,6 +99,20 @@ void PromoTemplates::RegisterAll() {
 }
 
 void PromoTemplates::BuildHud(GameObject& parent) { BuildRow<PromoHud>(parent, "PromoHud"); }
+
+PromoView& PromoTemplates::BuildView(GameObject& parent, std::vector<std::string> styles) {
+    GameObject& object = Shop::ShopTemplateParts::Child(parent, "PromoView");
+    object.SetActive(false);
+    auto* view = object.AddComponent<PromoView>();
+    view->styles = std::move(styles);
+    GameObject& content = Shop::ShopTemplateParts::Child(object, "Content");
+    content.SetActive(false);
+    view->content = &content;
+    view->text = Shop::ShopTemplateParts::Composed(content, "Text");
+    view->text->SetFormat("+{value}% x{multiplier}");
+    object.SetActive(true);
+    return *view;
+}
 
 void PromoTemplates::BuildShopPanel(GameObject& parent) { BuildRow<Shop::ShopPromoPanel>(parent, "ShopPromoPanel"); }
 

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Engine {
 class GameObject;
@@ -12,6 +13,8 @@ namespace Varko::Promo {
 
 /// A style's bundle holds "Assets/Varko/Promo/<style>/PromoBadge.prefab" and ".../PromoPopup.prefab";
 /// here they refer to the registered templates below.
+class PromoView;
+
 struct PromoTemplates final {
     PromoTemplates() = delete;
 
@@ -34,6 +37,9 @@ struct PromoTemplates final {
     static void BuildHud(Engine::GameObject& parent);
     /// The shop window's badge row ("ShopPromoPanel").
     static void BuildShopPanel(Engine::GameObject& parent);
+    /// A `PromoView` ("PromoView" below `parent`) over `styles`, in priority order: a content part
+    /// with the label "+{value}% x{multiplier}", hidden while none of them runs.
+    static PromoView& BuildView(Engine::GameObject& parent, std::vector<std::string> styles);
 };
 
 }  // namespace Varko::Promo

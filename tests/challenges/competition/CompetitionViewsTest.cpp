@@ -114,6 +114,29 @@ TEST_F(CompetitionViewsTest, TheTopScreenGoesBackWhenTheCompetitionStops) {
     EXPECT_EQ(CompetitionTopScreen::GetVisibleUserIds(std::vector<Varko::Features::CompetitionPlayerInfo>(12)).size(), 10u);
 }
 
+// A screen left for another content and returned to shows its top again: the suspend gave the
+// rows' widgets back, the next start takes them again.
+TEST_F(CompetitionViewsTest, TheTopScreenIsFullAgainAfterASuspend) {
+    StartCompetition();
+    auto& screen = Make<CompetitionTopScreen>(CompetitionTemplates::TopScreen);
+    screen.Init(*competition, {{77, 90, 0}, {myId, 80, 1}, {78, 70, 2}});
+    Frames(1);
+    const auto shown = [&] {
+        int rows = 0;
+        for (auto* row : screen.GetGameObject().GetComponentsInChildren<CompetitionPlayerWidget>()) {
+            rows += row->GetGameObject().ActiveInHierarchy() && row != screen.scroll.Get()->item.Get()->GetComponent<CompetitionPlayerWidget>() ? 1 : 0;
+        }
+        return rows;
+    };
+    const int before = shown();
+    ASSERT_GT(before, 0);
+    screen.GetGameObject().SetActive(false);
+    Frames(1);
+    screen.GetGameObject().SetActive(true);
+    Frames(1);
+    EXPECT_EQ(shown(), before);
+}
+
 // The race widget ---------------------------------------------------------------------------------
 
 class CompetitionRaceTest : public CompetitionViewsTest {

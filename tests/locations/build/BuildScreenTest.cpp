@@ -125,6 +125,10 @@ TEST_F(BuildScreenTest, TwoProgressRewardsQueueTwoChestsEachHoldingABarBlockUnti
     Named(location, "nextProgressReward0", 50);
     Named(location, "nextProgressReward1", 75);
     Named(location, "nextProgressReward2", 100);
+    // The thresholds are the location's before its rewards come (the screen's gift bar has read
+    // them already).
+    Send(list);
+    list = List();
     for (const std::int32_t percent : {25, 50}) {
         auto& notify = Notify(*list, NotificationType::LocationProgressReward, {Packed(BrisenKovald::Enums::ItemType::coins, 7)});
         notify.set_arg1(kLocation);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/features/ISortedEffect.h"
+
 #include "core/actions/ActionQueue.h"
 #include "locations/raid/ActionRaid.h"
 
@@ -58,6 +60,26 @@ TEST_F(ActionRaidTest, TheItemsFlagsDecideWhenARaidBeginsOrIsCancelled) {
         log.entries.clear();
     }
     EXPECT_EQ(navigation.raids, 4) << "the queued navigations ran";
+}
+
+/// The raid's target avatar as the slot machine makes it: sorted by its own canvas.
+class SortedAvatar final : public Engine::Component, public Varko::Features::ISortedEffect {
+public:
+    ENGINE_CLONEABLE(SortedAvatar)
+    void ChangeSorting(std::string_view layer) override { layers.emplace_back(layer); }
+    std::vector<std::string> layers;
+};
+
+// The raid's begin lifts the target avatar, which sorts by its canvas, to "FX3" by name.
+TEST_F(ActionRaidTest, TheRaidsBeginLiftsTheTargetAvatarToFx3) {
+    Engine::GameObject* avatar = Engine::GameObject::Create("RaidAvatar");
+    avatar->SetTag(ActionRaid::AVATAR_EFFECT_TAG);
+    auto* sorted = avatar->AddComponent<SortedAvatar>();
+    Raid({.active = true});
+    queue.Bump();
+    Frame();
+    EXPECT_EQ(navigation.raids, 1);
+    EXPECT_EQ(sorted->layers, std::vector<std::string>{"FX3"});
 }
 
 TEST_F(ActionRaidTest, ANewTargetIsProposedOnceAndTheFieldIsHalfTransparent) {

@@ -11,7 +11,12 @@
 #include "locations/field/FieldController.h"
 #include "locations/field/templates/FieldTemplates.h"
 #include "locations/raid/LocationRaid.h"
+#include "assets/effects/SlotFollower.h"
+#include "engine/animation/Skeleton.h"
+#include "engine/animation/SkeletonAnimation.h"
+#include "engine/render/SpriteRenderer.h"
 #include "locations/raid/RaidHud.h"
+#include "locations/raid/SafeView.h"
 #include "locations/raid/RaidStolenTicker.h"
 #include "locations/raid/RaidUserWidget.h"
 #include "locations/raid/templates/RaidTemplates.h"
@@ -127,6 +132,34 @@ TEST_F(RaidScreenTest, SafesComeOneAfterTheOtherAndATapSendsItsKeyOnce) {
         << "the loot counts on after the splash";
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "RaidRewardCoins"), 1);
     EXPECT_TRUE(screen.PerfectRaid());
+}
+
+// A safe of the screen's template brings its skeleton up to date at once when it opens, and its
+// glow, in the location's colour, follows the skeleton's "glow" slot once the colour is set.
+TEST_F(RaidScreenTest, ASafeUpdatesItsSkeletonWhenItOpensAndItsGlowFollowsItsSlot) {
+    Raid({.active = true});
+    LocationRaid& screen = Open();
+    Frame(0.1, 6);
+    ASSERT_NE(screen.SafeOrNull(0), nullptr);
+    auto* safe = screen.SafeOrNull(0)->GetComponent<Varko::Locations::SafeView>();
+    ASSERT_NE(safe, nullptr);
+    ASSERT_NE(safe->skeleton.Get(), nullptr);
+    ASSERT_NE(safe->glowSlotFollower.Get(), nullptr);
+    auto data = Engine::SkeletonData::Create("safe");
+    data->bones.push_back({"root", -1, 0, 0, 0, 1, 1});
+    data->bones.push_back({"glow", 0, 12, 34, 0, 1, 1});
+    data->slots.push_back({"glow", 1, "", {1, 1, 1, 1}});
+    data->AddAnimation("open", 1.0F);
+    safe->skeleton->SetSkeletonDataAsset(data);
+    int updates = 0;
+    safe->skeleton->UpdateComplete().AddListener([&](Engine::SkeletonRenderer&) { ++updates; });
+    ASSERT_TRUE(safe->Open(false));
+    EXPECT_EQ(updates, 1) << "the open pose in this frame";
+    EXPECT_FALSE(safe->glowSlotFollower->Valid());
+    const Engine::Color green{0, 1, 0, 1};
+    safe->SetGlowColor(green);
+    EXPECT_TRUE(safe->glowSlotFollower->Valid());
+    EXPECT_EQ(safe->glowSpriteRenderer->GetColor(), green);
 }
 
 TEST_F(RaidScreenTest, ReEnteringWithOneKeyUsedShowsTheOpenSafeSilentlyAndRefusesIt) {

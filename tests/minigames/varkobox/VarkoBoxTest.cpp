@@ -12,6 +12,8 @@
 #include "core/views/framework/Contexts.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/animation/Skeleton.h"
+#include "engine/animation/SkeletonAnimation.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/TextLabel.h"
 #include "game/config.pb.h"
@@ -292,6 +294,50 @@ TEST_F(VarkoBoxTest, TheWidgetOpensOnlyOnTheNotificationForItsOwnBox) {
     EXPECT_EQ(widget.CurrentState(), VarkoBoxWidget::State::Idle);
     EXPECT_TRUE(widget.openButton->ActiveSelf());
     EXPECT_FALSE(widget.closeButton->ActiveSelf());
+}
+
+// The widget's box item goes while an animation runs (the open, then the appear after a close):
+// the widget lets go of the box and hides, and the animation's end, later, reads no box. A box of
+// the same style that comes back is taken again when the widget is enabled.
+TEST_F(VarkoBoxTest, TheWidgetDropsItsBoxWhenTheItemGoesDuringAnAnimation) {
+    auto data = Engine::SkeletonData::Create("box");
+    for (const char* name : {"appear", "idle", "open", "opened", "close"}) data->AddAnimation(name, 1.0F);
+    const auto withSkeleton = [&](VarkoBoxWidget& widget) {
+        auto* skeleton = widget.GetGameObject().AddComponent<Engine::SkeletonAnimation>();
+        skeleton->SetSkeletonDataAsset(data);
+        widget.skeleton = skeleton;
+    };
+    for (const bool duringAppear : {false, true}) {
+        SCOPED_TRACE(duringAppear ? "during the appear" : "during the open");
+        SendBox(1, ItemType::varkoBoxRegular, 1);
+        VarkoBoxWidget& widget = MakeWidget(kRegularStyle);
+        withSkeleton(widget);
+        widget.GetGameObject().SetActive(false);
+        widget.GetGameObject().SetActive(true);
+        ASSERT_NE(widget.Box(), nullptr);
+        Step(1.5);  // the appear ends
+        Opened(1, kCoins);
+        ASSERT_EQ(widget.CurrentState(), VarkoBoxWidget::State::Opened);
+        if (duringAppear) {
+            Step(1.5);
+            widget.CloseButtonClick();
+            Step(1.5);  // the close ends, the appear starts
+            ASSERT_EQ(widget.CurrentState(), VarkoBoxWidget::State::Idle);
+        }
+        RemoveItem(1);
+        EXPECT_EQ(widget.Box(), nullptr);
+        EXPECT_FALSE(widget.GetGameObject().ActiveSelf());
+        for (int i = 0; i < 4; ++i) Step(0.5);
+        EXPECT_FALSE(widget.closeButton->ActiveSelf()) << "the open's end did not run";
+        EXPECT_FALSE(widget.openButton->ActiveSelf()) << "the appear's end did not run";
+
+        SendBox(1, ItemType::varkoBoxRegular, 2);
+        widget.GetGameObject().SetActive(true);
+        EXPECT_EQ(widget.Box(), boxes.GetEntry(kRegularStyle));
+        Engine::Object::Destroy(&widget.GetGameObject());
+        RemoveItem(1);
+    }
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U);
 }
 
 TEST_F(VarkoBoxTest, TheCounterShowsTheTotalWhileThereAreBoxes) {

@@ -40,6 +40,8 @@
 #include "widgets/delivery/ItemOrBonusDelivery.h"
 #include "widgets/items/ItemOrBonusView.h"
 #include "widgets/packs/ItemOrBonusPackView.h"
+#include "engine/ui/Image.h"
+#include "shop/windows/LotIconTemplateView.h"
 #include "tests/shop/ShopFixture.h"
 
 namespace VarkoTest {
@@ -85,7 +87,7 @@ protected:
         PutShopItem({});
         SendCatalog({
             {"energy_1", "shop.energy", "store.energy1", 0, 0, {"UseShopFactor:1"}, {{kEnergy, 1000}}},
-            {"energy_2", "shop.energy", "store.energy2", 0, 0, {}, {{kEnergy, 2000}}},
+            {"energy_2", "shop.energy", "store.energy2", 0, 0, {"Icon:energy_m"}, {{kEnergy, 2000}}},
             {"coins_1", "shop.coins", "", kDiamonds, 500, {"More:25.9", "Off:0.5", "UseShopFactor:1"}, {{kCoins, 5}}},
             {"energy_cheap_1", "shop.energy_cheap", "store.cheap1", 0, 0, {}, {{kEnergy, 1000}}},
             {"energy_cheap_2", "shop.energy_cheap", "store.cheap2", 0, 0, {}, {{kEnergy, 2000}}},
@@ -121,10 +123,57 @@ TEST_F(ShopWindowsTest, ShowShopOrSelectPageSwitchesTheOpenWindowAndOpensNoOther
     const int popUps = OpenPopUps();
     Windows().ShowShopOrSelectPage(ShopPageType::Coins);
     EXPECT_EQ(open->ActivePageType(), ShopPageType::Coins);
+    // The last page open is the one shown: the window stays on it.
     Windows().ShowShopOrSelectPage(ShopPageType::LastOpen);
-    EXPECT_EQ(open->ActivePageType(), ShopPageType::LastOpen);
+    EXPECT_EQ(open->ActivePageType(), ShopPageType::Coins);
     Settle();
     EXPECT_EQ(OpenPopUps(), popUps);
+    Engine::Object::Destroy(&open->GetGameObject());
+    Settle();
+    EXPECT_EQ(storage.GetInt(ShopPopupFactory::StorageActivePageKey, -5), 0);
+}
+
+// Only a page is stored at the close: a window left on no page keeps the page stored before, and a
+// stored value that is no page (an older store, a foreign write) opens on Energy.
+TEST_F(ShopWindowsTest, OnlyARealPageIsStoredAndReadBackForLastOpen) {
+    Catalogue();
+    storage.SetInt(ShopPopupFactory::StorageActivePageKey, 2);
+    for (const ShopPageType none : {ShopPageType::None, ShopPageType::LastOpen}) {
+        // Closed before its strip shows a page: no tab is selected, the window is on no page.
+        Varko::Shop::ShopPopup* popup = Windows().ShowShopPopup(ShopPageType::Coins);
+        ASSERT_NE(popup, nullptr);
+        popup->SetActivePageType(none);
+        Engine::Object::Destroy(&popup->GetGameObject());
+        Settle();
+        EXPECT_EQ(storage.GetInt(ShopPopupFactory::StorageActivePageKey, -5), 2) << static_cast<int>(none);
+    }
+    for (const std::int32_t stored : {6, -1, 99}) {
+        storage.SetInt(ShopPopupFactory::StorageActivePageKey, stored);
+        Varko::Shop::ShopPopup* popup = Windows().ShowShopPopup(ShopPageType::LastOpen);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->ActivePageType(), ShopPageType::Energy) << stored;
+        Engine::Object::Destroy(&popup->GetGameObject());
+        Settle();
+    }
+}
+
+// Each lot shows its picture from its "Icon" tag; a coins lot without one shows the coins page's
+// default, another lot without one shows none.
+TEST_F(ShopWindowsTest, LotsShowTheirPictureByTheirIconTag) {
+    Catalogue();
+    Varko::Shop::ShopPopup* popup = Windows().ShowShopPopup(ShopPageType::Energy);
+    Settle();
+    const auto picture = [&](ShopPageType type, std::size_t lot) -> std::string {
+        auto* page = popup->GetPageObjectOrNull(static_cast<std::int32_t>(type))->GetComponent<Varko::Shop::ShopPageView>();
+        const auto views = page->LotViews();
+        if (lot >= views.size() || views[lot]->lotIconView.Get() == nullptr) return "no view";
+        Engine::GameObject* icon = views[lot]->lotIconView->IconObject();
+        const auto* image = icon != nullptr ? icon->GetComponent<Engine::Image>() : nullptr;
+        return image != nullptr && image->GetSprite() ? image->GetSprite()->name : "none";
+    };
+    EXPECT_EQ(picture(ShopPageType::Energy, 1), "energy_m");
+    EXPECT_EQ(picture(ShopPageType::Energy, 0), "none");
+    EXPECT_EQ(picture(ShopPageType::Coins, 0), "Coins.01");
 }
 
 TEST_F(ShopWindowsTest, PagesHoldOnlyTheirPriceKindAndAreNamedByTheirType) {
@@ -367,30 +416,31 @@ TEST_F(ShopWindowsTest, TheSpecialShopBuysAGameCurrencyLotInGameAndClosesOnSucce
     EXPECT_TRUE(completed);
 }
 
-TEST_F(ShopWindowsTest, TabsFollowTheTriggerAreaAndTheWindowKeepsTheFirstSelectedPage) {
+// The window's own strip: opening on a page scrolls it into the viewport, the trigger area there
+// selects that page's tab (and only it), a page switch scrolls on and the tabs follow, and a
+// window closed keeps the page whose tab is selected.
+TEST_F(ShopWindowsTest, TheStripScrollsToThePageAndTheTriggerAreaSelectsItsTab) {
     Catalogue();
     Varko::Shop::ShopPopup* popup = Windows().ShowShopPopup(ShopPageType::Energy);
-    Settle();
-    Engine::GameObject* area = Engine::GameObject::Create("Area", &popup->GetGameObject());
-    area->AddComponent<Engine::BoxCollider2D>()->isTrigger = true;
-    area->AddComponent<Varko::Shop::View::ShopPageTrigger>();
-    for (int i = 0; i < 5; ++i) {
-        Engine::GameObject* page = popup->GetPageObjectOrNull(i);
-        page->GetTransform().localPosition.x = static_cast<float>(i) * 10.0F;
-        page->AddComponent<Engine::BoxCollider2D>();
-    }
-    popup->GetPageObjectOrNull(1)->GetTransform().localPosition.x = 30.0F;  // energy scrolled away
-    popup->GetPageObjectOrNull(2)->GetTransform().localPosition.x = 0.5F;   // diamonds and coins inside
-    Step();
-    const auto tab = [&](int i) { return popup->pageTabs[static_cast<std::size_t>(i)]->GetComponent<Varko::Shop::TabView>(); };
-    EXPECT_TRUE(tab(0)->Selected());
-    EXPECT_TRUE(tab(2)->Selected());
-    EXPECT_FALSE(tab(1)->Selected());
-    popup->GetPageObjectOrNull(0)->GetTransform().localPosition.x = 40.0F;
-    Step();
-    EXPECT_FALSE(tab(0)->Selected());
+    ASSERT_NE(popup, nullptr);
+    const auto tab = [&](std::size_t i) { return popup->pageTabs[i]->GetComponent<Varko::Shop::TabView>(); };
+    const auto onlySelected = [&](ShopPageType page) {
+        for (std::size_t i = 0; i < popup->pageTabs.size(); ++i) {
+            if (tab(i)->Selected() != (static_cast<std::int32_t>(i) == static_cast<std::int32_t>(page))) return false;
+        }
+        return true;
+    };
+    const auto scrollTo = [&](ShopPageType page) {
+        for (int i = 0; i < 100 && !onlySelected(page); ++i) Step(0.1);
+        return onlySelected(page);
+    };
+    EXPECT_TRUE(scrollTo(ShopPageType::Energy));
+    popup->SetActivePageType(ShopPageType::Combo);
+    EXPECT_TRUE(scrollTo(ShopPageType::Combo)) << "past the pages between";
+    popup->SetActivePageType(ShopPageType::Coins);
+    EXPECT_TRUE(scrollTo(ShopPageType::Coins));
     popup->GetGameObject().SetActive(false);
-    EXPECT_EQ(popup->ActivePageType(), ShopPageType::Diamonds);
+    EXPECT_EQ(popup->ActivePageType(), ShopPageType::Coins);
 }
 
 TEST_F(ShopWindowsTest, TheGoodsFlyIntoTheirSlotsApartAndCollectClosesTheWindowByItself) {

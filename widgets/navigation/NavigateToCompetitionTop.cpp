@@ -1,4 +1,4 @@
-#include "hud/navigation/buttons/NavigateToCompetitionTop.h"
+#include "widgets/navigation/NavigateToCompetitionTop.h"
 
 #include "core/features/IScreenNavigation.h"
 
