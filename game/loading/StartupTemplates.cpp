@@ -31,6 +31,7 @@
 #include "challenges/tournament/TournamentTemplates.h"
 #include "minigames/collecting/templates/CollectingTemplates.h"
 #include "locations/map/templates/MapTemplates.h"
+#include "services/audio/AudioTemplates.h"
 
 namespace Varko::Core {
 
@@ -40,6 +41,8 @@ void StartupTemplates::RegisterAll() {
     Engine::LayerMask::SetLayerName(13, "BanditDrums");
     Engine::Templates::Register(GameDirector::CurtainPath, [](Engine::GameObject& root) { FX::Curtain::BuildTemplate(root); });
     Navigation::NavigationTemplates::RegisterAll();
+    // The sound channels' managers, which the bundles' audio configuration names.
+    Audio::AudioTemplates::RegisterAll();
     DailyQuest::View::DailyQuestTemplates::RegisterAll();
     VarkoWheel::Templates::VarkoWheelTemplates::RegisterAll();
     Collecting::Templates::CollectingTemplates::RegisterAll();
