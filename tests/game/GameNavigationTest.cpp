@@ -3,6 +3,7 @@
 // restart reclaims every content and goes home again.
 
 #include "tests/game/GameTestFixture.h"
+#include "engine/audio/AudioSource.h"
 
 #include <functional>
 #include <initializer_list>
@@ -116,12 +117,15 @@ TEST_F(GameNavigationTest, TheSlotScreensRollButtonSpinsAndTheReelsStopOnTheResu
         return false;
     };
     ASSERT_TRUE(RunUntil(sentSpin)) << "the last bet is spun" << Dump();
+    // The roll button's press plays from the bundled effects bank, and the answer's reels too.
+    EXPECT_EQ(Engine::AudioSource::StartsOf("BanditStart"), 1);
     com::brisenkovald::core::protocol::MsgItems::ItemList answer;
     auto* result = answer.add_notifies();
     result->set_notification_type(static_cast<std::int32_t>(BrisenKovald::Enums::NotificationType::BanditResult));
     for (const std::int32_t arg : {4, 4, 2, 0}) result->add_args(arg);  // Raid is not on the strip
     peer->Send(answer);
     ASSERT_TRUE(RunUntil([&] { return Logged("[Bandit][UnblockAfterSpinDone]"); })) << Dump();
+    EXPECT_EQ(Engine::AudioSource::StartsOf("BanditRotation"), 1);
     EXPECT_TRUE(Logged("TrySpin/// sending Spin Command bet=2"));
     EXPECT_TRUE(Logged("WinCombination:Raid | Raid | Bag | "));
     EXPECT_TRUE(Logged("[Bandit][ShowWinAnimation]"));
