@@ -22,7 +22,12 @@
 #include "peers/items/StateFlags.h"
 #include "slot/effects/WinEffectTemplates.h"
 #include "slot/machine/BanditManager.h"
+#include "widgets/ads/OfferwallRewardPopup.h"
+#include "widgets/delivery/ItemOrBonusCarrier.h"
+#include "widgets/delivery/TransformSpace.h"
 #include "widgets/effects/EffectSystem.h"
+#include "engine/ui/Button.h"
+#include <map>
 #include "engine/scene/SceneManager.h"
 #include "core/items.pb.h"
 #include "tests/support/client/ItemDescriptors.h"
@@ -134,6 +139,49 @@ TEST_F(GameNavigationTest, TheSlotScreensRollButtonSpinsAndTheReelsStopOnTheResu
     EXPECT_TRUE(Logged("[Bandit][GetStopIndices] cant find such slot Raid"));
     EXPECT_EQ(Context().Bandit().PrevSlotMachineIndices()[2] % 4, 1) << "the third reel shows the bag";
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
+}
+
+// Energy and shield-tool rewards fly to their own places on the map (the way to the slot machine
+// and the location-shield button), not to the level avatar.
+TEST_F(GameNavigationTest, EnergyAndShieldToolRewardsLandOnTheirOwnPlacesOfTheMap) {
+    using BrisenKovald::Enums::ItemType;
+    using Varko::Framework::Inventory::ItemOrBonusCarrier;
+    using Varko::Framework::Inventory::TransformSpace;
+    StartToTheMap();
+    Engine::GameObject* bandit = Engine::GameObject::FindWithTag("Varko/UI/BanditGlobalMap");
+    Engine::GameObject* shields = Engine::GameObject::FindWithTag("Varko/UI/LocationShieldsBar");
+    Engine::GameObject* avatar = Engine::GameObject::FindWithTag("Varko/UI/LevelAvatar");
+    ASSERT_NE(bandit, nullptr) << Dump();
+    ASSERT_NE(shields, nullptr);
+    ASSERT_NE(avatar, nullptr);
+    // Where each reward's carrier is when it lands (the bars count up at that moment).
+    std::map<ItemType, Engine::Vector3> landed;
+    Context().EffectSystem().evSetCounter().Subscribe([&](ItemType type, std::int64_t, float) {
+        for (auto* root : Engine::SceneManager::RootObjects()) {
+            for (ItemOrBonusCarrier* carrier : root->GetComponentsInChildren<ItemOrBonusCarrier>()) {
+                if (carrier->ItemOrBonus() && carrier->ItemOrBonus()->ItemType() == type && !carrier->IsMoving()) {
+                    landed[type] = TransformSpace::WorldPosition(carrier->GetGameObject());
+                }
+            }
+        }
+    });
+    using BrisenKovald::Server::ItemOrBonus;
+    const std::vector<ItemOrBonus> rewards{ItemOrBonus::Unpack((static_cast<int>(ItemType::energy) << 18) | 7),
+                                           ItemOrBonus::Unpack((static_cast<int>(ItemType::toolLocationShield) << 18) | 1)};
+    Varko::Ads::OfferwallRewardPopup::Show(Context().PopUpFactory(), rewards, [] {});
+    Varko::Ads::OfferwallRewardPopup* popup = nullptr;
+    for (auto* root : Engine::SceneManager::RootObjects()) {
+        if ((popup = root->GetComponentInChildren<Varko::Ads::OfferwallRewardPopup>(true)) != nullptr) break;
+    }
+    ASSERT_NE(popup, nullptr) << Dump();
+    ASSERT_TRUE(RunUntil([&] { return popup->collectButton->Interactable(); }));
+    ASSERT_TRUE(popup->collectButton->Click());
+    ASSERT_TRUE(RunUntil([&] { return landed.size() == 2; }, 0.05)) << Dump();
+    const auto near = [](Engine::Vector3 a, Engine::Vector3 b) { return std::abs(a.x - b.x) < 1 && std::abs(a.y - b.y) < 1; };
+    EXPECT_TRUE(near(landed[ItemType::energy], TransformSpace::WorldPosition(*bandit)));
+    EXPECT_TRUE(near(landed[ItemType::toolLocationShield], TransformSpace::WorldPosition(*shields)));
+    EXPECT_FALSE(near(landed[ItemType::energy], TransformSpace::WorldPosition(*avatar)));
+    EXPECT_FALSE(near(landed[ItemType::toolLocationShield], TransformSpace::WorldPosition(*avatar)));
 }
 
 // A new extra symbol on entering the slot screen opens its pop-up, which marks the bonus read; the

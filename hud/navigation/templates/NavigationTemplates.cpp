@@ -1,5 +1,7 @@
 #include "hud/navigation/templates/NavigationTemplates.h"
 
+#include <string>
+
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -10,6 +12,7 @@
 #include "hud/navigation/NavigationManager.h"
 #include "hud/navigation/buttons/NavigateBack.h"
 #include "hud/navigation/buttons/NavigateToBandit.h"
+#include "widgets/effects/RewardPlaces.h"
 
 namespace Varko::Navigation {
 
@@ -18,7 +21,7 @@ namespace {
 using Engine::GameObject;
 
 template <typename Navigation>
-void NavigationButton(GameObject& parent, const char* name, const char* caption) {
+GameObject& NavigationButton(GameObject& parent, const char* name, const char* caption) {
     GameObject* object = GameObject::Create(name, &parent);
     object->AddComponent<Engine::RectTransform>();
     object->AddComponent<Engine::Button>();
@@ -26,6 +29,7 @@ void NavigationButton(GameObject& parent, const char* name, const char* caption)
     GameObject* label = GameObject::Create("Caption", object);
     label->AddComponent<Engine::RectTransform>();
     label->AddComponent<Engine::TextLabel>()->SetText(caption);
+    return *object;
 }
 
 void Screen(GameObject& root) {
@@ -45,7 +49,10 @@ void NavigationTemplates::RegisterAll() {
     });
     Engine::Templates::Register(NavigationManager::GLOBAL_MAP_TEMPLATE, [](GameObject& root) {
         Screen(root);
-        NavigationButton<NavigateToBandit>(root, "ButtonBandit", "Slot machine");
+        // The map's way to the slot machine is where energy rewards fly.
+        GameObject& bandit = NavigationButton<NavigateToBandit>(root, "ButtonBandit", "Slot machine");
+        bandit.SetTag(std::string(Effects::RewardPlaces::BanditGlobalMapTag));
+        bandit.GetTransform().localPosition = {0, -260, 0};
     });
     Engine::Templates::Register(PLACEHOLDER_BANDIT, [](GameObject& root) {
         root.SetName("Bandit");

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "assets/config/GameConfig.h"
+#include "assets/text/TextFormatEntity.h"
 #include "engine/Log.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -12,17 +13,20 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
 #include "locations/build/BuildPopUps.h"
 #include "locations/build/templates/BuildTemplates.h"
 #include "locations/map/CarouselEffect.h"
 #include "locations/map/GlobalMap.h"
 #include "locations/map/MapObject.h"
 #include "locations/map/Wave.h"
+#include "locations/model/LocationShieldButton.h"
 #include "popups/factory/PopUpFactory.h"
 #include "popups/templates/ClickBinding.h"
 #include "popups/templates/PopUpTemplates.h"
 #include "popups/templates/TemplateParts.h"
 #include "popups/windows/WindowBaseView.h"
+#include "widgets/effects/RewardPlaces.h"
 
 namespace Varko::Locations {
 
@@ -95,6 +99,21 @@ void MapTemplates::AddMap(GameObject& root) {
         anim->SetRuntimeAnimatorController(controller);
         effect->anims.emplace_back(anim);
     }
+    // The map's location-shield button: its tools count, and where shield-tool rewards fly.
+    GameObject* shields = GameObject::Create("LocationShieldButton", &root);
+    shields->SetTag(std::string(Effects::RewardPlaces::LocationShieldsBarTag));
+    shields->GetTransform().localPosition = {160, 260, 0};
+    shields->AddComponent<Engine::RectTransform>();
+    shields->AddComponent<Engine::Button>();
+    shields->AddComponent<Core::ClickBinding>([](GameObject& self) {
+        if (auto* button = self.GetComponent<LocationShieldButton>()) button->OnClick();
+    });
+    GameObject* shieldCount = GameObject::Create("Count", shields);
+    shieldCount->AddComponent<Engine::RectTransform>();
+    shieldCount->AddComponent<Engine::RichTextLabel>();
+    auto* shieldText = shieldCount->AddComponent<Framework::TextFormatEntity>();
+    shieldText->SetFormat("{num}");
+    shields->AddComponent<LocationShieldButton>()->count = shieldText;
     GameObject* blocker = GameObject::Create("MapTouchBlocker", &root);
     blocker->AddComponent<Engine::RectTransform>();
     blocker->SetActive(false);
