@@ -202,13 +202,17 @@ TEST_F(GameWiringTest, AddingTheFriendsPermissionReloadsTheFriends) {
     EXPECT_TRUE(Logged("[LogonHandler][AddFriendsPermission] logged in"));
 }
 
-TEST_F(GameWiringTest, TheSettingsWindowCopiesTheUserIdToTheClipboard) {
+// The copied id is the player's own (the log-in reply's), not the environment's, which a direct
+// connection does not even have.
+TEST_F(GameWiringTest, TheSettingsWindowCopiesThePlayersOwnIdToTheClipboard) {
+    loginReplyId = 424242;
+    ASSERT_NE(web.Environment().userId, loginReplyId);
     StartAndWait();
     Context().PopUpFactory().ShowSettingsPopup();
     auto* popup = Find<Varko::Settings::SettingsPopup>();
     ASSERT_NE(popup, nullptr);
     popup->OnCopyUserIdButton();
-    EXPECT_EQ(Platform::Clipboard::Instance().GetText(), std::to_string(web.Environment().userId));
+    EXPECT_EQ(Platform::Clipboard::Instance().GetText(), "424242");
 }
 
 // The offerwall's rewards fly to their HUD bars last first, the bars count up on arrival, and
