@@ -2,6 +2,9 @@
 
 #include "game/GameDirector.h"
 #include "game/loading/LoadingProgressView.h"
+#include "game/loading/VersionInfo.h"
+#include "assets/text/TextFormatEntity.h"
+#include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Toggle.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -116,6 +119,11 @@ void StartupTemplates::BuildLoadingScene() {
                          {LoadingStep::Initialized, 40},  {LoadingStep::Facebook, 45},      {LoadingStep::Environment, 55},
                          {LoadingStep::StartupBundles, 70}, {LoadingStep::Login, 85},       {LoadingStep::Items, 95},
                          {LoadingStep::Complete, 100}};
+    // The build's identity in the corner of the loading screen.
+    Engine::GameObject* version = Engine::GameObject::Create("VersionInfo", screen);
+    version->AddComponent<Engine::RichTextLabel>();
+    version->AddComponent<Framework::TextFormatEntity>()->SetFormat("{version} {commit} {branch} {target}");
+    version->AddComponent<VersionInfo>();
 }
 
 }  // namespace Varko::Core
