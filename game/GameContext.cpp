@@ -276,10 +276,8 @@ void GameContext::LinkSettingsAndReports() {
         links.logonHandler = logonHandler.get();
         links.environment = [d = director.get()]() -> const Services::MobileEnvironmentApi* { return d->EnvOrNull().get(); };
         links.googleGamesLoginSupported = [g = googleGamesManager.get()] { return g->IsLoginSupported(); };
-        links.myUserId = [d = director.get()]() -> std::int64_t {
-            const auto env = d->EnvOrNull();
-            return env ? env->UserDesc.Id : 0;
-        };
+        // The player's own id from the user directory (a direct connection's environment has none).
+        links.myUserId = [this]() -> std::int64_t { return userInfoManager ? userInfoManager->MyId() : 0; };
         links.deleteAccount = [d = director.get()](std::function<void(bool)> onResult) { d->DeleteAccount(std::move(onResult)); };
         links.restartForLanguageSwitch = [] { Game::Restart(GameRestartReason::LanguageSwitch); };
         links.socialLogin = [profiles = profileManager.get()](Services::LogonMode mode) { (void)profiles->SocialLoginAsync(mode); };

@@ -23,7 +23,6 @@
 #include <typeindex>
 #include <utility>
 
-#include "assets/bundles/AssetNotFoundException.h"
 #include "assets/bundles/BundleManager.h"
 #include "core/features/IChallenges.h"
 #include "core/modules/TypeName.h"
@@ -242,18 +241,10 @@ void GameDirector::ConfigureFromStartupBundles(const std::shared_ptr<const Servi
     localizationManager.OnStartupBundlesLoaded();
     bandit.Configure(configManager);
     tutorial.Configure();
-    try {
-        audio.Create();
-    } catch (const Framework::Bundles::AssetNotFoundException& e) {
-        // NOTE: the audio configuration has no stored form in the bundles yet.
-        Engine::Log::Warning(std::string("[GameDirector] [StartupRoutine] No audio configuration: ") + e.what());
-    }
-    try {
-        vibration.Initialize();
-    } catch (const Framework::Bundles::AssetNotFoundException& e) {
-        // NOTE: the vibration configuration has no stored form in the bundles yet.
-        Engine::Log::Warning(std::string("[GameDirector] [StartupRoutine] No vibration configuration: ") + e.what());
-    }
+    // A shipped bundle without the audio or vibration configuration throws AssetNotFoundException
+    // here, which names the missing path and ends the start-up behind the panic pop-up.
+    audio.Create();
+    vibration.Initialize();
     news.Init();
     gameSettings.Load();
     gameSettings.Commit();

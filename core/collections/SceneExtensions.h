@@ -8,6 +8,7 @@
 
 #include "engine/ecs/World.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Varko::Core::Extensions {
 
@@ -24,6 +25,21 @@ template <typename T>
         if (std::type_index(typeid(*component)) == type) return true;
     }
     return false;
+}
+
+/// The scene-tree node an entity stands for: its plain transform component object (the node,
+/// attached as `Engine::Ref<Engine::GameObject>`) when it has one, else the node of its rectangle
+/// transform component object (`Engine::Ref<Engine::RectTransform>`); null when it has neither or
+/// the object is gone.
+[[nodiscard]] inline Engine::GameObject* GetTransformComponentObject(Engine::World& world, Engine::Entity entity) {
+    if (const auto* node = world.GetComponentObjectOrNull<Engine::Ref<Engine::GameObject>>(entity)) {
+        if (Engine::GameObject* object = node->Get()) return object;
+        return nullptr;
+    }
+    if (const auto* rect = world.GetComponentObjectOrNull<Engine::Ref<Engine::RectTransform>>(entity)) {
+        if (Engine::RectTransform* transform = rect->Get()) return &transform->GetGameObject();
+    }
+    return nullptr;
 }
 
 /// Adds the system to the world and to the update list of its group. A system names its group

@@ -108,7 +108,7 @@ public:
     using ModelList = std::shared_ptr<const std::vector<M>>;
 
     ScrollableWidgetList(ScrollableWidgetListBehaviour& listBehaviour, bool showMyWidget) {
-        // 1-3: settings and the resize hook
+        // Take the behaviour's settings and redraw whenever its rectangle changes size.
         behaviour = &listBehaviour;
         scroll = listBehaviour.scroll;
         preferredSize = listBehaviour.preferredSize;
@@ -124,7 +124,8 @@ public:
             return;
         }
 
-        // 4-5: every rectangle measures from its top left corner
+        // Pivot the content, the viewport and the container at their top left corner, so every
+        // offset below counts from there.
         scrollTransform = Detail::ScrollViewRect(*scrollView);
         itemContainerTransform = Engine::RectTransform::Of(container->GetGameObject());
         for (auto* rect : {Detail::ScrollContent(*scrollView), Detail::ScrollViewport(*scrollView),
@@ -133,7 +134,8 @@ public:
         }
         UpdateLayout();
 
-        // 6-7: the axis and the nominal sizes
+        // Read the scroll axis and the nominal sizes: a row, the spacing, the paddings, and how many
+        // rows fill the view.
         isVertical = Detail::ScrollIsVertical(*scrollView);
         if (auto* itemRect = Engine::RectTransform::Of(*itemObject)) itemSize = GetSize(*itemRect);
         spacing = container->Spacing();
@@ -143,24 +145,24 @@ public:
         const float viewSize = scrollTransform ? GetSize(*scrollTransform) : 0.0F;
         const int visibleCount = step > 0 ? static_cast<int>(std::ceil(viewSize / step)) : 1;
 
-        // 8: a template row without the widget shows nothing, ever
+        // A template row without the widget shows nothing, ever.
         W* widget = itemObject->GetComponent<W>();
         if (!widget) {
             Detail::LogNoWidgetComponent();
             return;
         }
 
-        // 9: the pinned row, copied while the container still holds only the template row
+        // Copy the pinned row while the container still holds only the template row.
         if (showMyWidget) BuildMy();
 
-        // 10: the spacers
+        // The spacers before and after the visible rows stand in for the rows scrolled away.
         begin = MakeRect("begin");
         begin->GetGameObject().SetParent(&container->GetGameObject());
         end = MakeRect("end");
         end->SetAnchoredPosition({1, 0});
         end->GetGameObject().SetParent(&container->GetGameObject());
 
-        // 11-12: the widgets, and the scroll hook
+        // Pool one widget more than the view shows, and redraw whenever the list scrolls.
         view = std::make_unique<WidgetListWithPool<W, M>>(*widget, &container->GetGameObject(), visibleCount + 1);
         onValueChanged = Detail::AddPositionListener(*scrollView, [this] { UpdateView(); });
     }

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <map>
+#include <string>
 
 #include "engine/Time.h"
 
@@ -18,6 +21,20 @@ void AudioSource::SetVolume(float volume) {
     m_volume = std::clamp(volume, 0.0F, 1.0F);
 }
 
+namespace {
+std::map<std::string, int, std::less<>>& Starts() {
+    static std::map<std::string, int, std::less<>> starts;
+    return starts;
+}
+}  // namespace
+
+int AudioSource::StartsOf(std::string_view clipName) {
+    const auto it = Starts().find(clipName);
+    return it == Starts().end() ? 0 : it->second;
+}
+
+void AudioSource::ClearStarts() { Starts().clear(); }
+
 void AudioSource::Play() { PlayDelayed(0); }
 
 void AudioSource::PlayDelayed(float seconds) {
@@ -29,6 +46,7 @@ void AudioSource::PlayDelayed(float seconds) {
     // Time starts counting at the next frame: a source started during a frame has not yet played.
     m_startFrame = Time::FrameCount();
     ++m_playCount;
+    ++Starts()[m_clip->Name()];
 }
 
 void AudioSource::Stop() {

@@ -1,6 +1,8 @@
 #pragma once
 // A sound source on a scene object: plays one clip at a time, looping or once.
 
+#include <string_view>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Component.h"
 
@@ -50,6 +52,11 @@ public:
     [[nodiscard]] float AudibleVolume() const { return m_mute ? 0.0F : m_volume; }
     /// Number of times the source started.
     [[nodiscard]] int PlayCount() const { return m_playCount; }
+
+    /// What the speakers would have played: how often each clip (by name) was started by any
+    /// source since the last `ClearStarts`. One count per distinct clip name, so it stays small.
+    [[nodiscard]] static int StartsOf(std::string_view clipName);
+    static void ClearStarts();
 
     /// Advances a playing source (its update does this every frame).
     void Advance(float seconds);

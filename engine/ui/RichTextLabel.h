@@ -25,6 +25,9 @@ public:
     void SetAlignment(TextAnchor alignment) { m_alignment = alignment; }
     /// Counts the text changes that changed the text (a redraw each).
     [[nodiscard]] int TextChangeCount() const { return m_changes; }
+    /// The label resizes its text container to fit the text.
+    [[nodiscard]] bool AutoSizeTextContainer() const { return m_autoSizeTextContainer; }
+    void SetAutoSizeTextContainer(bool value) { m_autoSizeTextContainer = value; }
 
 private:
     void Parse();
@@ -35,6 +38,7 @@ private:
     float m_fontSize = 36.0F;
     TextAnchor m_alignment = TextAnchor::UpperLeft;
     int m_changes = 0;
+    bool m_autoSizeTextContainer = false;
 };
 
 /// The UI rich-text label.

@@ -2,6 +2,9 @@
 
 #include "game/GameDirector.h"
 #include "game/loading/LoadingProgressView.h"
+#include "game/loading/VersionInfo.h"
+#include "assets/text/TextFormatEntity.h"
+#include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Toggle.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -37,6 +40,7 @@
 #include "engine/ui/RectTransform.h"
 #include "minigames/varkobox/templates/VarkoBoxTemplates.h"
 #include "shop/contracts/ContractTemplates.h"
+#include "services/audio/AudioTemplates.h"
 
 namespace Varko::Core {
 
@@ -46,6 +50,8 @@ void StartupTemplates::RegisterAll() {
     Engine::LayerMask::SetLayerName(13, "BanditDrums");
     Engine::Templates::Register(GameDirector::CurtainPath, [](Engine::GameObject& root) { FX::Curtain::BuildTemplate(root); });
     Navigation::NavigationTemplates::RegisterAll();
+    // The sound channels' managers, which the bundles' audio configuration names.
+    Audio::AudioTemplates::RegisterAll();
     DailyQuest::View::DailyQuestTemplates::RegisterAll();
     VarkoWheel::Templates::VarkoWheelTemplates::RegisterAll();
     Collecting::Templates::CollectingTemplates::RegisterAll();
@@ -135,6 +141,11 @@ void StartupTemplates::BuildLoadingScene() {
                          {LoadingStep::Initialized, 40},  {LoadingStep::Facebook, 45},      {LoadingStep::Environment, 55},
                          {LoadingStep::StartupBundles, 70}, {LoadingStep::Login, 85},       {LoadingStep::Items, 95},
                          {LoadingStep::Complete, 100}};
+    // The build's identity in the corner of the loading screen.
+    Engine::GameObject* version = Engine::GameObject::Create("VersionInfo", screen);
+    version->AddComponent<Engine::RichTextLabel>();
+    version->AddComponent<Framework::TextFormatEntity>()->SetFormat("{version} {commit} {branch} {target}");
+    version->AddComponent<VersionInfo>();
 }
 
 }  // namespace Varko::Core

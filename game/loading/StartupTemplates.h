@@ -13,7 +13,8 @@ struct StartupTemplates final {
     static void RegisterAll();
 
     /// The first scene's content: the "LoadingScreen" object tagged "Varko/Splash" with its bar
-    /// (`Engine::Slider`) and a `LoadingProgressView` with the bar's step shares.
+    /// (`Engine::Slider`) and a `LoadingProgressView` with the bar's step shares; its child
+    /// "VersionInfo" is the version label (`VersionInfo` over a composed text).
     static void BuildLoadingScene();
 };
 

@@ -53,6 +53,10 @@ LoopbackPeer::~LoopbackPeer() {
     if (m_listen >= 0) ::close(m_listen);
 }
 
+void LoopbackPeer::ForgetOldSessions() {
+    std::erase_if(m_sessions, [this](const auto& entry) { return entry.first != m_sessionId; });
+}
+
 SessionCodec* LoopbackPeer::CodecOrNull() const noexcept {
     const auto it = m_sessions.find(m_sessionId);
     return it == m_sessions.end() ? nullptr : it->second.codec.get();

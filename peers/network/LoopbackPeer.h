@@ -65,6 +65,8 @@ public:
     void DropAfter(std::size_t bytes, bool reset = true);
     /// Drops the client's socket now.
     void DropNow(bool reset = true);
+    /// Forgets every session but the current one (their reconnects are then refused as unknown).
+    void ForgetOldSessions();
 
     bool echo = true;         ///< send every received game message back
     bool answerPings = true;  ///< answer PeerPing with PeerPong

@@ -170,6 +170,11 @@ std::vector<WebCall> LoopbackWebBackend::Calls() const {
     return m_calls;
 }
 
+void LoopbackWebBackend::ClearCalls() {
+    std::lock_guard lock(m_mutex);
+    m_calls.clear();
+}
+
 std::vector<WebCall> LoopbackWebBackend::CallsSince(std::size_t first) const {
     std::lock_guard lock(m_mutex);
     if (first >= m_calls.size()) return {};

@@ -99,6 +99,8 @@ public:
     [[nodiscard]] nlohmann::ordered_json LoginPayload(const LoginEnvironment& environment) const;
 
     [[nodiscard]] std::vector<WebCall> Calls() const;
+    /// Forgets the calls recorded so far (a long test that counts only its own memory).
+    void ClearCalls();
     /// The calls from the `first`-th on (0-based), so a poller need not copy the whole record.
     [[nodiscard]] std::vector<WebCall> CallsSince(std::size_t first) const;
     [[nodiscard]] std::size_t CallCount(const std::string& method) const;

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "assets/bundles/Asset.h"
 #include "engine/scene/Object.h"
 #include "services/audio/AudioBank.h"
@@ -22,6 +24,10 @@ public:
     std::shared_ptr<AudioBank> DefaultSfxBank;
 
     [[nodiscard]] static const Framework::Bundles::AssetType& Type();
+    /// The stored form: {"SfxManager": "<template path>", "MusicManager": "<template path>",
+    /// "DefaultMusicBank": {"$ref": "<AudioBank path>"}, "DefaultSfxBank": {"$ref": ...}}.
+    [[nodiscard]] static std::shared_ptr<AudioConfig> FromJson(const nlohmann::json& json,
+                                                               Framework::Bundles::AssetLoadContext& context);
 };
 
 }  // namespace Varko::Audio::Settings

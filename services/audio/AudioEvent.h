@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <string>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "assets/bundles/Asset.h"
 #include "assets/collections/IOwnerId.h"
@@ -27,6 +30,11 @@ public:
     [[nodiscard]] int CompareTo(const AudioEvent& other) const { return id.compare(other.id); }
 
     [[nodiscard]] static const Framework::Bundles::AssetType& Type();
+    /// The stored form: {"id", "audioClip": {"name", "length"}, "volumeScale", "loop", "single",
+    /// "fadeDuration", "delay"}; absent members take the defaults, the id the asset's own name.
+    /// Throws on members of the wrong kind or numbers that are not finite.
+    [[nodiscard]] static std::shared_ptr<AudioEvent> FromJson(const nlohmann::json& json,
+                                                              Framework::Bundles::AssetLoadContext& context);
 };
 
 }  // namespace Varko::Audio::Settings

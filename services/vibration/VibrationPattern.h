@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "assets/bundles/Asset.h"
 #include "assets/collections/IOwnerId.h"
 #include "platform/haptics/Haptics.h"
@@ -46,6 +48,11 @@ public:
     [[nodiscard]] int CompareTo(const VibrationPattern& other) const { return id.compare(other.id); }
 
     [[nodiscard]] static const Framework::Bundles::AssetType& Type();
+    /// The stored form: {"id", "fallbackType": "<haptic type name>", "vibrationForm": {"Pattern":
+    /// [ms, ...], "Amplitudes": [0-255, ...]}, "ahapAsset": "<AHAP text>", "delay"}; absent members
+    /// take the defaults, the id the asset's own name. Throws on values out of their range.
+    [[nodiscard]] static std::shared_ptr<VibrationPattern> FromJson(const nlohmann::json& json,
+                                                                    Framework::Bundles::AssetLoadContext& context);
 };
 
 }  // namespace Varko::Vibration::Settings

@@ -3,6 +3,7 @@
 // restart reclaims every content and goes home again.
 
 #include "tests/game/GameTestFixture.h"
+#include "engine/audio/AudioSource.h"
 
 #include <functional>
 #include <initializer_list>
@@ -28,9 +29,14 @@
 #include "slot/screen/RotationSound.h"
 #include "slot/effects/WinEffectTemplates.h"
 #include "slot/machine/BanditManager.h"
+#include "widgets/ads/OfferwallRewardPopup.h"
+#include "widgets/delivery/ItemOrBonusCarrier.h"
+#include "widgets/delivery/TransformSpace.h"
 #include "widgets/effects/EffectSystem.h"
 #include "engine/Time.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/ui/Button.h"
+#include <map>
 #include "engine/scene/SceneManager.h"
 #include "core/items.pb.h"
 #include "tests/support/client/ItemDescriptors.h"
@@ -104,17 +110,9 @@ TEST_F(GameNavigationTest, TheMapsSlotButtonLoadsTheLocationsBundleAndBackUnload
 // answer, fading out over 3 s, and stops with the reels.
 TEST_F(GameNavigationTest, TheSlotScreensRollButtonSpinsAndTheReelsStopOnTheResult) {
     StartToTheMap();
-    // The audio configuration with the rotation sound (the start-up found none in the bundles).
-    Varko::Audio::Settings::AudioConfig audioConfig;
-    audioConfig.SfxManager = Engine::Templates::Register("Test/Sfx", [](Engine::GameObject& root) { root.AddComponent<Varko::Audio::AudioManager>(); });
-    audioConfig.MusicManager = Engine::Templates::Register("Test/Music", [](Engine::GameObject& root) { root.AddComponent<Varko::Audio::AudioManager>(); });
-    audioConfig.DefaultSfxBank = std::make_shared<Varko::Audio::Settings::AudioBank>();
-    audioConfig.DefaultMusicBank = std::make_shared<Varko::Audio::Settings::AudioBank>();
-    auto rotation = std::make_shared<Varko::Audio::Settings::AudioEvent>();
-    rotation->id = Varko::Bandit::RotationSound::SOUND;
-    rotation->audioClip = Engine::AudioClip::Create(rotation->id, 20.0F);
-    audioConfig.DefaultSfxBank->items.push_back(rotation);
-    Context().Audio().Create(audioConfig);
+    // The rotation sound of the bundled effects bank.
+    const auto* rotation = Context().Audio().SfxManager()->FindAudioEvent(Varko::Bandit::RotationSound::SOUND);
+    ASSERT_NE(rotation, nullptr) << "the base bundle's effects bank has it";
     const auto rotationPlayer = [&] { return Context().Audio().SfxManager()->FindAudioPlayer(rotation->audioClip); };
     auto descs = Descriptors({TypeDescriptor(BrisenKovald::Enums::ItemType::bandit, BrisenKovald::Enums::ItemClass::bandit)
                                   .Text("barrel", "Coin,Bag,Attack,Energy")});
@@ -138,6 +136,8 @@ TEST_F(GameNavigationTest, TheSlotScreensRollButtonSpinsAndTheReelsStopOnTheResu
         return false;
     };
     ASSERT_TRUE(RunUntil(sentSpin)) << "the last bet is spun" << Dump();
+    // The roll button's press plays from the bundled effects bank, and the answer's reels too.
+    EXPECT_EQ(Engine::AudioSource::StartsOf("BanditStart"), 1);
     com::brisenkovald::core::protocol::MsgItems::ItemList answer;
     auto* result = answer.add_notifies();
     result->set_notification_type(static_cast<std::int32_t>(BrisenKovald::Enums::NotificationType::BanditResult));
@@ -155,6 +155,7 @@ TEST_F(GameNavigationTest, TheSlotScreensRollButtonSpinsAndTheReelsStopOnTheResu
     EXPECT_EQ(rotationPlayer(), nullptr) << "the reels' stop deactivates it";
     EXPECT_LT(Engine::Time::TimeSinceStart() - answered, 3.0F) << "the reels stop before the fade would have ended it";
     ASSERT_TRUE(RunUntil([&] { return Logged("[Bandit][UnblockAfterSpinDone]"); })) << Dump();
+    EXPECT_EQ(Engine::AudioSource::StartsOf("BanditRotation"), 1);
     EXPECT_TRUE(Logged("TrySpin/// sending Spin Command bet=2"));
     EXPECT_TRUE(Logged("WinCombination:Raid | Raid | Bag | "));
     EXPECT_TRUE(Logged("[Bandit][ShowWinAnimation]"));
@@ -163,6 +164,49 @@ TEST_F(GameNavigationTest, TheSlotScreensRollButtonSpinsAndTheReelsStopOnTheResu
     EXPECT_TRUE(Logged("[Bandit][GetStopIndices] cant find such slot Raid"));
     EXPECT_EQ(Context().Bandit().PrevSlotMachineIndices()[2] % 4, 1) << "the third reel shows the bag";
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
+}
+
+// Energy and shield-tool rewards fly to their own places on the map (the way to the slot machine
+// and the location-shield button), not to the level avatar.
+TEST_F(GameNavigationTest, EnergyAndShieldToolRewardsLandOnTheirOwnPlacesOfTheMap) {
+    using BrisenKovald::Enums::ItemType;
+    using Varko::Framework::Inventory::ItemOrBonusCarrier;
+    using Varko::Framework::Inventory::TransformSpace;
+    StartToTheMap();
+    Engine::GameObject* bandit = Engine::GameObject::FindWithTag("Varko/UI/BanditGlobalMap");
+    Engine::GameObject* shields = Engine::GameObject::FindWithTag("Varko/UI/LocationShieldsBar");
+    Engine::GameObject* avatar = Engine::GameObject::FindWithTag("Varko/UI/LevelAvatar");
+    ASSERT_NE(bandit, nullptr) << Dump();
+    ASSERT_NE(shields, nullptr);
+    ASSERT_NE(avatar, nullptr);
+    // Where each reward's carrier is when it lands (the bars count up at that moment).
+    std::map<ItemType, Engine::Vector3> landed;
+    Context().EffectSystem().evSetCounter().Subscribe([&](ItemType type, std::int64_t, float) {
+        for (auto* root : Engine::SceneManager::RootObjects()) {
+            for (ItemOrBonusCarrier* carrier : root->GetComponentsInChildren<ItemOrBonusCarrier>()) {
+                if (carrier->ItemOrBonus() && carrier->ItemOrBonus()->ItemType() == type && !carrier->IsMoving()) {
+                    landed[type] = TransformSpace::WorldPosition(carrier->GetGameObject());
+                }
+            }
+        }
+    });
+    using BrisenKovald::Server::ItemOrBonus;
+    const std::vector<ItemOrBonus> rewards{ItemOrBonus::Unpack((static_cast<int>(ItemType::energy) << 18) | 7),
+                                           ItemOrBonus::Unpack((static_cast<int>(ItemType::toolLocationShield) << 18) | 1)};
+    Varko::Ads::OfferwallRewardPopup::Show(Context().PopUpFactory(), rewards, [] {});
+    Varko::Ads::OfferwallRewardPopup* popup = nullptr;
+    for (auto* root : Engine::SceneManager::RootObjects()) {
+        if ((popup = root->GetComponentInChildren<Varko::Ads::OfferwallRewardPopup>(true)) != nullptr) break;
+    }
+    ASSERT_NE(popup, nullptr) << Dump();
+    ASSERT_TRUE(RunUntil([&] { return popup->collectButton->Interactable(); }));
+    ASSERT_TRUE(popup->collectButton->Click());
+    ASSERT_TRUE(RunUntil([&] { return landed.size() == 2; }, 0.05)) << Dump();
+    const auto near = [](Engine::Vector3 a, Engine::Vector3 b) { return std::abs(a.x - b.x) < 1 && std::abs(a.y - b.y) < 1; };
+    EXPECT_TRUE(near(landed[ItemType::energy], TransformSpace::WorldPosition(*bandit)));
+    EXPECT_TRUE(near(landed[ItemType::toolLocationShield], TransformSpace::WorldPosition(*shields)));
+    EXPECT_FALSE(near(landed[ItemType::energy], TransformSpace::WorldPosition(*avatar)));
+    EXPECT_FALSE(near(landed[ItemType::toolLocationShield], TransformSpace::WorldPosition(*avatar)));
 }
 
 // A new extra symbol on entering the slot screen opens its pop-up, which marks the bonus read; the

@@ -5,6 +5,7 @@
 #include "engine/Application.h"
 #include "game/loading/PreloadParrot.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/RichTextLabel.h"
 #include "core/counters/Counters.h"
 #include "hud/navigation/NavigationManager.h"
 
@@ -76,6 +77,20 @@ TEST_F(GameTest, LoadingBarRisesDuringStartupAndNeverFalls) {
         return Started();
     }));
     EXPECT_GT(last, first);
+}
+
+// The loading screen's version label shows the four items of the running build.
+TEST_F(GameTest, TheLoadingScreensVersionLabelShowsVersionCommitBranchAndTarget) {
+    WriteFile(root / "streaming" / "LocalBuildManifest.json",
+              R"({"scmCommitId":"0123456789abcdef0123456789abcdef01234567","scmBranch":"main","cloudBuildTargetName":"android-dev"})");
+    StartGame();
+    Engine::GameObject* label = nullptr;
+    for (auto* object : Engine::SceneManager::RootObjects()) {
+        if (object->Name() == "LoadingScreen") label = object->Find("VersionInfo");
+    }
+    ASSERT_NE(label, nullptr);
+    Frame();
+    EXPECT_EQ(label->GetComponent<Engine::RichTextLabel>()->PlainText(), Varko::Game::VersionWithSuffix() + " 0123456 main android-dev");
 }
 
 TEST_F(GameTest, WithThePreloaderTheMinimumLoadingTimeIsNotWaitedFor) {

@@ -46,6 +46,7 @@
 #include "popups/templates/PopUpTemplates.h"
 #include "game/popups/PopUpCatalogue.h"
 #include "engine/Application.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ecs/World.h"
 #include "engine/http/Http.h"
 #include "engine/scene/GameObject.h"
@@ -55,6 +56,7 @@
 #include "hud/navigation/templates/NavigationTemplates.h"
 #include "slot/machine/BanditManager.h"
 #include "slot/screen/BanditTemplates.h"
+#include "services/audio/SoundAssets.h"
 #include "engine/SystemInfo.h"
 #include "engine/tween/Tween.h"
 #include "platform/ads/IronSource.h"
@@ -153,6 +155,7 @@ protected:
         Platform::Clipboard::Instance().Reset();
         Platform::ShareSheet::Instance().ClearRequests();
         Platform::Haptics::Instance().Reset();
+        Engine::AudioSource::ClearStarts();
     }
 
     // Bundles: "bundles" (manifest) and "base" shipped, "startup" on the resource server. -------------
@@ -196,6 +199,10 @@ protected:
             packer.AddTemplate(std::string(path));
         }
         for (const auto& [path, templatePath] : baseTemplates) packer.AddTemplate(path, templatePath);
+        // The sound and vibration configurations, which start-up requires, as the program ships them.
+        if (shipSoundAssets) {
+            for (const auto& entry : Varko::Audio::SoundAssets::Entries()) packer.AddDataAsset(entry.path, entry.json);
+        }
         return packer.Pack();
     }
 
@@ -429,6 +436,9 @@ protected:
     /// More template references of the base bundle (path, registered template): a test that sets
     /// them calls `WriteBundles` again.
     std::vector<std::pair<std::string, std::string>> baseTemplates;
+    /// False: the base bundle lacks the sound and vibration configurations (a test that clears it
+    /// calls `WriteBundles` again).
+    bool shipSoundAssets = true;
     /// More external bundles (name, file bytes): a test that sets them calls `WriteBundles` again.
     std::vector<std::pair<std::string, std::string>> externalBundles;
 };

@@ -13,6 +13,7 @@
 #include "assets/bundles/BundleManager.h"
 #include "assets/bundles/TemplateContainer.h"
 #include "engine/Application.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/Screen.h"
 #include "engine/SystemInfo.h"
 #include "engine/tween/Tween.h"
@@ -144,24 +145,35 @@ TEST_F(GameWiringTest, PauseReachesTheRewardedVideo) {
 
 TEST_F(GameWiringTest, AWindowPlaysItsSoundEventAndStartsItsVibrationOnShow) {
     StartAndWait();
-    auto bank = std::make_shared<Varko::Vibration::Settings::VibrationBank>();
-    auto pattern = std::make_shared<Varko::Vibration::Settings::VibrationPattern>();
-    pattern->id = "PopupBuzz";
-    pattern->fallbackType = Platform::HapticTypes::LightImpact;
-    bank->items.push_back(pattern);
-    Context().Vibration().VibrationManager().AddBank(bank);
+    EXPECT_FALSE(Logged("No audio configuration")) << Dump();
+    EXPECT_FALSE(Logged("No vibration configuration"));
+    EXPECT_EQ(Engine::AudioSource::StartsOf("Map"), 1) << "start-up fades the map's music in";
     Platform::Haptics::Instance().SetHapticsActive(true);
     const std::size_t before = Platform::Haptics::Instance().Calls().size();
 
+    // Both the event and the pattern come from the base bundle's stored assets.
     Engine::GameObject* window = Engine::GameObject::Create("BuzzWindow");
     window->AddComponent<Engine::Animator>();
     auto* view = window->AddComponent<Varko::Core::WindowBaseView>();
-    view->showVibrationPatternId = "PopupBuzz";
-    view->showAudioEvent = "Assets/Varko/Audio/Events/PopupShow.asset";
+    view->showVibrationPatternId = "SoftImpact";
+    view->showAudioEvent = "Assets/Varko/Audio/Events/OpenPopup.asset";
+    view->showAudioId = "PopupShow";  // the event wins over the id
     Frame();
-    EXPECT_EQ(Platform::Haptics::Instance().Calls().size(), before + 1) << Dump();
-    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0u) << "a sound event asset plays, it does not panic";
+    EXPECT_EQ(Engine::AudioSource::StartsOf("OpenPopup"), 1) << Dump();
+    EXPECT_EQ(Engine::AudioSource::StartsOf("PopupShow"), 0);
+    EXPECT_FALSE(Logged("no sound event"));
+    ASSERT_EQ(Platform::Haptics::Instance().Calls().size(), before + 1) << Dump();
+    EXPECT_EQ(Platform::Haptics::Instance().Calls().back().type, Platform::HapticTypes::SoftImpact);
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0u);
     EXPECT_FALSE(HasObject("PanicPopup"));
+}
+
+TEST_F(GameWiringTest, ABaseBundleWithoutTheAudioConfigurationEndsTheStartUpNamingIt) {
+    shipSoundAssets = false;
+    WriteBundles();
+    StartGame();
+    EXPECT_TRUE(RunUntil([] { return HasObject("PanicPopup"); })) << Dump();
+    EXPECT_TRUE(Logged("Assets/Varko/Audio/Configs/AudioConfig.asset")) << Dump();
 }
 
 TEST_F(GameWiringTest, LoadingTimesLeaveTheClientAsEngineAnalyticsEvents) {
@@ -190,13 +202,17 @@ TEST_F(GameWiringTest, AddingTheFriendsPermissionReloadsTheFriends) {
     EXPECT_TRUE(Logged("[LogonHandler][AddFriendsPermission] logged in"));
 }
 
-TEST_F(GameWiringTest, TheSettingsWindowCopiesTheUserIdToTheClipboard) {
+// The copied id is the player's own (the log-in reply's), not the environment's, which a direct
+// connection does not even have.
+TEST_F(GameWiringTest, TheSettingsWindowCopiesThePlayersOwnIdToTheClipboard) {
+    loginReplyId = 424242;
+    ASSERT_NE(web.Environment().userId, loginReplyId);
     StartAndWait();
     Context().PopUpFactory().ShowSettingsPopup();
     auto* popup = Find<Varko::Settings::SettingsPopup>();
     ASSERT_NE(popup, nullptr);
     popup->OnCopyUserIdButton();
-    EXPECT_EQ(Platform::Clipboard::Instance().GetText(), std::to_string(web.Environment().userId));
+    EXPECT_EQ(Platform::Clipboard::Instance().GetText(), "424242");
 }
 
 // The offerwall's rewards fly to their HUD bars last first, the bars count up on arrival, and

@@ -11,6 +11,10 @@
 //       manifest bundle "bundles" and pack that folder)
 //   bundlepack hashes <out-file> <bundle-file>...
 //       writes a "hashes.json" list for the bundle server
+//   bundlepack sounds <folder>
+//       writes the program's sound and vibration assets (the audio configuration, its banks and
+//       sound events, the vibration configuration, its bank and patterns) below the folder at
+//       their project paths, to pack with the rest of the base bundle
 
 #include <filesystem>
 #include <fstream>
@@ -21,6 +25,7 @@
 
 #include "assets/bundles/BundleFile.h"
 #include "assets/bundles/Hash128.h"
+#include "services/audio/SoundAssets.h"
 
 namespace {
 
@@ -64,7 +69,8 @@ int Usage() {
     std::cerr << "usage: bundlepack pack <folder> <bundle-file>\n"
                  "       bundlepack hash <bundle-file>...\n"
                  "       bundlepack manifest <out-file> <bundle-file>[=<dep>,...]...\n"
-                 "       bundlepack hashes <out-file> <bundle-file>...\n";
+                 "       bundlepack hashes <out-file> <bundle-file>...\n"
+                 "       bundlepack sounds <folder>\n";
     return 2;
 }
 
@@ -93,6 +99,14 @@ int main(int argc, char** argv) {
             for (std::size_t i = 2; i < args.size(); ++i) bundles.push_back(Describe(args[i]));
             WriteFile(args[1], command == "manifest" ? BundlePacker::ManifestJson(bundles)
                                                      : BundlePacker::HashListJson(bundles));
+            return 0;
+        }
+        if (command == "sounds" && args.size() == 2) {
+            for (const auto& entry : Varko::Audio::SoundAssets::Entries()) {
+                const std::filesystem::path file = std::filesystem::path(args[1]) / entry.path;
+                std::filesystem::create_directories(file.parent_path());
+                WriteFile(file, entry.json);
+            }
             return 0;
         }
         return Usage();

@@ -54,6 +54,7 @@
 #include "minigames/varkowheel/templates/VarkoWheelTemplates.h"
 #include "progression/dailyquest/DailyQuestConfig.h"
 #include "progression/dailyquest/view/DailyQuestTemplates.h"
+#include "services/audio/SoundAssets.h"
 
 namespace Varko::DevServer {
 namespace {
@@ -195,6 +196,8 @@ std::string BaseBundle() {
     // The collect minigame's configuration: its screen and offer pop-up by template path.
     packer.AddDataAsset(Collecting::Settings::CollectingConfig::PATH, Collecting::Templates::CollectingTemplates::ConfigJson());
     for (const std::string_view path : Navigation::NavigationTemplates::BaseBundlePaths()) packer.AddTemplate(std::string(path));
+    // The sound and vibration configurations with their banks, sound events and patterns.
+    for (const auto& entry : Audio::SoundAssets::Entries()) packer.AddDataAsset(entry.path, entry.json);
     return packer.Pack();
 }
 

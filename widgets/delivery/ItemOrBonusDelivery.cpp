@@ -1,5 +1,7 @@
 #include "widgets/delivery/ItemOrBonusDelivery.h"
 
+#include "widgets/effects/RewardPlaces.h"
+
 #include "assets/bundles/TemplateContainer.h"
 #include "widgets/delivery/ItemOrBonusCarrier.h"
 #include "widgets/delivery/PlaceOfDelivery.h"
@@ -86,32 +88,7 @@ ItemOrBonusCarrier* ItemOrBonusDelivery::DeliverRaw(const ItemOrBonusPtr& value,
 }
 
 std::string_view ItemOrBonusDelivery::TargetTag(const BrisenKovald::Server::ItemOrBonus* value) {
-    if (value != nullptr && value->IsItem()) {
-        switch (value->ItemType()) {
-            case ItemType::coins: return "Varko/UI/CoinsBar";
-            case ItemType::energy: return "Varko/UI/BanditGlobalMap";
-            case ItemType::shield: return "Varko/UI/ShieldsBar";
-            case ItemType::cards: return "Varko/UI/Cards";
-            case ItemType::toolRepair: return "Varko/UI/ToolRepair";
-            case ItemType::toolCollectRestart: return "Varko/UI/ToolCollectRestart";
-            case ItemType::toolLocationShield: return "Varko/UI/LocationShieldsBar";
-            case ItemType::goldbar: return "Varko/UI/JackpotBar";
-            default: return LEVEL_AVATAR_TAG;
-        }
-    }
-    if (value != nullptr && value->IsBonus()) {
-        switch (value->BonusType()) {
-            case BonusType::BanditGoldFactor: return "Varko/UI/GoldBonus";
-            case BonusType::BanditCoinsFactor: return "Varko/UI/CoinsBonus";
-            case BonusType::ScoresFactor: return "Varko/UI/ScoresBonus";
-            case BonusType::ShopFactor: return "Varko/UI/Shop2x";
-            case BonusType::ShopCost: return "Varko/UI/Megacut";
-            case BonusType::ChallengeTokenFactor: return "Varko/UI/TokenBonus";
-            case BonusType::Premium: return "Varko/UI/Premium";
-            default: return LEVEL_AVATAR_TAG;
-        }
-    }
-    return LEVEL_AVATAR_TAG;
+    return Effects::RewardPlaces::TargetTag(value);
 }
 
 Engine::GameObject* ItemOrBonusDelivery::GetAutoTarget(const ItemOrBonusPtr& value) const {

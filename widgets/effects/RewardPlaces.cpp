@@ -6,19 +6,40 @@
 
 namespace Varko::Effects {
 
-Engine::GameObject* RewardPlaces::GetPlaceForBonusOrNull(const BrisenKovald::Server::ItemOrBonus* itemOrBonus) {
-    std::string_view tag = LevelAvatarTag;
-    if (itemOrBonus != nullptr && !itemOrBonus->IsBonus()) {
+std::string_view RewardPlaces::TargetTag(const BrisenKovald::Server::ItemOrBonus* value) {
+    if (value != nullptr && value->IsItem()) {
         using ItemType = BrisenKovald::Enums::ItemType;
-        switch (itemOrBonus->ItemType()) {
-            case ItemType::goldbar: tag = "Varko/UI/JackpotBar"; break;
-            case ItemType::coins: tag = "Varko/UI/CoinsBar"; break;
-            case ItemType::energy: tag = "Varko/UI/BanditGlobalMap"; break;
-            case ItemType::toolLocationShield: tag = "Varko/UI/LocationShieldsBar"; break;
-            case ItemType::miniTournament: tag = "Varko/UI/MiniTournamentIcon"; break;
-            default: break;
+        switch (value->ItemType()) {
+            case ItemType::coins: return "Varko/UI/CoinsBar";
+            case ItemType::energy: return BanditGlobalMapTag;
+            case ItemType::shield: return "Varko/UI/ShieldsBar";
+            case ItemType::cards: return "Varko/UI/Cards";
+            case ItemType::toolRepair: return "Varko/UI/ToolRepair";
+            case ItemType::toolCollectRestart: return "Varko/UI/ToolCollectRestart";
+            case ItemType::toolLocationShield: return LocationShieldsBarTag;
+            case ItemType::goldbar: return "Varko/UI/JackpotBar";
+            case ItemType::miniTournament: return "Varko/UI/MiniTournamentIcon";
+            default: return LevelAvatarTag;
         }
     }
+    if (value != nullptr && value->IsBonus()) {
+        using BonusType = BrisenKovald::Enums::BonusType;
+        switch (value->BonusType()) {
+            case BonusType::BanditGoldFactor: return "Varko/UI/GoldBonus";
+            case BonusType::BanditCoinsFactor: return "Varko/UI/CoinsBonus";
+            case BonusType::ScoresFactor: return "Varko/UI/ScoresBonus";
+            case BonusType::ShopFactor: return "Varko/UI/Shop2x";
+            case BonusType::ShopCost: return "Varko/UI/Megacut";
+            case BonusType::ChallengeTokenFactor: return "Varko/UI/TokenBonus";
+            case BonusType::Premium: return "Varko/UI/Premium";
+            default: return LevelAvatarTag;
+        }
+    }
+    return LevelAvatarTag;
+}
+
+Engine::GameObject* RewardPlaces::GetPlaceForBonusOrNull(const BrisenKovald::Server::ItemOrBonus* itemOrBonus) {
+    const std::string_view tag = itemOrBonus != nullptr && !itemOrBonus->IsBonus() ? TargetTag(itemOrBonus) : LevelAvatarTag;
     if (Engine::GameObject* place = Engine::GameObject::FindWithTag(tag)) return place;
     return tag == LevelAvatarTag ? nullptr : Engine::GameObject::FindWithTag(LevelAvatarTag);
 }

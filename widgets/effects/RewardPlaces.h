@@ -17,9 +17,16 @@ class RewardPlaces final {
 public:
     RewardPlaces() = delete;
     static constexpr std::string_view LevelAvatarTag = "Varko/UI/LevelAvatar";
+    /// The map's way to the slot machine, where energy goes, and the map's location-shield button.
+    static constexpr std::string_view BanditGlobalMapTag = "Varko/UI/BanditGlobalMap";
+    static constexpr std::string_view LocationShieldsBarTag = "Varko/UI/LocationShieldsBar";
 
-    /// The HUD object a reward of this kind flies to; the level avatar for a bonus, a missing
-    /// argument or a missing object; none when the avatar is missing too.
+    /// The one table of the HUD tags rewards fly to: an item unit by its item type, a bonus by its
+    /// bonus type; the level avatar for any other type, a missing value or an empty unit.
+    [[nodiscard]] static std::string_view TargetTag(const BrisenKovald::Server::ItemOrBonus* itemOrBonus);
+
+    /// The HUD object an item of this kind flies to (by `TargetTag`); the level avatar for a bonus,
+    /// a missing argument or a missing object; none when the avatar is missing too.
     [[nodiscard]] static Engine::GameObject* GetPlaceForBonusOrNull(const BrisenKovald::Server::ItemOrBonus* itemOrBonus);
 };
 

@@ -13,7 +13,7 @@ struct NavigationButtonTemplates final {
 
     /// A child of `parent` named `name` with a button, the navigation component and a "Caption".
     template <typename Navigation>
-    static void Button(Engine::GameObject& parent, const char* name, const char* caption) {
+    static Engine::GameObject& Button(Engine::GameObject& parent, const char* name, const char* caption) {
         Engine::GameObject* object = Engine::GameObject::Create(name, &parent);
         object->AddComponent<Engine::RectTransform>();
         object->AddComponent<Engine::Button>();
@@ -21,6 +21,7 @@ struct NavigationButtonTemplates final {
         Engine::GameObject* label = Engine::GameObject::Create("Caption", object);
         label->AddComponent<Engine::RectTransform>();
         label->AddComponent<Engine::TextLabel>()->SetText(caption);
+        return *object;
     }
 
     /// Adds "ButtonBack" (navigates back) to a screen template.

@@ -1,5 +1,7 @@
 #include "hud/navigation/templates/NavigationTemplates.h"
 
+#include <string>
+
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
@@ -8,6 +10,7 @@
 #include "hud/navigation/NavigationManager.h"
 #include "hud/navigation/buttons/NavigateToBandit.h"
 #include "widgets/navigation/NavigationButtonTemplates.h"
+#include "widgets/effects/RewardPlaces.h"
 
 namespace Varko::Navigation {
 
@@ -32,7 +35,10 @@ void NavigationTemplates::RegisterAll() {
     });
     Engine::Templates::Register(NavigationManager::GLOBAL_MAP_TEMPLATE, [](GameObject& root) {
         Screen(root);
-        NavigationButtonTemplates::Button<NavigateToBandit>(root, "ButtonBandit", "Slot machine");
+        // The map's way to the slot machine is where energy rewards fly.
+        GameObject& bandit = NavigationButtonTemplates::Button<NavigateToBandit>(root, "ButtonBandit", "Slot machine");
+        bandit.SetTag(std::string(Effects::RewardPlaces::BanditGlobalMapTag));
+        bandit.GetTransform().localPosition = {0, -260, 0};
     });
     Engine::Templates::Register(PLACEHOLDER_BANDIT, [](GameObject& root) {
         root.SetName("Bandit");

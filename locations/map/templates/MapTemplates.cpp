@@ -5,6 +5,7 @@
 #include <string>
 
 #include "assets/config/GameConfig.h"
+#include "assets/text/TextFormatEntity.h"
 #include "engine/Log.h"
 #include "assets/text/TextFormatEntity.h"
 #include "engine/animation/Animator.h"
@@ -13,6 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
 #include "locations/build/BuildPopUps.h"
 #include "locations/build/templates/BuildTemplates.h"
 #include "locations/map/CarouselEffect.h"
@@ -26,6 +28,7 @@
 #include "popups/templates/PopUpTemplates.h"
 #include "popups/templates/TemplateParts.h"
 #include "popups/windows/WindowBaseView.h"
+#include "widgets/effects/RewardPlaces.h"
 
 namespace Varko::Locations {
 
@@ -75,6 +78,8 @@ void MapTemplates::BuildShieldButton(GameObject& hud) {
         BuildTemplates::Parameters("LocationShieldButton", {"Attention", "Enabled"}, {}));
     auto* view = button.AddComponent<LocationShieldButton>();
     view->count = &Core::TemplateParts::Format(button, "Count", "{num}");
+    // Where shield-tool rewards fly.
+    button.SetTag(std::string(Effects::RewardPlaces::LocationShieldsBarTag));
 }
 
 void MapTemplates::AddMap(GameObject& root) {

@@ -28,9 +28,10 @@ struct PromoTemplates final {
     /// tag; every other style shares `BADGE_TEMPLATE`.
     [[nodiscard]] static std::string BadgeTemplate(const std::string& style);
 
-    /// The pop-up factory's relative paths of a style's two templates.
-    [[nodiscard]] static std::string BadgePath(const std::string& style) { return "Promo/" + style + "/PromoBadge"; }
-    [[nodiscard]] static std::string PopupPath(const std::string& style) { return "Promo/" + style + "/PromoPopup"; }
+    /// The pop-up factory's relative paths of a style's two templates, in the style's folder of
+    /// the promo templates ("Promo/Templates/<style>/").
+    [[nodiscard]] static std::string BadgePath(const std::string& style) { return "Promo/Templates/" + style + "/PromoBadge"; }
+    [[nodiscard]] static std::string PopupPath(const std::string& style) { return "Promo/Templates/" + style + "/PromoPopup"; }
 
     static void RegisterAll();
     /// The HUD's badge row ("PromoHud", badges below "Icons").

@@ -37,5 +37,27 @@ TEST(SceneExtensions, AddSystemToGroupFilesTheSystemUnderItsGroup) {
     EXPECT_EQ(system.updates, 1);
 }
 
+TEST(SceneExtensions, GetTransformComponentObjectPrefersThePlainTransformOverTheRectangle) {
+    Engine::World world;
+    Engine::GameObject* node = Engine::GameObject::Create("Node");
+    Engine::GameObject* panel = Engine::GameObject::Create("Panel");
+    auto* rect = panel->AddComponent<Engine::RectTransform>();
+
+    const Engine::Entity both = world.CreateEntity();
+    world.AddComponentObject(both, Engine::Ref<Engine::GameObject>(node));
+    world.AddComponentObject(both, Engine::Ref<Engine::RectTransform>(rect));
+    EXPECT_EQ(Extensions::GetTransformComponentObject(world, both), node);
+
+    const Engine::Entity rectOnly = world.CreateEntity();
+    world.AddComponentObject(rectOnly, Engine::Ref<Engine::RectTransform>(rect));
+    EXPECT_EQ(Extensions::GetTransformComponentObject(world, rectOnly), panel);
+
+    EXPECT_EQ(Extensions::GetTransformComponentObject(world, world.CreateEntity()), nullptr);
+
+    Engine::Object::DestroyImmediate(node);
+    EXPECT_EQ(Extensions::GetTransformComponentObject(world, both), nullptr) << "a node that is gone";
+    Engine::Object::Destroy(panel);
+}
+
 }  // namespace
 }  // namespace Varko::Core

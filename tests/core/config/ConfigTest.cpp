@@ -10,7 +10,6 @@
 
 #include "core/config/BuildManifest.h"
 #include "core/config/ServicesConfig.h"
-#include "core/config/VersionInfo.h"
 #include "core/diagnostics/GameReport.h"
 #include "core/diagnostics/LogBuffer.h"
 #include "engine/json/Json.h"
@@ -178,17 +177,6 @@ TEST(BuildManifest, WithoutAResourceTheReportShowsUnknown) {
     const BuildManifest damaged =
         BuildManifest::BuiltinBuildManifest([](std::string_view) { return std::optional<std::string>("{not json"); });
     EXPECT_EQ(damaged.Commit(), "Unknown");
-}
-
-TEST(VersionInfo, CutsTheCommitToItsMaximumLength) {
-    VersionInfo label;
-    const BuildManifest longCommit(std::string(40, 'a') + "", "main", "android");
-    const auto items = label.LabelItems("1.4.0b", longCommit);
-    EXPECT_EQ(items, (std::vector<VersionInfo::LabelItem>{
-                         {"version", "1.4.0b"}, {"commit", "aaaaaaa"}, {"branch", "main"}, {"target", "android"}}));
-    EXPECT_EQ(label.LabelItems("1", BuildManifest("abcde", "", "")).at(1).second, "abcde");
-    label.MaxCommitHashLength = 10;
-    EXPECT_EQ(label.LabelItems("1", longCommit).at(1).second, std::string(10, 'a'));
 }
 
 }  // namespace

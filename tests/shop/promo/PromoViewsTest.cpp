@@ -40,8 +40,9 @@ protected:
     PromoViewsTest() {
         PromoTemplates::RegisterAll();
         for (const char* style : {"promo_max_bet", "promo_extra_coins", "promo_location_boost"}) {
-            Refer(PromoTemplates::BadgePath(style), PromoTemplates::BADGE_TEMPLATE);
-            Refer(PromoTemplates::PopupPath(style), PromoTemplates::POPUP_TEMPLATE);
+            // The bundle paths as the style bundles hold them, written out.
+            Refer(std::string("Promo/Templates/") + style + "/PromoBadge", PromoTemplates::BADGE_TEMPLATE);
+            Refer(std::string("Promo/Templates/") + style + "/PromoPopup", PromoTemplates::POPUP_TEMPLATE);
         }
     }
 

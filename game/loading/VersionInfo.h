@@ -6,15 +6,22 @@
 #include <utility>
 #include <vector>
 
-#include "core/config/BuildManifest.h"
+#include "engine/scene/Component.h"
+
+namespace Varko::BuildSystem {
+class BuildManifest;
+}
 
 namespace Varko::Core {
 
-/// What the version label shows, as raw-text items of its composed text: "version" (the version
-/// with its suffix), "commit" (cut to its first `MaxCommitHashLength` characters; shorter ids stay
-/// whole), "branch" and "target".
-class VersionInfo final {
+/// When it starts, writes four raw-text items into the composed text on its object: "version"
+/// (the game's version with its suffix), "commit" (cut to its first `MaxCommitHashLength`
+/// characters; shorter ids stay whole), "branch" and "target". Without a composed text nothing
+/// happens. The loading screen carries one.
+class VersionInfo final : public Engine::Component {
 public:
+    ENGINE_CLONEABLE(VersionInfo)
+
     /// (item id, raw text) in the order they are set on the label.
     using LabelItem = std::pair<std::string, std::string>;
 
@@ -23,6 +30,9 @@ public:
 
     /// May be changed by the screen's data.
     std::int32_t MaxCommitHashLength = 7;
+
+protected:
+    void Start() override;
 };
 
 }  // namespace Varko::Core

@@ -1,6 +1,12 @@
-#include "core/config/VersionInfo.h"
+#include "game/loading/VersionInfo.h"
 
 #include <algorithm>
+
+#include "assets/text/TextFormatEntity.h"
+#include "assets/text/TextFormatItem.h"
+#include "core/config/BuildManifest.h"
+#include "engine/scene/GameObject.h"
+#include "game/Game.h"
 
 namespace Varko::Core {
 
@@ -13,6 +19,14 @@ std::vector<VersionInfo::LabelItem> VersionInfo::LabelItems(const std::string& v
         {"branch", manifest.Branch()},
         {"target", manifest.Target()},
     };
+}
+
+void VersionInfo::Start() {
+    auto* text = GetGameObject().GetComponent<Framework::TextFormatEntity>();
+    if (text == nullptr) return;
+    for (const auto& [id, value] : LabelItems(Game::VersionWithSuffix(), Game::BuildManifest())) {
+        text->SetFormatItem(Framework::TextFormatItem::FromRawText(id, value));
+    }
 }
 
 }  // namespace Varko::Core
