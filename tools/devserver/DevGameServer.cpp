@@ -32,6 +32,7 @@
 #include "tools/devserver/DevMinigames.h"
 #include "tools/devserver/DevAttack.h"
 #include "tools/devserver/DevRaid.h"
+#include "tools/devserver/DevScale.h"
 
 namespace Varko::DevServer {
 namespace {
@@ -414,6 +415,7 @@ void DevGameServer::SendInitialState() {
     }
     m_bandit->SetMiniTournament(m_miniTournament.get());
     if (challengeLocation != nullptr) m_bandit->AddChallengeMachine(list, DevChallengeItems::ChallengeNumber, *challengeLocation);
+    DevScale::AddItems(descriptors, list, m_player.scaleItems, NowMilliseconds());
     Send(descriptors);
     m_daily->AddItems(list, NowMilliseconds());
     Send(initial);

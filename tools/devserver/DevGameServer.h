@@ -49,6 +49,8 @@ struct DevPlayer {
     bool cheatsAllowed = false;
     /// Each log-in also sends a finished mini-tournament cup (the --finished-cup option).
     bool finishedCup = false;
+    /// Items of a long-played account the log-in adds (the --items option).
+    std::int32_t scaleItems = 0;
 };
 
 /// Listens on 127.0.0.1 at one port. Main thread only: `Poll` does one non-blocking step.

@@ -38,6 +38,9 @@ struct DevServerOptions {
     bool unfinishedAttack = false;
     /// The log-in also sends a finished mini-tournament cup with its standings and prize.
     bool finishedCup = false;
+    /// The log-in adds this many items of a long-played account (buildings, journal entries,
+    /// achievements, friends), to run the client at that size.
+    int items = 0;
 };
 
 /// Parses the arguments after the program name; throws std::invalid_argument with a message fit
