@@ -1,6 +1,9 @@
 // Applying item lists through the server facade: time per item and heap allocations per item, at
 // 1,000, 10,000 and 100,000 records, beside protobuf's parse of the same list (the floor), with
-// the log's echo off and echoed to /dev/null.
+// the log's echo off and echoed to /dev/null; and the apply at 100,000 beside the apply at 10,000
+// and its own parse in one interleaved row (BM_ApplyUpdatesLinear), the figures to read as ratios:
+//
+//   bench_items --benchmark_filter=Linear --benchmark_repetitions=5 --benchmark_report_aggregates_only
 //
 // The facade runs over a scripted link that hands it one prepared message per tick, so only the
 // facade's work is timed: store lookups, record replacement, events and log lines. Building the
@@ -10,6 +13,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -166,8 +170,32 @@ private:
     int m_null = -1, m_out = -1, m_err = -1;
 };
 
+/// Seconds of the steady clock that `f` takes.
+template <typename F>
+double Seconds(F&& f) {
+    const auto start = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// One round of updates for a store of `count` items: the list's bytes parsed as the codec parses
+/// a received list (its records wherever the heap puts them), the parse timed as the floor.
+struct ParsedRound {
+    std::shared_ptr<Items::ItemList> list = std::make_shared<Items::ItemList>();
+    double parseSeconds = 0;
+};
+
+ParsedRound ParseRound(int count, std::int32_t round) {
+    const std::string bytes = MakeList(count, round).SerializeAsString();
+    ParsedRound parsed;
+    parsed.parseSeconds = Seconds([&] { parsed.list->ParseFromString(bytes); });
+    return parsed;
+}
+
 // Updates of stored items, each record replacing the stored one: range(0) records, into a store
-// of as many items; range(1) = 1 echoes the log to /dev/null.
+// of as many items; range(1) = 1 echoes the log to /dev/null. Each round's list is parsed from
+// bytes first (untimed by the benchmark, timed apart): `parse_per_item` is that floor for the same
+// lists in the same run, `vs_parse` the apply's time over it.
 void BM_ApplyItemListUpdates(benchmark::State& state) {
     const int count = int(state.range(0));
     Fixture fixture(count);
@@ -176,15 +204,18 @@ void BM_ApplyItemListUpdates(benchmark::State& state) {
     if (state.range(1) != 0) echo.emplace();
     std::uint64_t allocations = 0;
     std::int32_t round = 1;
+    double parseSeconds = 0;
+    double applySeconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto list = std::make_shared<Items::ItemList>(MakeList(count, round++));
-        std::shared_ptr<google::protobuf::Message> keep = list;  // freed below, outside the timing
+        ParsedRound parsed = ParseRound(count, round++);
+        parseSeconds += parsed.parseSeconds;
+        std::shared_ptr<google::protobuf::Message> keep = parsed.list;  // freed below, outside the timing
         fixture.events.clear();
         const std::uint64_t before = VarkoBench::AllocationCount();
         state.ResumeTiming();
 
-        fixture.Apply(std::move(list));
+        applySeconds += Seconds([&] { fixture.Apply(std::move(parsed.list)); });
 
         state.PauseTiming();
         allocations += VarkoBench::AllocationCount() - before;
@@ -194,6 +225,9 @@ void BM_ApplyItemListUpdates(benchmark::State& state) {
     }
     echo.reset();
     Report(state, count, allocations);
+    const double records = double(state.iterations()) * count;
+    state.counters["parse_per_item"] = benchmark::Counter(parseSeconds / records * 1e9);  // ns
+    state.counters["vs_parse"] = benchmark::Counter(applySeconds / parseSeconds);
 }
 BENCHMARK(BM_ApplyItemListUpdates)
     ->ArgNames({"items", "echo"})
@@ -202,6 +236,50 @@ BENCHMARK(BM_ApplyItemListUpdates)
     ->Args({100000, 0})
     ->Args({10000, 1})
     ->Args({100000, 1})
+    ->Unit(benchmark::kMillisecond);
+
+// Linear at any size: every iteration applies a round of range(0) updates to a store of as many
+// items and, beside it, a round of range(1) updates to a store of range(1) items, each list parsed
+// first and its parse timed. The iteration's time is the large apply; `per_item` and
+// `anchor_per_item` are both sizes' apply per record (ns), `growth` their ratio and `vs_parse` the
+// large apply over its own parse, all measured interleaved in one run so that a change of load
+// moves a figure and its anchor together. Echo off.
+void BM_ApplyUpdatesLinear(benchmark::State& state) {
+    const int count = int(state.range(0));
+    const int anchorCount = int(state.range(1));
+    Fixture large(count);
+    Fixture anchor(anchorCount);
+    large.Apply(std::make_shared<Items::ItemList>(MakeList(count, 0)));
+    anchor.Apply(std::make_shared<Items::ItemList>(MakeList(anchorCount, 0)));
+    std::int32_t round = 1;
+    double largeSeconds = 0, largeParse = 0, anchorSeconds = 0;
+    for (auto _ : state) {
+        ParsedRound parsed = ParseRound(count, round);
+        ParsedRound anchorParsed = ParseRound(anchorCount, round++);
+        std::shared_ptr<google::protobuf::Message> keep = parsed.list;
+        std::shared_ptr<google::protobuf::Message> keepAnchor = anchorParsed.list;
+        large.events.clear();
+        anchor.events.clear();
+        const double seconds = Seconds([&] { large.Apply(std::move(parsed.list)); });
+        anchorSeconds += Seconds([&] { anchor.Apply(std::move(anchorParsed.list)); });
+        largeSeconds += seconds;
+        largeParse += parsed.parseSeconds;
+        state.SetIterationTime(seconds);
+        keep.reset();
+        keepAnchor.reset();
+    }
+    const double iterations = double(state.iterations());
+    const double perItem = largeSeconds / (iterations * count) * 1e9;
+    const double anchorPerItem = anchorSeconds / (iterations * anchorCount) * 1e9;
+    state.counters["per_item"] = benchmark::Counter(perItem);
+    state.counters["anchor_per_item"] = benchmark::Counter(anchorPerItem);
+    state.counters["growth"] = benchmark::Counter(perItem / anchorPerItem);
+    state.counters["vs_parse"] = benchmark::Counter(largeSeconds / largeParse);
+}
+BENCHMARK(BM_ApplyUpdatesLinear)
+    ->ArgNames({"items", "anchor"})
+    ->Args({100000, 10000})
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
 // The initial list of range(0) new items into an empty store; the facade's teardown is not timed.

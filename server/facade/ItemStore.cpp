@@ -44,7 +44,9 @@ void ItemStore::PrefetchItem(std::int32_t id) const noexcept {
     const Item* item = m_slots[bucket.slot - 1].get();
     // The record the update swaps spans the item's first few lines.
     const auto* bytes = reinterpret_cast<const char*>(item);
+    // The item need not start a line: its last byte's line is fetched too.
     for (std::size_t offset = 0; offset < sizeof(Item); offset += 64) __builtin_prefetch(bytes + offset, 1);
+    __builtin_prefetch(bytes + sizeof(Item) - 1, 1);
 }
 
 void ItemStore::Add(std::shared_ptr<Item> item) {

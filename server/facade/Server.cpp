@@ -59,6 +59,13 @@ void LogRecordLine(std::string_view verb, std::string_view name, std::int32_t id
     Log::Info(line);
 }
 
+/// Fetches the lines of a received record into the cache: its id and type are read soon.
+void PrefetchRecord(const Items::Item& record) {
+    const auto* bytes = reinterpret_cast<const char*>(&record);
+    for (std::size_t offset = 0; offset < sizeof(Items::Item); offset += 64) __builtin_prefetch(bytes + offset);
+    __builtin_prefetch(bytes + sizeof(Items::Item) - 1);
+}
+
 bool IsMissingCommand(const IServerCommand& command) {
     const auto* send = std::get_if<ServerCommand_SendMessage>(&command);
     return send != nullptr && send->message == nullptr;
@@ -113,6 +120,12 @@ void Server::Tick(const Network::NetworkTime& now) {
 }
 
 void Server::PollEvents(std::vector<IServerEvent>& dst) {
+    // The usual caller polls into an empty vector: the buffers change places, so a large list's
+    // events are not moved one by one (the caller's capacity becomes the next buffer).
+    if (dst.empty()) {
+        dst.swap(m_eventBuffer);
+        return;
+    }
     dst.insert(dst.end(), std::make_move_iterator(m_eventBuffer.begin()), std::make_move_iterator(m_eventBuffer.end()));
     m_eventBuffer.clear();
 }
@@ -318,14 +331,27 @@ void Server::ProcessItems(Items::ItemList& list, bool initial) {
                           std::size_t(list.deleted_size()) + std::size_t(list.notifies_size()) + 2);
     auto& records = *list.mutable_changed();
     const int recordCount = records.size();
-    // Lookups of a long list go to memory; their buckets and items are fetched some records
-    // ahead, so the misses overlap instead of queueing.
-    constexpr int kBucketsAhead = 32;
-    constexpr int kItemsAhead = 16;
+    // Records change hands by pointer, which the list's field allows off an arena only; a list
+    // on an arena is copied to the heap first (the link never makes one).
+    std::unique_ptr<Items::ItemList> heapCopy;
+    if (list.GetArena() != nullptr) {
+        heapCopy = std::make_unique<Items::ItemList>();
+        heapCopy->mutable_changed()->CopyFrom(records);
+    }
+    auto& owners = heapCopy ? *heapCopy->mutable_changed() : records;
+    // The field's own pointers, each replaced in place where a record changes hands.
+    const auto slots = owners.pointer_begin();
+    // A long list goes to memory three times a record: the record itself (the parse left it
+    // anywhere in the heap), its id's bucket and the stored item. Each is fetched some records
+    // ahead of its use, the record first, so the misses overlap instead of queueing.
+    constexpr int kRecordsAhead = 48;
+    constexpr int kBucketsAhead = 24;
+    constexpr int kItemsAhead = 12;
     for (int i = 0; i < recordCount; ++i) {
-        if (i + kBucketsAhead < recordCount) m_items.PrefetchBucket(records[i + kBucketsAhead].id());
-        if (i + kItemsAhead < recordCount) m_items.PrefetchItem(records[i + kItemsAhead].id());
-        Items::Item& record = records[i];
+        if (i + kRecordsAhead < recordCount) PrefetchRecord(*slots[i + kRecordsAhead]);
+        if (i + kBucketsAhead < recordCount) m_items.PrefetchBucket(slots[i + kBucketsAhead]->id());
+        if (i + kItemsAhead < recordCount) m_items.PrefetchItem(slots[i + kItemsAhead]->id());
+        const Items::Item& record = *slots[i];
         const std::int32_t id = record.id();
         const std::int32_t type = record.type();
         const auto descriptor = m_itemDescriptors.find(type);
@@ -346,7 +372,7 @@ void Server::ProcessItems(Items::ItemList& list, bool initial) {
             } else {
                 Log::WarningF("[Server] Updating item with unknown type \"{0}\" (#{1})", type, id);
             }
-            item.Exchange(record);  // the old record is freed with the list
+            item.ExchangeOwned(slots[i]);  // the old record is freed with the list
             changedIds.push_back(id);
         } else {
             if (const char* name = Enums::NameOrNull(static_cast<Enums::ItemType>(type))) {
@@ -354,7 +380,10 @@ void Server::ProcessItems(Items::ItemList& list, bool initial) {
             } else {
                 Log::WarningF("[Server] Creating item with unknown type \"{0}\" (#{1})", type, id);
             }
-            auto item = std::make_shared<Item>(list.who(), std::move(record), descriptor->second);
+            // The item takes the record itself; the list keeps an empty one in its place.
+            std::unique_ptr<Items::Item> owned(slots[i]);
+            slots[i] = new Items::Item();
+            auto item = std::make_shared<Item>(list.who(), std::move(owned), descriptor->second);
             m_items.Add(item);
             created.push_back(std::move(item));
         }

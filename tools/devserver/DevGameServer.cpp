@@ -36,6 +36,7 @@
 #include "tools/devserver/DevLevel.h"
 #include "tools/devserver/DevShuffle.h"
 #include "tools/devserver/DevVip.h"
+#include "tools/devserver/DevScale.h"
 
 namespace Varko::DevServer {
 namespace {
@@ -442,6 +443,7 @@ void DevGameServer::SendInitialState() {
     }
     m_bandit->SetMiniTournament(m_miniTournament.get());
     if (challengeLocation != nullptr) m_bandit->AddChallengeMachine(list, DevChallengeItems::ChallengeNumber, *challengeLocation);
+    DevScale::AddItems(descriptors, list, m_player.scaleItems, NowMilliseconds());
     ListFeatures();
     Send(descriptors);
     m_daily->AddItems(list, NowMilliseconds());

@@ -64,6 +64,8 @@ struct DevPlayer {
     bool parrotOnSpin = false;
     /// The log-in brings no window of its own (the --quiet-start option).
     bool quietStart = false;
+    /// Items of a long-played account the log-in adds (the --items option).
+    std::int32_t scaleItems = 0;
 };
 
 /// Listens on 127.0.0.1 at one port. Main thread only: `Poll` does one non-blocking step.

@@ -83,6 +83,19 @@ DevServerOptions ParseDevServerOptions(const std::vector<std::string>& arguments
             options.parrotOnSpin = true;
         } else if (argument == "--quiet-start") {
             options.quietStart = true;
+        } else if (argument == "--items") {
+            const std::string& text = value();
+            std::size_t used = 0;
+            int count = -1;
+            try {
+                count = std::stoi(text, &used);
+            } catch (const std::exception&) {
+                used = 0;
+            }
+            if (used != text.size() || count < 0 || count > 100000) {
+                throw std::invalid_argument("--items must be a count from 0 to 100000");
+            }
+            options.items = count;
         } else if (argument == "--grant-cheats") {
             options.grantCheats = true;
         } else if (argument == "--help" || argument == "-h") {
@@ -98,7 +111,7 @@ DevServerOptions ParseDevServerOptions(const std::vector<std::string>& arguments
 const char* DevServerUsage() {
     return "usage: varko-devserver [--port-base N] [--data-dir DIR] [--config-out FILE] [--unfinished-raid]\n"
            "                      [--unfinished-attack] [--grant-cheats] [--finished-cup] [--collect-at-login]\n"
-           "                      [--parrot] [--quiet-start]\n"
+           "                      [--parrot] [--quiet-start] [--items N]\n"
            "  --port-base N     selection endpoint at N, bundles at N+1, game server at N+2 (default 0: free ports)\n"
            "  --data-dir DIR    generated bundles and served files (default ./devserver-data)\n"
            "  --config-out FILE the client configuration for varko-client --config (default DIR/client-config.json)\n"
@@ -110,6 +123,7 @@ const char* DevServerUsage() {
            "                    an unfinished raid or attack takes its place)\n"
            "  --parrot          the first spin of the slot machine grants a parrot game of three parrots\n"
            "  --quiet-start     no window at log-in (no gift box, no link reward, no session-start offers)\n"
+           "  --items N         the log-in adds N items of a long-played account (buildings, journal, achievements, friends)\n"
            "Listens on 127.0.0.1 only. SIGUSR1 takes the game port down, SIGUSR2 brings it back;\n"
            "Ctrl-C or SIGTERM stops the server.\n";
 }
@@ -138,6 +152,7 @@ DevServer::DevServer(const DevServerOptions& options) {
     player.collectAtLogin = options.collectAtLogin;
     player.parrotOnSpin = options.parrotOnSpin;
     player.quietStart = options.quietStart;
+    player.scaleItems = options.items;
     m_game = std::make_unique<DevGameServer>(session, key, static_cast<std::uint16_t>(PortAt(options.portBase, 2)), player);
 
     Testing::LoginEnvironment environment = m_web->Environment();
