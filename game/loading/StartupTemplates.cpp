@@ -19,7 +19,9 @@
 #include "slot/jackpot/views/JackpotPopUps.h"
 #include "engine/scene/SceneManager.h"
 #include "progression/dailyquest/view/DailyQuestTemplates.h"
+#include "locations/build/LocationBuildNew.h"
 #include "locations/build/templates/BuildTemplates.h"
+#include "slot/vip/VipPopUps.h"
 #include "locations/attack/templates/AttackTemplates.h"
 #include "locations/raid/templates/RaidTemplates.h"
 #include "locations/field/templates/FieldTemplates.h"
@@ -55,6 +57,14 @@ void StartupTemplates::RegisterAll() {
     FX::WinEffectTemplates::RegisterAll();
     FX::HudEffectTemplates::RegisterAll();
     Locations::BuildTemplates::RegisterAll();
+    // The build screen covers the map and its HUD: its advert-coins prize flies into a coins bar
+    // of its own, in the HUD's advert-coins effect.
+    if (Engine::GameObject* build = Engine::Templates::Find(Locations::BuildTemplates::SCREEN)) {
+        Hud::HudTemplates::BuildCoinsBar(*build);
+        if (auto* screen = build->GetComponent<Locations::LocationBuildNew>()) {
+            screen->adCoinsFxTemplate = Engine::Templates::Find(FX::HudEffectTemplates::ADV_COINS);
+        }
+    }
     Locations::RaidTemplates::RegisterAll();
     Locations::AttackTemplates::RegisterAll();
     // The home screen's map: the towns, the strip and its decorations.
@@ -93,6 +103,11 @@ void StartupTemplates::RegisterAll() {
         if (Engine::GameObject* friends = hud->Find("MainMenu/ButtonFriends")) Pyramid::PyramidTemplates::AddBadges(*friends);
         Bonuses::BonusViewTemplates::BuildCoinsBooster(*Engine::GameObject::Create("CoinsBooster", hud));
         Bonuses::BonusViewTemplates::BuildGoldBooster(*Engine::GameObject::Create("GoldBooster", hud));
+        // The tournament's score effects find the score booster by its tag.
+        Bonuses::BonusViewTemplates::BuildScoresBooster(*Engine::GameObject::Create("ScoresBooster", hud));
+        // Collect-all of the locations' defence rewards, and the VIP offer while VIP can be bought.
+        Bonuses::VipPopUps::BuildCollectAllButton(*Engine::GameObject::Create("ButtonCollectAll", hud));
+        Bonuses::VipPopUps::BuildVipSwitch(*Engine::GameObject::Create("VipSale", hud));
         Jackpot::JackpotPopUps::BuildJackpotBar(*Engine::GameObject::Create("JackpotBar", hud));
         Promo::PromoTemplates::BuildHud(*hud);
         PiggyBank::PiggyBankTemplates::BuildNotification(*hud);

@@ -2,13 +2,17 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "assets/config/GameConfig.h"
 #include "assets/text/TextFormatEntity.h"
 #include "assets/text/TextFormatItem.h"
 #include "core/features/IPiggyBank.h"
+#include "core/types/PackedType.h"
+#include "server/protocol/Enums.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/RectTransform.h"
@@ -16,6 +20,8 @@
 #include "popups/templates/PopUpTemplates.h"
 #include "progression/level/LevelData.h"
 #include "progression/player/PlayerData.h"
+#include "progression/profiles/ConsumableItemView.h"
+#include "progression/profiles/VipBuyButton.h"
 #include "popups/templates/TemplateParts.h"
 #include "progression/tutorial/TutorialViewContext.h"
 #include "widgets/items/ItemOrBonusView.h"
@@ -60,6 +66,24 @@ void ProfileForm::BuildTemplate(Engine::GameObject& root) {
     }
     form->rewardView = row;
     form->noRewardLabel = &Core::PopUpTemplates::Label(root, "NoReward", "No prize").GetGameObject();
+    // The player's own stock beside the level: coins, diamonds and energy.
+    Engine::GameObject* stock = Engine::GameObject::Create("Consumables", &root);
+    stock->AddComponent<Engine::RectTransform>();
+    for (const auto& [name, type] : {std::pair{"Coins", BrisenKovald::Enums::ItemType::coins},
+                                     std::pair{"Diamonds", BrisenKovald::Enums::ItemType::diamonds},
+                                     std::pair{"Energy", BrisenKovald::Enums::ItemType::energy}}) {
+        Engine::GameObject* item = Engine::GameObject::Create(name, stock);
+        item->AddComponent<Engine::RectTransform>();
+        Engine::GameObject* icon = Engine::GameObject::Create("Icon", item);
+        icon->AddComponent<Engine::RectTransform>();
+        auto* view = item->AddComponent<VIew::ConsumableItemView>();
+        view->iconImage = icon->AddComponent<Engine::Image>();
+        view->countText = &Core::PopUpTemplates::Label(*item, "Count", "");
+        view->packedType = Core::PackedType::Pack(type);
+    }
+    // Offers VIP while buying it makes sense (the button itself checks on each tap).
+    Engine::GameObject& vip = Core::TemplateParts::Button(root, "ButtonVipBuy", "VIP", {});
+    vip.AddComponent<VipBuyButton>()->buyButton = vip.GetComponent<Engine::Button>();
     Core::TemplateParts::Button(root, "ButtonFollowers", "Friends", [](Engine::GameObject& self) {
         if (auto* owner = self.GetComponentInParent<ProfileForm>()) owner->OnFollowersButton();
     });
