@@ -69,7 +69,10 @@ void LevelUpPopup::BuildTemplate(Engine::GameObject& root) {
         GameObject* view = GameObject::Create("Reward" + std::to_string(i), rewards);
         view->AddComponent<Engine::RectTransform>();
         // A tap on a prize flies it from its icon to the HUD.
-        row->itemOrBonusViews.emplace_back(&Inventory::RewardViewTemplate::Build(*view));
+        Inventory::ItemOrBonusView& reward = Inventory::RewardViewTemplate::Build(*view);
+        // Sub-views made from template lists go beside the fixed one, which they park.
+        reward.container = nullptr;
+        row->itemOrBonusViews.emplace_back(&reward);
         view->AddComponent<Engine::Button>();
         view->AddComponent<Core::ClickBinding>([i](GameObject& self) {
             if (auto* owner = self.GetComponentInParent<LevelUpPopup>()) owner->CollectReward(i);
