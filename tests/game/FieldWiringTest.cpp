@@ -23,6 +23,8 @@
 #include "locations/build/BuildCard.h"
 #include "locations/build/BuildPanel.h"
 #include "locations/build/LocationBuildNew.h"
+#include "hud/effects/AdvCoinsFx.h"
+#include "widgets/effects/EffectSystem.h"
 #include "locations/build/templates/BuildTemplates.h"
 #include "locations/field/FieldController.h"
 #include "locations/field/LocationMode.h"
@@ -241,6 +243,38 @@ TEST_F(BuildScreenWiringTest, ACoinsAdvertWithoutABuildScreenReleasesItsWaitingC
     notify->set_item((static_cast<std::int32_t>(ItemType::coins) << 18) | 5);
     peer->Send(list);
     ASSERT_TRUE(RunUntil([&] { return counters.GetValue(Varko::Core::CounterID::NumWaitingAdRewards) == 0; })) << Dump();
+}
+
+// A watched advert's coins on the build screen: the screen's effect (the HUD's advert-coins
+// template) gets the prize's count, holds the bars, flies into the screen's coins bar while the
+// bar counts, and lets the bars and the waiting count go once it has destroyed itself.
+TEST_F(BuildScreenWiringTest, TheAdvertCoinsFlyIntoTheBuildScreensCoinsBarAndCount) {
+    StartWithLocation();
+    Engine::GameObject* screen = EnterBuildScreen();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->Find("CoinsBar"), nullptr) << "the screen's own coins bar";
+    auto& counters = Context().GetCounters();
+    counters.Increment(Varko::Core::CounterID::NumWaitingAdRewards, 1);
+    std::vector<std::int64_t> counted;
+    Context().EffectSystem().evSetCounter().Subscribe([&](ItemType type, std::int64_t delta, float) {
+        if (type == ItemType::coins) counted.push_back(delta);
+    });
+    com::brisenkovald::core::protocol::MsgItems::ItemList list;
+    auto* notify = list.add_notifies();
+    notify->set_notification_type(static_cast<std::int32_t>(BrisenKovald::Enums::NotificationType::AdvReward));
+    notify->set_item((static_cast<std::int32_t>(ItemType::coins) << 18) | 5000);
+    peer->Send(list);
+    ASSERT_TRUE(RunUntil([&] { return Logged("[LocationBuildNew] [OnAdvCoins] 5000"); })) << Dump();
+    EXPECT_TRUE(Logged("[AdvCoinsFx] blocks the bars"));
+    EXPECT_TRUE(Context().EffectSystem().BarUpdateBlocked());
+    ASSERT_TRUE(RunUntil([&] { return counters.GetValue(Varko::Core::CounterID::NumWaitingAdRewards) == 0; }, 0.05)) << Dump();
+    // The coins item counts thousands: the bar counts the prize in coins.
+    EXPECT_EQ(counted, (std::vector<std::int64_t>{5'000'000})) << "the coins bar counted the prize while blocked";
+    EXPECT_EQ(CountLogged("[AdvCoinsFx] unblocks the bars"), 1u);
+    Frame();
+    EXPECT_EQ(FindLive<Varko::FX::AdvCoinsFx>(), nullptr) << "the effect destroyed itself";
+    EXPECT_FALSE(Context().EffectSystem().BarUpdateBlocked());
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
 }
 
 /// The program's raid screen in the composed client, over a raid under way.
