@@ -159,10 +159,10 @@
 #include "challenges/leaderboard/LeaderboardController.h"
 #include "minigames/pyramid/PyramidController.h"
 #include "minigames/pyramid/PyramidFriendAspect.h"
-#include "progression/users/UserInfo.h"
-#include "progression/users/UserInfoManager.h"
-#include "progression/users/UserWidgetFormatChangedHandlingSystem.h"
-#include "progression/users/UserWidgetUpdateSystem.h"
+#include "widgets/users/UserInfo.h"
+#include "widgets/users/UserInfoManager.h"
+#include "widgets/users/UserWidgetFormatChangedHandlingSystem.h"
+#include "widgets/users/UserWidgetUpdateSystem.h"
 #include "slot/vip/PremiumMode.h"
 #include "slot/vip/VipPopUps.h"
 #include "shop/windows/ShopLotViewBase.h"
@@ -1368,6 +1368,7 @@ Achievements::AchievementList& GameContext::AchievementList() const { return Req
     return Required(questionnaireController);
 }
 Features::IChallenges* GameContext::CheatChallengesOrNull() { return challenges.get(); }
+Features::IScreenNavigation* GameContext::CheatNavigationOrNull() { return navigationManager.get(); }
 std::string GameContext::CheatVersion() { return Game::VersionWithSuffix(); }
 std::int64_t GameContext::CheatMyId() { return userInfoManager ? userInfoManager->MyId() : 0; }
 std::int64_t GameContext::CheatEnvironmentUserId() { return Director().Env().UserDesc.Id; }

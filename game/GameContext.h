@@ -531,7 +531,7 @@ public:
     [[nodiscard]] Core::GameSpeedupController* CheatSpeedupOrNull() override { return gameSpeedupController.get(); }
     [[nodiscard]] Core::PopUpFactory* CheatPopUpFactoryOrNull() override { return popUpFactory.get(); }
     [[nodiscard]] Framework::ScreenTimeManager* CheatScreenTimeOrNull() override { return screenTimeManager.get(); }
-    [[nodiscard]] Navigation::NavigationManager* CheatNavigationOrNull() override { return navigationManager.get(); }
+    [[nodiscard]] Features::IScreenNavigation* CheatNavigationOrNull() override;
     [[nodiscard]] Shop::ShopController* CheatShopOrNull() override { return shop.get(); }
     [[nodiscard]] ::Varko::Offers::OfferController* CheatOffersOrNull() override { return offers.get(); }
     [[nodiscard]] ::Varko::CascadeOffers::CascadeOfferController* CheatCascadeOrNull() override { return cascadeOffers.get(); }

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "assets/bundles/BundleFile.h"
 #include "engine/Log.h"
 
 namespace Varko::Framework::Bundles {
@@ -54,8 +55,11 @@ std::optional<std::string> BundleCache::Load(std::string_view name, const Hash12
     };
     std::error_code error;
     const std::uintmax_t size = fs::file_size(path, error);
-    // Nothing larger than the whole cache was ever stored under this name.
-    if (error || size > m_maximumBytes || size > std::string().max_size()) return drop();
+    // Nothing larger than a bundle (or than the whole cache) was ever stored under this name:
+    // checked before a byte is read, so a damaged entry cannot take the memory of its size.
+    if (error || size > std::min<std::uint64_t>(m_maximumBytes, BundleFile::MAX_BUNDLE_BYTES) || size > std::string().max_size()) {
+        return drop();
+    }
 
     // Hashed chunk by chunk as it is read into a buffer of the file's size: one pass, one copy.
     std::ifstream in(path, std::ios::binary);
@@ -79,6 +83,10 @@ bool BundleCache::Store(std::string_view name, const Hash128& hash, std::string_
     if (Hash128::Compute(bytes) != hash) {
         Engine::Log::WarningF("[BundleCache] {0}: content does not match hash {1}; not cached", std::string(name),
                               hash.ToString());
+        return false;
+    }
+    if (bytes.size() > BundleFile::MAX_BUNDLE_BYTES) {
+        Engine::Log::WarningF("[BundleCache] {0} is larger than a bundle can be; not cached", std::string(name));
         return false;
     }
     if (OccupiedBytes() + bytes.size() > m_maximumBytes) {

@@ -1,9 +1,10 @@
 #include "assets/bundles/BundleFile.h"
 
+#include "assets/bundles/BoundedFileRead.h"
+
 #include <algorithm>
 #include <fstream>
 #include <set>
-#include <sstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -54,11 +55,10 @@ void Write(std::string& out, std::uint64_t value, std::size_t bytes) {
 }
 
 std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + path.string());
-    std::ostringstream data;
-    data << in.rdbuf();
-    return data.str();
+    std::string error;
+    std::optional<std::string> bytes = ReadBoundedFile(path, BundleFile::MAX_BUNDLE_BYTES, error);
+    if (!bytes) throw std::runtime_error("cannot read " + path.string() + ": " + error);
+    return std::move(*bytes);
 }
 
 }  // namespace

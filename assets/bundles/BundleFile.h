@@ -31,6 +31,8 @@ public:
     static constexpr std::uint32_t MAX_ENTRIES = 65536;
     static constexpr std::size_t MAX_PATH_BYTES = 1024;
     static constexpr std::size_t HEADER_BYTES = 24;
+    /// No bundle is larger: a file on disk above it is damaged, and is refused before it is read.
+    static constexpr std::uint64_t MAX_BUNDLE_BYTES = 256ULL * 1024 * 1024;
 
     /// The bundle in `bytes`, or none with the reason in `error`.
     [[nodiscard]] static std::optional<BundleFile> Parse(std::string bytes, std::string& error);

@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <climits>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "assets/bundles/AssetBundle.h"
 #include "assets/bundles/AssetBundleManifest.h"
+#include "assets/bundles/BoundedFileRead.h"
+#include "assets/bundles/BundleFile.h"
 #include "assets/bundles/BundleCache.h"
 #include "assets/bundles/BundleHashList.h"
 #include "assets/bundles/BundleOperation.h"
@@ -432,14 +433,12 @@ void BundleManager::FinishCall(const std::shared_ptr<LoadCall>& call) {
 
 std::shared_ptr<BundleOperation> BundleManager::LoadLocalFile(const std::string& name, const std::string& path) {
     auto operation = std::make_shared<BundleOperation>(name, BundleOperation::Kind::LocalLoad);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Log::Error("[BundleManager] couldn't open bundle file " + path);
+    std::string error;
+    std::optional<std::string> bytes = ReadBoundedFile(path, BundleFile::MAX_BUNDLE_BYTES, error);
+    if (!bytes) {
+        Log::Error("[BundleManager] couldn't open bundle file " + path + ": " + error);
     } else {
-        std::ostringstream data;
-        data << in.rdbuf();
-        std::string error;
-        auto bundle = AssetBundle::FromBytes(name, data.str(), error);
+        auto bundle = AssetBundle::FromBytes(name, std::move(*bytes), error);
         if (!bundle) Log::Error("[BundleManager] bundle file " + path + " is not valid: " + error);
         operation->bundle = std::move(bundle);
     }

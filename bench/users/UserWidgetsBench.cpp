@@ -22,12 +22,12 @@
 #include "engine/ecs/World.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/TextLabel.h"
-#include "progression/users/UserInfoManager.h"
-#include "progression/users/UserWidget.h"
-#include "progression/users/UserWidgetFormatChangedHandlingSystem.h"
-#include "progression/users/UserWidgetUpdateSystem.h"
 #include "server/facade/Server.h"
 #include "tests/server/facade/FakeConnection.h"
+#include "widgets/users/UserInfoManager.h"
+#include "widgets/users/UserWidget.h"
+#include "widgets/users/UserWidgetFormatChangedHandlingSystem.h"
+#include "widgets/users/UserWidgetUpdateSystem.h"
 
 namespace {
 

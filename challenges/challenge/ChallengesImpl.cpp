@@ -116,6 +116,8 @@ void ChallengesImpl::Reset() {
     badgeBundles.clear();
     overPopupShown.clear();
     autoNavigateScheduled = false;
+    // The restart takes every screen away, so the player is in no challenge.
+    navStack.clear();
     ++generation;
 }
 
@@ -343,14 +345,22 @@ Engine::RoutineHandle ChallengesImpl::Navigate(ChallengeId id, const BundlesOf& 
         Log::ErrorF("[Challenges] [Navigate] Challenge {0} style is not a usable name", id.ToString());
         return {};
     }
-    // On the stack before the request, so that a screen built at once finds its challenge; off
-    // it again when the navigation refuses, so that the stack names only screens that exist.
-    navStack.push_back(id);
-    const std::size_t depth = navStack.size();
+    // On the stack only once the navigation builds the screen (just before, so that the screen's
+    // own parts find their challenge): a refused request, or one whose routine stops before the
+    // screen exists (a bundle that fails to load, a restart behind the curtain), leaves the stack
+    // naming only screens that exist.
     Engine::RoutineHandle handle = navigation.Navigate(
         bundlesOf(style),
         [this, id, style, content = std::move(content), enterLocation](Framework::Bundles::BundleManager& manager) {
-            Engine::GameObject* screen = content(style, manager);
+            navStack.push_back(id);
+            Engine::GameObject* screen = nullptr;
+            try {
+                screen = content(style, manager);
+            } catch (...) {
+                // No screen: the pop that would take it off never comes.
+                if (!navStack.empty() && navStack.back() == id) navStack.pop_back();
+                throw;
+            }
             OnChallengeEnter(id, enterLocation);
             return screen;
         },
@@ -360,7 +370,6 @@ Engine::RoutineHandle ChallengesImpl::Navigate(ChallengeId id, const BundlesOf& 
             navStack.pop_back();
             OnChallengeExit(popped);
         });
-    if (!handle && navStack.size() == depth && navStack.back() == id) navStack.pop_back();
     return handle;
 }
 

@@ -1,6 +1,7 @@
 #include "challenges/competition/CompetitionManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "assets/bundles/BundleManager.h"
 #include "assets/bundles/BundleManagerResult.h"
@@ -151,6 +152,14 @@ void CompetitionManager::Reset() {
     score.reset();
     cupScore.reset();
     top.clear();
+    // The forgotten aspects held the style bundles: their holds go with them (a load still under
+    // way counts for no one), and each bundle unloads a moment later unless the next session's
+    // items hold it again by then.
+    ++sessionGeneration;
+    const std::map<CompetitionKind, std::int32_t> held = std::exchange(loadedBundles, {});
+    for (const auto& [kind, count] : held) {
+        if (count > 0 && startRoutine) startRoutine(UnloadLater(alive, this, &bundleManager, kind));
+    }
 }
 
 std::vector<CompetitionPlayerInfo> CompetitionManager::GetTop() const {
@@ -364,8 +373,9 @@ void CompetitionManager::TryLoadBundle(CompetitionKind kind, std::function<bool(
         Engine::Log::Error("[CompetitionManager][TryLoadBundle] empty bundle name");
         return;
     }
-    auto loadStep = [this, name, kind, onLoad = std::move(onLoad), alive = std::weak_ptr<bool>(alive)] {
-        if (alive.expired()) return;
+    auto loadStep = [this, name, kind, onLoad = std::move(onLoad), alive = std::weak_ptr<bool>(alive),
+                     session = sessionGeneration] {
+        if (alive.expired() || session != sessionGeneration) return;
         if (!bundleManager.IsBundleLoaded(name)) {
             Engine::Log::Error("[CompetitionManager] couldn't load bundle");
             return;

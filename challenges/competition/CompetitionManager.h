@@ -147,6 +147,8 @@ private:
     std::int64_t startTimeMs = 0;
     std::int32_t prevScore = 0;
     std::map<CompetitionKind, std::int32_t> loadedBundles;
+    /// Raised by `Reset`: a bundle load of the old session then holds nothing.
+    std::uint64_t sessionGeneration = 0;
     CompetitionClientConfig clientConfig;
     std::shared_ptr<CompetitionConfig> configOrNull;
     std::shared_ptr<CompetitionConfig> cupConfigOrNull;

@@ -4,6 +4,7 @@
 
 #include "challenges/minitournament/BanditSlotsOverrides.h"
 #include "challenges/minitournament/MiniTournamentAspect.h"
+#include "server/items/Item.h"
 #include "challenges/minitournament/MiniTournamentCupAspect.h"
 #include "challenges/minitournament/views/MiniTournamentScreen.h"
 #include "core/actions/ActionPriority.h"
@@ -16,8 +17,8 @@
 #include "engine/scene/GameObject.h"
 #include "game/minitournament_shared.pb.h"
 #include "popups/factory/PopUpFactory.h"
-#include "progression/users/UserInfoManager.h"
 #include "server/protocol/NotificationReaders.h"
+#include "widgets/users/UserInfoManager.h"
 
 namespace Varko::MiniTournament {
 
@@ -118,11 +119,22 @@ void MiniTournamentController::TryShowIntro() {
 void MiniTournamentController::BumpTournamentCupsQueue() {
     if (!CanShowTournamentsCup()) return;
     currentTournamentCupResultScheduled = true;
-    MiniTournamentCupAspect* cup = cups.front();
+    MiniTournamentCupAspect* queued = cups.front();
     cups.pop_front();
-    const std::string style = cup->Style();
-    assets.LoadBundle(style, [this, alive = alive, cup, style](bool success) {
-        if (!*alive) return;
+    const std::string style = queued->Style();
+    // The load may end frames later: the cup may have been removed, or the session restarted, by
+    // then, so the callback finds it again by its item id among the live cups, never by pointer.
+    const std::int32_t cupId = queued->Item().Id();
+    const std::uint64_t session = sessionGeneration;
+    assets.LoadBundle(style, [this, alive = alive, cupId, session, style](bool success) {
+        if (!*alive || session != sessionGeneration) return;
+        MiniTournamentCupAspect* cup = LiveCupOrNull(cupId);
+        if (cup == nullptr) {
+            Engine::Log::Info("[MiniTournamentController] [BumpTournamentCupsQueue] the cup went during its load");
+            currentTournamentCupResultScheduled = false;
+            BumpTournamentCupsQueue();
+            return;
+        }
         if (!success) {
             // The cup waits at the front for the next bump; the queue goes on for the run.
             Engine::Log::Error("[MiniTournamentController] [BumpTournamentCupsQueue] Cup bundle failed to load: " + style);
@@ -140,20 +152,28 @@ void MiniTournamentController::BumpTournamentCupsQueue() {
             if (*alive && assets.IsBundleLoaded(style)) assets.OpenFinalResultsScreen(style, table, rank);
         });
         actionQueue.Enqueue(Core::ActionPriority::LOWEST, ScreenConditions(),
-                            [this, alive, style, rank, rewards, consolation, top, cup] {
-                                if (!*alive) return;
+                            [this, alive, session, style, rank, rewards, consolation, top, cupId] {
+                                if (!*alive || session != sessionGeneration) return;
                                 if (consolation) {
                                     assets.OpenDefaultPrizeScreen(style, rewards);
                                 } else {
                                     assets.OpenFinalRewardScreen(style, rank, rewards, top);
                                 }
-                                if (std::find(claimable.begin(), claimable.end(), cup) != claimable.end()) cup->Claim();
+                                if (MiniTournamentCupAspect* cup = LiveCupOrNull(cupId)) cup->Claim();
                                 currentTournamentCupResultScheduled = false;
                             });
     });
 }
 
+MiniTournamentCupAspect* MiniTournamentController::LiveCupOrNull(std::int32_t itemId) const {
+    const auto found = std::find_if(claimable.begin(), claimable.end(),
+                                    [itemId](const MiniTournamentCupAspect* cup) { return cup->Item().Id() == itemId; });
+    return found != claimable.end() ? *found : nullptr;
+}
+
 void MiniTournamentController::Reset() {
+    // Loads and actions of the old session end without touching the new one's cups.
+    ++sessionGeneration;
     progressRewardScheduled = false;
     currentTournamentCupResultScheduled = false;
     introScheduled = false;

@@ -120,6 +120,8 @@ private:
     void OnRemove(MiniTournamentAspect* removed);
     void OnCreateCup(MiniTournamentCupAspect* cup);
     void OnRemoveCup(MiniTournamentCupAspect* cup);
+    /// The live cup with this item id, or null once it has been removed (or a restart forgot it).
+    [[nodiscard]] MiniTournamentCupAspect* LiveCupOrNull(std::int32_t itemId) const;
     void EnsureCurrentScoreAndRank();
 
     MiniTournamentAspect* aspect = nullptr;
@@ -139,6 +141,8 @@ private:
     bool progressRewardScheduled = false;
     std::int32_t lastScore = 0;
     std::deque<MiniTournamentCupAspect*> cups;
+    /// Raised by `Reset`: work started before a restart ends when it sees another value.
+    std::uint64_t sessionGeneration = 0;
     /// Every live cup (queued or showing): a cup's actions claim it only while it lives.
     std::vector<MiniTournamentCupAspect*> claimable;
     bool currentTournamentCupResultScheduled = false;

@@ -28,9 +28,9 @@
 #include "popups/templates/PopUpTemplates.h"
 #include "popups/templates/TemplateParts.h"
 #include "popups/windows/WindowBaseView.h"
-#include "progression/users/UserWidget.h"
 #include "widgets/items/RewardViewTemplate.h"
 #include "widgets/packs/ItemOrBonusPackView.h"
+#include "widgets/users/UserWidget.h"
 
 namespace Varko::MiniTournament {
 

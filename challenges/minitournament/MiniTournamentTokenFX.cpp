@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/features/BanditWinInfo.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
@@ -11,7 +12,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "popups/context/GameLinks.h"
-#include "slot/machine/BanditWinInfo.h"
 #include "widgets/delivery/TransformSpace.h"
 
 namespace Varko::MiniTournament {

@@ -6,11 +6,11 @@
 
 #include "assets/animation/IAnimationComplete.h"
 #include "assets/utils/SerializableEvent.h"
+#include "core/features/IBanditEffect.h"
 #include "core/views/framework/GameBehaviour.h"
 #include "engine/Math.h"
 #include "engine/scene/Object.h"
 #include "server/items/ItemUnit.h"
-#include "slot/effects/IBanditEffect.h"
 
 namespace Engine {
 class Animator;

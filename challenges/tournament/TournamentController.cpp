@@ -14,7 +14,7 @@
 #include "engine/Log.h"
 #include "game/tournament_shared.pb.h"
 #include "popups/factory/PopUpFactory.h"
-#include "progression/users/UserInfoManager.h"
+#include "widgets/users/UserInfoManager.h"
 
 namespace Varko::Tournament {
 

@@ -8,7 +8,7 @@
 #include "challenges/tournament/TournamentPlayerWidget.h"
 #include "engine/tween/Tween.h"
 #include "popups/context/GameLinks.h"
-#include "progression/users/UserInfoManager.h"
+#include "widgets/users/UserInfoManager.h"
 
 namespace Varko::Tournament {
 

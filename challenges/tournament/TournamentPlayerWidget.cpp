@@ -10,9 +10,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "popups/context/GameLinks.h"
-#include "progression/users/UserInfoManager.h"
-#include "progression/users/UserWidget.h"
 #include "widgets/packs/ItemOrBonusPackView.h"
+#include "widgets/users/UserInfoManager.h"
+#include "widgets/users/UserWidget.h"
 
 namespace Varko::Tournament {
 

@@ -28,11 +28,11 @@
 #include "popups/templates/TemplateParts.h"
 #include "popups/windows/PopUp.h"
 #include "popups/windows/WindowBaseView.h"
-#include "progression/users/UserWidget.h"
 #include "widgets/items/RewardViewTemplate.h"
 #include "widgets/packs/ItemOrBonusCounterPackView.h"
 #include "widgets/packs/ItemOrBonusCounterView.h"
 #include "widgets/packs/ItemOrBonusPackView.h"
+#include "widgets/users/UserWidget.h"
 
 namespace Varko::Tournament {
 

@@ -21,9 +21,6 @@ class EffectSystem;
 namespace Varko::GoogleGames {
 class GoogleGamesManager;
 }
-namespace Varko::Navigation {
-class NavigationManager;
-}
 namespace Varko::Offers {
 class OfferController;
 }
@@ -51,6 +48,7 @@ class PopUpFactory;
 }
 namespace Varko::Features {
 class IChallenges;
+class IScreenNavigation;
 }
 namespace Varko::Framework {
 class ScreenTimeManager;
@@ -91,7 +89,7 @@ public:
     [[nodiscard]] virtual Core::GameSpeedupController* CheatSpeedupOrNull() = 0;
     [[nodiscard]] virtual Core::PopUpFactory* CheatPopUpFactoryOrNull() = 0;
     [[nodiscard]] virtual Framework::ScreenTimeManager* CheatScreenTimeOrNull() = 0;
-    [[nodiscard]] virtual Navigation::NavigationManager* CheatNavigationOrNull() = 0;
+    [[nodiscard]] virtual Features::IScreenNavigation* CheatNavigationOrNull() = 0;
     [[nodiscard]] virtual Shop::ShopController* CheatShopOrNull() = 0;
     [[nodiscard]] virtual Offers::OfferController* CheatOffersOrNull() = 0;
     [[nodiscard]] virtual CascadeOffers::CascadeOfferController* CheatCascadeOrNull() = 0;

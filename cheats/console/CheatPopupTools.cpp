@@ -18,13 +18,13 @@
 #include "core/client/ServerClient.h"
 #include "core/diagnostics/GameReport.h"
 #include "core/failures/GamePanicException.h"
+#include "core/features/IScreenNavigation.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/StoredSettings.h"
-#include "hud/navigation/NavigationManager.h"
 #include "platform/ads/IronSource.h"
 #include "platform/analytics/EngineAnalytics.h"
 #include "platform/clipboard/Clipboard.h"
@@ -102,7 +102,7 @@ const T& RandomOf(const std::vector<T>& list) {
 
 void CheatPopup::NavigateHome() {
     ICheatConsoleContext* context = ContextOrNull();
-    if (Navigation::NavigationManager* navigation = context != nullptr ? context->CheatNavigationOrNull() : nullptr) {
+    if (Features::IScreenNavigation* navigation = context != nullptr ? context->CheatNavigationOrNull() : nullptr) {
         (void)navigation->NavigateHome();
     }
     Close();
@@ -110,7 +110,7 @@ void CheatPopup::NavigateHome() {
 
 void CheatPopup::NavigateBack() {
     ICheatConsoleContext* context = ContextOrNull();
-    if (Navigation::NavigationManager* navigation = context != nullptr ? context->CheatNavigationOrNull() : nullptr) {
+    if (Features::IScreenNavigation* navigation = context != nullptr ? context->CheatNavigationOrNull() : nullptr) {
         (void)navigation->NavigateBack();
     }
     Close();
@@ -118,7 +118,7 @@ void CheatPopup::NavigateBack() {
 
 void CheatPopup::NavigateToAttack() {
     ICheatConsoleContext* context = ContextOrNull();
-    if (Navigation::NavigationManager* navigation = context != nullptr ? context->CheatNavigationOrNull() : nullptr) {
+    if (Features::IScreenNavigation* navigation = context != nullptr ? context->CheatNavigationOrNull() : nullptr) {
         (void)navigation->NavigateToAttack(true);
     }
 }

@@ -1,7 +1,10 @@
 #pragma once
 // What the features read and end of the player's hints.
 
+#include <string>
 #include <string_view>
+
+#include "engine/Event.h"
 
 namespace Varko::Features {
 
@@ -16,6 +19,9 @@ public:
     [[nodiscard]] virtual bool CheckHintExists(std::string_view hintKey) const { return CheckHintActive(hintKey); }
     /// Tells the server the hint was seen.
     virtual void KillHint(std::string_view hintKey) = 0;
+    /// Raised with the key after a hint's update and after its removal; none when the
+    /// implementation does not tell changes.
+    [[nodiscard]] virtual Engine::Event<const std::string&>* HintChangedOrNull() { return nullptr; }
 };
 
 }  // namespace Varko::Features

@@ -15,6 +15,7 @@
 #include "hud/navigation/Curtain.h"
 #include "hud/navigation/NavigationManager.h"
 #include "hud/navigation/templates/NavigationTemplates.h"
+#include "widgets/navigation/NavigationButtonTemplates.h"
 #include "slot/screen/BanditTemplates.h"
 #include "slot/jackpot/views/JackpotPopUps.h"
 #include "engine/scene/SceneManager.h"
@@ -73,7 +74,7 @@ void StartupTemplates::RegisterAll() {
     }
     Bandit::BanditTemplates::RegisterAll();
     if (Engine::GameObject* screen = Engine::Templates::Find(Bandit::BanditTemplates::SCREEN)) {
-        Navigation::NavigationTemplates::AddBackButton(*screen);
+        Navigation::NavigationButtonTemplates::AddBackButton(*screen);
         Hud::HudTemplates::BuildEnergyBar(*Engine::GameObject::Create("EnergyBar", screen));
         // The jackpot's gold-bar win effect flies to the bar and takes the gold bonus's booster.
         Jackpot::JackpotPopUps::BuildJackpotBar(*Engine::GameObject::Create("JackpotBar", screen));
@@ -84,7 +85,7 @@ void StartupTemplates::RegisterAll() {
     // The challenge's screens carry the header its token flights and counts go to.
     Hud::HudTemplates::RegisterAll();
     if (Engine::GameObject* screen = Engine::Templates::Find(Bandit::BanditTemplates::CHALLENGE_SCREEN)) {
-        Navigation::NavigationTemplates::AddBackButton(*screen);
+        Navigation::NavigationButtonTemplates::AddBackButton(*screen);
         Hud::HudTemplates::BuildChallengeHeader(*Engine::GameObject::Create("ChallengeHeader", screen));
     }
     if (Engine::GameObject* location = Engine::Templates::Find(Challenge::ChallengeTemplates::LOCATION)) {

@@ -12,12 +12,6 @@ void BanditEnergyBar::Awake() {
     if (IHudViewContext* context = HudContextOrNull()) playerData = context->PlayerOrNull();
     bars.SetEffects(Framework::Widgets::EffectSystemOrNull());
     currentEnergyMax = 0;
-    if (Bandit::EnergyBarView* energy = view.Get()) {
-        // The view's listeners cannot be removed one by one: this one answers only while enabled.
-        energy->evAnimComplete.AddListener([self = Engine::Ref<BanditEnergyBar>(this)] {
-            if (BanditEnergyBar* bar = self.Get(); bar != nullptr && bar->listening) bar->SyncIfAllowed();
-        });
-    }
 }
 
 void BanditEnergyBar::OnEnable() {
@@ -27,7 +21,11 @@ void BanditEnergyBar::OnEnable() {
         energyId = playerData->energyChanged.Subscribe([this](std::int32_t) { OnEnergyChanged(); });
         regenerationId = playerData->evEnegyAddedByTimeout.Subscribe([this](std::int32_t added) { OnEnergyAddedByTimeout(added); });
     }
-    listening = true;
+    if (Bandit::EnergyBarView* energy = view.Get()) {
+        animCompleteId = energy->evAnimComplete.AddListener([self = Engine::Ref<BanditEnergyBar>(this)] {
+            if (BanditEnergyBar* bar = self.Get()) bar->SyncIfAllowed();
+        });
+    }
     SyncIfAllowed();
 }
 
@@ -39,7 +37,8 @@ void BanditEnergyBar::OnDisable() {
     }
     energyId = 0;
     regenerationId = 0;
-    listening = false;
+    if (Bandit::EnergyBarView* energy = view.Get()) energy->evAnimComplete.RemoveListener(animCompleteId);
+    animCompleteId = 0;
     SyncIfAllowed();
 }
 

@@ -45,7 +45,8 @@ private:
     BarSync bars;
     Engine::SubscriptionId energyId = 0;
     Engine::SubscriptionId regenerationId = 0;
-    bool listening = false;
+    /// The id of the completion listener on the counter while enabled; 0 while disabled.
+    std::uint64_t animCompleteId = 0;
     int currentEnergyCount = 0;
     int currentEnergyMax = 0;
 };

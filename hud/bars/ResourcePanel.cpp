@@ -22,13 +22,6 @@ void ResourcePanel::OnCloned(const Engine::CloneMap& map) {
 void ResourcePanel::Awake() {
     if (IHudViewContext* context = HudContextOrNull()) playerData = context->PlayerOrNull();
     bars.SetEffects(Framework::Widgets::EffectSystemOrNull());
-    if (CoinsCounter* number = counter.Get()) {
-        // The counter's listeners cannot be removed one by one: this one stays and answers only
-        // while the panel is enabled.
-        number->evAnimComplete.AddListener([self = Engine::Ref<ResourcePanel>(this)] {
-            if (ResourcePanel* panel = self.Get(); panel != nullptr && panel->listening) panel->OnAnimComplete();
-        });
-    }
     if (Engine::Button* button = shopButton.Get()) clickId = button->OnClick().AddListener([this] { OnShopButton(); });
 }
 
@@ -51,11 +44,16 @@ void ResourcePanel::OnEnable() {
             if (CoinsCounter* number = counter.Get()) number->Repaint();
         });
     }
-    listening = true;
+    if (CoinsCounter* number = counter.Get()) {
+        animCompleteId = number->evAnimComplete.AddListener([self = Engine::Ref<ResourcePanel>(this)] {
+            if (ResourcePanel* panel = self.Get()) panel->OnAnimComplete();
+        });
+    }
 }
 
 void ResourcePanel::OnDisable() {
-    listening = false;
+    if (CoinsCounter* number = counter.Get()) number->evAnimComplete.RemoveListener(animCompleteId);
+    animCompleteId = 0;
     if (playerData != nullptr && changeId != 0) UnsubscribeChange(*playerData, changeId);
     changeId = 0;
     bars.Unsubscribe();

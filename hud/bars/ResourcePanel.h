@@ -70,7 +70,8 @@ private:
     Engine::SubscriptionId changeId = 0;
     Engine::SubscriptionId clickId = 0;
     bool wasIncreased = false;
-    bool listening = false;
+    /// The id of the completion listener on the counter while enabled; 0 while disabled.
+    std::uint64_t animCompleteId = 0;
 };
 
 }  // namespace Varko::Hud

@@ -55,17 +55,15 @@ void ChallengeHeader::Awake() {
     if (IHudViewContext* context = HudContextOrNull()) actionQueue = context->ActionQueueOrNull();
     bars.SetEffects(Framework::Widgets::EffectSystemOrNull());
     if (challenges != nullptr) challengeId = challenges->LastNavigatedTo();
-    if (RewardsChallengeBar* bar = rewardsBar.Get()) {
-        // The bar's listeners cannot be removed one by one: this one answers only while enabled.
-        bar->evAnimComplete.AddListener([self = Engine::Ref<ChallengeHeader>(this)] {
-            if (ChallengeHeader* header = self.Get(); header != nullptr && header->listening) header->OnAnimateComplete();
-        });
-    }
 }
 
 void ChallengeHeader::OnEnable() {
     Engine::Log::Info("[ChallengeHeader] [OnEnable]");
-    listening = true;
+    if (RewardsChallengeBar* bar = rewardsBar.Get()) {
+        animCompleteId = bar->evAnimComplete.AddListener([self = Engine::Ref<ChallengeHeader>(this)] {
+            if (ChallengeHeader* header = self.Get()) header->OnAnimateComplete();
+        });
+    }
     bars.Subscribe([this] {
         if (SyncAllowed()) SyncViewWithServerAnimated();
     }, {});
@@ -78,7 +76,8 @@ void ChallengeHeader::OnEnable() {
 
 void ChallengeHeader::OnDisable() {
     Engine::Log::Info("[ChallengeHeader] [OnDisable]");
-    listening = false;
+    if (RewardsChallengeBar* bar = rewardsBar.Get()) bar->evAnimComplete.RemoveListener(animCompleteId);
+    animCompleteId = 0;
     bars.Unsubscribe();
     if (actors != nullptr && registered) actors->UnregisterActors(*this);
     registered = false;

@@ -102,7 +102,8 @@ private:
     Features::ChallengeId challengeId;
     bool hasRewardsToClaimPrev = false;
     bool registered = false;
-    bool listening = false;
+    /// The id of the completion listener on the counter while enabled; 0 while disabled.
+    std::uint64_t animCompleteId = 0;
 };
 
 }  // namespace Varko::Hud

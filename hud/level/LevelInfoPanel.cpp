@@ -43,16 +43,14 @@ void LevelInfoPanel::Awake() {
         premium = context->PremiumStateOrNull();
     }
     bars.SetEffects(Framework::Widgets::EffectSystemOrNull());
-    if (LevelInfoBar* progress = bar.Get()) {
-        // The bar's listeners cannot be removed one by one: this one answers only while enabled.
-        progress->evAnimComplete.AddListener([self = Engine::Ref<LevelInfoPanel>(this)] {
-            if (LevelInfoPanel* panel = self.Get(); panel != nullptr && panel->listening) panel->RunSync(false);
-        });
-    }
 }
 
 void LevelInfoPanel::OnEnable() {
-    listening = true;
+    if (LevelInfoBar* progress = bar.Get()) {
+        animCompleteId = progress->evAnimComplete.AddListener([self = Engine::Ref<LevelInfoPanel>(this)] {
+            if (LevelInfoPanel* panel = self.Get()) panel->RunSync(false);
+        });
+    }
     RunSync(true);
     if (playerData != nullptr) {
         levelId = playerData->LevelInfo().Changed.Subscribe([this](Player::LevelData&) { RunSync(false); });
@@ -77,7 +75,8 @@ void LevelInfoPanel::OnEnable() {
 }
 
 void LevelInfoPanel::OnDisable() {
-    listening = false;
+    if (LevelInfoBar* progress = bar.Get()) progress->evAnimComplete.RemoveListener(animCompleteId);
+    animCompleteId = 0;
     Unsubscribe();
     StopAllRoutines();
     if (Engine::RichTextLabel* delta = scoreDeltaText.Get()) delta->GetGameObject().SetActive(false);

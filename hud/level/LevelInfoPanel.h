@@ -71,7 +71,8 @@ private:
     Engine::SubscriptionId levelId = 0;
     Engine::SubscriptionId syncBonusId = 0;
     Engine::SubscriptionId premiumId = 0;
-    bool listening = false;
+    /// The id of the completion listener on the counter while enabled; 0 while disabled.
+    std::uint64_t animCompleteId = 0;
     int paintedLevel = std::numeric_limits<int>::min();
     bool levelUpShown = false;
 };

@@ -32,7 +32,18 @@ Engine::RoutineHandle Curtain::SetState(bool isActive) { return StartRoutine(Sta
 void Curtain::OnAnimationComplete() { busy = false; }
 
 Engine::Routine Curtain::StateRoutine(bool isActive) {
-    while (busy) co_await Engine::NextFrame();
+    // Bounded like the animation's own wait: a routine stopped mid-animation leaves `busy` set,
+    // which must not hold every later transition.
+    const double queued = Engine::Time::RealtimeSinceStartupAsDouble();
+    while (busy) {
+        if (Engine::Time::RealtimeSinceStartupAsDouble() - queued >= MAX_ANIMATION_SECONDS) {
+            Engine::Log::ErrorF("[Curtain] [SetState] the previous animation did not report its end within {0} s",
+                                MAX_ANIMATION_SECONDS);
+            busy = false;
+            break;
+        }
+        co_await Engine::NextFrame();
+    }
     Engine::Animator* current = animator.Get();
     if (current == nullptr || current->GetBool(PARAM_ACTIVE) == isActive) co_return;
 

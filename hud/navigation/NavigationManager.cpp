@@ -384,7 +384,9 @@ Engine::Routine NavigationManager::LoadAssetBundleRoutine(std::vector<std::strin
     const Bundles::BundleManager::Callback callback = [result](const Bundles::BundleManagerResult& r) { *result = r; };
     bundleManager->LoadBundles(names, callback);
     const std::optional<Bundles::BundleManagerResult>* delivered = result.get();
-    co_await Engine::WaitUntil([delivered] { return delivered->has_value(); });
+    // Named first: GCC 12 destroys a temporary inside co_await twice.
+    auto wait = Engine::WaitUntil([delivered] { return delivered->has_value(); });
+    co_await std::move(wait);
 
     const Bundles::BundleManagerResult& loaded = **delivered;
     const BundleManangerResultFlags errors = loaded.Flags & BundleManangerResultFlags::ERROR_MASK;

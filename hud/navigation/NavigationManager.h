@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/features/IScreenNavigation.h"
 #include "core/features/LeaderboardId.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Object.h"
@@ -58,7 +59,7 @@ struct NavigationCommand;
 ///
 /// Made once by the game context; `Init`, `PostInit` (base bundle loaded), requests, `Reset` on
 /// restart. Transitions run on the persistent routine host. Main thread only.
-class NavigationManager final {
+class NavigationManager final : public Features::IScreenNavigation {
 public:
     /// The persistent routine host, or null while there is none.
     using RoutineHostProvider = std::function<Engine::RoutineHost*()>;
@@ -112,29 +113,29 @@ public:
 
     // Requests: the started transition's handle, or empty when rejected --------------------------
     /// Replaces every content (and the splash object) by a fresh global map.
-    Engine::RoutineHandle NavigateHome();
+    Engine::RoutineHandle NavigateHome() override;
     /// Leaves the top content; with one content or none a global map is pushed.
-    Engine::RoutineHandle NavigateBack();
+    Engine::RoutineHandle NavigateBack() override;
     /// Pushes a content built by the caller. Throws std::invalid_argument ("command") for a
     /// command without `Content`, before anything else happens.
     Engine::RoutineHandle Navigate(const NavigationCommand& command);
 
     // Targets
-    Engine::RoutineHandle NavigateToBandit();
+    Engine::RoutineHandle NavigateToBandit() override;
     Engine::RoutineHandle NavigateToField();
     /// A new attack is pushed; otherwise it replaces the top content (the previous attack).
-    Engine::RoutineHandle NavigateToAttack(bool newAttack);
+    Engine::RoutineHandle NavigateToAttack(bool newAttack) override;
     Engine::RoutineHandle NavigateToRaid();
     Engine::RoutineHandle NavigateToCollecting(bool resumption);
-    Engine::RoutineHandle NavigateToAchievements();
-    Engine::RoutineHandle NavigateToPyramid();
+    Engine::RoutineHandle NavigateToAchievements() override;
+    Engine::RoutineHandle NavigateToPyramid() override;
     Engine::RoutineHandle NavigateToPyramidInvite();
-    Engine::RoutineHandle NavigateToShuffle();
-    Engine::RoutineHandle NavigateToLeaderboard(std::vector<Features::LeaderboardId> leaderboardIds);
+    Engine::RoutineHandle NavigateToShuffle() override;
+    Engine::RoutineHandle NavigateToLeaderboard(std::vector<Features::LeaderboardId> leaderboardIds) override;
     /// Empty also when one of the tournament pop-ups opens instead.
-    Engine::RoutineHandle NavigateToTournament();
+    Engine::RoutineHandle NavigateToTournament() override;
     /// Empty also when the competition is not active.
-    Engine::RoutineHandle NavigateToCompetitionTop();
+    Engine::RoutineHandle NavigateToCompetitionTop() override;
 
     // Stack and transition operations --------------------------------------------------------------
     void PushContent(Engine::GameObject* contentObject, ReclaimFunc reclaimFunc);

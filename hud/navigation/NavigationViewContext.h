@@ -1,9 +1,7 @@
 #pragma once
 // What the navigation's scene components reach of the game context.
 
-namespace Engine {
-class RoutineHost;
-}
+#include "widgets/navigation/NavigationButtonContext.h"
 
 namespace Varko::Navigation {
 
@@ -12,13 +10,13 @@ class NavigationManager;
 /// The object that the game context installs with `GameBehaviour::SetContext` implements it next
 /// to `IViewContext`; the components find it by a cast. The getters answer null while the
 /// manager or the host does not exist.
-class INavigationViewContext {
+/// Its button part (the screen navigation, the routine host) is what the navigation buttons of
+/// every feature reach.
+class INavigationViewContext : public INavigationButtonContext {
 public:
-    virtual ~INavigationViewContext() = default;
-
     [[nodiscard]] virtual NavigationManager* NavigationManagerOrNull() = 0;
-    /// The persistent routine host, whose routines outlive the scene objects that start them.
-    [[nodiscard]] virtual Engine::RoutineHost* RoutineHostOrNull() = 0;
+    /// The navigation manager as the buttons see it.
+    [[nodiscard]] Features::IScreenNavigation* ScreenNavigationOrNull() override;
 };
 
 /// The installed context as `INavigationViewContext`, or null.

@@ -3,7 +3,7 @@
 #include "engine/ui/Button.h"
 #include "locations/attack/ActionAttack.h"
 #include "locations/attack/IMinigameResultContext.h"
-#include "progression/users/UserWidget.h"
+#include "widgets/users/UserWidget.h"
 
 namespace Varko::Locations {
 

@@ -7,10 +7,10 @@
 #include "engine/scene/GameObject.h"
 #include "locations/attack/ActionAttack.h"
 #include "locations/attack/IMinigameResultContext.h"
-#include "progression/users/UserWidget.h"
 #include "services/friends/IUserInfoDirectory.h"
 #include "widgets/WidgetContext.h"
 #include "widgets/effects/RewardAndComboView.h"
+#include "widgets/users/UserWidget.h"
 
 namespace Varko::Locations {
 

@@ -192,7 +192,9 @@ void LocationAttack::OnAddedToStage() {
             Core::Counters* counters = links != nullptr ? links->CountersOrNull() : nullptr;
             return counters == nullptr || counters->GetValue(CounterID::NumNavigationTasks) == 0;
         };
-        co_await Engine::WaitUntil(navigationDone);
+        // Named first: GCC 12 destroys a temporary inside co_await twice.
+        auto wait = Engine::WaitUntil(navigationDone);
+        co_await std::move(wait);
         LocationAttack* shown = screen.Get();
         if (shown == nullptr) co_return;
         if (Engine::GameObject* rocket = shown->idleRocket.Get(); rocket != nullptr && shown->screens != nullptr) {
@@ -477,7 +479,8 @@ Engine::Routine LocationAttack::AnimateZoom(Engine::Ref<LocationAttack> self, bo
         self->tweenOrNull = sequence;
     }
     const auto zoomDone = [self] { return !self || !self->tweenOrNull; };
-    co_await Engine::WaitUntil(zoomDone);
+    auto wait = Engine::WaitUntil(zoomDone);
+    co_await std::move(wait);
 }
 
 void LocationAttack::ZoomWatcher() {

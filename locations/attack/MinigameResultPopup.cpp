@@ -19,11 +19,11 @@
 #include "locations/build/IBuildScreenContext.h"
 #include "locations/model/LocationManager.h"
 #include "locations/raid/ActionRaid.h"
-#include "progression/users/UserWidget.h"
 #include "services/ads/RewardedVideo.h"
 #include "services/friends/IUserInfoDirectory.h"
 #include "widgets/counters/TweenCounter.h"
 #include "widgets/items/ItemOrBonusView.h"
+#include "widgets/users/UserWidget.h"
 
 namespace Varko::Locations {
 

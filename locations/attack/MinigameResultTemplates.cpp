@@ -27,8 +27,8 @@
 #include "popups/windows/DialogCompleteState.h"
 #include "popups/windows/WindowBaseView.h"
 #include "popups/templates/PopUpTemplates.h"
-#include "progression/users/UserWidget.h"
-#include "progression/users/UserWidgetTemplate.h"
+#include "widgets/users/UserWidget.h"
+#include "widgets/users/UserWidgetTemplate.h"
 #include "widgets/counters/TweenCounter.h"
 #include "widgets/items/ItemOrBonusView.h"
 

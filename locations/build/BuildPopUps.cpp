@@ -61,15 +61,26 @@ IBuildPopUps::MoreDeliveries BuildPopUps::ShowDeliveryPopup(BrisenKovald::Enums:
         BrisenKovald::Server::ItemUnit::FromCount(itemType, std::nullopt, 1), std::nullopt);
     Framework::Inventory::ItemOrBonusDeliveryPopup* popup = nullptr;
     try {
-        popup = Framework::Inventory::ItemOrBonusDeliveryPopup::Show(factory, value, from.x, from.y, carrierType,
-                                                                     std::move(onMoveStop));
+        popup = Framework::Inventory::ItemOrBonusDeliveryPopup::Show(factory);
     } catch (const std::invalid_argument&) {
         popup = nullptr;
     }
     if (popup == nullptr) return {};
+    // A first unit that cannot fly (no carrier art, no target) is no flight at all: the caller
+    // then blocks nothing and waits for no landing.
+    if (popup->Deliver(value, from.x, from.y, carrierType, std::move(onMoveStop)) == nullptr) {
+        Engine::Object::Destroy(&popup->GetGameObject());
+        return {};
+    }
     const Engine::Ref<Framework::Inventory::ItemOrBonusDeliveryPopup> shown(popup);
     return [shown, value, from](const std::string& carrier, std::function<void()> landed) {
-        if (auto* delivery = shown.Get()) delivery->Deliver(value, from.x, from.y, carrier, std::move(landed));
+        // A later unit that cannot fly lands at once, so the caller's count of landings completes.
+        auto* delivery = shown.Get();
+        const auto land = std::make_shared<std::function<void()>>(std::move(landed));
+        const auto onLanded = [land] {
+            if (*land) (*land)();
+        };
+        if (delivery == nullptr || delivery->Deliver(value, from.x, from.y, carrier, onLanded) == nullptr) onLanded();
     };
 }
 

@@ -26,10 +26,12 @@ public:
                                               std::function<void()> onComplete) = 0;
     virtual void ShowLocationCompletePopup() = 0;
     virtual void ShowCardsWheelPopup() = 0;
-    /// Sends one more unit of the same delivery with its carrier and landing callback.
+    /// Sends one more unit of the same delivery with its carrier and landing callback (called at
+    /// once when that unit cannot fly).
     using MoreDeliveries = std::function<void(const std::string& carrierType, std::function<void()> onMoveStop)>;
     /// A delivery of one `itemType` unit from the world point to the HUD; empty when no delivery
-    /// pop-up opens, else the way to send more units with the same pop-up.
+    /// pop-up opens or its first unit cannot fly (then `onMoveStop` is never called), else the way
+    /// to send more units with the same pop-up.
     virtual MoreDeliveries ShowDeliveryPopup(BrisenKovald::Enums::ItemType itemType, Engine::Vector3 from,
                                              const std::string& carrierType, std::function<void()> onMoveStop) = 0;
 };

@@ -8,7 +8,7 @@
 #include "engine/routines/Routine.h"
 #include "engine/scene/GameObject.h"
 #include "locations/raid/RaidStolenTicker.h"
-#include "progression/users/UserWidget.h"
+#include "widgets/users/UserWidget.h"
 
 namespace Varko::Locations {
 

@@ -5,7 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "locations/attack/IMinigameResultContext.h"
 #include "locations/raid/ActionRaid.h"
-#include "progression/users/UserWidget.h"
+#include "widgets/users/UserWidget.h"
 
 namespace Varko::Locations {
 

@@ -15,9 +15,9 @@
 #include "engine/Log.h"
 #include "minigames/shuffle/ShuffleInviteController.h"
 #include "popups/factory/PopUpFactory.h"
-#include "progression/tutorial/HintManager.h"
-#include "progression/users/UserInfo.h"
-#include "progression/users/UserInfoManager.h"
+#include "core/features/IHints.h"
+#include "widgets/users/UserInfo.h"
+#include "widgets/users/UserInfoManager.h"
 #include "server/items/ActionArgs.h"
 #include "server/items/Item.h"
 #include "server/facade/ITimeContext.h"
@@ -51,7 +51,7 @@ const Core::CounterQuery& SelfStartConditions() {
 
 ShuffleController::ShuffleController(Client::ServerClient& client, ShuffleLinks shuffleLinks, Core::Counters& counters,
                                      Core::PopUpFactory* popUpFactory, Core::ActionQueue& actionQueue, Core::Timers& timers,
-                                     Tutorial::HintManager& hintManager, Framework::Users::UserInfoManager& userInfoManager)
+                                     Features::IHints& hintManager, Framework::Users::UserInfoManager& userInfoManager)
     : timers(timers),
       timeContext(client.TimeContext()),
       actionQueue(actionQueue),
@@ -64,14 +64,16 @@ ShuffleController::ShuffleController(Client::ServerClient& client, ShuffleLinks 
     client.RegisterNotificationHandler([this](Enums::NotificationType type, const ItemNotify& notify) { HandleNotification(type, notify); });
     client.RegisterClientConfigHandler(
         [this](const std::shared_ptr<const Client::ClientConfig>& config) { HandleClientConfig(*config); });
-    hintSubscription = hintManager.HintChanged.Subscribe([this](const std::string& key) {
-        if (key == HIDE_HINT) EvAvailabilityChanged.Invoke();
-    });
+    if (Engine::Event<const std::string&>* changed = hintManager.HintChangedOrNull()) {
+        hintSubscription = changed->Subscribe([this](const std::string& key) {
+            if (key == HIDE_HINT) EvAvailabilityChanged.Invoke();
+        });
+    }
 }
 
 ShuffleController::~ShuffleController() {
     *alive = false;
-    hintManager.HintChanged.Unsubscribe(hintSubscription);
+    if (Engine::Event<const std::string&>* changed = hintManager.HintChangedOrNull()) changed->Unsubscribe(hintSubscription);
 }
 
 std::int32_t ShuffleController::Chip(int kind) const {

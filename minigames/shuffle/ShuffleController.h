@@ -37,8 +37,8 @@ class Counters;
 class PopUpFactory;
 class Timers;
 }  // namespace Varko::Core
-namespace Varko::Tutorial {
-class HintManager;
+namespace Varko::Features {
+class IHints;
 }
 namespace Varko::Framework::Users {
 class UserInfo;
@@ -77,7 +77,7 @@ public:
     /// Registers, in order: the actor of the duel item, the notification handler and the client
     /// configuration handler. The factory may be null (the refusals open nothing).
     ShuffleController(Client::ServerClient& client, ShuffleLinks links, Core::Counters& counters, Core::PopUpFactory* popUpFactory,
-                      Core::ActionQueue& actionQueue, Core::Timers& timers, Tutorial::HintManager& hintManager,
+                      Core::ActionQueue& actionQueue, Core::Timers& timers, Features::IHints& hintManager,
                       Framework::Users::UserInfoManager& userInfoManager);
     ~ShuffleController() override;
     ShuffleController(const ShuffleController&) = delete;
@@ -196,7 +196,7 @@ private:
     std::unique_ptr<ShuffleInviteController> inviteController;
     std::optional<ShuffleClientConfig> clientConfig;
     ChipNominals nominals;
-    Tutorial::HintManager& hintManager;
+    Features::IHints& hintManager;
     Engine::SubscriptionId hintSubscription = 0;
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };

@@ -9,7 +9,7 @@
 #include "engine/Random.h"
 #include "minigames/shuffle/ShuffleInviteNotification.h"
 #include "popups/factory/PopUpFactory.h"
-#include "progression/users/UserInfoManager.h"
+#include "widgets/users/UserInfoManager.h"
 
 namespace Varko::Shuffle {
 

@@ -4,7 +4,7 @@
 #include "engine/Log.h"
 #include "engine/scene/GameObject.h"
 #include "popups/factory/PopUpFactory.h"
-#include "progression/users/UserWidget.h"
+#include "widgets/users/UserWidget.h"
 
 namespace Varko::Shuffle {
 

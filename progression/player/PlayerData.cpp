@@ -6,6 +6,7 @@
 #include "core/client/ServerClient.h"
 #include "core/counters/Counters.h"
 #include "core/features/IFieldItemManager.h"
+#include "core/features/IGoldBars.h"
 #include "core/features/IShuffleController.h"
 #include "core/features/IVarkoBoxController.h"
 #include "core/items.pb.h"
@@ -18,7 +19,6 @@
 #include "progression/player/ResourceAspects.h"
 #include "progression/player/RewardBoxAspect.h"
 #include "progression/player/ToolAspects.h"
-#include "slot/jackpot/PersonalJackpot.h"
 
 namespace Varko::Player {
 
@@ -53,7 +53,7 @@ constexpr std::string_view kSuperEarnable = "varko_box_super_earnable";
 }  // namespace
 
 PlayerData::PlayerData(Core::Counters& counters, Client::ServerClient& client, Core::Timers& timers,
-                       Jackpot::PersonalJackpot& personalJackpot, Features::IFieldItemManager& fieldItemManager,
+                       Features::IGoldBars& personalJackpot, Features::IFieldItemManager& fieldItemManager,
                        Features::IShuffleController* shuffle, Features::IVarkoBoxController& varkoBox)
     : counters(counters),
       personalJackpot(personalJackpot),
@@ -61,7 +61,7 @@ PlayerData::PlayerData(Core::Counters& counters, Client::ServerClient& client, C
       shuffle(shuffle),
       varkoBox(varkoBox),
       timers(timers) {
-    subscriptions.Add(personalJackpot.evUpdate, [this](Jackpot::JackpotAspect& jackpot) { OnPersonalJackpotUpdated(jackpot); });
+    subscriptions.Add(personalJackpot.EvGoldBarsChanged, [this] { OnPersonalJackpotUpdated(); });
     subscriptions.Add(fieldItemManager.FieldItemUpdate, [this] { OnFieldItemUpdated(); });
     if (shuffle != nullptr) subscriptions.Add(shuffle->EvUpdated, [this] { OnShuffleUpdated(); });
     subscriptions.Add(varkoBox.EvUpdated, [this](const Features::VarkoBoxUpdate& box) { OnVarkoBoxUpdated(box); });
@@ -264,7 +264,7 @@ void PlayerData::OnRemoveRewardBox(RewardBoxAspect* aspect) { std::erase(rewardB
 
 // Mirrors of other features --------------------------------------------------------------------------
 
-void PlayerData::OnPersonalJackpotUpdated(Jackpot::JackpotAspect&) {
+void PlayerData::OnPersonalJackpotUpdated() {
     for (const Enums::ItemType type :
          {Enums::ItemType::jackpotB1, Enums::ItemType::jackpotB2, Enums::ItemType::jackpotS, Enums::ItemType::jackpotL}) {
         std::int32_t gold = 0;

@@ -32,13 +32,10 @@ class Timers;
 }
 namespace Varko::Features {
 class IFieldItemManager;
+class IGoldBars;
 class IShuffleController;
 class IVarkoBoxController;
 struct VarkoBoxUpdate;
-}
-namespace Varko::Jackpot {
-class JackpotAspect;
-class PersonalJackpot;
 }
 
 namespace Varko::Player {
@@ -74,7 +71,7 @@ public:
     /// level updates, then registers the resource, tool, level, link-reward and reward-box actors
     /// and the notification handler, in that order.
     PlayerData(Core::Counters& counters, Client::ServerClient& client, Core::Timers& timers,
-               Jackpot::PersonalJackpot& personalJackpot, Features::IFieldItemManager& fieldItemManager,
+               Features::IGoldBars& personalJackpot, Features::IFieldItemManager& fieldItemManager,
                Features::IShuffleController* shuffle, Features::IVarkoBoxController& varkoBox);
     ~PlayerData() override;
     PlayerData(const PlayerData&) = delete;
@@ -144,7 +141,7 @@ public:
 private:
     template <typename T>
     void RegisterToolActor(Client::ServerClient& client);
-    void OnPersonalJackpotUpdated(Jackpot::JackpotAspect& jackpot);
+    void OnPersonalJackpotUpdated();
     void OnFieldItemUpdated();
     void OnShuffleUpdated();
     void OnVarkoBoxUpdated(const Features::VarkoBoxUpdate& box);
@@ -165,7 +162,7 @@ private:
     Core::Counters& counters;
     std::shared_ptr<const Client::AspectTime> energyRegenerationTime;
     LinkRewardAspect* linkRewardAspectOrNull = nullptr;
-    Jackpot::PersonalJackpot& personalJackpot;
+    Features::IGoldBars& personalJackpot;
     Features::IFieldItemManager& fieldItemManager;
     Features::IShuffleController* shuffle;
     Features::IVarkoBoxController& varkoBox;

@@ -93,7 +93,9 @@ Engine::Routine QuestionnaireController::DelayedUnloadBundle() {
     Engine::Log::Info("[QuestionnaireController] DelayedUnloadBundle");
     std::weak_ptr<bool> life = alive;
     const double until = Engine::Time::TimeSinceStartAsDouble() + 1.0;
-    co_await Engine::WaitUntil([until] { return Engine::Time::TimeSinceStartAsDouble() > until; });
+    // Named first: GCC 12 destroys a temporary inside co_await twice.
+    auto wait = Engine::WaitUntil([until] { return Engine::Time::TimeSinceStartAsDouble() > until; });
+    co_await std::move(wait);
     if (life.expired()) co_return;
     // A restart's bundle reset may have unloaded it already.
     if (bundleStatus == LoadStatus::Success && deps.bundleManager.IsBundleLoaded(BUNDLE_NAME)) {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/client/ActorBase.h"
+#include "core/features/IHints.h"
 #include "engine/Event.h"
 #include "progression/tutorial/HintAspect.h"
 
@@ -22,7 +23,7 @@ namespace Varko::Tutorial {
 ///
 /// Made by the game context with an empty registry; becomes the actor of hint items only when
 /// `Init` runs (after the consent step). Main thread only.
-class HintManager final : public Client::ActorBase<HintAspect> {
+class HintManager final : public Client::ActorBase<HintAspect>, public Features::IHints {
 public:
     HintManager() = default;
     HintManager(const HintManager&) = delete;
@@ -31,11 +32,11 @@ public:
     /// Registers as the actor of hint items.
     void Init(Client::ServerClient& client);
 
-    [[nodiscard]] bool CheckHintExists(std::string_view hintKey) const;
-    [[nodiscard]] bool CheckHintActive(std::string_view hintKey) const;
+    [[nodiscard]] bool CheckHintExists(std::string_view hintKey) const override;
+    [[nodiscard]] bool CheckHintActive(std::string_view hintKey) const override;
     /// With keys: any of them active; with none: any filed hint active.
     [[nodiscard]] bool CheckAnyHintActive(std::initializer_list<std::string_view> keys = {}) const;
-    void KillHint(std::string_view hintKey);
+    void KillHint(std::string_view hintKey) override;
     void SlapHint(std::string_view hintKey);
 
     using ActorBase<HintAspect>::OnUpdate;
@@ -45,6 +46,7 @@ public:
 
     /// With the key, after a hint's update and after its removal.
     Engine::Event<const std::string&> HintChanged;
+    [[nodiscard]] Engine::Event<const std::string&>* HintChangedOrNull() override { return &HintChanged; }
 
 private:
     [[nodiscard]] HintAspect* FindOrNull(std::string_view hintKey) const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/counters/Counters.h"
+#include "core/features/BanditWinInfo.h"
 #include "core/features/ChallengeRecords.h"
 #include "core/features/IChallenges.h"
 #include "core/modules/IRequire.h"
@@ -20,7 +21,6 @@
 #include "slot/bets/CoinsCounter.h"
 #include "slot/machine/BanditManager.h"
 #include "slot/machine/BanditViewContext.h"
-#include "slot/machine/BanditWinInfo.h"
 #include "slot/reels/BanditSymbols.h"
 #include "slot/reels/RollButton.h"
 #include "slot/reels/SlotMachine.h"

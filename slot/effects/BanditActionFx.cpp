@@ -5,17 +5,12 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "widgets/effects/FlyRules.h"
-#include "slot/machine/BanditWinInfo.h"
+#include "core/features/BanditWinInfo.h"
 
 namespace Varko::FX::Bandit {
 
 BanditActionFx::BanditActionFx(const BanditActionFx& other)
-    : GameBehaviour(other),
-      IBanditEffect(other),
-      IMinigameWinEffect(other),
-      textIdToWriteInScore(other.textIdToWriteInScore),
-      comboAmount(other.comboAmount),
-      comboCount(other.comboCount) {}
+    : GameBehaviour(other), IBanditEffect(other), IMinigameWinEffect(other), BanditActionFxAuthored(other) {}
 
 void BanditActionFx::Awake() {
     GameBehaviour::Awake();

@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "core/features/IBanditEffect.h"
 #include "core/features/IMinigameWinEffect.h"
 #include "core/views/framework/GameBehaviour.h"
-#include "slot/effects/IBanditEffect.h"
 
 namespace Engine {
 class Animator;
@@ -17,15 +17,19 @@ class TextFormatEntity;
 
 namespace Varko::FX::Bandit {
 
-/// `Init` moves the effect under the screen's parent keeping its world position and shows the
-/// chain when the factor is 2 or more; `AnimationOnNextScreen` plays its second half. It never
-/// destroys itself: the minigame screen that takes it over owns it. Main thread only.
-class BanditActionFx : public Framework::GameBehaviour, public IBanditEffect, public Features::IMinigameWinEffect {
-public:
-    // Authored
+/// The fields `BanditActionFx`'s template sets. Its copy takes them whole, so a field added
+/// here is never left out of a clone.
+struct BanditActionFxAuthored {
     std::string textIdToWriteInScore;
     Engine::Ref<Framework::TextFormatEntity> comboAmount;
     Engine::Ref<Framework::TextFormatEntity> comboCount;
+};
+
+/// `Init` moves the effect under the screen's parent keeping its world position and shows the
+/// chain when the factor is 2 or more; `AnimationOnNextScreen` plays its second half. It never
+/// destroys itself: the minigame screen that takes it over owns it. Main thread only.
+class BanditActionFx : public Framework::GameBehaviour, public IBanditEffect, public Features::IMinigameWinEffect, public BanditActionFxAuthored {
+public:
 
     [[nodiscard]] const std::string& TextIdToWriteInScore() const override { return textIdToWriteInScore; }
     void Init(const Varko::Bandit::BanditWinInfo& winInfo, Engine::GameObject* parentOrNull) override;

@@ -7,7 +7,7 @@
 namespace Varko::FX::Bandit {
 
 BanditCollectFx::BanditCollectFx(const BanditCollectFx& other)
-    : WinEffectBase(other), IBanditEffect(other), ICollectWinEffect(other), textIdToWriteInScore(other.textIdToWriteInScore) {}
+    : WinEffectBase(other), IBanditEffect(other), ICollectWinEffect(other), BanditCollectFxAuthored(other) {}
 
 void BanditCollectFx::Awake() {
     WinEffectBase::Awake();

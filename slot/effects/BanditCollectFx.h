@@ -3,9 +3,9 @@
 
 #include <string>
 
+#include "core/features/IBanditEffect.h"
 #include "core/features/ICollectWinEffect.h"
 #include "engine/Event.h"
-#include "slot/effects/IBanditEffect.h"
 #include "widgets/effects/WinEffectBase.h"
 
 namespace Engine {
@@ -14,9 +14,15 @@ class Animator;
 
 namespace Varko::FX::Bandit {
 
+/// The fields `BanditCollectFx`'s template sets. Its copy takes them whole, so a field added
+/// here is never left out of a clone.
+struct BanditCollectFxAuthored {
+    std::string textIdToWriteInScore;
+};
+
 /// Raises its completion at every `OnAnimationComplete` (also again); `Place` plays the place
 /// animation, whose `OnPlaced` raises `AfterPlaceEvent`; `DestroySelf` removes it. Main thread only.
-class BanditCollectFx final : public WinEffectBase, public IBanditEffect, public Features::ICollectWinEffect {
+class BanditCollectFx final : public WinEffectBase, public IBanditEffect, public Features::ICollectWinEffect, public BanditCollectFxAuthored {
 public:
     static constexpr const char* TAG = "Varko/FX/ActionIcon";
 
@@ -25,7 +31,6 @@ public:
     BanditCollectFx& operator=(const BanditCollectFx&) = delete;
     ENGINE_CLONEABLE(BanditCollectFx)
 
-    std::string textIdToWriteInScore;
     /// Raised with the effect when its place animation has ended.
     Engine::Event<BanditCollectFx&> AfterPlaceEvent;
 

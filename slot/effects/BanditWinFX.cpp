@@ -14,23 +14,7 @@
 namespace Varko::FX {
 
 BanditWinFX::BanditWinFX(const BanditWinFX& other)
-    : WinEffectBase(other),
-      IBanditEffect(other),
-      textIdToWriteInScore(other.textIdToWriteInScore),
-      oneUnitTemplate(other.oneUnitTemplate),
-      dotsSplashEffectTemplate(other.dotsSplashEffectTemplate),
-      flyObject(other.flyObject),
-      jackpotCountSplashTemplate(other.jackpotCountSplashTemplate),
-      flyDuration(other.flyDuration),
-      flyDurationLastPiece(other.flyDurationLastPiece),
-      maxCount(other.maxCount),
-      finDelay(other.finDelay),
-      minTimeBetweenSplashes(other.minTimeBetweenSplashes),
-      minTimeBetweenSounds(other.minTimeBetweenSounds),
-      scaleTo(other.scaleTo),
-      maxAnimTime(other.maxAnimTime),
-      minFreq(other.minFreq),
-      maxFreq(other.maxFreq) {}
+    : WinEffectBase(other), IBanditEffect(other), BanditWinFXAuthored(other) {}
 
 void BanditWinFX::Awake() {
     WinEffectBase::Awake();

@@ -6,9 +6,9 @@
 
 #include "engine/Math.h"
 #include "engine/routines/Routine.h"
-#include "slot/effects/IBanditEffect.h"
+#include "core/features/IBanditEffect.h"
 #include "widgets/effects/WinEffectBase.h"
-#include "slot/machine/BanditWinInfo.h"
+#include "core/features/BanditWinInfo.h"
 
 namespace Engine {
 class Animator;
@@ -17,17 +17,9 @@ class GameObject;
 
 namespace Varko::FX {
 
-/// Driven by its template's animation events `ItemAppeared`, `TryShowCounter`,
-/// `OnAnimationComplete` and `DestroySelf`; everything it makes is its child, except the "+N"
-/// splash, made under the bar. Main thread only.
-class BanditWinFX final : public WinEffectBase, public Bandit::IBanditEffect {
-public:
-    BanditWinFX() = default;
-    BanditWinFX(const BanditWinFX& other);
-    BanditWinFX& operator=(const BanditWinFX&) = delete;
-    ENGINE_CLONEABLE(BanditWinFX)
-
-    // Authored
+/// The fields `BanditWinFX`'s template sets. Its copy takes them whole, so a field added
+/// here is never left out of a clone.
+struct BanditWinFXAuthored {
     std::string textIdToWriteInScore;
     std::string oneUnitTemplate;
     std::string dotsSplashEffectTemplate;
@@ -43,6 +35,19 @@ public:
     float maxAnimTime = 1;
     float minFreq = 0.05F;
     float maxFreq = 0.25F;
+
+    bool operator==(const BanditWinFXAuthored&) const = default;
+};
+
+/// Driven by its template's animation events `ItemAppeared`, `TryShowCounter`,
+/// `OnAnimationComplete` and `DestroySelf`; everything it makes is its child, except the "+N"
+/// splash, made under the bar. Main thread only.
+class BanditWinFX final : public WinEffectBase, public Bandit::IBanditEffect, public BanditWinFXAuthored {
+public:
+    BanditWinFX() = default;
+    BanditWinFX(const BanditWinFX& other);
+    BanditWinFX& operator=(const BanditWinFX&) = delete;
+    ENGINE_CLONEABLE(BanditWinFX)
 
     [[nodiscard]] const std::string& TextIdToWriteInScore() const override { return textIdToWriteInScore; }
     void Init(const Varko::Bandit::BanditWinInfo& winInfo, Engine::GameObject* parentOrNull) override;

@@ -23,18 +23,7 @@ constexpr std::int32_t kMaxBurstParts = 20;
 }  // namespace
 
 BanditWinTokens::BanditWinTokens(const BanditWinTokens& other)
-    : WinEffectBase(other),
-      IBanditEffect(other),
-      textIdToWriteInScore(other.textIdToWriteInScore),
-      explosion(other.explosion),
-      flyObject(other.flyObject),
-      oneUnitTemplate(other.oneUnitTemplate),
-      explosionUnitTemplate(other.explosionUnitTemplate),
-      dotsSplashEffectTemplate(other.dotsSplashEffectTemplate),
-      countSplashTemplate(other.countSplashTemplate),
-      flyDuration(other.flyDuration),
-      flyFrequency(other.flyFrequency),
-      maxCount(other.maxCount) {}
+    : WinEffectBase(other), IBanditEffect(other), BanditWinTokensAuthored(other) {}
 
 void BanditWinTokens::Awake() {
     WinEffectBase::Awake();
@@ -173,7 +162,8 @@ Engine::Routine BanditWinTokens::AnimateBoom() {
     co_await Engine::WaitForSeconds(0.5F);
     const std::int32_t parts = burstParts;
     auto allArrived = [arrived, parts] { return *arrived >= parts; };
-    co_await Engine::WaitUntil(allArrived);
+    auto wait = Engine::WaitUntil(allArrived);
+    co_await std::move(wait);
     if (Engine::Animator* anim = animator.Get()) anim->Play("hide");
 }
 

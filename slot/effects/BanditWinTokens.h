@@ -9,8 +9,8 @@
 
 #include "engine/Math.h"
 #include "engine/routines/Routine.h"
-#include "slot/effects/IBanditEffect.h"
-#include "slot/machine/BanditWinInfo.h"
+#include "core/features/IBanditEffect.h"
+#include "core/features/BanditWinInfo.h"
 #include "widgets/effects/WinEffectBase.h"
 
 namespace Engine {
@@ -20,18 +20,9 @@ class GameObject;
 
 namespace Varko::FX {
 
-/// Driven by its template's animation events `ItemAppeared`, `AnimateBanditExternal`,
-/// `OnAnimationComplete` and `DestroySelf`. The header (tagged "Varko/UI/ChallengeHeader", a
-/// `Features::IChallengeTokenCounter`) counts every won token, not only the flown ones; without a
-/// header the tokens fly to the origin and nothing is counted. Main thread only.
-class BanditWinTokens final : public WinEffectBase, public Bandit::IBanditEffect {
-public:
-    BanditWinTokens() = default;
-    BanditWinTokens(const BanditWinTokens& other);
-    BanditWinTokens& operator=(const BanditWinTokens&) = delete;
-    ENGINE_CLONEABLE(BanditWinTokens)
-
-    // Authored
+/// The fields `BanditWinTokens`'s template sets. Its copy takes them whole, so a field added
+/// here is never left out of a clone.
+struct BanditWinTokensAuthored {
     std::string textIdToWriteInScore;
     /// Shown when the burst starts; may be absent.
     Engine::Ref<Engine::GameObject> explosion;
@@ -45,6 +36,18 @@ public:
     float flyDuration = 0.3F;
     float flyFrequency = 0.25F;
     std::int32_t maxCount = 3;
+};
+
+/// Driven by its template's animation events `ItemAppeared`, `AnimateBanditExternal`,
+/// `OnAnimationComplete` and `DestroySelf`. The header (tagged "Varko/UI/ChallengeHeader", a
+/// `Features::IChallengeTokenCounter`) counts every won token, not only the flown ones; without a
+/// header the tokens fly to the origin and nothing is counted. Main thread only.
+class BanditWinTokens final : public WinEffectBase, public Bandit::IBanditEffect, public BanditWinTokensAuthored {
+public:
+    BanditWinTokens() = default;
+    BanditWinTokens(const BanditWinTokens& other);
+    BanditWinTokens& operator=(const BanditWinTokens&) = delete;
+    ENGINE_CLONEABLE(BanditWinTokens)
 
     [[nodiscard]] const std::string& TextIdToWriteInScore() const override { return textIdToWriteInScore; }
     void Init(const Varko::Bandit::BanditWinInfo& winInfo, Engine::GameObject* parentOrNull) override;

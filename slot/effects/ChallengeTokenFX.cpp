@@ -14,13 +14,7 @@
 namespace Varko::FX {
 
 ChallengeTokenFX::ChallengeTokenFX(const ChallengeTokenFX& other)
-    : WinEffectBase(other),
-      flyObject(other.flyObject),
-      oneUnitTemplate(other.oneUnitTemplate),
-      jackpotCountSplashTemplate(other.jackpotCountSplashTemplate),
-      flyDuration(other.flyDuration),
-      flyFrequency(other.flyFrequency),
-      maxCount(other.maxCount) {}
+    : WinEffectBase(other), ChallengeTokenFXAuthored(other) {}
 
 void ChallengeTokenFX::Awake() {
     WinEffectBase::Awake();

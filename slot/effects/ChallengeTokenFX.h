@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/features/BanditWinInfo.h"
 #include "engine/routines/Routine.h"
-#include "slot/machine/BanditWinInfo.h"
 #include "widgets/effects/WinEffectBase.h"
 
 namespace Engine {
@@ -19,22 +19,25 @@ class EffectSystem;
 
 namespace Varko::FX {
 
-/// Driven by its template's animation events `BaseShieldAppeared`, `OnAnimationComplete` (which
-/// does nothing) and `DestroySelf`. Main thread only.
-class ChallengeTokenFX final : public WinEffectBase {
-public:
-    ChallengeTokenFX() = default;
-    ChallengeTokenFX(const ChallengeTokenFX& other);
-    ChallengeTokenFX& operator=(const ChallengeTokenFX&) = delete;
-    ENGINE_CLONEABLE(ChallengeTokenFX)
-
-    // Authored
+/// The fields `ChallengeTokenFX`'s template sets. Its copy takes them whole, so a field added
+/// here is never left out of a clone.
+struct ChallengeTokenFXAuthored {
     Engine::Ref<Engine::GameObject> flyObject;
     std::string oneUnitTemplate;
     std::string jackpotCountSplashTemplate;
     float flyDuration = 0.3F;
     float flyFrequency = 0.25F;
     std::int32_t maxCount = 3;
+};
+
+/// Driven by its template's animation events `BaseShieldAppeared`, `OnAnimationComplete` (which
+/// does nothing) and `DestroySelf`. Main thread only.
+class ChallengeTokenFX final : public WinEffectBase, public ChallengeTokenFXAuthored {
+public:
+    ChallengeTokenFX() = default;
+    ChallengeTokenFX(const ChallengeTokenFX& other);
+    ChallengeTokenFX& operator=(const ChallengeTokenFX&) = delete;
+    ENGINE_CLONEABLE(ChallengeTokenFX)
 
     /// At most `maxCount` pieces; the counter shows at the piece that carries the last of the won
     /// share of the full amount.

@@ -9,12 +9,7 @@
 namespace Varko::FX::Bandit {
 
 CoinsWinFxController::CoinsWinFxController(const CoinsWinFxController& other)
-    : WinEffectBase(other),
-      IBanditEffect(other),
-      textIdToWriteInScore(other.textIdToWriteInScore),
-      soundId(other.soundId),
-      coinsComboTemplate(other.coinsComboTemplate),
-      animDelay(other.animDelay) {}
+    : WinEffectBase(other), IBanditEffect(other), CoinsWinFxControllerAuthored(other) {}
 
 void CoinsWinFxController::Init(const Varko::Bandit::BanditWinInfo& info, Engine::GameObject*) {
     winInfo = info;

@@ -7,7 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "widgets/effects/FlyRules.h"
-#include "slot/machine/BanditWinInfo.h"
+#include "core/features/BanditWinInfo.h"
 #include "widgets/WidgetContext.h"
 #include "widgets/delivery/TransformSpace.h"
 #include "widgets/effects/EffectSystem.h"
@@ -15,18 +15,7 @@
 namespace Varko::FX {
 
 EnergyEffectController::EnergyEffectController(const EnergyEffectController& other)
-    : WinEffectBase(other),
-      IBanditEffect(other),
-      textIdToWriteInScore(other.textIdToWriteInScore),
-      oneUnitTemplate(other.oneUnitTemplate),
-      splashEffectTemplate(other.splashEffectTemplate),
-      flyDuration(other.flyDuration),
-      minTimeBetweenSplashes(other.minTimeBetweenSplashes),
-      minTimeBetweenSounds(other.minTimeBetweenSounds),
-      scaleTo(other.scaleTo),
-      maxAnimTime(other.maxAnimTime),
-      minFreq(other.minFreq),
-      maxFreq(other.maxFreq) {}
+    : WinEffectBase(other), IBanditEffect(other), EnergyEffectControllerAuthored(other) {}
 
 void EnergyEffectController::Awake() {
     WinEffectBase::Awake();

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
+#include "core/features/IBanditEffect.h"
 #include "engine/Math.h"
 #include "engine/routines/Routine.h"
-#include "slot/effects/IBanditEffect.h"
 #include "widgets/effects/WinEffectBase.h"
 
 namespace Engine {
@@ -15,19 +15,9 @@ class Animator;
 
 namespace Varko::FX {
 
-/// Bet − 1 icons fly (the first is the template's own); driven by its animation events
-/// `ItemAppeared`, `OnAnimationComplete` and `DestroySelf`. A bet of 0 or below flies nothing.
-/// Main thread only.
-class EnergyEffectController final : public WinEffectBase, public Bandit::IBanditEffect {
-public:
-    static constexpr const char* BAR_TAG = "Varko/UI/EnergyBar";
-
-    EnergyEffectController() = default;
-    EnergyEffectController(const EnergyEffectController& other);
-    EnergyEffectController& operator=(const EnergyEffectController&) = delete;
-    ENGINE_CLONEABLE(EnergyEffectController)
-
-    // Authored
+/// The fields `EnergyEffectController`'s template sets. Its copy takes them whole, so a field added
+/// here is never left out of a clone.
+struct EnergyEffectControllerAuthored {
     std::string textIdToWriteInScore;
     std::string oneUnitTemplate;
     std::string splashEffectTemplate;
@@ -38,6 +28,19 @@ public:
     float maxAnimTime = 1;
     float minFreq = 0.05F;
     float maxFreq = 0.25F;
+};
+
+/// Bet − 1 icons fly (the first is the template's own); driven by its animation events
+/// `ItemAppeared`, `OnAnimationComplete` and `DestroySelf`. A bet of 0 or below flies nothing.
+/// Main thread only.
+class EnergyEffectController final : public WinEffectBase, public Bandit::IBanditEffect, public EnergyEffectControllerAuthored {
+public:
+    static constexpr const char* BAR_TAG = "Varko/UI/EnergyBar";
+
+    EnergyEffectController() = default;
+    EnergyEffectController(const EnergyEffectController& other);
+    EnergyEffectController& operator=(const EnergyEffectController&) = delete;
+    ENGINE_CLONEABLE(EnergyEffectController)
 
     [[nodiscard]] const std::string& TextIdToWriteInScore() const override { return textIdToWriteInScore; }
     void Init(const Varko::Bandit::BanditWinInfo& winInfo, Engine::GameObject* parentOrNull) override;

@@ -32,30 +32,7 @@ using Framework::Inventory::TransformSpace;
 }  // namespace
 
 JackpotFXController::JackpotFXController(const JackpotFXController& other)
-    : WinEffectBase(other),
-      IBanditEffect(other),
-      textIdToWriteInScore(other.textIdToWriteInScore),
-      flyObject(other.flyObject),
-      oneUnitTemplate(other.oneUnitTemplate),
-      jackpotCountSplashTemplate(other.jackpotCountSplashTemplate),
-      dotsSplashEffectTemplate(other.dotsSplashEffectTemplate),
-      comboAmount(other.comboAmount),
-      comboCount(other.comboCount),
-      flyDuration(other.flyDuration),
-      flyDurationLastPiece(other.flyDurationLastPiece),
-      minTimeBetweenSplashes(other.minTimeBetweenSplashes),
-      minTimeBetweenSounds(other.minTimeBetweenSounds),
-      scaleTo(other.scaleTo),
-      maxAnimTime(other.maxAnimTime),
-      minFreq(other.minFreq),
-      maxFreq(other.maxFreq),
-      maxCount(other.maxCount),
-      finDelay(other.finDelay),
-      promoFlyerTemplate(other.promoFlyerTemplate),
-      bonusFlyerTemplate(other.bonusFlyerTemplate),
-      promoFlyerDuration(other.promoFlyerDuration),
-      promoFlyerDelay(other.promoFlyerDelay),
-      jackpotMultiplierSplashTemplate(other.jackpotMultiplierSplashTemplate) {}
+    : WinEffectBase(other), IBanditEffect(other), JackpotFXControllerAuthored(other) {}
 
 void JackpotFXController::Awake() {
     WinEffectBase::Awake();
@@ -105,24 +82,38 @@ Jackpot::JackpotHeader* JackpotFXController::Bar() const {
 
 void JackpotFXController::ShowBooster() {
     boostFactor = 1;
-    boostersPending = 0;
+    // One hold of its own until every booster has been counted: a badge with no flyer arrives at
+    // once, and without the hold its arrival would play the splash before the other factor is in.
+    boostersPending = 1;
     Engine::Ref<JackpotFXController> self(this);
     const auto applied = [self](float factor) {
         JackpotFXController* effect = self.Get();
         if (effect == nullptr) return;
         effect->boostFactor *= factor;
-        if (--effect->boostersPending > 0) return;
-        effect->AnimateMultiplier(effect->boostFactor);
-        if (Engine::Animator* anim = effect->animator.Get()) anim->Play("ApplyPromo");
+        effect->ReleaseBooster();
     };
-    if (TryShowPromoBooster(applied)) {
+    bool shown = false;
+    for (bool (JackpotFXController::*tryShow)(FactorCallback) :
+         {&JackpotFXController::TryShowPromoBooster, &JackpotFXController::TryShowGoldBonusBooster}) {
         ++boostersPending;
-        boosterShowed = true;
+        if ((this->*tryShow)(applied)) {
+            shown = true;
+        } else {
+            --boostersPending;
+        }
     }
-    if (TryShowGoldBonusBooster(applied)) {
-        ++boostersPending;
-        boosterShowed = true;
+    if (!shown) {
+        boostersPending = 0;  // without a booster nothing plays
+        return;
     }
+    boosterShowed = true;
+    ReleaseBooster();
+}
+
+void JackpotFXController::ReleaseBooster() {
+    if (--boostersPending > 0) return;
+    AnimateMultiplier(boostFactor);
+    if (Engine::Animator* anim = animator.Get()) anim->Play("ApplyPromo");
 }
 
 bool JackpotFXController::TryShowPromoBooster(FactorCallback callback) {
@@ -280,7 +271,8 @@ Engine::Routine JackpotFXController::AwaitTooltipAndDestroy(Engine::GameObject* 
     Engine::Ref<Framework::Animation::AnimatorExtensions> extensions(effect->GetComponent<Framework::Animation::AnimatorExtensions>());
     if (extensions.Get() != nullptr) {
         auto done = [extensions] { return extensions.Get() == nullptr || extensions.Get()->Completed(); };
-        co_await Engine::WaitUntil(done);
+        auto wait = Engine::WaitUntil(done);
+        co_await std::move(wait);
     }
     Complete();
     DestroySelf();

@@ -9,8 +9,8 @@
 
 #include "engine/Math.h"
 #include "engine/routines/Routine.h"
-#include "slot/effects/IBanditEffect.h"
-#include "slot/machine/BanditWinInfo.h"
+#include "core/features/IBanditEffect.h"
+#include "core/features/BanditWinInfo.h"
 #include "widgets/effects/WinEffectBase.h"
 
 namespace Engine {
@@ -29,23 +29,9 @@ class JackpotHeader;
 
 namespace Varko::FX {
 
-/// Driven by its template's animation events `ItemAppeared`, `ShowBooster`, `FlyAnimation` (after
-/// "ApplyPromo"), `OnAnimationComplete`, `SendCompleteEvent` and `DestroySelf`. The bar is the
-/// `JackpotHeader` tagged "Varko/UI/JackpotBar", found once in `Init`; without it the pieces fly
-/// to the origin, nothing is counted and the effect ends at once. Main thread only.
-class JackpotFXController final : public WinEffectBase, public Bandit::IBanditEffect {
-public:
-    /// The tag of the promo badge the promo booster flies from (the gold bonus's flies from
-    /// `Bonuses::GoldBooster::TAG`).
-    static constexpr const char* PROMO_TAG = "Varko/UI/PromoBanditGoldenBar";
-    static constexpr const char* PROMO_STYLE = "promo_bandit_golden_bar";
-
-    JackpotFXController() = default;
-    JackpotFXController(const JackpotFXController& other);
-    JackpotFXController& operator=(const JackpotFXController&) = delete;
-    ENGINE_CLONEABLE(JackpotFXController)
-
-    // Authored
+/// The fields `JackpotFXController`'s template sets. Its copy takes them whole, so a field added
+/// here is never left out of a clone.
+struct JackpotFXControllerAuthored {
     std::string textIdToWriteInScore;
     Engine::Ref<Engine::GameObject> flyObject;
     std::string oneUnitTemplate;
@@ -68,6 +54,23 @@ public:
     float promoFlyerDuration = 0.3F;
     float promoFlyerDelay = 0.18F;
     std::string jackpotMultiplierSplashTemplate;
+};
+
+/// Driven by its template's animation events `ItemAppeared`, `ShowBooster`, `FlyAnimation` (after
+/// "ApplyPromo"), `OnAnimationComplete`, `SendCompleteEvent` and `DestroySelf`. The bar is the
+/// `JackpotHeader` tagged "Varko/UI/JackpotBar", found once in `Init`; without it the pieces fly
+/// to the origin, nothing is counted and the effect ends at once. Main thread only.
+class JackpotFXController final : public WinEffectBase, public Bandit::IBanditEffect, public JackpotFXControllerAuthored {
+public:
+    /// The tag of the promo badge the promo booster flies from (the gold bonus's flies from
+    /// `Bonuses::GoldBooster::TAG`).
+    static constexpr const char* PROMO_TAG = "Varko/UI/PromoBanditGoldenBar";
+    static constexpr const char* PROMO_STYLE = "promo_bandit_golden_bar";
+
+    JackpotFXController() = default;
+    JackpotFXController(const JackpotFXController& other);
+    JackpotFXController& operator=(const JackpotFXController&) = delete;
+    ENGINE_CLONEABLE(JackpotFXController)
 
     [[nodiscard]] const std::string& TextIdToWriteInScore() const override { return textIdToWriteInScore; }
     void Init(const Varko::Bandit::BanditWinInfo& winInfo, Engine::GameObject* parentOrNull) override;
@@ -103,6 +106,8 @@ private:
     void AnimateMultiplier(float multiplier);
     bool TryShowPromoBooster(FactorCallback callback);
     bool TryShowGoldBonusBooster(FactorCallback callback);
+    /// One booster (or the counting hold) is done; the last plays the multiplier and "ApplyPromo".
+    void ReleaseBooster();
     /// The badge flies from `from` into the effect's origin; `arrived` runs at the end.
     void FlyBadge(const std::string& badgeTemplate, Engine::Vector3 from, std::function<void()> arrived);
     void Sound();

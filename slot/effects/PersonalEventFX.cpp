@@ -15,18 +15,7 @@ namespace Varko::FX {
 PersonalEventFX::PersonalEventFX() { flyDuration = 0.3F; }
 
 PersonalEventFX::PersonalEventFX(const PersonalEventFX& other)
-    : PersonalEventFxBase(other),
-      flyObject(other.flyObject),
-      ownSprite(other.ownSprite),
-      elementSprite(other.elementSprite),
-      flyDurationLastPiece(other.flyDurationLastPiece),
-      minTimeBetweenSplashes(other.minTimeBetweenSplashes),
-      minTimeBetweenSounds(other.minTimeBetweenSounds),
-      maxAnimTime(other.maxAnimTime),
-      minFreq(other.minFreq),
-      maxFreq(other.maxFreq),
-      maxCount(other.maxCount),
-      finDelay(other.finDelay) {}
+    : PersonalEventFxBase(other), PersonalEventFXAuthored(other) {}
 
 void PersonalEventFX::Awake() {
     PersonalEventFxBase::Awake();

@@ -15,16 +15,9 @@ class SpriteRenderer;
 
 namespace Varko::FX {
 
-/// Driven by its animation events `ItemAppeared` (and `SendCompleteEvent` when wanted); completes
-/// when the last piece arrives and is destroyed 0.9 s later. Main thread only.
-class PersonalEventFX final : public PersonalEventFxBase {
-public:
-    PersonalEventFX();
-    PersonalEventFX(const PersonalEventFX& other);
-    PersonalEventFX& operator=(const PersonalEventFX&) = delete;
-    ENGINE_CLONEABLE(PersonalEventFX)
-
-    // Authored
+/// The fields `PersonalEventFX`'s template sets. Its copy takes them whole, so a field added
+/// here is never left out of a clone.
+struct PersonalEventFXAuthored {
     Engine::Ref<Engine::GameObject> flyObject;
     Engine::Ref<Engine::SpriteRenderer> ownSprite;
     Engine::Ref<Engine::SpriteRenderer> elementSprite;
@@ -36,6 +29,16 @@ public:
     float maxFreq = 0.25F;
     std::int32_t maxCount = 10;
     float finDelay = 0.2F;
+};
+
+/// Driven by its animation events `ItemAppeared` (and `SendCompleteEvent` when wanted); completes
+/// when the last piece arrives and is destroyed 0.9 s later. Main thread only.
+class PersonalEventFX final : public PersonalEventFxBase, public PersonalEventFXAuthored {
+public:
+    PersonalEventFX();
+    PersonalEventFX(const PersonalEventFX& other);
+    PersonalEventFX& operator=(const PersonalEventFX&) = delete;
+    ENGINE_CLONEABLE(PersonalEventFX)
 
     /// `count`: the event's score − the bar's target; `winSlot`: the collected symbol.
     void Init(std::int64_t count, BrisenKovald::Enums::BanditSlot winSlot);

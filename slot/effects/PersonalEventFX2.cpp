@@ -11,7 +11,7 @@
 namespace Varko::FX {
 
 PersonalEventFX2::PersonalEventFX2(const PersonalEventFX2& other)
-    : PersonalEventFxBase(other), sprite(other.sprite), flyFrequency(other.flyFrequency), countingTime(other.countingTime) {}
+    : PersonalEventFxBase(other), PersonalEventFX2Authored(other) {}
 
 void PersonalEventFX2::Init(const std::vector<Engine::Vector3>& positions, const std::vector<BrisenKovald::Enums::BanditSlot>& combination,
                             BrisenKovald::Enums::BanditSlot slot, std::int64_t count, std::int64_t scores) {

@@ -14,19 +14,22 @@ class SpriteRenderer;
 
 namespace Varko::FX {
 
+/// The fields `PersonalEventFX2`'s template sets. Its copy takes them whole, so a field added
+/// here is never left out of a clone.
+struct PersonalEventFX2Authored {
+    Engine::Ref<Engine::SpriteRenderer> sprite;
+    float flyFrequency = 0.05F;
+    float countingTime = 0.3F;
+};
+
 /// Flies from its start hook; completes `countingTime` after its last flight and is destroyed
 /// 0.9 s later. Main thread only.
-class PersonalEventFX2 final : public PersonalEventFxBase {
+class PersonalEventFX2 final : public PersonalEventFxBase, public PersonalEventFX2Authored {
 public:
     PersonalEventFX2() = default;
     PersonalEventFX2(const PersonalEventFX2& other);
     PersonalEventFX2& operator=(const PersonalEventFX2&) = delete;
     ENGINE_CLONEABLE(PersonalEventFX2)
-
-    // Authored
-    Engine::Ref<Engine::SpriteRenderer> sprite;
-    float flyFrequency = 0.05F;
-    float countingTime = 0.3F;
 
     /// The reels' positions, the spin's combination, the collected symbol, the event's score −
     /// the bar's target, and the event's score.

@@ -21,13 +21,7 @@ std::int64_t EffectLinks::PersonalEventScores() {
 }
 
 PersonalEventFxBase::PersonalEventFxBase(const PersonalEventFxBase& other)
-    : WinEffectBase(other),
-      banditSlotsConfig(other.banditSlotsConfig),
-      oneUnitTemplate(other.oneUnitTemplate),
-      dotsSplashEffectTemplate(other.dotsSplashEffectTemplate),
-      countSplashTemplate(other.countSplashTemplate),
-      flyDuration(other.flyDuration),
-      scaleTo(other.scaleTo) {}
+    : WinEffectBase(other), PersonalEventFxBaseAuthored(other) {}
 
 Varko::Bandit::ViewTicker* PersonalEventFxBase::TargetOrNull() const { return targetOrNull.Get(); }
 

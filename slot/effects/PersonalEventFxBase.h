@@ -17,18 +17,21 @@ class ViewTicker;
 
 namespace Varko::FX {
 
-/// The event bar is the counter (`ViewTicker`) on the object tagged "Varko/UI/EventBar".
-class PersonalEventFxBase : public WinEffectBase {
-public:
-    static constexpr const char* BAR_TAG = "Varko/UI/EventBar";
-
-    // Authored
+/// The fields `PersonalEventFxBase`'s template sets. Its copy takes them whole, so a field added
+/// here is never left out of a clone.
+struct PersonalEventFxBaseAuthored {
     Varko::Bandit::BanditSlots banditSlotsConfig;
     std::string oneUnitTemplate;
     std::string dotsSplashEffectTemplate;
     std::string countSplashTemplate;
     float flyDuration = 0.3F;
     float scaleTo = 0.3F;
+};
+
+/// The event bar is the counter (`ViewTicker`) on the object tagged "Varko/UI/EventBar".
+class PersonalEventFxBase : public WinEffectBase, public PersonalEventFxBaseAuthored {
+public:
+    static constexpr const char* BAR_TAG = "Varko/UI/EventBar";
 
     /// The sprite of the symbol; without one, an error line and a plain white 10 × 10 sprite.
     [[nodiscard]] Engine::SpritePtr GetSprite(BrisenKovald::Enums::BanditSlot slot) const;

@@ -8,7 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "widgets/effects/FlyRules.h"
-#include "slot/machine/BanditWinInfo.h"
+#include "core/features/BanditWinInfo.h"
 #include "widgets/WidgetContext.h"
 #include "widgets/delivery/TransformSpace.h"
 #include "widgets/effects/EffectSystem.h"
@@ -21,14 +21,7 @@ using BrisenKovald::Enums::ItemType;
 }
 
 ShieldFX_Controller::ShieldFX_Controller(const ShieldFX_Controller& other)
-    : WinEffectBase(other),
-      IBanditEffect(other),
-      textIdToWriteInScore(other.textIdToWriteInScore),
-      shield(other.shield),
-      oneUnitTemplate(other.oneUnitTemplate),
-      spinsReturnTemplate(other.spinsReturnTemplate),
-      flyDuration(other.flyDuration),
-      flyFrequency(other.flyFrequency) {}
+    : WinEffectBase(other), IBanditEffect(other), ShieldFX_ControllerAuthored(other) {}
 
 void ShieldFX_Controller::Awake() {
     WinEffectBase::Awake();
@@ -71,7 +64,9 @@ Engine::Routine ShieldFX_Controller::Animate() {
     } else {
         lastFlyed = true;
     }
-    co_await Engine::WaitUntil([this] { return spinsBack <= 0 && lastFlyed; });
+    // Named first: GCC 12 destroys a temporary inside co_await twice.
+    auto wait = Engine::WaitUntil([this] { return spinsBack <= 0 && lastFlyed; });
+    co_await std::move(wait);
     Complete();
     Engine::Object::Destroy(&GetGameObject());
 }

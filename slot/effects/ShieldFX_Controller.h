@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
+#include "core/features/IBanditEffect.h"
 #include "engine/Math.h"
 #include "engine/routines/Routine.h"
-#include "slot/effects/IBanditEffect.h"
 #include "widgets/effects/WinEffectBase.h"
 
 namespace Engine {
@@ -21,19 +21,9 @@ class IShieldIcons;
 
 namespace Varko::FX {
 
-/// At most 7 shields fly (the last is the template's `shield`); completes and destroys itself
-/// once the last has arrived and any spins given back were counted (its animation's
-/// `OnAnimationComplete` shows the spins-back notice). Main thread only.
-class ShieldFX_Controller final : public WinEffectBase, public Bandit::IBanditEffect {
-public:
-    static constexpr std::int32_t MAX_FLYING = 7;
-
-    ShieldFX_Controller() = default;
-    ShieldFX_Controller(const ShieldFX_Controller& other);
-    ShieldFX_Controller& operator=(const ShieldFX_Controller&) = delete;
-    ENGINE_CLONEABLE(ShieldFX_Controller)
-
-    // Authored
+/// The fields `ShieldFX_Controller`'s template sets. Its copy takes them whole, so a field added
+/// here is never left out of a clone.
+struct ShieldFX_ControllerAuthored {
     std::string textIdToWriteInScore;
     Engine::Ref<Engine::GameObject> shield;
     std::string oneUnitTemplate;
@@ -41,6 +31,19 @@ public:
     std::string spinsReturnTemplate;
     float flyDuration = 0.3F;
     float flyFrequency = 0.25F;
+};
+
+/// At most 7 shields fly (the last is the template's `shield`); completes and destroys itself
+/// once the last has arrived and any spins given back were counted (its animation's
+/// `OnAnimationComplete` shows the spins-back notice). Main thread only.
+class ShieldFX_Controller final : public WinEffectBase, public Bandit::IBanditEffect, public ShieldFX_ControllerAuthored {
+public:
+    static constexpr std::int32_t MAX_FLYING = 7;
+
+    ShieldFX_Controller() = default;
+    ShieldFX_Controller(const ShieldFX_Controller& other);
+    ShieldFX_Controller& operator=(const ShieldFX_Controller&) = delete;
+    ENGINE_CLONEABLE(ShieldFX_Controller)
 
     [[nodiscard]] const std::string& TextIdToWriteInScore() const override { return textIdToWriteInScore; }
     void Init(const Varko::Bandit::BanditWinInfo& winInfo, Engine::GameObject* parentOrNull) override;

@@ -177,6 +177,7 @@ void PersonalJackpot::OnUpdate(JackpotAspect* jackpot) {
         Engine::Log::InfoF("[PersonalJackpot] [Update] '{0}' Num={1} Roulette={2}", jackpot->VisualStyle(),
                            jackpot->GoldBars(), jackpot->RouletteIndex());
     }
+    EvGoldBarsChanged.Invoke();
     evUpdate.Invoke(*jackpot);
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/client/ActorBase.h"
+#include "core/features/IGoldBars.h"
 #include "engine/Event.h"
 #include "server/protocol/Enums.h"
 #include "slot/jackpot/JackpotAspect.h"
@@ -47,7 +48,7 @@ namespace Varko::Jackpot {
 /// Made once by the game context before the player's data, kept for the run; `Reset` does
 /// nothing, so jackpots and chains survive a restart until the server's removals and the next
 /// shared configuration replace them. Main thread only.
-class PersonalJackpot final : public Client::ActorBase<JackpotAspect> {
+class PersonalJackpot final : public Client::ActorBase<JackpotAspect>, public Features::IGoldBars {
 public:
     using Chain = std::vector<JackpotRoulette>;
     using ItemNotify = ::com::brisenkovald::core::protocol::MsgItems::ItemNotify;
@@ -86,7 +87,7 @@ public:
     /// threshold towards the next stage.
     [[nodiscard]] bool IsSoon(const JackpotAspect* jpOrNull) const;
     void InfoJackpotsSeen();
-    [[nodiscard]] bool TryGetGoldBarCount(std::int32_t itemType, std::int32_t& count) const;
+    [[nodiscard]] bool TryGetGoldBarCount(std::int32_t itemType, std::int32_t& count) const override;
     /// The jackpot section of the last client configuration; none before the first.
     [[nodiscard]] const std::optional<JackpotClientConfig>& ClientConfigOrNull() const { return clientConfig; }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/client/ActorBase.h"
+#include "core/features/BanditWinInfo.h"
 #include "core/features/ChallengeId.h"
 #include "core/features/IBanditScreens.h"
 #include "core/features/ISlotResults.h"
@@ -18,7 +19,6 @@
 #include "server/protocol/Enums.h"
 #include "slot/machine/BanditAspect.h"
 #include "slot/machine/BanditClientConfig.h"
-#include "slot/machine/BanditWinInfo.h"
 
 namespace com::brisenkovald::core::protocol::MsgItems {
 class ItemNotify;

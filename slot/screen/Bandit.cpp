@@ -2,10 +2,7 @@
 
 #include <algorithm>
 
-#include "assets/utils/Waits.h"
 #include "core/counters/Counters.h"
-#include "core/features/IActionTargets.h"
-#include "core/features/IHints.h"
 #include "core/features/IMiniTournament.h"
 #include "core/features/IOfferTrigger.h"
 #include "core/features/IPersonalEvents.h"
@@ -15,13 +12,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
-#include "assets/animation/IAnimationComplete.h"
 #include "popups/context/GameLinks.h"
 #include "server/items/ItemUnit.h"
 #include "services/ads/InterstitialPlacement.h"
 #include "services/screentime/GameTimeMetric.h"
 #include "services/screentime/ScreenTimeManager.h"
-#include "services/userreports/UserReporter.h"
 #include "slot/bets/BanditBetController.h"
 #include "slot/bets/BetButton.h"
 #include "slot/bets/BetInfoView.h"
@@ -30,25 +25,14 @@
 #include "slot/bonuses/BonusHolder.h"
 #include "slot/bonusslots/ExtraSlotPopupQueue.h"
 #include "slot/effects/EnergyEffectController.h"
-#include "slot/effects/IBanditEffect.h"
-#include "slot/effects/BanditRaidAvatarFx.h"
-#include "slot/effects/PersonalEventFX.h"
-#include "slot/effects/PersonalEventFX2.h"
-#include "slot/events/BanditBonusBarPrizeOffer.h"
-#include "slot/events/BanditBonusBarPrizePopup.h"
-#include "slot/events/BonusBar.h"
-#include "slot/events/PersonalEventPopUps.h"
-#include "widgets/counters/ViewTicker.h"
 #include "slot/machine/BanditManager.h"
 #include "slot/machine/BanditViewContext.h"
-#include "slot/machine/BanditWinInfo.h"
+#include "core/features/BanditWinInfo.h"
 #include "slot/reels/BanditSymbols.h"
 #include "slot/reels/RollButton.h"
 #include "slot/reels/SlotMachine.h"
 #include "slot/screen/BanditWinDisplay.h"
 #include "slot/screen/SlotScreenHolds.h"
-#include "widgets/WidgetContext.h"
-#include "widgets/effects/EffectSystem.h"
 
 namespace Varko::Bandit {
 
@@ -60,10 +44,6 @@ using Core::CounterID;
 Core::Counters* CountersOrNull() {
     Framework::IViewContext* view = Framework::GameBehaviour::ContextOrNull();
     return view != nullptr ? view->CountersOrNull() : nullptr;
-}
-
-void SetActiveIfDiffers(Engine::GameObject* object, bool active) {
-    if (object != nullptr && object->ActiveSelf() != active) object->SetActive(active);
 }
 
 }  // namespace
@@ -99,6 +79,10 @@ Bandit::Bandit(const Bandit& other)
       localEventHintPopupTemplate(other.localEventHintPopupTemplate),
       tournamentScoresEffectTemplate(other.tournamentScoresEffectTemplate),
       winInfo(std::make_shared<BanditWinInfo>()) {}
+
+void Bandit::SetActiveIfDiffers(Engine::GameObject* object, bool active) {
+    if (object != nullptr && object->ActiveSelf() != active) object->SetActive(active);
+}
 
 bool Bandit::IsMimiGame(BanditSlot slot) {
     return slot == BanditSlot::Attack || slot == BanditSlot::Raid || slot == BanditSlot::Collect || slot == BanditSlot::AttackX2 ||
@@ -222,20 +206,6 @@ Engine::Routine Bandit::CoOnAddedToStage() {
     }
 }
 
-Engine::Routine Bandit::CoShowBanditHintPopup() {
-    if (didShowBanditHintPopup || !HintActive("bandit")) co_return;
-    didShowBanditHintPopup = true;
-    co_await CoShowHintPopup(banditHintPopupTemplate);
-    SetArrow(tapToSpinHintArrow, HintActive("tapToSpin"));
-}
-
-void Bandit::SetArrow(const Engine::Ref<Engine::GameObject>& arrow, bool shown) { SetActiveIfDiffers(arrow.Get(), shown); }
-
-Engine::Routine Bandit::CoShowHintWithArrow(std::string hintTemplate, std::string key, Engine::Ref<Engine::GameObject> arrow) {
-    co_await CoShowHintPopup(std::move(hintTemplate));
-    SetArrow(arrow, HintActive(key));
-}
-
 void Bandit::OnStart() {
     SlotScreenBase::OnStart();
     if (context == nullptr) return;
@@ -303,16 +273,6 @@ void Bandit::OnRemovedFromStage() {
 
 // Presses and spins -----------------------------------------------------------------------------------------
 
-void Bandit::OnIdle() {
-    if (!HintActive("jackpot") && !HintActive("noEnergy") && !HintActive("autoSpin") && HintActive("tapToSpin")) {
-        SetArrow(tapToSpinHintArrow, true);
-    }
-}
-
-void Bandit::OnAutoSpinSwitchedOn() {
-    if (Features::IHints* hints = context != nullptr ? context->HintsOrNull() : nullptr) hints->KillHint("autoSpin");
-}
-
 void Bandit::TrySpin() {
     if (isSpinning) {
         Engine::Log::Error("TrySpin/// but drums are rotating");
@@ -363,9 +323,10 @@ void Bandit::OnBanditResult(const std::shared_ptr<const BanditWinInfo>& info) {
 }
 
 Engine::Routine Bandit::OnSpinAnswer() {
-    Core::GameLinks::PlaySfx("BanditRotation");
+    rotationSound.Start();
     TryUpdateDrums();
     co_await SlotScreenHolds::SpinReels(drums, manager, *winInfo, banditSlots, banditConfig, "", winSlotType);
+    rotationSound.Stop();
     struct HintOfLine {
         BanditSlot slot;
         const char* key;
@@ -409,203 +370,6 @@ void Bandit::TryUpdateDrums() {
     if (!changed) return;
     banditSlots = current;
     if (SlotMachine* reels = drums.Get()) reels->UpdateDrumsOnRotation(banditSlots, StripSprites());
-}
-
-Engine::Routine Bandit::ShowWinAnimation() {
-    Engine::GameObject* effect = BanditWinDisplay::ShowWin({*winInfo, winSlotType, banditConfig, winAnimationsOverride,
-                                                            centerEffectContainer.Get(), GetGameObject(), scoreInfo.Get(),
-                                                            tournamentScoresEffectTemplate, "[Bandit]"});
-    if (winSlotType == BanditSlot::Raid && !banditConfig.raidAvatarAnimTemplate.empty()) {
-        if (RaidTargetView* raid = raidTargetView.Get()) raid->AvatarSetActive(false);
-        Engine::GameObject* avatar = Engine::Templates::Instantiate(banditConfig.raidAvatarAnimTemplate, GetGameObject().Parent());
-        Features::IActionRaid* target = context != nullptr ? context->ActionRaidOrNull() : nullptr;
-        auto* avatarFx = avatar != nullptr ? avatar->GetComponent<FX::Bandit::BanditRaidAvatarFx>() : nullptr;
-        if (avatarFx != nullptr && target != nullptr && target->HasTarget()) {
-            avatarFx->Init(target->TargetId(), target->Bank(), winInfo->bet, winInfo->chainFactor);
-        }
-    }
-    co_await BanditWinDisplay::WaitForEffect(effect);
-}
-
-Engine::Routine Bandit::UpdateMiniTournament() {
-    Features::IMiniTournament* mini = context != nullptr ? context->BanditMiniTournamentOrNull() : nullptr;
-    if (mini == nullptr || mini->LastScoreDiff() <= 0) co_return;
-    const std::string style = mini->Style();
-    Engine::GameObject* original = mini->GetSlotWinAnimation(style);
-    if (original == nullptr) {
-        Engine::Log::Error("[Bandit][UpdateMiniTournament] Win animation not found " + style);
-        co_return;
-    }
-    Engine::GameObject* effect = Engine::Object::Instantiate(*original, centerEffectContainer.Get());
-    const std::int32_t diff = mini->LastScoreDiff();
-    BanditWinInfo tokens;
-    tokens.addedNum = BrisenKovald::Server::ItemUnit::FromCount(BrisenKovald::Enums::ItemType::miniTournament, 0, diff);
-    mini->ResetScoreEffectDiff();
-    if (auto* banditEffect = effect->GetComponent<FX::Bandit::IBanditEffect>()) {
-        banditEffect->Init(tokens, GetGameObject().Parent());
-        if (!banditEffect->TextIdToWriteInScore().empty()) {
-            BanditWinDisplay::SetScoreTextId(scoreInfo.Get(), banditEffect->TextIdToWriteInScore());
-            if (CoinsCounter* score = scoreInfo.Get()) score->ShowInfo();
-        }
-    }
-    co_await BanditWinDisplay::WaitForEffect(effect);
-    // The wait may have outlived a restart: ask the context again.
-    mini = context != nullptr ? context->BanditMiniTournamentOrNull() : nullptr;
-    if (mini == nullptr) co_return;
-    mini->ScoreUpdated().Invoke(diff);
-    mini->CollectProgressReward();
-    co_await Engine::NextFrame();
-}
-
-Engine::Routine Bandit::UpdatePersonalEventLevel(bool animated, bool rec) {
-    Features::IPersonalEvents* events = context != nullptr ? context->PersonalEventsOrNull() : nullptr;
-    Engine::GameObject* barObject = bonusBar.Get();
-    if (events == nullptr || !events->HasPersonalEvent()) {
-        SetActiveIfDiffers(barObject, false);
-        co_return;
-    }
-    BonusBar* bar = barObject != nullptr ? barObject->GetComponent<BonusBar>() : nullptr;
-    if (bar == nullptr) co_return;
-    SetActiveIfDiffers(barObject, true);
-    personalEventUpdatingProcess = true;
-    // Cleared on every way out, the screen's destruction included.
-    struct Done {
-        Engine::Ref<Bandit> screen;
-        ~Done() {
-            if (Bandit* alive = screen.Get()) alive->personalEventUpdatingProcess = false;
-        }
-    } done{Engine::Ref<Bandit>(this)};
-    Engine::Ref<BonusBar> barRef(bar);
-    bar->UpdateView(events->CollectedItem(), events->NextPrize(), events->NextLevelScores());
-    Core::PopUpFactory* factory = context->PopUpFactoryOrNull();
-    if (events->CanShowTimeBonusOffer() && factory != nullptr) {
-        if (BanditBonusBarPrizeOffer* offer = PersonalEventPopUps::ShowBanditBonusBarOfferPopup(*factory)) {
-            Engine::Ref<BanditBonusBarPrizeOffer> watched(offer);
-            auto closed = [watched] { return watched.Get() == nullptr || watched.Get()->Closed(); };
-            co_await Engine::WaitUntil(closed);
-        }
-        if (barRef.Get() == nullptr) co_return;
-    }
-    const bool extraPainted = bar->ExtraBonusPainted();
-    const std::int64_t scores = events->Scores();
-    const std::int64_t target = bar->NewCount();
-    const bool minigameLine = IsMimiGame(winSlotType);
-    const auto eventFx = [&]() -> Engine::GameObject* {
-        Engine::GameObject* effect = Engine::Templates::Instantiate(banditConfig.eventWinAnimTemplate, centerEffectContainer.Get());
-        if (auto* fx = effect != nullptr ? effect->GetComponent<FX::PersonalEventFX>() : nullptr) fx->Init(scores - target, bar->CollectingType());
-        return effect;
-    };
-    const auto eventFx2 = [&]() -> Engine::GameObject* {
-        Engine::GameObject* effect = Engine::Templates::Instantiate(banditConfig.eventWinAnimTemplate2, centerEffectContainer.Get());
-        if (auto* fx = effect != nullptr ? effect->GetComponent<FX::PersonalEventFX2>() : nullptr) {
-            fx->Init(GetDrumsPositions(), std::vector<BanditSlot>(winInfo->combination.begin(), winInfo->combination.end()),
-                     bar->CollectingType(), scores - target, scores);
-        }
-        return effect;
-    };
-    if (!events->CanGetPrize()) {
-        if (animated && target != scores && minigameLine) {
-            co_await BanditWinDisplay::WaitForEffect(eventFx());
-        } else if (target != scores) {
-            if (!rec) {
-                eventFx2();
-                co_await Engine::WaitForSeconds(0.15F);
-            } else {
-                bar->AnimateCount(scores, -1);
-            }
-        }
-        co_return;
-    }
-    if (animated && target != scores && minigameLine) {
-        co_await BanditWinDisplay::WaitForEffect(eventFx());
-    } else if (target != scores) {
-        if (!rec) {
-            co_await BanditWinDisplay::WaitForEffect(eventFx2());
-        } else {
-            co_await bar->AnimateCountAsync(scores);
-        }
-        Engine::Log::Info("[Bandit][UpdatePersonalEventLevel] have something to take/ effect showed");
-    }
-    if (barRef.Get() == nullptr) co_return;
-    co_await CoShowLocalEventHintPopup();
-
-    // The prize: the server's notification answers the collect action.
-    personalPrizeRecieved.reset();
-    BlockBars();
-    events->Collect();
-    auto linkLost = std::make_shared<bool>(false);
-    Engine::Event<>* lost = context->ConnectionLostOrNull();
-    const Engine::SubscriptionId lostId = lost != nullptr ? lost->Subscribe([linkLost] { *linkLost = true; }) : 0;
-    auto answered = [this, events, linkLost] { return personalPrizeRecieved.has_value() || *linkLost || !events->HasPersonalEvent(); };
-    co_await Engine::WaitUntil(answered);
-    if (lost != nullptr) lost->Unsubscribe(lostId);
-    if (!personalPrizeRecieved) {
-        // The answer will not come: give back what the wait held.
-        Engine::Log::Error("[Bandit][UpdatePersonalEventLevel] the prize did not come: the link dropped or the event ended");
-        UnblockBars();
-        BlockTouches(false);
-        if (!events->HasPersonalEvent()) SetActiveIfDiffers(barObject, false);
-        co_return;
-    }
-    const auto [prize, extra] = *personalPrizeRecieved;
-    Engine::Log::InfoF("[Bandit][UpdatePersonalEventLevel] prize recieved {0} and {1}", prize.ToString(), extra.ToString());
-    if (extraPainted == extra.IsEmpty()) {
-        Engine::Log::InfoF("[Bandit][UpdatePersonalEventLevel] Problem with bonus painted {0} and IsEmpty {1}", extraPainted ? "True" : "False",
-                           extra.IsEmpty() ? "True" : "False");
-        Util::UserReporter::SendSilentReport(Util::UserReportType::SilentInfo, "personal event 2 bonuses but painted one", "", "");
-    }
-    BanditBonusBarPrizePopup* popup = factory != nullptr ? PersonalEventPopUps::ShowBanditBonusBarPrizePopup(*factory, prize, extra) : nullptr;
-    UnblockBars();
-    if (popup != nullptr) {
-        popup->SetPrizeRecieved();
-        Engine::Ref<BanditBonusBarPrizePopup> watched(popup);
-        auto closed = [watched] { return watched.Get() == nullptr || watched.Get()->Closed(); };
-        co_await Engine::WaitUntil(closed);
-    }
-    if (barRef.Get() == nullptr) co_return;
-    const bool again = events->CanGetPrize();
-    if (!events->HasPersonalEvent()) {
-        SetActiveIfDiffers(barObject, false);
-        co_return;
-    }
-    co_await bar->UpdateViewAnimated(events->CollectedItem(), events->NextPrize(), events->NextLevelScores(), events->Scores());
-    if (barRef.Get() == nullptr) co_return;
-    bar->SetCount(0);
-    if (again) {
-        co_await UpdatePersonalEventLevel(false, true);
-    } else {
-        bar->AnimateCount(events->Scores(), -1);
-    }
-}
-
-Engine::Routine Bandit::CoShowLocalEventHintPopup() {
-    if (didShowLocalEventHintPopup || !HintActive("localEvent")) co_return;
-    didShowLocalEventHintPopup = true;
-    co_await CoShowHintPopup(localEventHintPopupTemplate);
-}
-
-void Bandit::SyncBonusBar() {
-    Features::IPersonalEvents* events = context != nullptr ? context->PersonalEventsOrNull() : nullptr;
-    BonusBar* bar = bonusBar.Get() != nullptr ? bonusBar.Get()->GetComponent<BonusBar>() : nullptr;
-    if (events == nullptr || bar == nullptr) return;
-    bar->UpdateView(events->CollectedItem(), events->NextPrize(), events->NextLevelScores());
-    bar->SetCount(events->Scores());
-}
-
-void Bandit::TryResetPersonalEventState() {
-    Features::IPersonalEvents* events = context != nullptr ? context->PersonalEventsOrNull() : nullptr;
-    Engine::GameObject* barObject = bonusBar.Get();
-    if (events == nullptr || barObject == nullptr) return;
-    if (!barObject->ActiveSelf() && events->HasPersonalEvent()) barObject->SetActive(true);
-    const Effects::EffectSystem* effects = Framework::Widgets::EffectSystemOrNull();
-    const BonusBar* bar = barObject->GetComponent<BonusBar>();
-    if ((effects != nullptr && effects->BarUpdateBlocked()) || (bar != nullptr && bar->IsAnimating()) || personalEventUpdatingProcess) return;
-    if (!events->HasPersonalEvent()) {
-        barObject->SetActive(false);
-        return;
-    }
-    SyncBonusBar();
-    events->TryShowTimeBonusOffer();
 }
 
 void Bandit::UnblockAfterSpinDone() {
@@ -656,52 +420,12 @@ void Bandit::OnAdvEnergy(const BrisenKovald::Server::ItemUnit& prize) {
     energy->OnAnimationCompleteEvent().AddListener(release);
 }
 
-void Bandit::OnHintChange(const std::string& key) {
-    if (key == "bandit") {
-        StartRoutine(CoShowBanditHintPopup());
-    } else if (key == "hintHideBet") {
-        const Features::IHints* hints = context != nullptr ? context->HintsOrNull() : nullptr;
-        const bool hiddenByHint = hints != nullptr && hints->CheckHintExists(key) && !hints->CheckHintActive(key);
-        if (context != nullptr && !context->TutorialActive() && !hiddenByHint) SetActiveIfDiffers(betButtonContainer.Get(), true);
-    } else {
-        // Arrows are shown elsewhere; a hint that ends hides its own.
-        const std::pair<const char*, const Engine::Ref<Engine::GameObject>*> arrows[] = {
-            {"tapToSpin", &tapToSpinHintArrow}, {"noEnergy", &noEnergyHintArrow}, {"autoSpin", &autoSpinHintArrow}, {"jackpot", &jackpotHintArrow}};
-        for (const auto& [arrowKey, arrow] : arrows) {
-            if (key == arrowKey && !HintActive(key)) SetArrow(*arrow, false);
-        }
-    }
-}
-
 void Bandit::OnPlayerLevelChange(std::int32_t level) {
     if (lastKnownPlayerLevel <= 0) lastKnownPlayerLevel = level;
     if (lastKnownPlayerLevel < level) {
         lastKnownPlayerLevel = level;
         StopAutoSpin();
     }
-}
-
-Engine::Routine Bandit::CoShowHintPopup(std::string hintTemplate) {
-    StopAutoSpin();
-    if (hintTemplate.empty()) co_return;
-    Engine::GameObject* popup = Engine::Templates::Instantiate(hintTemplate);
-    if (popup != nullptr) co_await Util::WaitForDestroyOrDisable(popup);
-}
-
-Engine::Routine Bandit::CoShowHintPopupIfHintActive(std::string hintTemplate, std::string key) {
-    if (HintActive(key)) co_await CoShowHintPopup(std::move(hintTemplate));
-}
-
-bool Bandit::HintActive(std::string_view key) const {
-    const Features::IHints* hints = context != nullptr ? context->HintsOrNull() : nullptr;
-    return hints != nullptr && hints->CheckHintActive(key);
-}
-
-void Bandit::UpdateBetContainer() {
-    if (context == nullptr) return;
-    const Features::IHints* hints = context->HintsOrNull();
-    const bool hintAllows = hints == nullptr || !hints->CheckHintExists("hintHideBet") || hints->CheckHintActive("hintHideBet");
-    SetActiveIfDiffers(betButtonContainer.Get(), !context->TutorialActive() && hintAllows);
 }
 
 const std::vector<Engine::SpritePtr> Bandit::StripSprites() const {

@@ -16,6 +16,7 @@
 #include "slot/bonusslots/IBonusSlotReels.h"
 #include "slot/reels/BanditConfig.h"
 #include "slot/reels/BanditSlots.h"
+#include "slot/screen/RotationSound.h"
 #include "slot/screen/SlotScreenHolds.h"
 
 namespace Engine {
@@ -23,6 +24,12 @@ class GameObject;
 }
 namespace BrisenKovald::Server {
 class ItemUnit;
+}
+namespace Varko::Core {
+class PopUpFactory;
+}
+namespace Varko::Features {
+class IPersonalEvents;
 }
 
 namespace Varko::Bandit {
@@ -32,6 +39,7 @@ class BanditManager;
 class BanditWinInfo;
 class BetButton;
 class BetInfoView;
+class BonusBar;
 class CoinsCounter;
 class ExtraSlotPopupQueue;
 class IBanditViewContext;
@@ -116,6 +124,7 @@ private:
     void OnIdle();
     Engine::Routine CoShowBanditHintPopup();
     static void SetArrow(const Engine::Ref<Engine::GameObject>& arrow, bool shown);
+    static void SetActiveIfDiffers(Engine::GameObject* object, bool active);
     /// The hint's pop-up, then its arrow as the hint now stands.
     Engine::Routine CoShowHintWithArrow(std::string hintTemplate, std::string key, Engine::Ref<Engine::GameObject> arrow);
     /// Auto-spin on: the auto-spin hint has done its work.
@@ -131,6 +140,12 @@ private:
     /// mini-tournament hears of them and collects the progress rewards they reached.
     Engine::Routine UpdateMiniTournament();
     Engine::Routine UpdatePersonalEventLevel(bool animated, bool rec);
+    // The steps of the personal-event update: the time-bonus offer, the collected symbols flying
+    // to the bar (`prizeReady`: a level is reached and the flight is awaited), and the prize.
+    Engine::Routine ShowTimeBonusOffer(Core::PopUpFactory& factory);
+    Engine::Routine FlyEventScores(Features::IPersonalEvents* events, Engine::Ref<BonusBar> barRef, bool animated, bool rec, bool prizeReady);
+    Engine::Routine TakeEventPrize(Features::IPersonalEvents* events, Core::PopUpFactory* factory, Engine::Ref<BonusBar> barRef,
+                                   bool extraPainted);
     Engine::Routine CoShowLocalEventHintPopup();
     Engine::Routine CoShowHintPopup(std::string hintTemplate);
     Engine::Routine CoShowHintPopupIfHintActive(std::string hintTemplate, std::string key);
@@ -157,6 +172,8 @@ private:
     BanditSlot winSlotType = static_cast<BanditSlot>(0);
     /// The bar blocks and important animations this screen holds.
     SlotScreenHolds holds{true};
+    /// The rotation sound of the spin being shown.
+    RotationSound rotationSound;
     bool betStateForTutorialSign = false;
     bool personalEventUpdatingProcess = false;
     std::vector<BanditSlot> banditSlots;

@@ -13,8 +13,8 @@
 #include "engine/scene/SceneManager.h"
 #include "slot/bets/CoinsCounter.h"
 #include "slot/bonuses/views/CoinsBooster.h"
-#include "slot/effects/IBanditEffect.h"
-#include "slot/machine/BanditWinInfo.h"
+#include "core/features/IBanditEffect.h"
+#include "core/features/BanditWinInfo.h"
 #include "widgets/WidgetContext.h"
 #include "widgets/effects/EffectSystem.h"
 
@@ -113,7 +113,8 @@ Engine::Routine BanditWinDisplay::WaitForEffect(Engine::GameObject* effect) {
     if (complete == nullptr) co_return;
     Engine::Ref<Engine::GameObject> watched(effect);
     auto done = [watched, complete] { return watched.Get() == nullptr || complete->Completed(); };
-    co_await Engine::WaitUntil(done);
+    auto wait = Engine::WaitUntil(done);
+    co_await std::move(wait);
 }
 
 }  // namespace Varko::Bandit

@@ -1,13 +1,13 @@
 #include "slot/screen/SlotScreenHolds.h"
 
 #include "core/counters/Counters.h"
+#include "core/features/BanditWinInfo.h"
 #include "core/views/framework/GameBehaviour.h"
 #include "core/views/framework/IViewContext.h"
 #include "engine/Log.h"
 #include "engine/scene/GameObject.h"
 #include "services/userreports/UserReporter.h"
 #include "slot/machine/BanditManager.h"
-#include "slot/machine/BanditWinInfo.h"
 #include "slot/reels/BanditConfig.h"
 #include "slot/reels/BanditSymbols.h"
 #include "slot/reels/SlotMachine.h"
@@ -94,7 +94,8 @@ Engine::Routine SlotScreenHolds::SpinReels(Engine::Ref<SlotMachine> reels, Bandi
     winSlotType = stops.winSlotType;
     machine->SpinDrums(stops.indices, config.getRandom());
     auto stopped = [reels] { return reels.Get() == nullptr || reels.Get()->SpinCompleted(); };
-    co_await Engine::WaitUntil(stopped);
+    auto wait = Engine::WaitUntil(stopped);
+    co_await std::move(wait);
     if (manager != nullptr && reels.Get() != nullptr) manager->SetPrevSlotMachineIndices(reels.Get()->GetCurrentIndices());
 }
 

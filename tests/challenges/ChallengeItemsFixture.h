@@ -4,7 +4,6 @@
 
 #include <memory>
 
-#include "assets/bundles/IAssetProvider.h"
 #include "assets/config/GameConfig.h"
 #include "core/actions/ActionQueue.h"
 #include "core/counters/Counters.h"
@@ -14,18 +13,10 @@
 #include "popups/context/GameLinks.h"
 #include "popups/factory/PopUpFactory.h"
 #include "tests/challenges/ChallengesViewContext.h"
-#include "tests/minigames/ItemsFixture.h"
+#include "tests/support/assets/NoAssets.h"
+#include "tests/support/client/ItemsFixture.h"
 
 namespace VarkoTest {
-
-/// No bundle holds anything.
-class NoAssets final : public Varko::Framework::Bundles::IAssetProvider {
-public:
-    std::shared_ptr<Varko::Framework::Bundles::Asset> GetAssetOrNull(std::string_view,
-                                                                     const Varko::Framework::Bundles::AssetType&) override {
-        return nullptr;
-    }
-};
 
 class ChallengeItemsTest : public MinigameItemsTest {
 protected:

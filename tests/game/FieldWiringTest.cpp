@@ -36,7 +36,7 @@
 #include "locations/raid/RaidHud.h"
 #include "locations/raid/templates/RaidTemplates.h"
 #include "peers/items/StateFlags.h"
-#include "progression/users/UserWidget.h"
+#include "widgets/users/UserWidget.h"
 #include "game/action_shared.pb.h"
 #include "game/config.pb.h"
 #include "tests/game/FieldBundle.h"

@@ -353,5 +353,67 @@ TEST_F(GameMiniTournamentTest, ARestartForgetsTheMiniTournamentAndTheNextLogInRe
     EXPECT_FALSE(Logged("aspect has been already registered"));
 }
 
+/// A second style, "silver", whose bundle the resource server can hold, so a cup's load lasts
+/// frames; the cups wait for the offer scheduler's EnterMap window.
+class GameMiniTournamentCupLoadTest : public GameMiniTournamentTest {
+protected:
+    GameMiniTournamentCupLoadTest() {
+        BundlePacker packer;
+        for (const auto& [path, templatePath] : Varko::MiniTournament::MiniTournamentTemplates::StyleTemplates()) {
+            packer.AddTemplate("Assets/Varko/MiniTournament/silver/" + std::string(path) + ".prefab", std::string(templatePath));
+        }
+        externalBundles.emplace_back("minitournament/silver", packer.Pack());
+        WriteBundles();
+        descriptors = Descriptors({TypeDescriptor(ItemType::miniTournamentCup, ItemClass::miniTournamentCup)});
+        initialItems = [](ItemList& list) { MiniTournamentRecords::Cup(list, 34, "silver", 0, 3); };
+    }
+
+    /// Starts, holds the silver bundle's download and lets the scheduler bump the cup queue.
+    void StartWithTheCupsLoadHeld() {
+        for (const char* scale : {"2x", "3x"}) {
+            resources.HoldNext(std::string("/externalbundles/") + kVersion + "_android/" + scale + "/minitournament/silver");
+        }
+        StartAndPlay();
+        com::brisenkovald::game::protocol::MsgConfig::SharedConfig shared;
+        shared.set_client_config(R"({"offersConfig": {"triggers": [{"trigger": "EnterMap", "layers": [)"
+                                 R"({"type": "windows", "maxWindows": 1, "widgets": [{"offerWidget": "MiniTournamentCupsQueue", "weight": 1}]}]}]}})");
+        peer->Send(shared);
+        ASSERT_TRUE(RunUntil([this] { return Context().OfferController().ConfigValid(); })) << Dump();
+        EXPECT_TRUE(Context().OfferController().TriggerSync(Varko::Features::OfferTrigger::EnterMap));
+        ASSERT_TRUE(RunUntil([this] { return resources.HeldCount() > 0; })) << Dump();
+        EXPECT_FALSE(Context().MiniTournament().CanShowTournamentsCup()) << "the cup is being loaded";
+    }
+};
+
+TEST_F(GameMiniTournamentCupLoadTest, ACupRemovedWhileItsBundleLoadsIsNeitherShownNorClaimed) {
+    StartWithTheCupsLoadHeld();
+    ItemList removed = Update();
+    removed.add_deleted(34);
+    peer->Send(removed);
+    ASSERT_TRUE(RunUntil([this] { return Logged("[MiniTournamentController] [OnRemoveCup]"); })) << Dump();
+    resources.ReleaseHeld();
+    ASSERT_TRUE(RunUntil([this] { return Logged("[MiniTournamentController] [BumpTournamentCupsQueue] the cup went during its load"); }))
+        << Dump();
+    for (int i = 0; i < 10; ++i) Frame();
+    EXPECT_EQ(FindLive<Varko::MiniTournament::MiniTournamentFinalResultsScreen>(), nullptr);
+    EXPECT_FALSE(Collected(34));
+    EXPECT_FALSE(Context().MiniTournament().CanShowTournamentsCup());
+}
+
+TEST_F(GameMiniTournamentCupLoadTest, ARestartDuringACupsBundleLoadLeavesTheNewSessionsCupToItsOwnLoad) {
+    StartWithTheCupsLoadHeld();
+    Varko::Game::Restart(Varko::GameRestartReason::Reconnect);
+    ASSERT_TRUE(RunUntil([this] { return Logged("[GameContext] [Restart] tearing down"); })) << Dump();
+    resources.ReleaseHeld();
+    ASSERT_TRUE(RunUntil([this] { return CountLogged("[MiniTournamentController] [OnCreateCup] aspect registered") == 2; }))
+        << Dump();
+    for (int i = 0; i < 10; ++i) Frame();
+    // The old session's load ended without showing or claiming anything; the new session's cup
+    // waits for its own scheduler window.
+    EXPECT_EQ(FindLive<Varko::MiniTournament::MiniTournamentFinalResultsScreen>(), nullptr) << Dump();
+    EXPECT_FALSE(Collected(34));
+    EXPECT_TRUE(Context().MiniTournament().CanShowTournamentsCup());
+}
+
 }  // namespace
 }  // namespace VarkoTest

@@ -38,7 +38,7 @@
 #include "progression/player/PlayerData.h"
 #include "server/items/Item.h"
 #include "server/items/ItemDescriptor.h"
-#include "progression/users/UserInfoManager.h"
+#include "widgets/users/UserInfoManager.h"
 #include "slot/vip/PremiumMode.h"
 #include "progression/dailybonus/DailyBonusController.h"
 #include "progression/dailyquest/DailyQuestController.h"

@@ -18,8 +18,8 @@
 #include "hud/menu/MainMenuController.h"
 #include "hud/menu/MainMenuFunctions.h"
 #include "hud/navigation/NavigationManager.h"
-#include "progression/users/UserInfoManager.h"
 #include "tests/game/GameTestFixture.h"
+#include "widgets/users/UserInfoManager.h"
 
 namespace VarkoTest {
 namespace {

@@ -19,9 +19,18 @@
 #include "game/config.pb.h"
 #include "hud/navigation/NavigationManager.h"
 #include "peers/items/StateFlags.h"
+#include "services/audio/AudioBank.h"
+#include "services/audio/AudioConfig.h"
+#include "services/audio/AudioController.h"
+#include "services/audio/AudioEvent.h"
+#include "services/audio/AudioManager.h"
+#include "services/audio/AudioPlayer.h"
+#include "slot/screen/RotationSound.h"
 #include "slot/effects/WinEffectTemplates.h"
 #include "slot/machine/BanditManager.h"
 #include "widgets/effects/EffectSystem.h"
+#include "engine/Time.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/scene/SceneManager.h"
 #include "core/items.pb.h"
 #include "tests/support/client/ItemDescriptors.h"
@@ -91,9 +100,22 @@ TEST_F(GameNavigationTest, TheMapsSlotButtonLoadsTheLocationsBundleAndBackUnload
 }
 
 // The slot screen's roll button spins the context's slot machine, its reels stop on the server's
-// combination and the display ends with the screen free again.
+// combination and the display ends with the screen free again. The rotation sound plays from the
+// answer, fading out over 3 s, and stops with the reels.
 TEST_F(GameNavigationTest, TheSlotScreensRollButtonSpinsAndTheReelsStopOnTheResult) {
     StartToTheMap();
+    // The audio configuration with the rotation sound (the start-up found none in the bundles).
+    Varko::Audio::Settings::AudioConfig audioConfig;
+    audioConfig.SfxManager = Engine::Templates::Register("Test/Sfx", [](Engine::GameObject& root) { root.AddComponent<Varko::Audio::AudioManager>(); });
+    audioConfig.MusicManager = Engine::Templates::Register("Test/Music", [](Engine::GameObject& root) { root.AddComponent<Varko::Audio::AudioManager>(); });
+    audioConfig.DefaultSfxBank = std::make_shared<Varko::Audio::Settings::AudioBank>();
+    audioConfig.DefaultMusicBank = std::make_shared<Varko::Audio::Settings::AudioBank>();
+    auto rotation = std::make_shared<Varko::Audio::Settings::AudioEvent>();
+    rotation->id = Varko::Bandit::RotationSound::SOUND;
+    rotation->audioClip = Engine::AudioClip::Create(rotation->id, 20.0F);
+    audioConfig.DefaultSfxBank->items.push_back(rotation);
+    Context().Audio().Create(audioConfig);
+    const auto rotationPlayer = [&] { return Context().Audio().SfxManager()->FindAudioPlayer(rotation->audioClip); };
     auto descs = Descriptors({TypeDescriptor(BrisenKovald::Enums::ItemType::bandit, BrisenKovald::Enums::ItemClass::bandit)
                                   .Text("barrel", "Coin,Bag,Attack,Energy")});
     peer->Send(*descs);
@@ -121,6 +143,17 @@ TEST_F(GameNavigationTest, TheSlotScreensRollButtonSpinsAndTheReelsStopOnTheResu
     result->set_notification_type(static_cast<std::int32_t>(BrisenKovald::Enums::NotificationType::BanditResult));
     for (const std::int32_t arg : {4, 4, 2, 0}) result->add_args(arg);  // Raid is not on the strip
     peer->Send(answer);
+    ASSERT_TRUE(RunUntil([&] { return rotationPlayer() != nullptr; })) << "the answer plays the rotation sound" << Dump();
+    Varko::Audio::AudioPlayer* sound = rotationPlayer();
+    const float answered = Engine::Time::TimeSinceStart();
+    EXPECT_EQ(sound->GetMode(), Varko::Audio::AudioPlayer::Mode::FadeOut);
+    EXPECT_FLOAT_EQ(sound->FadeDuration(), 3.0F);
+    Frame(0.5);
+    EXPECT_LT(sound->FadeVolumeScale(), 1.0F) << "it fades while the reels turn";
+    EXPECT_GT(sound->FadeVolumeScale(), 0.0F);
+    ASSERT_TRUE(RunUntil([&] { return Logged("[Bandit][ShowWinAnimation]"); })) << Dump();
+    EXPECT_EQ(rotationPlayer(), nullptr) << "the reels' stop deactivates it";
+    EXPECT_LT(Engine::Time::TimeSinceStart() - answered, 3.0F) << "the reels stop before the fade would have ended it";
     ASSERT_TRUE(RunUntil([&] { return Logged("[Bandit][UnblockAfterSpinDone]"); })) << Dump();
     EXPECT_TRUE(Logged("TrySpin/// sending Spin Command bet=2"));
     EXPECT_TRUE(Logged("WinCombination:Raid | Raid | Bag | "));

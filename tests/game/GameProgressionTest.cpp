@@ -4,6 +4,7 @@
 // its remap against the web back end and restarts into the chosen profile.
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "core/counters/Counters.h"
 #include "engine/scene/GameObject.h"
@@ -177,6 +178,23 @@ TEST_F(GameProgressionTest, ASocialLinkWithOneProfileCommitsItAndRestartsWithout
     ASSERT_NE(token, nullptr);
     ASSERT_FALSE(token->TokenString.empty());
     for (const auto& entry : log.entries) EXPECT_EQ(entry.message.find(token->TokenString), std::string::npos) << entry.message;
+    // Nor any secret the remap sent: the connect data whole, or any long value in it (the token,
+    // an auth code).
+    std::vector<std::string> secrets;
+    const std::function<void(const nlohmann::ordered_json&)> collect = [&](const nlohmann::ordered_json& value) {
+        if (value.is_string() && value.get<std::string>().size() >= 16) secrets.push_back(value.get<std::string>());
+        if (value.is_structured()) {
+            for (const auto& child : value) collect(child);
+            if (value.is_object() && value.size() > 0) secrets.push_back(value.dump());
+        }
+    };
+    for (const auto& call : web.Calls()) {
+        if (call.method == "remapCreateTransaction") collect(call.PayloadJson());
+    }
+    ASSERT_FALSE(secrets.empty()) << "the remap sent its connect data";
+    for (const std::string& secret : secrets) {
+        for (const auto& entry : log.entries) EXPECT_EQ(entry.message.find(secret), std::string::npos) << entry.message;
+    }
 }
 
 TEST_F(GameProgressionTest, ARemapWithoutProfilesIsAFailureAndCommitsNothing) {

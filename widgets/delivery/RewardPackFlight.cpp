@@ -55,7 +55,8 @@ Engine::Routine RewardPackFlight::Fly(Engine::Ref<ItemOrBonusPackView> pack, Eng
     // NOTE: a named condition, never a lambda temporary inside the co_await expression, whose
     // captures some compilers destroy twice.
     const std::function<bool()> landed = [counter = flying] { return *counter <= 0; };
-    co_await Engine::WaitUntil(landed);
+    auto wait = Engine::WaitUntil(landed);
+    co_await std::move(wait);
 }
 
 // Outside the routine: the handlers own non-trivial captures.

@@ -2,7 +2,7 @@
 // The button of a challenge's location that opens the challenge's slot machine.
 
 #include "core/features/ChallengeId.h"
-#include "hud/navigation/buttons/NavigationButtonBase.h"
+#include "widgets/navigation/NavigationButtonBase.h"
 
 namespace Varko::Features {
 class IChallenges;

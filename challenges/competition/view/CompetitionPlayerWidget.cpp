@@ -7,7 +7,7 @@
 #include "challenges/RankBadge.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
-#include "progression/users/UserWidget.h"
+#include "widgets/users/UserWidget.h"
 
 namespace Varko::Competition::View {
 

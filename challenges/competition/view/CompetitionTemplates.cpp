@@ -18,7 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "popups/templates/ClickBinding.h"
 #include "popups/templates/PopUpTemplates.h"
-#include "progression/users/UserWidget.h"
+#include "widgets/users/UserWidget.h"
 #include "widgets/packs/ItemOrBonusPackView.h"
 #include "popups/templates/TemplateParts.h"
 

@@ -4,7 +4,7 @@
 #include "assets/text/TextFormatItem.h"
 #include "challenges/leaderboard/view/LeaderboardTypes.h"
 #include "engine/ui/Image.h"
-#include "progression/users/UserWidget.h"
+#include "widgets/users/UserWidget.h"
 
 namespace Varko::Leaderboard {
 

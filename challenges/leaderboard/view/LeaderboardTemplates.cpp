@@ -16,10 +16,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
-#include "hud/navigation/templates/NavigationTemplates.h"
 #include "popups/templates/ClickBinding.h"
 #include "popups/templates/TemplateParts.h"
-#include "progression/users/UserWidget.h"
+#include "widgets/navigation/NavigationButtonTemplates.h"
+#include "widgets/users/UserWidget.h"
 
 namespace Varko::Leaderboard {
 
@@ -125,7 +125,7 @@ void LeaderboardTemplates::BuildScreen(Engine::GameObject& root) {
     auto& list = Framework::ScrollListTemplate::Vertical(root, "List", {700, 900}, {700, 110}, 8);
     Row(Framework::ScrollListTemplate::Row(list), screen->types);
     screen->scroll = &list;
-    Navigation::NavigationTemplates::AddBackButton(root);
+    Navigation::NavigationButtonTemplates::AddBackButton(root);
 }
 
 }  // namespace Varko::Leaderboard

@@ -2,10 +2,10 @@
 
 #include "challenges/leaderboard/LeaderboardController.h"
 #include "core/features/IChallenges.h"
+#include "core/features/IScreenNavigation.h"
 #include "core/modules/IRequire.h"
 #include "core/views/framework/IViewContext.h"
 #include "engine/Log.h"
-#include "hud/navigation/NavigationManager.h"
 
 namespace Varko::Leaderboard {
 
@@ -16,7 +16,7 @@ void NavigateToChallengeLeaderboard::Awake() {
 }
 
 Engine::Routine NavigateToChallengeLeaderboard::NavigateRoutine() {
-    Navigation::NavigationManager* navigation = ManagerOrNull();
+    Features::IScreenNavigation* navigation = ManagerOrNull();
     if (challenges == nullptr || navigation == nullptr) {
         if (challenges == nullptr) Engine::Log::Error("[NavigateToChallengeLeaderboard] [NavigateRoutine] no challenge module");
         return Nothing();

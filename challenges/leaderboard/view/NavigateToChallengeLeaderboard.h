@@ -1,7 +1,7 @@
 #pragma once
 // A navigation button: the leaderboard screen over the board of the challenge entered last.
 
-#include "hud/navigation/buttons/NavigationButtonBase.h"
+#include "widgets/navigation/NavigationButtonBase.h"
 
 namespace Varko::Features {
 class IChallenges;

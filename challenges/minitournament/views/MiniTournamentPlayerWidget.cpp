@@ -8,9 +8,9 @@
 #include "challenges/minitournament/MiniTournamentController.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
-#include "progression/users/UserInfoManager.h"
-#include "progression/users/UserWidget.h"
 #include "widgets/packs/ItemOrBonusPackView.h"
+#include "widgets/users/UserInfoManager.h"
+#include "widgets/users/UserWidget.h"
 
 namespace Varko::MiniTournament {
 

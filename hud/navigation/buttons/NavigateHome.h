@@ -1,7 +1,7 @@
 #pragma once
 // A navigation button: goes home: the content stack becomes one fresh global map.
 
-#include "hud/navigation/buttons/NavigationButtonBase.h"
+#include "widgets/navigation/NavigationButtonBase.h"
 
 namespace Varko::Navigation {
 

@@ -1,7 +1,7 @@
 #pragma once
 // A navigation button: shows the slot-machine screen of the current slot location.
 
-#include "hud/navigation/buttons/NavigationButtonBase.h"
+#include "widgets/navigation/NavigationButtonBase.h"
 
 namespace Varko::Navigation {
 

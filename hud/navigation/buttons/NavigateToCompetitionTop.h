@@ -1,7 +1,7 @@
 #pragma once
 // A navigation button: shows the team competition's top list (nothing while it is inactive).
 
-#include "hud/navigation/buttons/NavigationButtonBase.h"
+#include "widgets/navigation/NavigationButtonBase.h"
 
 namespace Varko::Navigation {
 

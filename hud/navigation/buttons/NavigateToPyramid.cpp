@@ -1,11 +1,11 @@
 #include "hud/navigation/buttons/NavigateToPyramid.h"
 
-#include "hud/navigation/NavigationManager.h"
+#include "core/features/IScreenNavigation.h"
 
 namespace Varko::Navigation {
 
 Engine::Routine NavigateToPyramid::NavigateRoutine() {
-    NavigationManager* manager = ManagerOrNull();
+    Features::IScreenNavigation* manager = ManagerOrNull();
     if (manager == nullptr) return Nothing();
     return WaitForNavigation(manager->NavigateToPyramid());
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A navigation button: shows the shuffle duel.
 
-#include "hud/navigation/buttons/NavigationButtonBase.h"
+#include "widgets/navigation/NavigationButtonBase.h"
 
 namespace Varko::Navigation {
 

@@ -1,11 +1,11 @@
 #include "hud/navigation/buttons/NavigateToTournament.h"
 
-#include "hud/navigation/NavigationManager.h"
+#include "core/features/IScreenNavigation.h"
 
 namespace Varko::Navigation {
 
 Engine::Routine NavigateToTournament::NavigateRoutine() {
-    NavigationManager* manager = ManagerOrNull();
+    Features::IScreenNavigation* manager = ManagerOrNull();
     if (manager == nullptr) return Nothing();
     return WaitForNavigation(manager->NavigateToTournament());
 }

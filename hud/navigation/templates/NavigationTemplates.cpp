@@ -2,31 +2,18 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/TextLabel.h"
 #include "hud/navigation/NavigationManager.h"
-#include "hud/navigation/buttons/NavigateBack.h"
 #include "hud/navigation/buttons/NavigateToBandit.h"
+#include "widgets/navigation/NavigationButtonTemplates.h"
 
 namespace Varko::Navigation {
 
 namespace {
 
 using Engine::GameObject;
-
-template <typename Navigation>
-void NavigationButton(GameObject& parent, const char* name, const char* caption) {
-    GameObject* object = GameObject::Create(name, &parent);
-    object->AddComponent<Engine::RectTransform>();
-    object->AddComponent<Engine::Button>();
-    object->AddComponent<Navigation>();
-    GameObject* label = GameObject::Create("Caption", object);
-    label->AddComponent<Engine::RectTransform>();
-    label->AddComponent<Engine::TextLabel>()->SetText(caption);
-}
 
 void Screen(GameObject& root) {
     root.AddComponent<Engine::RectTransform>();
@@ -45,16 +32,15 @@ void NavigationTemplates::RegisterAll() {
     });
     Engine::Templates::Register(NavigationManager::GLOBAL_MAP_TEMPLATE, [](GameObject& root) {
         Screen(root);
-        NavigationButton<NavigateToBandit>(root, "ButtonBandit", "Slot machine");
+        NavigationButtonTemplates::Button<NavigateToBandit>(root, "ButtonBandit", "Slot machine");
     });
     Engine::Templates::Register(PLACEHOLDER_BANDIT, [](GameObject& root) {
         root.SetName("Bandit");
         Screen(root);
-        AddBackButton(root);
+        NavigationButtonTemplates::AddBackButton(root);
     });
 }
 
-void NavigationTemplates::AddBackButton(GameObject& screen) { NavigationButton<NavigateBack>(screen, "ButtonBack", "Back"); }
 
 const std::vector<std::string_view>& NavigationTemplates::BaseBundlePaths() {
     static const std::vector<std::string_view> paths = {NavigationManager::TOUCH_BLOCKER_TEMPLATE,

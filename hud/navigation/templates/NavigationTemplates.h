@@ -30,8 +30,6 @@ struct NavigationTemplates final {
     static void RegisterAll();
     /// The paths that the base bundle references (touch blocker, global map).
     [[nodiscard]] static const std::vector<std::string_view>& BaseBundlePaths();
-    /// Adds "ButtonBack" (navigates back) to a screen template.
-    static void AddBackButton(Engine::GameObject& screen);
     /// Where a location's slot-machine bundle references its screen.
     [[nodiscard]] static std::string BanditScreenPath(std::string_view locationName);
 };

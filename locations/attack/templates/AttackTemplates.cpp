@@ -19,8 +19,8 @@
 #include "locations/raid/templates/RaidTemplates.h"
 #include "widgets/effects/RewardAndComboView.h"
 #include "popups/templates/TemplateParts.h"
-#include "progression/users/UserWidget.h"
-#include "progression/users/UserWidgetTemplate.h"
+#include "widgets/users/UserWidget.h"
+#include "widgets/users/UserWidgetTemplate.h"
 
 namespace Varko::Locations {
 

@@ -343,7 +343,18 @@ void CollectingMinigame::Pay(bool alternative) {
     } else {
         controller->PayForRestart();
     }
-    StartRoutine(TryToRotateBoxesAsync());
+    // One watcher at a time: a payment made again while the first still waits (its choice came
+    // back after the timeout) is answered by the same acceptance, which must shuffle once.
+    if (restartWatcher.IsRunning()) {
+        HideRestartChoice();
+        return;
+    }
+    restartWatcher = StartRoutine(TryToRotateBoxesAsync());
+}
+
+void CollectingMinigame::HideRestartChoice() {
+    if (View::BottomPanelView* panel = bottomPanel.Get()) panel->SetVisible(false);
+    if (View::NoRewardView* empty = noReward.Get()) empty->Hide();
 }
 
 void CollectingMinigame::FinishGame() {
@@ -605,8 +616,7 @@ Engine::Routine CollectingMinigame::NoRewardRoutine() {
 }
 
 Engine::Routine CollectingMinigame::TryToRotateBoxesAsync() {
-    if (View::BottomPanelView* panel = bottomPanel.Get()) panel->SetVisible(false);
-    if (View::NoRewardView* empty = noReward.Get()) empty->Hide();
+    HideRestartChoice();
     if (View::BoxesGroupView* group = boxesGroup.Get()) group->SetVisible(true);
     double elapsed = 0;
     while (Controller() != nullptr && Controller()->WaitRestart() && elapsed < AutoRotationTimeOut) {
@@ -621,8 +631,7 @@ Engine::Routine CollectingMinigame::TryToRotateBoxesAsync() {
     // The payment is not repeated; an acceptance that comes late still gives the round paid for.
     while (isPlaying && Controller() != nullptr && Controller()->WaitRestart()) co_await Engine::NextFrame();
     if (!isPlaying || Controller() == nullptr) co_return;
-    if (View::BottomPanelView* panel = bottomPanel.Get()) panel->SetVisible(false);
-    if (View::NoRewardView* empty = noReward.Get()) empty->Hide();
+    HideRestartChoice();
     co_await RotateBoxesRoutine();
 }
 

@@ -118,6 +118,7 @@ private:
     void SetRestartPrices();
     /// The restart offer with both prices, the field visible, the red OK button.
     void ShowRestartChoice(bool buttons);
+    void HideRestartChoice();
     void Pay(bool alternative);
     [[nodiscard]] View::BoxContentType GetRoundBoxResult() const;
     /// Without an item: box 0 is empty, box 1 holds the fixed reward, box 2 the piggy.
@@ -156,6 +157,8 @@ private:
     Engine::Ref<Engine::Component> actionIcon;
     Engine::SubscriptionId actionIconSubscription = 0;
     bool actionIconSubscribed = false;
+    /// The one routine waiting for a paid restart's acceptance.
+    Engine::RoutineHandle restartWatcher;
 };
 
 }  // namespace Varko::Collecting

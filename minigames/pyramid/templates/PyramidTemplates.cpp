@@ -24,7 +24,7 @@
 #include "minigames/pyramid/view/PyramidScreenCounter.h"
 #include "popups/templates/PopUpTemplates.h"
 #include "popups/templates/TemplateParts.h"
-#include "progression/users/UserWidget.h"
+#include "widgets/users/UserWidget.h"
 #include "widgets/packs/PackViewTemplate.h"
 #include "widgets/avatars/QRCode.h"
 #include "widgets/items/ItemOrBonusView.h"

@@ -11,10 +11,10 @@
 #include "engine/ui/Image.h"
 #include "minigames/pyramid/view/PyramidFx.h"
 #include "minigames/pyramid/view/PyramidScreenCounter.h"
-#include "progression/users/UserWidget.h"
 #include "widgets/delivery/TransformSpace.h"
 #include "widgets/effects/FlyRules.h"
 #include "widgets/items/ItemOrBonusView.h"
+#include "widgets/users/UserWidget.h"
 
 namespace Varko::Pyramid {
 

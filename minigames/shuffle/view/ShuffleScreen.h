@@ -16,8 +16,8 @@
 #include "engine/scene/Object.h"
 #include "minigames/shuffle/ChipsConversionInfo.h"
 #include "minigames/shuffle/view/flights/ChipsFlyEffectParams.h"
-#include "progression/users/UserFormat.h"
 #include "server/protocol/Enums.h"
+#include "widgets/users/UserFormat.h"
 
 namespace Engine {
 class Animator;
@@ -83,7 +83,9 @@ struct DuelsCountersChoreography {
 
 /// Reads the phase and the numbers from `ShuffleController`, sends the player's choices and plays
 /// each phase's choreography. While a round result or the game over plays (RoundFinished,
-/// GameOver), duel updates do not redraw the state; the bet sender still sees them.
+/// GameOver), duel updates do not redraw the state; the bet sender still sees them. Once the
+/// result is claimed (GameOver), back and close leave the screen without waiting for the
+/// server's answer, so a lost answer cannot hold the player on the result.
 class ShuffleScreen final : public Framework::StageBehaviour {
 public:
     ENGINE_CLONEABLE(ShuffleScreen)

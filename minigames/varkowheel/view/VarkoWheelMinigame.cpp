@@ -303,7 +303,9 @@ Engine::Routine VarkoWheelMinigame::SpinRoutine(std::int32_t sectorId) {
         Engine::Routine reset = wheel->ResetSelectorAsync();
         co_await std::move(reset);
         if (self.Get() == nullptr || wheel.Get() == nullptr) co_return;
-        StartRoutine(AnswerTimeout());
+        // One timeout at a time, tied to this spin: an earlier spin's must never stop a slow later one.
+        StopRoutine(answerTimeout);
+        answerTimeout = StartRoutine(AnswerTimeout(++spinSerial));
         Engine::Routine rotate = wheel->RotateAsync(winSectorId);
         co_await std::move(rotate);
         if (self.Get() == nullptr || wheel.Get() == nullptr) co_return;
@@ -325,10 +327,10 @@ Engine::Routine VarkoWheelMinigame::SpinRoutine(std::int32_t sectorId) {
     UpdateGameState();
 }
 
-Engine::Routine VarkoWheelMinigame::AnswerTimeout() {
+Engine::Routine VarkoWheelMinigame::AnswerTimeout(std::uint32_t spin) {
     co_await Engine::WaitForSeconds(rollAnswerTimeout);
     auto* wheel = rouletteView.Get();
-    if (winSectorId != kNone || wheel == nullptr || wheel->selectorView.Get() == nullptr || !wheel->selectorView->IsRotation()) {
+    if (spin != spinSerial || winSectorId != kNone || wheel == nullptr || wheel->selectorView.Get() == nullptr || !wheel->selectorView->IsRotation()) {
         co_return;
     }
     Engine::Log::Warning("[VarkoWheelMinigame] [Spin] no answer from the server: the wheel stops without a win");

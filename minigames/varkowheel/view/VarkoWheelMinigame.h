@@ -106,7 +106,7 @@ private:
     void PaidRoll(bool inApp);
     Engine::Routine StartRoutineBody();
     Engine::Routine SpinRoutine(std::int32_t sectorId);
-    Engine::Routine AnswerTimeout();
+    Engine::Routine AnswerTimeout(std::uint32_t spin);
     Engine::Routine WaitForRoll();
     Engine::Routine ChainAdvance();
     Engine::Routine EndRoutine();
@@ -116,6 +116,9 @@ private:
 
     std::int32_t rouletteIndex = kNone;
     std::int32_t winSectorId = kNone;
+    /// Counts the spins; the answer timeout acts only for the spin that started it.
+    std::uint32_t spinSerial = 0;
+    Engine::RoutineHandle answerTimeout;
     std::int32_t busyCounter = 0;
     bool isHideAnimation = false;
     bool isShowAnimation = false;

@@ -5,8 +5,8 @@
 #include "engine/Log.h"
 #include "engine/ui/Image.h"
 #include "progression/journal/JournalEntryAspect.h"
-#include "progression/users/UserFormat.h"
-#include "progression/users/UserWidget.h"
+#include "widgets/users/UserFormat.h"
+#include "widgets/users/UserWidget.h"
 
 namespace Varko::Journal::View {
 

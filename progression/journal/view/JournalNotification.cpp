@@ -4,8 +4,8 @@
 #include "assets/text/TextFormatItem.h"
 #include "engine/Log.h"
 #include "engine/routines/Routine.h"
-#include "progression/users/UserFormat.h"
-#include "progression/users/UserWidget.h"
+#include "widgets/users/UserFormat.h"
+#include "widgets/users/UserWidget.h"
 
 namespace Varko::Journal::View {
 

@@ -17,9 +17,9 @@
 #include "progression/journal/view/RevengeEntryWidget.h"
 #include "progression/journal/view/RevengeRandomWidget.h"
 #include "progression/journal/view/RevengeWindow.h"
-#include "progression/users/UserWidget.h"
-#include "progression/users/UserWidgetTemplate.h"
 #include "widgets/avatars/AvatarPreloader.h"
+#include "widgets/users/UserWidget.h"
+#include "widgets/users/UserWidgetTemplate.h"
 
 namespace Varko::Journal::View {
 

@@ -2,8 +2,8 @@
 
 #include "engine/ui/Button.h"
 #include "progression/journal/JournalEnemyAspect.h"
-#include "progression/users/UserFormat.h"
-#include "progression/users/UserWidget.h"
+#include "widgets/users/UserFormat.h"
+#include "widgets/users/UserWidget.h"
 
 namespace Varko::Journal::View {
 

@@ -4,8 +4,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "progression/tutorial/TutorialViewContext.h"
-#include "progression/users/UserFormat.h"
-#include "progression/users/UserWidget.h"
+#include "widgets/users/UserFormat.h"
+#include "widgets/users/UserWidget.h"
 
 namespace Varko::Journal::View {
 

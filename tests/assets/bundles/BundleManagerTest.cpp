@@ -1,4 +1,5 @@
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -482,6 +483,31 @@ TEST_F(BundleManagerTest, MissingManifestOrAssetNeverCrashes) {
     EXPECT_EQ(result->Flags, BundleManangerResultFlags::InternalError);
 }
 
+// A shipped bundle path that is no regular file (a FIFO would block the read for ever) or is far
+// larger than any bundle is refused before a byte is read.
+TEST_F(BundleManagerTest, AShippedBundleThatIsAFifoOrOversizedIsRefusedBeforeItIsRead) {
+    auto manager = MakeManager();
+    const fs::path manifest = root / "streaming" / "internalbundles" / "v7_android" / "2x" / "bundles";
+    fs::remove(manifest);
+    ASSERT_EQ(::mkfifo(manifest.c_str(), 0600), 0);
+    std::optional<BundleManagerResult> result;
+    manager->LoadManifest([&](const BundleManagerResult& r) { result = r; });
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(result->Flags, BundleManangerResultFlags::InternalError);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors.front().find("not a regular file"), std::string::npos) << errors.front();
+
+    fs::remove(manifest);
+    WriteFile(manifest, bundles["base"]);
+    fs::resize_file(manifest, Varko::Framework::Bundles::BundleFile::MAX_BUNDLE_BYTES + 1);  // sparse
+    result.reset();
+    errors.clear();
+    manager->LoadManifest([&](const BundleManagerResult& r) { result = r; });
+    EXPECT_EQ(result->Flags, BundleManangerResultFlags::InternalError);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors.front().find("larger than"), std::string::npos) << errors.front();
+}
+
 TEST_F(BundleManagerTest, FirstStartAddsTheFirstLoadedBundles) {
     config.firstLoadedBundles = std::vector<std::string>{"base", "bundles", "loc2", "startup"};
     auto manager = MakeManager();
@@ -621,6 +647,17 @@ TEST(BundleCache, DamagedOrOversizedEntriesAreDroppedWithoutHoldingThemWhole) {
     rusage after{};
     getrusage(RUSAGE_SELF, &after);
     EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 32L * 1024L);  // kilobytes
+    EXPECT_FALSE(fs::exists(entry));
+
+    // With the default maximum of the whole cache (gigabytes), an entry is still bounded by what a
+    // bundle can be.
+    BundleCache roomy(folder);
+    ASSERT_TRUE(roomy.Store("big", hash, bytes));
+    fs::resize_file(entry, 1024ULL * 1024 * 1024);  // sparse
+    getrusage(RUSAGE_SELF, &before);
+    EXPECT_FALSE(roomy.Load("big", hash).has_value());
+    getrusage(RUSAGE_SELF, &after);
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 32L * 1024L);
     EXPECT_FALSE(fs::exists(entry));
     fs::remove_all(folder);
 }

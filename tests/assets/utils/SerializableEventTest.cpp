@@ -1,8 +1,10 @@
 // Listeners of a copied object's events: bound ones follow the copy of their target, plain ones are
-// copied as they stand.
+// copied as they stand; a listener is removed by its id, also while the event runs.
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "assets/utils/SerializableEvent.h"
@@ -114,6 +116,64 @@ TEST_F(SerializableEventTest, AListenerWhoseTargetIsGoneDoesNothing) {
     Engine::Object::DestroyImmediate(label);
     holder->changed.Invoke(false);
     EXPECT_EQ(after, 1) << "the listeners after it still run";
+}
+
+TEST_F(SerializableEventTest, AListenerIsRemovedByItsIdAlsoWhileTheEventRuns) {
+    SerializableEvent<bool> event;
+    std::string calls;
+    SerializableEvent<bool>::ListenerId third = 0;
+    const auto first = event.AddListener([&](bool) { calls += "1"; });
+    event.AddListener([&](bool) {
+        calls += "2";
+        event.RemoveListener(third);
+    });
+    third = event.AddListener([&](bool) { calls += "3"; });
+    event.AddListener([&](bool) { calls += "4"; });
+    EXPECT_NE(first, third);
+
+    event.Invoke(true);
+    EXPECT_EQ(calls, "124") << "removed by an earlier listener of the same run";
+    event.RemoveListener(first);
+    event.RemoveListener(first);
+    event.RemoveListener(0);
+    calls.clear();
+    event.Invoke(true);
+    EXPECT_EQ(calls, "24");
+    EXPECT_EQ(event.ListenerCount(), 2U);
+}
+
+TEST_F(SerializableEventTest, ACopyKeepsTheIdsAndRemovesOnlyFromItself) {
+    SerializableEvent<bool> original;
+    int calls = 0;
+    const auto id = original.AddListener([&](bool) { ++calls; });
+    SerializableEvent<bool> copy = original;
+    copy.RemoveListener(id);
+    copy.Invoke(true);
+    EXPECT_EQ(calls, 0);
+    original.Invoke(true);
+    EXPECT_EQ(calls, 1);
+
+    // A copy made while the original runs does not mix its removals with that run.
+    SerializableEvent<bool> during;
+    SerializableEvent<bool>::ListenerId later = 0;
+    std::unique_ptr<SerializableEvent<bool>> copied;
+    during.AddListener([&](bool) {
+        copied = std::make_unique<SerializableEvent<bool>>(during);
+        copied->RemoveListener(later);
+    });
+    later = during.AddListener([&](bool) { ++calls; });
+    during.Invoke(true);
+    EXPECT_EQ(calls, 2) << "the original's own listener still runs";
+}
+
+TEST_F(SerializableEventTest, AHolderGoneDuringARunEndsIt) {
+    auto event = std::make_unique<SerializableEvent<>>();
+    int after = 0;
+    event->AddListener([&] { event.reset(); });
+    event->AddListener([&] { ++after; });
+    event->Invoke();
+    EXPECT_EQ(event, nullptr);
+    EXPECT_EQ(after, 0);
 }
 
 }  // namespace

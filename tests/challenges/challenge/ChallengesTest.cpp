@@ -340,7 +340,11 @@ TEST_F(ChallengesTest, TheStackNamesOnlyAcceptedScreensAndTheirEndTakesThePlayer
     navigation.accept = true;
     ASSERT_TRUE(challenges->NavigateToLocation(ChallengeId(7)));
     EXPECT_EQ(navigation.requests.back(), (std::vector<std::string>{"challenges/pirates/bulk", "pirates"}));
-    ASSERT_TRUE(challenges->NavigateToBandit(ChallengeId(7)));
+    EXPECT_EQ(challenges->LastNavigatedTo(), ChallengeId::Zero) << "accepted, but no screen yet";
+    navigation.contents.back()(*bundles);
+    EXPECT_EQ(challenges->LastNavigatedTo(), ChallengeId(7));
+    ASSERT_TRUE(challenges->NavigateToLocation(ChallengeId(7)));
+    navigation.contents.back()(*bundles);
     EXPECT_EQ(challenges->LastNavigatedTo(), ChallengeId(7));
 
     std::vector<std::string> order;
@@ -357,6 +361,24 @@ TEST_F(ChallengesTest, TheStackNamesOnlyAcceptedScreensAndTheirEndTakesThePlayer
     navigation.Pop();
     EXPECT_EQ(challenges->LastNavigatedTo(), ChallengeId(7));
     navigation.Pop();
+    EXPECT_EQ(challenges->LastNavigatedTo(), ChallengeId::Zero);
+}
+
+// The navigation accepted the request but its routine ended before the screen was built (its
+// bundle failed to load, a restart came behind the curtain): the player is in no challenge, and a
+// restart forgets the screens the player was in.
+TEST_F(ChallengesTest, AnAcceptedNavigationThatNeverBuildsItsScreenOrARestartLeavesNoChallenge) {
+    SendChallenge(7, "pirates", 2'000'000);
+    ASSERT_TRUE(challenges->NavigateToLocation(ChallengeId(7)));
+    navigation.contents.clear();  // stopped before the content: it never runs
+    EXPECT_EQ(challenges->LastNavigatedTo(), ChallengeId::Zero);
+
+    ASSERT_TRUE(challenges->NavigateToLocation(ChallengeId(7)));
+    navigation.contents.back()(*bundles);
+    ASSERT_EQ(challenges->LastNavigatedTo(), ChallengeId(7));
+    challenges->Reset();
+    EXPECT_EQ(challenges->LastNavigatedTo(), ChallengeId::Zero);
+    navigation.Pop();  // the old screen's reclaim after the reset pops nothing
     EXPECT_EQ(challenges->LastNavigatedTo(), ChallengeId::Zero);
 }
 
@@ -382,7 +404,9 @@ TEST_F(ChallengesTest, EnteringAnEndedChallengeShowsItsOverPopUpAndLeavingArchiv
 TEST_F(ChallengesTest, NoTokensForTheChallengeOnTopQueuesItsPopUpThenTheBattlePassOffer) {
     std::vector<std::string> shown;
     challenges->SetBattlePassOffer([&](Varko::Features::IChallenges&, ChallengeId id, std::int32_t factor) {
-        shown.push_back("battle pass " + id.ToString() + " x" + std::to_string(factor));
+        // The no-tokens pop-up comes first; the offer follows it.
+        const bool afterNoTokens = Engine::GameObject::FindWithTag("NoTokens") != nullptr;
+        shown.push_back("battle pass " + id.ToString() + " x" + std::to_string(factor) + (afterNoTokens ? " after no-tokens" : ""));
     });
     auto shared = std::make_shared<MsgConfig::SharedConfig>();
     shared->set_battle_pass_token_factor(3);
@@ -397,13 +421,14 @@ TEST_F(ChallengesTest, NoTokensForTheChallengeOnTopQueuesItsPopUpThenTheBattlePa
             list.mutable_notifies(0)->set_arg1(4);
         });
     };
-    ASSERT_TRUE(challenges->NavigateToBandit(ChallengeId(7)));
+    ASSERT_TRUE(challenges->NavigateToLocation(ChallengeId(7)));
+    navigation.contents.back()(*bundles);  // the player is on the challenge's screen
     noTokens(8);  // not the challenge the player is in
     actions.Bump();
     EXPECT_TRUE(shown.empty());
     noTokens(7);
     actions.Bump();
-    EXPECT_EQ(shown, std::vector<std::string>{"battle pass #7 x3"});
+    EXPECT_EQ(shown, std::vector<std::string>{"battle pass #7 x3 after no-tokens"});
     EXPECT_NE(Engine::GameObject::FindWithTag("NoTokens"), nullptr);
 }
 

@@ -163,6 +163,22 @@ TEST_F(CompetitionTest, RaceAndResultShareOneBundleLoadUnloadedASecondAfterTheLa
     EXPECT_FALSE(bundles->IsBundleLoaded(kStyle)) << "unloaded about a second after the last holder let go";
 }
 
+// A restart forgets the aspects without their removal: their holds of the style bundle go with
+// them, so the next session's competition is its only holder and its removal unloads it.
+TEST_F(CompetitionTest, ARestartDropsTheForgottenHoldsSoTheNextSessionsRemovalUnloadsTheBundle) {
+    StartCompetition();
+    SendCompetition({10, 20});
+    ASSERT_TRUE(bundles->IsBundleLoaded(kStyle));
+    competition->Reset();
+    RemoveItem(kCompetition);  // the old session's item, gone with it
+    SendCompetition({10, 20});  // the next session's
+    Frames(15);
+    EXPECT_TRUE(bundles->IsBundleLoaded(kStyle)) << "held again within the second";
+    RemoveItem(kCompetition);
+    Frames(15);
+    EXPECT_FALSE(bundles->IsBundleLoaded(kStyle)) << "no second holder is left from the old session";
+}
+
 TEST_F(CompetitionTest, TheResultOpensTheWinOrLoseWindowAndClaims) {
     StartCompetition();
     SendCup({30, 10}, 1);

@@ -25,8 +25,8 @@
 #include "challenges/minitournament/views/MiniTournamentScreen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
-#include "progression/users/UserInfoManager.h"
 #include "tests/challenges/ChallengeItemsFixture.h"
+#include "widgets/users/UserInfoManager.h"
 
 namespace VarkoTest {
 

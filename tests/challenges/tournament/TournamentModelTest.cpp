@@ -10,8 +10,8 @@
 #include "challenges/tournament/TournamentController.h"
 #include "challenges/tournament/TournamentScreen.h"
 #include "game/tournament_shared.pb.h"
-#include "progression/users/UserInfoManager.h"
 #include "tests/challenges/ChallengeItemsFixture.h"
+#include "widgets/users/UserInfoManager.h"
 
 namespace VarkoTest {
 namespace {

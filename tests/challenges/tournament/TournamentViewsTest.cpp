@@ -30,7 +30,7 @@
 #include "engine/tween/Tween.h"
 #include "game/tournament_shared.pb.h"
 #include "popups/templates/PopUpTemplates.h"
-#include "progression/users/UserInfoManager.h"
+#include "widgets/users/UserInfoManager.h"
 #include "tests/challenges/ChallengeItemsFixture.h"
 #include "widgets/effects/EffectSystem.h"
 

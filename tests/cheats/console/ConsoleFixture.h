@@ -54,7 +54,7 @@ public:
     Varko::Core::GameSpeedupController* CheatSpeedupOrNull() override { return nullptr; }
     Varko::Core::PopUpFactory* CheatPopUpFactoryOrNull() override { return factory; }
     Varko::Framework::ScreenTimeManager* CheatScreenTimeOrNull() override { return nullptr; }
-    Varko::Navigation::NavigationManager* CheatNavigationOrNull() override { return nullptr; }
+    Varko::Features::IScreenNavigation* CheatNavigationOrNull() override { return nullptr; }
     Varko::Shop::ShopController* CheatShopOrNull() override { return nullptr; }
     Varko::Offers::OfferController* CheatOffersOrNull() override { return nullptr; }
     Varko::CascadeOffers::CascadeOfferController* CheatCascadeOrNull() override { return nullptr; }

@@ -138,8 +138,10 @@ TEST_F(HudEffectsTest, AdvertCoinsGiveTheirBlockBackExactlyOnce) {
     Step(0.01);
     AwaitAppeared(*effect, effect->Sign());
     EXPECT_EQ(Coins(*single), 0U);
+    const Engine::Ref<Engine::GameObject> watched(single);
     Run(0.5);
-    EXPECT_TRUE(effect == nullptr || effects.BarBlockCounter() == 0);
+    EXPECT_EQ(watched.Get(), nullptr) << "the one coin has landed and the effect is gone";
+    EXPECT_EQ(effects.BarBlockCounter(), 0) << "its block released";
 }
 
 TEST_F(HudEffectsTest, RepeatersWaitBeforeEachActionAndStopWhenHidden) {

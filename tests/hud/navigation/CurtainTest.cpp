@@ -127,4 +127,26 @@ TEST_F(CurtainTest, AnAnimationThatNeverReportsItsEndIsGivenUpAfterTheBound) {
     EXPECT_TRUE(StepUntilDone(open));
 }
 
+// A close stopped half-way (its object disabled, a restart) never hears its animation's end and
+// leaves the curtain busy; the next transition waits at most the bound for it, then runs.
+TEST_F(CurtainTest, ATransitionQueuedBehindAStoppedOneRunsAfterTheBound) {
+    animator->SetSpeed(0.0F);
+    const Engine::RoutineHandle close = curtain->SetState(true);
+    Step(0.1);
+    curtain->StopRoutine(close);
+    ASSERT_TRUE(curtain->Busy());
+    const Engine::RoutineHandle open = curtain->SetState(false);
+    Step(0.1, static_cast<int>(Curtain::MAX_ANIMATION_SECONDS * 10) - 2);
+    EXPECT_TRUE(open.IsRunning());
+    EXPECT_TRUE(animator->GetBool(Curtain::PARAM_ACTIVE)) << "still waiting for the stopped close";
+    Step(0.1, 3);
+    EXPECT_FALSE(animator->GetBool(Curtain::PARAM_ACTIVE)) << "given up after the bound";
+    animator->SetSpeed(1.0F);
+    ASSERT_TRUE(StepUntilDone(open));
+    EXPECT_FALSE(animator->GetBool(Curtain::PARAM_ACTIVE));
+    EXPECT_FALSE(curtain->Busy());
+    ASSERT_EQ(log.Count(Engine::LogType::Error), 1U);
+    EXPECT_NE(log.OfType(Engine::LogType::Error)[0].message.find("previous animation"), std::string::npos);
+}
+
 }  // namespace

@@ -2,10 +2,10 @@
 
 #include "core/features/NoChallenges.h"
 #include "engine/ui/Button.h"
-#include "hud/navigation/buttons/NavigateBack.h"
 #include "hud/navigation/buttons/NavigateHome.h"
 #include "hud/navigation/buttons/NavigateToChallenge.h"
-#include "hud/navigation/buttons/NavigationButtonBase.h"
+#include "widgets/navigation/NavigateBack.h"
+#include "widgets/navigation/NavigationButtonBase.h"
 
 namespace VarkoTest::Nav {
 namespace {

@@ -22,7 +22,7 @@
 #include "locations/build/templates/BuildTemplates.h"
 #include "locations/field/FieldController.h"
 #include "locations/field/templates/FieldTemplates.h"
-#include "progression/users/UserWidget.h"
+#include "widgets/users/UserWidget.h"
 #include "services/friends/FacebookFriends.h"
 #include "services/friends/IFacebookGraph.h"
 #include "widgets/delivery/TransformSpace.h"

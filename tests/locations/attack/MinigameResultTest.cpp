@@ -10,8 +10,8 @@
 #include "locations/attack/MinigameResultTemplates.h"
 #include "locations/raid/ActionRaid.h"
 #include "popups/templates/PopUpTemplates.h"
-#include "progression/users/UserWidget.h"
 #include "widgets/counters/TweenCounter.h"
+#include "widgets/users/UserWidget.h"
 
 #include "tests/locations/attack/MinigameScreenFixture.h"
 

@@ -1,6 +1,8 @@
 // The world map frame by frame: drag speed and coasting, wrapping, focus, the town states, taps,
 // the opening of a newly unlocked location and the start's steps; the map's decorations.
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -274,7 +276,17 @@ TEST_F(GlobalMapTest, WavesBobOnGameTimeAndTheCarouselFillsDistinctDecorations) 
     GlobalMap& shown = OpenMap();
     auto* wave = shown.GetGameObject().Find("MapContainer/WaveSlice/Wave0")->GetComponent<Varko::Locations::Wave>();
     const float y0 = wave->GetGameObject().GetTransform().localPosition.y;
-    Frame(2.0F);
+    // Over one bob (vertSpeed 0.5: 2 s) it spans its whole amplitude up and down (a wave that never
+    // moves fails here), and is back where it started.
+    float low = y0;
+    float high = y0;
+    for (int i = 0; i < 20; ++i) {
+        Frame(0.1F);
+        const float y = wave->GetGameObject().GetTransform().localPosition.y;
+        low = std::min(low, y);
+        high = std::max(high, y);
+    }
+    EXPECT_GT(high - low, 1.9F * wave->amplitude) << "the wave bobs";
     EXPECT_NEAR(wave->GetGameObject().GetTransform().localPosition.y, y0, 1e-3F) << "vertSpeed 0.5: one bob in 2 s";
 
     auto* carousel = shown.GetGameObject().Find("MapContainer/Carousel")->GetComponent<Varko::Locations::CarouselEffect>();

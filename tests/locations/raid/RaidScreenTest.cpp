@@ -15,8 +15,8 @@
 #include "locations/raid/RaidStolenTicker.h"
 #include "locations/raid/RaidUserWidget.h"
 #include "locations/raid/templates/RaidTemplates.h"
-#include "progression/users/UserWidget.h"
 #include "tests/locations/attack/MinigameScreenFixture.h"
+#include "widgets/users/UserWidget.h"
 
 namespace VarkoTest {
 namespace {

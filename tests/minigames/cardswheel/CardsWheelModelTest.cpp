@@ -7,7 +7,7 @@
 #include "core/timers/Timers.h"
 #include "minigames/cardswheel/CardsWheelActor.h"
 #include "server/items/ItemUnit.h"
-#include "tests/minigames/ItemsFixture.h"
+#include "tests/support/client/ItemsFixture.h"
 
 namespace VarkoTest {
 namespace {

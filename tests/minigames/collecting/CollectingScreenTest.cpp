@@ -25,6 +25,7 @@
 #include "minigames/collecting/view/BoxesGroupView.h"
 #include "minigames/collecting/view/CoinsPanelView.h"
 #include "minigames/collecting/view/CollectingMinigame.h"
+#include "minigames/collecting/view/RewardFactorView.h"
 #include "minigames/collecting/view/CollectingOfferPopup.h"
 #include "minigames/collecting/view/NoRewardView.h"
 #include "minigames/collecting/view/RewardInCoinsView.h"
@@ -212,6 +213,34 @@ TEST_F(CollectingScreenTest, APaidRestartShufflesWhenAcceptedBeforeOrAfterTheFiv
         client.PushCommand(BrisenKovald::Server::ServerCommand_Disconnect{});
         Frames(2);
     }
+}
+
+// The choice comes back after the five-second wait and the player pays again while the first
+// payment's watcher still waits: the one acceptance shuffles once, so the factor badge's lock is
+// released by the next pick.
+TEST_F(CollectingScreenTest, APaymentMadeAgainAfterTheWaitShufflesOnceWhenAccepted) {
+    Open(Game{});
+    ASSERT_TRUE(WaitFor([&] { return Picking(); }));
+    Pick(0);
+    Result(ActionCollectOpenResult::Empty, Game{.state = kLost});
+    ASSERT_TRUE(WaitFor([&] { return screen->noReward->ButtonsVisible(); }, 5));
+    const auto restart = [&] {
+        for (Engine::GameObject* child : screen->noReward->GetGameObject().Children()) {
+            if (child->Name() == "ButtonRestart") Click(*child);
+        }
+    };
+    restart();
+    Wait(5.5);
+    ASSERT_TRUE(screen->noReward->Visible()) << "the restart choice again after 5 s";
+    restart();
+    EXPECT_EQ(Choices(), (std::vector<std::int32_t>{kActivate, kCollect, kCollect})) << "paid twice";
+    EXPECT_FALSE(screen->noReward->Visible());
+    Update(Game{});
+    ASSERT_TRUE(WaitFor([&] { return Picking(); }, 5));
+    EXPECT_EQ(screen->rewardFactor->LockCount(), 1) << "one shuffle, one lock";
+    Pick(1);
+    Result(ActionCollectOpenResult::Empty, Game{.state = kLost});
+    EXPECT_TRUE(WaitFor([&] { return screen->rewardFactor->LockCount() == 0; }, 3)) << "the opened box releases it";
 }
 
 TEST_F(CollectingScreenTest, TheNoAdsHintClaimsAtOnceWithoutTheOffer) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "minigames/parrot/ParrotController.h"
-#include "tests/minigames/ItemsFixture.h"
+#include "tests/support/client/ItemsFixture.h"
 
 namespace VarkoTest {
 namespace {

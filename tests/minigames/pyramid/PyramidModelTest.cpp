@@ -12,8 +12,8 @@
 #include "minigames/pyramid/PyramidController.h"
 #include "minigames/pyramid/PyramidFriendAspect.h"
 #include "minigames/pyramid/PyramidFriendInfo.h"
-#include "tests/minigames/ItemsFixture.h"
 #include "tests/support/client/ItemDescriptors.h"
+#include "tests/support/client/ItemsFixture.h"
 
 namespace VarkoTest {
 namespace {

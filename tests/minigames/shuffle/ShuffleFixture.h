@@ -6,12 +6,15 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "assets/config/GameConfig.h"
 #include "core/actions/ActionQueue.h"
 #include "core/counters/Counters.h"
+#include "core/features/IHints.h"
 #include "core/timers/Timers.h"
+#include "core/views/framework/GameBehaviour.h"
 #include "engine/Player.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/GameObject.h"
@@ -19,12 +22,11 @@
 #include "minigames/shuffle/ShuffleController.h"
 #include "popups/context/GameLinks.h"
 #include "popups/factory/PopUpFactory.h"
-#include "progression/tutorial/HintManager.h"
-#include "progression/users/UserInfoManager.h"
 #include "server/protocol/Enums.h"
-#include "tests/challenges/ChallengeItemsFixture.h"
-#include "tests/minigames/ItemsFixture.h"
 #include "tests/minigames/shuffle/ShuffleDescriptor.h"
+#include "tests/support/assets/NoAssets.h"
+#include "tests/support/client/ItemsFixture.h"
+#include "widgets/users/UserInfoManager.h"
 
 namespace VarkoTest {
 
@@ -115,7 +117,11 @@ protected:
     NoAssets assets;
     std::shared_ptr<Varko::Core::GameConfig> config = std::make_shared<Varko::Core::GameConfig>();
     Varko::Core::PopUpFactory factory{assets, [this] { return config; }, queue, counters};
-    Varko::Tutorial::HintManager hints;
+    /// No hint is ever filed (the hint manager's registry stays empty in these tests).
+    struct NoHints final : Varko::Features::IHints {
+        [[nodiscard]] bool CheckHintActive(std::string_view) const override { return false; }
+        void KillHint(std::string_view) override {}
+    } hints;
     Varko::Framework::Users::UserInfoManager users{client};
     std::int64_t startTicks = 0;
     int navigations = 0;

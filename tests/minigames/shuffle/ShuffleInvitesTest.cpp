@@ -3,13 +3,28 @@
 
 #include <gtest/gtest.h>
 
+#include "core/views/framework/IViewContext.h"
 #include "engine/scene/SceneManager.h"
 #include "minigames/shuffle/ShuffleInviteController.h"
 #include "minigames/shuffle/ShuffleTemplates.h"
 #include "tests/minigames/shuffle/ShuffleFixture.h"
+#include "widgets/WidgetContext.h"
 
 namespace VarkoTest {
 namespace {
+
+/// The installed context: the fixture's counters, nothing else.
+class CountersContext final : public Varko::Framework::IViewContext, public Varko::Framework::IWidgetContext {
+public:
+    Varko::Framework::Localization::LocalizationManager* LocalizationOrNull() override { return nullptr; }
+    Varko::Effects::EffectSystem* EffectSystemOrNull() override { return nullptr; }
+    Varko::Focus::FocusManager* FocusManagerOrNull() override { return nullptr; }
+    Varko::Core::Counters* CountersOrNull() override { return counters; }
+    Varko::Framework::IChannel* ChannelOrNull(Varko::Framework::ChannelId) override { return nullptr; }
+    Varko::Framework::IPriceCatalog* PriceCatalogOrNull() override { return nullptr; }
+
+    Varko::Core::Counters* counters = nullptr;
+};
 
 class ShuffleInvitesTest : public ShuffleTest {
 protected:
@@ -30,7 +45,7 @@ protected:
         Configure(section);
         Send([](ItemList& list) { DuelItem(list, States::ShuffleFSM_disabled); });
     }
-    ChallengesViewContext viewContext;
+    CountersContext viewContext;
 
     [[nodiscard]] std::size_t Prompts() const {
         std::size_t count = 0;

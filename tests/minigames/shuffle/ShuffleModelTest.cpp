@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "minigames/shuffle/JournalEntry.h"
-#include "progression/users/UserInfo.h"
 #include "tests/minigames/shuffle/ShuffleFixture.h"
+#include "widgets/users/UserInfo.h"
 
 namespace VarkoTest {
 namespace {

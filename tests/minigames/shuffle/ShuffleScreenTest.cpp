@@ -299,6 +299,25 @@ TEST_F(ShuffleScreenTest, CloseAtTheResultLeavesEvenWhenTheDuelItemGoes) {
     EXPECT_EQ(navigatedBack, 1);
 }
 
+// The claim's answer never comes: the result waits for it, but back and close still leave, and
+// neither claims again.
+TEST_F(ShuffleScreenTest, AClaimWithNoAnswerDoesNotHoldThePlayerOnTheResult) {
+    Start({Duel()});
+    SendDuel(States::ShuffleFSM_gameFinished);
+    Open();
+    screen->ClaimReward();
+    EXPECT_EQ(Sent(ActionChoice::Default), 1U) << "the claim";
+    Run(5.0);
+    EXPECT_EQ(screen->State(), ScreenState::GameOver) << "still waiting for the lobby";
+    EXPECT_EQ(navigatedBack, 0);
+
+    screen->ButtonBackClick();
+    EXPECT_EQ(navigatedBack, 1) << "back leaves";
+    screen->CloseButtonClick();
+    EXPECT_EQ(navigatedBack, 2) << "close leaves";
+    EXPECT_EQ(Sent(ActionChoice::Default), 1U) << "no second claim";
+}
+
 }  // namespace
 }  // namespace VarkoTest
 

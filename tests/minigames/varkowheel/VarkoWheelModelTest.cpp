@@ -9,7 +9,7 @@
 #include "core/features/IHints.h"
 #include "core/timers/Timers.h"
 #include "minigames/varkowheel/VarkoWheelActor.h"
-#include "tests/minigames/ItemsFixture.h"
+#include "tests/support/client/ItemsFixture.h"
 
 namespace VarkoTest {
 namespace {

@@ -151,6 +151,23 @@ TEST_F(VarkoWheelScreenTest, WinsOfOneTypeAddUpAndBonusesTakePlacesEvenWithoutAR
     EXPECT_TRUE(screen.rewardView->Reward()[2].IsBonus());
 }
 
+// The answer timeout belongs to its spin: the first spin's timer, still running when a slow second
+// spin turns, never stops the second one.
+TEST_F(VarkoWheelScreenTest, AnEarlierSpinsAnswerTimeoutNeverStopsALaterSlowSpin) {
+    SendWheel(0, kArmed);
+    VarkoWheelMinigame& screen = Open();
+    Roll(screen, 0);
+    const double spun = 0.1 + 0.4 + 0.3 + Varko::VarkoWheel::Templates::WheelTemplateParts::SlowdownSeconds + 0.6 + 0.3 + 0.3;
+    Press(screen, "ButtonSpin");
+    Wait(screen.rollAnswerTimeout - spun + 1.0);  // past the first spin's timeout, before the second's
+    EXPECT_TRUE(screen.rouletteView->selectorView->IsRotation()) << "the second spin still waits for its answer";
+    EXPECT_FALSE(Logged("no answer from the server"));
+    Win(1);
+    Wait(Varko::VarkoWheel::Templates::WheelTemplateParts::SlowdownSeconds + 0.6 + 0.3 + 0.3);
+    ASSERT_EQ(screen.rewardView->Reward().size(), 1U);
+    EXPECT_EQ(screen.rewardView->Reward()[0].ItemCount(), 150) << "the slow spin's win is in the strip";
+}
+
 TEST_F(VarkoWheelScreenTest, AWinTheWheelCannotPlaceEndsTheSpinWithoutAWin) {
     SendWheel(0, kArmed);
     VarkoWheelMinigame& screen = Open();

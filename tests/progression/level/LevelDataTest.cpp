@@ -6,7 +6,7 @@
 
 #include "server/items/ItemOrBonus.h"
 #include "server/items/ItemUnit.h"
-#include "tests/support/client/PlayerStateFixture.h"
+#include "tests/support/progression/PlayerStateFixture.h"
 
 namespace VarkoTest {
 namespace {

@@ -9,7 +9,7 @@
 #include "core/timers/TimerId.h"
 #include "core/types/PackedType.h"
 #include "progression/player/RewardBoxAspect.h"
-#include "tests/support/client/PlayerStateFixture.h"
+#include "tests/support/progression/PlayerStateFixture.h"
 
 namespace VarkoTest {
 namespace {

@@ -13,13 +13,11 @@
 #include "engine/ui/TextLabel.h"
 #include "progression/profiles/ConsumableItemView.h"
 #include "progression/profiles/ProfileView.h"
-#include "progression/profiles/VipBuyButton.h"
 #include "progression/tutorial/TutorialViewContext.h"
 #include "server/items/ItemUnit.h"
-#include "slot/vip/VipViewContext.h"
 #include "tests/support/assets/EnglishStrings.h"
 #include "tests/support/assets/InMemoryAssets.h"
-#include "tests/support/client/PlayerStateFixture.h"
+#include "tests/support/progression/PlayerStateFixture.h"
 #include "widgets/WidgetContext.h"
 #include "widgets/items/ItemSpriteContainer.h"
 
@@ -32,8 +30,7 @@ using Varko::Profiles::VIew::ProfileView;
 
 class ProfileContext final : public Varko::Framework::IViewContext,
                              public Varko::Framework::IWidgetContext,
-                             public Varko::Tutorial::IProgressionViewContext,
-                             public Varko::Bonuses::IVipViewContext {
+                             public Varko::Tutorial::IProgressionViewContext {
 public:
     ProfileContext(Varko::Core::Counters& counters, Varko::Player::PlayerData& player,
                    Varko::Framework::Localization::LocalizationManager& localization)
@@ -51,14 +48,10 @@ public:
     Varko::Player::PlayerData* PlayerOrNull() override { return &player; }
     Varko::Features::IOfferTrigger* OffersOrNull() override { return nullptr; }
     Varko::Core::PopUpFactory* PopUpFactoryOrNull() override { return nullptr; }
-    Varko::Bonuses::PremiumMode* PremiumModeOrNull() override { return nullptr; }
-    Varko::Features::ILocationDefenceRewards* LocationDefenceRewardsOrNull() override { return nullptr; }
-    bool TutorialActive() override { return tutorial; }
 
     Varko::Core::Counters& counters;
     Varko::Player::PlayerData& player;
     Varko::Framework::Localization::LocalizationManager& localization;
-    bool tutorial = false;
 };
 
 class ProfileViewsTest : public PlayerStateTest {

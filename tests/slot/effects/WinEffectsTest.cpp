@@ -28,7 +28,7 @@
 #include "slot/effects/PersonalEventFX2.h"
 #include "slot/effects/ShieldFX_Controller.h"
 #include "slot/effects/WinEffectTemplates.h"
-#include "slot/machine/BanditWinInfo.h"
+#include "core/features/BanditWinInfo.h"
 #include "widgets/counters/ViewTicker.h"
 #include "widgets/effects/FlyRules.h"
 #include "widgets/effects/IShieldIcons.h"
@@ -129,21 +129,58 @@ protected:
 
 // Gold ----------------------------------------------------------------------------------------------------
 
+// A clone takes every field the template set: the authored fields are copied whole, and the one
+// that points into the copied tree points at the copy's part.
+TEST_F(WinEffectsTest, AClonedWinEffectCarriesEveryAuthoredField) {
+    Engine::GameObject* root = Engine::GameObject::Create("GoldBars");
+    auto* effect = root->AddComponent<Varko::FX::BanditWinFX>();
+    Engine::GameObject* piece = Engine::GameObject::Create("Piece", root);
+    Varko::FX::BanditWinFXAuthored authored;
+    authored.textIdToWriteInScore = "ui.win";
+    authored.oneUnitTemplate = "Unit";
+    authored.dotsSplashEffectTemplate = "Dots";
+    authored.flyObject = Engine::Ref<Engine::GameObject>(piece);
+    authored.jackpotCountSplashTemplate = "Count";
+    authored.flyDuration = 1.5F;
+    authored.flyDurationLastPiece = 2.5F;
+    authored.maxCount = 4;
+    authored.finDelay = 0.7F;
+    authored.minTimeBetweenSplashes = 0.6F;
+    authored.minTimeBetweenSounds = 0.55F;
+    authored.scaleTo = 0.9F;
+    authored.maxAnimTime = 3;
+    authored.minFreq = 0.15F;
+    authored.maxFreq = 0.45F;
+    static_cast<Varko::FX::BanditWinFXAuthored&>(*effect) = authored;
+
+    Engine::GameObject* copy = Engine::Object::Instantiate(*root);
+    const auto& copied = static_cast<const Varko::FX::BanditWinFXAuthored&>(*copy->GetComponent<Varko::FX::BanditWinFX>());
+    Varko::FX::BanditWinFXAuthored expected = authored;
+    expected.flyObject = Engine::Ref<Engine::GameObject>(copy->Find("Piece"));
+    ASSERT_NE(expected.flyObject.Get(), nullptr);
+    EXPECT_TRUE(copied == expected);
+    EXPECT_NE(copied.flyObject.Get(), piece) << "the copy's own piece";
+}
+
 TEST_F(WinEffectsTest, GoldBarsFlyTheirPiecesThenTheLastAndAskTheBarToCount) {
+    // The template's rates: pieces 0.05-0.25 s apart spread over at most 1 s, each flying 0.3 s; the
+    // bar counts from the first landing until the last piece has landed.
     struct Case {
         std::int64_t won;
         std::size_t ordinary;
         bool countSplash;
+        float interval;
+        float countSeconds;
     };
     Engine::GameObject* bar = Bar("Varko/UI/JackpotBar");
-    for (const Case c : {Case{3, 2, false}, Case{1, 0, false}, Case{0, 0, false}, Case{8, 7, true}, Case{5, 4, false}}) {
+    for (const Case c : {Case{3, 2, false, 0.25F, 0.8F}, Case{1, 0, false, 0.25F, 0.3F}, Case{0, 0, false, 0.25F, 0.25F},
+                         Case{8, 7, true, 0.125F, 1.175F}, Case{5, 4, false, 0.2F, 1.1F}}) {
         requests.clear();
         Engine::GameObject* root = nullptr;
         auto& effect = Make<Varko::FX::BanditWinFX>(WinEffectTemplates::GOLD_BAR, root);
         effect.Init(Win(ItemType::goldbar, c.won), nullptr);
         const float interval = effect.FlyFrequency();
-        EXPECT_FLOAT_EQ(interval, c.won == 0 ? effect.maxFreq : Varko::FX::FlyRules::Interval(effect.minFreq, effect.maxFreq, effect.maxAnimTime,
-                                                                                               static_cast<std::int32_t>(c.won)));
+        EXPECT_FLOAT_EQ(interval, c.interval) << c.won;
         Step(0.01);
         const float start = Now();
         Engine::AnimationEvents::SendMessage(*root, "ItemAppeared");
@@ -157,8 +194,7 @@ TEST_F(WinEffectsTest, GoldBarsFlyTheirPiecesThenTheLastAndAskTheBarToCount) {
         EXPECT_EQ(requests[0].type, ItemType::goldbar);
         EXPECT_EQ(requests[0].delta, c.won);
         EXPECT_NEAR(requests[0].at - start, effect.flyDuration, 0.02);
-        const auto pieces = std::max<std::int32_t>(effect.AnimsAdded(), 0);
-        EXPECT_FLOAT_EQ(requests[0].seconds, std::max(interval, effect.flyDuration + interval * static_cast<float>(pieces - 1)));
+        EXPECT_FLOAT_EQ(requests[0].seconds, c.countSeconds) << c.won;
         EXPECT_EQ(Named(*bar, "CountSplash"), c.countSplash ? 1U : 0U) << c.won << ": \"+N\" only above five pieces";
         if (c.countSplash) {
             Engine::AnimationEvents::SendMessage(*root, "TryShowCounter");
@@ -295,12 +331,16 @@ TEST_F(WinEffectsTest, TheCollectEffectCompletesAtEveryCallAndReportsItsPlace) {
 
 TEST_F(WinEffectsTest, EnergyFliesOneIconFewerThanTheBetAndCountsAfterTheFlight) {
     Bar("Varko/UI/EnergyBar");
+    // The bar counts 0.6 s, plus the template's interval (1 s spread over the bet's pieces: 0.2 s for
+    // five) for each icon past the first.
     struct Case {
         std::int32_t bet;
         bool manual;
         std::size_t icons;
+        float countSeconds;
     };
-    for (const Case c : {Case{1, false, 0}, Case{1, true, 0}, Case{5, false, 4}, Case{0, false, 0}, Case{-3, false, 0}}) {
+    for (const Case c : {Case{1, false, 0, 0.6F}, Case{1, true, 0, 0.6F}, Case{5, false, 4, 1.4F}, Case{0, false, 0, 0.6F},
+                         Case{-3, false, 0, 0.6F}}) {
         requests.clear();
         Engine::GameObject* root = nullptr;
         auto& effect = Make<Varko::FX::EnergyEffectController>(WinEffectTemplates::ENERGY, root);
@@ -318,8 +358,7 @@ TEST_F(WinEffectsTest, EnergyFliesOneIconFewerThanTheBetAndCountsAfterTheFlight)
         EXPECT_EQ(requests[0].type, ItemType::energy);
         EXPECT_EQ(requests[0].delta, 7);
         EXPECT_NEAR(requests[0].at - start, effect.flyDuration, 0.02);
-        const float expected = c.bet > 1 ? std::max(0.6F, effect.FlyFrequency() * static_cast<float>(c.bet - 1) + 0.6F) : 0.6F;
-        EXPECT_FLOAT_EQ(requests[0].seconds, expected) << c.bet;
+        EXPECT_FLOAT_EQ(requests[0].seconds, c.countSeconds) << c.bet;
         int completions = 0;
         effect.OnAnimationCompleteEvent().AddListener([&] { ++completions; });
         Engine::AnimationEvents::SendMessage(*root, "OnAnimationComplete");

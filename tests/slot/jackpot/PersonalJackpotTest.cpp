@@ -9,7 +9,7 @@
 #include "core/features/IShopCatalog.h"
 #include "game/config.pb.h"
 #include "slot/jackpot/JackpotRoulette.h"
-#include "tests/support/client/PlayerStateFixture.h"
+#include "tests/support/progression/PlayerStateFixture.h"
 
 namespace VarkoTest {
 namespace {

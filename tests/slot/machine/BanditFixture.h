@@ -26,7 +26,7 @@
 #include "services/screentime/ILocationProgress.h"
 #include "services/screentime/ScreenTimeManager.h"
 #include "slot/machine/BanditManager.h"
-#include "tests/support/client/PlayerStateFixture.h"
+#include "tests/support/progression/PlayerStateFixture.h"
 
 namespace VarkoTest {
 

@@ -23,8 +23,8 @@
 #include "assets/text/TextFormatEntity.h"
 #include "slot/bets/CoinsCounter.h"
 #include "slot/effects/EnergyEffectController.h"
-#include "slot/effects/IBanditEffect.h"
-#include "slot/machine/BanditWinInfo.h"
+#include "core/features/IBanditEffect.h"
+#include "core/features/BanditWinInfo.h"
 #include "slot/reels/Drum.h"
 #include "engine/render/SpriteRenderer.h"
 #include "slot/machine/BanditManager.h"
@@ -40,6 +40,7 @@
 #include "popups/factory/PopUpFactory.h"
 #include "slot/bonuses/BonusHolder.h"
 #include "slot/effects/WinEffectTemplates.h"
+#include "widgets/effects/WinEffectBase.h"
 #include "slot/machine/BanditViewContext.h"
 #include "slot/reels/RollButton.h"
 #include "slot/screen/Bandit.h"
@@ -705,6 +706,59 @@ TEST_F(BanditChallengeTest, AGrownStripIsRebuiltBeforeTheReelsTurnAndLeavingRele
     Run(0.1);
     EXPECT_EQ(Important(), 0) << "destroyed during the display";
     EXPECT_FALSE(context.effects.BarUpdateBlocked());
+}
+
+TEST_F(BanditChallengeTest, AResultForAnInactiveChallengeScreenGivesBackWhatItHolds) {
+    Varko::Bandit::BanditChallenge& challenge = EnterChallenge();
+    ChallengeRoll().OnDown();
+    ChallengeRoll().OnUp();
+    DeliverActions();
+    ASSERT_EQ(ChallengeSpins(), 1U);
+    challengeObject->SetActive(false);
+    ChallengeResult({1, 2, 3});
+    Run(0.1);
+    EXPECT_TRUE(Logged("Spin answer came but bandit is inactive"));
+    EXPECT_EQ(Important(), 0) << "given back at once";
+    EXPECT_EQ(challenge.BarBlocker(), 0);
+    EXPECT_FALSE(context.effects.BarUpdateBlocked());
+    challengeObject->SetActive(true);
+    Run(0.1);
+    ChallengeRoll().OnDown();
+    ChallengeRoll().OnUp();
+    DeliverActions();
+    EXPECT_EQ(ChallengeSpins(), 2U) << "the screen takes spins again";
+}
+
+// A win effect destroyed before it completes (its object taken away by a transition) ends the
+// display's wait on both slot screens, instead of holding the screen for ever.
+TEST_F(BanditChallengeTest, AWinEffectDestroyedBeforeItCompletesEndsTheWaitOnBothScreens) {
+    // Runs until a win effect of the screen shows and has not completed, destroys it and tells
+    // whether the screen's hold of the important animations ended within 0.2 s after that.
+    const auto destroyingTheWinEffectEndsTheWait = [this](Engine::GameObject& screen) {
+        Varko::FX::WinEffectBase* effect = nullptr;
+        for (int frame = 0; frame < 60 && effect == nullptr; ++frame) {
+            Run(0.05);
+            effect = screen.GetComponentInChildren<Varko::FX::WinEffectBase>();
+        }
+        if (effect == nullptr || effect->Completed() || Important() != 1) return false;
+        Engine::Object::Destroy(&effect->GetGameObject());
+        Run(0.2);
+        return Important() == 0;
+    };
+    Enter();
+    Press(0.1);
+    DeliverActions();
+    Result({3, 3, 3}, 5000);
+    EXPECT_TRUE(destroyingTheWinEffectEndsTheWait(*screenObject)) << "the main machine";
+    Engine::Object::Destroy(screenObject);
+    Run(0.1);
+
+    EnterChallenge();
+    ChallengeRoll().OnDown();
+    ChallengeRoll().OnUp();
+    DeliverActions();
+    ChallengeResult({3, 3, 3});
+    EXPECT_TRUE(destroyingTheWinEffectEndsTheWait(*challengeObject)) << "the challenge's";
 }
 
 }  // namespace

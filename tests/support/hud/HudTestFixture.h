@@ -26,7 +26,7 @@
 #include "slot/jackpot/PersonalJackpot.h"
 #include "tests/server/facade/FakeConnection.h"
 #include "tests/support/client/ItemDescriptors.h"
-#include "tests/support/client/PlayerStateFixture.h"
+#include "tests/support/progression/PlayerStateFixture.h"
 #include "tests/widgets/WidgetTestFixture.h"
 
 namespace VarkoTest {

@@ -7,7 +7,7 @@
 #include "minigames/IMinigamesViewContext.h"
 #include "minigames/shuffle/ShuffleChatMessage.h"
 #include "minigames/shuffle/ShuffleController.h"
-#include "progression/users/UserInfo.h"
+#include "widgets/users/UserInfo.h"
 
 namespace Varko::Shuffle::View::Chat {
 

@@ -1,6 +1,6 @@
 #include "minigames/shuffle/view/roulette/RouletteUserWidget.h"
 
-#include "progression/users/UserWidget.h"
+#include "widgets/users/UserWidget.h"
 
 namespace Varko::Shuffle::View::Roulette {
 

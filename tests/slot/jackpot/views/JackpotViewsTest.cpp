@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -40,11 +41,11 @@
 #include "slot/bonuses/views/GoldBooster.h"
 #include "slot/effects/JackpotFXController.h"
 #include "slot/effects/WinEffectTemplates.h"
-#include "slot/machine/BanditWinInfo.h"
+#include "core/features/BanditWinInfo.h"
 #include "assets/animation/AnimatorExtensions.h"
 #include "core/features/IPromoController.h"
 #include "core/features/IPromoIcon.h"
-#include "tests/support/client/PlayerStateFixture.h"
+#include "tests/support/progression/PlayerStateFixture.h"
 #include "widgets/WidgetContext.h"
 #include "widgets/effects/EffectSystem.h"
 #include "widgets/items/ItemOrBonusView.h"
@@ -285,6 +286,10 @@ TEST_F(JackpotViewsTest, TheCounterFollowsTheSpinsAndAddedSpinsBubble) {
     EXPECT_EQ(Counter(), "4/5");
     Run(0.1);
     EXPECT_EQ(minigame->infoAnimator.Get()->GetCurrentAnimatorStateInfo(0).name, "SpinsBubble");
+
+    // More spins used than the maximum (a server that counts ahead): the counter stops at 0.
+    SendJackpot(ItemType::jackpotB1, 14, 120, 1, true, 7, 3, 0, false, 2);
+    EXPECT_EQ(Counter(), "0/5");
 }
 
 TEST_F(JackpotViewsTest, TheLastSpinOffersTheAdvertTheLotOrTheClaim) {
@@ -442,7 +447,14 @@ TEST_F(JackpotViewsTest, TheTrayChargesSameRewardsAndFillsTheNextSlotWithNewOnes
     EXPECT_EQ(slot(2)->itemBonusCount.Get()->Text(), "2");
     tray.AddItem(Item(ItemType::diamonds, 3), 0.7F);
     tray.AddItem(Item(ItemType::shield, 1), 0.7F);
-    EXPECT_FALSE(slot(3)->Reward()->ItemType() == ItemType::shield) << "a full tray shows no new kind";
+    Run(0.8);
+    ASSERT_TRUE(slot(3)->Reward().has_value()) << "the fourth kind takes the fourth slot";
+    EXPECT_EQ(slot(3)->Reward()->ItemType(), ItemType::diamonds);
+    for (std::size_t i = 0; i < tray.itemViews.size(); ++i) {
+        const auto& reward = tray.itemViews[i].Get()->Reward();
+        EXPECT_FALSE(reward.has_value() && reward->IsItem() && reward->ItemType() == ItemType::shield)
+            << "a full tray shows no new kind (slot " << i << ")";
+    }
 }
 
 TEST_F(JackpotViewsTest, ClosingFliesTheFilledSlotsApartWithOneSplashPerPlace) {
@@ -667,13 +679,15 @@ TEST_F(JackpotWinEffectTest, AGoldBonusFliesInFromItsBoosterAndMultipliesWithARu
     struct Case {
         bool promo;
         const char* splash;
+        bool promoFlyerMissing;  // its factor arrives at once, before the bonus's flight
     };
-    for (const Case c : {Case{false, "x2"}, Case{true, "x3"}}) {
+    for (const Case c : {Case{false, "x2", false}, Case{true, "x3", false}, Case{true, "x3", true}}) {
         context.promos = c.promo ? &goldPromos : nullptr;
         boosterAnimator.ResetTrigger("Effect");
         requests.clear();
         log.entries.clear();
         auto& effect = Make(3, 3);
+        if (c.promoFlyerMissing) effect.promoFlyerTemplate = "Missing/PromoFlyer";
         Run(0.1, 0.01);
         EXPECT_TRUE(effect.BoosterShowed()) << c.splash;
         EXPECT_TRUE(boosterAnimator.IsTriggerSet("Effect")) << "the booster plays its effect";
@@ -684,6 +698,9 @@ TEST_F(JackpotWinEffectTest, AGoldBonusFliesInFromItsBoosterAndMultipliesWithARu
             if (child->Name() == "MultiplierSplash(Clone)") splashes.push_back(child->GetComponentInChildren<Engine::RichTextLabel>(true)->Text());
         }
         EXPECT_EQ(splashes, std::vector<std::string>{c.splash}) << "one splash once every factor has arrived";
+        EXPECT_EQ(std::count_if(log.entries.begin(), log.entries.end(),
+                                [](const auto& entry) { return entry.message.find("JackpotFXController AnimateMultiplier") != std::string::npos; }),
+                  1) << c.splash;
         Run(1.0, 0.01);
         EXPECT_EQ(requests.size(), 1U) << "the ApplyPromo clip starts the flight";
         Run(3.0);

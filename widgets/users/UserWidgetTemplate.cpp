@@ -1,8 +1,8 @@
-#include "progression/users/UserWidgetTemplate.h"
+#include "widgets/users/UserWidgetTemplate.h"
 
 #include "assets/text/TextFormatEntity.h"
 #include "popups/templates/TemplateParts.h"
-#include "progression/users/UserWidget.h"
+#include "widgets/users/UserWidget.h"
 
 namespace Varko::Framework::Users {
 

@@ -1,4 +1,4 @@
-#include "progression/users/UserInfo.h"
+#include "widgets/users/UserInfo.h"
 
 #include "common/shared.pb.h"
 #include "core/client.pb.h"

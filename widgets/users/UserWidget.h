@@ -9,8 +9,8 @@
 #include "core/views/framework/ViewEntity.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Object.h"
-#include "progression/users/OwnNameMode.h"
-#include "progression/users/UserFormat.h"
+#include "widgets/users/OwnNameMode.h"
+#include "widgets/users/UserFormat.h"
 
 namespace Engine {
 class GameObject;

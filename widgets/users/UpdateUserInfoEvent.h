@@ -2,7 +2,7 @@
 // The event a screen raises to hand a user to what its screen data binds (a widget's format).
 
 #include "engine/Event.h"
-#include "progression/users/UserFormat.h"
+#include "widgets/users/UserFormat.h"
 
 namespace Varko::Framework::Users {
 

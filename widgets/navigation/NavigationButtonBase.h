@@ -9,10 +9,11 @@
 namespace Engine {
 class Button;
 }
+namespace Varko::Features {
+class IScreenNavigation;
+}
 
 namespace Varko::Navigation {
-
-class NavigationManager;
 
 /// On a button of a screen or of the HUD: a click starts one navigation and further clicks are
 /// ignored until it has finished (or was rejected). The navigation runs on the persistent routine
@@ -43,8 +44,8 @@ protected:
     /// The routine that performs the navigation. This one logs "Not implemented".
     virtual Engine::Routine NavigateRoutine();
 
-    /// The navigation manager of the game context, or null (error line).
-    [[nodiscard]] static NavigationManager* ManagerOrNull();
+    /// The screen navigation of the game context, or null (error line).
+    [[nodiscard]] static Features::IScreenNavigation* ManagerOrNull();
     /// Waits for a started navigation; an empty handle (a rejected request) ends after one frame.
     /// Touches nothing of the button, which may be gone when it resumes.
     static Engine::Routine WaitForNavigation(Engine::RoutineHandle handle);

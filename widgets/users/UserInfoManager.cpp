@@ -1,11 +1,11 @@
-#include "progression/users/UserInfoManager.h"
+#include "widgets/users/UserInfoManager.h"
 
 #include "core/client.pb.h"
 #include "core/client/ServerClient.h"
 #include "engine/Log.h"
-#include "progression/users/UserInfo.h"
 #include "server/facade/ServerCommands.h"
 #include "server/protocol/ClientSessionMessages.h"
+#include "widgets/users/UserInfo.h"
 
 namespace Varko::Framework::Users {
 

@@ -1,4 +1,4 @@
-#include "progression/users/UserWidget.h"
+#include "widgets/users/UserWidget.h"
 
 #include <memory>
 
@@ -8,9 +8,9 @@
 #include "core/views/framework/Tags.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
-#include "progression/users/UserInfo.h"
-#include "progression/users/UserInfoManager.h"
 #include "widgets/avatars/AvatarLoader.h"
+#include "widgets/users/UserInfo.h"
+#include "widgets/users/UserInfoManager.h"
 
 namespace Varko::Framework::Users {
 

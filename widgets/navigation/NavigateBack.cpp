@@ -1,9 +1,9 @@
-#include "hud/navigation/buttons/NavigateBack.h"
+#include "widgets/navigation/NavigateBack.h"
 
 #include "core/counters/CounterQuery.h"
 #include "core/counters/Counters.h"
+#include "core/features/IScreenNavigation.h"
 #include "core/views/framework/IViewContext.h"
-#include "hud/navigation/NavigationManager.h"
 
 namespace Varko::Navigation {
 
@@ -15,7 +15,7 @@ Engine::Routine NavigateBack::NavigateRoutine() {
     Framework::IViewContext* context = ContextOrNull();
     Core::Counters* counters = context != nullptr ? context->CountersOrNull() : nullptr;
     if (counters == nullptr || !counters->Query(idle)) return Nothing();
-    NavigationManager* manager = ManagerOrNull();
+    Features::IScreenNavigation* manager = ManagerOrNull();
     if (manager == nullptr) return Nothing();
     return WaitForNavigation(manager->NavigateBack());
 }

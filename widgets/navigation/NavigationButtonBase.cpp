@@ -1,10 +1,10 @@
-#include "hud/navigation/buttons/NavigationButtonBase.h"
+#include "widgets/navigation/NavigationButtonBase.h"
 
 #include "engine/Log.h"
 #include "engine/routines/RoutineHost.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
-#include "hud/navigation/NavigationViewContext.h"
+#include "widgets/navigation/NavigationButtonContext.h"
 
 namespace Varko::Navigation {
 
@@ -33,7 +33,7 @@ void NavigationButtonBase::OnDestroy() {
 void NavigationButtonBase::Trigger() {
     if (navigating) return;
     navigating = true;
-    INavigationViewContext* context = NavigationContextOrNull();
+    INavigationButtonContext* context = NavigationButtonContextOrNull();
     Engine::RoutineHost* host = context != nullptr ? context->RoutineHostOrNull() : nullptr;
     if (host == nullptr) {
         Engine::Log::Error("[NavigationButtonBase] [Trigger] no routine host");
@@ -53,9 +53,9 @@ Engine::Routine NavigationButtonBase::NavigateRoutine() {
     return Nothing();
 }
 
-NavigationManager* NavigationButtonBase::ManagerOrNull() {
-    INavigationViewContext* context = NavigationContextOrNull();
-    NavigationManager* manager = context != nullptr ? context->NavigationManagerOrNull() : nullptr;
+Features::IScreenNavigation* NavigationButtonBase::ManagerOrNull() {
+    INavigationButtonContext* context = NavigationButtonContextOrNull();
+    Features::IScreenNavigation* manager = context != nullptr ? context->ScreenNavigationOrNull() : nullptr;
     if (manager == nullptr) Engine::Log::Error("[NavigationButtonBase] no navigation manager");
     return manager;
 }

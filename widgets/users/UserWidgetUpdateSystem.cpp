@@ -1,4 +1,4 @@
-#include "progression/users/UserWidgetUpdateSystem.h"
+#include "widgets/users/UserWidgetUpdateSystem.h"
 
 #include <utility>
 #include <vector>
@@ -6,8 +6,8 @@
 #include "core/views/framework/Mailbox.h"
 #include "core/views/framework/Tags.h"
 #include "engine/ecs/World.h"
-#include "progression/users/UserWidget.h"
-#include "progression/users/UserWidgetFormatChangedHandlingSystem.h"
+#include "widgets/users/UserWidget.h"
+#include "widgets/users/UserWidgetFormatChangedHandlingSystem.h"
 
 namespace Varko::Framework::Users {
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "progression/users/UserFormatKind.h"
+#include "widgets/users/UserFormatKind.h"
 
 namespace Varko::Framework::Users {
 

@@ -1,4 +1,4 @@
-#include "slot/machine/BanditWinInfo.h"
+#include "core/features/BanditWinInfo.h"
 
 #include "engine/Format.h"
 

@@ -1,4 +1,4 @@
-#include "progression/users/UserWidgetFormatChangedHandlingSystem.h"
+#include "widgets/users/UserWidgetFormatChangedHandlingSystem.h"
 
 #include <span>
 #include <utility>
@@ -8,7 +8,7 @@
 #include "core/views/framework/MailboxId.h"
 #include "core/views/framework/Tags.h"
 #include "engine/ecs/World.h"
-#include "progression/users/UserWidget.h"
+#include "widgets/users/UserWidget.h"
 
 namespace Varko::Framework::Users {
 

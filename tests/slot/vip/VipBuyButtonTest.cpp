@@ -2,7 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
-#include "progression/profiles/VipBuyButton.h"
+#include "slot/vip/VipBuyButton.h"
 #include "slot/vip/VipOfferWindow.h"
 #include "tests/slot/vip/VipFixture.h"
 

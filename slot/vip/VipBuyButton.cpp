@@ -1,4 +1,4 @@
-#include "progression/profiles/VipBuyButton.h"
+#include "slot/vip/VipBuyButton.h"
 
 #include "engine/ui/Button.h"
 #include "slot/vip/PremiumMode.h"

@@ -13,17 +13,17 @@
 #include "engine/scene/GameObject.h"
 #include "engine/storage/StoredSettings.h"
 #include "engine/ui/TextLabel.h"
-#include "progression/users/UserInfo.h"
-#include "progression/users/UserInfoManager.h"
-#include "progression/users/UserWidget.h"
-#include "progression/users/UserWidgetFormatChangedHandlingSystem.h"
-#include "progression/users/UserWidgetUpdateSystem.h"
 #include "server/facade/LocalTime.h"
 #include "server/facade/Server.h"
 #include "tests/core/views/ViewTestFixture.h"
 #include "tests/server/facade/FakeConnection.h"
 #include "tests/support/assets/EnglishStrings.h"
 #include "tests/support/assets/InMemoryAssets.h"
+#include "widgets/users/UserInfo.h"
+#include "widgets/users/UserInfoManager.h"
+#include "widgets/users/UserWidget.h"
+#include "widgets/users/UserWidgetFormatChangedHandlingSystem.h"
+#include "widgets/users/UserWidgetUpdateSystem.h"
 
 namespace VarkoTest {
 namespace {
