@@ -10,6 +10,7 @@
 #include "minigames/shuffle/templates/ShuffleScreenTemplates.h"
 #include "minigames/pyramid/templates/PyramidTemplates.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/scene/SceneManager.h"
 #include "locations/attack/MinigameResultTemplates.h"
 #include "locations/build/BuildPopUps.h"
@@ -55,6 +56,7 @@
 #include "slot/bonuses/views/BonusInfoPopup.h"
 #include "slot/bonuses/views/BonusTemplateView.h"
 #include "slot/bonuses/views/BonusViewTemplates.h"
+#include "slot/vip/VipBuyButton.h"
 #include "slot/vip/VipPopUps.h"
 #include "widgets/ads/OfferwallRewardPopup.h"
 #include "widgets/delivery/ItemOrBonusDeliveryPopup.h"
@@ -91,6 +93,14 @@ void DeliveryPopupTemplate(Engine::GameObject& root) {
     Framework::Inventory::ItemOrBonusDeliveryPopup::BuildTemplate(root);
     if (auto* delivery = root.GetComponent<Framework::Inventory::ItemOrBonusDelivery>()) {
         delivery->UseCarrierTemplate(Ads::OfferwallRewardPopup::CARRIER_TYPE, Ads::OfferwallRewardPopup::CARRIER_TEMPLATE_PATH);
+    }
+}
+
+/// The profile window, whose VIP button offers VIP through the VIP mode's own button behaviour.
+void ProfileTemplate(Engine::GameObject& root) {
+    Profiles::View::ProfileForm::BuildTemplate(root);
+    if (Engine::GameObject* vip = root.Find(Profiles::View::ProfileForm::VIP_BUY_BUTTON)) {
+        vip->AddComponent<Profiles::View::VipBuyButton>()->buyButton = vip->GetComponent<Engine::Button>();
     }
 }
 
@@ -136,7 +146,7 @@ const std::vector<Entry>& HigherConfigEntries() {
         {Achievements::AchievementPopUps::NOTIFICATION_FIELD, &Achievements::AchievementPopUps::BuildNotificationTemplate},
         {Profiles::View::ProfileSelectionForm::CONFIG_FIELD, &Profiles::View::ProfileSelectionForm::BuildTemplate},
         {Profiles::View::ConfirmProfileLostPopup::CONFIG_FIELD, &Profiles::View::ConfirmProfileLostPopup::BuildTemplate},
-        {Profiles::View::ProfileForm::CONFIG_FIELD, &Profiles::View::ProfileForm::BuildTemplate},
+        {Profiles::View::ProfileForm::CONFIG_FIELD, &ProfileTemplate},
         {Offers::ResourceOfferPopup::CONFIG_FIELD, &Offers::OfferWindowTemplates::BuildResourceOffer},
         {Offers::LoginOfferPopup::CONFIG_FIELD, &Offers::OfferWindowTemplates::BuildLoginOffer},
         {Offers::LoginRewardPopup::CONFIG_FIELD, &Offers::OfferWindowTemplates::BuildLoginReward},

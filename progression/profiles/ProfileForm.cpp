@@ -12,7 +12,6 @@
 #include "core/types/PackedType.h"
 #include "server/protocol/Enums.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/RectTransform.h"
@@ -21,7 +20,6 @@
 #include "progression/level/LevelData.h"
 #include "progression/player/PlayerData.h"
 #include "progression/profiles/ConsumableItemView.h"
-#include "progression/profiles/VipBuyButton.h"
 #include "popups/templates/TemplateParts.h"
 #include "progression/tutorial/TutorialViewContext.h"
 #include "widgets/items/ItemOrBonusView.h"
@@ -81,9 +79,9 @@ void ProfileForm::BuildTemplate(Engine::GameObject& root) {
         view->countText = &Core::PopUpTemplates::Label(*item, "Count", "");
         view->packedType = Core::PackedType::Pack(type);
     }
-    // Offers VIP while buying it makes sense (the button itself checks on each tap).
-    Engine::GameObject& vip = Core::TemplateParts::Button(root, "ButtonVipBuy", "VIP", {});
-    vip.AddComponent<VipBuyButton>()->buyButton = vip.GetComponent<Engine::Button>();
+    // The VIP offer's button; the VIP mode's own behaviour on it is added where the game puts the
+    // window together, since VIP lives above the player's progression.
+    Core::TemplateParts::Button(root, ProfileForm::VIP_BUY_BUTTON, "VIP", {});
     Core::TemplateParts::Button(root, "ButtonFollowers", "Friends", [](Engine::GameObject& self) {
         if (auto* owner = self.GetComponentInParent<ProfileForm>()) owner->OnFollowersButton();
     });
