@@ -130,6 +130,7 @@
 #include "progression/tutorial/HintManager.h"
 #include "progression/tutorial/TutorialManager.h"
 #include "slot/bonuses/BonusHolder.h"
+#include "slot/bonuses/views/BonusInfoPopup.h"
 #include "slot/bonuses/BonusShopCostAspect.h"
 #include "slot/bonuses/BonusSimpleAspect.h"
 #include "progression/player/PlayerData.h"
@@ -1289,6 +1290,13 @@ std::shared_ptr<const Tournament::TournamentLeaguesDesc> GameContext::Tournament
 bool GameContext::ShowPrizeWheel() {
     if (varkoWheelController == nullptr) return false;
     varkoWheelController->ShowVarkoWheel();
+    return true;
+}
+
+bool GameContext::ShowBonusInfoPopup(BrisenKovald::Enums::BonusType type) {
+    Bonuses::BonusAspectBase* bonus = nullptr;
+    if (bonusHolder == nullptr || popUpFactory == nullptr || !bonusHolder->TryGetOneBonus(type, bonus)) return false;
+    Bonuses::BonusInfoPopup::ShowBonusInfoPopup(*popUpFactory, bonus);
     return true;
 }
 

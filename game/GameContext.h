@@ -635,6 +635,7 @@ public:
     }
     [[nodiscard]] ::Varko::PiggyBank::PiggyBankActor* PiggyBankOrNull() override { return piggyBank.get(); }
     bool ShowPrizeWheel() override;
+    bool ShowBonusInfoPopup(BrisenKovald::Enums::BonusType type) override;
     [[nodiscard]] Features::IShuffleController* ShopShuffleOrNull() override { return MenuShuffleOrNull(); }
     void TriggerInterstitial(Ads::InterstitialPlacement placement) override;
     // What the offer windows reach.

@@ -1,6 +1,8 @@
 #pragma once
 // What the shop's scene components reach of the game context beyond the shop service itself.
 
+#include "server/protocol/Enums.h"
+
 namespace Varko::ContextualOffers {
 class ContextualOffersController;
 }
@@ -39,6 +41,9 @@ public:
     [[nodiscard]] virtual Features::IShuffleController* ShopShuffleOrNull() = 0;
     /// Opens the prize wheel; false (nothing opened) while the game has none.
     virtual bool ShowPrizeWheel() = 0;
+    /// Opens the information window of the running bonus of `type` (the bonus views' window);
+    /// false (nothing opened) while none runs.
+    virtual bool ShowBonusInfoPopup(BrisenKovald::Enums::BonusType type) = 0;
 };
 
 /// The installed context, or null.

@@ -13,6 +13,17 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "game/GameDirector.h"
+#include "hud/effects/AnimationStartRandomDelay.h"
+#include "hud/effects/BannerVipFX.h"
+#include "hud/effects/ControllerParticleFX.h"
+#include "hud/effects/LightSweepController.h"
+#include "hud/effects/ParticleSystem_StartRandomDelay.h"
+#include "hud/effects/ParticlrSystem_PingPongAnim.h"
+#include "hud/effects/PlayRandomAnimations.h"
+#include "hud/effects/ShakePosition.h"
+#include "hud/effects/ShakeRotation.h"
+#include "hud/effects/ShakeScale.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/config.pb.h"
 #include "peers/items/StateFlags.h"
 #include "progression/level/LevelUpPopup.h"
@@ -20,6 +31,7 @@
 #include "progression/profiles/ConsumableItemView.h"
 #include "progression/profiles/ProfileForm.h"
 #include "server/protocol/Enums.h"
+#include "shop/IShopViewContext.h"
 #include "services/web/WebRecords.h"
 #include "slot/bonuses/views/BanditExtraSlotBadge.h"
 #include "slot/bonuses/views/BonusInfoPopup.h"
@@ -232,6 +244,75 @@ TEST_F(PlacedViewsWiringTest, TheHudsCollectAllVipSwitchAndScoreBoosterWork) {
     EXPECT_TRUE(scores->Visibility()) << "the score bonus runs";
     ASSERT_TRUE(Click(OnTop("HUD/ScoresBooster/ButtonScoresBooster")));
     ASSERT_TRUE(RunUntil([] { return FindLive<Varko::Bonuses::BonusInfoPopup>() != nullptr; })) << Dump();
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
+}
+
+// The shop's bonus views open the running bonus's information window through the game.
+TEST_F(PlacedViewsWiringTest, TheShopsBonusInformationOpensForARunningBonusOnly) {
+    descriptors = Descriptors({Location(), {kBonusItem, ItemClass::bonus}});
+    initialItems = [](MsgItems::ItemList& list) {
+        Record(list, 1, ItemType::fieldLocation);
+        Bonus(list, 41, BonusType::ShopFactor, 1500);
+    };
+    StartGame();
+    ASSERT_TRUE(RunUntil([this] { return Started(); })) << Dump();
+    Varko::Shop::IShopViewContext& shop = Context();
+    EXPECT_FALSE(shop.ShowBonusInfoPopup(BonusType::ShopCost)) << "no shop-cost bonus runs";
+    ASSERT_TRUE(shop.ShowBonusInfoPopup(BonusType::ShopFactor));
+    ASSERT_TRUE(RunUntil([] { return FindLive<Varko::Bonuses::BonusInfoPopup>() != nullptr; })) << Dump();
+    EXPECT_TRUE(Logged("[PopUpFactory] [ShowBonusInfoPopup]"));
+    EXPECT_NE(FindLive<Varko::Bonuses::BonusInfoPopup>()->BonusAspect(), nullptr);
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
+}
+
+// The decorations of the map and the slot screen run by themselves: the robot turns to a trick,
+// the VIP banner sweeps and glows, the smoke's sprite sheet runs there and back; on the slot
+// screen the light sweep ends in its sparkle and the jackpot sign plays its wiggle.
+TEST_F(PlacedViewsWiringTest, TheMapAndTheSlotScreenPlayTheirDecorations) {
+    descriptors = Descriptors({Location(), TypeDescriptor(ItemType::bandit, ItemClass::bandit).Text("barrel", "Diamond,Coin,Bag")});
+    initialItems = [](MsgItems::ItemList& list) {
+        Record(list, 1, ItemType::fieldLocation);
+        auto& slot = Record(list, 30, ItemType::bandit);
+        slot.set_num1(10);
+        slot.set_num2(1);
+    };
+    StartGame();
+    ASSERT_TRUE(RunUntil([&] { return Logged("Gameplay loop started"); })) << Dump();
+    ASSERT_TRUE(RunUntil([&] { return Context().Bandit().HasAspect(Varko::Features::ChallengeId::Zero); })) << Dump();
+    const auto state = [](Engine::Component* component) {
+        return component->GetGameObject().GetComponent<Engine::Animator>()->GetCurrentAnimatorStateInfo(0).name;
+    };
+
+    auto* robot = FindLive<Varko::FX::PlayRandomAnimations>();
+    ASSERT_NE(robot, nullptr) << Dump();
+    EXPECT_NE(robot->GetGameObject().GetComponent<Varko::FX::ShakeRotation>(), nullptr) << "the axe blow shakes the robot";
+    EXPECT_NE(FindLive<Varko::FX::ShakePosition>(), nullptr) << "the boat rocks";
+    auto* smoke = FindLive<Varko::FX::ParticlrSystem_PingPongAnim>();
+    ASSERT_NE(smoke, nullptr);
+    EXPECT_GT(smoke->GetGameObject().GetComponent<Engine::ParticleSystem>()->TextureSheetAnimation().frameOverTime.Length(), 2)
+        << "the smoke's frame curve runs there and back";
+    auto* banner = OnTop<Varko::FX::BannerVipFX>("HUD/VipSale/ButtonVipOffer/BannerFx");
+    ASSERT_NE(banner, nullptr) << "the VIP banner carries its sweep";
+    EXPECT_FALSE(banner->GetGameObject().ActiveInHierarchy()) << "no VIP lot: the banner and its sweep are hidden";
+    ASSERT_TRUE(RunUntil([&] { return state(robot) != "Idle"; })) << "the robot turned to one of its tricks";
+
+    com::brisenkovald::game::protocol::MsgConfig::SharedConfig shared;
+    shared.add_locations("Harbour");
+    peer->Send(shared);
+    Frame();
+    Frame();
+    EnterSlotScreen();
+    auto* sweep = FindLive<Varko::FX::LightSweepController>();
+    ASSERT_NE(sweep, nullptr) << Dump();
+    auto* sparkle = sweep->GetGameObject().GetComponent<Varko::FX::ControllerParticleFX>();
+    ASSERT_NE(sparkle, nullptr);
+    EXPECT_FALSE(sparkle->psObject->ActiveSelf());
+    auto* sign = FindLive<Varko::FX::ShakeScale>();
+    ASSERT_NE(sign, nullptr);
+    EXPECT_NE(sign->GetGameObject().GetComponent<Varko::FX::AnimationStartRandomDelay>(), nullptr);
+    EXPECT_NE(FindLive<Varko::FX::ParticleSystem_StartRandomDelay>(), nullptr) << "the glitter";
+    ASSERT_TRUE(RunUntil([&] { return sparkle->psObject->ActiveSelf(); }, 0.25)) << "the sweep ended in its sparkle";
+    ASSERT_TRUE(RunUntil([&] { return state(sign) == "Wiggle"; }, 0.25)) << Dump();
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
 }
 

@@ -41,6 +41,7 @@
 #include "widgets/items/ItemOrBonusView.h"
 #include "widgets/packs/ItemOrBonusPackView.h"
 #include "tests/shop/ShopFixture.h"
+#include "tests/shop/ShopViewsFixture.h"
 
 namespace VarkoTest {
 namespace {
@@ -474,6 +475,14 @@ TEST_F(ShopWindowsTest, AShopCostBonusSlidesInWhileTheWindowIsOpenAndOutWhenItEn
     EXPECT_FALSE(panel->bonuses[0]->GetGameObject().ActiveSelf());
     Settle();
     EXPECT_FALSE(cost->IsShowAnimation());
+    // A tap on the shown bonus asks the game for its information window.
+    {
+        ShopViewsContext views{context.counters};
+        Varko::Framework::GameBehaviour::SetContext(&views);
+        cost->GetGameObject().Find("ButtonBonusInfo")->GetComponent<Engine::Button>()->Click();
+        Varko::Framework::GameBehaviour::SetContext(&context);
+        EXPECT_EQ(views.bonusInfoOpened, (std::vector{BrisenKovald::Enums::BonusType::ShopCost}));
+    }
     bonuses.running.clear();
     bonuses.EvRemoved.Invoke(BrisenKovald::Enums::BonusType::ShopCost);
     Step();
