@@ -3,6 +3,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,10 +23,53 @@ namespace Varko::App {
 
 namespace {
 constexpr std::size_t kMaxLineBytes = 256;
-// "ButtonGreen" is the panic pop-up's quit.
-constexpr const char* kButtons[] = {"ButtonOk", "ButtonYes", "ButtonGreen", "ButtonClose"};
+// "ButtonGreen" is the panic pop-up's quit; "ButtonCollect" takes a prize window's prize, which is
+// what a person at the window means rather than its close.
+constexpr const char* kButtons[] = {"ButtonOk", "ButtonYes", "ButtonGreen", "ButtonCollect", "ButtonClose"};
 constexpr std::string_view kTap = "tap ";
 constexpr std::string_view kHold = "hold ";
+
+/// A window's button that is shown before it takes presses (a collect enabled once the prize has
+/// landed): a press typed meanwhile waits for it, as a person would press again.
+constexpr double kPressWaitSeconds = 10;
+
+/// A press that found its button not yet taking input.
+struct WaitingPress {
+    Engine::Ref<Engine::Button> button;
+    std::string what;  // "ButtonOk of Window(Clone)"
+    double until = 0;
+};
+std::optional<WaitingPress>& Waiting() {
+    static std::optional<WaitingPress> waiting;
+    return waiting;
+}
+
+/// Clicks now when the button takes the press, else leaves the press waiting.
+void Press(Engine::Button& button, const std::string& verb, const std::string& what) {
+    if (button.Click()) {
+        Engine::Log::InfoF("[varko-client] [console] {0} {1}", verb, what);
+        return;
+    }
+    Engine::Log::InfoF("[varko-client] [console] {0} does not take presses yet: the press waits up to {1} s", what,
+                       kPressWaitSeconds);
+    Waiting() = WaitingPress{&button, verb + " " + what, Engine::Time::RealtimeSinceStartupAsDouble() + kPressWaitSeconds};
+}
+
+void RetryWaitingPress() {
+    auto& waiting = Waiting();
+    if (!waiting) return;
+    Engine::Button* button = waiting->button.Get();
+    if (button == nullptr || !button->GetGameObject().ActiveInHierarchy()) {
+        Engine::Log::InfoF("[varko-client] [console] gone before it took the press: {0}", waiting->what);
+        waiting.reset();
+    } else if (button->Click()) {
+        Engine::Log::InfoF("[varko-client] [console] {0}", waiting->what);
+        waiting.reset();
+    } else if (Engine::Time::RealtimeSinceStartupAsDouble() >= waiting->until) {
+        Engine::Log::InfoF("[varko-client] [console] never took the press: {0}", waiting->what);
+        waiting.reset();
+    }
+}
 
 /// A press held by "hold": released at its real time.
 struct Hold {
@@ -116,8 +160,7 @@ void Tap(const std::string& name) {
     const std::vector<Engine::GameObject*> roots = Engine::SceneManager::RootObjects();
     for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
         if (Engine::Button* button = FindButton(**it, name)) {
-            Engine::Log::InfoF("[varko-client] [console] tapping {0} of {1}", name, (*it)->Name());
-            button->Click();
+            Press(*button, "tapping", name + " of " + (*it)->Name());
             return;
         }
     }
@@ -131,8 +174,13 @@ ConsoleButtons::ConsoleButtons(Engine::Player& player) : player(player) {
 
 ConsoleButtons::~ConsoleButtons() { player.RemoveStageCallback(callback); }
 
-void ConsoleButtons::Poll() {
+void ConsoleButtons::Tick() {
     ReleaseDueHolds();
+    RetryWaitingPress();
+}
+
+void ConsoleButtons::Poll() {
+    Tick();
     if (!open) return;
     pollfd input{STDIN_FILENO, POLLIN, 0};
     while (::poll(&input, 1, 0) > 0 && (input.revents & (POLLIN | POLLHUP)) != 0) {
@@ -154,6 +202,11 @@ void ConsoleButtons::Poll() {
 }
 
 void ConsoleButtons::HandleLine(const std::string& line) {
+    // A new line is what the person means now: an older press stops waiting.
+    if (Waiting()) {
+        Engine::Log::InfoF("[varko-client] [console] dropped the waiting press: {0}", Waiting()->what);
+        Waiting().reset();
+    }
     if (line == "q") {
         Engine::Log::Info("[varko-client] [console] quit");
         Engine::Application::Quit();
@@ -186,8 +239,7 @@ void ConsoleButtons::HandleLine(const std::string& line) {
         for (const char* name : kButtons) {
             for (auto* button : (*it)->GetComponentsInChildren<Engine::Button>()) {
                 if (button->GetGameObject().Name() != name) continue;
-                Engine::Log::InfoF("[varko-client] [console] pressing {0} of {1}", name, (*it)->Name());
-                button->Click();
+                Press(*button, "pressing", std::string(name) + " of " + (*it)->Name());
                 return;
             }
         }

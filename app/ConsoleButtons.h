@@ -13,11 +13,14 @@ class Player;
 namespace Varko::App {
 
 /// Reads the standard input without blocking, once per frame, in the early-update stage (no
-/// thread). An empty line presses the newest dialog's "ButtonOk", "ButtonYes" or "ButtonClose";
+/// thread). An empty line presses the newest dialog's "ButtonOk", "ButtonYes", "ButtonGreen",
+/// "ButtonCollect" (a prize window's) or "ButtonClose", the first of them it has;
 /// "tap <name>" clicks the button of the active scene object of that name (newest root first);
 /// "hold <name> <seconds>" presses that object's pressable control (a spin button) and releases
 /// it after the seconds of real time; "q" quits; "`" presses the back-quote key (the developer console), and while the console is
 /// open any other non-empty line goes into its command line followed by Return. Lines are capped at 256 bytes; at the end of the input it stops reading.
+/// A press (Enter or "tap") on a button that is shown but does not take input yet waits for it
+/// for up to 10 s of real time, retried each frame, until the next line.
 class ConsoleButtons final {
 public:
     explicit ConsoleButtons(Engine::Player& player);
@@ -27,6 +30,8 @@ public:
 
     /// Handles one line (tests call it directly).
     static void HandleLine(const std::string& line);
+    /// The per-frame work besides reading: releases due holds and retries a waiting press.
+    static void Tick();
 
 private:
     void Poll();

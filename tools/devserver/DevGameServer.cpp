@@ -392,8 +392,10 @@ void DevGameServer::SendInitialState() {
     NamedLong(vip, "duration", 30 * 86'400'000LL);
     m_jackpot->AddItems(list, NowMilliseconds());
     DevLocations::AddItems(list, NowMilliseconds());
-    // One minigame under way at a time: an unfinished raid or attack takes the collect game's place.
-    DevMinigames::AddItems(list, NowMilliseconds(), !m_player.unfinishedRaid && !m_player.unfinishedAttack);
+    // The collect game only when asked for; one minigame under way at a time: an unfinished raid or
+    // attack takes its place.
+    DevMinigames::AddItems(list, NowMilliseconds(),
+                           m_player.collectAtLogin && !m_player.unfinishedRaid && !m_player.unfinishedAttack);
     DevChallenges::AddItems(list, NowMilliseconds());
     m_miniTournament = std::make_unique<DevMiniTournament>(m_player.finishedCup);  // each log-in starts it again
     m_miniTournament->AddItems(list, NowMilliseconds());

@@ -49,6 +49,8 @@ struct DevPlayer {
     bool cheatsAllowed = false;
     /// Each log-in also sends a finished mini-tournament cup (the --finished-cup option).
     bool finishedCup = false;
+    /// Each log-in restores a collect game under way (the --collect-at-login option).
+    bool collectAtLogin = false;
 };
 
 /// Listens on 127.0.0.1 at one port. Main thread only: `Poll` does one non-blocking step.

@@ -23,7 +23,7 @@ namespace Varko::DevServer {
 /// actions: a box opens with a reward and counts one less, the prize wheel pays the next sector
 /// in turn and moves along its chain (past its end after the third roulette), the cards wheel
 /// pays the next sector and then wants its price, a parrot's tap is rewarded and the game ends
-/// on `MarkRead`. A collect game runs at log-in: its first pick finds the piggy (a new round), the
+/// on `MarkRead`. A collect game runs at log-in when asked for: its first pick finds the piggy (a new round), the
 /// second an empty box (a restart is accepted for either price), the next ones the reward (30 coins
 /// and 5 energy, factor 2); each advert confirmation or skip takes a step of the ladder, and the
 /// claim or a declined restart ends the game. The friends pyramid offers itself and has four
@@ -46,7 +46,8 @@ public:
     static void Describe(com::brisenkovald::core::protocol::MsgItemsDesc::ClientItemDescriptorList& descriptors);
     /// Two box kinds: 2 regular boxes with the next one in ten minutes, 1 super box with the
     /// next one in an hour.
-    /// Without `collectGame` no collect game runs at log-in (another minigame is under way).
+    /// Without `collectGame` no collect game runs at log-in (not asked for, or another minigame is
+    /// under way).
     static void AddItems(com::brisenkovald::core::protocol::MsgItems::ItemList& list, std::int64_t nowMs, bool collectGame = true);
     /// `varko_boxes` (each kind's rewards and weights) and `varko_wheel` (the prize wheel's chain).
     static void FillShared(com::brisenkovald::game::protocol::MsgConfig::SharedConfig& shared);

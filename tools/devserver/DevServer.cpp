@@ -77,6 +77,8 @@ DevServerOptions ParseDevServerOptions(const std::vector<std::string>& arguments
             options.unfinishedAttack = true;
         } else if (argument == "--finished-cup") {
             options.finishedCup = true;
+        } else if (argument == "--collect-at-login") {
+            options.collectAtLogin = true;
         } else if (argument == "--grant-cheats") {
             options.grantCheats = true;
         } else if (argument == "--help" || argument == "-h") {
@@ -91,7 +93,7 @@ DevServerOptions ParseDevServerOptions(const std::vector<std::string>& arguments
 
 const char* DevServerUsage() {
     return "usage: varko-devserver [--port-base N] [--data-dir DIR] [--config-out FILE] [--unfinished-raid]\n"
-           "                      [--unfinished-attack] [--grant-cheats] [--finished-cup]\n"
+           "                      [--unfinished-attack] [--grant-cheats] [--finished-cup] [--collect-at-login]\n"
            "  --port-base N     selection endpoint at N, bundles at N+1, game server at N+2 (default 0: free ports)\n"
            "  --data-dir DIR    generated bundles and served files (default ./devserver-data)\n"
            "  --config-out FILE the client configuration for varko-client --config (default DIR/client-config.json)\n"
@@ -99,6 +101,8 @@ const char* DevServerUsage() {
            "  --unfinished-attack the player starts in an attack under way (three rockets left)\n"
            "  --grant-cheats    the peer may cheat: the developer console's requests are answered\n"
            "  --finished-cup    the log-in also sends a finished mini-tournament cup (second place) to collect\n"
+           "  --collect-at-login the log-in restores a collect game under way (without it the run lands on the map;\n"
+           "                    an unfinished raid or attack takes its place)\n"
            "Listens on 127.0.0.1 only. SIGUSR1 takes the game port down, SIGUSR2 brings it back;\n"
            "Ctrl-C or SIGTERM stops the server.\n";
 }
@@ -124,6 +128,7 @@ DevServer::DevServer(const DevServerOptions& options) {
     player.unfinishedAttack = options.unfinishedAttack;
     player.cheatsAllowed = options.grantCheats;
     player.finishedCup = options.finishedCup;
+    player.collectAtLogin = options.collectAtLogin;
     m_game = std::make_unique<DevGameServer>(session, key, static_cast<std::uint16_t>(PortAt(options.portBase, 2)), player);
 
     Testing::LoginEnvironment environment = m_web->Environment();

@@ -38,6 +38,9 @@ struct DevServerOptions {
     bool unfinishedAttack = false;
     /// The log-in also sends a finished mini-tournament cup with its standings and prize.
     bool finishedCup = false;
+    /// The log-in restores a collect game under way (its screen opens over the map); without it a
+    /// run lands on the map.
+    bool collectAtLogin = false;
 };
 
 /// Parses the arguments after the program name; throws std::invalid_argument with a message fit

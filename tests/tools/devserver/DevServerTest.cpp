@@ -339,11 +339,13 @@ TEST_F(DevServerTest, GameServerLogsInByTokenAndSendsTheInitialItems) {
         // conversion offer, a reward box of the dev server's own style and the piggy bank; then the
         // field controller, three locations, six buildings and two shields; the slot machine, the
         // challenge's slot machine and the extra-symbol bonus; the daily quest with three tasks and the daily bonus; two reward boxes,
-        // the prize wheel, the cards wheel, a collect game and the pyramid with four friends; the personal event and its time
+        // the prize wheel, the cards wheel and the pyramid with four friends (no collect game without
+        // --collect-at-login); the personal event and its time
         // bonus, the league tournament, the mini-tournament, the duel and the team competition; the
         // challenge with its location and reward track; the journal with two entries and an enemy,
         // an achievement with its waiting reward and the survey's hint.
-        EXPECT_EQ(client.server.ItemCount(), 26u + 12u + 3u + 5u + 10u + 6u + 3u + 7u);
+        EXPECT_EQ(client.server.ItemCount(), 26u + 12u + 3u + 5u + 9u + 6u + 3u + 7u);
+        EXPECT_EQ(client.server.FindItemOrNull(205), nullptr) << "a plain run lands on the map";
         const Server::Item* vip = client.server.FindItemOrNull(15);
         ASSERT_NE(vip, nullptr);
         EXPECT_EQ(vip->Clazz(), Enums::ItemClass::premium);
@@ -693,6 +695,21 @@ TEST_F(DevServerTest, AServerStartedWithFinishedCupSendsACupThatItsCollectRemove
     client.server.SubmitCommand(Server::ServerCommand_SendMessage{collect});
     ASSERT_TRUE(client.RunUntil([&] { return client.server.FindItemOrNull(806) == nullptr; })) << ownLog();
     EXPECT_EQ(client.server.FindItemOrNull(1)->Num3(), coins + 20);
+    client.server.DisconnectNow();
+}
+
+// With --collect-at-login the log-in restores a collect game under way (#205), waiting for a pick.
+TEST_F(DevServerTest, AServerStartedWithCollectAtLoginRestoresACollectGame) {
+    const OwnDevServer own(root / "collect", {"--collect-at-login"});
+    ASSERT_TRUE(own.Ready()) << own.Log();
+    const auto payload = LogInAt(own.config);
+    ASSERT_TRUE(payload.is_object()) << own.Log();
+    GameClient client(SessionOf(own.config));
+    client.LogInByName(GamePort(payload), "Collector");
+    ASSERT_TRUE(client.RunUntil([&] { return client.Count<Server::ServerEvent_InitialItemsProcessed>() == 1; })) << own.Log();
+    const Server::Item* game = client.server.FindItemOrNull(205);
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->Type(), Enums::ItemType::actionCollect);
     client.server.DisconnectNow();
 }
 

@@ -1,0 +1,102 @@
+// The terminal's lines on hand-built dialogs: Enter presses the newest open dialog's button of
+// the first name it carries (a prize window's collect before its close), "tap" the named one.
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/ConsoleButtons.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "tests/support/EngineTestFixture.h"
+
+namespace {
+
+using Engine::Button;
+using Engine::GameObject;
+
+class ConsoleButtonsTest : public VarkoTest::EngineTest {
+protected:
+    /// A root dialog with one button per name, in that child order.
+    GameObject* Dialog(const std::string& name, const std::vector<std::string>& buttons) {
+        GameObject* root = GameObject::Create(name);
+        for (const auto& button : buttons) GameObject::Create(button, root)->AddComponent<Button>();
+        return root;
+    }
+    static int Clicks(GameObject* root, const std::string& name) {
+        for (auto* button : root->GetComponentsInChildren<Button>(true)) {
+            if (button->GetGameObject().Name() == name) return button->ClickCount();
+        }
+        return -1;
+    }
+};
+
+TEST_F(ConsoleButtonsTest, EnterPressesTheFirstNamedButtonTheDialogCarries) {
+    struct Case {
+        std::vector<std::string> buttons;
+        std::string pressed;
+    };
+    const std::vector<Case> cases = {
+        {{"ButtonClose", "ButtonOk"}, "ButtonOk"},
+        // A prize window: Enter takes the prize rather than closing it unclaimed.
+        {{"ButtonClose", "ButtonCollect"}, "ButtonCollect"},
+        {{"ButtonCollect", "ButtonYes"}, "ButtonYes"},
+        {{"ButtonClose", "ButtonShop"}, "ButtonClose"},
+    };
+    for (const auto& c : cases) {
+        GameObject* root = Dialog("PrizeWindow", c.buttons);
+        Varko::App::ConsoleButtons::HandleLine("");
+        for (const auto& name : c.buttons) {
+            EXPECT_EQ(Clicks(root, name), name == c.pressed ? 1 : 0) << name << " of case " << c.pressed;
+        }
+        GameObject::DestroyImmediate(root);
+    }
+}
+
+TEST_F(ConsoleButtonsTest, EnterSkipsAnInactiveCollectAndPressesTheNewestDialog) {
+    GameObject* older = Dialog("Older", {"ButtonOk"});
+    GameObject* newer = Dialog("Newer", {"ButtonCollect", "ButtonClose"});
+    newer->Children()[0]->SetActive(false);  // the collect waits for the prize's reveal
+    Varko::App::ConsoleButtons::HandleLine("");
+    EXPECT_EQ(Clicks(newer, "ButtonClose"), 1);
+    EXPECT_EQ(Clicks(newer, "ButtonCollect"), 0);
+    EXPECT_EQ(Clicks(older, "ButtonOk"), 0);
+
+    newer->SetActive(false);  // a hidden dialog is not on top
+    Varko::App::ConsoleButtons::HandleLine("");
+    EXPECT_EQ(Clicks(older, "ButtonOk"), 1);
+}
+
+TEST_F(ConsoleButtonsTest, TapClicksTheNamedButtonOfTheNewestRoot) {
+    GameObject* older = Dialog("Older", {"ButtonCollect"});
+    GameObject* newer = Dialog("Newer", {"ButtonCollect(Clone)"});
+    Varko::App::ConsoleButtons::HandleLine("tap ButtonCollect");
+    EXPECT_EQ(Clicks(newer, "ButtonCollect(Clone)"), 1);
+    EXPECT_EQ(Clicks(older, "ButtonCollect"), 0);
+    Varko::App::ConsoleButtons::HandleLine("tap ButtonNone");
+    EXPECT_EQ(Clicks(newer, "ButtonCollect(Clone)"), 1);
+}
+
+TEST_F(ConsoleButtonsTest, APressOnAButtonNotYetTakingInputWaitsForIt) {
+    GameObject* window = Dialog("RewardWindow", {"ButtonOk"});
+    auto* ok = window->Children()[0]->GetComponent<Button>();
+    ok->SetInteractable(false);  // enabled once the prize has landed
+    Varko::App::ConsoleButtons::HandleLine("");
+    Varko::App::ConsoleButtons::Tick();
+    EXPECT_EQ(ok->ClickCount(), 0);
+    ok->SetInteractable(true);
+    Varko::App::ConsoleButtons::Tick();
+    Varko::App::ConsoleButtons::Tick();
+    EXPECT_EQ(ok->ClickCount(), 1);
+
+    // The next line is what the person means now: the older press no longer waits.
+    ok->SetInteractable(false);
+    Varko::App::ConsoleButtons::HandleLine("tap ButtonOk");
+    Varko::App::ConsoleButtons::HandleLine("tap ButtonNone");
+    ok->SetInteractable(true);
+    Varko::App::ConsoleButtons::Tick();
+    EXPECT_EQ(ok->ClickCount(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# varko-tour's own test: tours with a broken link fail with exit status 1, naming the step (file
+# and line), the text it waited for and the client's last log lines; a malformed tour is refused
+# with its line; a dev server that cannot start fails the tour; a stop signal mid-step ends the
+# run and both programs it started.
+#
+#   tour_runner_test.sh <varko-tour> <varko-client> <varko-devserver> <fixtures dir> <work dir>
+set -uo pipefail
+tour="$1"; client="$2"; devserver="$3"; fixtures="$4"; work="$5/runner-test-$$"
+mkdir -p "$work"
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+
+# expect <name> <status> <out file> <rc file> <pattern...>
+expect() {
+  local name="$1" status="$2" out="$3" rc; rc="$(cat "$4")"; shift 4
+  if [ "$rc" != "$status" ]; then fail "$name: exit status $rc, not $status"; cat "$out"; return; fi
+  local pattern
+  for pattern in "$@"; do
+    grep -qF -- "$pattern" "$out" || { fail "$name: no \"$pattern\" in its output"; cat "$out"; return; }
+  done
+  echo "ok: $name"
+}
+
+run() {  # run <name> <varko-tour arguments...>: its output in $work/<name>.out, status in .rc
+  local name="$1"; shift
+  ( "$tour" --client "$client" --devserver "$devserver" --work-dir "$work" "$@" >"$work/$name.out" 2>&1
+    echo $? >"$work/$name.rc" ) &
+}
+
+# The runs take a start-up each: they go side by side.
+run line "$fixtures/broken-line.tour"
+run button "$fixtures/missing-button.tour"
+run server "$fixtures/devserver-line.tour"
+run nostart --devserver-arg --no-such-option "$fixtures/broken-line.tour"
+run format "$fixtures/bad-format.tour"
+"$tour" --client "$client" --devserver "$devserver" --work-dir "$work" "$fixtures/long-wait.tour" >"$work/stop.out" 2>&1 &
+stopped=$!
+wait_for() {  # wait_for <file> <text>: up to 90 s
+  for _ in $(seq 1 900); do grep -qF -- "$2" "$1" 2>/dev/null && return 0; sleep 0.1; done
+  return 1
+}
+if wait_for "$work/stop.out" "PushGlobalMapContent"; then
+  pids="$(sed -n 's/.*dev server pid \([0-9]*\), client pid \([0-9]*\).*/\1 \2/p' "$work/stop.out")"
+  kill -TERM "$stopped"
+  wait "$stopped"; echo $? >"$work/stop.rc"
+  expect "a stop signal mid-step" 3 "$work/stop.out" "$work/stop.rc" "stopped by a signal"
+  for pid in $pids; do
+    if kill -0 "$pid" 2>/dev/null && ! grep -q zombie "/proc/$pid/status" 2>/dev/null; then
+      fail "a stop signal mid-step: process $pid still runs"
+    fi
+  done
+else
+  kill -KILL "$stopped" 2>/dev/null
+  fail "a stop signal mid-step: the map never came"; cat "$work/stop.out"
+fi
+wait
+
+expect "a line that never comes" 1 "$work/line.out" "$work/line.rc" \
+  "  ok " "broken-line.tour:3" \
+  "broken-line.tour:4: \"tap ButtonMenu\" waited 3 s for \"[NoSuchView] this line is never logged\" in the client's log" \
+  "the client's last 30 log lines:" "[varko-client] [console] tapping ButtonMenu"
+expect "a button gone from its template" 1 "$work/button.out" "$work/button.rc" \
+  "missing-button.tour:4: \"tap ButtonBanditRemoved\" waited 3 s for \"[NavigationManager] [NavigateToBandit]\"" \
+  "[varko-client] [console] no active ButtonBanditRemoved with a button"
+expect "a dev server line that never comes" 1 "$work/server.out" "$work/server.rc" \
+  "devserver-line.tour:4: (wait) waited 2 s for \"[DevServer] [NoSuchAnswer]\" in the dev server's log" \
+  "the dev server's last"
+expect "a dev server that does not start" 1 "$work/nostart.out" "$work/nostart.rc" \
+  "the dev server exited with status 2" "unknown option --no-such-option"
+expect "a malformed tour" 2 "$work/format.out" "$work/format.rc" "bad-format.tour:3: a step is"
+
+[ "$failures" -eq 0 ] || { echo "$failures failed"; exit 1; }
+echo "all passed"

@@ -1,0 +1,470 @@
+#include "tools/tour/Tour.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string_view>
+
+namespace Varko::Tour {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+std::atomic<bool> g_stop{false};
+
+constexpr std::string_view kArrow = "=>";
+constexpr std::string_view kDevServer = "devserver:";
+constexpr std::string_view kEnter = "<enter>";
+constexpr std::string_view kOr = "||";
+/// Lines of each log shown with a failure.
+constexpr std::size_t kTailLines = 30;
+/// The first wait covers both programs' start-up (key pair, bundles, log-in) on a busy machine.
+constexpr double kFirstStepMinimumSeconds = 60;
+constexpr double kConfigWaitSeconds = 60;
+constexpr double kQuitWaitSeconds = 15;
+/// A step that asks for more than this is a typo.
+constexpr double kMaxStepSeconds = 600;
+
+std::string Trim(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) return {};
+    const auto last = text.find_last_not_of(" \t\r");
+    return std::string(text.substr(first, last - first + 1));
+}
+
+std::vector<std::string> SplitArrows(std::string_view line) {
+    std::vector<std::string> fields;
+    for (;;) {
+        const auto at = line.find(kArrow);
+        if (at == std::string_view::npos) {
+            fields.push_back(Trim(line));
+            return fields;
+        }
+        fields.push_back(Trim(line.substr(0, at)));
+        line.remove_prefix(at + kArrow.size());
+    }
+}
+
+[[noreturn]] void Fail(const fs::path& path, int lineNumber, const std::string& message) {
+    throw TourFormatError(path.string() + ":" + std::to_string(lineNumber) + ": " + message);
+}
+
+double ParseSeconds(const std::string& text, const fs::path& path, int lineNumber) {
+    std::size_t used = 0;
+    double seconds = 0;
+    try {
+        seconds = std::stod(text, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used != text.size() || !(seconds > 0 && seconds <= kMaxStepSeconds)) {
+        Fail(path, lineNumber, "the timeout \"" + text + "\" is not a number of seconds from 0 to 600");
+    }
+    return seconds;
+}
+
+// ---- child processes --------------------------------------------------------------------------
+
+/// A program the tour started: its output read line by line, killed when the tour ends.
+struct Child {
+    std::string label;
+    pid_t pid = -1;
+    int output = -1;  // its standard output and error, non-blocking
+    int input = -1;   // its standard input (the client's terminal), or -1
+    std::string partial;
+    bool outputOpen = false;
+    std::optional<int> status;
+    std::ofstream logFile;
+
+    bool Running() {
+        if (pid <= 0 || status) return false;
+        int raw = 0;
+        const pid_t done = ::waitpid(pid, &raw, WNOHANG);
+        if (done == pid) {
+            status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+            return false;
+        }
+        return true;
+    }
+
+    /// Waits up to `seconds` for the program to end by itself.
+    bool WaitExit(double seconds) {
+        const auto until = Clock::now() + std::chrono::duration<double>(seconds);
+        while (Running()) {
+            if (Clock::now() >= until) return false;
+            ::usleep(20'000);
+        }
+        return true;
+    }
+
+    void Kill() {
+        if (input >= 0) {
+            ::close(input);
+            input = -1;
+        }
+        if (Running()) {
+            ::kill(pid, SIGTERM);
+            if (!WaitExit(5)) {
+                ::kill(pid, SIGKILL);
+                WaitExit(5);
+            }
+        }
+        if (output >= 0) {
+            ::close(output);
+            output = -1;
+        }
+    }
+
+    ~Child() { Kill(); }
+};
+
+std::string StatusText(const Child& child) {
+    if (!child.status) return "is running";
+    if (*child.status > 128) return "was killed by signal " + std::to_string(*child.status - 128);
+    return "exited with status " + std::to_string(*child.status);
+}
+
+/// Starts `argv` with its output into a pipe (and, when `withInput`, its input from one). The
+/// child dies with the runner, whatever kills the runner.
+void Spawn(Child& child, const std::vector<std::string>& argv, bool withInput) {
+    int out[2];
+    int in[2] = {-1, -1};
+    if (::pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("pipe: " + std::string(std::strerror(errno)));
+    if (withInput && ::pipe2(in, O_CLOEXEC) != 0) throw std::runtime_error("pipe: " + std::string(std::strerror(errno)));
+    std::vector<char*> args;
+    for (const auto& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+    args.push_back(nullptr);
+    const pid_t parent = ::getpid();
+    const pid_t pid = ::fork();
+    if (pid < 0) throw std::runtime_error("fork: " + std::string(std::strerror(errno)));
+    if (pid == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent) ::_exit(127);
+        ::dup2(out[1], STDOUT_FILENO);
+        ::dup2(out[1], STDERR_FILENO);
+        if (withInput) {
+            ::dup2(in[0], STDIN_FILENO);
+        } else {
+            const int null = ::open("/dev/null", O_RDONLY);
+            ::dup2(null, STDIN_FILENO);
+        }
+        // The runner ignores SIGPIPE; the programs set their own handlers.
+        ::signal(SIGPIPE, SIG_DFL);
+        ::execv(args[0], args.data());
+        std::fprintf(stderr, "varko-tour: cannot run %s: %s\n", args[0], std::strerror(errno));
+        ::_exit(127);
+    }
+    ::close(out[1]);
+    ::fcntl(out[0], F_SETFL, ::fcntl(out[0], F_GETFL) | O_NONBLOCK);
+    child.pid = pid;
+    child.output = out[0];
+    child.outputOpen = true;
+    if (withInput) {
+        ::close(in[0]);
+        child.input = in[1];
+    }
+}
+
+// ---- the run ----------------------------------------------------------------------------------
+
+struct LogLine {
+    LogSource source;
+    std::string text;
+};
+
+class Run {
+public:
+    Run(const TourFile& tour, const TourRunOptions& options) : tour(tour), options(options) {}
+
+    int Play();
+
+private:
+    const TourFile& tour;
+    const TourRunOptions& options;
+    Child devServer{"the dev server"};
+    Child client{"the client"};
+    std::vector<LogLine> lines;
+    /// Lines before this index are at or before the previous step's match.
+    std::size_t cursor = 0;
+    fs::path folder;
+    Clock::time_point started = Clock::now();
+
+    Child& Of(LogSource source) { return source == LogSource::Client ? client : devServer; }
+
+    void Drain(Child& child, LogSource source) {
+        if (!child.outputOpen) return;
+        char bytes[4096];
+        for (;;) {
+            const ssize_t count = ::read(child.output, bytes, sizeof bytes);
+            if (count > 0) {
+                child.partial.append(bytes, static_cast<std::size_t>(count));
+                continue;
+            }
+            if (count == 0) child.outputOpen = false;
+            break;  // EAGAIN: nothing more now
+        }
+        std::size_t start = 0;
+        for (std::size_t end; (end = child.partial.find('\n', start)) != std::string::npos; start = end + 1) {
+            Add(child, source, child.partial.substr(start, end - start));
+        }
+        child.partial.erase(0, start);
+        if (!child.outputOpen && !child.partial.empty()) {
+            Add(child, source, child.partial);
+            child.partial.clear();
+        }
+    }
+
+    void Add(Child& child, LogSource source, std::string text) {
+        child.logFile << text << '\n';
+        if (options.echo) std::printf("%s | %s\n", source == LogSource::Client ? "client" : "server", text.c_str());
+        lines.push_back({source, std::move(text)});
+    }
+
+    /// Reads both logs for at most `seconds` (returns early on output).
+    void Pump(double seconds) {
+        pollfd fds[2];
+        nfds_t count = 0;
+        for (Child* child : {&client, &devServer}) {
+            if (child->outputOpen) fds[count++] = {child->output, POLLIN, 0};
+        }
+        const int millis = static_cast<int>(seconds * 1000);
+        if (count == 0) {
+            ::usleep(static_cast<useconds_t>(millis) * 1000);
+        } else {
+            ::poll(fds, count, millis);
+        }
+        Drain(client, LogSource::Client);
+        Drain(devServer, LogSource::DevServer);
+        if (options.echo) std::fflush(stdout);
+    }
+
+    std::optional<std::size_t> Find(LogSource source, const std::vector<std::string>& texts) const {
+        for (std::size_t i = cursor; i < lines.size(); ++i) {
+            if (lines[i].source != source) continue;
+            for (const auto& text : texts) {
+                if (lines[i].text.find(text) != std::string::npos) return i;
+            }
+        }
+        return std::nullopt;
+    }
+
+    void PrintTail(LogSource source) const {
+        std::vector<const std::string*> tail;
+        for (auto it = lines.rbegin(); it != lines.rend() && tail.size() < kTailLines; ++it) {
+            if (it->source == source) tail.push_back(&it->text);
+        }
+        std::fprintf(stderr, "%s's last %zu log lines:\n", source == LogSource::Client ? "the client" : "the dev server",
+                     tail.size());
+        for (auto it = tail.rbegin(); it != tail.rend(); ++it) std::fprintf(stderr, "  %s\n", (*it)->c_str());
+    }
+
+    int Failed(const std::string& what, LogSource first) {
+        std::fprintf(stderr, "tour %s FAILED: %s\n", tour.name.c_str(), what.c_str());
+        PrintTail(first);
+        PrintTail(first == LogSource::Client ? LogSource::DevServer : LogSource::Client);
+        std::fprintf(stderr, "both logs in full: %s\n", folder.c_str());
+        return 1;
+    }
+
+    std::string Where(const TourStep& step) const {
+        return tour.path.string() + ":" + std::to_string(step.lineNumber);
+    }
+
+    bool Stopped() const { return g_stop.load(); }
+
+    int PlayStep(const TourStep& step, bool first);
+    void Stop();
+};
+
+std::string Expected(const TourStep& step) {
+    std::string joined;
+    for (const auto& text : step.expected) joined += (joined.empty() ? "" : " || ") + text;
+    return joined;
+}
+
+int Run::PlayStep(const TourStep& step, bool first) {
+    const char* whose = step.source == LogSource::Client ? "the client's" : "the dev server's";
+    const std::string shown = step.sends ? "\"" + (step.send.empty() ? std::string(kEnter) : step.send) + "\"" : "(wait)";
+    if (step.sends) {
+        const std::string line = step.send + "\n";
+        if (client.input < 0 || ::write(client.input, line.data(), line.size()) != static_cast<ssize_t>(line.size())) {
+            client.Running();
+            return Failed(Where(step) + ": " + shown + " could not be sent: the client " + StatusText(client), LogSource::Client);
+        }
+    }
+    const double timeout = first ? std::max(step.timeoutSeconds, kFirstStepMinimumSeconds) : step.timeoutSeconds;
+    const auto since = Clock::now();
+    const auto until = since + std::chrono::duration<double>(timeout);
+    for (;;) {
+        if (auto found = Find(step.source, step.expected)) {
+            cursor = *found + 1;
+            const double took = std::chrono::duration<double>(Clock::now() - since).count();
+            std::printf("  ok %4.1f s  %s  %s => %s\n", took, Where(step).c_str(), shown.c_str(), lines[*found].text.c_str());
+            std::fflush(stdout);
+            return 0;
+        }
+        if (Stopped()) return 3;
+        for (Child* child : {&client, &devServer}) {
+            if (!child->Running() && !child->outputOpen) {
+                return Failed(Where(step) + ": " + shown + " waited for \"" + Expected(step) + "\" in " + whose + " log, but " +
+                                  child->label + " " + StatusText(*child),
+                              step.source);
+            }
+        }
+        const auto now = Clock::now();
+        if (now >= until) {
+            char seconds[32];
+            std::snprintf(seconds, sizeof seconds, "%g", timeout);
+            return Failed(Where(step) + ": " + shown + " waited " + seconds + " s for \"" + Expected(step) + "\" in " + whose +
+                              " log; it never came",
+                          step.source);
+        }
+        Pump(std::min(0.1, std::chrono::duration<double>(until - now).count()));
+    }
+}
+
+void Run::Stop() {
+    // "q" quits the client as a person would; what does not end by itself is killed.
+    if (client.input >= 0 && client.Running()) {
+        const char quit[] = "q\n";
+        if (::write(client.input, quit, sizeof quit - 1) < 0) { /* the client is gone already */ }
+        const auto until = Clock::now() + std::chrono::duration<double>(kQuitWaitSeconds);
+        while (client.Running() && Clock::now() < until && !Stopped()) Pump(0.05);
+    }
+    client.Kill();
+    devServer.Kill();
+    Drain(client, LogSource::Client);
+    Drain(devServer, LogSource::DevServer);
+}
+
+int Run::Play() {
+    folder = options.workDir / (tour.name + "-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder / "devserver");
+    fs::create_directories(folder / "client");
+    const fs::path config = folder / "client-config.json";
+    devServer.logFile.open(folder / "devserver.log");
+    client.logFile.open(folder / "client.log");
+
+    std::printf("tour %s (%s)\n", tour.name.c_str(), tour.path.c_str());
+    std::fflush(stdout);
+    // No --port-base: the dev server takes free ports and writes them into the configuration.
+    std::vector<std::string> serverArgs = {options.devServer.string(), "--data-dir", (folder / "devserver").string(),
+                                           "--config-out", config.string()};
+    serverArgs.insert(serverArgs.end(), tour.devServerOptions.begin(), tour.devServerOptions.end());
+    serverArgs.insert(serverArgs.end(), options.extraDevServerOptions.begin(), options.extraDevServerOptions.end());
+    Spawn(devServer, serverArgs, false);
+
+    // The configuration appears in one rename once the dev server's ports are open.
+    const auto until = Clock::now() + std::chrono::duration<double>(kConfigWaitSeconds);
+    while (!fs::exists(config)) {
+        if (Stopped()) return 3;
+        if (!devServer.Running() && !devServer.outputOpen) {
+            return Failed("the dev server " + StatusText(devServer) + " before it wrote " + config.string(), LogSource::DevServer);
+        }
+        if (Clock::now() >= until) return Failed("the dev server wrote no configuration within 60 s", LogSource::DevServer);
+        Pump(0.05);
+    }
+    cursor = lines.size();  // a step waits for what comes after the client starts
+    Spawn(client, {options.client.string(), "--data-dir", (folder / "client").string(), "--config", config.string()}, true);
+    std::printf("  dev server pid %d, client pid %d, logs in %s\n", static_cast<int>(devServer.pid), static_cast<int>(client.pid),
+                folder.c_str());
+    std::fflush(stdout);
+
+    for (std::size_t i = 0; i < tour.steps.size(); ++i) {
+        if (const int result = PlayStep(tour.steps[i], i == 0); result != 0) {
+            Stop();
+            if (result == 3) std::fprintf(stderr, "tour %s stopped by a signal\n", tour.name.c_str());
+            return result;
+        }
+    }
+    Stop();
+    const double took = std::chrono::duration<double>(Clock::now() - started).count();
+    // A panic's exit status is not 0 however the client is quit.
+    if (client.status && *client.status != 0) {
+        return Failed("every step showed, but on \"q\" the client " + StatusText(client), LogSource::Client);
+    }
+    std::printf("tour %s passed: %zu steps in %.1f s\n", tour.name.c_str(), tour.steps.size(), took);
+    if (!options.keep) {
+        devServer.logFile.close();
+        client.logFile.close();
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+    }
+    return 0;
+}
+
+}  // namespace
+
+TourFile ParseTour(const std::string& text, const fs::path& path) {
+    TourFile tour;
+    tour.path = path;
+    tour.name = path.stem().string();
+    bool headerSeen = false;
+    std::istringstream in(text);
+    std::string raw;
+    for (int lineNumber = 1; std::getline(in, raw); ++lineNumber) {
+        const std::string line = Trim(raw);
+        if (line.empty() || line[0] == '#') continue;
+        if (!headerSeen) {
+            if (line.rfind(kDevServer, 0) != 0) {
+                Fail(path, lineNumber, "the first line must be \"devserver: [options]\"");
+            }
+            std::istringstream words(line.substr(kDevServer.size()));
+            for (std::string word; words >> word;) tour.devServerOptions.push_back(word);
+            headerSeen = true;
+            continue;
+        }
+        const std::vector<std::string> fields = SplitArrows(line);
+        if (fields.size() < 2) Fail(path, lineNumber, "a step is \"line => expected log text [=> seconds]\"");
+        if (fields.size() > 3) Fail(path, lineNumber, "a step has at most three fields (line => text => seconds)");
+        TourStep step;
+        step.lineNumber = lineNumber;
+        step.sends = !fields[0].empty();
+        step.send = fields[0] == kEnter ? std::string() : fields[0];
+        std::string_view expected = fields[1];
+        if (expected.rfind(kDevServer, 0) == 0) {
+            step.source = LogSource::DevServer;
+            expected.remove_prefix(kDevServer.size());
+        }
+        for (;;) {
+            const auto at = expected.find(kOr);
+            step.expected.push_back(Trim(expected.substr(0, at)));
+            if (step.expected.back().empty()) Fail(path, lineNumber, "the step waits for an empty text");
+            if (at == std::string_view::npos) break;
+            expected.remove_prefix(at + kOr.size());
+        }
+        if (fields.size() == 3) step.timeoutSeconds = ParseSeconds(fields[2], path, lineNumber);
+        tour.steps.push_back(std::move(step));
+    }
+    if (!headerSeen) Fail(path, 1, "the first line must be \"devserver: [options]\"");
+    if (tour.steps.empty()) Fail(path, 1, "the tour has no steps");
+    return tour;
+}
+
+TourFile ReadTour(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw TourFormatError(path.string() + ": cannot read the file");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return ParseTour(text.str(), path);
+}
+
+int RunTour(const TourFile& tour, const TourRunOptions& options) { return Run(tour, options).Play(); }
+
+void RequestStop() { g_stop.store(true); }
+
+}  // namespace Varko::Tour
