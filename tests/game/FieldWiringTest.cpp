@@ -25,6 +25,7 @@
 #include "locations/build/LocationBuildNew.h"
 #include "engine/animation/Animator.h"
 #include "hud/effects/AdvCoinsFx.h"
+#include "widgets/ads/AdvCoinsButton.h"
 #include "hud/effects/AtackMode_ShakeShield.h"
 #include "hud/effects/FxOnComplete.h"
 #include "hud/effects/LevelBarStarAdd_BuildMode_FX.h"
@@ -258,6 +259,9 @@ TEST_F(BuildScreenWiringTest, TheAdvertCoinsFlyIntoTheBuildScreensCoinsBarAndCou
     Engine::GameObject* screen = EnterBuildScreen();
     ASSERT_NE(screen, nullptr);
     ASSERT_NE(screen->Find("CoinsBar"), nullptr) << "the screen's own coins bar";
+    ASSERT_NE(screen->Find("AdvCoins"), nullptr);
+    EXPECT_NE(screen->Find("AdvCoins")->GetComponent<Varko::Ads::AdvCoinsButton>(), nullptr) << "the advert offer's button";
+    EXPECT_FALSE(screen->Find("AdvCoins/ButtonAdvCoins")->ActiveSelf()) << "no advert offer from this server";
     auto& counters = Context().GetCounters();
     counters.Increment(Varko::Core::CounterID::NumWaitingAdRewards, 1);
     std::vector<std::int64_t> counted;

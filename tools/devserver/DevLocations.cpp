@@ -19,6 +19,7 @@ using BrisenKovald::Peers::StateFlags;
 
 constexpr std::int64_t kMinuteMs = 60'000;
 constexpr std::int64_t kHourMs = 60 * kMinuteMs;
+constexpr std::int32_t kAdvCoins = 5;
 
 MsgItems::Item& Add(MsgItems::ItemList& list, std::int32_t id, ItemType type, StateFlags flags, std::int32_t num1 = 0) {
     MsgItems::Item& item = *list.add_changed();
@@ -81,8 +82,16 @@ void CompletedTown(MsgItems::ItemList& list, std::int64_t nowMs, bool rewardWait
 }  // namespace
 
 bool DevLocations::Answer(const MsgItems::ApplyAction& action, MsgItems::ItemList& answer, std::int64_t nowMs) {
-    if (action.item() != CompletedTownId) return false;
     const auto choice = static_cast<BrisenKovald::Enums::ActionChoice>(action.choice());
+    if (action.item() == AdvCoinsId && choice == BrisenKovald::Enums::ActionChoice::Collect) {
+        // The watched advert's coins; the offer stands.
+        auto& paid = *answer.add_notifies();
+        paid.set_notification_type(static_cast<std::int32_t>(BrisenKovald::Enums::NotificationType::AdvReward));
+        paid.set_item(Packed(ItemType::coins, kAdvCoins));
+        Engine::Log::Info("[DevServer] [Locations] the advert's coins are paid");
+        return true;
+    }
+    if (action.item() != CompletedTownId) return false;
     if (choice == BrisenKovald::Enums::ActionChoice::Collect) {
         // The defence reward: 50 (thousand) coins and two extras; the next one in an hour.
         auto& paid = *answer.add_notifies();
@@ -109,7 +118,8 @@ void DevLocations::Describe(com::brisenkovald::core::protocol::MsgItemsDesc::Cli
                                                     {ItemType::fieldLocation, ItemClass::fieldLocation},
                                                     {ItemType::fieldItem, ItemClass::fieldItem},
                                                     {ItemType::locationShield, ItemClass::locationShield},
-                                                    {ItemType::worldShield, ItemClass::worldShield}};
+                                                    {ItemType::worldShield, ItemClass::worldShield},
+                                                    {ItemType::advCoins, ItemClass::advCoins}};
     for (const auto& [type, clazz] : types) {
         auto* desc = descriptors.add_descs();
         desc->set_type(static_cast<std::int32_t>(type));
@@ -145,6 +155,9 @@ void DevLocations::AddItems(MsgItems::ItemList& list, std::int64_t nowMs) {
     Int(world, "priceNum", 1);
     Int(world, "altPriceType", static_cast<std::int32_t>(ItemType::diamonds));
     Int(world, "altPriceNum", 20);
+
+    // The build screen's advert offer: 5 (thousand) coins for each watched advert.
+    Add(list, AdvCoinsId, ItemType::advCoins, {}, Packed(ItemType::coins, kAdvCoins));
 
     MsgItems::Item& shield = Add(list, 131, ItemType::locationShield, {}, 0);
     Long(shield, "timeTo", nowMs + 8 * kHourMs);

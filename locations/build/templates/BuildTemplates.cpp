@@ -19,6 +19,9 @@
 #include "locations/build/CardFlyFx.h"
 #include "locations/build/LocationBuildNew.h"
 #include "popups/templates/ClickBinding.h"
+#include "popups/templates/PopUpTemplates.h"
+#include "assets/text/TextFormatEntity.h"
+#include "widgets/ads/AdvCoinsButton.h"
 #include "popups/windows/PopUp.h"
 
 namespace Varko::Locations {
@@ -107,6 +110,14 @@ void BuildTemplates::BuildScreen(GameObject& root) {
     panel->infoPanelsContainer = GameObject::Create("InfoPanels", panelObject);
     panel->cardTemplate = &Card(*panelObject);
     panel->cardFlyFx = &Flight(*panelObject);
+    // The advert offer's coins while the location is being built; the button hides itself otherwise.
+    GameObject* advert = GameObject::Create("AdvCoins", &root);
+    advert->AddComponent<Engine::RectTransform>();
+    auto* advertCoins = advert->AddComponent<Ads::AdvCoinsButton>();
+    GameObject* advertButton = GameObject::Create("ButtonAdvCoins", advert);
+    advertButton->AddComponent<Engine::RectTransform>();
+    advertCoins->button = advertButton->AddComponent<Engine::Button>();
+    advertCoins->textCount = &Core::PopUpTemplates::ComposedLabel(*advertButton, "Count", "{count}");
     GameObject* hint = GameObject::Create("NoEnergyHint", panelObject);
     hint->SetActive(false);
     panel->noEnergyHintPopup = hint;

@@ -337,14 +337,14 @@ TEST_F(DevServerTest, GameServerLogsInByTokenAndSendsTheInitialItems) {
         // Resources, level, three tools, the link reward, three hints, a coin bonus, the VIP, a
         // jackpot, the shop item, one shop timer, a contract, three promos, two contextual offers, a
         // conversion offer, a reward box of the dev server's own style and the piggy bank; then the
-        // field controller, three locations, six buildings and two shields; the slot machine, the
+        // field controller, three locations, six buildings, two shields and the advert's coins; the slot machine, the
         // challenge's slot machine and the extra-symbol bonus; the daily quest with three tasks and the daily bonus; two reward boxes,
         // the prize wheel, the cards wheel and the pyramid with four friends (no collect game without
         // --collect-at-login); the personal event and its time
         // bonus, the league tournament, the mini-tournament, the duel and the team competition; the
         // challenge with its location and reward track; the journal with two entries and an enemy,
         // an achievement with its waiting reward and the survey's hint.
-        EXPECT_EQ(client.server.ItemCount(), 26u + 12u + 3u + 5u + 9u + 6u + 3u + 7u);
+        EXPECT_EQ(client.server.ItemCount(), 26u + 13u + 3u + 5u + 9u + 6u + 3u + 7u);
         EXPECT_EQ(client.server.FindItemOrNull(205), nullptr) << "a plain run lands on the map";
         const Server::Item* vip = client.server.FindItemOrNull(15);
         ASSERT_NE(vip, nullptr);
