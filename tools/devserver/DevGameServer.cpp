@@ -363,6 +363,7 @@ void DevGameServer::SendInitialState() {
     level.set_num3(0);     // score
     level.set_num4(1000);  // score of the next level
     level.add_nums(0);     // no reward entries
+    if (m_player.levelPrize) DevProgression::AddLevelPrize(level);
     m_shop->AddItems(list, NowMilliseconds());
     AddItem(list, 6, ItemType::toolRepair).set_num1(3);
     AddItem(list, 7, ItemType::toolLocationShield).set_num1(1);

@@ -51,6 +51,8 @@ struct DevPlayer {
     bool finishedCup = false;
     /// Each log-in restores a collect game under way (the --collect-at-login option).
     bool collectAtLogin = false;
+    /// The log-in's level has its prize waiting (the --level-prize option).
+    bool levelPrize = false;
 };
 
 /// Listens on 127.0.0.1 at one port. Main thread only: `Poll` does one non-blocking step.

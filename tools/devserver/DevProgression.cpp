@@ -122,8 +122,28 @@ void DevProgression::AddItems(MsgItems::ItemList& list, std::int64_t nowMs) cons
     AddItem(list, SurveyHintItemId, ItemType::hintQuestionnaire);
 }
 
+void DevProgression::AddLevelPrize(MsgItems::Item& level) {
+    level.set_num1(2);  // level 2 reached, level 1 still committed
+    level.set_num4(2000);
+    level.clear_nums();
+    // No next reward entries, then the rewards to collect.
+    level.add_nums(0);
+    level.add_nums(Packed(ItemType::energy, 10));
+    level.add_nums(Packed(ItemType::diamonds, 3));
+}
+
 bool DevProgression::Answer(const MsgItems::ApplyAction& action, MsgItems::ItemList& answer) {
     const auto choice = static_cast<ActionChoice>(action.choice());
+    if (action.item() == LevelItemId && choice == ActionChoice::Default) {
+        // The prize is paid with the committed level; nothing waits any more.
+        MsgItems::Item& level = AddItem(answer, LevelItemId, ItemType::level);
+        level.set_num1(2);
+        level.set_num2(2);
+        level.set_num4(2000);
+        level.add_nums(0);
+        Engine::Log::Info("[DevServer] [Game] the level prize is collected");
+        return true;
+    }
     if (action.item() == JournalItemId && choice == ActionChoice::MarkRead) {
         journalRead = true;
         AddJournal(answer, true);

@@ -79,6 +79,8 @@ DevServerOptions ParseDevServerOptions(const std::vector<std::string>& arguments
             options.finishedCup = true;
         } else if (argument == "--collect-at-login") {
             options.collectAtLogin = true;
+        } else if (argument == "--level-prize") {
+            options.levelPrize = true;
         } else if (argument == "--grant-cheats") {
             options.grantCheats = true;
         } else if (argument == "--help" || argument == "-h") {
@@ -94,6 +96,7 @@ DevServerOptions ParseDevServerOptions(const std::vector<std::string>& arguments
 const char* DevServerUsage() {
     return "usage: varko-devserver [--port-base N] [--data-dir DIR] [--config-out FILE] [--unfinished-raid]\n"
            "                      [--unfinished-attack] [--grant-cheats] [--finished-cup] [--collect-at-login]\n"
+           "                      [--level-prize]\n"
            "  --port-base N     selection endpoint at N, bundles at N+1, game server at N+2 (default 0: free ports)\n"
            "  --data-dir DIR    generated bundles and served files (default ./devserver-data)\n"
            "  --config-out FILE the client configuration for varko-client --config (default DIR/client-config.json)\n"
@@ -103,6 +106,7 @@ const char* DevServerUsage() {
            "  --finished-cup    the log-in also sends a finished mini-tournament cup (second place) to collect\n"
            "  --collect-at-login the log-in restores a collect game under way (without it the run lands on the map;\n"
            "                    an unfinished raid or attack takes its place)\n"
+           "  --level-prize     the player has reached level 2 and its prize waits to be collected\n"
            "Listens on 127.0.0.1 only. SIGUSR1 takes the game port down, SIGUSR2 brings it back;\n"
            "Ctrl-C or SIGTERM stops the server.\n";
 }
@@ -129,6 +133,7 @@ DevServer::DevServer(const DevServerOptions& options) {
     player.cheatsAllowed = options.grantCheats;
     player.finishedCup = options.finishedCup;
     player.collectAtLogin = options.collectAtLogin;
+    player.levelPrize = options.levelPrize;
     m_game = std::make_unique<DevGameServer>(session, key, static_cast<std::uint16_t>(PortAt(options.portBase, 2)), player);
 
     Testing::LoginEnvironment environment = m_web->Environment();

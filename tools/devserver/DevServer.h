@@ -41,6 +41,8 @@ struct DevServerOptions {
     /// The log-in restores a collect game under way (its screen opens over the map); without it a
     /// run lands on the map.
     bool collectAtLogin = false;
+    /// The log-in's level record has a level-up prize waiting.
+    bool levelPrize = false;
 };
 
 /// Parses the arguments after the program name; throws std::invalid_argument with a message fit

@@ -713,6 +713,46 @@ TEST_F(DevServerTest, AServerStartedWithCollectAtLoginRestoresACollectGame) {
     client.server.DisconnectNow();
 }
 
+// With --level-prize the log-in's level 2 waits to be committed with its prize; the level's
+// collect commits it. The build screen's advert offer pays its coins on collect, and stays.
+TEST_F(DevServerTest, ALevelPrizeIsCommittedOnCollectAndTheAdvertOfferPaysItsCoins) {
+    const OwnDevServer own(root / "level", {"--level-prize"});
+    ASSERT_TRUE(own.Ready()) << own.Log();
+    const auto payload = LogInAt(own.config);
+    ASSERT_TRUE(payload.is_object()) << own.Log();
+    GameClient client(SessionOf(own.config));
+    client.LogInByName(GamePort(payload), "Climber");
+    ASSERT_TRUE(client.RunUntil([&] { return client.Count<Server::ServerEvent_InitialItemsProcessed>() == 1; })) << own.Log();
+    const auto level = [&] { return client.server.FindItemOrNull(5); };
+    ASSERT_NE(level(), nullptr);
+    EXPECT_EQ(level()->Num1(), 2);
+    EXPECT_EQ(level()->Num2(), 1) << "the prize waits";
+    const auto act = [&](std::int32_t item, Enums::ActionChoice choice) {
+        auto action = std::make_shared<com::brisenkovald::core::protocol::MsgItems::ApplyAction>();
+        action->set_item(item);
+        action->set_choice(static_cast<std::int32_t>(choice));
+        client.server.SubmitCommand(Server::ServerCommand_SendMessage{action});
+    };
+    act(5, Enums::ActionChoice::Default);
+    ASSERT_TRUE(client.RunUntil([&] { return level()->Num2() == 2; })) << own.Log();
+
+    ASSERT_NE(client.server.FindItemOrNull(132), nullptr) << "the advert offer";
+    act(132, Enums::ActionChoice::Collect);
+    const auto paid = [&] {
+        for (const auto& event : client.events) {
+            if (const auto* n = std::get_if<Server::ServerEvent_Notification>(&event);
+                n != nullptr && n->notification.notification_type() == static_cast<std::int32_t>(Enums::NotificationType::AdvReward)) {
+                return n->notification.item();
+            }
+        }
+        return 0;
+    };
+    ASSERT_TRUE(client.RunUntil([&] { return paid() != 0; })) << own.Log();
+    EXPECT_EQ(paid(), (static_cast<std::int32_t>(Enums::ItemType::coins) << 18) | 5);
+    EXPECT_NE(client.server.FindItemOrNull(132), nullptr) << "the offer stands";
+    client.server.DisconnectNow();
+}
+
 // The daily features answer their claims as a server would: a task's reward is granted once
 // the task is done, the daily bonus pays its day (the notification before the item) and sleeps,
 // the quest's chest ends the quest.
