@@ -197,7 +197,7 @@ void GameContext::RegisterContexts() {
     Contexts::Register<Bonuses::IBonusViewContext>(*bonusContext);
     shopContext = std::make_unique<ShopContext>(shop, timers, popUpFactory, shuffle, promoController,
                                                 varkoWheelController, contextualOffers, contractOffers, piggyBank,
-                                                varkoBoxController);
+                                                varkoBoxController, bonusHolder);
     Contexts::Register<Shop::IShopViewContext>(*shopContext);
     offerContext = std::make_unique<OfferContext>(profileManager, navigationManager, player);
     Contexts::Register<Offers::IOfferViewContext>(*offerContext);

@@ -139,6 +139,8 @@ void HudTemplates::BuildHud(GameObject& root) {
     MenuTemplates::AddTo(root);
 }
 
+void HudTemplates::BuildCoinsBar(GameObject& parent) { CoinsBar(parent); }
+
 void HudTemplates::BuildEnergyBar(GameObject& root) {
     root.SetName("EnergyBar");
     root.SetTag(Tags::EnergyBar);

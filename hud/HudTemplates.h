@@ -23,6 +23,9 @@ public:
     /// shields bar (three icons, backgrounds for 0 to 5) and the level panel, tagged for effects.
     static void BuildHud(Engine::GameObject& root);
     /// "EnergyBar": the slot screen's energy bar with its view, captions and timer line.
+    /// "CoinsBar" under `parent` (tagged): the coins panel alone, for a screen that covers the map
+    /// and its HUD but flies coins into the bar (the location build screen's advert coins).
+    static void BuildCoinsBar(Engine::GameObject& parent);
     static void BuildEnergyBar(Engine::GameObject& root);
     /// "ChallengeHeader": the tokens, the reward-track bar, the background animator ("Active",
     /// "Checkpoint") and the button that opens the reward window, tagged for the token effects.

@@ -1,6 +1,8 @@
 #pragma once
 // What the shop's scene components reach of the game context beyond the shop service itself.
 
+#include "server/protocol/Enums.h"
+
 namespace Varko::ContextualOffers {
 class ContextualOffersController;
 }
@@ -46,6 +48,9 @@ public:
     /// The shop window was exposed: the reward boxes count as seen (`VarkoBoxController::MarkAsSeen`,
     /// which redraws the HUD's badge). Nothing while the game has no reward boxes.
     virtual void MarkVarkoBoxesSeen() {}
+    /// Opens the information window of the running bonus of `type` (the bonus views' window);
+    /// false (nothing opened) while none runs.
+    virtual bool ShowBonusInfoPopup(BrisenKovald::Enums::BonusType /*type*/) { return false; }
 };
 
 /// The installed context, or null.

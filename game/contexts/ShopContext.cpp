@@ -10,6 +10,8 @@
 #include "shop/offers/ContextualOffersController.h"
 #include "shop/piggybank/PiggyBankActor.h"
 #include "shop/promo/PromoController.h"
+#include "slot/bonuses/BonusHolder.h"
+#include "slot/bonuses/views/BonusInfoPopup.h"
 
 namespace Varko::Core {
 
@@ -18,6 +20,13 @@ Features::IShuffleController* ShopContext::ShopShuffleOrNull() { return shuffle.
 bool ShopContext::ShowPrizeWheel() {
     if (varkoWheelController == nullptr) return false;
     varkoWheelController->ShowVarkoWheel();
+    return true;
+}
+
+bool ShopContext::ShowBonusInfoPopup(BrisenKovald::Enums::BonusType type) {
+    Bonuses::BonusAspectBase* bonus = nullptr;
+    if (bonusHolder == nullptr || popUpFactory == nullptr || !bonusHolder->TryGetOneBonus(type, bonus)) return false;
+    Bonuses::BonusInfoPopup::ShowBonusInfoPopup(*popUpFactory, bonus);
     return true;
 }
 

@@ -23,6 +23,9 @@ class ContextualOffersController;
 namespace Varko::ContractOffers {
 class ContractOfferController;
 }
+namespace Varko::Bonuses {
+class BonusHolder;
+}
 namespace Varko::VarkoBox {
 class VarkoBoxController;
 }
@@ -36,7 +39,7 @@ class Timers;
 
 /// `Shop::IShopViewContext` over the managers `GameContext` owns. It reaches `ShopController`, `Timers`,
 /// `PopUpFactory`, `ShuffleController`, `PromoController`, `VarkoWheelController`, `ContextualOffersController`,
-/// `ContractOfferController`, `PiggyBankActor`, `VarkoBoxController`. Each getter answers null while its manager does not exist. Made and
+/// `ContractOfferController`, `PiggyBankActor`, `VarkoBoxController`, `BonusHolder` (and the pop-up factory for the bonus information). Each getter answers null while its manager does not exist. Made and
 /// registered once by the game context; main thread only.
 class ShopContext final : public Shop::IShopViewContext {
 public:
@@ -48,7 +51,8 @@ public:
                 const std::unique_ptr<::Varko::ContextualOffers::ContextualOffersController>& contextualOffers,
                 const std::unique_ptr<::Varko::ContractOffers::ContractOfferController>& contractOffers,
                 const std::unique_ptr<::Varko::PiggyBank::PiggyBankActor>& piggyBank,
-                const std::unique_ptr<::Varko::VarkoBox::VarkoBoxController>& varkoBoxController)
+                const std::unique_ptr<::Varko::VarkoBox::VarkoBoxController>& varkoBoxController,
+                const std::unique_ptr<Bonuses::BonusHolder>& bonusHolder)
         : shop(shop),
           timers(timers),
           popUpFactory(popUpFactory),
@@ -58,7 +62,8 @@ public:
           contextualOffers(contextualOffers),
           contractOffers(contractOffers),
           piggyBank(piggyBank),
-          varkoBoxController(varkoBoxController) {}
+          varkoBoxController(varkoBoxController),
+          bonusHolder(bonusHolder) {}
 
     [[nodiscard]] Shop::ShopController* ShopControllerOrNull() override { return shop.get(); }
     [[nodiscard]] ::Varko::ContractOffers::ContractOfferController* ContractOffersOrNull() override {
@@ -74,6 +79,7 @@ public:
     [[nodiscard]] Features::IShuffleController* ShopShuffleOrNull() override;
     bool ShowPrizeWheel() override;
     void MarkVarkoBoxesSeen() override;
+    bool ShowBonusInfoPopup(BrisenKovald::Enums::BonusType type) override;
 
 private:
     const std::unique_ptr<Shop::ShopController>& shop;
@@ -86,6 +92,7 @@ private:
     const std::unique_ptr<::Varko::ContractOffers::ContractOfferController>& contractOffers;
     const std::unique_ptr<::Varko::PiggyBank::PiggyBankActor>& piggyBank;
     const std::unique_ptr<::Varko::VarkoBox::VarkoBoxController>& varkoBoxController;
+    const std::unique_ptr<Bonuses::BonusHolder>& bonusHolder;
 };
 
 }  // namespace Varko::Core

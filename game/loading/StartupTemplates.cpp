@@ -13,8 +13,10 @@
 #include "shop/piggybank/view/PiggyBankTemplates.h"
 #include "shop/promo/view/PromoTemplates.h"
 #include "hud/effects/HudEffectTemplates.h"
+#include "hud/effects/ScreenEffectTemplates.h"
 #include "slot/effects/WinEffectTemplates.h"
 #include "slot/bonuses/views/BonusViewTemplates.h"
+#include "slot/bonuses/views/ToolUseButton.h"
 #include "hud/navigation/Curtain.h"
 #include "hud/navigation/NavigationManager.h"
 #include "hud/navigation/templates/NavigationTemplates.h"
@@ -23,7 +25,9 @@
 #include "slot/jackpot/views/JackpotPopUps.h"
 #include "engine/scene/SceneManager.h"
 #include "progression/dailyquest/view/DailyQuestTemplates.h"
+#include "locations/build/LocationBuildNew.h"
 #include "locations/build/templates/BuildTemplates.h"
+#include "slot/vip/VipPopUps.h"
 #include "locations/attack/templates/AttackTemplates.h"
 #include "locations/raid/templates/RaidTemplates.h"
 #include "locations/field/templates/FieldTemplates.h"
@@ -34,6 +38,7 @@
 #include "minigames/varkowheel/templates/VarkoWheelTemplates.h"
 #include "challenges/tournament/TournamentTemplates.h"
 #include "minigames/collecting/templates/CollectingTemplates.h"
+#include "server/protocol/Enums.h"
 #include "locations/map/templates/MapTemplates.h"
 #include "challenges/leaderboard/view/NavigateToLeaderboard.h"
 #include "engine/ui/Button.h"
@@ -55,6 +60,12 @@ void StartupTemplates::RegisterAll() {
     DailyQuest::View::DailyQuestTemplates::RegisterAll();
     VarkoWheel::Templates::VarkoWheelTemplates::RegisterAll();
     Collecting::Templates::CollectingTemplates::RegisterAll();
+    // The empty box's restart button can be used while the player holds a restart tool.
+    if (Engine::GameObject* collect = Engine::Templates::Find(Collecting::Templates::CollectingTemplates::ScreenPath)) {
+        if (Engine::GameObject* restart = collect->Find("NoReward/ButtonRestart")) {
+            restart->AddComponent<Bonuses::ToolUseButton>()->toolType = BrisenKovald::Enums::ItemType::toolCollectRestart;
+        }
+    }
     Pyramid::PyramidTemplates::RegisterAll();
     Locations::FieldTemplates::RegisterAll();
     MiniTournament::MiniTournamentTemplates::RegisterAll();
@@ -67,15 +78,29 @@ void StartupTemplates::RegisterAll() {
     FX::WinEffectTemplates::RegisterAll();
     FX::HudEffectTemplates::RegisterAll();
     Locations::BuildTemplates::RegisterAll();
+    // The build screen covers the map and its HUD: its advert-coins prize flies into a coins bar
+    // of its own, in the HUD's advert-coins effect.
+    if (Engine::GameObject* build = Engine::Templates::Find(Locations::BuildTemplates::SCREEN)) {
+        Hud::HudTemplates::BuildCoinsBar(*build);
+        if (auto* screen = build->GetComponent<Locations::LocationBuildNew>()) {
+            screen->adCoinsFxTemplate = Engine::Templates::Find(FX::HudEffectTemplates::ADV_COINS);
+        }
+        FX::ScreenEffectTemplates::AddBuildModeEffects(*build);
+    }
     Locations::RaidTemplates::RegisterAll();
     Locations::AttackTemplates::RegisterAll();
+    if (Engine::GameObject* attack = Engine::Templates::Find(Locations::AttackTemplates::SCREEN)) {
+        FX::ScreenEffectTemplates::AddAttackModeEffects(*attack);
+    }
     // The home screen's map: the towns, the strip and its decorations.
     if (Engine::GameObject* map = Engine::Templates::Find(Navigation::NavigationManager::GLOBAL_MAP_TEMPLATE)) {
         Locations::MapTemplates::AddMap(*map);
+        FX::ScreenEffectTemplates::AddMapEffects(*map);
     }
     Bandit::BanditTemplates::RegisterAll();
     if (Engine::GameObject* screen = Engine::Templates::Find(Bandit::BanditTemplates::SCREEN)) {
         Navigation::NavigationButtonTemplates::AddBackButton(*screen);
+        FX::ScreenEffectTemplates::AddSlotScreenEffects(*screen);
         Hud::HudTemplates::BuildEnergyBar(*Engine::GameObject::Create("EnergyBar", screen));
         // The jackpot's gold-bar win effect flies to the bar and takes the gold bonus's booster.
         Jackpot::JackpotPopUps::BuildJackpotBar(*Engine::GameObject::Create("JackpotBar", screen));
@@ -105,6 +130,12 @@ void StartupTemplates::RegisterAll() {
         if (Engine::GameObject* friends = hud->Find("MainMenu/ButtonFriends")) Pyramid::PyramidTemplates::AddBadges(*friends);
         Bonuses::BonusViewTemplates::BuildCoinsBooster(*Engine::GameObject::Create("CoinsBooster", hud));
         Bonuses::BonusViewTemplates::BuildGoldBooster(*Engine::GameObject::Create("GoldBooster", hud));
+        // The tournament's score effects find the score booster by its tag.
+        Bonuses::BonusViewTemplates::BuildScoresBooster(*Engine::GameObject::Create("ScoresBooster", hud));
+        // Collect-all of the locations' defence rewards, and the VIP offer while VIP can be bought.
+        Bonuses::VipPopUps::BuildCollectAllButton(*Engine::GameObject::Create("ButtonCollectAll", hud));
+        Bonuses::VipPopUps::BuildVipSwitch(*Engine::GameObject::Create("VipSale", hud));
+        if (Engine::GameObject* banner = hud->Find("VipSale/ButtonVipOffer")) FX::ScreenEffectTemplates::AddVipBannerEffects(*banner);
         Jackpot::JackpotPopUps::BuildJackpotBar(*Engine::GameObject::Create("JackpotBar", hud));
         Promo::PromoTemplates::BuildHud(*hud);
         PiggyBank::PiggyBankTemplates::BuildNotification(*hud);

@@ -10,6 +10,7 @@
 #include "minigames/shuffle/templates/ShuffleScreenTemplates.h"
 #include "minigames/pyramid/templates/PyramidTemplates.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/scene/SceneManager.h"
 #include "locations/attack/MinigameResultTemplates.h"
 #include "locations/build/BuildPopUps.h"
@@ -56,6 +57,7 @@
 #include "slot/bonuses/views/BonusInfoPopup.h"
 #include "slot/bonuses/views/BonusTemplateView.h"
 #include "slot/bonuses/views/BonusViewTemplates.h"
+#include "slot/vip/VipBuyButton.h"
 #include "slot/vip/VipPopUps.h"
 #include "widgets/ads/OfferwallRewardPopup.h"
 #include "widgets/delivery/ItemOrBonusDeliveryPopup.h"
@@ -92,6 +94,16 @@ void DeliveryPopupTemplate(Engine::GameObject& root) {
     Framework::Inventory::ItemOrBonusDeliveryPopup::BuildTemplate(root);
     if (auto* delivery = root.GetComponent<Framework::Inventory::ItemOrBonusDelivery>()) {
         delivery->UseCarrierTemplate(Ads::OfferwallRewardPopup::CARRIER_TYPE, Ads::OfferwallRewardPopup::CARRIER_TEMPLATE_PATH);
+    }
+}
+
+/// The profile window, whose VIP button offers VIP through the VIP mode's own button behaviour.
+/// It shows the piggy bank's widget too, which its close collects through.
+void ProfileTemplate(Engine::GameObject& root) {
+    Profiles::View::ProfileForm::BuildTemplate(root);
+    if (auto* form = root.GetComponent<Profiles::View::ProfileForm>()) form->piggyBank = &PiggyBank::PiggyBankTemplates::BuildWidget(root);
+    if (Engine::GameObject* vip = root.Find(Profiles::View::ProfileForm::VIP_BUY_BUTTON)) {
+        vip->AddComponent<Profiles::View::VipBuyButton>()->buyButton = vip->GetComponent<Engine::Button>();
     }
 }
 
@@ -137,14 +149,7 @@ const std::vector<Entry>& HigherConfigEntries() {
         {Achievements::AchievementPopUps::NOTIFICATION_FIELD, &Achievements::AchievementPopUps::BuildNotificationTemplate},
         {Profiles::View::ProfileSelectionForm::CONFIG_FIELD, &Profiles::View::ProfileSelectionForm::BuildTemplate},
         {Profiles::View::ConfirmProfileLostPopup::CONFIG_FIELD, &Profiles::View::ConfirmProfileLostPopup::BuildTemplate},
-        // The profile form shows the piggy bank's widget, which its close collects through.
-        {Profiles::View::ProfileForm::CONFIG_FIELD,
-         [](Engine::GameObject& root) {
-             Profiles::View::ProfileForm::BuildTemplate(root);
-             if (auto* form = root.GetComponent<Profiles::View::ProfileForm>()) {
-                 form->piggyBank = &PiggyBank::PiggyBankTemplates::BuildWidget(root);
-             }
-         }},
+        {Profiles::View::ProfileForm::CONFIG_FIELD, &ProfileTemplate},
         {Offers::ResourceOfferPopup::CONFIG_FIELD, &Offers::OfferWindowTemplates::BuildResourceOffer},
         {Offers::LoginOfferPopup::CONFIG_FIELD, &Offers::OfferWindowTemplates::BuildLoginOffer},
         {Offers::LoginRewardPopup::CONFIG_FIELD, &Offers::OfferWindowTemplates::BuildLoginReward},

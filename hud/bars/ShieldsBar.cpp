@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
+#include "engine/Log.h"
 #include "engine/scene/GameObject.h"
 #include "hud/HudViewContext.h"
 #include "progression/player/PlayerData.h"
@@ -45,8 +48,23 @@ void ShieldsBar::OnDisable() {
 
 void ShieldsBar::OnDestroy() { bars.Unsubscribe(); }
 
+int ShieldsBar::Capacity() const {
+    // A background is drawn for each number of icons the bar can show, from none up.
+    return backs.empty() ? static_cast<int>(shields.size()) : static_cast<int>(backs.size()) - 1;
+}
+
 void ShieldsBar::RepaintShieldsAmount() {
-    const int wanted = playerData != nullptr ? playerData->ShieldsMax() : static_cast<int>(shields.size());
+    int wanted = playerData != nullptr ? playerData->ShieldsMax() : static_cast<int>(shields.size());
+    // The maximum is the server's number: one icon each past what the bar can draw would only
+    // pile up objects (a huge value would never finish).
+    const int capacity = Capacity();
+    if (wanted > capacity) {
+        if (!excessLogged) {
+            excessLogged = true;
+            Engine::Log::Warning(fmt::format("[ShieldsBar] [RepaintShieldsAmount] ShieldsMax {0} above the {1} icons the bar can show", wanted, capacity));
+        }
+        wanted = capacity;
+    }
     while (static_cast<int>(shields.size()) > wanted && shields.size() >= 2) {
         if (Engine::GameObject* last = shields.back().Get()) Engine::Object::Destroy(last);
         shields.pop_back();
@@ -91,7 +109,7 @@ void ShieldsBar::Sync() {
 }
 
 void ShieldsBar::OnShieldChanged() {
-    if (playerData != nullptr && static_cast<int>(shields.size()) != playerData->ShieldsMax()) RepaintShieldsAmount();
+    if (playerData != nullptr && static_cast<int>(shields.size()) != std::min(playerData->ShieldsMax(), Capacity())) RepaintShieldsAmount();
     Sync();
 }
 

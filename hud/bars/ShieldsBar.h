@@ -16,7 +16,7 @@ class PlayerData;
 
 namespace Varko::Hud {
 
-/// Keeps as many icons as `PlayerData.ShieldsMax` (new ones are inactive copies of the first),
+/// Keeps as many icons as `PlayerData.ShieldsMax`, at most `Capacity` (new ones are inactive copies of the first),
 /// spread evenly over the template's width, and lights the first `Shield` of them under the
 /// bar-sync rule. A counter request for `shield` applies at once (its time is not used). Exactly one
 /// icon sits at x 0.
@@ -47,6 +47,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// The most icons the bar shows: one below its backgrounds (index = icons shown), or the
+    /// template's icons without backgrounds. `ShieldsMax` above it is cut, logged once.
+    [[nodiscard]] int Capacity() const;
     void RepaintShieldsAmount();
     void RefreshShields(int count);
     void Sync();
@@ -58,6 +61,7 @@ private:
     Engine::SubscriptionId changeId = 0;
     int paintedShields = -1;
     bool isAnimating = false;
+    bool excessLogged = false;
     float size = 0;
 };
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/features/IAdvCoinsEffect.h"
 #include "engine/routines/Routine.h"
 #include "widgets/effects/WinEffectBase.h"
 
@@ -17,7 +18,7 @@ namespace Varko::FX {
 /// Holds the HUD bars blocked from creation to destruction (one block, given back exactly once);
 /// `ObjectAppeared` (its animation's event) starts the shower; the last coin's arrival completes
 /// and destroys it. Main thread only.
-class AdvCoinsFx final : public WinEffectBase {
+class AdvCoinsFx final : public WinEffectBase, public Features::IAdvCoinsEffect {
 public:
     AdvCoinsFx() = default;
     AdvCoinsFx(const AdvCoinsFx& other);
@@ -38,7 +39,7 @@ public:
     /// Coins of the prize.
     std::int64_t count = 0;
 
-    void Init(std::int64_t value) { count = value; }
+    void Init(std::int64_t value) override { count = value; }
     // Animation events
     void ObjectAppeared();
     void DestroySelf();

@@ -1,5 +1,6 @@
 #include "hud/effects/HudEffectTemplates.h"
 
+#include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationEvents.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/ParticleSystem.h"
@@ -46,7 +47,10 @@ void HudEffectTemplates::RegisterAll() {
     Engine::Templates::Register(ADV_COINS, [](Engine::GameObject& root) {
         auto* animator = root.AddComponent<Engine::Animator>();
         auto controller = Hud::HudAnimators::Parameters("AdvCoinsFx", {"HideShadow"});
-        controller->AddLayer("Base").AddState("Idle");
+        // The coins come into view, then the shower starts.
+        controller->AddLayer("Base").AddState(
+            "Appear", Engine::AnimationClip::Create("AdvCoinsFxAppear", ADV_COINS_APPEAR_SECONDS, false,
+                                                    {Engine::AnimationEvent{ADV_COINS_APPEAR_SECONDS, "ObjectAppeared", 0, 0, {}}}));
         controller->layers.back().AddState("FlyLast");
         animator->SetRuntimeAnimatorController(controller);
         auto* effect = root.AddComponent<AdvCoinsFx>();

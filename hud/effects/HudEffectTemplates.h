@@ -7,6 +7,8 @@ struct HudEffectTemplates final {
     HudEffectTemplates() = delete;
 
     static constexpr const char* ADV_COINS = "Assets/Varko/_Common/Templates/AdvCoinsFx";
+    /// The advert-coins effect's entry animation, at whose end the shower starts.
+    static constexpr float ADV_COINS_APPEAR_SECONDS = 0.3F;
     static constexpr const char* ADV_COIN = "Assets/Varko/_Common/Templates/AdvCoin";
     static constexpr const char* ADV_SPLASH = "Assets/Varko/_Common/Templates/AdvCoinSplash";
 

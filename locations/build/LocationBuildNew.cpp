@@ -6,6 +6,7 @@
 #include "assets/animation/IAnimationComplete.h"
 #include "core/actions/ActionQueue.h"
 #include "core/counters/Counters.h"
+#include "core/features/IAdvCoinsEffect.h"
 #include "core/features/IHints.h"
 #include "core/features/IPlayerData.h"
 #include "engine/Log.h"
@@ -368,6 +369,8 @@ void LocationBuildNew::OnAdvCoins(const BrisenKovald::Server::ItemUnit& prize) {
         return;
     }
     Engine::GameObject* effect = Engine::Object::Instantiate(*original, &GetGameObject());
+    // Before its first frame: the effect counts and flies the prize's coins.
+    if (auto* coins = effect->GetComponentInChildren<Features::IAdvCoinsEffect>(true)) coins->Init(prize.Num());
     effect->SetActive(true);
     Engine::Log::InfoF("[LocationBuildNew] [OnAdvCoins] {0}", prize.Num());
     Framework::Animation::IAnimationComplete* complete = AnimationCompleteOf(*effect);

@@ -26,6 +26,7 @@
 #include "widgets/delivery/TransformSpace.h"
 #include "widgets/effects/EffectSystem.h"
 #include "widgets/items/ItemOrBonusView.h"
+#include "widgets/items/RewardViewTemplate.h"
 #include "widgets/packs/ItemOrBonusFixedListView.h"
 
 namespace Varko::Player {
@@ -67,7 +68,15 @@ void LevelUpPopup::BuildTemplate(Engine::GameObject& root) {
     for (int i = 0; i < kRewardViews; ++i) {
         GameObject* view = GameObject::Create("Reward" + std::to_string(i), rewards);
         view->AddComponent<Engine::RectTransform>();
-        row->itemOrBonusViews.emplace_back(view->AddComponent<Inventory::ItemOrBonusView>());
+        // A tap on a prize flies it from its icon to the HUD.
+        Inventory::ItemOrBonusView& reward = Inventory::RewardViewTemplate::Build(*view);
+        // Sub-views made from template lists go beside the fixed one, which they park.
+        reward.container = nullptr;
+        row->itemOrBonusViews.emplace_back(&reward);
+        view->AddComponent<Engine::Button>();
+        view->AddComponent<Core::ClickBinding>([i](GameObject& self) {
+            if (auto* owner = self.GetComponentInParent<LevelUpPopup>()) owner->CollectReward(i);
+        });
     }
     popup->rewardView = row;
     popup->noRewardLabel = &Core::PopUpTemplates::Label(root, "NoReward", "No prize this time").GetGameObject();

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "assets/config/GameConfig.h"
@@ -9,6 +10,8 @@
 #include "assets/text/TextFormatItem.h"
 #include "core/features/IPiggyBank.h"
 #include "core/features/IPiggyBankWidget.h"
+#include "core/types/PackedType.h"
+#include "server/protocol/Enums.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
@@ -17,6 +20,7 @@
 #include "popups/templates/PopUpTemplates.h"
 #include "progression/level/LevelData.h"
 #include "progression/player/PlayerData.h"
+#include "progression/profiles/ConsumableItemView.h"
 #include "popups/templates/TemplateParts.h"
 #include "progression/tutorial/TutorialViewContext.h"
 #include "widgets/items/ItemOrBonusView.h"
@@ -61,6 +65,24 @@ void ProfileForm::BuildTemplate(Engine::GameObject& root) {
     }
     form->rewardView = row;
     form->noRewardLabel = &Core::PopUpTemplates::Label(root, "NoReward", "No prize").GetGameObject();
+    // The player's own stock beside the level: coins, diamonds and energy.
+    Engine::GameObject* stock = Engine::GameObject::Create("Consumables", &root);
+    stock->AddComponent<Engine::RectTransform>();
+    for (const auto& [name, type] : {std::pair{"Coins", BrisenKovald::Enums::ItemType::coins},
+                                     std::pair{"Diamonds", BrisenKovald::Enums::ItemType::diamonds},
+                                     std::pair{"Energy", BrisenKovald::Enums::ItemType::energy}}) {
+        Engine::GameObject* item = Engine::GameObject::Create(name, stock);
+        item->AddComponent<Engine::RectTransform>();
+        Engine::GameObject* icon = Engine::GameObject::Create("Icon", item);
+        icon->AddComponent<Engine::RectTransform>();
+        auto* view = item->AddComponent<VIew::ConsumableItemView>();
+        view->iconImage = icon->AddComponent<Engine::Image>();
+        view->countText = &Core::PopUpTemplates::Label(*item, "Count", "");
+        view->packedType = Core::PackedType::Pack(type);
+    }
+    // The VIP offer's button; the VIP mode's own behaviour on it is added where the game puts the
+    // window together, since VIP lives above the player's progression.
+    Core::TemplateParts::Button(root, ProfileForm::VIP_BUY_BUTTON, "VIP", {});
     Core::TemplateParts::Button(root, "ButtonFollowers", "Friends", [](Engine::GameObject& self) {
         if (auto* owner = self.GetComponentInParent<ProfileForm>()) owner->OnFollowersButton();
     });

@@ -35,6 +35,8 @@ namespace Varko::Profiles::View {
 class ProfileForm final : public Core::WindowBaseView {
 public:
     static constexpr const char* CONFIG_FIELD = "ProfilePopup";
+    /// The template's VIP offer button, a plain button until the game dresses it.
+    static constexpr const char* VIP_BUY_BUTTON = "ButtonVipBuy";
 
     ProfileForm() = default;
     ProfileForm(const ProfileForm& other);

@@ -2,6 +2,7 @@
 
 #include "engine/animation/AnimationEvents.h"
 #include "engine/animation/Animator.h"
+#include "shop/IShopViewContext.h"
 #include "widgets/items/BonusView.h"
 
 namespace Varko::Shop::View {
@@ -65,6 +66,11 @@ void ShopBonusView::OnAnimationStop() {
 
 Engine::Routine ShopBonusView::WaitAnimationAsync() {
     while (isShowAnimation) co_await Engine::NextFrame();
+}
+
+void ShopBonusView::ShowBonusInfoPopup() {
+    if (!bonus) return;
+    if (IShopViewContext* context = InstalledShopContextOrNull()) context->ShowBonusInfoPopup(bonus->Type);
 }
 
 }  // namespace Varko::Shop::View

@@ -40,6 +40,8 @@ public:
     void OnAnimationStop();
     [[nodiscard]] bool IsShowAnimation() const { return isShowAnimation; }
     Engine::Routine WaitAnimationAsync();
+    /// The view's button: opens the information window of the running bonus it shows.
+    void ShowBonusInfoPopup();
 
     Framework::KeyedEvent<ShopBonusView&> DoneEvent;
 

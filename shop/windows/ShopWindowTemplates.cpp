@@ -319,6 +319,12 @@ void BuildShopPopup(GameObject& root) {
         auto* bonusView = object.AddComponent<Framework::Inventory::BonusView>();
         bonusView->SetBonusType(type);
         view->bonusView = bonusView;
+        // A tap on the bonus tells what it gives and for how long.
+        GameObject& info = Child(object, "ButtonBonusInfo");
+        info.AddComponent<Engine::Button>();
+        info.AddComponent<Core::ClickBinding>([](GameObject& self) {
+            if (auto* owner = self.GetComponentInParent<View::ShopBonusView>()) owner->ShowBonusInfoPopup();
+        });
         object.SetActive(false);
         panel->bonuses.emplace_back(view);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/client/AspectItemClassAttribute.h"
 #include "slot/bonuses/BonusAspectBase.h"
 
@@ -13,6 +15,9 @@ class BonusSimpleAspect final : public BonusAspectBase {
 public:
     /// The item's `num2` in thousandths: 1500 is 1.5.
     [[nodiscard]] float Factor() const;
+    /// The factor in whole percent, truncated toward zero: `num2` / 10, taken from the integer so
+    /// that 1010 reads 101 (the single-precision factor times 100 in double reads 100).
+    [[nodiscard]] std::int64_t Percents() const;
 };
 
 }  // namespace Varko::Bonuses

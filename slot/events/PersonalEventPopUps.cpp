@@ -25,6 +25,8 @@
 #include "slot/events/BonusBar.h"
 #include "slot/events/PersonalEventInfo.h"
 #include "slot/events/PersonalEventInfoShort.h"
+#include "slot/events/PersonalEventSign.h"
+#include "slot/events/PersonalEventViewContext.h"
 #include "slot/templates/TemplateParts.h"
 #include "widgets/items/BonusValueTicker.h"
 #include "widgets/items/ItemOrBonusView.h"
@@ -158,6 +160,18 @@ void BuildInfoShort(GameObject& root) {
     close.AddComponent<Core::ClickBinding>([](GameObject& self) {
         if (auto* shown = self.GetComponentInParent<PersonalEventInfoShort>()) shown->HideAndDestroy();
     });
+    // The short window leads on to the long one: how the event scores and what its level pays.
+    GameObject& more = Child(root, "ButtonMore", {0, -120});
+    more.AddComponent<Engine::Button>();
+    more.AddComponent<Core::ClickBinding>([](GameObject& self) {
+        auto* shown = self.GetComponentInParent<PersonalEventInfoShort>();
+        IPersonalEventViewContext* context = PersonalEventContextOrNull();
+        Core::PopUpFactory* factory = context != nullptr ? context->PopUpFactoryOrNull() : nullptr;
+        if (shown == nullptr || factory == nullptr) return;
+        shown->HideAndDestroy();
+        PersonalEventPopUps::ShowPersonalEventInfo(*factory);
+    });
+    Core::PopUpTemplates::Label(more, "Caption", "More");
 }
 
 void BuildInfo(GameObject& root) {
@@ -223,6 +237,38 @@ void PersonalEventPopUps::ShowPersonalEventInfoPopup(Core::PopUpFactory& factory
         return;
     }
     Core::PopUpFactory::Instantiate(*original);
+}
+
+void PersonalEventPopUps::ShowPersonalEventInfo(Core::PopUpFactory& factory) {
+    Core::PopUpFactory::LogShow("ShowPersonalEventInfo");
+    GameObject* original = factory.GetBundleTemplateOrNull(INFO);
+    if (original == nullptr) {
+        Engine::Log::WarningF("[PopUpFactory] [ShowPersonalEventInfo] no template {0}", INFO);
+        return;
+    }
+    Core::PopUpFactory::Instantiate(*original);
+}
+
+void PersonalEventPopUps::BuildSign(GameObject& root) {
+    root.SetName("PersonalEventSign");
+    if (root.GetComponent<Engine::RectTransform>() == nullptr) root.AddComponent<Engine::RectTransform>();
+    auto* animator = root.AddComponent<Engine::Animator>();
+    animator->SetRuntimeAnimatorController(TemplateParts::Controller("PersonalEventSign", {"Enabled"}, {}));
+    auto* sign = root.AddComponent<PersonalEventSign>();
+    sign->animator = animator;
+    GameObject& image = Child(root, "EventImage");
+    sign->eventImage = image.AddComponent<Engine::Image>();
+    for (int value = 1; value <= 19; ++value) {
+        const std::string name = BrisenKovald::Enums::ToString(static_cast<BrisenKovald::Enums::BanditSlot>(value));
+        sign->itemSprites[name] = Engine::Sprite::Create(name, 64, 64);
+    }
+    sign->textTimer = &Core::PopUpTemplates::ComposedLabel(root, "Timer", "{text}");
+    GameObject& button = Child(root, "ButtonPersonalEvent");
+    button.AddComponent<Engine::Image>()->SetRaycastTarget(true);
+    button.AddComponent<Engine::Button>();
+    button.AddComponent<Core::ClickBinding>([](GameObject& self) {
+        if (auto* owner = self.GetComponentInParent<PersonalEventSign>()) owner->OnClick();
+    });
 }
 
 const std::vector<std::string_view>& PersonalEventPopUps::TemplatePaths() {

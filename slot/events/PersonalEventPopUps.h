@@ -39,6 +39,8 @@ struct PersonalEventPopUps final {
                                                                   const BrisenKovald::Server::ItemOrBonus& prize,
                                                                   const BrisenKovald::Server::ItemOrBonus& bonus);
     static void ShowPersonalEventInfoPopup(Core::PopUpFactory& factory);
+    /// The long information window, which the short one's "ButtonMore" opens.
+    static void ShowPersonalEventInfo(Core::PopUpFactory& factory);
 
     /// The bundle templates built here (the two prize windows and the two information windows).
     [[nodiscard]] static const std::vector<std::string_view>& TemplatePaths();
@@ -46,6 +48,9 @@ struct PersonalEventPopUps final {
     /// "EventBar": the slot screen's personal-event bar, tagged for the prize windows, hidden until
     /// the slot screen shows an event.
     static void BuildEventBar(Engine::GameObject& root);
+    /// "PersonalEventSign": the slot screen's sign of the running event (its symbol, the timer of
+    /// a timed event) whose "ButtonPersonalEvent" opens the short information window.
+    static void BuildSign(Engine::GameObject& root);
     /// A personal-event bar on `root` without the tag and the info button (the info window's).
     static BonusBar& BuildBar(Engine::GameObject& root);
 };

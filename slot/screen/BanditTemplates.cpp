@@ -14,12 +14,14 @@
 #include "slot/bets/BetInfoView.h"
 #include "slot/bets/CoinsCounter.h"
 #include "slot/bets/RaidTargetView.h"
+#include "slot/bonuses/views/BanditExtraSlotBadge.h"
 #include "slot/bonusslots/BonusSlotPopups.h"
 #include "slot/effects/WinEffectTemplates.h"
 #include "slot/events/PersonalEventPopUps.h"
 #include "slot/reels/ReelTemplates.h"
 #include "slot/challenge/BanditChallenge.h"
 #include "slot/screen/Bandit.h"
+#include "popups/templates/ClickBinding.h"
 #include "popups/templates/PopUpTemplates.h"
 #include "popups/templates/TemplateParts.h"
 #include "slot/templates/TemplateParts.h"
@@ -80,6 +82,24 @@ void BuildChallengeScreen(GameObject& root) {
     ReelTemplates::FillSymbolSprites(screen->banditSlotsConfig);
 }
 
+/// The badge of the extra reel symbol that runs out first; its tap lists every running one.
+void AddExtraSlotBadge(GameObject& root, const BanditConfig& config, const BanditSlots& sprites) {
+    GameObject& object = Child(root, "ExtraSlotBadge");
+    auto* animator = object.AddComponent<Engine::Animator>();
+    animator->SetRuntimeAnimatorController(TemplateParts::Controller("ExtraSlotBadge", {"showed"}, {}, {"Idle", "Show"}));
+    auto* badge = object.AddComponent<Bonuses::BanditExtraSlotBadge>();
+    badge->banditConfig.BonusSlots = config.BonusSlots;
+    badge->banditSlotsConfig = sprites;
+    badge->timer = Composed(object, "Timer", "{timer}");
+    badge->image = Child(object, "Symbol").AddComponent<Engine::Image>();
+    GameObject& button = Child(object, "ButtonExtraSlots");
+    button.AddComponent<Engine::Image>()->SetRaycastTarget(true);
+    button.AddComponent<Engine::Button>();
+    button.AddComponent<Core::ClickBinding>([](GameObject& self) {
+        if (auto* owner = self.GetComponentInParent<Bonuses::BanditExtraSlotBadge>()) owner->OnClick();
+    });
+}
+
 void BuildScreen(GameObject& root) {
     root.SetName("Bandit");
     root.SetTag(Bandit::TAG);
@@ -124,6 +144,8 @@ void BuildScreen(GameObject& root) {
     screen->banditConfig.betChangedNotification = BanditTemplates::BET_NOTICE;
     FX::WinEffectTemplates::FillConfig(screen->banditConfig);
     ReelTemplates::FillSymbolSprites(screen->banditSlotsConfig);
+    AddExtraSlotBadge(root, screen->banditConfig, screen->banditSlotsConfig);
+    PersonalEventPopUps::BuildSign(Child(root, "PersonalEventSign"));
 }
 
 }  // namespace

@@ -5,16 +5,23 @@
 
 #include "assets/text/TextFormatEntity.h"
 #include "core/actions/ActionPriority.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "popups/factory/PopUpFactory.h"
 #include "popups/templates/ClickBinding.h"
 #include "popups/templates/PopUpTemplates.h"
 #include "popups/windows/WindowBaseView.h"
+#include "slot/vip/PremiumMode.h"
+#include "slot/vip/VipActivator.h"
 #include "slot/vip/VipOfferWindow.h"
+#include "slot/vip/VipTakeRewardsButton.h"
+#include "slot/vip/VipViewContext.h"
 #include "slot/vip/VipWindowBuy.h"
 #include "popups/templates/TemplateParts.h"
 
@@ -110,6 +117,35 @@ void VipPopUps::ShowVipOfferHaveHustBeenBought(Core::PopUpFactory& factory) {
     Core::PopUpFactory* queued = &factory;
     factory.EnqueuePopUp(Core::ActionPriority::VIP_OFFER, Core::PopUpFactory::NOT_ANIMATING_NO_PUPUPS_NO_MINIGAMES,
                          [queued] { Core::PopUpFactory::Instantiate(queued->GetBundleTemplate(ACTIVATED)); });
+}
+
+void VipPopUps::BuildCollectAllButton(GameObject& root) {
+    root.SetName("ButtonCollectAll");
+    if (root.GetComponent<Engine::RectTransform>() == nullptr) root.AddComponent<Engine::RectTransform>();
+    root.AddComponent<Engine::Image>()->SetRaycastTarget(true);
+    root.AddComponent<Engine::Button>();
+    auto* animator = root.AddComponent<Engine::Animator>();
+    auto controller = std::make_shared<Engine::AnimatorController>("CollectAll");
+    controller->AddParameter("VipActive", Engine::AnimatorControllerParameterType::Bool);
+    animator->SetRuntimeAnimatorController(controller);
+    root.AddComponent<VipTakeRewardsButton>();
+    PopUpTemplates::Label(root, "Caption", "Collect all");
+}
+
+void VipPopUps::BuildVipSwitch(GameObject& root) {
+    root.SetName("VipSale");
+    if (root.GetComponent<Engine::RectTransform>() == nullptr) root.AddComponent<Engine::RectTransform>();
+    GameObject& button = Child(root, "ButtonVipOffer");
+    button.AddComponent<Engine::Image>()->SetRaycastTarget(true);
+    button.AddComponent<Engine::Button>();
+    button.AddComponent<Core::ClickBinding>([](GameObject&) {
+        if (PremiumMode* mode = PremiumModeOrNull(); mode != nullptr && Util::UI::VipActivator::CanBuyVip()) {
+            ShowVipOffer(mode->PopUpFactory(), nullptr);
+        }
+    });
+    PopUpTemplates::Label(button, "Caption", "VIP");
+    // The switch sits above what it shows and hides, so it keeps following the VIP mode.
+    root.AddComponent<Util::UI::VipActivator>()->targets.emplace_back(&button);
 }
 
 const std::vector<std::string_view>& VipPopUps::TemplatePaths() {

@@ -5,6 +5,9 @@
 #include <string_view>
 #include <vector>
 
+namespace Engine {
+class GameObject;
+}
 namespace Varko::Core {
 class PopUpFactory;
 class WindowBaseView;
@@ -29,6 +32,13 @@ struct VipPopUps final {
     static void ShowVipOfferOver(Core::PopUpFactory& factory);
     /// Queues the activated window (priority `VIP_OFFER`, no animation, pop-up or minigame).
     static void ShowVipOfferHaveHustBeenBought(Core::PopUpFactory& factory);
+
+    /// "ButtonCollectAll": the collect-all button of the map's HUD (`VipTakeRewardsButton`, its
+    /// animator's "VipActive").
+    static void BuildCollectAllButton(Engine::GameObject& root);
+    /// "VipSale": a `VipActivator` over "ButtonVipOffer", which opens the VIP offer; shown only
+    /// while buying VIP makes sense.
+    static void BuildVipSwitch(Engine::GameObject& root);
 
     /// The three relative paths, in registration order.
     [[nodiscard]] static const std::vector<std::string_view>& TemplatePaths();

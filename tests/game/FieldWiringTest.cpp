@@ -31,6 +31,14 @@
 #include "hud/menu/MainMenuController.h"
 #include "engine/ui/Button.h"
 #include "locations/build/LocationBuildNew.h"
+#include "engine/animation/Animator.h"
+#include "hud/effects/AdvCoinsFx.h"
+#include "widgets/ads/AdvCoinsButton.h"
+#include "hud/effects/AtackMode_ShakeShield.h"
+#include "hud/effects/FxOnComplete.h"
+#include "hud/effects/LevelBarStarAdd_BuildMode_FX.h"
+#include "hud/effects/UniversalAppearance_FX_Controller.h"
+#include "widgets/effects/EffectSystem.h"
 #include "locations/build/templates/BuildTemplates.h"
 #include "locations/field/FieldController.h"
 #include "locations/field/LocationMode.h"
@@ -325,6 +333,65 @@ TEST_F(BuildScreenWiringTest, ACoinsAdvertWithoutABuildScreenReleasesItsWaitingC
     ASSERT_TRUE(RunUntil([&] { return counters.GetValue(Varko::Core::CounterID::NumWaitingAdRewards) == 0; })) << Dump();
 }
 
+// A watched advert's coins on the build screen: the screen's effect (the HUD's advert-coins
+// template) gets the prize's count, holds the bars, flies into the screen's coins bar while the
+// bar counts, and lets the bars and the waiting count go once it has destroyed itself.
+TEST_F(BuildScreenWiringTest, TheAdvertCoinsFlyIntoTheBuildScreensCoinsBarAndCount) {
+    StartWithLocation();
+    Engine::GameObject* screen = EnterBuildScreen();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->Find("CoinsBar"), nullptr) << "the screen's own coins bar";
+    ASSERT_NE(screen->Find("AdvCoins"), nullptr);
+    EXPECT_NE(screen->Find("AdvCoins")->GetComponent<Varko::Ads::AdvCoinsButton>(), nullptr) << "the advert offer's button";
+    EXPECT_FALSE(screen->Find("AdvCoins/ButtonAdvCoins")->ActiveSelf()) << "no advert offer from this server";
+    auto& counters = Context().GetCounters();
+    counters.Increment(Varko::Core::CounterID::NumWaitingAdRewards, 1);
+    std::vector<std::int64_t> counted;
+    Context().EffectSystem().evSetCounter().Subscribe([&](ItemType type, std::int64_t delta, float) {
+        if (type == ItemType::coins) counted.push_back(delta);
+    });
+    com::brisenkovald::core::protocol::MsgItems::ItemList list;
+    auto* notify = list.add_notifies();
+    notify->set_notification_type(static_cast<std::int32_t>(BrisenKovald::Enums::NotificationType::AdvReward));
+    notify->set_item((static_cast<std::int32_t>(ItemType::coins) << 18) | 5000);
+    peer->Send(list);
+    ASSERT_TRUE(RunUntil([&] { return Logged("[LocationBuildNew] [OnAdvCoins] 5000"); })) << Dump();
+    EXPECT_TRUE(Logged("[AdvCoinsFx] blocks the bars"));
+    EXPECT_TRUE(Context().EffectSystem().BarUpdateBlocked());
+    bool splashed = false;
+    ASSERT_TRUE(RunUntil([&] {
+        splashed = splashed || FindLive<Assets::Scripts::Utils::Fx::FxOnComplete>() != nullptr;
+        return counters.GetValue(Varko::Core::CounterID::NumWaitingAdRewards) == 0;
+    }, 0.05)) << Dump();
+    EXPECT_TRUE(splashed) << "each coin's arrival splashes";
+    // The coins item counts thousands: the bar counts the prize in coins.
+    EXPECT_EQ(counted, (std::vector<std::int64_t>{5'000'000})) << "the coins bar counted the prize while blocked";
+    EXPECT_EQ(CountLogged("[AdvCoinsFx] unblocks the bars"), 1u);
+    Frame();
+    EXPECT_EQ(FindLive<Varko::FX::AdvCoinsFx>(), nullptr) << "the effect destroyed itself";
+    EXPECT_FALSE(Context().EffectSystem().BarUpdateBlocked());
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
+}
+
+// The build mode's decorations: the new building comes in over its shadow, which then goes out,
+// and the star flies to the screen's level bar, plays it and is gone.
+TEST_F(BuildScreenWiringTest, TheBuildModeShowsTheBuildingsAppearanceAndTheLevelBarStar) {
+    StartWithLocation();
+    Engine::GameObject* screen = EnterBuildScreen();
+    ASSERT_NE(screen, nullptr);
+    auto* appearance = screen->GetComponentInChildren<Varko::FX::Dev::UniversalAppearance_FX_Controller>();
+    ASSERT_NE(appearance, nullptr) << Dump();
+    ASSERT_TRUE(appearance->shadow->ActiveSelf()) << "the shadow comes in with the screen";
+    Engine::GameObject* bar = screen->Find("BuildEffects/level_bar");
+    ASSERT_NE(bar, nullptr);
+    const auto state = [](Engine::GameObject* object) { return object->GetComponent<Engine::Animator>()->GetCurrentAnimatorStateInfo(0).name; };
+    ASSERT_TRUE(RunUntil([&] { return state(appearance->unit.Get()) == "Unit_in_UniversalAppearanceFX_Out"; })) << Dump();
+    EXPECT_EQ(state(appearance->shadow.Get()), "Shadow_Out");
+    EXPECT_EQ(FindLive<Varko::FX::LevelBarStarAdd_BuildMode_FX>(), nullptr) << "the star arrived and destroyed itself";
+    EXPECT_EQ(state(bar), "Level_bar");
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
+}
+
 /// The program's raid screen in the composed client, over a raid under way.
 class RaidScreenWiringTest : public FieldWiringTest {
 protected:
@@ -392,34 +459,60 @@ protected:
                                                       Varko::Locations::AttackTemplates::SCREEN)}};
         WriteBundles();
     }
+
+    /// Starts the client on the map and lets the server start an attack on a field of two
+    /// buildings: the attack screen once its second target shows, or null.
+    Varko::Locations::LocationAttack* StartAttack() {
+        StartWithLocation(std::pair{ItemType::actionAttack, ItemClass::actionAttack});
+        com::brisenkovald::core::protocol::MsgItems::ItemList items;
+        auto& attack = Record(items, 8, ItemType::actionAttack);
+        attack.set_state(StateFlags{.active = true}.State());
+        attack.set_num3(66);
+        auto* shots = attack.add_num();
+        shots->set_id("shots");
+        shots->set_value(3);
+        peer->Send(items);
+        com::brisenkovald::game::protocol::MsgActionShared::AttackInfo info;
+        info.mutable_location()->set_id(0);
+        for (const auto& [slot, level] : {std::pair{0, 2}, std::pair{1, 0}}) {
+            auto* building = info.mutable_location()->add_item();
+            building->set_position(slot);
+            building->set_level(level);
+        }
+        peer->Send(info);
+        auto& navigation = Context().NavigationManager();
+        Varko::Locations::LocationAttack* screen = nullptr;
+        const bool shown = RunUntil([&] {
+            Engine::GameObject* top = navigation.ContentStack().back().contentObject.Get();
+            screen = top != nullptr ? top->GetComponent<Varko::Locations::LocationAttack>() : nullptr;
+            return screen != nullptr && !navigation.NavigationGuard() && screen->TargetOrNull(Varko::Locations::FieldItemPosition{1}) != nullptr &&
+                   screen->TargetOrNull(Varko::Locations::FieldItemPosition{1})->Showed();
+        });
+        EXPECT_TRUE(shown) << Dump();
+        return shown ? screen : nullptr;
+    }
 };
 
+// The attack mode's shield shakes once at each hit its idle animation keys, however long the
+// hit's key is held.
+TEST_F(AttackScreenWiringTest, TheAttackedShieldShakesOncePerHit) {
+    Varko::Locations::LocationAttack* screen = StartAttack();
+    ASSERT_NE(screen, nullptr);
+    auto* shield = screen->GetGameObject().GetComponentInChildren<Varko::FX::AtackMode_ShakeShield>();
+    ASSERT_NE(shield, nullptr) << Dump();
+    const int before = shield->Shakes();
+    ASSERT_TRUE(RunUntil([&] { return shield->Shakes() > before; })) << Dump();
+    // The hit's key stays set for half a second: still one shake; the next loop's hit makes another.
+    for (int i = 0; i < 15; ++i) Frame();
+    EXPECT_EQ(shield->Shakes(), before + 1);
+    ASSERT_TRUE(RunUntil([&] { return shield->Shakes() > before + 1; })) << Dump();
+    EXPECT_EQ(shield->Shakes(), before + 2);
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
+}
+
 TEST_F(AttackScreenWiringTest, AnAttackOpensItsScreenOverTheTargetsFieldAndATapSendsTheShot) {
-    StartWithLocation(std::pair{ItemType::actionAttack, ItemClass::actionAttack});
-    com::brisenkovald::core::protocol::MsgItems::ItemList items;
-    auto& attack = Record(items, 8, ItemType::actionAttack);
-    attack.set_state(StateFlags{.active = true}.State());
-    attack.set_num3(66);
-    auto* shots = attack.add_num();
-    shots->set_id("shots");
-    shots->set_value(3);
-    peer->Send(items);
-    com::brisenkovald::game::protocol::MsgActionShared::AttackInfo info;
-    info.mutable_location()->set_id(0);
-    for (const auto& [slot, level] : {std::pair{0, 2}, std::pair{1, 0}}) {
-        auto* building = info.mutable_location()->add_item();
-        building->set_position(slot);
-        building->set_level(level);
-    }
-    peer->Send(info);
-    auto& navigation = Context().NavigationManager();
-    Varko::Locations::LocationAttack* screen = nullptr;
-    ASSERT_TRUE(RunUntil([&] {
-        Engine::GameObject* top = navigation.ContentStack().back().contentObject.Get();
-        screen = top != nullptr ? top->GetComponent<Varko::Locations::LocationAttack>() : nullptr;
-        return screen != nullptr && !navigation.NavigationGuard() && screen->TargetOrNull(Varko::Locations::FieldItemPosition{1}) != nullptr &&
-               screen->TargetOrNull(Varko::Locations::FieldItemPosition{1})->Showed();
-    })) << Dump();
+    Varko::Locations::LocationAttack* screen = StartAttack();
+    ASSERT_NE(screen, nullptr);
     EXPECT_EQ(Context().GetCounters().GetValue(Varko::Core::CounterID::NumActiveMinigames), 1);
     EXPECT_EQ(screen->TargetOrNull(Varko::Locations::FieldItemPosition{2}), nullptr) << "no target on an unbuilt slot";
     const auto& target = screen->attackHud->userwidget->Format();

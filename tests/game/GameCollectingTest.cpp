@@ -15,6 +15,7 @@
 #include "minigames/collecting/view/BoxesGroupView.h"
 #include "minigames/collecting/view/CollectingMinigame.h"
 #include "minigames/collecting/view/CollectingOfferPopup.h"
+#include "slot/bonuses/views/ToolUseButton.h"
 #include "tests/game/GameTestFixture.h"
 #include "tests/support/client/ItemDescriptors.h"
 
@@ -105,6 +106,30 @@ TEST_F(GameCollectingTest, AGameOfTheLogInIsRestoredPlayedAndClaimed) {
     ASSERT_TRUE(RunUntil([] { return Screen() == nullptr; })) << "navigated back";
     EXPECT_EQ(Context().GetCounters().GetValue(CounterID::NumActiveMinigames), 0);
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U);
+}
+
+// The empty box's restart button knows whether a restart tool can be used: the player's tools
+// come and go with the server's tool item.
+TEST_F(GameCollectingTest, TheRestartButtonFollowsThePlayersRestartTools) {
+    descriptors = Descriptors({TypeDescriptor(ItemType::actionCollect, ItemClass::actionCollect).Flag("claim", true, kWon).Flag("claim", false),
+                               {ItemType::toolCollectRestart, ItemClass::toolCollectRestart}});
+    initialItems = [](MsgItems::ItemList& list) {
+        Game(list, 1, 1);
+        Record(list, 5, ItemType::toolCollectRestart).set_num1(2);
+    };
+    StartGame();
+    ASSERT_TRUE(RunUntil([] { return Screen() != nullptr; })) << Dump();
+    Frame();
+    Engine::GameObject* restart = Screen()->GetGameObject().Find("NoReward/ButtonRestart");
+    ASSERT_NE(restart, nullptr);
+    auto* button = restart->GetComponent<Varko::Bonuses::ToolUseButton>();
+    ASSERT_NE(button, nullptr) << "the screen's template carries the tool button";
+    EXPECT_TRUE(button->CanUseTool()) << "two restart tools";
+    MsgItems::ItemList spent;
+    Record(spent, 5, ItemType::toolCollectRestart).set_num1(0);
+    peer->Send(spent);
+    EXPECT_TRUE(RunUntil([&] { return !button->CanUseTool(); })) << Dump();
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "core/features/ChallengeId.h"
 #include "core/items.pb.h"
+#include "assets/animation/AnimatorExtensions.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -13,7 +14,10 @@
 #include "hud/navigation/NavigationManager.h"
 #include "engine/scene/SceneManager.h"
 #include "peers/items/StateFlags.h"
+#include "slot/jackpot/JackpotAspect.h"
+#include "slot/jackpot/PersonalJackpot.h"
 #include "slot/jackpot/views/JackpotBarRoulette.h"
+#include "slot/jackpot/views/JackpotHeader.h"
 #include "slot/machine/BanditManager.h"
 #include "slot/jackpot/views/JackpotInfoPopup.h"
 #include "slot/jackpot/views/JackpotMinigame.h"
@@ -80,6 +84,50 @@ TEST_F(JackpotWiringTest, TheHudsBarShowsTheJackpotAndItsTapLeadsToTheRoulette) 
     ASSERT_TRUE(window->GetGameObject().Find("Cards/Card0/ButtonSpin")->GetComponent<Engine::Button>()->Click());
     ASSERT_TRUE(RunUntil([&] { return ActiveComponent<Varko::Jackpot::JackpotMinigame>() != nullptr; })) << Dump();
     EXPECT_TRUE(Logged("[PopUpFactory] [ShowJackpot]"));
+}
+
+// A new stage: the gold-bar win effect gets the bar's checkpoint, which holds it until its own
+// animation reports the end, and then goes; the bar's own checkpoint (no win effect on screen)
+// goes the same way, so no copy is left at the scene root.
+TEST_F(JackpotWiringTest, ANewStagesCheckpointCompletesAndLeavesNothingBehind) {
+    StartWithJackpot(0);
+    auto* header = OnTop<Varko::Jackpot::JackpotHeader>("HUD/JackpotBar");
+    ASSERT_NE(header, nullptr) << Dump();
+    const auto checkpoints = [] {
+        int count = 0;
+        for (Engine::GameObject* root : Engine::SceneManager::RootObjects()) {
+            count += !root->IsDestroyRequested() && root->GetComponent<Varko::Framework::Animation::AnimatorExtensions>() != nullptr;
+        }
+        return count;
+    };
+    com::brisenkovald::core::protocol::MsgItems::ItemList list;
+    list.set_game_time(2000);
+    auto& jackpot = Record(list, 14, ItemType::jackpotB1);
+    jackpot.set_num1(260);
+    jackpot.set_num2(2);
+    jackpot.set_state(kActive);
+    NamedLong(jackpot, "timeTo", 3'600'000);
+    NamedLong(jackpot, "duration", 7'200'000);
+    NamedInt(jackpot, "rollsMax", 3);
+    peer->Send(list);
+    const auto nearest = [&] { return Context().JackpotController().NearestJackpotOrNull(); };
+    ASSERT_TRUE(RunUntil([&] { return nearest() != nullptr && nearest()->RouletteIndex() == 2; })) << Dump();
+
+    // As the gold-bar win effect asks at its end.
+    Engine::Ref<Engine::GameObject> checkpoint(header->TryAnimateCheckpoint(true));
+    ASSERT_NE(checkpoint.Get(), nullptr);
+    Engine::Ref<Varko::Framework::Animation::AnimatorExtensions> animation(
+        checkpoint.Get()->GetComponent<Varko::Framework::Animation::AnimatorExtensions>());
+    ASSERT_NE(animation.Get(), nullptr) << "the win effect waits for it";
+    EXPECT_FALSE(animation.Get()->Completed());
+    bool completed = false;
+    animation.Get()->OnAnimationCompleteEvent().AddListener([&completed] { completed = true; });
+    ASSERT_TRUE(RunUntil([&] { return checkpoint.Get() == nullptr; })) << Dump();
+    EXPECT_TRUE(completed) << "it reported its end before it went";
+    EXPECT_EQ(header->TryAnimateCheckpoint(true), nullptr) << "once per stage";
+    for (int i = 0; i < 20; ++i) Frame();
+    EXPECT_EQ(checkpoints(), 0) << "no checkpoint copy piles up at the root";
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
 }
 
 TEST_F(JackpotWiringTest, AJackpotPlayedBeforeReopensWhenPlayBegins) {

@@ -2,6 +2,8 @@
 // The shop service of `ShopTest` with the views' context installed: the counters, the effect
 // hub that reward windows block the HUD bars through, and the contract offers.
 
+#include <vector>
+
 #include "assets/localization/LocalizationManager.h"
 #include "core/views/framework/Contexts.h"
 #include "core/views/framework/GameBehaviour.h"
@@ -37,6 +39,10 @@ public:
         ++prizeWheelOpened;
         return true;
     }
+    bool ShowBonusInfoPopup(BrisenKovald::Enums::BonusType type) override {
+        bonusInfoOpened.push_back(type);
+        return true;
+    }
 
     Varko::Core::Counters& counters;
     Varko::Effects::EffectSystem effects;
@@ -49,6 +55,7 @@ public:
     Varko::Core::Timers* timers = nullptr;
     Varko::Features::IShuffleController* shuffle = nullptr;
     int prizeWheelOpened = 0;
+    std::vector<BrisenKovald::Enums::BonusType> bonusInfoOpened;
 };
 
 class ShopViewsTest : public ShopTest {

@@ -26,6 +26,7 @@ using BrisenKovald::Peers::StateFlags;
 
 constexpr std::int64_t kMinuteMs = 60'000;
 constexpr std::int64_t kHourMs = 60 * kMinuteMs;
+constexpr std::int32_t kAdvCoins = 5;
 
 MsgItems::Item& Add(MsgItems::ItemList& list, std::int32_t id, ItemType type, StateFlags flags, std::int32_t num1 = 0) {
     MsgItems::Item& item = *list.add_changed();
@@ -118,6 +119,14 @@ void DevLocations::AddBuildingTown(MsgItems::ItemList& list) const {
 bool DevLocations::Answer(const MsgItems::ApplyAction& action, MsgItems::ItemList& answer) {
     const std::int64_t nowMs = answer.game_time();
     const auto choice = static_cast<ActionChoice>(action.choice());
+    if (action.item() == AdvCoinsId && choice == ActionChoice::Collect) {
+        // The watched advert's coins; the offer stands.
+        auto& paid = *answer.add_notifies();
+        paid.set_notification_type(static_cast<std::int32_t>(BrisenKovald::Enums::NotificationType::AdvReward));
+        paid.set_item(Packed(ItemType::coins, kAdvCoins));
+        Engine::Log::Info("[DevServer] [Locations] the advert's coins are paid");
+        return true;
+    }
     if (buildings.count(action.item()) != 0 && choice == ActionChoice::BuyAndActivate) return AnswerBuild(action.item(), answer);
     if (action.item() == BuildingTownId && choice == ActionChoice::Collect) return AnswerProgressReward(answer);
     if (action.item() == WorldShieldId && (choice == ActionChoice::BuyAndActivate || choice == ActionChoice::Activate)) {
@@ -250,7 +259,8 @@ void DevLocations::Describe(com::brisenkovald::core::protocol::MsgItemsDesc::Cli
                                                     {ItemType::fieldLocation, ItemClass::fieldLocation},
                                                     {ItemType::fieldItem, ItemClass::fieldItem},
                                                     {ItemType::locationShield, ItemClass::locationShield},
-                                                    {ItemType::worldShield, ItemClass::worldShield}};
+                                                    {ItemType::worldShield, ItemClass::worldShield},
+                                                    {ItemType::advCoins, ItemClass::advCoins}};
     for (const auto& [type, clazz] : types) {
         auto* desc = &Records::Describe(descriptors, type, clazz);
         StateFlags::Describe(*desc);
@@ -282,6 +292,9 @@ void DevLocations::AddInitialState(MsgItems::ItemList& list) {
     Int(world, "priceNum", 1);
     Int(world, "altPriceType", static_cast<std::int32_t>(ItemType::diamonds));
     Int(world, "altPriceNum", 20);
+
+    // The build screen's advert offer: 5 (thousand) coins for each watched advert.
+    Add(list, AdvCoinsId, ItemType::advCoins, {}, Packed(ItemType::coins, kAdvCoins));
 
     MsgItems::Item& shield = Add(list, 131, ItemType::locationShield, {}, 0);
     Long(shield, "timeTo", nowMs + 8 * kHourMs);

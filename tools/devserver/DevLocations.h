@@ -33,6 +33,8 @@ public:
     static constexpr std::int32_t CompletedTownId = 101;
     static constexpr std::int32_t BuildingTownId = 102;
     static constexpr std::int32_t WorldShieldId = 130;
+    /// The build screen's advert offer of coins, whose collect pays them.
+    static constexpr std::int32_t AdvCoinsId = 132;
     static constexpr std::int32_t ProgressPerBuild = 15;
     static constexpr std::int32_t StarsPerBuild = 100;
 

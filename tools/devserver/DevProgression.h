@@ -29,11 +29,14 @@ public:
     static constexpr std::int64_t AttackerId = 9001;
     static constexpr std::int64_t RaiderId = 9002;
 
+    static constexpr std::int32_t LevelItemId = 5;
+
     /// The news ids of the log-in and the web answers of "newsGetData" and the remap.
     static void ScriptWeb(Testing::LoopbackWebBackend& web, Testing::LoginEnvironment& environment);
     void Describe(com::brisenkovald::core::protocol::MsgItemsDesc::ClientItemDescriptorList& list) const;
     void AddItems(com::brisenkovald::core::protocol::MsgItems::ItemList& list, std::int64_t nowMs) const;
-    /// The changes of a read, a claim or a revenge; false for any other action.
+    /// The changes of a read, a claim, a revenge or the level prize's collect; false for any other
+    /// action.
     bool Answer(const com::brisenkovald::core::protocol::MsgItems::ApplyAction& action,
                 com::brisenkovald::core::protocol::MsgItems::ItemList& answer) override;
 

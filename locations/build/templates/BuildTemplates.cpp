@@ -29,6 +29,9 @@
 #include "locations/build/LocationBuildNew.h"
 #include "popups/templates/ClickBinding.h"
 #include "popups/templates/TemplateParts.h"
+#include "popups/templates/PopUpTemplates.h"
+#include "assets/text/TextFormatEntity.h"
+#include "widgets/ads/AdvCoinsButton.h"
 #include "popups/windows/PopUp.h"
 
 namespace Varko::Locations {
@@ -206,6 +209,14 @@ void BuildTemplates::BuildScreen(GameObject& root) {
     panel->cardTemplate = &Card(*panelObject);
     CardEffect(panel->cardTemplate->GetGameObject());
     panel->cardFlyFx = &Flight(*panelObject);
+    // The advert offer's coins while the location is being built; the button hides itself otherwise.
+    GameObject* advert = GameObject::Create("AdvCoins", &root);
+    advert->AddComponent<Engine::RectTransform>();
+    auto* advertCoins = advert->AddComponent<Ads::AdvCoinsButton>();
+    GameObject* advertButton = GameObject::Create("ButtonAdvCoins", advert);
+    advertButton->AddComponent<Engine::RectTransform>();
+    advertCoins->button = advertButton->AddComponent<Engine::Button>();
+    advertCoins->textCount = &Core::PopUpTemplates::ComposedLabel(*advertButton, "Count", "{count}");
     GameObject* hint = GameObject::Create("NoEnergyHint", panelObject);
     hint->SetActive(false);
     panel->noEnergyHintPopup = hint;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 #include <string>
 
 #include "assets/config/GameConfig.h"
@@ -44,8 +43,7 @@ void Fill(Framework::TextFormatEntity& text, const std::string& textId, const Bo
     if (simple != nullptr) {
         const float factor = simple->Factor();
         text.SetFormatItem(TextFormatItem::FromRawText("factor", Framework::Widgets::FormatNumber(factor)));
-        const auto percents = static_cast<std::int64_t>(std::trunc(static_cast<double>(factor) * 100.0));
-        text.SetFormatItem(TextFormatItem::FromRawText("percents", Framework::Widgets::FormatNumber(percents, 0)));
+        text.SetFormatItem(TextFormatItem::FromRawText("percents", Framework::Widgets::FormatNumber(simple->Percents(), 0)));
     }
     text.SetFormatItem(TextFormatItem::FromRawText("duration", Framework::Widgets::FormatDDdHHhMMm(durationMs, 1)));
 }

@@ -1,6 +1,5 @@
 #include "slot/bonuses/views/BonusView.h"
 
-#include <cmath>
 #include <string>
 
 #include <fmt/format.h>
@@ -96,7 +95,7 @@ void BonusView::UpdateFactor() {
     label->SetEnabled(shown);
     switch (factorMode) {
         case BonusFactorMode::Percent:
-            label->SetText(fmt::format("%{}", static_cast<std::int64_t>(std::trunc(static_cast<double>(factor) * 100.0))));
+            label->SetText(fmt::format("%{}", simple != nullptr ? simple->Percents() : 0));
             break;
         case BonusFactorMode::Count: label->SetText(fmt::format("{:.7g}", factor)); break;
         case BonusFactorMode::Normal: label->SetText(fmt::format("\u00d7{:.7g}", factor)); break;

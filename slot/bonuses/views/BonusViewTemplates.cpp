@@ -15,10 +15,12 @@
 #include "popups/templates/ClickBinding.h"
 #include "server/protocol/Enums.h"
 #include "slot/bonuses/views/BonusInfoPopup.h"
+#include "slot/bonuses/views/BonusPopupActivator.h"
 #include "slot/bonuses/views/BonusTemplateView.h"
 #include "slot/bonuses/views/BonusView.h"
 #include "slot/bonuses/views/CoinsBooster.h"
 #include "slot/bonuses/views/GoldBooster.h"
+#include "slot/bonuses/views/ScoresBooster.h"
 #include "popups/templates/TemplateParts.h"
 
 namespace Varko::Bonuses {
@@ -72,10 +74,28 @@ void BonusViewTemplates::BuildCoinsBooster(GameObject& root) {
 void BonusViewTemplates::BuildGoldBooster(GameObject& root) {
     (void)Booster<GoldBooster>(root, "GoldBooster", BrisenKovald::Enums::BonusType::BanditGoldFactor);
     root.SetTag(GoldBooster::TAG);
+    // The gold bonus explains itself in a plain information window.
+    GameObject& button = Node(root, "ButtonGoldBoosterInfo");
+    button.AddComponent<Engine::Button>();
+    button.AddComponent<BonusPopupActivator>()->popupTemplate = GOLD_BOOSTER_INFO;
+    button.AddComponent<Core::ClickBinding>([](GameObject& self) {
+        if (auto* owner = self.GetComponent<BonusPopupActivator>()) owner->ShowPopup();
+    });
+}
+
+void BonusViewTemplates::BuildScoresBooster(GameObject& root) {
+    (void)Booster<ScoresBooster>(root, "ScoresBooster", BrisenKovald::Enums::BonusType::ScoresFactor);
+    root.SetTag(SCORES_TAG);
+    GameObject& button = Node(root, "ButtonScoresBooster");
+    button.AddComponent<Engine::Button>();
+    button.AddComponent<Core::ClickBinding>([](GameObject& self) {
+        if (auto* owner = self.GetComponentInParent<ScoresBooster>()) owner->ShowBonusInfo();
+    });
 }
 
 void BonusViewTemplates::RegisterTemplates() {
     Engine::Templates::Register(WIDGET_TEMPLATE, [](GameObject& root) { Widget(root, BrisenKovald::Enums::BonusType{}); });
+    Engine::Templates::Register(GOLD_BOOSTER_INFO, [](GameObject& root) { BonusInfoPopup::BuildTemplate(root); });
     for (const std::string_view path : BundlePaths()) {
         Engine::Templates::Register(Core::PopUpFactory::BundleTemplatePath(path), [](GameObject& root) {
             BonusInfoPopup::BuildTemplate(root);

@@ -24,9 +24,17 @@ public:
     /// "CoinsBooster": the coin-bonus widget (factor ×, countdown), its animator ("Enabled",
     /// "Effect") and its button, which opens the booster's information window.
     static void BuildCoinsBooster(Engine::GameObject& root);
+    /// The information window the gold booster's "ButtonGoldBoosterInfo" opens.
+    static constexpr const char* GOLD_BOOSTER_INFO = "Assets/Varko/HUD/Bonuses/GoldBooster/GoldBoosterInfo";
+    /// The tag the tournament's score effects find the score booster by.
+    static constexpr const char* SCORES_TAG = "Varko/UI/ScoresBonus";
+
     /// "GoldBooster" (tag `GoldBooster::TAG`): the gold-bar bonus widget and its animator
-    /// ("Enabled", "Effect").
+    /// ("Enabled", "Effect"), and a `BonusPopupActivator` button that opens `GOLD_BOOSTER_INFO`.
     static void BuildGoldBooster(Engine::GameObject& root);
+    /// "ScoresBooster" (tag `SCORES_TAG`): the score bonus widget, its animator and its button,
+    /// which opens the booster's information window.
+    static void BuildScoresBooster(Engine::GameObject& root);
     /// Registers the bonus widget and the two booster information windows.
     static void RegisterTemplates();
     /// The bundle paths of the booster information windows.

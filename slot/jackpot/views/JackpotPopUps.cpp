@@ -3,10 +3,12 @@
 #include <memory>
 #include <string>
 
+#include "assets/animation/AnimatorExtensions.h"
 #include "assets/config/GameConfig.h"
 #include "assets/text/TextFormatEntity.h"
 #include "engine/Log.h"
 #include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimationEvents.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/render/Camera.h"
@@ -229,7 +231,22 @@ const std::vector<std::string_view>& JackpotPopUps::TemplatePaths() {
 
 void JackpotPopUps::RegisterTemplates() {
     Engine::Templates::Register(Core::PopUpFactory::BundleTemplatePath(INFO), &BuildInfo);
-    Engine::Templates::Register(CHECKPOINT_TEMPLATE, [](GameObject& root) { root.AddComponent<Engine::RectTransform>(); });
+    // The checkpoint's own animation reports its end (the gold-bar win effect waits for it) and
+    // removes the copy, which is made at the scene's root.
+    Engine::AnimationEvents::Register<Framework::Animation::AnimatorExtensions>(
+        "OnAnimationComplete", &Framework::Animation::AnimatorExtensions::OnAnimationComplete);
+    Engine::AnimationEvents::Register<Framework::Animation::AnimatorExtensions>("DestroySelf",
+                                                                                &Framework::Animation::AnimatorExtensions::DestroySelf);
+    Engine::Templates::Register(CHECKPOINT_TEMPLATE, [](GameObject& root) {
+        root.AddComponent<Engine::RectTransform>();
+        auto controller = Engine::AnimatorController::Create("JackpotCheckpoint");
+        controller->AddLayer("Base").AddState(
+            "Checkpoint", Engine::AnimationClip::Create("JackpotCheckpoint", CHECKPOINT_SECONDS, false,
+                                                        {Engine::AnimationEvent{CHECKPOINT_SECONDS, "OnAnimationComplete", 0, 0, {}},
+                                                         Engine::AnimationEvent{CHECKPOINT_SECONDS, "DestroySelf", 0, 0, {}}}));
+        root.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(controller);
+        root.AddComponent<Framework::Animation::AnimatorExtensions>();
+    });
     Engine::Templates::Register(SPLASH_TEMPLATE, [](GameObject& root) { root.AddComponent<Engine::RectTransform>(); });
 }
 

@@ -24,6 +24,8 @@ struct JackpotPopUps final {
     /// The game configuration's field of the roulette window.
     static constexpr std::string_view ROULETTE_FIELD = "JackpotRouletteTemplate";
     static constexpr const char* CHECKPOINT_TEMPLATE = "Assets/Varko/Jackpot/Templates/JackpotCheckpoint";
+    /// The checkpoint's animation: at its end it reports completion and destroys its copy.
+    static constexpr float CHECKPOINT_SECONDS = 1.0F;
     static constexpr const char* SPLASH_TEMPLATE = "Assets/Varko/Jackpot/Templates/JackpotDotsSplash";
 
     /// The information window (tag ShowJackpot).

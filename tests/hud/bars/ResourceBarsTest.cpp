@@ -203,6 +203,23 @@ TEST_F(ShieldsBarTest, IconsFollowTheMaximumSpreadOverTheTemplateWidth) {
     EXPECT_EQ(ShownBack(), 3);
 }
 
+TEST_F(ShieldsBarTest, AMaximumAboveTheBackgroundsIsCutToThemAndLoggedOnce) {
+    SendShields(2, 1'000'000'000);
+    MakeBar();
+    EXPECT_EQ(bar->shields.size(), 5u) << "six backgrounds: at most five icons";
+    EXPECT_EQ(ShownBack(), 5);
+    EXPECT_EQ(Lit(), (std::vector<bool>{true, true, false, false, false}));
+    SendShields(7, 2'000'000'000);
+    EXPECT_EQ(bar->shields.size(), 5u);
+    EXPECT_EQ(bar->PaintedShields(), 5) << "lit up to the icons shown";
+    std::size_t lines = 0;
+    for (const auto& entry : log.entries) lines += entry.message.find("[ShieldsBar] [RepaintShieldsAmount] ShieldsMax") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(lines, 1u);
+    SendShields(2, 4);
+    Step();
+    EXPECT_EQ(bar->shields.size(), 4u) << "back below the cut, the maximum is followed again";
+}
+
 TEST_F(ShieldsBarTest, OneIconSitsInTheMiddleAndNoneGivesTheBarsPosition) {
     SendShields(1, 1);
     MakeBar();

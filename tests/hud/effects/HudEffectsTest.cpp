@@ -62,6 +62,12 @@ protected:
         target->GetTransform().localPosition = {300, 400, 0};
         panel->coinTarget = target;
     }
+    /// Frames until the effect's first path bends (its shower began); bounded.
+    void AwaitAppeared(const Varko::FX::AdvCoinsFx& effect, float sign) {
+        for (int i = 0; i < 100 && effect.Sign() == sign; ++i) Step(0.01);
+        ASSERT_NE(effect.Sign(), sign) << "the entry animation never started the shower";
+        EXPECT_GE(clock->MonotonicSeconds(), HudEffectTemplates::ADV_COINS_APPEAR_SECONDS);
+    }
     static std::size_t Coins(const Engine::GameObject& effect) {
         std::size_t coins = 0;
         for (const Engine::GameObject* child : effect.Children()) coins += child->Name().find("AdvCoin") != std::string::npos ? 1 : 0;
@@ -87,9 +93,10 @@ TEST_F(HudEffectsTest, AdvertCoinsShowerIntoTheCoinsBarWhileItCounts) {
     EXPECT_EQ(effects.BarBlockCounter(), 1) << "blocked from creation";
     Engine::Ref<Engine::GameObject> alive(root);
     Step(0.01);
-    const float start = static_cast<float>(clock->MonotonicSeconds());
     const float sign = effect->Sign();
-    Engine::AnimationEvents::SendMessage(*root, "ObjectAppeared");
+    // The template's entry animation starts the shower at its end.
+    AwaitAppeared(*effect, sign);
+    const float start = static_cast<float>(clock->MonotonicSeconds());
     EXPECT_EQ(effect->Sign(), -sign) << "the first coin bent to one side";
     Run(0.13);
     EXPECT_EQ(effect->Sign(), sign) << "the second to the other";
@@ -129,7 +136,7 @@ TEST_F(HudEffectsTest, AdvertCoinsGiveTheirBlockBackExactlyOnce) {
     effect->count = 10;
     effect->particleCount = 1;
     Step(0.01);
-    Engine::AnimationEvents::SendMessage(*single, "ObjectAppeared");
+    AwaitAppeared(*effect, effect->Sign());
     EXPECT_EQ(Coins(*single), 0U);
     const Engine::Ref<Engine::GameObject> watched(single);
     Run(0.5);

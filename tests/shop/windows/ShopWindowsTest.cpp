@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/views/framework/Contexts.h"
+
 #include "engine/Application.h"
 #include "engine/tween/Tween.h"
 #include "engine/animation/Animator.h"
@@ -43,6 +45,7 @@
 #include "engine/ui/Image.h"
 #include "shop/windows/LotIconTemplateView.h"
 #include "tests/shop/ShopFixture.h"
+#include "tests/shop/ShopViewsFixture.h"
 
 namespace VarkoTest {
 namespace {
@@ -524,6 +527,16 @@ TEST_F(ShopWindowsTest, AShopCostBonusSlidesInWhileTheWindowIsOpenAndOutWhenItEn
     EXPECT_FALSE(panel->bonuses[0]->GetGameObject().ActiveSelf());
     Settle();
     EXPECT_FALSE(cost->IsShowAnimation());
+    // A tap on the shown bonus asks the game for its information window.
+    {
+        ShopViewsContext views{context.counters};
+        Varko::Framework::GameBehaviour::SetContext(&views);
+        Varko::Framework::Contexts::Register<Varko::Shop::IShopViewContext>(views);
+        cost->GetGameObject().Find("ButtonBonusInfo")->GetComponent<Engine::Button>()->Click();
+        Varko::Framework::GameBehaviour::SetContext(&context);
+        RegisterShopContext();
+        EXPECT_EQ(views.bonusInfoOpened, (std::vector{BrisenKovald::Enums::BonusType::ShopCost}));
+    }
     bonuses.running.clear();
     bonuses.EvRemoved.Invoke(BrisenKovald::Enums::BonusType::ShopCost);
     Step();

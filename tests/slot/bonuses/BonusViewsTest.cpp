@@ -245,6 +245,32 @@ TEST_F(BonusViewsTest, TheInfoPopUpReadsThirtyDaysForAThirtyDayBonus) {
     EXPECT_NE(ItemText(text, "duration").find("30"), std::string::npos) << ItemText(text, "duration");
 }
 
+// The percent text is taken from the item's integer: the single-precision factor times 100 in
+// double falls just below the whole number for values such as these.
+TEST_F(BonusViewsTest, ThePercentTextIsTheIntegerThousandthsOverTen) {
+    struct Case {
+        std::int32_t num2;
+        const char* text;
+    };
+    std::int32_t id = 1;
+    for (const Case& c : {Case{1010, "101"}, Case{1130, "113"}, Case{2010, "201"}, Case{1255, "125"}, Case{1500, "150"}, Case{0, "0"}}) {
+        SendBonus(id, BonusType::ScoresFactor, c.num2);
+        BonusView* view = MakeWidget(BonusType::ScoresFactor, BonusFactorMode::Percent);
+        view->SetBonusAspect(Bonus(BonusType::ScoresFactor));
+        view->UpdateState();
+        EXPECT_EQ(view->factorText.Get()->Text(), std::string("%") + c.text) << c.num2;
+        auto* root = Engine::GameObject::Create("Info");
+        auto* popup = root->AddComponent<Varko::Bonuses::BonusInfoPopup>();
+        auto* title = Engine::GameObject::Create("Title", root);
+        title->AddComponent<Engine::RichTextLabel>();
+        popup->bonusTitleFormat = title->AddComponent<TextFormatEntity>();
+        popup->SetBonusAspect(Bonus(BonusType::ScoresFactor));
+        popup->UpdateState();
+        EXPECT_EQ(ItemText(*popup->bonusTitleFormat.Get(), "percents"), c.text) << c.num2;
+        RemoveBonus(id++);
+    }
+}
+
 class BadgeTest : public BonusViewsTest {
 protected:
     Varko::Bonuses::BanditExtraSlotBadge& MakeBadge() {

@@ -397,14 +397,14 @@ TEST_F(DevServerTest, GameServerLogsInByTokenAndSendsTheInitialItems) {
         // Resources, level, three tools, the link reward, three hints, a coin bonus, the VIP, a
         // jackpot, the shop item, one shop timer, a contract, three promos, two contextual offers, a
         // conversion offer, a reward box of the dev server's own style and the piggy bank; then the
-        // field controller, three locations, six buildings and two shields; the slot machine, the
+        // field controller, three locations, six buildings, two shields and the advert's coins; the slot machine, the
         // challenge's slot machine and the extra-symbol bonus; the daily quest with three tasks and the daily bonus; two reward boxes,
         // the prize wheel, the cards wheel and the pyramid with four friends (no collect game without
         // --collect-at-login); the personal event and its time
         // bonus, the league tournament, the mini-tournament, the duel and the team competition; the
         // challenge with its location and reward track; the journal with two entries and an enemy,
         // an achievement with its waiting reward and the survey's hint.
-        EXPECT_EQ(client.server.ItemCount(), 26u + 12u + 3u + 5u + 9u + 6u + 3u + 7u);
+        EXPECT_EQ(client.server.ItemCount(), 26u + 13u + 3u + 5u + 9u + 6u + 3u + 7u);
         EXPECT_EQ(client.server.FindItemOrNull(205), nullptr) << "a plain run lands on the map";
         const Server::Item* vip = client.server.FindItemOrNull(15);
         ASSERT_NE(vip, nullptr);
@@ -1131,6 +1131,36 @@ TEST_F(DevServerTest, AServerStartedWithCollectAtLoginRestoresACollectGame) {
     const Server::Item* game = client.server.FindItemOrNull(205);
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(game->Type(), Enums::ItemType::actionCollect);
+    client.server.DisconnectNow();
+}
+
+// The build screen's advert offer pays its coins on collect, and stays.
+TEST_F(DevServerTest, TheAdvertOfferPaysItsCoins) {
+    const auto payload = LogIn();
+    ASSERT_TRUE(payload.is_object()) << Log();
+    GameClient client(Session());
+    client.LogInByName(GamePort(payload), "Advert");
+    ASSERT_TRUE(client.RunUntil([&] { return client.Count<Server::ServerEvent_InitialItemsProcessed>() == 1; })) << Log();
+    const auto act = [&](std::int32_t item, Enums::ActionChoice choice) {
+        auto action = std::make_shared<com::brisenkovald::core::protocol::MsgItems::ApplyAction>();
+        action->set_item(item);
+        action->set_choice(static_cast<std::int32_t>(choice));
+        client.server.SubmitCommand(Server::ServerCommand_SendMessage{action});
+    };
+    ASSERT_NE(client.server.FindItemOrNull(132), nullptr) << "the advert offer";
+    act(132, Enums::ActionChoice::Collect);
+    const auto paid = [&] {
+        for (const auto& event : client.events) {
+            if (const auto* n = std::get_if<Server::ServerEvent_Notification>(&event);
+                n != nullptr && n->notification.notification_type() == static_cast<std::int32_t>(Enums::NotificationType::AdvReward)) {
+                return n->notification.item();
+            }
+        }
+        return 0;
+    };
+    ASSERT_TRUE(client.RunUntil([&] { return paid() != 0; })) << Log();
+    EXPECT_EQ(paid(), (static_cast<std::int32_t>(Enums::ItemType::coins) << 18) | 5);
+    EXPECT_NE(client.server.FindItemOrNull(132), nullptr) << "the offer stands";
     client.server.DisconnectNow();
 }
 

@@ -1,0 +1,322 @@
+// Views of the player's state, the HUD and the slot screen as the composed client places them:
+// each is found on the screen whose template carries it and driven there by its button.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/counters/Counters.h"
+#include "core/features/ChallengeId.h"
+#include "core/items.pb.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "game/GameDirector.h"
+#include "hud/effects/AnimationStartRandomDelay.h"
+#include "hud/effects/BannerVipFX.h"
+#include "hud/effects/ControllerParticleFX.h"
+#include "hud/effects/LightSweepController.h"
+#include "hud/effects/ParticleSystem_StartRandomDelay.h"
+#include "hud/effects/ParticlrSystem_PingPongAnim.h"
+#include "hud/effects/PlayRandomAnimations.h"
+#include "hud/effects/ShakePosition.h"
+#include "hud/effects/ShakeRotation.h"
+#include "hud/effects/ShakeScale.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/config.pb.h"
+#include "peers/items/StateFlags.h"
+#include "progression/level/LevelUpPopup.h"
+#include "progression/player/PlayerData.h"
+#include "progression/profiles/ConsumableItemView.h"
+#include "progression/profiles/ProfileForm.h"
+#include "server/protocol/Enums.h"
+#include "shop/IShopViewContext.h"
+#include "services/web/WebRecords.h"
+#include "slot/bonuses/views/BanditExtraSlotBadge.h"
+#include "slot/bonuses/views/BonusInfoPopup.h"
+#include "slot/bonuses/views/ScoresBooster.h"
+#include "slot/bonusslots/BonusSlotPopups.h"
+#include "slot/events/PersonalEventInfo.h"
+#include "slot/events/PersonalEventInfoShort.h"
+#include "slot/events/PersonalEventSign.h"
+#include "slot/vip/PremiumMode.h"
+#include "slot/vip/VipActivator.h"
+#include "slot/vip/VipBuyButton.h"
+#include "slot/vip/VipTakeRewardsButton.h"
+#include "tests/game/GameTestFixture.h"
+#include "tests/support/client/ItemDescriptors.h"
+#include "widgets/effects/EffectSystem.h"
+
+namespace VarkoTest {
+namespace {
+
+namespace MsgItems = com::brisenkovald::core::protocol::MsgItems;
+using BrisenKovald::Enums::BonusType;
+using BrisenKovald::Enums::ItemClass;
+using BrisenKovald::Enums::ItemType;
+using BrisenKovald::Peers::StateFlags;
+
+constexpr auto kBonusItem = static_cast<ItemType>(200);
+constexpr auto kPremiumType = static_cast<ItemType>(300);
+
+/// Packed reward: `n` of `type`.
+std::int32_t Packed(ItemType type, std::int32_t n) { return (static_cast<std::int32_t>(type) << 18) | n; }
+
+bool Click(Engine::GameObject* object) {
+    auto* button = object != nullptr ? object->GetComponent<Engine::Button>() : nullptr;
+    return button != nullptr && button->Click();
+}
+
+class HudPlacedViewsWiringTest : public GameTest {
+protected:
+    static TypeDescriptor Location() {
+        TypeDescriptor location(ItemType::fieldLocation, ItemClass::fieldLocation);
+        StateFlags::Describe(location.desc);
+        return location;
+    }
+    static void Bonus(MsgItems::ItemList& list, std::int32_t id, BonusType type, std::int32_t num2) {
+        auto& bonus = Record(list, id, kBonusItem);
+        bonus.set_num1(static_cast<std::int32_t>(type));
+        bonus.set_num2(num2);
+        NamedLong(bonus, "timeTo", 3'600'000);
+        NamedLong(bonus, "duration", 3'600'000);
+    }
+    [[nodiscard]] static Engine::GameObject* FindOnScreen(const char* name) {
+        for (Engine::GameObject* root : Engine::SceneManager::RootObjects()) {
+            if (root->IsDestroyRequested()) continue;
+            if (Engine::GameObject* found = FindIn(*root, name)) return found;
+        }
+        return nullptr;
+    }
+    [[nodiscard]] static Engine::GameObject* FindIn(Engine::GameObject& object, const char* name) {
+        if (!object.ActiveInHierarchy()) return nullptr;
+        if (object.Name() == name) return &object;
+        for (Engine::GameObject* child : object.Children()) {
+            if (Engine::GameObject* found = FindIn(*child, name)) return found;
+        }
+        return nullptr;
+    }
+    void EnterSlotScreen() {
+        ASSERT_TRUE(RunUntil([&] { return Click(OnTop("ButtonBandit")); })) << Dump();
+        ASSERT_TRUE(RunUntil([&] { return OnTop("ButtonRoll") != nullptr && !Context().NavigationManager().NavigationGuard(); }))
+            << Dump();
+    }
+};
+
+TEST_F(HudPlacedViewsWiringTest, ATapOnALevelPrizeFliesItToTheHud) {
+    descriptors = Descriptors({{ItemType::level, ItemClass::level}});
+    initialItems = [](MsgItems::ItemList& list) {
+        auto& level = Record(list, 3, ItemType::level);
+        level.set_num1(6);
+        level.set_num2(4);
+        level.add_nums(0);
+        level.add_nums(Packed(ItemType::energy, 5));
+    };
+    StartGame();
+    ASSERT_TRUE(RunUntil([this] { return Started(); })) << Dump();
+    Context().GetCounters().SetValue(Varko::Core::CounterID::NumLevelUpPopups, 0);
+    std::vector<std::int64_t> energy;
+    Context().EffectSystem().evSetCounter().Subscribe([&](ItemType type, std::int64_t delta, float) {
+        if (type == ItemType::energy) energy.push_back(delta);
+    });
+    ASSERT_TRUE(Context().Director().TryShowLevelUpPopup());
+    ASSERT_TRUE(RunUntil([] { return FindLive<Varko::Player::LevelUpPopup>() != nullptr; })) << Dump();
+    Frame();
+    auto* popup = FindLive<Varko::Player::LevelUpPopup>();
+    ASSERT_TRUE(Click(popup->GetGameObject().Find("Rewards/Reward0"))) << Dump();
+    EXPECT_TRUE(RunUntil([&] { return !energy.empty(); })) << Dump();
+    EXPECT_EQ(energy, (std::vector<std::int64_t>{5})) << "the prize reached the HUD and counted there";
+    EXPECT_TRUE(Logged("[ItemOrBonusDeliveryPopup] [BlockBars]"));
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
+}
+
+TEST_F(HudPlacedViewsWiringTest, TheProfileFormShowsTheConsumablesAndTheVipBuyButton) {
+    descriptors = Descriptors({{ItemType::coins, ItemClass::coins}, {ItemType::level, ItemClass::level}});
+    initialItems = [](MsgItems::ItemList& list) {
+        Record(list, 1, ItemType::coins).set_num3(7);
+        auto& level = Record(list, 3, ItemType::level);
+        level.set_num1(4);
+        level.set_num2(4);
+        level.add_nums(0);
+    };
+    StartGame();
+    ASSERT_TRUE(RunUntil([this] { return Started(); })) << Dump();
+    Varko::Profiles::View::ProfileForm::Show(Context().PopUpFactory(), &Context().Player(), Varko::Services::UserDesc{});
+    ASSERT_TRUE(RunUntil([] { return FindLive<Varko::Profiles::View::ProfileForm>() != nullptr; })) << Dump();
+    Frame();
+    Engine::GameObject& form = FindLive<Varko::Profiles::View::ProfileForm>()->GetGameObject();
+    auto* coins = form.Find("Consumables/Coins")->GetComponent<Varko::Profiles::VIew::ConsumableItemView>();
+    ASSERT_NE(coins, nullptr);
+    EXPECT_EQ(coins->Count(), Context().Player().Coins());
+    EXPECT_NE(form.Find("Consumables/Diamonds"), nullptr);
+    auto* vip = form.Find("ButtonVipBuy")->GetComponent<Varko::Profiles::View::VipBuyButton>();
+    ASSERT_NE(vip, nullptr);
+    EXPECT_FALSE(vip->CanBuyVip()) << "no VIP lot in the shop";
+    EXPECT_TRUE(Click(&vip->GetGameObject()));
+    Frame();
+    EXPECT_FALSE(HasObject("VipOffer")) << "a tap without a lot opens nothing";
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
+}
+
+// The slot screen carries the extra-symbol badge and the personal-event sign: the badge shows the
+// running extra symbol and opens the list of them; the sign opens the short window, which leads
+// on to the long one.
+TEST_F(HudPlacedViewsWiringTest, TheSlotScreensBadgeAndSignOpenTheirWindows) {
+    descriptors = Descriptors({Location(), TypeDescriptor(ItemType::bandit, ItemClass::bandit).Text("barrel", "Diamond,Coin,Bag"),
+                               {kBonusItem, ItemClass::bonus},
+                               {ItemType::personalEventChain, ItemClass::personalEvent}});
+    initialItems = [](MsgItems::ItemList& list) {
+        Record(list, 1, ItemType::fieldLocation);
+        auto& slot = Record(list, 30, ItemType::bandit);
+        slot.set_num1(10);
+        slot.set_num2(1);
+        Bonus(list, 40, BonusType::BanditAddDiamonds, 1000);
+        auto& event = Record(list, 50, ItemType::personalEventChain);
+        event.set_name("spring");
+        event.set_num1(static_cast<std::int32_t>(BrisenKovald::Enums::BanditSlot::Coin));
+        event.set_num3(4);
+        event.set_num4(12);
+        NamedLong(event, "timeTo", 3'600'000);
+        NamedLong(event, "duration", 7'200'000);
+    };
+    StartGame();
+    ASSERT_TRUE(RunUntil([&] { return Logged("Gameplay loop started"); })) << Dump();
+    ASSERT_TRUE(RunUntil([&] { return Context().Bandit().HasAspect(Varko::Features::ChallengeId::Zero); })) << Dump();
+    // The first location's slot machine: its bundle carries the screen.
+    com::brisenkovald::game::protocol::MsgConfig::SharedConfig shared;
+    shared.add_locations("Harbour");
+    peer->Send(shared);
+    Frame();
+    Frame();
+    EnterSlotScreen();
+    Frame();
+
+    auto* badge = OnTop<Varko::Bonuses::BanditExtraSlotBadge>("ExtraSlotBadge");
+    ASSERT_NE(badge, nullptr) << Dump();
+    ASSERT_TRUE(badge->Shown().has_value()) << "the running extra symbol is shown";
+    EXPECT_EQ(badge->Shown()->bonusType, BonusType::BanditAddDiamonds);
+    ASSERT_TRUE(Click(OnTop("ExtraSlotBadge/ButtonExtraSlots")));
+    ASSERT_TRUE(RunUntil([] { return FindLive<Varko::Bandit::BonusSlotInfoPopup>() != nullptr; })) << Dump();
+
+    auto* sign = OnTop<Varko::Bandit::PersonalEventSign>("PersonalEventSign");
+    ASSERT_NE(sign, nullptr);
+    EXPECT_TRUE(sign->GetGameObject().GetComponent<Engine::Animator>()->GetBool("Enabled")) << "a timed event runs";
+    ASSERT_TRUE(Click(OnTop("PersonalEventSign/ButtonPersonalEvent")));
+    ASSERT_TRUE(RunUntil([] { return FindLive<Varko::Bandit::PersonalEventInfoShort>() != nullptr; })) << Dump();
+    Frame();
+    ASSERT_TRUE(Click(FindLive<Varko::Bandit::PersonalEventInfoShort>()->GetGameObject().Find("ButtonMore")));
+    ASSERT_TRUE(RunUntil([] { return FindLive<Varko::Bandit::PersonalEventInfo>() != nullptr; })) << Dump();
+    EXPECT_TRUE(Logged("[PopUpFactory] [ShowPersonalEventInfo]"));
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
+}
+
+// The map's HUD: the collect-all button collects every location's defence reward while VIP runs;
+// the VIP sale switch hides its button while VIP runs; the score booster shows the score bonus
+// and opens its information window.
+TEST_F(HudPlacedViewsWiringTest, TheHudsCollectAllVipSwitchAndScoreBoosterWork) {
+    descriptors = Descriptors({Location(), {kPremiumType, ItemClass::premium}, {kBonusItem, ItemClass::bonus}});
+    initialItems = [](MsgItems::ItemList& list) {
+        Record(list, 1, ItemType::fieldLocation).set_state(StateFlags{.claim = true, .active = true}.State());
+        auto& premium = Record(list, 90, kPremiumType);
+        premium.set_num1(static_cast<std::int32_t>(BonusType::Premium));
+        premium.set_num2(8);  // CollectAll
+        NamedLong(premium, "timeTo", 30LL * 86'400'000);
+        NamedLong(premium, "duration", 30LL * 86'400'000);
+        Bonus(list, 41, BonusType::ScoresFactor, 1130);
+    };
+    StartGame();
+    ASSERT_TRUE(RunUntil([&] { return Started() && Context().PremiumMode().IsEnabled(); })) << Dump();
+    ASSERT_TRUE(RunUntil([&] { return OnTop("HUD/ButtonCollectAll") != nullptr; })) << Dump();
+    Frame();
+    auto* collect = OnTop<Varko::Bonuses::VipTakeRewardsButton>("HUD/ButtonCollectAll");
+    ASSERT_NE(collect, nullptr);
+    EXPECT_TRUE(collect->hasRewardsOnLocations);
+    ASSERT_TRUE(Click(&collect->GetGameObject())) << "interactable: a reward waits and VIP runs";
+    EXPECT_TRUE(Logged("[VipTakeRewardsButton] CollectAll"));
+
+    EXPECT_NE(OnTop<Varko::Util::UI::VipActivator>("HUD/VipSale"), nullptr);
+    EXPECT_FALSE(OnTop("HUD/VipSale/ButtonVipOffer")->ActiveSelf()) << "VIP runs: nothing to sell";
+
+    auto* scores = OnTop<Varko::Bonuses::ScoresBooster>("HUD/ScoresBooster");
+    ASSERT_NE(scores, nullptr);
+    EXPECT_EQ(Engine::GameObject::FindWithTag("Varko/UI/ScoresBonus"), &scores->GetGameObject());
+    EXPECT_TRUE(scores->Visibility()) << "the score bonus runs";
+    ASSERT_TRUE(Click(OnTop("HUD/ScoresBooster/ButtonScoresBooster")));
+    ASSERT_TRUE(RunUntil([] { return FindLive<Varko::Bonuses::BonusInfoPopup>() != nullptr; })) << Dump();
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
+}
+
+// The shop's bonus views open the running bonus's information window through the game.
+TEST_F(HudPlacedViewsWiringTest, TheShopsBonusInformationOpensForARunningBonusOnly) {
+    descriptors = Descriptors({Location(), {kBonusItem, ItemClass::bonus}});
+    initialItems = [](MsgItems::ItemList& list) {
+        Record(list, 1, ItemType::fieldLocation);
+        Bonus(list, 41, BonusType::ShopFactor, 1500);
+    };
+    StartGame();
+    ASSERT_TRUE(RunUntil([this] { return Started(); })) << Dump();
+    Varko::Shop::IShopViewContext* installed = Varko::Shop::InstalledShopContextOrNull();
+    ASSERT_NE(installed, nullptr);
+    Varko::Shop::IShopViewContext& shop = *installed;
+    EXPECT_FALSE(shop.ShowBonusInfoPopup(BonusType::ShopCost)) << "no shop-cost bonus runs";
+    ASSERT_TRUE(shop.ShowBonusInfoPopup(BonusType::ShopFactor));
+    ASSERT_TRUE(RunUntil([] { return FindLive<Varko::Bonuses::BonusInfoPopup>() != nullptr; })) << Dump();
+    EXPECT_TRUE(Logged("[PopUpFactory] [ShowBonusInfoPopup]"));
+    EXPECT_NE(FindLive<Varko::Bonuses::BonusInfoPopup>()->BonusAspect(), nullptr);
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
+}
+
+// The decorations of the map and the slot screen run by themselves: the robot turns to a trick,
+// the VIP banner sweeps and glows, the smoke's sprite sheet runs there and back; on the slot
+// screen the light sweep ends in its sparkle and the jackpot sign plays its wiggle.
+TEST_F(HudPlacedViewsWiringTest, TheMapAndTheSlotScreenPlayTheirDecorations) {
+    descriptors = Descriptors({Location(), TypeDescriptor(ItemType::bandit, ItemClass::bandit).Text("barrel", "Diamond,Coin,Bag")});
+    initialItems = [](MsgItems::ItemList& list) {
+        Record(list, 1, ItemType::fieldLocation);
+        auto& slot = Record(list, 30, ItemType::bandit);
+        slot.set_num1(10);
+        slot.set_num2(1);
+    };
+    StartGame();
+    ASSERT_TRUE(RunUntil([&] { return Logged("Gameplay loop started"); })) << Dump();
+    ASSERT_TRUE(RunUntil([&] { return Context().Bandit().HasAspect(Varko::Features::ChallengeId::Zero); })) << Dump();
+    const auto state = [](Engine::Component* component) {
+        return component->GetGameObject().GetComponent<Engine::Animator>()->GetCurrentAnimatorStateInfo(0).name;
+    };
+
+    auto* robot = FindLive<Varko::FX::PlayRandomAnimations>();
+    ASSERT_NE(robot, nullptr) << Dump();
+    EXPECT_NE(robot->GetGameObject().GetComponent<Varko::FX::ShakeRotation>(), nullptr) << "the axe blow shakes the robot";
+    EXPECT_NE(FindLive<Varko::FX::ShakePosition>(), nullptr) << "the boat rocks";
+    auto* smoke = FindLive<Varko::FX::ParticlrSystem_PingPongAnim>();
+    ASSERT_NE(smoke, nullptr);
+    EXPECT_GT(smoke->GetGameObject().GetComponent<Engine::ParticleSystem>()->TextureSheetAnimation().frameOverTime.Length(), 2)
+        << "the smoke's frame curve runs there and back";
+    auto* banner = OnTop<Varko::FX::BannerVipFX>("HUD/VipSale/ButtonVipOffer/BannerFx");
+    ASSERT_NE(banner, nullptr) << "the VIP banner carries its sweep";
+    EXPECT_FALSE(banner->GetGameObject().ActiveInHierarchy()) << "no VIP lot: the banner and its sweep are hidden";
+    ASSERT_TRUE(RunUntil([&] { return state(robot) != "Idle"; })) << "the robot turned to one of its tricks";
+
+    com::brisenkovald::game::protocol::MsgConfig::SharedConfig shared;
+    shared.add_locations("Harbour");
+    peer->Send(shared);
+    Frame();
+    Frame();
+    EnterSlotScreen();
+    auto* sweep = FindLive<Varko::FX::LightSweepController>();
+    ASSERT_NE(sweep, nullptr) << Dump();
+    auto* sparkle = sweep->GetGameObject().GetComponent<Varko::FX::ControllerParticleFX>();
+    ASSERT_NE(sparkle, nullptr);
+    EXPECT_FALSE(sparkle->psObject->ActiveSelf());
+    auto* sign = FindLive<Varko::FX::ShakeScale>();
+    ASSERT_NE(sign, nullptr);
+    EXPECT_NE(sign->GetGameObject().GetComponent<Varko::FX::AnimationStartRandomDelay>(), nullptr);
+    EXPECT_NE(FindLive<Varko::FX::ParticleSystem_StartRandomDelay>(), nullptr) << "the glitter";
+    ASSERT_TRUE(RunUntil([&] { return sparkle->psObject->ActiveSelf(); }, 0.25)) << "the sweep ended in its sparkle";
+    ASSERT_TRUE(RunUntil([&] { return state(sign) == "Wiggle"; }, 0.25)) << Dump();
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
+}
+
+}  // namespace
+}  // namespace VarkoTest
