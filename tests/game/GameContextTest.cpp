@@ -52,18 +52,15 @@
 #include "game/shop.pb.h"
 #include "shop/cascade/CascadeOfferController.h"
 #include "shop/catalog/ShopController.h"
+#include "shop/contracts/ContractOfferAspect.h"
+#include "shop/offers/ContextOfferAspect.h"
+#include "shop/offers/ConversionOfferAspect.h"
+#include "shop/offers/OfferController.h"
+#include "shop/piggybank/PiggyBankAspect.h"
+#include "shop/promo/PromoAspectSimple.h"
+#include "shop/promo/PromoChangePriceAspect.h"
 #include "tests/game/GameTestFixture.h"
-
-namespace Varko::Client {
-
-/// Feeds events straight into a client's buffer.
-struct ServerClientTestAccess {
-    static void Enqueue(ServerClient& client, ServerClient::IServerEvent event) {
-        client.eventBuffer.push_back(std::move(event));
-    }
-};
-
-}  // namespace Varko::Client
+#include "tests/support/client/ServerClientTestAccess.h"
 
 namespace VarkoTest {
 namespace {
@@ -129,6 +126,9 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
         bool competitionConfig = false;
         bool shuffleConfig = false;
         std::size_t pyramidBonuses = 0;
+        bool offersConfig = false;
+        bool offersCantSpend = false;
+        bool piggyBankAdd = false;
     };
     std::size_t personalPrizes = 0;
     std::size_t energyGains = 0;
@@ -145,10 +145,23 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
     std::size_t pyramidBonuses = 0;
     std::map<int, Seen> seen;
     std::vector<int> rows;
+    // The first row after which each item class has its actor (actors are found by class, so
+    // their place in the table is the row that registers them).
+    std::map<std::string, int> actorRows;
     context.Init(stats, buffer, [&](int row, std::string_view) {
         rows.push_back(row);
         if (row < 3) return;  // the server client is row 3
         auto& client = context.Client();
+        const auto actorRow = [&](const char* name, bool registered) {
+            if (registered) actorRows.emplace(name, row);
+        };
+        using Access = Varko::Client::ServerClientTestAccess;
+        actorRow("promo", Access::HasActorFor<Varko::Promo::PromoAspectSimple>(client));
+        actorRow("promoChangePrice", Access::HasActorFor<Varko::Promo::PromoChangePriceAspect>(client));
+        actorRow("conversionOffer", Access::HasActorFor<Varko::ConversionOffers::ConversionOfferAspect>(client));
+        actorRow("contextOffer", Access::HasActorFor<Varko::ContextualOffers::ContextOfferAspect>(client));
+        actorRow("contractOffer", Access::HasActorFor<Varko::ContractOffers::ContractOfferAspect>(client));
+        actorRow("piggyBank", Access::HasActorFor<Varko::PiggyBank::PiggyBankAspect>(client));
         client.RegisterClientConfigHandler([&, row](const std::shared_ptr<const Varko::Client::ClientConfig>&) {
             seen[row].configManager = row >= 7 && context.ConfigManager().GetClientConfig().justWokeUpInterval == 9;
             seen[row].director = row >= 76 && context.Director().GetClientConfig().justWokeUpInterval == 9;
@@ -160,6 +173,7 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
             const auto* bets = row >= 34 ? &context.Bandit().Bets(Varko::Features::ChallengeId(1)) : nullptr;
             seen[row].banditBets = bets != nullptr && *bets == std::vector<std::int32_t>{4, 8};
             seen[row].premiumGroup = row >= 29 && context.PremiumMode().ShopGroupId() == "vip";
+            seen[row].offersConfig = row >= 51 && context.OfferController().ConfigValid();
         });
         client.RegisterSharedConfigHandler([&, row](const MsgConfig::SharedConfig&) {
             seen[row].jackpotChains = context.JackpotController().GetJackpotRoulettesOrNull(68) != nullptr;
@@ -183,6 +197,8 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
             if (type == Type::PersonalEventBandit) seen[row].personalPrizes = personalPrizes;
             if (type == Type::ActionRaidFinish) seen[row].raidFinishes = raidFinishes;
             if (type == Type::ActionAttackDamage) seen[row].journalNotice = Logged("[PopUpFactory] [ShowJournalNotification]");
+            if (type == Type::CantSpend) seen[row].offersCantSpend = Logged("[OfferController] [HandleNotifications] no enough coins");
+            if (type == Type::PiggyBankAdd) seen[row].piggyBankAdd = Logged("PiggyBankActor Added");
         });
         client.RegisterEventHandler([&, row](const Varko::Client::ServerClient::IServerEvent& event) {
             if (!std::holds_alternative<BrisenKovald::Server::ServerEvent_ItemListProcessed>(event)) return;
@@ -244,7 +260,8 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
     auto shared = std::make_shared<MsgConfig::SharedConfig>();
     shared->set_client_config(
         R"({"justWokeUpInterval": 9, "shopCoinsGroupId": "coins", "locationPrizesMaxCount": 3, "premiumLotGroupId": "vip", )"
-        R"("bandit": {"challengeBets": [4, 8]}, "parrot": {"minInterval": 7}, "competition": {"offerStartMaxScore": 5}, "shuffle": {"chatEnabled": true}})");
+        R"("bandit": {"challengeBets": [4, 8]}, "parrot": {"minInterval": 7}, "competition": {"offerStartMaxScore": 5}, "shuffle": {"chatEnabled": true}, )"
+        R"("offersConfig": {"triggers": []}})");
     shared->add_premium_next(8);
     shared->add_jackpot()->set_type_id(68);
     shared->add_daily_bonus_regular_reward()->add_rewards()->mutable_item()->set_packed_type(2);
@@ -309,6 +326,14 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
     MsgItems::ItemNotify pyramidBonus;
     pyramidBonus.set_notification_type(static_cast<std::int32_t>(BrisenKovald::Enums::NotificationType::Pyramid));
     Varko::Client::ServerClientTestAccess::Enqueue(client, BrisenKovald::Server::ServerEvent_Notification{pyramidBonus});
+    MsgItems::ItemNotify cantSpend;
+    cantSpend.set_notification_type(static_cast<std::int32_t>(BrisenKovald::Enums::NotificationType::CantSpend));
+    cantSpend.set_item(static_cast<std::int32_t>(BrisenKovald::Enums::ItemType::coins));
+    Varko::Client::ServerClientTestAccess::Enqueue(client, BrisenKovald::Server::ServerEvent_Notification{cantSpend});
+    MsgItems::ItemNotify piggyBankAdd;
+    piggyBankAdd.set_notification_type(static_cast<std::int32_t>(BrisenKovald::Enums::NotificationType::PiggyBankAdd));
+    piggyBankAdd.set_item((static_cast<std::int32_t>(BrisenKovald::Enums::ItemType::coins) << 18) | 5);
+    Varko::Client::ServerClientTestAccess::Enqueue(client, BrisenKovald::Server::ServerEvent_Notification{piggyBankAdd});
     // A location and a building with a gift on it, in the active location.
     context.LocationManager().ActivateLocation(0);
     const auto describe = [](std::int32_t type, BrisenKovald::Enums::ItemClass clazz) {
@@ -395,7 +420,16 @@ TEST_F(GameContextTest, HandlerListsHoldTheManagersInTableOrder) {
         EXPECT_EQ(seen[row].competitionConfig, row >= 71);  // the team competition is row 71
         EXPECT_EQ(seen[row].raidFinishes, row >= 38 ? 1u : 0u);  // the raid is row 38
         EXPECT_EQ(seen[row].journalNotice, row >= 39);          // the attack is row 39
+        // The offers are row 51 (configuration and notifications), the piggy bank 75.
+        EXPECT_EQ(seen[row].offersConfig, row >= 51);
+        EXPECT_EQ(seen[row].offersCantSpend, row >= 51);
+        EXPECT_EQ(seen[row].piggyBankAdd, row >= 75);
     }
+    // The promos (two aspects) are row 32, the conversion offers 50, the contextual offers 52,
+    // the contract offers 53, the piggy bank 75. The cascade offers (row 54) register nothing
+    // with the client: the shop is handed them after the table (above).
+    EXPECT_EQ(actorRows, (std::map<std::string, int>{{"promo", 32}, {"promoChangePrice", 32}, {"conversionOffer", 50},
+                                                     {"contextOffer", 52}, {"contractOffer", 53}, {"piggyBank", 75}}));
     EXPECT_EQ(context.DailyQuest().TotalTask(), 3);
     EXPECT_EQ(context.LocationShieldList().Available(), false);
 }

@@ -106,7 +106,7 @@ public:
     Varko::Features::IHints* HintsOrNull() override { return &hints; }
     Engine::Event<const std::string&>* HintChangedOrNull() override { return &hintChanged; }
     Varko::Core::ActionQueue* ActionQueueOrNull() override { return queue; }
-    Varko::Core::GameSpeedupController* GameSpeedupOrNull() override { return nullptr; }
+    Varko::Core::GameSpeedupController* GameSpeedupOrNull() override { return speedup; }
     Varko::Framework::ScreenTimeManager* ScreenTimeOrNull() override { return nullptr; }
     Varko::Locations::IBuildPopUps* BuildPopUpsOrNull() override { return &popUps; }
     void TutorialOnPurchase() override { ++purchases; }
@@ -128,6 +128,7 @@ public:
     Varko::Core::ActionQueue* queue = nullptr;
     Varko::Locations::LocationManager* locations = nullptr;
     Varko::Locations::FieldItemManager* fieldItems = nullptr;
+    Varko::Core::GameSpeedupController* speedup = nullptr;
     FakePlayer player;
     FakeHints hints;
     Engine::Event<const std::string&> hintChanged;

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "assets/animation/IAnimationComplete.h"
+#include "core/features/ITournamentScoresEffect.h"
+#include "locations/field/FieldFx.h"
 #include "locations/model/FieldItemAspect.h"
 
 #include "tests/locations/build/BuildFixture.h"
@@ -17,6 +20,34 @@ constexpr std::int32_t kBuildingId = 11;
 constexpr std::int32_t kLocationItem = 100;
 constexpr std::int32_t kBuyAndActivate = 3;
 constexpr std::int32_t kCollect = 4;
+
+/// Stands in for the challenges' scores effect: it completes when it goes, as the real one does.
+class ScoresEffect final : public Engine::Component, public Varko::Features::ITournamentScoresEffect {
+public:
+    ENGINE_CLONEABLE(ScoresEffect)
+    void Init(std::int64_t value, std::function<void()> done) override {
+        scores = value;
+        onComplete = std::move(done);
+    }
+    std::int64_t scores = -1;
+    std::function<void()> onComplete;
+
+protected:
+    void OnDestroy() override {
+        if (onComplete) onComplete();
+    }
+};
+
+/// An advert's coins effect that ends when told.
+class AdCoinsEffect final : public Engine::Component, public Varko::Framework::Animation::IAnimationComplete {
+public:
+    ENGINE_CLONEABLE(AdCoinsEffect)
+    Varko::Util::SerializableEvent<>& OnAnimationCompleteEvent() override { return complete; }
+    void OnAnimationComplete() override { completed = true; }
+    [[nodiscard]] bool Completed() const override { return completed; }
+    bool completed = false;
+    Varko::Util::SerializableEvent<> complete;
+};
 
 class BuildScreenTest : public BuildTest {
 protected:
@@ -153,6 +184,16 @@ TEST_F(BuildScreenTest, TwoProgressRewardsQueueTwoChestsEachHoldingABarBlockUnti
 TEST_F(BuildScreenTest, TheFirstCompletionPlaysTheSequenceAndOpensTheCompleteWindow) {
     Start(0);
     LocationBuildNew& screen = OpenScreen();
+    // The screen's own sequence is a state of its animator.
+    auto controller = Parameters("LocationBuildNew", {});
+    auto& layer = controller->AddLayer("Base Layer");
+    layer.AddState("Idle");
+    layer.AddState("Complete");
+    auto* animator = screen.GetComponent<Engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    animator->SetRuntimeAnimatorController(controller);
+    Frame();
+    ASSERT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
     auto list = List();
     Location(*list, kLocation, {.active = true});
     Building(*list, kBuildingId, 0, {.active = true}, 3, "10;00;10");
@@ -160,7 +201,8 @@ TEST_F(BuildScreenTest, TheFirstCompletionPlaysTheSequenceAndOpensTheCompleteWin
     queue.Bump();
     EXPECT_EQ(build.popUps.completes, 1);
     EXPECT_EQ(screen.buildPanel->State(), BuildPanelState::MovedAway);
-    EXPECT_TRUE(screen.GetComponent<Engine::Animator>() != nullptr);
+    Frame();
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Complete"));
     queue.Bump();
     EXPECT_EQ(build.popUps.completes, 1) << "once per visit";
 }
@@ -176,15 +218,29 @@ TEST_F(BuildScreenTest, ALocationCompletedBeforeGetsTheSaluteAndAHiddenPanel) {
     auto& done = Location(*list, kLocation, {.active = true});
     done.set_bit(true);
     Building(*list, kBuildingId, 0, {.active = true}, 3, "10;00;10");
+    const auto salutes = [&] {
+        int shown = 0;
+        for (const Engine::GameObject* child : screen.GetGameObject().Children()) {
+            if (child->Name() == "SaluteFx(Clone)" && child->ActiveSelf()) ++shown;
+        }
+        return shown;
+    };
+    EXPECT_EQ(salutes(), 0);
     Send(list);
     queue.Bump();
     EXPECT_EQ(build.popUps.completes, 0);
     EXPECT_EQ(screen.buildPanel->State(), BuildPanelState::Hided);
+    EXPECT_EQ(salutes(), 1);
+    queue.Bump();
+    EXPECT_EQ(salutes(), 1) << "once per visit";
 }
 
 TEST_F(BuildScreenTest, CompletionScoresRunTheGiftFlightBeforeTheSequenceAndReleaseItsCount) {
     Start(0);
-    OpenScreen();
+    LocationBuildNew& screen = OpenScreen();
+    // A scores effect that ends only when it goes, later than the flight's start.
+    screen.Field->GetComponent<Varko::Locations::FieldFx>()->TournamentScoresGiftFx2 =
+        Engine::Templates::Register("Test/ScoresGiftEffect", [](Engine::GameObject& root) { root.AddComponent<ScoresEffect>(); });
     auto list = List();
     Location(*list, kLocation, {.active = true});
     Building(*list, kBuildingId, 0, {.active = true}, 3, "10;00;10");
@@ -192,7 +248,16 @@ TEST_F(BuildScreenTest, CompletionScoresRunTheGiftFlightBeforeTheSequenceAndRele
     Send(list);
     queue.Bump();
     Frame(0.5, 20);
+    auto* effect = screen.Field->GetGameObject().GetComponentInChildren<ScoresEffect>();
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->scores, 40);
+    EXPECT_EQ(Counter(CounterID::NumImportantAnimations), 1) << "the flight holds the count while it runs";
+    EXPECT_EQ(build.popUps.completes, 0) << "the sequence waits for the flight";
+    Engine::Object::Destroy(&effect->GetGameObject());
+    Frame();
     EXPECT_EQ(Counter(CounterID::NumImportantAnimations), 0);
+    EXPECT_EQ(build.popUps.completes, 1);
+    queue.Bump();
     EXPECT_EQ(build.popUps.completes, 1);
 }
 
@@ -235,6 +300,27 @@ TEST_F(BuildScreenTest, TheScreenCountsItselfWhileStartedAndTheAdvertCountGoesWi
     Notify(*list, NotificationType::AdvReward).set_item(Packed(BrisenKovald::Enums::ItemType::coins, 5));
     Send(list);
     EXPECT_EQ(Counter(CounterID::NumWaitingAdRewards), 0) << "no effect to wait for";
+
+    // With an effect the count is held until the effect ends, or goes.
+    screen.adCoinsFxTemplate =
+        Engine::Templates::Register("Test/AdCoinsEffect", [](Engine::GameObject& root) { root.AddComponent<AdCoinsEffect>(); });
+    for (int coins = 0; coins < 2; ++coins) {
+        context.counters.Increment(CounterID::NumWaitingAdRewards, 1);
+        list = List();
+        Notify(*list, NotificationType::AdvReward).set_item(Packed(BrisenKovald::Enums::ItemType::coins, 5));
+        Send(list);
+    }
+    Frame(0.1, 3);
+    EXPECT_EQ(Counter(CounterID::NumWaitingAdRewards), 2);
+    std::vector<AdCoinsEffect*> effects = screen.GetGameObject().GetComponentsInChildren<AdCoinsEffect>();
+    ASSERT_EQ(effects.size(), 2U);
+    effects[0]->OnAnimationComplete();
+    Frame();
+    EXPECT_EQ(Counter(CounterID::NumWaitingAdRewards), 1) << "the ended effect releases its count";
+    Engine::Object::Destroy(&effects[1]->GetGameObject());
+    Frame(0.1, 2);
+    EXPECT_EQ(Counter(CounterID::NumWaitingAdRewards), 0) << "a destroyed effect counts as ended";
+
     screen.GetGameObject().SetActive(false);
     EXPECT_EQ(Counter(CounterID::LocationBuild), 0);
 }

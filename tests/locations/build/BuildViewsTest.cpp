@@ -3,6 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <map>
+
+#include "core/features/ISlotResults.h"
+#include "core/speedup/GameSpeedupController.h"
+#include "engine/Random.h"
+#include "engine/Time.h"
 #include "engine/render/Material.h"
 #include "engine/ui/TextLabel.h"
 #include "locations/build/BuildCardsInfoColumn.h"
@@ -147,6 +155,72 @@ TEST_F(BuildViewsTest, NewCardsFlyOneFlyerEachAndCountUpNeverAboveTheCards) {
     EXPECT_EQ(Shown(card), "3");
     EXPECT_EQ(Counter(CounterID::NumImportantAnimations), 0);
     EXPECT_FALSE(card.CardsFlyEffect());
+}
+
+TEST_F(BuildViewsTest, TheFlightOrderIsAUniformShuffle) {
+    // A bare flight of three flyers whose card has gone: only the shuffle runs.
+    Engine::Random::InitState(62);
+    constexpr int kRuns = 24000;
+    std::map<std::array<std::size_t, 3>, int> orders;
+    for (int run = 0; run < kRuns; ++run) {
+        Engine::GameObject* root = Engine::GameObject::Create("Flight");
+        auto* flight = root->AddComponent<CardFlyFx>();
+        flight->cardFlyer1 = Engine::GameObject::Create("Flyer1", root);
+        flight->cardFlyer2 = Engine::GameObject::Create("Flyer2", root);
+        Engine::GameObject* cardObject = Engine::GameObject::Create("Card");
+        auto* card = cardObject->AddComponent<BuildCard>();
+        for (int i = 0; i < 3; ++i) flight->Add(*card);
+        const std::vector<Engine::GameObject*> added = flight->Flyers();
+        Engine::Object::DestroyImmediate(cardObject);
+        flight->OnShowed();
+        const std::vector<Engine::GameObject*> flown = flight->Flyers();
+        ASSERT_EQ(flown.size(), 3U);
+        std::array<std::size_t, 3> order{};
+        for (std::size_t i = 0; i < 3; ++i) {
+            order[i] = static_cast<std::size_t>(std::find(added.begin(), added.end(), flown[i]) - added.begin());
+        }
+        ++orders[order];
+        Engine::Object::DestroyImmediate(root);
+    }
+    ASSERT_EQ(orders.size(), 6U) << "every order occurs";
+    // 4000 each; a shuffle biased as the naive one (every position drawn from all three) is
+    // 11 % off on four orders.
+    for (const auto& [order, count] : orders) {
+        EXPECT_NEAR(count, kRuns / 6, kRuns / 6 * 6 / 100) << order[0] << order[1] << order[2];
+    }
+}
+
+TEST_F(BuildViewsTest, ATapSpeedsTheGameUpUntilTheFlightEnds) {
+    struct SlotResults final : Varko::Features::ISlotResults {
+        Engine::Event<>& SlotResultEvent() override { return results; }
+        Engine::Event<> results;
+    } slots;
+    Varko::Core::GameSpeedupController speedup(client, slots);
+    build.speedup = &speedup;
+    auto list = List();
+    Location(*list, kLocation, {});
+    Building(*list, 11, 0, {}, 1, "10;321120", 0);
+    Send(list);
+    LocationBuildNew& screen = OpenScreen();
+    CardFlyFx* flight = screen.buildPanel->Flight();
+    ASSERT_NE(flight, nullptr);
+    const Engine::Ref<CardFlyFx> alive(flight);
+    queue.Bump();
+    flight->OnShowed();
+    EXPECT_FLOAT_EQ(speedup.ExternalSpeedupFactor(), 1.0F);
+    flight->OnClick();
+    EXPECT_FLOAT_EQ(speedup.ExternalSpeedupFactor(), CardFlyFx::TAP_SPEEDUP);
+    EXPECT_FLOAT_EQ(CardFlyFx::TAP_SPEEDUP, 1.5F);
+    Frame(0.1F);
+    EXPECT_FALSE(flight->Completed());
+    EXPECT_FLOAT_EQ(speedup.ExternalSpeedupFactor(), 1.5F) << "the speed-up lasts while the flight runs";
+    // The flyers land 0.15 × 2 + 0.5 s after the first start (sooner at 1.5 times the speed).
+    for (int frame = 0; frame < 20 && !flight->Completed(); ++frame) Frame(0.05F);
+    ASSERT_TRUE(flight->Completed());
+    EXPECT_TRUE(alive) << "the flight is still hiding";
+    EXPECT_FLOAT_EQ(speedup.ExternalSpeedupFactor(), 1.0F) << "the flight's end takes the speed-up back";
+    Engine::Time::SetTimeScale(1.0F);
+    build.speedup = nullptr;
 }
 
 TEST_F(BuildViewsTest, ADestroyedFlightReleasesItsImportantAnimation) {
