@@ -31,18 +31,25 @@ Engine::RoutineHandle Curtain::SetState(bool isActive) { return StartRoutine(Sta
 
 void Curtain::OnAnimationComplete() { busy = false; }
 
-Engine::Routine Curtain::StateRoutine(bool isActive) {
-    // Bounded like the animation's own wait: a routine stopped mid-animation leaves `busy` set,
-    // which must not hold every later transition.
-    const double queued = Engine::Time::RealtimeSinceStartupAsDouble();
+Engine::Routine Curtain::WaitWhileBusy(const char* animation) {
+    // Bounded: an animation that never reports its end, or a routine stopped mid-animation that
+    // leaves `busy` set, must not hold every later transition.
+    const double started = Engine::Time::RealtimeSinceStartupAsDouble();
     while (busy) {
-        if (Engine::Time::RealtimeSinceStartupAsDouble() - queued >= MAX_ANIMATION_SECONDS) {
-            Engine::Log::ErrorF("[Curtain] [SetState] the previous animation did not report its end within {0} s",
+        if (Engine::Time::RealtimeSinceStartupAsDouble() - started >= MAX_ANIMATION_SECONDS) {
+            Engine::Log::ErrorF("[Curtain] [SetState] the {0} animation did not report its end within {1} s", animation,
                                 MAX_ANIMATION_SECONDS);
             busy = false;
-            break;
+            co_return;
         }
         co_await Engine::NextFrame();
+    }
+}
+
+Engine::Routine Curtain::StateRoutine(bool isActive) {
+    {
+        Engine::Routine previous = WaitWhileBusy("previous");
+        co_await std::move(previous);
     }
     Engine::Animator* current = animator.Get();
     if (current == nullptr || current->GetBool(PARAM_ACTIVE) == isActive) co_return;
@@ -55,16 +62,8 @@ Engine::Routine Curtain::StateRoutine(bool isActive) {
             if (Audio::AudioController* audio = context->AudioOrNull()) audio->Play(Audio::AudioType::Sfx, CLOSE_SOUND);
         }
     }
-    const double started = Engine::Time::RealtimeSinceStartupAsDouble();
-    while (busy) {
-        if (Engine::Time::RealtimeSinceStartupAsDouble() - started >= MAX_ANIMATION_SECONDS) {
-            Engine::Log::ErrorF("[Curtain] [SetState] the {0} animation did not report its end within {1} s",
-                                isActive ? "close" : "open", MAX_ANIMATION_SECONDS);
-            busy = false;
-            break;
-        }
-        co_await Engine::NextFrame();
-    }
+    Engine::Routine own = WaitWhileBusy(isActive ? "close" : "open");
+    co_await std::move(own);
 }
 
 std::shared_ptr<Engine::AnimatorController> Curtain::Controller() {

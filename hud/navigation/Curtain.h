@@ -59,6 +59,8 @@ protected:
 
 private:
     Engine::Routine StateRoutine(bool isActive);
+    /// Waits until `busy` clears, at most `MAX_ANIMATION_SECONDS`, then clears it with an error.
+    Engine::Routine WaitWhileBusy(const char* animation);
 
     bool busy = false;
     Engine::Ref<Engine::Animator> animator;

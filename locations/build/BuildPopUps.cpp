@@ -76,11 +76,9 @@ IBuildPopUps::MoreDeliveries BuildPopUps::ShowDeliveryPopup(BrisenKovald::Enums:
     return [shown, value, from](const std::string& carrier, std::function<void()> landed) {
         // A later unit that cannot fly lands at once, so the caller's count of landings completes.
         auto* delivery = shown.Get();
-        const auto land = std::make_shared<std::function<void()>>(std::move(landed));
-        const auto onLanded = [land] {
-            if (*land) (*land)();
-        };
-        if (delivery == nullptr || delivery->Deliver(value, from.x, from.y, carrier, onLanded) == nullptr) onLanded();
+        if (delivery == nullptr || delivery->Deliver(value, from.x, from.y, carrier, landed) == nullptr) {
+            if (landed) landed();
+        }
     };
 }
 

@@ -128,15 +128,7 @@ protected:
     }
 
     ~GameTest() override {
-        // The world's systems hold managers of the context, and the scene objects' hooks reach
-        // the context: both go before it.
-        Engine::Http::AbortAll();
-        Engine::TweenManager::Default().KillAll();
-        Engine::TweenManager::Default().DetachFromPlayer();
-        world.reset();
-        Engine::World::SetDefault(nullptr);
-        player.reset();
-        Varko::Game::Shutdown();
+        ShutDownClient();
         Varko::Core::GameLinks::Reset();
         peer.reset();
         Engine::SceneManager::ClearScenes();
@@ -144,6 +136,18 @@ protected:
         Engine::StoredSettings::Shared().Close();
         ResetStandIns();
         fs::remove_all(root);
+    }
+
+    /// Ends the composed client. The world's systems hold managers of the context, and the scene
+    /// objects' hooks reach the context: both go before it. Calling it again does nothing more.
+    void ShutDownClient() {
+        Engine::Http::AbortAll();
+        Engine::TweenManager::Default().KillAll();
+        Engine::TweenManager::Default().DetachFromPlayer();
+        world.reset();
+        Engine::World::SetDefault(nullptr);
+        player.reset();
+        Varko::Game::Shutdown();
     }
 
     /// The platform SDKs' stand-ins keep what the client told them: each test starts afresh.

@@ -31,15 +31,8 @@ protected:
         web.SetLoginEnvironment(environment);
     }
     ~DevServerClientTest() override {
-        // The client's session goes before the server that answers it, in the base's order: the
-        // world's systems and the scene reach the context's managers, so they go before it.
-        Engine::Http::AbortAll();
-        Engine::TweenManager::Default().KillAll();
-        Engine::TweenManager::Default().DetachFromPlayer();
-        world.reset();
-        Engine::World::SetDefault(nullptr);
-        player.reset();
-        Varko::Game::Shutdown();
+        // The client's session goes before the server that answers it.
+        ShutDownClient();
     }
 
     bool Until(const std::function<bool()>& done) {
