@@ -13,11 +13,13 @@
 #include "minigames/collecting/view/BottomPanelView.h"
 #include "minigames/collecting/view/BoxView.h"
 #include "minigames/collecting/view/BoxesGroupView.h"
+#include "minigames/collecting/view/CoinsPanelView.h"
 #include "minigames/collecting/view/CollectingMinigame.h"
 #include "minigames/collecting/view/CollectingOfferPopup.h"
 #include "slot/bonuses/views/ToolUseButton.h"
 #include "tests/game/GameTestFixture.h"
 #include "tests/support/client/ItemDescriptors.h"
+#include "widgets/effects/RewardMultiplierView.h"
 
 namespace VarkoTest {
 namespace {
@@ -129,6 +131,29 @@ TEST_F(GameCollectingTest, TheRestartButtonFollowsThePlayersRestartTools) {
     Record(spent, 5, ItemType::toolCollectRestart).set_num1(0);
     peer->Send(spent);
     EXPECT_TRUE(RunUntil([&] { return !button->CanUseTool(); })) << Dump();
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
+}
+
+// A game won during the session opens with its introduction: the coins panel shows the reward per
+// bet unit with the bet (10) on its multiplier badge, which then lands on the counter and hides.
+TEST_F(GameCollectingTest, ANewGamesCoinsPanelShowsTheBetOnItsMultiplierBadge) {
+    descriptors = Descriptors({TypeDescriptor(ItemType::actionCollect, ItemClass::actionCollect).Flag("claim", true, kWon).Flag("claim", false)});
+    StartGame();
+    ASSERT_TRUE(RunUntil([this] { return Started(); })) << Dump();
+    MsgItems::ItemList won;
+    Game(won, 1, 1);
+    peer->Send(won);
+    ASSERT_TRUE(RunUntil([] { return Screen() != nullptr; })) << Dump();
+    EXPECT_FALSE(Screen()->Resumption());
+    ASSERT_NE(Screen()->coinsPanel.Get(), nullptr);
+    Varko::Effects::RewardMultiplierView* badge = Screen()->coinsPanel->rewardMultiplierView.Get();
+    ASSERT_NE(badge, nullptr) << "the coins panel's template carries the badge";
+    ASSERT_TRUE(RunUntil([&] { return badge->Visibility(); })) << Dump();
+    EXPECT_EQ(badge->Multiplier(), 10);
+    ASSERT_TRUE(RunUntil([&] { return badge->betObject->ActiveSelf(); }));
+    EXPECT_TRUE(Logged("[RewardMultiplierView] [Show] 10"));
+    ASSERT_TRUE(RunUntil([&] { return !badge->Visibility(); })) << "landed on the counter";
+    EXPECT_TRUE(RunUntil([&] { return Screen()->coinsPanel->Value() == 40; })) << "4 coins a bet unit, times the bet";
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
 }
 

@@ -144,9 +144,9 @@ DevGameServer::DevGameServer(BrisenKovald::Network::SessionSettings settings,
     m_vip = std::make_unique<DevVip>();
     m_shop = std::make_unique<DevShop>(m_wallet, *m_vip);
     if (m_player.quietStart) m_shop->QuietStart();
-    m_locations = std::make_unique<DevLocations>(m_wallet, *m_level);
+    m_locations = std::make_unique<DevLocations>(m_wallet, *m_level, m_player.damagedTown);
     m_daily = std::make_unique<DevDaily>();
-    m_minigames = std::make_unique<DevMinigames>(m_player.parrotOnSpin, &m_wallet);
+    m_minigames = std::make_unique<DevMinigames>(m_player.parrotOnSpin, &m_wallet, m_player.collectOnSpin);
     m_raid = std::make_unique<DevRaid>(m_player.unfinishedRaid);
     m_attack = std::make_unique<DevAttack>(m_player.unfinishedAttack);
     m_progression = std::make_unique<DevProgression>();

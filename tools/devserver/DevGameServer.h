@@ -58,10 +58,14 @@ struct DevPlayer {
     bool cheatsAllowed = false;
     /// Each log-in also sends a finished mini-tournament cup (the --finished-cup option).
     bool finishedCup = false;
+    /// The first location starts damaged (the --damaged-town option).
+    bool damagedTown = false;
     /// Each log-in restores a collect game under way (the --collect-at-login option).
     bool collectAtLogin = false;
     /// The first spin of the slot machine grants a parrot game (the --parrot option).
     bool parrotOnSpin = false;
+    /// The first spin of the slot machine wins a collect game (the --collect-on-spin option).
+    bool collectOnSpin = false;
     /// The log-in brings no window of its own (the --quiet-start option).
     bool quietStart = false;
     /// Items of a long-played account the log-in adds (the --items option).

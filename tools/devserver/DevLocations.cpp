@@ -65,26 +65,31 @@ std::vector<std::int32_t> Decorations(std::string_view table) {
     return levels;
 }
 
-bool Completed(const DevLocations::Building& b) {
+/// Every level and every decoration built.
+bool AtTop(const DevLocations::Building& b) {
     const auto levels = Decorations(b.table);
     return b.level >= static_cast<std::int32_t>(levels.size()) && b.decorations >= levels.back();
 }
 
 void AddBuilding(MsgItems::ItemList& list, std::int32_t id, const DevLocations::Building& b) {
-    const bool completed = Completed(b);
-    MsgItems::Item& item = Add(list, id, ItemType::fieldItem, {.claim = b.gift, .active = completed}, b.location);
+    const bool completed = AtTop(b) && !b.damaged;
+    // A damaged building's next step is its repair.
+    const std::int32_t cost = b.damaged ? DevLocations::RepairCost : completed ? 0 : b.cost;
+    MsgItems::Item& item = Add(list, id, ItemType::fieldItem, {.claim = b.gift, .mark = b.damaged, .active = completed}, b.location);
     item.set_num2(b.level);
     item.set_name(b.table);
     Int(item, "position", b.index);
     Int(item, "decorations", b.decorations);
     Int(item, "buildCostType", static_cast<std::int32_t>(ItemType::coins));
-    Int(item, "nextCost", completed ? 0 : b.cost);
-    Int(item, "effectiveNextCost", completed ? 0 : b.cost);
+    Int(item, "nextCost", cost);
+    Int(item, "effectiveNextCost", cost);
 }
 
-/// The first location, completed; its defence reward waits (`rewardWaits`) or is due in an hour.
-void CompletedTown(MsgItems::ItemList& list, std::int64_t nowMs, bool rewardWaits) {
-    MsgItems::Item& completed = Add(list, DevLocations::CompletedTownId, ItemType::fieldLocation, {.claim = rewardWaits, .active = true}, 0);
+/// The first location, completed before: completed now and its defence reward waiting
+/// (`rewardWaits`) or due in an hour, or damaged, with no reward to wait for.
+void CompletedTown(MsgItems::ItemList& list, std::int64_t nowMs, bool rewardWaits, bool damaged = false) {
+    MsgItems::Item& completed = Add(list, DevLocations::CompletedTownId, ItemType::fieldLocation,
+                                    {.claim = rewardWaits && !damaged, .mark = damaged, .active = !damaged}, 0);
     completed.set_bit(true);  // completed before
     Long(completed, "timeTo", rewardWaits ? nowMs : nowMs + kHourMs);
     Long(completed, "duration", kHourMs);
@@ -133,6 +138,12 @@ bool DevLocations::Answer(const MsgItems::ApplyAction& action, MsgItems::ItemLis
         return AnswerWorldShield(choice == ActionChoice::BuyAndActivate, answer);
     }
     if (action.item() != CompletedTownId) return false;
+    if (choice == ActionChoice::Activate) return AnswerFastRepair(answer);
+    if (TownDamaged() && (choice == ActionChoice::Collect || choice == ActionChoice::Default)) {
+        Engine::Log::Info("[DevServer] [Locations] the first location is damaged: no defence reward waits");
+        CompletedTown(answer, nowMs, false, true);
+        return true;
+    }
     if (choice == ActionChoice::Collect) {
         // The defence reward: 50 (thousand) coins and two extras; the next one in an hour.
         auto& paid = *answer.add_notifies();
@@ -157,9 +168,73 @@ bool DevLocations::Answer(const MsgItems::ApplyAction& action, MsgItems::ItemLis
     return false;
 }
 
+bool DevLocations::TownDamaged() const {
+    return std::any_of(buildings.begin(), buildings.end(), [](const auto& entry) { return entry.second.location == 0 && entry.second.damaged; });
+}
+
+bool DevLocations::AnswerRepair(std::int32_t id, MsgItems::ItemList& answer) {
+    Building& b = buildings[id];
+    if (!wallet.Pay(ItemType::coins, RepairCost, answer)) {
+        auto* refusal = answer.add_notifies();
+        refusal->set_notification_type(static_cast<std::int32_t>(NotificationType::CantSpend));
+        refusal->set_item(static_cast<std::int32_t>(ItemType::coins));
+        refusal->set_arg1(static_cast<std::int32_t>(RepairCost - wallet.Count(ItemType::coins)));
+        Engine::Log::InfoF("[DevServer] [Locations] the repair of building {0} costs {1}k coins: refused", id, RepairCost);
+        AddBuilding(answer, id, b);
+        return true;
+    }
+    b.damaged = false;
+    // Notifications go before the items; the location, when whole again, before its building, so
+    // the screen that checks its completion at the building's update finds it complete.
+    auto& repaired = *answer.add_notifies();
+    repaired.set_notification_type(static_cast<std::int32_t>(NotificationType::RepairedFieldItem));
+    repaired.set_arg1(0);  // no tournament scores
+    repaired.set_arg2(b.location);
+    repaired.add_args(b.index);
+    repaired.add_args(b.level);
+    const bool whole = !TownDamaged();
+    if (whole) CompletedTown(answer, answer.game_time(), false);
+    AddBuilding(answer, id, b);
+    Engine::Log::InfoF("[DevServer] [Locations] building {0} repaired for {1}k coins{2}", id, RepairCost,
+                       whole ? ": the first location is complete again" : "");
+    return true;
+}
+
+bool DevLocations::AnswerFastRepair(MsgItems::ItemList& answer) {
+    const std::int64_t nowMs = answer.game_time();
+    if (!TownDamaged()) {
+        Engine::Log::Info("[DevServer] [Locations] the first location is whole: nothing to repair");
+        CompletedTown(answer, nowMs, false);
+        return true;
+    }
+    if (!wallet.Pay(ItemType::toolRepair, 1, answer)) {
+        auto* refusal = answer.add_notifies();
+        refusal->set_notification_type(static_cast<std::int32_t>(NotificationType::CantSpend));
+        refusal->set_item(static_cast<std::int32_t>(ItemType::toolRepair));
+        refusal->set_arg1(1);
+        Engine::Log::Info("[DevServer] [Locations] the fast repair takes a repair tool, the player holds none: refused");
+        CompletedTown(answer, nowMs, false, true);
+        return true;
+    }
+    auto& repaired = *answer.add_notifies();
+    repaired.set_notification_type(static_cast<std::int32_t>(NotificationType::FieldRepair));
+    repaired.set_arg1(0);
+    CompletedTown(answer, nowMs, false);
+    int count = 0;
+    for (auto& [id, b] : buildings) {
+        if (b.location != 0 || !b.damaged) continue;
+        b.damaged = false;
+        AddBuilding(answer, id, b);
+        ++count;
+    }
+    Engine::Log::InfoF("[DevServer] [Locations] the first location is repaired with a repair tool ({0} buildings): complete again", count);
+    return true;
+}
+
 bool DevLocations::AnswerBuild(std::int32_t id, MsgItems::ItemList& answer) {
     Building& b = buildings[id];
-    if (Completed(b)) {
+    if (b.damaged) return AnswerRepair(id, answer);
+    if (AtTop(b)) {
         Engine::Log::InfoF("[DevServer] [Locations] building {0} is complete: nothing to build", id);
         AddBuilding(answer, id, b);
         return true;
@@ -278,10 +353,12 @@ void DevLocations::AddInitialState(MsgItems::ItemList& list) {
     buildings = {{110, {0, 0, 3, 0, "3100;2000;52", 0, false}}, {111, {0, 1, 2, 0, "2010;31", 0, false}},
                  {112, {0, 2, 1, 0, "5", 0, false}},           {120, {1, 0, 0, 0, "3100;2000", 120, false}},
                  {121, {1, 1, 1, 0, "2030;41", 200, false}},   {122, {1, 2, 1, 0, "40;10", 300, true}}};
+    // An attack while the player was away broke two buildings of the first location.
+    if (damagedTown) buildings[110].damaged = buildings[111].damaged = true;
 
     Add(list, 100, ItemType::fieldController, {});
 
-    CompletedTown(list, nowMs, true);
+    CompletedTown(list, nowMs, !damagedTown, damagedTown);
     AddBuildingTown(list);
     Add(list, 103, ItemType::fieldLocation, {.disabled = true}, 2);
     for (const auto& [id, b] : buildings) AddBuilding(list, id, b);

@@ -27,7 +27,14 @@ class DevWallet;
 /// next decoration of its level), sends its stars and moves the location's progress on by
 /// `ProgressPerBuild` percent; a progress threshold passed waits as the location's progress reward,
 /// which its Collect pays. A price the player cannot pay is refused (`CantSpend`) and the building
-/// sent as it is. The world shield's purchase (tool or diamonds) sets the shield. Main thread only.
+/// sent as it is. The world shield's purchase (tool or diamonds) sets the shield.
+///
+/// With `damagedTown` the first location, completed before, starts damaged (an attack while the
+/// player was away): two of its buildings need a repair, and no defence reward waits. A build of a
+/// damaged building repairs it for `RepairCost` coins (`RepairedFieldItem`); the location's
+/// `Activate` (the fast repair) takes one repair tool and repairs every building at once
+/// (`FieldRepair`), or is refused (`CantSpend`) without a tool. The last repair completes the
+/// location again, its defence reward due in an hour. Main thread only.
 class DevLocations final : public DevFeature {
 public:
     static constexpr std::int32_t CompletedTownId = 101;
@@ -37,16 +44,19 @@ public:
     static constexpr std::int32_t AdvCoinsId = 132;
     static constexpr std::int32_t ProgressPerBuild = 15;
     static constexpr std::int32_t StarsPerBuild = 100;
+    /// Coins (thousands) of one building's repair.
+    static constexpr std::int32_t RepairCost = 50;
 
-    DevLocations(DevWallet& wallet, DevLevel& level) : wallet(wallet), level(level) {}
+    DevLocations(DevWallet& wallet, DevLevel& level, bool damagedTown = false)
+        : wallet(wallet), level(level), damagedTown(damagedTown) {}
 
     /// The descriptors, each with the state flags.
     static void Describe(com::brisenkovald::core::protocol::MsgItemsDesc::ClientItemDescriptorList& descriptors);
 
     /// The items, timed from the list's game time; each log-in starts the buildings again.
     void AddInitialState(ItemList& list) override;
-    /// The completed location's collect and advert, a build, the progress reward's collect and the
-    /// world shield's purchase; false for any other action.
+    /// The completed location's collect, advert and fast repair, a build or repair, the progress
+    /// reward's collect and the world shield's purchase; false for any other action.
     bool Answer(const ApplyAction& action, ItemList& reply) override;
 
     struct Building {
@@ -57,18 +67,24 @@ public:
         const char* table = "";
         std::int32_t cost = 0;
         bool gift = false;
+        bool damaged = false;
     };
     [[nodiscard]] const std::map<std::int32_t, Building>& Buildings() const { return buildings; }
     [[nodiscard]] std::int32_t Progress() const { return progress; }
+    /// Whether a building of the first location still needs a repair.
+    [[nodiscard]] bool TownDamaged() const;
 
 private:
     bool AnswerBuild(std::int32_t id, ItemList& reply);
+    bool AnswerRepair(std::int32_t id, ItemList& reply);
+    bool AnswerFastRepair(ItemList& reply);
     bool AnswerProgressReward(ItemList& reply);
     bool AnswerWorldShield(bool withTool, ItemList& reply);
     void AddBuildingTown(ItemList& list) const;
 
     DevWallet& wallet;
     DevLevel& level;
+    bool damagedTown;
     std::map<std::int32_t, Building> buildings;
     std::int32_t progress = 40;
     /// Thresholds ahead, and the ones passed whose reward waits.

@@ -265,7 +265,19 @@ bool DevMinigames::Answer(const MsgItems::ApplyAction& action, MsgItems::ItemLis
 }
 
 void DevMinigames::Follow(const MsgItems::ApplyAction& action, MsgItems::ItemList& answer) {
-    if (!parrotOnSpin || parrotGranted || action.item() != DevBandit::SlotItemId) return;
+    if (action.item() != DevBandit::SlotItemId) return;
+    const bool spun = std::any_of(answer.notifies().begin(), answer.notifies().end(), [](const auto& notify) {
+        return notify.notification_type() == static_cast<std::int32_t>(NotificationType::BanditResult);
+    });
+    if (spun && collectOnSpin && !collectGranted) {
+        // A new game while the session runs: the client opens it with its introduction.
+        collectGranted = true;
+        collect = CollectGame{};
+        AddCollect(answer, collect.state, collect.step, collect.factor, collect.reward, collect.bonusIndex);
+        Engine::Log::InfoF("[DevServer] [Minigames] the spin grants a collect game ({0} coins, bet 10)", collect.reward);
+        return;
+    }
+    if (!parrotOnSpin || parrotGranted) return;
     for (const auto& notify : answer.notifies()) {
         if (notify.notification_type() != static_cast<std::int32_t>(NotificationType::BanditResult)) continue;
         // Granted while the game runs, so the client opens its window at once.

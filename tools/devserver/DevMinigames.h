@@ -17,7 +17,8 @@ class DevWallet;
 /// in turn and moves along its chain (past its end after the third roulette), the cards wheel
 /// pays the next sector and then wants its price. With `parrotOnSpin` the first spin of the slot
 /// machine grants a parrot game of `ParrotSteps` parrots: each tap is rewarded with 5,000 coins
-/// (the item counts the parrot shown) and the game ends on `MarkRead`. A collect game runs at log-in when asked for: its first pick finds the piggy (a new round), the
+/// (the item counts the parrot shown) and the game ends on `MarkRead`. A collect game runs at log-in when asked for, or
+/// is won by the first spin with `collectOnSpin` (so its screen opens with the introduction): its first pick finds the piggy (a new round), the
 /// second an empty box (a restart is accepted for either price), the next ones the reward (30 coins
 /// and 5 energy, factor 2); each advert confirmation or skip takes a step of the ladder, and the
 /// claim or a declined restart ends the game. The friends pyramid offers itself and has four
@@ -41,7 +42,8 @@ public:
     static constexpr std::int32_t ParrotCoins = 5;
 
     /// `wallet` (none: nothing is paid) takes the parrot's rewards.
-    explicit DevMinigames(bool parrotOnSpin = false, DevWallet* wallet = nullptr) : parrotOnSpin(parrotOnSpin), wallet(wallet) {}
+    explicit DevMinigames(bool parrotOnSpin = false, DevWallet* wallet = nullptr, bool collectOnSpin = false)
+        : parrotOnSpin(parrotOnSpin), collectOnSpin(collectOnSpin), wallet(wallet) {}
 
     static void Describe(com::brisenkovald::core::protocol::MsgItemsDesc::ClientItemDescriptorList& descriptors);
     /// Two box kinds: 2 regular boxes with the next one in ten minutes, 1 super box with the
@@ -54,14 +56,17 @@ public:
     /// Adds the answer of a minigame's action to `answer`; false for any other action.
     bool Answer(const com::brisenkovald::core::protocol::MsgItems::ApplyAction& action,
                 com::brisenkovald::core::protocol::MsgItems::ItemList& answer) override;
-    /// The first answered spin grants the parrot game (with `parrotOnSpin`).
+    /// The first answered spin grants the parrot game (with `parrotOnSpin`) or a collect game (with
+    /// `collectOnSpin`).
     void Follow(const com::brisenkovald::core::protocol::MsgItems::ApplyAction& action,
                 com::brisenkovald::core::protocol::MsgItems::ItemList& answer) override;
 
 private:
     bool parrotOnSpin;
+    bool collectOnSpin;
     DevWallet* wallet;
     bool parrotGranted = false;
+    bool collectGranted = false;
     bool parrotRunning = false;
     std::int32_t parrotsShown = 0;
     std::int32_t boxes[2] = {2, 1};

@@ -77,10 +77,14 @@ DevServerOptions ParseDevServerOptions(const std::vector<std::string>& arguments
             options.unfinishedAttack = true;
         } else if (argument == "--finished-cup") {
             options.finishedCup = true;
+        } else if (argument == "--damaged-town") {
+            options.damagedTown = true;
         } else if (argument == "--collect-at-login") {
             options.collectAtLogin = true;
         } else if (argument == "--parrot") {
             options.parrotOnSpin = true;
+        } else if (argument == "--collect-on-spin") {
+            options.collectOnSpin = true;
         } else if (argument == "--quiet-start") {
             options.quietStart = true;
         } else if (argument == "--items") {
@@ -111,7 +115,8 @@ DevServerOptions ParseDevServerOptions(const std::vector<std::string>& arguments
 const char* DevServerUsage() {
     return "usage: varko-devserver [--port-base N] [--data-dir DIR] [--config-out FILE] [--unfinished-raid]\n"
            "                      [--unfinished-attack] [--grant-cheats] [--finished-cup] [--collect-at-login]\n"
-           "                      [--parrot] [--quiet-start] [--items N]\n"
+           "                      [--parrot] [--quiet-start] [--damaged-town] [--collect-on-spin]\n"
+           "                      [--items N]\n"
            "  --port-base N     selection endpoint at N, bundles at N+1, game server at N+2 (default 0: free ports)\n"
            "  --data-dir DIR    generated bundles and served files (default ./devserver-data)\n"
            "  --config-out FILE the client configuration for varko-client --config (default DIR/client-config.json)\n"
@@ -122,7 +127,10 @@ const char* DevServerUsage() {
            "  --collect-at-login the log-in restores a collect game under way (without it the run lands on the map;\n"
            "                    an unfinished raid or attack takes its place)\n"
            "  --parrot          the first spin of the slot machine grants a parrot game of three parrots\n"
+           "  --collect-on-spin the first spin of the slot machine wins a collect game (it opens with its introduction)\n"
            "  --quiet-start     no window at log-in (no gift box, no link reward, no session-start offers)\n"
+           "  --damaged-town    the first location, completed before, is damaged: two buildings to repair\n"
+           "                    (50,000 coins each, or all at once with one of the player's repair tools)\n"
            "  --items N         the log-in adds N items of a long-played account (buildings, journal, achievements, friends)\n"
            "Listens on 127.0.0.1 only. SIGUSR1 takes the game port down, SIGUSR2 brings it back;\n"
            "Ctrl-C or SIGTERM stops the server.\n";
@@ -149,8 +157,10 @@ DevServer::DevServer(const DevServerOptions& options) {
     player.unfinishedAttack = options.unfinishedAttack;
     player.cheatsAllowed = options.grantCheats;
     player.finishedCup = options.finishedCup;
+    player.damagedTown = options.damagedTown;
     player.collectAtLogin = options.collectAtLogin;
     player.parrotOnSpin = options.parrotOnSpin;
+    player.collectOnSpin = options.collectOnSpin;
     player.quietStart = options.quietStart;
     player.scaleItems = options.items;
     m_game = std::make_unique<DevGameServer>(session, key, static_cast<std::uint16_t>(PortAt(options.portBase, 2)), player);

@@ -38,11 +38,16 @@ struct DevServerOptions {
     bool unfinishedAttack = false;
     /// The log-in also sends a finished mini-tournament cup with its standings and prize.
     bool finishedCup = false;
+    /// The first location, completed before, starts damaged: its buildings to repair, or all at
+    /// once with a repair tool.
+    bool damagedTown = false;
     /// The log-in restores a collect game under way (its screen opens over the map); without it a
     /// run lands on the map.
     bool collectAtLogin = false;
     /// The first spin of the slot machine grants a parrot game.
     bool parrotOnSpin = false;
+    /// The first spin of the slot machine wins a collect game, which opens with its introduction.
+    bool collectOnSpin = false;
     /// The log-in brings no window of its own (no gift box, no link reward to take, no offer at the
     /// session start): the map is quiet at once.
     bool quietStart = false;

@@ -42,6 +42,7 @@ using Engine::GameObject;
 
 constexpr float FLIGHT_SHOW_SECONDS = 0.3F;
 constexpr float GIFT_BAR_WIDTH = 400.0F;
+constexpr float COMPLETE_SECONDS = 1.0F;
 
 BuildCard& Card(GameObject& panel) {
     GameObject& card = BuildTemplates::Button(panel, "Card", [](GameObject& self) {
@@ -193,7 +194,7 @@ GameObject& BuildTemplates::Button(GameObject& parent, const char* name, std::fu
 
 void BuildTemplates::BuildScreen(GameObject& root) {
     root.SetName("LocationBuildNew");
-    root.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(BuildTemplates::Parameters("LocationBuildNew", {}, {"Complete"}));
+    root.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(ScreenAnimator());
     auto* screen = root.AddComponent<LocationBuildNew>();
     screen->FieldContainer = GameObject::Create("FieldContainer", &root);
     BuildTemplates::Button(root, "ButtonBack", [](GameObject& self) {
@@ -246,6 +247,17 @@ void BuildTemplates::BuildScreen(GameObject& root) {
     salute->SetActive(false);
     screen->saluteFx = salute;
     FastRepair(root);
+}
+
+std::shared_ptr<Engine::AnimatorController> BuildTemplates::ScreenAnimator() {
+    static const auto controller = [] {
+        auto built = std::make_shared<Engine::AnimatorController>("LocationBuildNew");
+        auto& layer = built->AddLayer("Base Layer");
+        layer.AddState("Idle");
+        layer.AddState("Complete", Engine::AnimationClip::Create("Complete", COMPLETE_SECONDS, false));
+        return built;
+    }();
+    return controller;
 }
 
 std::shared_ptr<Engine::AnimatorController> BuildTemplates::Parameters(const char* name, std::initializer_list<const char*> bools,

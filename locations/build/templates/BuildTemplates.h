@@ -13,7 +13,7 @@ class GameObject;
 namespace Varko::Locations {
 
 /// A location's bundle references `SCREEN` from "Assets/Varko/LocationModes/LocationBuildNew":
-/// the screen (animator with "Complete"), its field container, the back control "ButtonBack",
+/// the screen (animator of `ScreenAnimator`), its field container, the back control "ButtonBack",
 /// the panel tagged "Varko/UI/BuildPanel" with its card template ("Card", a button), the
 /// new-cards flight with two flyers, and the "noEnergy" bubble.
 struct BuildTemplates final {
@@ -23,6 +23,9 @@ struct BuildTemplates final {
     /// Registers (or replaces) the screen's template.
     static void RegisterAll();
     static void BuildScreen(Engine::GameObject& root);
+    /// The screen's own animator: "Idle", and "Complete", which the first completion of the
+    /// location plays by name and which stays once played.
+    [[nodiscard]] static std::shared_ptr<Engine::AnimatorController> ScreenAnimator();
     /// An animator controller with only these parameters (a trigger stays set, so a test sees it).
     [[nodiscard]] static std::shared_ptr<Engine::AnimatorController> Parameters(const char* name,
                                                                               std::initializer_list<const char*> bools,

@@ -32,6 +32,7 @@
 #include "minigames/collecting/view/ToolView.h"
 #include "popups/templates/PopUpTemplates.h"
 #include "widgets/counters/CounterView.h"
+#include "widgets/effects/RewardMultiplierView.h"
 #include "widgets/items/ItemUnitView.h"
 #include "widgets/packs/ItemOrBonusCounterView.h"
 
@@ -120,11 +121,15 @@ View::CoinsPanelView& CollectingTemplateParts::BuildCoinsPanel(GameObject& paren
     auto* panel = object.AddComponent<View::CoinsPanelView>();
     panel->animator = animator;
     panel->coinsCounter = Counter(object);
+    // The bet badge: its look is the animator's "Visibility"; the factor shows above 1.
     GameObject& badge = Child(object, "Multiplier");
     badge.GetTransform().localPosition = {120, 60, 0};
-    panel->rewardMultiplierView = &badge;
-    panel->rewardMultiplierText = &Core::PopUpTemplates::ComposedLabel(badge, "Factor", "x{factor}");
-    badge.SetActive(false);
+    auto* multiplier = badge.AddComponent<Effects::RewardMultiplierView>();
+    multiplier->animator = AnimatorOf(badge, Animators::Visibility());
+    GameObject& bet = Child(badge, "Bet");
+    multiplier->betObject = &bet;
+    multiplier->betTextFormat = &Core::PopUpTemplates::ComposedLabel(bet, "Factor", "x{count}");
+    panel->rewardMultiplierView = multiplier;
     panel->cashFlowEffect = Effect(object, "CashFlow");
     panel->flashEffect = Effect(object, "Flash");
     return *panel;

@@ -1,10 +1,7 @@
 #include "minigames/collecting/view/CoinsPanelView.h"
 
 #include <memory>
-#include <string>
 
-#include "assets/text/TextFormatEntity.h"
-#include "assets/text/TextFormatItem.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
@@ -14,6 +11,7 @@
 #include "widgets/counters/CounterView.h"
 #include "widgets/delivery/TransformSpace.h"
 #include "widgets/effects/FlyRules.h"
+#include "widgets/effects/RewardMultiplierView.h"
 
 namespace Varko::Collecting::View {
 
@@ -25,7 +23,6 @@ CoinsPanelView::CoinsPanelView(const CoinsPanelView& other)
       animator(other.animator),
       coinsCounter(other.coinsCounter),
       rewardMultiplierView(other.rewardMultiplierView),
-      rewardMultiplierText(other.rewardMultiplierText),
       cashFlowEffect(other.cashFlowEffect),
       flashEffect(other.flashEffect),
       appearDuration(other.appearDuration),
@@ -37,7 +34,6 @@ void CoinsPanelView::OnCloned(const Engine::CloneMap& map) {
     animator = map.Map(animator);
     coinsCounter = map.Map(coinsCounter);
     rewardMultiplierView = map.Map(rewardMultiplierView);
-    rewardMultiplierText = map.Map(rewardMultiplierText);
     cashFlowEffect = map.Map(cashFlowEffect);
     flashEffect = map.Map(flashEffect);
 }
@@ -51,21 +47,8 @@ void CoinsPanelView::OnStateExit(Engine::Animator&, const Engine::AnimatorStateI
     if (stateInfo.IsName("Bubble")) bubbleAnimationIsPlaying = false;
 }
 
-void CoinsPanelView::ShowBadge(std::int32_t multiplier) {
-    Engine::GameObject* badge = rewardMultiplierView.Get();
-    if (badge == nullptr) return;
-    badge->SetActive(true);
-    if (auto* label = rewardMultiplierText.Get()) {
-        label->SetFormatItem(Framework::TextFormatItem::FromRawText("factor", std::to_string(multiplier)));
-    }
-}
-
-void CoinsPanelView::HideBadge() {
-    if (Engine::GameObject* badge = rewardMultiplierView.Get()) badge->SetActive(false);
-}
-
 void CoinsPanelView::FlyBadge(std::function<void()> landed) {
-    Engine::GameObject* badge = rewardMultiplierView.Get();
+    Engine::GameObject* badge = rewardMultiplierView.Get() != nullptr ? &rewardMultiplierView->GetGameObject() : nullptr;
     Engine::GameObject* counter = coinsCounter.Get() != nullptr ? &coinsCounter->GetGameObject() : nullptr;
     if (badge == nullptr || counter == nullptr) {
         landed();
@@ -103,7 +86,9 @@ Engine::Routine CoinsPanelView::Show(std::int64_t rewardInCoins, std::int32_t re
     CollectEffects::Sound("CollectCoinsAppear");
     Animators::SetBool(animator, "Visibility", true);
     Animators::SetBool(animator, "Title", true);
-    if (rewardMultiplier > 1) ShowBadge(rewardMultiplier);
+    if (Effects::RewardMultiplierView* badge = rewardMultiplierView.Get(); badge != nullptr && rewardMultiplier > 1) {
+        badge->Show(rewardMultiplier);
+    }
     co_await Engine::WaitForSeconds(appearDuration);
 
     if (rewardMultiplier >= 2 && rewardMultiplierView.Get() != nullptr) {
@@ -113,7 +98,7 @@ Engine::Routine CoinsPanelView::Show(std::int64_t rewardInCoins, std::int32_t re
         FlyBadge([self, done, rewardInCoins, rewardMultiplier] {
             CoinsPanelView* panel = self.Get();
             Util::UI::CounterView* target = panel != nullptr ? panel->coinsCounter.Get() : nullptr;
-            if (panel != nullptr) panel->HideBadge();
+            if (Effects::RewardMultiplierView* badge = panel != nullptr ? panel->rewardMultiplierView.Get() : nullptr) badge->Hide();
             if (target == nullptr) {
                 *done = true;
                 return;

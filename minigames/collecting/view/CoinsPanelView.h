@@ -15,8 +15,8 @@ class Animator;
 class GameObject;
 class ParticleSystem;
 }
-namespace Varko::Framework {
-class TextFormatEntity;
+namespace Varko::Effects {
+class RewardMultiplierView;
 }
 namespace Varko::Util::UI {
 class CounterView;
@@ -25,8 +25,7 @@ class CounterView;
 namespace Varko::Collecting::View {
 
 /// Animator: bools "Visibility" and "Title", trigger "Bubble" (until its state exits). The bet
-/// badge is an object with a label (placeholder "factor"), shown with the bet above 1 and flown
-/// onto the counter.
+/// badge (`RewardMultiplierView`) shows the bet above 1 and flies onto the counter, where it hides.
 class CoinsPanelView final : public Framework::GameBehaviour,
                              public Framework::Animation::IReceiverOfUpdateState,
                              public Framework::Animation::IReceiverOfExitState {
@@ -47,8 +46,7 @@ public:
 
     Engine::Ref<Engine::Animator> animator;
     Engine::Ref<Util::UI::CounterView> coinsCounter;
-    Engine::Ref<Engine::GameObject> rewardMultiplierView;
-    Engine::Ref<Framework::TextFormatEntity> rewardMultiplierText;
+    Engine::Ref<Effects::RewardMultiplierView> rewardMultiplierView;
     Engine::Ref<Engine::ParticleSystem> cashFlowEffect;
     Engine::Ref<Engine::ParticleSystem> flashEffect;
     float appearDuration = 0.5F;
@@ -57,8 +55,6 @@ public:
     float rewardMultiplierMoveTime = 0.35F;
 
 private:
-    void ShowBadge(std::int32_t multiplier);
-    void HideBadge();
     /// The badge's flight onto the counter; `landed` runs at its end.
     void FlyBadge(std::function<void()> landed);
 

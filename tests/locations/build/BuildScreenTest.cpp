@@ -184,14 +184,10 @@ TEST_F(BuildScreenTest, TwoProgressRewardsQueueTwoChestsEachHoldingABarBlockUnti
 TEST_F(BuildScreenTest, TheFirstCompletionPlaysTheSequenceAndOpensTheCompleteWindow) {
     Start(0);
     LocationBuildNew& screen = OpenScreen();
-    // The screen's own sequence is a state of its animator.
-    auto controller = Parameters("LocationBuildNew", {});
-    auto& layer = controller->AddLayer("Base Layer");
-    layer.AddState("Idle");
-    layer.AddState("Complete");
+    // The screen's own sequence is a state of the template's animator.
     auto* animator = screen.GetComponent<Engine::Animator>();
     ASSERT_NE(animator, nullptr);
-    animator->SetRuntimeAnimatorController(controller);
+    animator->SetRuntimeAnimatorController(Varko::Locations::BuildTemplates::ScreenAnimator());
     Frame();
     ASSERT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
     auto list = List();

@@ -18,6 +18,7 @@
 #include "assets/utils/StubBehaviour.h"
 #include "minigames/collecting/templates/CollectingTemplateParts.h"
 #include "minigames/collecting/view/CoinsPanelView.h"
+#include "widgets/effects/RewardMultiplierView.h"
 #include "minigames/collecting/view/FlyingResource.h"
 #include "minigames/collecting/view/NoRewardView.h"
 #include "minigames/collecting/view/PiggyBankView.h"
@@ -67,10 +68,13 @@ TEST_F(CollectingPanelsTest, TheCoinPanelCountsTheCoinsThenTheBetThenPoursThemOu
     const auto shown = Run(panel.Show(200, 5, [&] { bubbled = true; }));
     Wait(0.4);
     EXPECT_EQ(panel.Value(), 200) << "the coins of one bet unit first";
-    EXPECT_TRUE(panel.rewardMultiplierView->ActiveSelf());
+    ASSERT_NE(panel.rewardMultiplierView.Get(), nullptr);
+    EXPECT_TRUE(panel.rewardMultiplierView->Visibility()) << "the bet badge";
+    EXPECT_EQ(panel.rewardMultiplierView->Multiplier(), 5);
+    EXPECT_TRUE(panel.rewardMultiplierView->betObject->ActiveSelf());
     Wait(0.9);
     EXPECT_EQ(panel.Value(), 1000) << "after the bet badge landed";
-    EXPECT_FALSE(panel.rewardMultiplierView->ActiveSelf());
+    EXPECT_FALSE(panel.rewardMultiplierView->Visibility());
     double poured = 0;
     while (!bubbled && poured < 3) {
         Frame();

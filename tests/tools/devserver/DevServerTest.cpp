@@ -1119,6 +1119,64 @@ TEST_F(DevServerTest, AServerStartedWithFinishedCupSendsACupThatItsCollectRemove
     client.server.DisconnectNow();
 }
 
+// With --damaged-town the first location (#101), completed before, is damaged: no defence reward
+// waits, two of its buildings need a repair. A build of one repairs it for 50,000 coins; the
+// location's fast repair takes one repair tool and repairs the rest, and the location is complete
+// again; a second fast repair finds nothing to repair and takes no tool.
+TEST_F(DevServerTest, AServerStartedWithDamagedTownRepairsABuildingThenTheRestWithATool) {
+    const OwnDevServer own(root / "damaged", {"--quiet-start", "--damaged-town"});
+    ASSERT_TRUE(own.Ready()) << own.Log();
+    const auto payload = LogInAt(own.config);
+    ASSERT_TRUE(payload.is_object()) << own.Log();
+    GameClient client(SessionOf(own.config));
+    client.LogInByName(GamePort(payload), "Repairer");
+    ASSERT_TRUE(client.RunUntil([&] { return client.Count<Server::ServerEvent_InitialItemsProcessed>() == 1; })) << own.Log();
+    constexpr std::int32_t kTown = 101;
+    constexpr std::int32_t kRepairTools = 6;
+    const auto item = [&](std::int32_t id) { return client.server.FindItemOrNull(id); };
+    EXPECT_TRUE(item(kTown)->Bit()) << "completed before";
+    EXPECT_TRUE(item(kTown)->DescBool("mark"));
+    EXPECT_FALSE(item(kTown)->DescBool("active"));
+    EXPECT_FALSE(item(kTown)->DescBool("claim")) << "no defence reward while damaged";
+    for (const std::int32_t building : {110, 111}) {
+        EXPECT_TRUE(item(building)->DescBool("mark")) << building;
+        EXPECT_FALSE(item(building)->DescBool("active")) << building;
+        EXPECT_EQ(item(building)->GetNum("effectiveNextCost", 0), 50) << "the repair's price";
+    }
+    EXPECT_FALSE(item(112)->DescBool("mark"));
+    const std::int64_t coins = client.Held(kCoins);
+    const std::int64_t tools = client.Held(kRepairTools);
+    ASSERT_GT(tools, 0);
+
+    client.Act(110, Enums::ActionChoice::BuyAndActivate);
+    ASSERT_TRUE(client.RunUntil([&] { return !client.Notifications(Enums::NotificationType::RepairedFieldItem).empty(); })) << own.Log();
+    const auto repaired = client.Notifications(Enums::NotificationType::RepairedFieldItem).front();
+    EXPECT_EQ(repaired.arg2(), 0) << "the location";
+    ASSERT_EQ(repaired.args_size(), 2);
+    EXPECT_EQ(repaired.args(0), 0) << "the building's place";
+    EXPECT_EQ(repaired.args(1), 3) << "its level, kept";
+    ASSERT_TRUE(client.RunUntil([&] { return !item(110)->DescBool("mark"); })) << own.Log();
+    EXPECT_TRUE(item(110)->DescBool("active"));
+    EXPECT_EQ(client.Held(kCoins), coins - 50);
+    EXPECT_TRUE(item(kTown)->DescBool("mark")) << "one building is still damaged";
+
+    client.Act(kTown, Enums::ActionChoice::Activate);
+    ASSERT_TRUE(client.RunUntil([&] { return !client.Notifications(Enums::NotificationType::FieldRepair).empty(); })) << own.Log();
+    EXPECT_EQ(client.Notifications(Enums::NotificationType::FieldRepair).front().arg1(), 0);
+    ASSERT_TRUE(client.RunUntil([&] { return !item(111)->DescBool("mark"); })) << own.Log();
+    EXPECT_TRUE(item(111)->DescBool("active"));
+    EXPECT_EQ(client.Held(kRepairTools), tools - 1);
+    EXPECT_FALSE(item(kTown)->DescBool("mark"));
+    EXPECT_TRUE(item(kTown)->DescBool("active")) << "complete again";
+    EXPECT_EQ(client.Held(kCoins), coins - 50) << "the tool pays the fast repair";
+
+    client.Act(kTown, Enums::ActionChoice::Activate);
+    ASSERT_TRUE(client.RunUntil([&] { return own.Log().find("nothing to repair") != std::string::npos; })) << own.Log();
+    EXPECT_EQ(client.Held(kRepairTools), tools - 1);
+    EXPECT_EQ(client.Notifications(Enums::NotificationType::FieldRepair).size(), 1U);
+    client.server.DisconnectNow();
+}
+
 // With --collect-at-login the log-in restores a collect game under way (#205), waiting for a pick.
 TEST_F(DevServerTest, AServerStartedWithCollectAtLoginRestoresACollectGame) {
     const OwnDevServer own(root / "collect", {"--collect-at-login"});

@@ -1,5 +1,5 @@
 #pragma once
-// A single multiplier of a win.
+// A single multiplier of a win: the badge of the collect game's coins panel.
 
 #include <cstdint>
 
@@ -14,9 +14,11 @@ namespace Varko::Framework {
 class TextFormatEntity;
 }
 
-namespace Varko::Locations {
+namespace Varko::Effects {
 
-/// The factor object shows only above 1; the text follows at the next state update.
+/// The badge's look is the animator bool "Visibility"; the factor object shows only above 1, with
+/// the number in the item "count" (up to 9 digits), which follows at the next state update. Every
+/// reference is optional. Main thread only.
 class RewardMultiplierView final : public Util::Components::StateComponent {
 public:
     ENGINE_CLONEABLE(RewardMultiplierView)
@@ -44,4 +46,4 @@ private:
     bool visibility = false;
 };
 
-}  // namespace Varko::Locations
+}  // namespace Varko::Effects

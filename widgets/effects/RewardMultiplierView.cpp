@@ -1,11 +1,12 @@
-#include "locations/attack/RewardMultiplierView.h"
+#include "widgets/effects/RewardMultiplierView.h"
 
 #include "assets/text/TextFormatEntity.h"
 #include "assets/text/TextFormatItem.h"
+#include "engine/Log.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 
-namespace Varko::Locations {
+namespace Varko::Effects {
 
 void RewardMultiplierView::OnCloned(const Engine::CloneMap& map) {
     animator = map.Map(animator);
@@ -29,9 +30,10 @@ void RewardMultiplierView::OnUpdateState() {
 }
 
 void RewardMultiplierView::Show(std::int32_t factor) {
+    Engine::Log::InfoF("[RewardMultiplierView] [Show] {0}", factor);
     multiplier = factor;
     SetVisibility(true);
     InvalidateState();
 }
 
-}  // namespace Varko::Locations
+}  // namespace Varko::Effects
