@@ -153,7 +153,8 @@ TEST_F(GameCollectingTest, ANewGamesCoinsPanelShowsTheBetOnItsMultiplierBadge) {
     ASSERT_TRUE(RunUntil([&] { return badge->betObject->ActiveSelf(); }));
     EXPECT_TRUE(Logged("[RewardMultiplierView] [Show] 10"));
     ASSERT_TRUE(RunUntil([&] { return !badge->Visibility(); })) << "landed on the counter";
-    EXPECT_TRUE(RunUntil([&] { return Screen()->coinsPanel->Value() == 40; })) << "4 coins a bet unit, times the bet";
+    EXPECT_EQ(Screen()->coinsPanel->Value(), 4000) << "the reward of one bet unit (40,000 coins at bet 10)";
+    EXPECT_TRUE(RunUntil([&] { return Screen()->coinsPanel->Value() == 40000; })) << "then counts to the whole reward";
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
 }
 

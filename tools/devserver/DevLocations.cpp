@@ -203,8 +203,8 @@ bool DevLocations::AnswerRepair(std::int32_t id, MsgItems::ItemList& answer) {
 bool DevLocations::AnswerFastRepair(MsgItems::ItemList& answer) {
     const std::int64_t nowMs = answer.game_time();
     if (!TownDamaged()) {
+        // The location stays as it is (a waiting defence reward keeps waiting).
         Engine::Log::Info("[DevServer] [Locations] the first location is whole: nothing to repair");
-        CompletedTown(answer, nowMs, false);
         return true;
     }
     if (!wallet.Pay(ItemType::toolRepair, 1, answer)) {
