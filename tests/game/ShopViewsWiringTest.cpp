@@ -1,13 +1,21 @@
 // Views the shop's and the duel's code-built templates place, found in the running client and
-// driven there: the shop window's first-purchase bonus and the duel journal's coin piles.
+// driven there: the shop window's first-purchase bonus, the duel journal's coin piles and the
+// prize wheel's trail.
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "assets/text/TextFormatEntity.h"
 #include "core/features/IShopWindows.h"
 #include "engine/scene/GameObject.h"
 #include "hud/navigation/NavigationManager.h"
 #include "minigames/shuffle/ShuffleController.h"
+#include "minigames/varkowheel/VarkoWheelController.h"
+#include "minigames/varkowheel/view/RouletteTrace.h"
+#include "minigames/varkowheel/view/VarkoWheelMinigame.h"
+#include "engine/ui/Button.h"
+#include "game/config.pb.h"
 #include "minigames/shuffle/view/ShuffleScreen.h"
 #include "minigames/shuffle/view/journal/ShuffleItemUnitCoinsView.h"
 #include "minigames/shuffle/view/journal/ShuffleJournal.h"
@@ -129,6 +137,43 @@ TEST_F(ShopViewsWiringTest, ALostRoundsCoinsShowInTheJournalAsAPileSizedByTheirS
     ASSERT_NE(coins, nullptr) << "the opponent's reward is drawn as a coin pile";
     EXPECT_EQ(coins->ShownIndex(), 2);
     for (std::size_t i = 0; i < coins->entries.size(); ++i) EXPECT_EQ(coins->entries[i].Get()->ActiveSelf(), i == 2) << i;
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
+}
+
+// The prize wheel's selector drags its trail: once a roll turns the pointer, the trail follows a
+// share of the way behind it each frame.
+TEST_F(ShopViewsWiringTest, ThePrizeWheelsTrailLagsBehindTheTurningPointer) {
+    TypeDescriptor wheel(ItemType::varkoWheel, ItemClass::varkoWheel);
+    wheel.Flag("active", true).Flag("disabled", false).Text("group", "varko_wheel");
+    descriptors = Descriptors({wheel});
+    initialItems = [](MsgItems::ItemList& list) { Record(list, 202, ItemType::varkoWheel).set_num1(0); };
+    StartGame();
+    ASSERT_TRUE(RunUntil([&] { return !logIns.empty(); })) << Dump();
+    com::brisenkovald::game::protocol::MsgConfig::SharedConfig shared;
+    auto* roulette = shared.add_varko_wheel();
+    for (std::int32_t sector = 1; sector <= 8; ++sector) {
+        auto* item = roulette->add_sector()->mutable_item();
+        item->set_packed_type(static_cast<std::int32_t>(ItemType::coins));
+        item->set_num(sector * 10);
+    }
+    peer->Send(shared);
+    ASSERT_TRUE(RunUntil([this] { return Started(); })) << Dump();
+    ASSERT_NE(Context().VarkoWheelController().ShowVarkoWheelRaw(), nullptr) << Dump();
+    Varko::VarkoWheel::VarkoWheelMinigame* screen = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return (screen = FindLive<Varko::VarkoWheel::VarkoWheelMinigame>()) != nullptr; })) << Dump();
+    auto* trace = screen->GetGameObject().GetComponentInChildren<Varko::VarkoWheel::View::RouletteTrace>(true);
+    ASSERT_NE(trace, nullptr) << "the wheel's selector carries its trail";
+    Engine::GameObject* pointer = trace->target.Get();
+    ASSERT_NE(pointer, nullptr);
+    Engine::GameObject* spin = screen->GetGameObject().Find("ButtonSpin");
+    ASSERT_NE(spin, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return spin->ActiveInHierarchy() && spin->GetComponent<Engine::Button>()->Click(); })) << Dump();
+    ASSERT_TRUE(RunUntil([&] { return pointer->GetTransform().localRotation.w < 0.99F; })) << "the roll turns the pointer" << Dump();
+    Frame();
+    const float pointerTurn = pointer->GetTransform().localRotation.z;
+    const float trailTurn = trace->GetGameObject().GetTransform().localRotation.z;
+    EXPECT_NE(trailTurn, 0.0F) << "the trail follows";
+    EXPECT_LT(std::abs(trailTurn), std::abs(pointerTurn)) << "and lags behind";
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
 }
 
