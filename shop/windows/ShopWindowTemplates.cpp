@@ -37,6 +37,8 @@
 #include "shop/windows/ComboLotView.h"
 #include "shop/windows/ComboPageView.h"
 #include "shop/windows/DetailLotView.h"
+#include "shop/windows/FirstPurchaseBonusPresenter.h"
+#include "shop/windows/FirstPurchaseBonusView.h"
 #include "shop/windows/GamePurchasePopup.h"
 #include "shop/windows/LotFactorView.h"
 #include "shop/windows/PurchaseResultPopup.h"
@@ -328,6 +330,15 @@ void BuildShopPopup(GameObject& root) {
         object.SetActive(false);
         panel->bonuses.emplace_back(view);
     }
+    // The first-purchase bonus, with its percent, while one runs.
+    GameObject& firstPurchase = Child(root, "FirstPurchaseBonus");
+    auto* presenter = firstPurchase.AddComponent<View::FirstPurchaseBonusPresenter>();
+    presenter->bonusCustomStyle = "firstPurchase";
+    GameObject& firstPurchaseView = Child(firstPurchase, "Bonus");
+    auto* firstPurchaseBonus = firstPurchaseView.AddComponent<View::FirstPurchaseBonusView>();
+    firstPurchaseBonus->percentTextFormat = Composed(firstPurchaseView, "Percent");
+    firstPurchaseView.SetActive(false);
+    presenter->bonusView = firstPurchaseBonus;
     // The strip spans every page, from the last (leftmost) to the first.
     auto* stripRect = strip.GetComponent<Engine::RectTransform>();
     stripRect->SetSizeDelta({PAGE_WIDTH * static_cast<float>(popup->pageObjects.size()), PAGE_HEIGHT});

@@ -41,6 +41,8 @@
 #include "game/loading/StartupTemplates.h"
 #include "assets/config/CollectingConfig.h"
 #include "minigames/collecting/templates/CollectingTemplates.h"
+#include "minigames/varkowheel/VarkoWheelController.h"
+#include "minigames/varkowheel/templates/VarkoWheelTemplates.h"
 #include "popups/context/GameLinks.h"
 #include "popups/factory/PopUpFactory.h"
 #include "popups/templates/PopUpTemplates.h"
@@ -196,6 +198,7 @@ protected:
         packer.AddDataAsset(std::string(Varko::Core::ConfigManager::TOURNAMENT_LEAGUES_PATH),
                             Varko::Tournament::TournamentTemplates::LeaguesJson());
         packer.AddDataAsset(Varko::Collecting::Settings::CollectingConfig::PATH, Varko::Collecting::Templates::CollectingTemplates::ConfigJson());
+        packer.AddDataAsset(Varko::VarkoWheel::VarkoWheelController::PATH, Varko::VarkoWheel::Templates::VarkoWheelTemplates::ConfigJson());
         // The tutorial's configuration, which start-up requires: no steps.
         packer.AddDataAsset("Assets/Varko/Tutorial/Tutorial.asset",
                             Json{{"$type", "TutorialConfig"}, {"stepList", Json::array()}, {"purchaseStepList", Json::array()}}.dump());

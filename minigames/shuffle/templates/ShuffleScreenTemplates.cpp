@@ -28,6 +28,7 @@
 #include "minigames/shuffle/view/flights/ChipLootFX.h"
 #include "minigames/shuffle/view/journal/ShuffleGameRewardResultWidget.h"
 #include "minigames/shuffle/view/journal/ShuffleJournal.h"
+#include "minigames/shuffle/view/journal/ShuffleItemUnitCoinsView.h"
 #include "minigames/shuffle/view/journal/ShuffleJournalEntryWidget.h"
 #include "minigames/shuffle/view/roulette/RouletteUserWidget.h"
 #include "minigames/shuffle/view/roulette/RouletteWidget.h"
@@ -39,6 +40,8 @@
 #include "server/protocol/Enums.h"
 #include "widgets/counters/TweenCounter.h"
 #include "widgets/items/ItemOrBonusView.h"
+#include "widgets/items/ItemUnitView.h"
+#include "widgets/packs/ItemOrBonusPackView.h"
 
 namespace Varko::Shuffle::Templates {
 
@@ -53,6 +56,34 @@ using Counter = Util::Components::TweenCounter;
 namespace {
 
 GameObject& Child(GameObject& parent, const std::string& name) { return ShuffleViewParts::Child(parent, name); }
+
+/// Coin piles of the opponent's side of a journal entry, small to large.
+constexpr int kCoinPiles = 5;
+
+/// One side's rewards of a journal entry: a pooled list over a hidden sample whose item sub-view
+/// is fixed. The opponent's sample draws its coins as a pile (`ShuffleItemUnitCoinsView`).
+Framework::Inventory::ItemOrBonusPackView& JournalRewards(GameObject& entry, const char* name, bool coinPiles) {
+    GameObject& object = Child(entry, name);
+    auto* pack = object.AddComponent<Framework::Inventory::ItemOrBonusPackView>();
+    GameObject& sample = Child(object, "Sample");
+    auto* view = sample.AddComponent<Framework::Inventory::ItemOrBonusView>();
+    GameObject& item = Child(sample, "Item");
+    if (coinPiles) {
+        auto* coins = item.AddComponent<View::Journal::ShuffleItemUnitCoinsView>();
+        for (int i = 0; i < kCoinPiles; ++i) {
+            GameObject& pile = Child(item, "Pile" + std::to_string(i + 1));
+            pile.AddComponent<Engine::Image>();
+            pile.SetActive(false);
+            coins->entries.emplace_back(&pile);
+        }
+        view->itemUnitView = Ref<Framework::Inventory::ItemUnitView>(coins);
+    } else {
+        view->itemUnitView = Ref<Framework::Inventory::ItemUnitView>(item.AddComponent<Framework::Inventory::ItemUnitView>());
+    }
+    sample.SetActive(false);
+    pack->itemSample = Ref<Framework::Inventory::ItemOrBonusView>(view);
+    return *pack;
+}
 
 Engine::AnimationClipPtr Clip(const char* name, float seconds, std::initializer_list<std::pair<float, const char*>> events = {}) {
     std::vector<AnimationEvent> list;
@@ -241,6 +272,8 @@ void BuildDuel(GameObject& root, View::ShuffleScreen& screen) {
     GameObject& entry = Child(journalObject, "Entry");
     auto* entryView = entry.AddComponent<View::Journal::ShuffleJournalEntryWidget>();
     entryView->animator = Ref<Engine::Animator>(&Animate(entry, ShuffleViewParts::States("JournalEntry", {"Appear"})));
+    entryView->ownReward = Ref<Framework::Inventory::ItemOrBonusPackView>(&JournalRewards(entry, "OwnRewards", false));
+    entryView->enemyReward = Ref<Framework::Inventory::ItemOrBonusPackView>(&JournalRewards(entry, "EnemyRewards", true));
     entryView->ownEmptyReward = Ref<GameObject>(&Child(entry, "OwnEmpty"));
     entryView->enemyEmptyReward = Ref<GameObject>(&Child(entry, "EnemyEmpty"));
     // The journal makes its pool when it wakes up: its sample is set while it is inactive.

@@ -12,6 +12,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "minigames/varkowheel/view/RouletteSelectorView.h"
+#include "minigames/varkowheel/view/RouletteTrace.h"
 #include "minigames/varkowheel/view/VarkoWheelRewardItemView.h"
 #include "minigames/varkowheel/view/VarkoWheelRewardView.h"
 #include "widgets/counters/CounterView.h"
@@ -46,14 +47,17 @@ public:
     ENGINE_CLONEABLE(SelectorMotion)
     SelectorMotion() = default;
     SelectorMotion(const SelectorMotion& other)
-        : Component(other), animator(other.animator), tip(other.tip), sectorCount(other.sectorCount) {}
+        : Component(other), animator(other.animator), tip(other.tip), pointer(other.pointer), sectorCount(other.sectorCount) {}
     void OnCloned(const Engine::CloneMap& map) override {
         animator = map.Map(animator);
         tip = map.Map(tip);
+        pointer = map.Map(pointer);
     }
 
     Engine::Ref<Engine::Animator> animator;
     Engine::Ref<GameObject> tip;
+    /// Turned towards the tip, clockwise about the wheel's axis; the selector's trail follows it.
+    Engine::Ref<GameObject> pointer;
     std::size_t sectorCount = 8;
 
 protected:
@@ -83,6 +87,7 @@ protected:
         const float radians = angle * std::numbers::pi_v<float> / 180.0F;
         moved->GetTransform().localPosition = {WheelTemplateParts::Radius * std::sin(radians),
                                                WheelTemplateParts::Radius * std::cos(radians), 0};
+        if (GameObject* turned = pointer.Get()) turned->GetTransform().localRotation = {0, 0, -std::sin(radians / 2), std::cos(radians / 2)};
     }
 
 private:
@@ -222,9 +227,14 @@ View::RouletteSelectorView& WheelTemplateParts::BuildSelector(GameObject& wheel,
     GameObject& tip = Child(object, "Tip");
     tip.GetTransform().localPosition = {0, Radius, 0};
     tip.AddComponent<Engine::BoxCollider2D>()->size = {40, 40, 0};
+    GameObject& pointer = Child(object, "Pointer");
+    // The trail behind the pointer, lagging a share of the way each frame.
+    GameObject& trail = Child(object, "Trail");
+    trail.AddComponent<View::RouletteTrace>()->target = &pointer;
     auto* motion = object.AddComponent<SelectorMotion>();
     motion->animator = animator;
     motion->tip = &tip;
+    motion->pointer = &pointer;
     motion->sectorCount = sectorCount;
     return *selector;
 }

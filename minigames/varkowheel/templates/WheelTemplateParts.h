@@ -42,7 +42,8 @@ struct WheelTemplateParts final {
     /// Bools only, one idle state.
     [[nodiscard]] static std::shared_ptr<Engine::AnimatorController> Bools(std::initializer_list<const char*> names);
 
-    /// A child "Selector" with its view, animator, motion over `sectorCount` sectors and collider.
+    /// A child "Selector" with its view, animator, motion over `sectorCount` sectors and collider,
+    /// its "Pointer" turned towards the tip and the "Trail" lagging behind the pointer.
     static View::RouletteSelectorView& BuildSelector(Engine::GameObject& wheel, std::size_t sectorCount);
     /// The position of sector `index` of `count` on the rim.
     static void PlaceOnRim(Engine::GameObject& object, std::size_t index, std::size_t count, float turnShare = 0);

@@ -40,6 +40,8 @@ void ShuffleJournalEntryWidget::Set(const JournalEntry& shown) {
     if (lost) {
         // The opponent's coins are drawn as a pile sized by the round's coins share.
         if (ItemOrBonusPackView* pack = enemyReward.Get()) {
+            // Rebuilt now, so that the views the share goes to are this entry's rewards.
+            pack->UpdateState();
             for (auto* view : pack->ItemOrBonusViews()) {
                 for (auto* coins : view->GetGameObject().GetComponentsInChildren<ShuffleItemUnitCoinsView>(true)) {
                     coins->SetPercentageCount(shown.coinsRewardPercentage);
