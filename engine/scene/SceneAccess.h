@@ -33,6 +33,14 @@ struct SceneAccess {
     static void AddComponentQuietly(GameObject& object, std::unique_ptr<Component> component);
     static GameObject* CopyTree(const GameObject& source, GameObject* parent, std::string name, CloneMap& map,
                                 std::vector<Component*>& copies);
+
+    // For the engine's per-frame passes (engine/scene/ComponentLookup.h), which read a tree without
+    // building lists: an object's components in the order added (`Removed` tells one going away),
+    // and whether an object is active itself and not being destroyed (`ActiveInHierarchy` is this
+    // up to the root).
+    static const std::vector<std::unique_ptr<Component>>& ComponentsOf(const GameObject& object);
+    static bool Removed(const Component& component);
+    static bool SelfActive(const GameObject& object);
 };
 
 }  // namespace Engine
