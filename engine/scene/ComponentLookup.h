@@ -13,6 +13,16 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneAccess.h"
 
+namespace Engine {
+
+inline const std::vector<std::unique_ptr<Component>>& SceneAccess::ComponentsOf(const GameObject& object) {
+    return object.m_components;
+}
+inline bool SceneAccess::Removed(const Component& component) { return component.m_destroyed; }
+inline bool SceneAccess::SelfActive(const GameObject& object) { return object.m_activeSelf && !object.m_destroying; }
+
+}  // namespace Engine
+
 namespace Engine::Detail {
 
 /// The address of a component's dynamic type's `type_info`. A function of its own: GCC 12 takes the

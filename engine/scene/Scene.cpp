@@ -371,14 +371,6 @@ GameObject* GameObject::Find(std::string_view path) const {
     return at == this ? nullptr : const_cast<GameObject*>(at);
 }
 
-const std::vector<std::unique_ptr<Component>>& SceneAccess::ComponentsOf(const GameObject& object) {
-    return object.m_components;
-}
-
-bool SceneAccess::Removed(const Component& component) { return component.m_destroyed; }
-
-bool SceneAccess::SelfActive(const GameObject& object) { return object.m_activeSelf && !object.m_destroying; }
-
 std::vector<Component*> GameObject::AllComponents() const {
     std::vector<Component*> result;
     for (const auto& component : m_components) {
