@@ -7,6 +7,13 @@
 //   BM_IdleFrame/items:N    the client's CPU (its own thread's clock) for one frame where nothing
 //                           arrives; `vs_1000` is the figure over the 1,000-item row's of this run
 //   BM_UpdateFrame/items:N  the CPU of the frame that applies a list of one changed building
+//   BM_Restart/items:N      one restart as the player meets it (the game server goes away, the
+//                           reconnect pop-up's button starts the game over: a new log-in and the
+//                           initial list) and the frames to the next gameplay loop, on a manual
+//                           clock; its CPU per restart, and `restart_heap_growth_KiB`: the heap in
+//                           use after the row's restarts less that after a first one (caches fill
+//                           there), with the test's own records and the client's bounded log
+//                           history emptied before each reading (`..._per_restart` divides it)
 //   every row               `heap_MiB` in use (malloc's own count) and `rss_MiB` after reaching the
 //                           map; `startup_s` from the initial list's sending to the gameplay loop,
 //                           less the deliberate minimum loading time the client waited
@@ -46,6 +53,7 @@
 #include "assets/config/ConfigManager.h"
 #include "assets/localization/LocalizationManager.h"
 #include "challenges/tournament/TournamentTemplates.h"
+#include "core/diagnostics/LogBuffer.h"
 #include "core/client.pb.h"
 #include "core/client/ServerClient.h"
 #include "core/items.pb.h"
@@ -77,11 +85,14 @@
 #include "peers/network/RsaKeyPair.h"
 #include "peers/resources/ResourceServer.h"
 #include "peers/web/LoopbackWebBackend.h"
+#include "platform/analytics/EngineAnalytics.h"
 #include "popups/context/GameLinks.h"
 #include "popups/factory/PopUpFactory.h"
 #include "popups/templates/PopUpTemplates.h"
+#include "popups/windows/WindowBaseView.h"
 #include "server/facade/ServerEvents.h"
 #include "server/protocol/Enums.h"
+#include "services/audio/SoundAssets.h"
 #include "shop/cascade/CascadeOfferConfig.h"
 #include "shop/cascade/CascadeTemplates.h"
 #include "shop/contracts/ContractOfferConfig.h"
@@ -257,7 +268,78 @@ public:
         return 0;
     }
 
+    /// One restart through the reconnect pop-up and the frames to the next gameplay loop; its CPU
+    /// seconds, or a negative figure when it did not get there.
+    double Restart() {
+        using BrisenKovald::Network::Loopback::LoopbackPeer;
+        const double cpu = ThreadCpuSeconds();
+        m_loopAt = 0;
+        m_logId = Engine::Log::MessageReceived().Subscribe([this](const std::string& message, const std::string&, Engine::LogType) {
+            if (message.find("Gameplay loop started") != std::string::npos) m_loopAt = WallSeconds();
+        });
+        m_peer->reconnectReply = LoopbackPeer::BlockReply::Close;
+        m_peer->DropNow();
+        bool restarted = RunUntil([] { return ReconnectDialogOrNull() != nullptr; });
+        if (restarted) {
+            ReconnectDialogOrNull()->OnButtonClickedAndHide(Varko::Core::DialogCompleteState::OK);
+            restarted = RunUntil([this] { return m_loopAt != 0; });
+        }
+        Engine::Log::MessageReceived().Unsubscribe(m_logId);
+        m_logId = 0;
+        m_peer->reconnectReply = LoopbackPeer::BlockReply::Answer;
+        if (!restarted) return -1;
+        SendSharedConfig();
+        for (int i = 0; i < 60; ++i) Frame();
+        return ThreadCpuSeconds() - cpu;
+    }
+
+    /// The heap in use once what the benchmark itself keeps of the sessions (the peers' records,
+    /// the analytics stand-in's events) and the client's log history (bounded by its own limits,
+    /// kept for the process by design) are emptied: what the client holds.
+    double ClientHeapKiB() {
+        {
+            Varko::Core::LogBuffer drained(1, 1);  // takes the lines and frees them when it goes
+            Varko::Game::Context().LogBuffer().Move(drained);
+        }
+        m_peer->received.clear();
+        m_peer->receivedIds.clear();
+        m_answered = 0;
+        m_peer->ForgetOldSessions();
+        m_web.ClearCalls();
+        Platform::EngineAnalytics::Reset();
+        ::malloc_trim(0);
+        return HeapInUseMiB() * 1024.0;
+    }
+
 private:
+    static Varko::Core::DialogWindowView* ReconnectDialogOrNull() {
+        for (auto* root : Engine::SceneManager::RootObjects()) {
+            if (root->Name().starts_with("PopUpConnect")) return root->GetComponent<Varko::Core::DialogWindowView>();
+        }
+        return nullptr;
+    }
+
+    /// Frames of 50 ms on the manual clock until `done`; false after 30 s of real time.
+    bool RunUntil(const std::function<bool()>& done) {
+        const double deadline = WallSeconds() + 30;
+        while (!done()) {
+            if (WallSeconds() > deadline) return false;
+            m_peer->Poll();
+            AnswerLogIns();
+            m_clock->Advance(0.05);
+            m_player->RunFrame();
+            // The loopback peers answer on their own threads.
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        return true;
+    }
+
+    void SendSharedConfig() {
+        com::brisenkovald::game::protocol::MsgConfig::SharedConfig shared;
+        for (const char* location : {"Harbour", "Jungle", "Desert"}) shared.add_locations(location);
+        m_peer->Send(shared);
+    }
+
     static std::string StringTable(const std::string& key, const std::string& value) {
         return Json{{"$type", "StringContainer"}, {"items", {{"keys", {key}}, {"values", {value}}}}}.dump();
     }
@@ -296,6 +378,8 @@ private:
         for (const std::string_view path : Varko::Navigation::NavigationTemplates::BaseBundlePaths()) {
             packer.AddTemplate(std::string(path));
         }
+        // The sound and vibration configurations, which start-up requires, as the program ships them.
+        for (const auto& entry : Varko::Audio::SoundAssets::Entries()) packer.AddDataAsset(entry.path, entry.json);
         return packer.Pack();
     }
 
@@ -416,9 +500,7 @@ private:
         Varko::Game::Context().Client().RegisterEventHandler([this](const BrisenKovald::Server::IServerEvent& event) {
             if (std::holds_alternative<BrisenKovald::Server::ServerEvent_ItemListProcessed>(event)) ++m_listsProcessed;
         });
-        com::brisenkovald::game::protocol::MsgConfig::SharedConfig shared;
-        for (const char* location : {"Harbour", "Jungle", "Desert"}) shared.add_locations(location);
-        m_peer->Send(shared);
+        SendSharedConfig();
         // A few seconds of frames: the start-up's windows and tweens settle.
         for (int i = 0; i < 300; ++i) Frame();
         const auto& stack = Varko::Game::Context().NavigationManager().ContentStack();
@@ -498,12 +580,32 @@ void BM_UpdateFrame(benchmark::State& state) {
     ReportClient(state, client);
 }
 
+void BM_Restart(benchmark::State& state) {
+    ScaledClient& client = ClientWith(int(state.range(0)));
+    if (!client.OnTheMap()) state.SkipWithError("the client did not reach the map");
+    // A first restart fills what fills once (caches of the second session); the row counts from it.
+    if (client.Restart() < 0) state.SkipWithError("the first restart did not reach the gameplay loop");
+    const double first = client.ClientHeapKiB();
+    for (auto _ : state) {
+        const double seconds = client.Restart();
+        if (seconds < 0) {
+            state.SkipWithError("a restart did not reach the gameplay loop");
+            break;
+        }
+        state.SetIterationTime(seconds);
+    }
+    const double growth = client.ClientHeapKiB() - first;
+    state.counters["restart_heap_growth_KiB"] = growth;
+    state.counters["restart_heap_growth_KiB_per_restart"] = growth / double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    ReportClient(state, client);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    // Each item count's rows together, so that one client serves both; the anchor (1,000) before 5,000.
+    // Each item count's rows together, so that one client serves them; the anchor (1,000) before 5,000.
     for (const int items : {0, 1000, 5000}) {
         benchmark::RegisterBenchmark("BM_IdleFrame", BM_IdleFrame)
             ->ArgName("items")
@@ -516,6 +618,13 @@ int main(int argc, char** argv) {
             ->UseManualTime()
             ->Iterations(200)
             ->Unit(benchmark::kMicrosecond);
+        // Last of the row: the client is a restarted one afterwards.
+        benchmark::RegisterBenchmark("BM_Restart", BM_Restart)
+            ->ArgName("items")
+            ->Arg(items)
+            ->UseManualTime()
+            ->Iterations(10)
+            ->Unit(benchmark::kMillisecond);
     }
     benchmark::RunSpecifiedBenchmarks();
     client.reset();  // before the statics it uses

@@ -33,6 +33,14 @@ struct SceneAccess {
     static void AddComponentQuietly(GameObject& object, std::unique_ptr<Component> component);
     static GameObject* CopyTree(const GameObject& source, GameObject* parent, std::string name, CloneMap& map,
                                 std::vector<Component*>& copies);
+
+    // For the engine's per-frame passes, which read a tree without building lists: an object's
+    // components in the order added (`Removed` tells one going away), and whether an object is
+    // active itself and not being destroyed (`ActiveInHierarchy` is this up to the root). Inline,
+    // defined in engine/scene/ComponentLookup.h, which those passes include.
+    static inline const std::vector<std::unique_ptr<Component>>& ComponentsOf(const GameObject& object);
+    static inline bool Removed(const Component& component);
+    static inline bool SelfActive(const GameObject& object);
 };
 
 }  // namespace Engine

@@ -2,19 +2,24 @@
 
 #include <algorithm>
 
+#include "engine/scene/ComponentLookup.h"
 #include "engine/ui/Image.h"
 
 namespace Engine {
 namespace {
 
+using Detail::FirstComponentOrNull;
+using Detail::ForEachComponent;
+
 float Component2(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
 float Component3(Vector3 v, int axis) { return axis == 0 ? v.x : v.y; }
 
 bool IgnoresLayout(const GameObject& object) {
-    for (const LayoutElement* element : object.GetComponents<LayoutElement>()) {
-        if (element->Enabled() && element->IgnoreLayout()) return true;
-    }
-    return false;
+    bool ignores = false;
+    ForEachComponent<LayoutElement>(object, [&](const LayoutElement& element) {
+        ignores = ignores || (element.Enabled() && element.IgnoreLayout());
+    });
+    return ignores;
 }
 
 struct ChildSizes {
@@ -63,9 +68,11 @@ void SetChildAlongAxis(RectTransform& rect, int axis, float pos, const float* si
 
 std::vector<RectTransform*> HorizontalOrVerticalLayoutGroup::Children() const {
     std::vector<RectTransform*> result;
+    // A child is active in the hierarchy when this object is and it is itself.
+    if (!GetGameObject().ActiveInHierarchy()) return result;
     for (GameObject* child : GetGameObject().Children()) {
-        if (!child->ActiveInHierarchy() || child->IsDestroyRequested()) continue;
-        auto* rect = child->GetComponent<RectTransform>();
+        if (!SceneAccess::SelfActive(*child) || child->IsDestroyRequested()) continue;
+        auto* rect = FirstComponentOrNull<RectTransform>(*child);
         if (!rect || IgnoresLayout(*child)) continue;
         result.push_back(rect);
     }
@@ -80,7 +87,7 @@ float HorizontalOrVerticalLayoutGroup::AlignmentOnAxis(int axis) const {
 
 float HorizontalOrVerticalLayoutGroup::StartOffset(int axis, float requiredWithoutPadding) const {
     const float required = requiredWithoutPadding + (axis == 0 ? m_padding.Horizontal() : m_padding.Vertical());
-    const auto* rect = GetComponent<RectTransform>();
+    const auto* rect = FirstComponentOrNull<RectTransform>(GetGameObject());
     const float available = rect ? Component2(rect->Size(), axis) : 0.0F;
     return (axis == 0 ? m_padding.left : m_padding.top) + (available - required) * AlignmentOnAxis(axis);
 }
@@ -123,7 +130,7 @@ void HorizontalOrVerticalLayoutGroup::CalculateLayoutInput(int axis) {
 }
 
 void HorizontalOrVerticalLayoutGroup::SetLayout(int axis) {
-    const auto* own = GetComponent<RectTransform>();
+    const auto* own = FirstComponentOrNull<RectTransform>(GetGameObject());
     if (!own) return;
     const float size = Component2(own->Size(), axis);
     const float padding = axis == 0 ? m_padding.Horizontal() : m_padding.Vertical();
@@ -182,7 +189,7 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(int axis) {
 }
 
 void ContentSizeFitter::SetLayout(int axis) {
-    auto* rect = GetComponent<RectTransform>();
+    auto* rect = FirstComponentOrNull<RectTransform>(GetGameObject());
     if (!rect || m_fit[axis] == FitMode::Unconstrained) return;
     const LayoutSizes sizes = LayoutUtility::GetSizes(*rect, axis);
     const float size = m_fit[axis] == FitMode::MinSize ? sizes.min : sizes.preferred;
@@ -194,64 +201,86 @@ LayoutSizes LayoutUtility::GetSizes(const RectTransform& rect, int axis) {
     // the largest value counts.
     LayoutSizes base;
     const GameObject& object = rect.GetGameObject();
-    for (const auto* group : object.GetComponents<HorizontalOrVerticalLayoutGroup>()) {
-        if (!group->Enabled()) continue;
-        base.min = std::max(base.min, group->MinSize(axis));
-        base.preferred = std::max(base.preferred, group->PreferredSize(axis));
-        base.flexible = std::max(base.flexible, group->FlexibleSize(axis));
-    }
-    for (const auto* image : object.GetComponents<Image>()) {
-        if (!image->Enabled()) continue;
-        base.preferred = std::max(base.preferred, Component2(image->PreferredSize(), axis));
-    }
-    for (const auto* element : object.GetComponents<LayoutElement>()) {
-        if (!element->Enabled()) continue;
-        const float min = axis == 0 ? element->MinWidth() : element->MinHeight();
-        const float preferred = axis == 0 ? element->PreferredWidth() : element->PreferredHeight();
-        const float flexible = axis == 0 ? element->FlexibleWidth() : element->FlexibleHeight();
+    ForEachComponent<HorizontalOrVerticalLayoutGroup>(object, [&](const HorizontalOrVerticalLayoutGroup& group) {
+        if (!group.Enabled()) return;
+        base.min = std::max(base.min, group.MinSize(axis));
+        base.preferred = std::max(base.preferred, group.PreferredSize(axis));
+        base.flexible = std::max(base.flexible, group.FlexibleSize(axis));
+    });
+    ForEachComponent<Image>(object, [&](const Image& image) {
+        if (!image.Enabled()) return;
+        base.preferred = std::max(base.preferred, Component2(image.PreferredSize(), axis));
+    });
+    ForEachComponent<LayoutElement>(object, [&](const LayoutElement& element) {
+        if (!element.Enabled()) return;
+        const float min = axis == 0 ? element.MinWidth() : element.MinHeight();
+        const float preferred = axis == 0 ? element.PreferredWidth() : element.PreferredHeight();
+        const float flexible = axis == 0 ? element.FlexibleWidth() : element.FlexibleHeight();
         if (min >= 0) base.min = min;
         if (preferred >= 0) base.preferred = preferred;
         if (flexible >= 0) base.flexible = flexible;
-    }
+    });
     base.preferred = std::max(base.min, base.preferred);
     return base;
 }
 
 namespace {
 
-void CalculateInputs(RectTransform& rect, int axis) {
-    for (GameObject* child : rect.GetGameObject().Children()) {
-        if (!child->ActiveInHierarchy()) continue;
-        if (auto* childRect = child->GetComponent<RectTransform>()) CalculateInputs(*childRect, axis);
-    }
-    for (auto* group : rect.GetGameObject().GetComponents<HorizontalOrVerticalLayoutGroup>()) {
-        if (group->Enabled()) group->CalculateLayoutInput(axis);
-    }
+bool HasLayoutWork(const GameObject& object) {
+    bool found = false;
+    ForEachComponent<HorizontalOrVerticalLayoutGroup>(object, [&](const HorizontalOrVerticalLayoutGroup&) { found = true; });
+    if (!found) ForEachComponent<ContentSizeFitter>(object, [&](const ContentSizeFitter&) { found = true; });
+    return found;
 }
 
-void ApplyLayout(RectTransform& rect, int axis) {
-    for (auto* fitter : rect.GetGameObject().GetComponents<ContentSizeFitter>()) {
-        if (fitter->Enabled()) fitter->SetLayout(axis);
+/// One walk of the tree, in child order: every rectangle (the catch-up of `RectTransform::SyncTree`
+/// visits them all), and the objects with a group or a fitter that the layout reaches: the root,
+/// and below it active objects with a rectangle whose parent it reaches.
+struct LayoutWalk {
+    std::vector<const RectTransform*> rects;
+    std::vector<GameObject*> laidOut;
+
+    void Visit(GameObject& object, const RectTransform* rect, bool reached, bool active) {
+        if (rect) {
+            rect->Sync();
+            rects.push_back(rect);
+        }
+        if (reached && HasLayoutWork(object)) laidOut.push_back(&object);
+        for (GameObject* child : object.Children()) {
+            const RectTransform* childRect = FirstComponentOrNull<RectTransform>(*child);
+            const bool childActive = active && SceneAccess::SelfActive(*child);
+            Visit(*child, childRect, reached && childActive && childRect != nullptr, childActive);
+        }
     }
-    for (auto* group : rect.GetGameObject().GetComponents<HorizontalOrVerticalLayoutGroup>()) {
-        if (group->Enabled()) group->SetLayout(axis);
-    }
-    for (GameObject* child : rect.GetGameObject().Children()) {
-        if (!child->ActiveInHierarchy()) continue;
-        if (auto* childRect = child->GetComponent<RectTransform>()) ApplyLayout(*childRect, axis);
-    }
-}
+};
 
 }  // namespace
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
-    RectTransform::SyncTree(root.GetGameObject());
+    // The tree walk syncs the rectangles (they must be in step before sizes are read) and finds
+    // the few objects the layout has work on; the passes then touch only those.
+    LayoutWalk walk;
+    GameObject& rootObject = root.GetGameObject();
+    walk.Visit(rootObject, FirstComponentOrNull<RectTransform>(rootObject), true, rootObject.ActiveInHierarchy());
     for (int axis = 0; axis < 2; ++axis) {
-        CalculateInputs(root, axis);
-        ApplyLayout(root, axis);
+        // Sizes bottom-up: every object after its descendants (the walk's order, reversed).
+        for (auto at = walk.laidOut.rbegin(); at != walk.laidOut.rend(); ++at) {
+            ForEachComponent<HorizontalOrVerticalLayoutGroup>(**at, [&](HorizontalOrVerticalLayoutGroup& group) {
+                if (group.Enabled()) group.CalculateLayoutInput(axis);
+            });
+        }
+        // Then top-down: an object's fitters, then its groups, before its descendants.
+        for (GameObject* object : walk.laidOut) {
+            ForEachComponent<ContentSizeFitter>(*object, [&](ContentSizeFitter& fitter) {
+                if (fitter.Enabled()) fitter.SetLayout(axis);
+            });
+            ForEachComponent<HorizontalOrVerticalLayoutGroup>(*object, [&](HorizontalOrVerticalLayoutGroup& group) {
+                if (group.Enabled()) group.SetLayout(axis);
+            });
+        }
     }
     // Rectangles outside the groups follow the sizes the fitters and groups just set.
-    RectTransform::SyncTree(root.GetGameObject());
+    for (const RectTransform* rect : walk.rects) rect->Sync();
 }
 
 }  // namespace Engine

@@ -1,10 +1,13 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/scene/ComponentLookup.h"
+
 namespace Engine {
 
 RectTransform* RectTransform::ParentRect() const {
     GameObject* parent = GetGameObject().Parent();
-    return parent ? parent->GetComponent<RectTransform>() : nullptr;
+    // Read for every size and position, up the tree: the engine's cached look-up.
+    return parent ? Detail::FirstComponentOrNull<RectTransform>(*parent) : nullptr;
 }
 
 Vector2 RectTransform::ParentSize() const {
@@ -49,7 +52,7 @@ void RectTransform::Sync() const {
 }
 
 void RectTransform::SyncTree(const GameObject& root) {
-    if (const auto* rect = root.GetComponent<RectTransform>()) rect->Sync();
+    if (const auto* rect = Detail::FirstComponentOrNull<RectTransform>(root)) rect->Sync();
     for (const GameObject* child : root.Children()) SyncTree(*child);
 }
 

@@ -119,4 +119,83 @@ TEST_F(LayoutTest, ContentSizeFitterTakesThePreferredSizeOfNestedGroups) {
     EXPECT_EQ(TopLeft(*tail), (Vector2{0, 64}));
 }
 
+// What the layout reaches: below the root, active objects with a rectangle whose parent it reaches.
+// A group beyond an object without a rectangle, or inside an inactive one, keeps its last layout;
+// the rectangles there still follow their parents.
+TEST_F(LayoutTest, GroupsBeyondAnObjectWithoutARectangleOrInactiveAreNotLaidOut) {
+    RectTransform* root = MakeRect("Root", nullptr, {100, 100});
+    root->GetGameObject().AddComponent<Engine::Canvas>();
+    struct Branch {
+        RectTransform* group;
+        RectTransform* child;
+    };
+    const auto branch = [&](GameObject* parent, const char* name) {
+        RectTransform* holder = MakeRect(name, parent, {100, 100});
+        auto* group = holder->GetGameObject().AddComponent<Engine::VerticalLayoutGroup>();
+        group->SetPadding({3, 0, 9, 0});
+        group->SetChildControlHeight(false);
+        return Branch{holder, MakeRect("Child", &holder->GetGameObject(), {10, 10})};
+    };
+    GameObject* plain = GameObject::Create("Plain", &root->GetGameObject());  // no rectangle
+    const Branch reached = branch(&root->GetGameObject(), "Reached");
+    const Branch beyondPlain = branch(plain, "BeyondPlain");
+    GameObject* off = GameObject::Create("Off", &root->GetGameObject());
+    off->AddComponent<RectTransform>();
+    const Branch inOff = branch(off, "InOff");
+    off->SetActive(false);
+    for (const Branch& b : {reached, beyondPlain, inOff}) b.child->SetAnchoredPosition({40, -40});
+
+    Step();
+    EXPECT_EQ(TopLeft(*reached.child), (Vector2{3, 9}));
+    for (const Branch& b : {beyondPlain, inOff}) EXPECT_EQ(b.child->AnchoredPosition(), (Vector2{40, -40})) << b.group->Name();
+
+    // Activated, the branch is laid out at the next frame; moved through its transform, a
+    // rectangle not laid out follows the transform at the layout's catch-up.
+    off->SetActive(true);
+    beyondPlain.child->GetGameObject().GetTransform().localPosition.x += 5;
+    Step();
+    EXPECT_EQ(TopLeft(*inOff.child), (Vector2{3, 9}));
+    EXPECT_EQ(beyondPlain.child->AnchoredPosition(), (Vector2{45, -40}));
+}
+
+// Components added, disabled or removed between frames count from the next layout on.
+TEST_F(LayoutTest, ComponentsChangedBetweenFramesCountAtTheNextLayout) {
+    RectTransform* root = MakeRect("Root", nullptr, {300, 100});
+    root->GetGameObject().AddComponent<Engine::Canvas>();
+    auto* row = root->GetGameObject().AddComponent<Engine::HorizontalLayoutGroup>();
+    row->SetChildForceExpandWidth(false);
+    row->SetSpacing(10);
+    RectTransform* a = MakeRect("A", &root->GetGameObject(), {20, 20});
+    RectTransform* b = MakeRect("B", &root->GetGameObject(), {20, 20});
+    Step();
+    EXPECT_FLOAT_EQ(a->Width(), 0);  // controlled width, no preferred size
+    EXPECT_EQ(TopLeft(*b), (Vector2{10, 0}));
+
+    auto* element = a->GetGameObject().AddComponent<Engine::LayoutElement>();
+    element->SetPreferredWidth(50);
+    Step();
+    EXPECT_FLOAT_EQ(a->Width(), 50);
+    EXPECT_EQ(TopLeft(*b), (Vector2{60, 0}));
+
+    element->SetEnabled(false);
+    Step();
+    EXPECT_FLOAT_EQ(a->Width(), 0);
+
+    // A second element that ignores layout takes A out; once destroyed (end of frame), A is back.
+    element->SetEnabled(true);
+    auto* ignore = a->GetGameObject().AddComponent<Engine::LayoutElement>();
+    ignore->SetIgnoreLayout(true);
+    Step();
+    EXPECT_EQ(TopLeft(*b), (Vector2{0, 0}));
+    Engine::Object::Destroy(ignore);
+    Step();
+    Step();
+    EXPECT_EQ(TopLeft(*b), (Vector2{60, 0}));
+
+    row->SetEnabled(false);
+    b->SetAnchoredPosition({7, 7});
+    Step();
+    EXPECT_EQ(b->AnchoredPosition(), (Vector2{7, 7}));
+}
+
 }  // namespace
