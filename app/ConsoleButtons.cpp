@@ -35,7 +35,7 @@ constexpr std::string_view kEscape = "esc";
 
 /// A window's button that is shown before it takes presses (a collect enabled once the prize has
 /// landed): a press typed meanwhile waits for it, as a person would press again.
-constexpr double kPressWaitSeconds = 10;
+constexpr double kPressWaitSeconds = 30;
 
 /// A press that found its button not yet taking input.
 struct WaitingPress {

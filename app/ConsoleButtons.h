@@ -26,7 +26,8 @@ namespace Varko::App {
 /// the button (or control); "#N" takes the N-th such object in depth-first child order (among the
 /// roots, newest first), else the first under which the rest of the path matches.
 /// A press (Enter or "tap") on a button that is shown but does not take input yet waits for it
-/// for up to 10 s of real time, retried each frame, until the next line.
+/// for up to 30 s of real time (a box of the collect game while its round is dealt), retried each
+/// frame, until the next line.
 class ConsoleButtons final {
 public:
     explicit ConsoleButtons(Engine::Player& player);
