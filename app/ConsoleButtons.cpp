@@ -3,6 +3,8 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,10 +30,12 @@ constexpr std::size_t kMaxLineBytes = 256;
 constexpr const char* kButtons[] = {"ButtonOk", "ButtonYes", "ButtonGreen", "ButtonCollect", "ButtonClose"};
 constexpr std::string_view kTap = "tap ";
 constexpr std::string_view kHold = "hold ";
+/// The Escape key (a lone escape character, as a terminal sends the key, or the word).
+constexpr std::string_view kEscape = "esc";
 
 /// A window's button that is shown before it takes presses (a collect enabled once the prize has
 /// landed): a press typed meanwhile waits for it, as a person would press again.
-constexpr double kPressWaitSeconds = 10;
+constexpr double kPressWaitSeconds = 30;
 
 /// A press that found its button not yet taking input.
 struct WaitingPress {
@@ -81,17 +85,83 @@ std::vector<Hold>& Holds() {
     return holds;
 }
 
-// Depth first, in child order: the first active object of that name (a copy's "(Clone)" suffix
-// ignored) whose component can be pressed.
-Engine::IPointerPressHandler* FindPressable(Engine::GameObject& object, const std::string& name) {
-    if (!object.ActiveInHierarchy()) return nullptr;
-    if (object.Name() == name || object.Name() == name + "(Clone)") {
-        if (auto* control = object.GetComponent<Engine::IPointerPressHandler>()) return control;
+/// One step of a terminal path: an object's name (a copy's "(Clone)" suffix ignored) and, with
+/// "#N", the N-th such object in the search order (1 the first); 0 takes any.
+struct Segment {
+    std::string name;
+    int index = 0;
+};
+
+/// "A/B#2/C" into its segments; none for an empty segment or an index that is not 1 to 999.
+std::optional<std::vector<Segment>> ParsePath(std::string_view text) {
+    std::vector<Segment> path;
+    for (;;) {
+        const std::size_t slash = text.find('/');
+        std::string_view part = text.substr(0, slash);
+        Segment segment;
+        if (const std::size_t hash = part.rfind('#'); hash != std::string_view::npos) {
+            const std::string_view digits = part.substr(hash + 1);
+            int index = 0;
+            for (const char digit : digits) {
+                if (digit < '0' || digit > '9' || index > 99) return std::nullopt;
+                index = index * 10 + (digit - '0');
+            }
+            if (index < 1) return std::nullopt;
+            segment.index = index;
+            part = part.substr(0, hash);
+        }
+        if (part.empty()) return std::nullopt;
+        segment.name = std::string(part);
+        path.push_back(std::move(segment));
+        if (slash == std::string_view::npos) return path;
+        text.remove_prefix(slash + 1);
     }
-    for (Engine::GameObject* child : object.Children()) {
-        if (auto* control = FindPressable(*child, name)) return control;
+}
+
+bool Named(const Engine::GameObject& object, const std::string& name) {
+    return object.Name() == name || object.Name() == name + "(Clone)";
+}
+
+/// Depth first, in child order, `object` itself first: the active objects of that name (only
+/// those `accept` takes). An inactive object hides its whole subtree.
+void CollectNamed(Engine::GameObject& object, const std::string& name, const std::function<bool(Engine::GameObject&)>& accept,
+                  std::vector<Engine::GameObject*>& found) {
+    if (!object.ActiveInHierarchy()) return;
+    if (Named(object, name) && accept(object)) found.push_back(&object);
+    for (Engine::GameObject* child : object.Children()) CollectNamed(*child, name, accept, found);
+}
+
+/// The object that `path[at..]` names below the objects of `scope` (searched in that order); the
+/// last segment's object must be one `accept` takes. Each segment names a descendant (at any depth)
+/// of the previous one's object; a segment without an index tries its objects in turn until the
+/// rest of the path matches below one of them.
+Engine::GameObject* Resolve(const std::vector<Engine::GameObject*>& scope, const std::vector<Segment>& path, std::size_t at,
+                            const std::function<bool(Engine::GameObject&)>& accept) {
+    const bool last = at + 1 == path.size();
+    const auto any = [](Engine::GameObject&) { return true; };
+    std::vector<Engine::GameObject*> found;
+    for (Engine::GameObject* object : scope) {
+        CollectNamed(*object, path[at].name, last ? accept : std::function<bool(Engine::GameObject&)>(any), found);
+    }
+    if (path[at].index > 0) {
+        if (found.size() < static_cast<std::size_t>(path[at].index)) return nullptr;
+        found = {found[static_cast<std::size_t>(path[at].index) - 1]};
+    }
+    for (Engine::GameObject* object : found) {
+        if (last) return object;
+        if (Engine::GameObject* match = Resolve(object->Children(), path, at + 1, accept)) return match;
     }
     return nullptr;
+}
+
+/// The object a terminal path names among the scene's root objects, the newest root first (that
+/// is the one on top); none when nothing matches or the path does not parse.
+Engine::GameObject* FindByPath(const std::string& text, const std::function<bool(Engine::GameObject&)>& accept) {
+    const std::optional<std::vector<Segment>> path = ParsePath(text);
+    if (!path) return nullptr;
+    std::vector<Engine::GameObject*> roots = Engine::SceneManager::RootObjects();
+    std::reverse(roots.begin(), roots.end());
+    return Resolve(roots, *path, 0, accept);
 }
 
 void StartHold(const std::string& arguments) {
@@ -107,15 +177,14 @@ void StartHold(const std::string& arguments) {
         Engine::Log::Info("[varko-client] [console] hold <name> <seconds>, 0 to 600 seconds");
         return;
     }
-    const std::vector<Engine::GameObject*> roots = Engine::SceneManager::RootObjects();
-    for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
-        if (Engine::IPointerPressHandler* control = FindPressable(**it, name)) {
-            Engine::Log::InfoF("[varko-client] [console] holding {0} of {1} for {2} s", name, (*it)->Name(), seconds);
-            control->OnPointerDown();
-            Holds().push_back({Engine::Ref<Engine::Component>(dynamic_cast<Engine::Component*>(control)),
-                               Engine::Time::RealtimeSinceStartupAsDouble() + seconds});
-            return;
-        }
+    const auto pressable = [](Engine::GameObject& object) { return object.GetComponent<Engine::IPointerPressHandler>() != nullptr; };
+    if (Engine::GameObject* object = FindByPath(name, pressable)) {
+        auto* control = object->GetComponent<Engine::IPointerPressHandler>();
+        Engine::Log::InfoF("[varko-client] [console] holding {0} of {1} for {2} s", name, object->Root().Name(), seconds);
+        control->OnPointerDown();
+        Holds().push_back({Engine::Ref<Engine::Component>(dynamic_cast<Engine::Component*>(control)),
+                           Engine::Time::RealtimeSinceStartupAsDouble() + seconds});
+        return;
     }
     Engine::Log::InfoF("[varko-client] [console] no active {0} that can be held", name);
 }
@@ -136,19 +205,6 @@ void ReleaseDueHolds() {
     }
 }
 
-// Depth first, in child order: the first active object of that name (a copy's "(Clone)" suffix
-// ignored) that carries a button.
-Engine::Button* FindButton(Engine::GameObject& object, const std::string& name) {
-    if (!object.ActiveInHierarchy()) return nullptr;
-    if (object.Name() == name || object.Name() == name + "(Clone)") {
-        if (auto* button = object.GetComponent<Engine::Button>()) return button;
-    }
-    for (Engine::GameObject* child : object.Children()) {
-        if (auto* button = FindButton(*child, name)) return button;
-    }
-    return nullptr;
-}
-
 /// Down and up, both in the next frame.
 void PressKey(Engine::KeyCode key) {
     Engine::Input::QueueKey(key, true);
@@ -156,13 +212,10 @@ void PressKey(Engine::KeyCode key) {
 }
 
 void Tap(const std::string& name) {
-    // The newest root object first: that is the one on top.
-    const std::vector<Engine::GameObject*> roots = Engine::SceneManager::RootObjects();
-    for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
-        if (Engine::Button* button = FindButton(**it, name)) {
-            Press(*button, "tapping", name + " of " + (*it)->Name());
-            return;
-        }
+    const auto clickable = [](Engine::GameObject& object) { return object.GetComponent<Engine::Button>() != nullptr; };
+    if (Engine::GameObject* object = FindByPath(name, clickable)) {
+        Press(*object->GetComponent<Engine::Button>(), "tapping", name + " of " + object->Root().Name());
+        return;
     }
     Engine::Log::InfoF("[varko-client] [console] no active {0} with a button", name);
 }
@@ -217,19 +270,26 @@ void ConsoleButtons::HandleLine(const std::string& line) {
         PressKey(Engine::KeyCode::BackQuote);
         return;
     }
-    // While the developer console is open, a line is its command line.
-    if (Cheats::CheatPopup* console = Cheats::CheatPopup::PopupOrNull(); console != nullptr && !line.empty()) {
-        Engine::Log::Info("[varko-client] [console] to the developer console's command line");
-        console->SetCommandLine(line);
-        PressKey(Engine::KeyCode::Return);
+    if (line == kEscape || line == "\x1b") {
+        Engine::Log::Info("[varko-client] [console] escape");
+        PressKey(Engine::KeyCode::Escape);
         return;
     }
+    // The terminal's own verbs stay its own while the developer console is open (no console
+    // command is named so), so the console's buttons can be tapped, its close among them.
     if (line.rfind(kTap, 0) == 0) {
         Tap(line.substr(kTap.size()));
         return;
     }
     if (line.rfind(kHold, 0) == 0) {
         StartHold(line.substr(kHold.size()));
+        return;
+    }
+    // While the developer console is open, any other line is its command line.
+    if (Cheats::CheatPopup* console = Cheats::CheatPopup::PopupOrNull(); console != nullptr && !line.empty()) {
+        Engine::Log::Info("[varko-client] [console] to the developer console's command line");
+        console->SetCommandLine(line);
+        PressKey(Engine::KeyCode::Return);
         return;
     }
     // The newest root object first: that is the dialog on top.

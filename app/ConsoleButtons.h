@@ -15,12 +15,19 @@ namespace Varko::App {
 /// Reads the standard input without blocking, once per frame, in the early-update stage (no
 /// thread). An empty line presses the newest dialog's "ButtonOk", "ButtonYes", "ButtonGreen",
 /// "ButtonCollect" (a prize window's) or "ButtonClose", the first of them it has;
-/// "tap <name>" clicks the button of the active scene object of that name (newest root first);
-/// "hold <name> <seconds>" presses that object's pressable control (a spin button) and releases
-/// it after the seconds of real time; "q" quits; "`" presses the back-quote key (the developer console), and while the console is
-/// open any other non-empty line goes into its command line followed by Return. Lines are capped at 256 bytes; at the end of the input it stops reading.
+/// "tap <path>" clicks the button of the active scene object the path names (newest root first);
+/// "hold <path> <seconds>" presses that object's pressable control (a spin button) and releases
+/// it after the seconds of real time; "q" quits; "`" presses the back-quote key (the developer
+/// console) and "esc" (or a lone escape character) the Escape key. While the console is open any
+/// other non-empty line goes into its command line followed by Return. Lines are capped at 256
+/// bytes; at the end of the input it stops reading.
+/// A path is names joined by "/" ("Popup/Lot#3/ButtonBuy"): each name is an object's (a copy's
+/// "(Clone)" suffix ignored) at any depth below the previous one's object, the last one's carrying
+/// the button (or control); "#N" takes the N-th such object in depth-first child order (among the
+/// roots, newest first), else the first under which the rest of the path matches.
 /// A press (Enter or "tap") on a button that is shown but does not take input yet waits for it
-/// for up to 10 s of real time, retried each frame, until the next line.
+/// for up to 30 s of real time (a box of the collect game while its round is dealt), retried each
+/// frame, until the next line.
 class ConsoleButtons final {
 public:
     explicit ConsoleButtons(Engine::Player& player);

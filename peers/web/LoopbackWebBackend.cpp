@@ -52,6 +52,15 @@ std::string RandomHex(std::size_t digits) {
     return text;
 }
 
+/// The invitation's picture that the log-in's environment names ("/pages/invite.png"): a 2 by 2
+/// RGBA PNG of one colour, enough for a client to download, decode and show.
+constexpr unsigned char kInvitePng[] = {
+    0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52,
+    0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x02, 0x08, 0x06, 0x00, 0x00, 0x00, 0x72, 0xb6, 0x0d,
+    0x24, 0x00, 0x00, 0x00, 0x11, 0x49, 0x44, 0x41, 0x54, 0x78, 0xda, 0x63, 0xd0, 0xeb, 0x0e, 0xff,
+    0x0f, 0xc2, 0x0c, 0x30, 0x06, 0x00, 0x45, 0xb0, 0x08, 0x3d, 0x69, 0xec, 0x78, 0x7c, 0x00, 0x00,
+    0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+
 bool IsLoginMethod(const std::string& method) { return method == "loginDeviceId" || method == "loginSocialConnect"; }
 
 }  // namespace
@@ -106,6 +115,14 @@ LoopbackWebBackend::LoopbackWebBackend(int port) : m_http(port) {
     m_http.Server().Post("/select", [this](const httplib::Request& q, httplib::Response& r) { Handle(q, r, "/select"); });
     m_http.Server().Get("/call", [this](const httplib::Request& q, httplib::Response& r) { Handle(q, r, "/call"); });
     m_http.Server().Post("/call", [this](const httplib::Request& q, httplib::Response& r) { Handle(q, r, "/call"); });
+    // Of the pages the environment links, only the invitation's picture is fetched by the client.
+    m_http.Server().Get("/pages/invite.png", [this](const httplib::Request& q, httplib::Response& r) {
+        {
+            std::lock_guard lock(m_mutex);
+            m_calls.push_back(WebCall{"/pages/invite.png", q.method, q.target, {}, std::nullopt});
+        }
+        r.set_content(reinterpret_cast<const char*>(kInvitePng), sizeof kInvitePng, "image/png");
+    });
 }
 
 LoopbackWebBackend::~LoopbackWebBackend() {

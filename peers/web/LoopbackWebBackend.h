@@ -1,7 +1,8 @@
 #pragma once
 // A web back end of our own on loopback: the server-selection endpoint ("/select") and the
 // environment methods ("/call") answer from scripted replies, so tests (and a client run on one
-// machine) can log on over real HTTP without the game's back end.
+// machine) can log on over real HTTP without the game's back end. Of the pages the environment
+// links, it serves the invitation's picture ("/pages/invite.png", a small PNG).
 //
 // Every request is recorded with its verb, method and payload. A reply can be an envelope with
 // any status, a malformed body, an HTTP error, a dropped connection, or held back until the test
@@ -48,7 +49,7 @@ struct WebReply {
 
 /// One request as the back end received it.
 struct WebCall {
-    std::string path;     ///< "/select" or "/call"
+    std::string path;     ///< "/select", "/call" or "/pages/invite.png" (the invitation's picture)
     std::string verb;     ///< "GET" or "POST"
     std::string target;   ///< the request's path and query as sent
     std::string method;   ///< the "method" field

@@ -78,6 +78,53 @@ TEST_F(ConsoleButtonsTest, TapClicksTheNamedButtonOfTheNewestRoot) {
     EXPECT_EQ(Clicks(newer, "ButtonCollect(Clone)"), 1);
 }
 
+TEST_F(ConsoleButtonsTest, APathNamesAButtonBelowItsAncestorsAndAnIndexPicksOneOfSameNamedCopies) {
+    // A window of three lot copies, each with its own buy button, and a close button of its own.
+    GameObject* window = GameObject::Create("CascadeOfferPopup(Clone)");
+    GameObject* column = GameObject::Create("Column", window);
+    std::vector<Button*> buys;
+    for (int i = 0; i < 3; ++i) {
+        GameObject* lot = GameObject::Create("Lot(Clone)", column);
+        GameObject* frame = GameObject::Create("Frame", lot);  // the button sits deeper than a child
+        buys.push_back(GameObject::Create("ButtonBuy", frame)->AddComponent<Button>());
+    }
+    auto* info = GameObject::Create("ButtonInfo", column->Children()[1])->AddComponent<Button>();
+    GameObject::Create("ButtonClose", window)->AddComponent<Button>();
+
+    struct Case {
+        std::string line;
+        std::vector<int> clicks;  // of the three buy buttons after the line
+    };
+    const std::vector<Case> cases = {
+        {"tap ButtonBuy", {1, 0, 0}},
+        {"tap Lot#2/ButtonBuy", {1, 1, 0}},
+        {"tap CascadeOfferPopup/Lot#3/ButtonBuy", {1, 1, 1}},
+        {"tap ButtonBuy#3", {1, 1, 2}},
+        {"tap Column/Frame#2/ButtonBuy", {1, 2, 2}},
+        // Nothing matches: no fourth lot, an ancestor that is not one, an index that is not.
+        {"tap Lot#4/ButtonBuy", {1, 2, 2}},
+        {"tap ButtonClose/ButtonBuy", {1, 2, 2}},
+        {"tap Lot#0/ButtonBuy", {1, 2, 2}},
+        {"tap Lot#x/ButtonBuy", {1, 2, 2}},
+        {"tap Lot//ButtonBuy", {1, 2, 2}},
+    };
+    for (const auto& c : cases) {
+        Varko::App::ConsoleButtons::HandleLine(c.line);
+        for (std::size_t i = 0; i < buys.size(); ++i) EXPECT_EQ(buys[i]->ClickCount(), c.clicks[i]) << c.line << ", lot " << i + 1;
+    }
+
+    // A hidden lot is not counted: the second visible lot is the third copy.
+    column->Children()[1]->SetActive(false);
+    Varko::App::ConsoleButtons::HandleLine("tap Lot#2/ButtonBuy");
+    EXPECT_EQ(buys[2]->ClickCount(), 3);
+    // Without an index, the first lot under which the rest matches: only the second has an info.
+    Varko::App::ConsoleButtons::HandleLine("tap Lot/ButtonInfo");
+    EXPECT_EQ(info->ClickCount(), 0);  // hidden with its lot
+    column->Children()[1]->SetActive(true);
+    Varko::App::ConsoleButtons::HandleLine("tap Lot/ButtonInfo");
+    EXPECT_EQ(info->ClickCount(), 1);
+}
+
 TEST_F(ConsoleButtonsTest, APressOnAButtonNotYetTakingInputWaitsForIt) {
     GameObject* window = Dialog("RewardWindow", {"ButtonOk"});
     auto* ok = window->Children()[0]->GetComponent<Button>();

@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "hud/menu/MainMenuEventCounter.h"
 #include "minigames/pyramid/PyramidController.h"
@@ -126,13 +127,17 @@ TEST_F(GamePyramidTest, TheNavigationPushesTheConfiguredScreenOverTheFriends) {
     })) << Dump();
 }
 
-TEST_F(GamePyramidTest, TheInvitationScreenDrawsAndSharesTheLinkWhenThePictureFails) {
+TEST_F(GamePyramidTest, TheInvitationScreenShowsThePictureDrawsAndSharesTheLink) {
     StartGame();
     ASSERT_TRUE(RunUntil([this] { return Logged("Gameplay loop started"); })) << Dump();
     Context().NavigationManager().NavigateToPyramidInvite();
     ASSERT_TRUE(RunUntil([] { return ActiveComponent<Varko::Pyramid::PyramidInvite>() != nullptr; })) << Dump();
     auto* invite = ActiveComponent<Varko::Pyramid::PyramidInvite>();
-    ASSERT_TRUE(RunUntil([this] { return Logged("[PyramidInvite] The invitation picture could not be downloaded"); })) << Dump();
+    // The web peer serves the picture the environment names: it is downloaded, decoded and shown.
+    ASSERT_TRUE(RunUntil([invite] { return invite->InviteImageSprite() != nullptr; })) << Dump();
+    EXPECT_FALSE(Logged("[PyramidInvite] The invitation picture could not be downloaded")) << Dump();
+    EXPECT_FALSE(invite->inviteImageSpinner->ActiveSelf()) << "the spinner gives way to the picture";
+    EXPECT_EQ(invite->inviteImage->GetSprite(), invite->InviteImageSprite());
 
     EXPECT_NE(invite->qrCode->CurrentSprite(), nullptr);
     std::string link;
@@ -140,8 +145,6 @@ TEST_F(GamePyramidTest, TheInvitationScreenDrawsAndSharesTheLinkWhenThePictureFa
         if (item.id == "text") link = item.strval;
     }
     EXPECT_NE(link.find("/pages/invite"), std::string::npos) << link;
-    EXPECT_TRUE(invite->inviteImageSpinner->ActiveSelf()) << "the spinner stays";
-    EXPECT_EQ(invite->InviteImageSprite(), nullptr);
     invite->nativeShareButton->Click();
     const auto& shares = Platform::ShareSheet::Instance().Requests();
     ASSERT_EQ(shares.size(), 1u);

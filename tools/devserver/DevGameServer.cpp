@@ -419,7 +419,7 @@ void DevGameServer::SendInitialState() {
     m_locations->AddInitialState(list);
     // The collect game only when asked for; one minigame under way at a time: an unfinished raid or
     // attack takes its place.
-    DevMinigames::AddItems(list, NowMilliseconds(),
+    m_minigames->AddItems(list, NowMilliseconds(),
                            m_player.collectAtLogin && !m_player.unfinishedRaid && !m_player.unfinishedAttack);
     DevChallenges::AddItems(list, NowMilliseconds());
     m_shuffle->AddInitialState(list);

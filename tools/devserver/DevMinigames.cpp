@@ -163,7 +163,7 @@ void DevMinigames::Describe(MsgItemsDesc::ClientItemDescriptorList& descriptors)
                             {BrisenKovald::Enums::ItemStates::PyramidFriendFSM_active});
 }
 
-void DevMinigames::AddItems(MsgItems::ItemList& list, std::int64_t nowMs, bool collectGame) {
+void DevMinigames::AddItems(MsgItems::ItemList& list, std::int64_t nowMs, bool collectGame) const {
     MsgItems::Item& regular = AddItem(list, RegularBoxItemId, ItemType::varkoBoxRegular);
     regular.set_num1(2);
     Long(regular, "timeTo", nowMs + 10 * 60'000);
@@ -176,8 +176,8 @@ void DevMinigames::AddItems(MsgItems::ItemList& list, std::int64_t nowMs, bool c
     // then spins for 3 diamonds.
     AddItem(list, PrizeWheelItemId, ItemType::varkoWheel).set_num1(0);
     AddCards(list, true);
-    // A collect game that was running when the client stopped: restored at log-in.
-    if (collectGame) AddCollect(list, kCollectPlaying, 0, 1, 50, 0);
+    // A collect game that was running when the client stopped: restored at log-in as it stands.
+    if (collectGame && !collectOver) AddCollect(list, collect.state, collect.step, collect.factor, collect.reward, collect.bonusIndex);
     // The pyramid pays 100 coins a registered friend, 300 coins and a shield with every invite
     // reward, and offers itself.
     MsgItems::Item& pyramid = AddItem(list, PyramidItemId, ItemType::pyramidController);
@@ -345,6 +345,7 @@ bool DevMinigames::AnswerCollect(ActionChoice choice, MsgItems::ItemList& answer
         answer.add_deleted(CollectGameItemId);
         Engine::Log::InfoF("[DevServer] [Minigames] collect game over ({0} coins)", collect.state == kCollectWon ? collect.reward : 0);
         collect = CollectGame{};
+        collectOver = true;
         return true;
     } else if (collect.state == kCollectWon && (choice == ActionChoice::BuyAndActivate || choice == ActionChoice::Default)) {
         if (collect.bonusIndex < static_cast<std::int32_t>(std::size(kCollectLadder))) ++collect.bonusIndex;

@@ -49,8 +49,9 @@ public:
     /// Two box kinds: 2 regular boxes with the next one in ten minutes, 1 super box with the
     /// next one in an hour.
     /// Without `collectGame` no collect game runs at log-in (not asked for, or another minigame is
-    /// under way).
-    static void AddItems(com::brisenkovald::core::protocol::MsgItems::ItemList& list, std::int64_t nowMs, bool collectGame = true);
+    /// under way). With it, the log-in sends the collect game as it stands (a later log-in of the
+    /// same run, after a restart, resumes the game where it was), and none once it is over.
+    void AddItems(com::brisenkovald::core::protocol::MsgItems::ItemList& list, std::int64_t nowMs, bool collectGame = true) const;
     /// `varko_boxes` (each kind's rewards and weights) and `varko_wheel` (the prize wheel's chain).
     static void FillShared(com::brisenkovald::game::protocol::MsgConfig::SharedConfig& shared);
     /// Adds the answer of a minigame's action to `answer`; false for any other action.
@@ -81,6 +82,8 @@ private:
         std::int32_t reward = 50;
         std::int32_t bonusIndex = 0;
     } collect;
+    /// The collect game was claimed or left: no log-in of this run brings it back.
+    bool collectOver = false;
     bool AnswerCollect(BrisenKovald::Enums::ActionChoice choice, com::brisenkovald::core::protocol::MsgItems::ItemList& answer);
     bool AnswerPyramidFriend(std::int32_t id, BrisenKovald::Enums::ActionChoice choice,
                              com::brisenkovald::core::protocol::MsgItems::ItemList& answer);

@@ -306,7 +306,11 @@ int Run::PlayStep(const TourStep& step, bool first) {
     const char* whose = step.source == LogSource::Client ? "the client's" : "the dev server's";
     const std::string shown = step.sends ? "\"" + (step.send.empty() ? std::string(kEnter) : step.send) + "\"" : "(wait)";
     const std::size_t began = lines.size();
-    if (step.sends) {
+    if (step.devServerSignal != 0) {
+        if (!devServer.Running() || ::kill(devServer.pid, step.devServerSignal) != 0) {
+            return Failed(Where(step) + ": " + shown + " could not be sent: the dev server " + StatusText(devServer), LogSource::DevServer);
+        }
+    } else if (step.sends) {
         const std::string line = step.send + "\n";
         if (client.input < 0 || ::write(client.input, line.data(), line.size()) != static_cast<ssize_t>(line.size())) {
             client.Running();
@@ -446,6 +450,16 @@ TourFile ParseTour(const std::string& text, const fs::path& path) {
         step.lineNumber = lineNumber;
         step.sends = !fields[0].empty();
         step.send = fields[0] == kEnter ? std::string() : fields[0];
+        if (step.send.rfind(kDevServer, 0) == 0) {
+            const std::string name = Trim(std::string_view(step.send).substr(kDevServer.size()));
+            if (name == "USR1") {
+                step.devServerSignal = SIGUSR1;
+            } else if (name == "USR2") {
+                step.devServerSignal = SIGUSR2;
+            } else {
+                Fail(path, lineNumber, "a dev server's step sends \"devserver: USR1\" (its game port down) or \"devserver: USR2\" (up)");
+            }
+        }
         std::string_view expected = fields[1];
         if (expected.rfind(kDevServer, 0) == 0) {
             step.source = LogSource::DevServer;

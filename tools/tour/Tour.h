@@ -20,6 +20,9 @@ struct TourStep {
     bool sends = false;
     /// The terminal line to send ("<enter>" in the file is the empty line).
     std::string send;
+    /// Not 0 for "devserver: USR1" or "devserver: USR2": the step sends that signal to the dev
+    /// server (its game port down or up) instead of a terminal line.
+    int devServerSignal = 0;
     LogSource source = LogSource::Client;
     /// Plain substrings of the awaited log line: any one of them ("a || b" in the file, for a
     /// window the game draws at random from a few).

@@ -76,7 +76,7 @@ void CollectingTemplates::BuildScreen(GameObject& root) {
             if (auto* owner = picked.GetGameObject().GetComponentInParent<CollectingMinigame>()) owner->OnUnboxing(picked);
         });
         // The terminal's "tap Box<n>" stands in for a finger on the box.
-        box->GetGameObject().AddComponent<Engine::Button>();
+        box->GetGameObject().AddComponent<Engine::Button>()->SetInteractable(box->Interactive());
         box->GetGameObject().AddComponent<Core::ClickBinding>([](GameObject& self) {
             if (auto* touched = self.GetComponent<View::BoxView>()) touched->OnPointerDown({});
         });

@@ -4,6 +4,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Button.h"
 #include "minigames/collecting/view/CollectEffects.h"
 
 namespace Varko::Collecting::View {
@@ -158,6 +159,11 @@ Engine::Routine BoxView::ShowCoinsEffectRoutine() {
 
 void BoxView::StartConfettiEffects() { CollectEffects::Play(confettiEffect); }
 bool BoxView::StartCoinsEffect() { return CollectEffects::Play(coinsEffect); }
+
+void BoxView::SetInteractive(bool value) {
+    interactive = value;
+    if (auto* button = GetComponent<Engine::Button>()) button->SetInteractable(value);
+}
 
 void BoxView::OnPointerDown(Engine::Vector2) {
     if (Closed() && interactive && Visible()) unboxingEvent.Invoke(*this);

@@ -44,7 +44,9 @@ public:
     [[nodiscard]] bool Bonus() const;
     void SetBonus(bool value);
     [[nodiscard]] bool Interactive() const { return interactive; }
-    void SetInteractive(bool value) { interactive = value; }
+    /// A button on the box (the headless terminal's stand-in for a finger) takes presses exactly
+    /// while the box does, so a press typed while the boxes turn waits for them.
+    void SetInteractive(bool value);
     /// Drawn above the other boxes.
     [[nodiscard]] bool Overall() const;
     void SetOverall(bool value);

@@ -1177,18 +1177,50 @@ TEST_F(DevServerTest, AServerStartedWithDamagedTownRepairsABuildingThenTheRestWi
     client.server.DisconnectNow();
 }
 
-// With --collect-at-login the log-in restores a collect game under way (#205), waiting for a pick.
-TEST_F(DevServerTest, AServerStartedWithCollectAtLoginRestoresACollectGame) {
+// With --collect-at-login the log-in restores a collect game under way (#205), waiting for a pick;
+// a later log-in (after a restart) brings it back as it stands, and none once it is over.
+TEST_F(DevServerTest, AServerStartedWithCollectAtLoginRestoresACollectGameAsItStands) {
     const OwnDevServer own(root / "collect", {"--collect-at-login"});
     ASSERT_TRUE(own.Ready()) << own.Log();
     const auto payload = LogInAt(own.config);
     ASSERT_TRUE(payload.is_object()) << own.Log();
+    const auto send = [](GameClient& client, Enums::ActionChoice choice) {
+        auto action = std::make_shared<com::brisenkovald::core::protocol::MsgItems::ApplyAction>();
+        action->set_item(205);
+        action->set_choice(static_cast<std::int32_t>(choice));
+        client.server.SubmitCommand(Server::ServerCommand_SendMessage{action});
+    };
+    {
+        GameClient client(SessionOf(own.config));
+        client.LogInByName(GamePort(payload), "Collector");
+        ASSERT_TRUE(client.RunUntil([&] { return client.Count<Server::ServerEvent_InitialItemsProcessed>() == 1; })) << own.Log();
+        const Server::Item* game = client.server.FindItemOrNull(205);
+        ASSERT_NE(game, nullptr);
+        EXPECT_EQ(game->Type(), Enums::ItemType::actionCollect);
+        EXPECT_EQ(game->Num1(), 0) << "no pick yet";
+        // The piggy, then an empty box: the game waits for the restart decision.
+        send(client, Enums::ActionChoice::Activate);
+        ASSERT_TRUE(client.RunUntil([&] { return client.server.FindItemOrNull(205)->Num1() == 1; })) << own.Log();
+        send(client, Enums::ActionChoice::Activate);
+        ASSERT_TRUE(client.RunUntil([&] { return client.server.FindItemOrNull(205)->Num1() == 2; })) << own.Log();
+        client.server.DisconnectNow();
+    }
+    {
+        GameClient client(SessionOf(own.config));
+        client.LogInByName(GamePort(payload), "Collector");
+        ASSERT_TRUE(client.RunUntil([&] { return client.Count<Server::ServerEvent_InitialItemsProcessed>() == 1; })) << own.Log();
+        const Server::Item* game = client.server.FindItemOrNull(205);
+        ASSERT_NE(game, nullptr) << "the game under way comes back";
+        EXPECT_EQ(game->Num1(), 2) << "where it was";
+        EXPECT_EQ(game->State(), 2) << "waiting for the restart decision";
+        send(client, Enums::ActionChoice::MarkRead);
+        ASSERT_TRUE(client.RunUntil([&] { return client.server.FindItemOrNull(205) == nullptr; })) << own.Log();
+        client.server.DisconnectNow();
+    }
     GameClient client(SessionOf(own.config));
     client.LogInByName(GamePort(payload), "Collector");
     ASSERT_TRUE(client.RunUntil([&] { return client.Count<Server::ServerEvent_InitialItemsProcessed>() == 1; })) << own.Log();
-    const Server::Item* game = client.server.FindItemOrNull(205);
-    ASSERT_NE(game, nullptr);
-    EXPECT_EQ(game->Type(), Enums::ItemType::actionCollect);
+    EXPECT_EQ(client.server.FindItemOrNull(205), nullptr) << "a game that is over stays over";
     client.server.DisconnectNow();
 }
 

@@ -36,6 +36,7 @@ run button "$fixtures/missing-button.tour"
 run server "$fixtures/devserver-line.tour"
 run nostart --devserver-arg --no-such-option "$fixtures/broken-line.tour"
 run format "$fixtures/bad-format.tour"
+run signal "$fixtures/bad-signal.tour"
 "$tour" --client "$client" --devserver "$devserver" --work-dir "$work" "$fixtures/long-wait.tour" >"$work/stop.out" 2>&1 &
 stopped=$!
 wait_for() {  # wait_for <file> <text>: up to 90 s
@@ -71,6 +72,8 @@ expect "a dev server line that never comes" 1 "$work/server.out" "$work/server.r
 expect "a dev server that does not start" 1 "$work/nostart.out" "$work/nostart.rc" \
   "the dev server exited with status 2" "unknown option --no-such-option"
 expect "a malformed tour" 2 "$work/format.out" "$work/format.rc" "bad-format.tour:3: a step is"
+expect "a signal the dev server does not take" 2 "$work/signal.out" "$work/signal.rc" \
+  "bad-signal.tour:3: a dev server's step sends \"devserver: USR1\""
 
 [ "$failures" -eq 0 ] || { echo "$failures failed"; exit 1; }
 echo "all passed"
