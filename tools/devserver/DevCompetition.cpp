@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/items.pb.h"
 #include "core/itemsdesc.pb.h"
 #include "engine/Log.h"
 #include "game/competition_shared.pb.h"

@@ -7,7 +7,6 @@
 #include <functional>
 #include <utility>
 
-#include "core/items.pb.h"
 #include "tools/devserver/DevFeature.h"
 #include "tools/devserver/DevMessagesFwd.h"
 
