@@ -176,7 +176,7 @@ TEST_F(PlacedViewsWiringTest, TheHudCarriesTheContractBadgesTheCompetitionPanelA
     StartOnTheMap();
     EXPECT_NE(OnTop<Varko::ContractOffers::View::ContractOfferBadgePanel>("HUD/ContractBadges"), nullptr) << Dump();
     EXPECT_NE(OnTop<Varko::Competition::View::CompetitionView>("HUD/Competition"), nullptr);
-    EXPECT_NE(OnTop<Varko::Competition::View::CompetitionBadge>("HUD/Competition/Badge"), nullptr);
+    EXPECT_NE(OnTop<Varko::Competition::View::CompetitionBadge>("HUD/Competition/TeamBadge"), nullptr);
     EXPECT_NE(OnTop<Varko::Competition::View::CompetitionWidget>("HUD/Competition/Race"), nullptr);
     // No competition runs: the race and the top button stay hidden.
     ASSERT_NE(OnTop("HUD/Competition/ButtonTop"), nullptr);

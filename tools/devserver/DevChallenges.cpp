@@ -2,7 +2,6 @@
 
 #include "core/items.pb.h"
 #include "core/itemsdesc.pb.h"
-#include "game/competition_shared.pb.h"
 #include "game/tournament_shared.pb.h"
 #include "server/protocol/Enums.h"
 #include "tools/devserver/DevRecords.h"
@@ -13,7 +12,6 @@ namespace {
 namespace MsgItems = ::com::brisenkovald::core::protocol::MsgItems;
 namespace MsgItemsDesc = ::com::brisenkovald::core::protocol::MsgItemsDesc;
 namespace MsgTournament = ::com::brisenkovald::game::protocol::MsgTournamentShared;
-namespace MsgCompetition = ::com::brisenkovald::game::protocol::MsgCompetitionShared;
 using BrisenKovald::Enums::BanditSlot;
 using BrisenKovald::Enums::ItemClass;
 using BrisenKovald::Enums::ItemType;
@@ -44,8 +42,6 @@ void DevChallenges::Describe(MsgItemsDesc::ClientItemDescriptorList& descriptors
         custom->set_id(id);
         custom->set_num(credits);
     }
-    Records::Describe(descriptors, ItemType::competition, ItemClass::competition);
-    Records::Describe(descriptors, ItemType::competitionCup, ItemClass::competitionCup);
 }
 
 void DevChallenges::AddItems(MsgItems::ItemList& list, std::int64_t nowMs) {
@@ -73,16 +69,6 @@ void DevChallenges::AddItems(MsgItems::ItemList& list, std::int64_t nowMs) {
     Records::NamedInt(tournament, "league", 2);
     Records::NamedInt(tournament, "prevScore", 380);
     Records::NamedInt(tournament, "prevRank", 5);
-    // Team 0 (120 points) leads team 1 (95); the player scored 25 and stands 41st; two days left;
-    // 30 coins for the winners.
-    MsgItems::Item& competition = AddItem(list, CompetitionItemId, ItemType::competition);
-    competition.set_num1(25);
-    competition.set_num2(40);
-    competition.add_nums(Packed(ItemType::coins, 30));
-    Records::NamedInt(competition, "team", 0);
-    Records::NamedLong(competition, "nextTime", nowMs + 48 * kHourMs);
-    Records::NamedLong(competition, "t0", 120);
-    Records::NamedLong(competition, "t1", 95);
 }
 
 void DevChallenges::SendMessages(std::int64_t playerId, std::int64_t nowMs,
@@ -120,20 +106,6 @@ void DevChallenges::SendMessages(std::int64_t playerId, std::int64_t nowMs,
         entry->set_zero_based_position(place++);
     }
     send(neighbors);
-
-    // The competition began a day ago; four six-hour periods so far.
-    MsgCompetition::ScoresHistoryReply history;
-    history.set_time_begin(nowMs - 24 * kHourMs);
-    history.set_period_delta(6 * kHourMs);
-    for (const std::int64_t score : {0, 0, 30, 40, 70, 60, 100, 95}) history.add_history_scores(score);
-    send(history);
-
-    MsgCompetition::TopReply top;
-    for (const auto& [id, score] : {std::pair<std::int64_t, std::int32_t>{4001, 60}, {4002, 41}, {4003, 33}}) {
-        top.add_user_id(id);
-        top.add_score(score);
-    }
-    send(top);
 }
 
 }  // namespace Varko::DevServer

@@ -19,6 +19,7 @@
 #include "tools/devserver/DevJackpot.h"
 #include "tools/devserver/DevLeaderboards.h"
 #include "tools/devserver/DevChallenges.h"
+#include "tools/devserver/DevCompetition.h"
 #include "tools/devserver/DevMiniTournament.h"
 #include "tools/devserver/DevRecords.h"
 #include "tools/devserver/DevDaily.h"
@@ -372,6 +373,7 @@ void DevGameServer::SendInitialState() {
     m_daily->Describe(descriptors);
     DevMinigames::Describe(descriptors);
     DevChallenges::Describe(descriptors);
+    DevCompetition::Describe(descriptors);
     DevMiniTournament::Describe(descriptors);
     DevChallengeItems::Describe(descriptors);
     DevRaid::Describe(descriptors);
@@ -422,6 +424,8 @@ void DevGameServer::SendInitialState() {
     m_minigames->AddItems(list, NowMilliseconds(),
                            m_player.collectAtLogin && !m_player.unfinishedRaid && !m_player.unfinishedAttack);
     DevChallenges::AddItems(list, NowMilliseconds());
+    m_competition = std::make_unique<DevCompetition>(m_wallet);  // each log-in starts the race again
+    m_competition->AddInitialState(list);
     m_shuffle->AddInitialState(list);
     m_miniTournament = std::make_unique<DevMiniTournament>(m_player.finishedCup, &m_wallet);  // each log-in starts it again
     m_miniTournament->AddItems(list, NowMilliseconds());
@@ -451,6 +455,7 @@ void DevGameServer::SendInitialState() {
     const auto catalog = m_shop->Catalog();
     Send(catalog);
     DevChallenges::SendMessages(m_player.userId, NowMilliseconds(), [this](const google::protobuf::Message& message) { Send(message); });
+    DevCompetition::SendMessages(NowMilliseconds(), [this](const google::protobuf::Message& message) { Send(message); });
     DevMiniTournament::SendMessages(m_player.userId, [this](const google::protobuf::Message& message) { Send(message); });
     m_raid->SendMessages([this](const google::protobuf::Message& message) { Send(message); });
     m_attack->SendMessages([this](const google::protobuf::Message& message) { Send(message); });
@@ -461,7 +466,7 @@ void DevGameServer::SendInitialState() {
 void DevGameServer::ListFeatures() {
     m_features = {m_shop.get(),       m_bandit.get(), m_jackpot.get(),        m_daily.get(),  m_minigames.get(),
                   m_raid.get(),       m_miniTournament.get(), m_attack.get(), m_progression.get(), m_locations.get(),
-                  m_level.get(),      m_vip.get(),            m_shuffle.get()};
+                  m_level.get(),      m_vip.get(),            m_shuffle.get(),  m_competition.get()};
 }
 
 void DevGameServer::Send(const google::protobuf::Message& message) {

@@ -37,6 +37,7 @@ class DevProgression;
 class DevShop;
 class DevCheats;
 class DevMiniTournament;
+class DevCompetition;
 class DevFeature;
 class DevLevel;
 class DevVip;
@@ -134,6 +135,7 @@ private:
     std::unique_ptr<DevProgression> m_progression;
     std::unique_ptr<DevCheats> m_cheats;
     std::unique_ptr<DevShuffle> m_shuffle;
+    std::unique_ptr<DevCompetition> m_competition;
     std::vector<DevFeature*> m_features;
     bool m_hadClient = false;
     int m_handshakesSeen = 0;

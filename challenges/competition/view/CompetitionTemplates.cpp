@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "widgets/navigation/NavigateToCompetitionTop.h"
+#include "widgets/navigation/NavigationButtonTemplates.h"
 #include "popups/templates/ClickBinding.h"
 #include "popups/templates/PopUpTemplates.h"
 #include "widgets/users/UserWidget.h"
@@ -62,7 +63,13 @@ void BuildBar(Engine::GameObject& object) {
     slider->slider = fill.AddComponent<Engine::Slider>();
     bar->slider = slider;
     bar->counter = Text(content, "Score");
-    bar->spiralAnimator = Child(content, "Spiral").AddComponent<Engine::Animator>();
+    // The spiral turns at a speed that shows how fast the team scores, and spins up on a score.
+    auto* spiral = Child(content, "Spiral").AddComponent<Engine::Animator>();
+    auto spiralLook = std::make_shared<Engine::AnimatorController>("CompetitionSpiral");
+    spiralLook->AddParameter("Speed", Engine::AnimatorControllerParameterType::Float);
+    spiralLook->AddParameter("ScoreChanged", Engine::AnimatorControllerParameterType::Trigger);
+    spiral->SetRuntimeAnimatorController(spiralLook);
+    bar->spiralAnimator = spiral;
     bar->winingFx = &Child(content, "Leader");
 }
 
@@ -111,6 +118,8 @@ void BuildTopScreen(Engine::GameObject& root) {
     widget->labelCompetitionPoints = Text(row, "Points");
     screen->scroll = &list;
     screen->preloadUserCount = static_cast<std::int32_t>(CompetitionTopScreen::kVisibleRows);
+    // A full screen on the navigation stack: the way back to the screen it was opened from.
+    Navigation::NavigationButtonTemplates::AddBackButton(root);
 }
 
 void BuildNotice(Engine::GameObject& root, const char* text) {
@@ -125,7 +134,7 @@ void CompetitionTemplates::BuildPanel(Engine::GameObject& parent) {
     // Off while it is put together: the views follow the competition when enabled.
     panel.SetActive(false);
     // The team's badge: a tap shows the offer.
-    Engine::GameObject& badgeObject = Child(panel, "Badge");
+    Engine::GameObject& badgeObject = Child(panel, "TeamBadge");
     auto* badge = badgeObject.AddComponent<CompetitionBadge>();
     badge->badge = badgeObject.AddComponent<Engine::Image>();
     auto* look = badgeObject.AddComponent<Engine::Animator>();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
 
 #include "assets/text/TextFormatEntity.h"
@@ -11,6 +12,7 @@
 #include "core/actions/ActionPriority.h"
 #include "core/actions/ActionQueue.h"
 #include "engine/Input.h"
+#include "engine/Log.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
@@ -34,6 +36,13 @@ std::int64_t SliderCount(float progress) { return std::lround(progress * kSlider
 
 void Show(Engine::Image* image, const Engine::SpritePtr& sprite) {
     if (image != nullptr) image->SetSprite(sprite);
+}
+
+/// The teams' scores in bar order, "130:100", for the log.
+std::string ScoresText(const std::vector<CompetitionTeam>& teams) {
+    std::string text;
+    for (const CompetitionTeam& team : teams) text += (text.empty() ? "" : ":") + std::to_string(team.score);
+    return text;
 }
 
 int IndexOfTeam(const std::vector<CompetitionTeam>& teams, std::int32_t teamId) {
@@ -214,6 +223,7 @@ void CompetitionWidget::UpdateVisibility() {
 
 void CompetitionWidget::Set(const std::vector<CompetitionTeam>& teams) {
     if (!bars) return;
+    Engine::Log::InfoF("[CompetitionWidget] [Set] {0} {1}", GetGameObject().Name(), ScoresText(teams));
     bars->Set(teams);
     bars->ForEach([this](CompetitionBar& bar) { bar.SetCompact(compact); });
     if (!competitionCup && manager != nullptr) {
@@ -239,6 +249,7 @@ bool CompetitionWidget::CheckOrder(const std::vector<CompetitionTeam>& teams, co
 }
 
 void CompetitionWidget::AnimateValues(const std::vector<CompetitionTeam>& teams, float time) {
+    Engine::Log::InfoF("[CompetitionWidget] [AnimateValues] {0} {1}", GetGameObject().Name(), ScoresText(teams));
     const auto current = Bars();
     for (std::size_t i = 0; i < current.size() && i < teams.size(); ++i) current[i]->AnimateValue(teams[i], time);
 }

@@ -1012,6 +1012,66 @@ TEST_F(DevServerTest, GameServerAnswersSpinsUntilTheEnergyIsSpent) {
     client.server.DisconnectNow();
 }
 
+// The team competition (#804): the player's team 0 leads 120 to 95; each challenge spin scores 10
+// a bet for the player and his team and 5 a bet for the rival; at 150 the race is over, its item
+// goes and the result (#807) waits with the winners' 30k coins, which its Collect pays.
+TEST_F(DevServerTest, ChallengeSpinsScoreTheTeamCompetitionUntilItsResultIsCollected) {
+    const auto payload = LogIn();
+    ASSERT_TRUE(payload.is_object()) << Log();
+    GameClient client(Session());
+    client.LogInByName(GamePort(payload), "Racer");
+    ASSERT_TRUE(client.RunUntil([&] { return client.Count<Server::ServerEvent_InitialItemsProcessed>() == 1; })) << Log();
+    const auto race = [&] { return client.server.FindItemOrNull(804); };
+    ASSERT_NE(race(), nullptr);
+    EXPECT_EQ(race()->Clazz(), Enums::ItemClass::competition);
+    EXPECT_EQ(race()->GetNum("team", -1), 0);
+    EXPECT_EQ(race()->Num1(), 25) << "the player's score";
+    EXPECT_EQ(race()->Num2(), 40) << "his place, from 0";
+    EXPECT_EQ(race()->GetLong("t0", -1), 120);
+    EXPECT_EQ(race()->GetLong("t1", -1), 95);
+    EXPECT_GT(race()->GetLong("nextTime", 0), 0);
+
+    const auto spin = [&](std::int32_t bet) {
+        auto action = std::make_shared<com::brisenkovald::core::protocol::MsgItems::ApplyAction>();
+        action->set_item(303);
+        action->set_choice(static_cast<std::int32_t>(Enums::ActionChoice::Activate));
+        action->set_arg1(bet);
+        client.server.SubmitCommand(Server::ServerCommand_SendMessage{action});
+    };
+    spin(1);
+    ASSERT_TRUE(client.RunUntil([&] { return race() != nullptr && race()->GetLong("t0", -1) == 130; })) << Log();
+    EXPECT_EQ(race()->GetLong("t1", -1), 100);
+    EXPECT_EQ(race()->Num1(), 35);
+    EXPECT_EQ(race()->Num2(), 2) << "past the top list's last row (33)";
+    EXPECT_EQ(client.server.FindItemOrNull(807), nullptr);
+
+    spin(2);
+    ASSERT_TRUE(client.RunUntil([&] { return client.server.FindItemOrNull(807) != nullptr; })) << Log();
+    EXPECT_EQ(race(), nullptr) << "the race is over";
+    const Server::Item* result = client.server.FindItemOrNull(807);
+    EXPECT_EQ(result->Clazz(), Enums::ItemClass::competitionCup);
+    EXPECT_EQ(result->Num1(), 0) << "the player's team";
+    EXPECT_EQ(result->GetLong("t0", -1), 150);
+    EXPECT_EQ(result->GetLong("t1", -1), 110);
+    ASSERT_EQ(result->GetNums().size(), 1);
+    EXPECT_EQ(result->GetNums()[0], (static_cast<std::int32_t>(Enums::ItemType::coins) << 18) | 30);
+
+    const std::int64_t coins = client.server.FindItemOrNull(1)->Num3();
+    auto collect = std::make_shared<com::brisenkovald::core::protocol::MsgItems::ApplyAction>();
+    collect->set_item(807);
+    collect->set_choice(static_cast<std::int32_t>(Enums::ActionChoice::Collect));
+    client.server.SubmitCommand(Server::ServerCommand_SendMessage{collect});
+    ASSERT_TRUE(client.RunUntil([&] { return client.server.FindItemOrNull(807) == nullptr; })) << Log();
+    EXPECT_EQ(client.server.FindItemOrNull(1)->Num3(), coins + 30);
+    // A spin after the race scores nothing, and a second Collect pays nothing.
+    spin(1);
+    client.server.SubmitCommand(Server::ServerCommand_SendMessage{collect});
+    ASSERT_TRUE(client.RunUntil([] { return Log().find("[DevServer] [Competition] no result to collect") != std::string::npos; })) << Log();
+    EXPECT_EQ(Log().find("[DevServer] [Competition] challenge spin x1: score 55"), std::string::npos);
+    EXPECT_EQ(race(), nullptr);
+    client.server.DisconnectNow();
+}
+
 // The mini-tournament (#803, 12 tokens; chests at 30 and 60 tokens of 5k and 15k coins): a spin
 // of bet 10 wins 20 tokens; the chest it reaches sets the bit, a Collect answers the chest's
 // notification with its index and reward, pays it and clears the bit until the next chest.
