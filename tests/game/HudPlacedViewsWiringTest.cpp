@@ -23,6 +23,7 @@
 #include "hud/effects/ShakePosition.h"
 #include "hud/effects/ShakeRotation.h"
 #include "hud/effects/ShakeScale.h"
+#include "hud/menu/JackpotSwitchAvailability.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/config.pb.h"
 #include "peers/items/StateFlags.h"
@@ -244,6 +245,27 @@ TEST_F(HudPlacedViewsWiringTest, TheHudsCollectAllVipSwitchAndScoreBoosterWork) 
     EXPECT_TRUE(scores->Visibility()) << "the score bonus runs";
     ASSERT_TRUE(Click(OnTop("HUD/ScoresBooster/ButtonScoresBooster")));
     ASSERT_TRUE(RunUntil([] { return FindLive<Varko::Bonuses::BonusInfoPopup>() != nullptr; })) << Dump();
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
+}
+
+// The HUD's jackpot switch follows the "jackpot" hint: an inactive hint turns the HUD animator's
+// "JackpotIsActive" off, its activation on again.
+TEST_F(HudPlacedViewsWiringTest, TheHudsJackpotSwitchFollowsTheJackpotHint) {
+    constexpr std::int32_t kHint = 10;
+    descriptors = Descriptors({TypeDescriptor(ItemType::hintJackpot, ItemClass::hint).Text("key", "jackpot").Flag("active", true, 1).Flag("active", false)});
+    initialItems = [](MsgItems::ItemList& list) { Record(list, kHint, ItemType::hintJackpot); };
+    StartGame();
+    ASSERT_TRUE(RunUntil([this] { return Started(); })) << Dump();
+    ASSERT_TRUE(RunUntil([&] { return OnTop("HUD") != nullptr; })) << Dump();
+    Engine::GameObject* hud = OnTop("HUD");
+    ASSERT_NE(hud->GetComponent<Varko::Hud::JackpotSwitchAvailability>(), nullptr);
+    auto* animator = hud->GetComponent<Engine::Animator>();
+    EXPECT_FALSE(animator->GetBool("JackpotIsActive")) << "the hint exists and is not active";
+    MsgItems::ItemList list;
+    list.set_game_time(2000);
+    Record(list, kHint, ItemType::hintJackpot).set_state(1);
+    peer->Send(list);
+    ASSERT_TRUE(RunUntil([&] { return animator->GetBool("JackpotIsActive"); })) << Dump();
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
 }
 
