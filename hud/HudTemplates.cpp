@@ -5,6 +5,7 @@
 #include <string>
 
 #include "assets/text/TextFormatEntity.h"
+#include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
@@ -27,6 +28,7 @@
 #include "hud/level/LevelInfoBar.h"
 #include "hud/level/LevelInfoPanel.h"
 #include "popups/templates/TemplateParts.h"
+#include "progression/questionnaire/view/QuestionnaireBadge.h"
 
 namespace Varko::Hud {
 
@@ -99,6 +101,19 @@ void ShieldsBarNode(GameObject& hud) {
     }
 }
 
+// The survey's invitation: the badge comes from the survey's bundle into "Container" while the
+// survey is offered; the animator shows or hides it and bubbles now and then.
+void QuestionnaireBadgeNode(GameObject& hud) {
+    GameObject& root = Node(hud, "QuestionnaireBadge", -200, -80);
+    auto controller = HudAnimators::Parameters("QuestionnaireBadge", {"Bubble"});
+    auto& layer = controller->AddLayer("Base Layer");
+    layer.AddState("Hide", Engine::AnimationClip::Create("QuestionnaireBadgeHide", 0.25F, false, {}));
+    layer.AddState("Show", Engine::AnimationClip::Create("QuestionnaireBadgeShow", 0.25F, false, {}));
+    root.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(controller);
+    auto* badge = root.AddComponent<Questionnaire::QuestionnaireBadge>();
+    badge->container = &Node(root, "Container");
+}
+
 void LevelPanel(GameObject& hud) {
     GameObject& root = Node(hud, "LevelPanel", 0, -80);
     root.SetTag(Tags::LevelAvatar);
@@ -136,6 +151,7 @@ void HudTemplates::BuildHud(GameObject& root) {
     DiamondsBar(root);
     ShieldsBarNode(root);
     LevelPanel(root);
+    QuestionnaireBadgeNode(root);
     MenuTemplates::AddTo(root);
 }
 

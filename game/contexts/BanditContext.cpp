@@ -6,11 +6,13 @@
 #include "core/features/IOfferTrigger.h"
 #include "core/features/IPersonalEvents.h"
 #include "core/speedup/GameSpeedupController.h"
+#include "engine/scene/GameObject.h"
 #include "locations/raid/ActionRaid.h"
 #include "popups/factory/PopUpFactory.h"
 #include "progression/level/LevelData.h"
 #include "progression/player/PlayerData.h"
 #include "progression/tutorial/HintManager.h"
+#include "progression/tutorial/HintObject.h"
 #include "progression/tutorial/TutorialManager.h"
 #include "services/ads/Interstitials.h"
 #include "services/screentime/ScreenTimeManager.h"
@@ -35,5 +37,12 @@ Features::IMiniTournament* BanditContext::BanditMiniTournamentOrNull() { return 
 std::int32_t BanditContext::PlayerEnergy() { return player ? player->Energy() : 0; }
 
 std::int32_t BanditContext::PlayerLevel() { return player ? player->LevelInfo().CurrentLevel() : 0; }
+
+bool BanditContext::SetHintMarkerShown(Engine::GameObject& marker, bool shown) {
+    auto* hint = marker.GetComponent<::Varko::Tutorial::HintObject>();
+    if (hint == nullptr) return false;
+    hint->SetState(shown ? ::Varko::Tutorial::HintObjectState::Shown : ::Varko::Tutorial::HintObjectState::Hidden);
+    return true;
+}
 
 }  // namespace Varko::Core

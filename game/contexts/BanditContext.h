@@ -101,6 +101,7 @@ public:
     [[nodiscard]] Ads::Interstitials* InterstitialsOrNull() override { return interstitials.get(); }
     [[nodiscard]] std::int32_t PlayerEnergy() override;
     [[nodiscard]] std::int32_t PlayerLevel() override;
+    bool SetHintMarkerShown(Engine::GameObject& marker, bool shown) override;
     [[nodiscard]] Engine::Event<>* ConnectionLostOrNull() override { return &connectionLost; }
     [[nodiscard]] Engine::Event<std::int32_t>& LevelChanged() override { return levelChanged; }
 

@@ -4,6 +4,8 @@
 #include "game/loading/LoadingProgressView.h"
 #include "game/loading/VersionInfo.h"
 #include "assets/text/TextFormatEntity.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Toggle.h"
 #include "engine/scene/GameObject.h"
@@ -25,6 +27,7 @@
 #include "slot/jackpot/views/JackpotPopUps.h"
 #include "engine/scene/SceneManager.h"
 #include "progression/dailyquest/view/DailyQuestTemplates.h"
+#include "progression/tutorial/HintObject.h"
 #include "locations/build/LocationBuildNew.h"
 #include "locations/build/templates/BuildTemplates.h"
 #include "slot/vip/VipPopUps.h"
@@ -101,6 +104,16 @@ void StartupTemplates::RegisterAll() {
     if (Engine::GameObject* screen = Engine::Templates::Find(Bandit::BanditTemplates::SCREEN)) {
         Navigation::NavigationButtonTemplates::AddBackButton(*screen);
         FX::ScreenEffectTemplates::AddSlotScreenEffects(*screen);
+        // The hint arrows are hint markers: on, their animator's "State" shows or hides them.
+        for (const char* arrow : {"TapToSpinArrow", "AutoSpinArrow", "NoEnergyArrow", "JackpotArrow"}) {
+            Engine::GameObject* marker = screen->Find(arrow);
+            if (marker == nullptr) continue;
+            auto controller = Engine::AnimatorController::Create("HintArrow");
+            controller->AddParameter("State", Engine::AnimatorControllerParameterType::Int);
+            marker->AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(controller);
+            marker->AddComponent<Tutorial::HintObject>();
+            marker->SetActive(true);
+        }
         Hud::HudTemplates::BuildEnergyBar(*Engine::GameObject::Create("EnergyBar", screen));
         // The jackpot's gold-bar win effect flies to the bar and takes the gold bonus's booster.
         Jackpot::JackpotPopUps::BuildJackpotBar(*Engine::GameObject::Create("JackpotBar", screen));

@@ -9,6 +9,7 @@
 #include "engine/ui/TextLabel.h"
 #include "hud/menu/BonusHud.h"
 #include "hud/menu/JackpotMenuAvalibility.h"
+#include "hud/menu/JackpotSwitchAvailability.h"
 #include "hud/menu/LeaderboardMenuAvailability.h"
 #include "hud/menu/MainMenuController.h"
 #include "hud/menu/MainMenuEventCounter.h"
@@ -31,6 +32,8 @@ std::shared_ptr<Engine::AnimatorController> HudController() {
     static const auto controller = [] {
         auto built = std::make_shared<Engine::AnimatorController>("Hud");
         built->AddParameter("HeaderShowed", Engine::AnimatorControllerParameterType::Bool);
+        // The jackpot switch's: the HUD's jackpot art while the jackpot may be shown.
+        built->AddParameter("JackpotIsActive", Engine::AnimatorControllerParameterType::Bool);
         auto& layer = built->AddLayer("Base Layer");
         layer.AddState("Hide", Engine::AnimationClip::Create("HudHide", MenuTemplates::SHOW_SECONDS, false, {}));
         layer.AddState("Show", Engine::AnimationClip::Create("HudShow", MenuTemplates::SHOW_SECONDS, false, {}));
@@ -64,6 +67,7 @@ void MenuTemplates::AddTo(GameObject& hud) {
     auto* controller = hud.AddComponent<MainMenuController>();
     controller->hudAnimator = animator;
     hud.AddComponent<BonusHud>();
+    hud.AddComponent<JackpotSwitchAvailability>();
 
     GameObject& button = TemplateParts::BoundButton(hud, "ButtonMenu", "Menu", &MainMenuController::OnMenuButtonClick);
     auto* badge = button.AddComponent<MainMenuEventCounter>();

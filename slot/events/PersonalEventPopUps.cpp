@@ -21,6 +21,7 @@
 #include "popups/templates/PopUpTemplates.h"
 #include "slot/events/BanditBonusBarPrizeOffer.h"
 #include "slot/events/BanditBonusBarPrizePopup.h"
+#include "slot/events/BanditChainCongradsPopup.h"
 #include "slot/events/BanditSlotView.h"
 #include "slot/events/BonusBar.h"
 #include "slot/events/PersonalEventInfo.h"
@@ -145,6 +146,18 @@ void BuildPrize(GameObject& root) {
     window.extraBonusView = PrizeView(prizes, "ExtraPrize");
     window.piggyBankFlyerTemplate = PersonalEventPopUps::FLYER_TEMPLATE;
     TapButton<BanditBonusBarPrizePopup>(root, "Tap to continue");
+}
+
+void BuildChainCongrads(GameObject& root) {
+    Core::PopUpTemplates::Root(root);
+    Core::PopUpTemplates::Dress(*root.AddComponent<BanditChainCongradsPopup>(), "Congratulations!");
+    Core::PopUpTemplates::Label(root, "Message", "Every level of the event is done");
+    GameObject& close = Child(root, "ButtonClose", {0, -120});
+    close.AddComponent<Engine::Button>();
+    close.AddComponent<Core::ClickBinding>([](GameObject& self) {
+        if (auto* window = self.GetComponentInParent<BanditChainCongradsPopup>()) window->HideAndDestroy();
+    });
+    Core::PopUpTemplates::Label(close, "Caption", "OK");
 }
 
 void BuildInfoShort(GameObject& root) {
@@ -272,7 +285,7 @@ void PersonalEventPopUps::BuildSign(GameObject& root) {
 }
 
 const std::vector<std::string_view>& PersonalEventPopUps::TemplatePaths() {
-    static const std::vector<std::string_view> paths = {OFFER, PRIZE, INFO_SHORT, INFO};
+    static const std::vector<std::string_view> paths = {OFFER, PRIZE, INFO_SHORT, INFO, CHAIN_CONGRADS};
     return paths;
 }
 
@@ -281,6 +294,7 @@ void PersonalEventPopUps::RegisterTemplates() {
     Engine::Templates::Register(Core::PopUpFactory::BundleTemplatePath(PRIZE), &BuildPrize);
     Engine::Templates::Register(Core::PopUpFactory::BundleTemplatePath(INFO_SHORT), &BuildInfoShort);
     Engine::Templates::Register(Core::PopUpFactory::BundleTemplatePath(INFO), &BuildInfo);
+    Engine::Templates::Register(Core::PopUpFactory::BundleTemplatePath(CHAIN_CONGRADS), &BuildChainCongrads);
     Engine::Templates::Register(FLYER_TEMPLATE, [](GameObject& root) {
         root.AddComponent<Engine::RectTransform>();
         root.AddComponent<Engine::Image>()->SetSprite(Engine::Sprite::Create("PiggyCoin", 24, 24));

@@ -25,6 +25,9 @@ struct PersonalEventPopUps final {
 
     static constexpr std::string_view OFFER = "Bandit/_Common/BanditBonusBarOffer";
     static constexpr std::string_view PRIZE = "Bandit/_Common/BanditBonusBarPopup";
+    /// The congratulation window of a chain of event levels (`BanditChainCongradsPopup`): its art
+    /// and a "ButtonClose". Nothing in the client opens it; a bundle that refers to it gets it.
+    static constexpr std::string_view CHAIN_CONGRADS = "Bandit/_Common/BanditChainCongradsPopup";
     /// The personal events' short information window.
     static constexpr std::string_view INFO_SHORT = "PersonalEvents/PersonalEventInfoShort";
     /// The long information window (the event's level, prize and scoring symbols).
@@ -42,7 +45,8 @@ struct PersonalEventPopUps final {
     /// The long information window, which the short one's "ButtonMore" opens.
     static void ShowPersonalEventInfo(Core::PopUpFactory& factory);
 
-    /// The bundle templates built here (the two prize windows and the two information windows).
+    /// The bundle templates built here (the two prize windows, the two information windows and the
+    /// chain's congratulation).
     [[nodiscard]] static const std::vector<std::string_view>& TemplatePaths();
     static void RegisterTemplates();
     /// "EventBar": the slot screen's personal-event bar, tagged for the prize windows, hidden until

@@ -7,6 +7,9 @@
 
 #include "engine/Event.h"
 
+namespace Engine {
+class GameObject;
+}
 namespace Varko::Ads {
 class Interstitials;
 enum class InterstitialPlacement : std::int32_t;
@@ -65,6 +68,13 @@ public:
     /// The player's energy and level (0 before their items).
     [[nodiscard]] virtual std::int32_t PlayerEnergy() { return 0; }
     [[nodiscard]] virtual std::int32_t PlayerLevel() { return 0; }
+    /// Shows (`Shown`) or hides (`Hidden`) the hint marker `marker` carries; false when it carries
+    /// none, and the screen then switches the marker's object on or off itself.
+    virtual bool SetHintMarkerShown(Engine::GameObject& marker, bool shown) {
+        (void)marker;
+        (void)shown;
+        return false;
+    }
     /// Raised when the link to the game server drops.
     [[nodiscard]] virtual Engine::Event<>* ConnectionLostOrNull() { return nullptr; }
     /// Raised with the new level when the player's level changes.

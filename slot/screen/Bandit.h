@@ -123,7 +123,7 @@ protected:
 private:
     void OnIdle();
     Engine::Routine CoShowBanditHintPopup();
-    static void SetArrow(const Engine::Ref<Engine::GameObject>& arrow, bool shown);
+    void SetArrow(const Engine::Ref<Engine::GameObject>& arrow, bool shown);
     static void SetActiveIfDiffers(Engine::GameObject* object, bool active);
     /// The hint's pop-up, then its arrow as the hint now stands.
     Engine::Routine CoShowHintWithArrow(std::string hintTemplate, std::string key, Engine::Ref<Engine::GameObject> arrow);

@@ -21,7 +21,13 @@ Engine::Routine Bandit::CoShowBanditHintPopup() {
     SetArrow(tapToSpinHintArrow, HintActive("tapToSpin"));
 }
 
-void Bandit::SetArrow(const Engine::Ref<Engine::GameObject>& arrow, bool shown) { SetActiveIfDiffers(arrow.Get(), shown); }
+void Bandit::SetArrow(const Engine::Ref<Engine::GameObject>& arrow, bool shown) {
+    Engine::GameObject* marker = arrow.Get();
+    if (marker == nullptr) return;
+    // A hint marker shows and hides itself; a plain arrow is switched on and off.
+    if (context != nullptr && context->SetHintMarkerShown(*marker, shown)) return;
+    SetActiveIfDiffers(marker, shown);
+}
 
 Engine::Routine Bandit::CoShowHintWithArrow(std::string hintTemplate, std::string key, Engine::Ref<Engine::GameObject> arrow) {
     co_await CoShowHintPopup(std::move(hintTemplate));

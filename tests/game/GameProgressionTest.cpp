@@ -7,7 +7,9 @@
 #include <nlohmann/json.hpp>
 
 #include "core/counters/Counters.h"
+#include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/storage/StoredSettings.h"
 #include "game/Game.h"
 #include "hud/menu/MainMenuController.h"
@@ -30,6 +32,7 @@
 #include "progression/questionnaire/QuestionnaireController.h"
 #include "progression/questionnaire/view/QuestionVariant.h"
 #include "progression/questionnaire/view/Questionnaire.h"
+#include "progression/questionnaire/view/QuestionnaireBadge.h"
 #include "progression/questionnaire/view/QuestionnairePopUps.h"
 #include "engine/ui/Toggle.h"
 #include "game/config.pb.h"
@@ -368,6 +371,36 @@ TEST_F(GameSurveyTest, TheHintLoadsTheBundleAndTheAnswersLeaveOnceAsOneReport) {
                           R"("Group 1 * What do you like? * Raids":"No"})"),
               1U)
         << Dump();
+}
+
+// The map's HUD carries the survey's badge: hidden until the survey is offered, then the badge
+// from the survey's bundle is placed in it and shown, and its tap opens the offer.
+TEST_F(GameSurveyTest, TheHudsBadgePlacesTheSurveysBadgeOnceOfferedAndItsTapOpensTheOffer) {
+    StartAndPlay();
+    auto* badge = OnTop<Varko::Questionnaire::QuestionnaireBadge>("HUD/QuestionnaireBadge");
+    ASSERT_NE(badge, nullptr) << Dump();
+    Frame();
+    auto* animator = badge->GetGameObject().GetComponent<Engine::Animator>();
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Hide")) << "no survey yet";
+    EXPECT_EQ(badge->Badge(), nullptr);
+
+    SendConfig(R"({"questionnaire":{"enabled":true}})");
+    Send([](MsgItems::ItemList& list) { Record(list, kHint, ItemType::hintQuestionnaire).set_state(1); });
+    auto& survey = Context().QuestionnaireController();
+    ASSERT_TRUE(RunUntil([&] { return survey.ShowQuestionnaire(); })) << Dump();
+    // The bundle came after the hint's change, which alone is told: the badge shows at its next
+    // enable, as when the player comes back to the map.
+    badge->GetGameObject().SetActive(false);
+    badge->GetGameObject().SetActive(true);
+    ASSERT_NE(badge->Badge(), nullptr) << Dump();
+    EXPECT_EQ(badge->Badge()->Parent(), badge->GetGameObject().Find("Container"));
+    Frame();
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Show"));
+    Engine::GameObject* button = badge->Badge()->Find("ButtonSurvey");
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->GetComponent<Engine::Button>()->Click());
+    EXPECT_TRUE(Logged("[PopUpFactory] [ShowQuestionnaireOffer]")) << Dump();
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
 }
 
 TEST_F(GameSurveyTest, FacebookAndAppleAreBothRequiredWhenTheConfigurationAsks) {

@@ -23,6 +23,7 @@
 #include "hud/effects/ShakePosition.h"
 #include "hud/effects/ShakeRotation.h"
 #include "hud/effects/ShakeScale.h"
+#include "hud/menu/JackpotSwitchAvailability.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/config.pb.h"
 #include "peers/items/StateFlags.h"
@@ -30,6 +31,7 @@
 #include "progression/player/PlayerData.h"
 #include "progression/profiles/ConsumableItemView.h"
 #include "progression/profiles/ProfileForm.h"
+#include "progression/tutorial/HintObject.h"
 #include "server/protocol/Enums.h"
 #include "shop/IShopViewContext.h"
 #include "services/web/WebRecords.h"
@@ -244,6 +246,60 @@ TEST_F(HudPlacedViewsWiringTest, TheHudsCollectAllVipSwitchAndScoreBoosterWork) 
     EXPECT_TRUE(scores->Visibility()) << "the score bonus runs";
     ASSERT_TRUE(Click(OnTop("HUD/ScoresBooster/ButtonScoresBooster")));
     ASSERT_TRUE(RunUntil([] { return FindLive<Varko::Bonuses::BonusInfoPopup>() != nullptr; })) << Dump();
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
+}
+
+// The slot screen's hint arrows are hint markers: a spin hides the tap-to-spin arrow through its
+// marker's state, the arrow's object staying on.
+TEST_F(HudPlacedViewsWiringTest, TheSlotScreensArrowsAreHintMarkers) {
+    descriptors = Descriptors({Location(), TypeDescriptor(ItemType::bandit, ItemClass::bandit).Text("barrel", "Diamond,Coin,Bag")});
+    initialItems = [](MsgItems::ItemList& list) {
+        Record(list, 1, ItemType::fieldLocation);
+        auto& slot = Record(list, 30, ItemType::bandit);
+        slot.set_num1(10);
+        slot.set_num2(1);
+    };
+    StartGame();
+    ASSERT_TRUE(RunUntil([&] { return Logged("Gameplay loop started"); })) << Dump();
+    ASSERT_TRUE(RunUntil([&] { return Context().Bandit().HasAspect(Varko::Features::ChallengeId::Zero); })) << Dump();
+    com::brisenkovald::game::protocol::MsgConfig::SharedConfig shared;
+    shared.add_locations("Harbour");
+    peer->Send(shared);
+    Frame();
+    Frame();
+    EnterSlotScreen();
+    for (const char* arrow : {"TapToSpinArrow", "AutoSpinArrow", "NoEnergyArrow", "JackpotArrow"}) {
+        Engine::GameObject* marker = OnTop(arrow);
+        ASSERT_NE(marker, nullptr) << arrow;
+        EXPECT_NE(marker->GetComponent<Varko::Tutorial::HintObject>(), nullptr) << arrow;
+    }
+    ASSERT_TRUE(Click(OnTop("ButtonRoll")));
+    ASSERT_TRUE(RunUntil([&] { return Logged("TrySpin/// sending Spin Command"); })) << Dump();
+    Engine::GameObject* tapToSpin = OnTop("TapToSpinArrow");
+    EXPECT_EQ(tapToSpin->GetComponent<Varko::Tutorial::HintObject>()->State(), Varko::Tutorial::HintObjectState::Hidden);
+    EXPECT_EQ(tapToSpin->GetComponent<Engine::Animator>()->GetInteger("State"), 2);
+    EXPECT_TRUE(tapToSpin->ActiveSelf()) << "the marker hides it, not its object";
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
+}
+
+// The HUD's jackpot switch follows the "jackpot" hint: an inactive hint turns the HUD animator's
+// "JackpotIsActive" off, its activation on again.
+TEST_F(HudPlacedViewsWiringTest, TheHudsJackpotSwitchFollowsTheJackpotHint) {
+    constexpr std::int32_t kHint = 10;
+    descriptors = Descriptors({TypeDescriptor(ItemType::hintJackpot, ItemClass::hint).Text("key", "jackpot").Flag("active", true, 1).Flag("active", false)});
+    initialItems = [](MsgItems::ItemList& list) { Record(list, kHint, ItemType::hintJackpot); };
+    StartGame();
+    ASSERT_TRUE(RunUntil([this] { return Started(); })) << Dump();
+    ASSERT_TRUE(RunUntil([&] { return OnTop("HUD") != nullptr; })) << Dump();
+    Engine::GameObject* hud = OnTop("HUD");
+    ASSERT_NE(hud->GetComponent<Varko::Hud::JackpotSwitchAvailability>(), nullptr);
+    auto* animator = hud->GetComponent<Engine::Animator>();
+    EXPECT_FALSE(animator->GetBool("JackpotIsActive")) << "the hint exists and is not active";
+    MsgItems::ItemList list;
+    list.set_game_time(2000);
+    Record(list, kHint, ItemType::hintJackpot).set_state(1);
+    peer->Send(list);
+    ASSERT_TRUE(RunUntil([&] { return animator->GetBool("JackpotIsActive"); })) << Dump();
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
 }
 

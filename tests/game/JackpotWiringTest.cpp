@@ -20,7 +20,14 @@
 #include "slot/jackpot/views/JackpotHeader.h"
 #include "slot/machine/BanditManager.h"
 #include "slot/jackpot/views/JackpotInfoPopup.h"
+#include "slot/jackpot/views/JackpotInRouletteWin_FX.h"
 #include "slot/jackpot/views/JackpotMinigame.h"
+#include "slot/jackpot/views/JackpotPopUps.h"
+#include "slot/events/BanditChainCongradsPopup.h"
+#include "slot/events/PersonalEventPopUps.h"
+#include "popups/factory/PopUpFactory.h"
+#include "core/counters/Counters.h"
+#include "engine/render/SpriteRenderer.h"
 #include "tests/support/client/ItemDescriptors.h"
 
 namespace VarkoTest {
@@ -122,11 +129,58 @@ TEST_F(JackpotWiringTest, ANewStagesCheckpointCompletesAndLeavesNothingBehind) {
     EXPECT_FALSE(animation.Get()->Completed());
     bool completed = false;
     animation.Get()->OnAnimationCompleteEvent().AddListener([&completed] { completed = true; });
+    EXPECT_TRUE(Logged("[JackpotHeader] [Checkpoint] stage 2: JackpotCheckpoint(Clone)")) << Dump();
     ASSERT_TRUE(RunUntil([&] { return checkpoint.Get() == nullptr; })) << Dump();
     EXPECT_TRUE(completed) << "it reported its end before it went";
+    EXPECT_TRUE(Logged("[JackpotHeader] [Checkpoint] stage 2: destroyed"));
     EXPECT_EQ(header->TryAnimateCheckpoint(true), nullptr) << "once per stage";
     for (int i = 0; i < 20; ++i) Frame();
     EXPECT_EQ(checkpoints(), 0) << "no checkpoint copy piles up at the root";
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
+}
+
+// The roulette win's effect as the running client registers it: once `Init` names five pieces of
+// which three count as jackpot and the HUD's bar as the target, its appearance starts the
+// flights, the pieces above the jackpot's share carry coins (announced once), and its end state
+// destroys it after telling so.
+TEST_F(JackpotWiringTest, TheRouletteWinEffectFliesItsPiecesToTheTargetAndGoes) {
+    StartWithJackpot(0);
+    Engine::GameObject* bar = OnTop("HUD/JackpotBar");
+    ASSERT_NE(bar, nullptr) << Dump();
+    Engine::GameObject* copy = Engine::Templates::Instantiate(Varko::Jackpot::JackpotPopUps::ROULETTE_WIN_TEMPLATE);
+    ASSERT_NE(copy, nullptr) << "the client registers the template";
+    auto* effect = copy->GetComponent<Varko::Jackpot::JackpotInRouletteWin_FX>();
+    ASSERT_NE(effect, nullptr);
+    Engine::Ref<Engine::GameObject> alive(copy);
+    int money = 0;
+    int first = 0;
+    int completed = 0;
+    effect->onMoneyAddCount = [&money] { ++money; };
+    effect->onFirstCame = [&first] { ++first; };
+    effect->onAnimationsComplete = [&completed] { ++completed; };
+    effect->Init(5, 3, bar, 7);
+    EXPECT_EQ(copy->Find("Shadow")->GetComponent<Engine::SpriteRenderer>()->SortingOrder(), 7) << "drawn in the pop-ups' order";
+    ASSERT_TRUE(RunUntil([&] { return alive.Get() == nullptr; })) << Dump();
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(money, 1) << "piece 4 and the last carry coins, announced once";
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
+}
+
+// The personal event's chain congratulation is a bundle template of the running client: made as
+// the pop-up factory makes its windows, it shows and its close takes it away.
+TEST_F(JackpotWiringTest, TheChainCongratulationWindowShowsAndCloses) {
+    StartWithJackpot(0);
+    Engine::GameObject* original =
+        Context().PopUpFactory().GetBundleTemplateOrNull(Varko::Bandit::PersonalEventPopUps::CHAIN_CONGRADS);
+    ASSERT_NE(original, nullptr) << Dump();
+    Engine::Ref<Engine::GameObject> window(&Varko::Core::PopUpFactory::Instantiate(*original));
+    ASSERT_NE(window.Get()->GetComponent<Varko::Bandit::BanditChainCongradsPopup>(), nullptr);
+    ASSERT_TRUE(RunUntil([&] { return Logged("[WindowBaseView Start] BanditChainCongradsPopup(Clone)"); })) << Dump();
+    for (int i = 0; i < 15; ++i) Frame();
+    ASSERT_TRUE(window.Get()->Find("ButtonClose")->GetComponent<Engine::Button>()->Click());
+    ASSERT_TRUE(RunUntil([&] { return window.Get() == nullptr; })) << Dump();
+    EXPECT_EQ(Context().GetCounters().GetValue(Varko::Core::CounterID::NumActivePopUps), 0);
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
 }
 

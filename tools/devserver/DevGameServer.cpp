@@ -1,7 +1,9 @@
 #include "tools/devserver/DevGameServer.h"
 
+#include <array>
 #include <chrono>
 #include <exception>
+#include <span>
 
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
@@ -113,7 +115,7 @@ void DescribeHint(MsgItemsDesc::ClientItemDescriptorList& list, ItemType type, c
 }
 
 /// One jackpot type's stages: gold-bar limits, each wheel an energy sector and a coins sector.
-void AddJackpotChain(MsgConfig::SharedConfig& shared, ItemType type, std::initializer_list<std::int32_t> limits) {
+void AddJackpotChain(MsgConfig::SharedConfig& shared, ItemType type, std::span<const std::int32_t> limits) {
     auto* chain = shared.add_jackpot();
     chain->set_type_id(static_cast<std::int32_t>(type));
     std::int32_t energy = 10;
@@ -331,8 +333,8 @@ void DevGameServer::SendInitialState() {
         }
     }
     shared.set_client_config(clientConfig);
-    AddJackpotChain(shared, ItemType::jackpotB1, {0, 100, 250});
-    AddJackpotChain(shared, ItemType::jackpotS, {0, 500});
+    AddJackpotChain(shared, ItemType::jackpotB1, DevJackpot::StageLimits);
+    AddJackpotChain(shared, ItemType::jackpotS, std::array<std::int32_t, 2>{0, 500});
     for (const char* location : kLocations) shared.add_locations(location);
     // VIP: 70 energy and 5 shields at most; a purchase grants more energy, the full attack and
     // raid rewards and the collect-all button.

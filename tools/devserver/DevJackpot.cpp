@@ -1,10 +1,13 @@
 #include "tools/devserver/DevJackpot.h"
 
+#include <algorithm>
+
 #include "core/items.pb.h"
 #include "core/itemsdesc.pb.h"
 #include "engine/Log.h"
 #include "peers/items/StateFlags.h"
 #include "server/protocol/Enums.h"
+#include "tools/devserver/DevBandit.h"
 #include "tools/devserver/DevRecords.h"
 
 namespace Varko::DevServer {
@@ -42,8 +45,8 @@ MsgItems::Item DevJackpot::JackpotItem(std::int64_t nowMs) const {
     item.set_id(ItemId);
     item.set_type(static_cast<std::int32_t>(ItemType::jackpotB1));
     item.set_state(BrisenKovald::Peers::StateFlags{.active = true}.State());
-    item.set_num1(140);
-    item.set_num2(1);
+    item.set_num1(gold);
+    item.set_num2(StageOf(gold));
     item.set_bit(true);  // more spins may be added
     NamedInt(item, "rolls", rolls);
     NamedInt(item, "rollsMax", kRollsMax);
@@ -87,6 +90,33 @@ bool DevJackpot::Answer(const MsgItems::ApplyAction& action, ItemList& answer, s
         *answer.add_changed() = JackpotItem(nowMs);
     }
     return true;
+}
+
+std::int32_t DevJackpot::StageOf(std::int32_t gold) {
+    std::int32_t stage = 0;
+    for (std::size_t i = 0; i < StageLimits.size(); ++i) {
+        if (gold >= StageLimits[i]) stage = static_cast<std::int32_t>(i);
+    }
+    return stage;
+}
+
+void DevJackpot::Follow(const MsgItems::ApplyAction& action, ItemList& reply) {
+    if (collected || action.item() != DevBandit::SlotItemId || action.choice() != static_cast<std::int32_t>(ActionChoice::Activate)) return;
+    for (const auto& notify : reply.notifies()) {
+        // The result's arg2 is the bet the spin was paid with; a refused spin has none.
+        if (notify.notification_type() != static_cast<std::int32_t>(NotificationType::BanditResult)) continue;
+        const std::int32_t stage = StageOf(gold);
+        gold += GoldPerBet * std::max(0, notify.arg2());
+        if (StageOf(gold) > stage) {
+            Engine::Log::InfoF("[DevServer] [Jackpot] stage {0} reached at {1} gold bars", StageOf(gold), gold);
+            auto* rise = reply.add_notifies();
+            rise->set_notification_type(static_cast<std::int32_t>(NotificationType::PersonalJackPotStage));
+            rise->set_item(ItemId);
+            rise->set_arg1(StageOf(gold));
+        }
+        *reply.add_changed() = JackpotItem(reply.game_time());
+        return;
+    }
 }
 
 }  // namespace Varko::DevServer

@@ -20,7 +20,7 @@ std::int64_t DevLevel::ScoreToLevel(std::int32_t level) {
 }
 
 std::vector<std::int32_t> DevLevel::Prize(std::int32_t level) {
-    return {Packed(ItemType::coins, 100 * level), Packed(ItemType::diamonds, 5)};
+    return {Packed(ItemType::coins, 100 * level), Packed(ItemType::diamonds, 5), Packed(ItemType::energy, 10)};
 }
 
 void DevLevel::AddInitialState(ItemList& list) {

@@ -26,7 +26,8 @@ public:
 
     /// The score at which `level` begins (level 1 at 0, level 2 at 1000, level 3 at 3000, …).
     [[nodiscard]] static std::int64_t ScoreToLevel(std::int32_t level);
-    /// The prize of reaching `level`, packed: coins (thousands) and diamonds.
+    /// The prize of reaching `level`, packed: coins (thousands), diamonds and energy, one reward
+    /// view each in the level-up pop-up.
     [[nodiscard]] static std::vector<std::int32_t> Prize(std::int32_t level);
 
     explicit DevLevel(DevWallet& wallet) : wallet(wallet) {}

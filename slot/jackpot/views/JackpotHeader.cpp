@@ -1,5 +1,6 @@
 #include "slot/jackpot/views/JackpotHeader.h"
 
+#include "assets/animation/AnimatorExtensions.h"
 #include "assets/config/ConfigManager.h"
 #include "assets/text/TextFormatEntity.h"
 #include "assets/text/TextFormatItem.h"
@@ -175,18 +176,30 @@ Engine::GameObject* JackpotHeader::TryAnimateCheckpoint(bool banditGold) {
     prevRouletteIndex = jp->RouletteIndex();
     if (banditGold) {
         if (Engine::Animator* animator = backAnim.Get()) animator->SetTrigger("Checkpoint");
-        return newCheckpointTemplate.empty() ? nullptr : Engine::Templates::Instantiate(newCheckpointTemplate);
+        return MakeCheckpoint(prevRouletteIndex);
     }
     IJackpotViewContext* context = JackpotContextOrNull();
     Core::ActionQueue* queue = context != nullptr ? context->ActionQueueOrNull() : nullptr;
     if (queue == nullptr) return nullptr;
-    queue->Enqueue(0, Core::PopUpFactory::NOT_ANIMATING_NO_PUPUPS_NO_MINIGAMES, [self = Engine::Ref<JackpotHeader>(this)] {
-        JackpotHeader* bar = self.Get();
-        if (bar == nullptr || bar->backAnim.Get() == nullptr || bar->newCheckpointTemplate.empty()) return;
-        bar->backAnim.Get()->SetTrigger("Checkpoint");
-        Engine::Templates::Instantiate(bar->newCheckpointTemplate);
-    });
+    queue->Enqueue(0, Core::PopUpFactory::NOT_ANIMATING_NO_PUPUPS_NO_MINIGAMES,
+                   [self = Engine::Ref<JackpotHeader>(this), stage = prevRouletteIndex] {
+                       JackpotHeader* bar = self.Get();
+                       if (bar == nullptr || bar->backAnim.Get() == nullptr || bar->newCheckpointTemplate.empty()) return;
+                       bar->backAnim.Get()->SetTrigger("Checkpoint");
+                       (void)bar->MakeCheckpoint(stage);
+                   });
     return nullptr;
+}
+
+Engine::GameObject* JackpotHeader::MakeCheckpoint(std::int32_t stage) const {
+    if (newCheckpointTemplate.empty()) return nullptr;
+    Engine::GameObject* checkpoint = Engine::Templates::Instantiate(newCheckpointTemplate);
+    if (checkpoint == nullptr) return nullptr;
+    Engine::Log::InfoF("[JackpotHeader] [Checkpoint] stage {0}: {1}", stage, checkpoint->Name());
+    if (auto* animation = checkpoint->GetComponent<Framework::Animation::AnimatorExtensions>()) {
+        animation->OnSelfDestroy.Subscribe([stage] { Engine::Log::InfoF("[JackpotHeader] [Checkpoint] stage {0}: destroyed", stage); });
+    }
+    return checkpoint;
 }
 
 }  // namespace Varko::Jackpot

@@ -78,6 +78,9 @@ private:
     void OnAnimateValue(BrisenKovald::Enums::ItemType item, std::int64_t count, float animTime);
     void OnAnimateComplete();
     void Unsubscribe();
+    /// A copy of the checkpoint effect at the scene's root for `stage`; its start and its own end
+    /// are logged.
+    [[nodiscard]] Engine::GameObject* MakeCheckpoint(std::int32_t stage) const;
 
     PersonalJackpot* controller = nullptr;
     Effects::EffectSystem* effects = nullptr;

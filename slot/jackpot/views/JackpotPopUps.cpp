@@ -30,6 +30,7 @@
 #include "slot/jackpot/PersonalJackpot.h"
 #include "slot/jackpot/views/JackpotBarRoulette.h"
 #include "slot/jackpot/views/JackpotHeader.h"
+#include "slot/jackpot/views/JackpotInRouletteWin_FX.h"
 #include "slot/jackpot/views/JackpotInfoItem.h"
 #include "slot/jackpot/views/JackpotInfoPopup.h"
 #include "slot/jackpot/views/JackpotMinigame.h"
@@ -224,6 +225,44 @@ JackpotMinigame* JackpotPopUps::ShowJackpotMiniGame(Core::PopUpFactory& factory,
     return &window;
 }
 
+namespace {
+
+// The roulette win's effect: a shadow drawn in the pop-up layer, the last piece, and an animator
+// whose appearance starts the flights and whose two end states destroy the copy.
+void RegisterRouletteWin() {
+    Engine::AnimationEvents::Register<JackpotInRouletteWin_FX>("BaseShieldAppeared", &JackpotInRouletteWin_FX::BaseShieldAppeared);
+    Engine::AnimationEvents::Register<JackpotInRouletteWin_FX>("TryanimateCoinsCounter",
+                                                              &JackpotInRouletteWin_FX::TryanimateCoinsCounter);
+    Engine::Templates::Register(JackpotPopUps::ROULETTE_WIN_PIECE_TEMPLATE, [](GameObject& root) {
+        root.AddComponent<Engine::SpriteRenderer>();
+        root.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(
+            TemplateParts::Controller("JackpotInRouletteWinPiece", {}, {}, {"Idle", "WithCoins"}));
+    });
+    Engine::Templates::Register(JackpotPopUps::ROULETTE_WIN_TEMPLATE, [](GameObject& root) {
+        auto controller = Engine::AnimatorController::Create("JackpotInRouletteWin");
+        controller->AddParameter("HideShadow", Engine::AnimatorControllerParameterType::Trigger);
+        auto& layer = controller->AddLayer("Base");
+        layer.AddState("Appear", AnimationClip::Create("JackpotInRouletteWinAppear", JackpotPopUps::ROULETTE_WIN_APPEAR_SECONDS, false,
+                                                       {AnimationEvent{JackpotPopUps::ROULETTE_WIN_APPEAR_SECONDS, "BaseShieldAppeared", 0, 0, {}}}));
+        for (const char* end : {"WithCoins", "FlyLast"}) {
+            layer.AddState(end, AnimationClip::Create(std::string("JackpotInRouletteWin") + end, JackpotPopUps::ROULETTE_WIN_END_SECONDS, false,
+                                                      {AnimationEvent{JackpotPopUps::ROULETTE_WIN_END_SECONDS, "DestroySelf", 0, 0, {}}}));
+        }
+        root.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(controller);
+        root.AddComponent<Framework::Animation::AnimatorExtensions>();
+        auto* effect = root.AddComponent<JackpotInRouletteWin_FX>();
+        effect->oneUnitTemplate = JackpotPopUps::ROULETTE_WIN_PIECE_TEMPLATE;
+        GameObject& shadow = Child(root, "Shadow");
+        shadow.AddComponent<Engine::SpriteRenderer>();
+        effect->shadow = &shadow;
+        GameObject& last = Child(root, "FlyObject");
+        last.AddComponent<Engine::SpriteRenderer>();
+        effect->flyObject = &last;
+    });
+}
+
+}  // namespace
+
 const std::vector<std::string_view>& JackpotPopUps::TemplatePaths() {
     static const std::vector<std::string_view> paths = {INFO};
     return paths;
@@ -248,6 +287,7 @@ void JackpotPopUps::RegisterTemplates() {
         root.AddComponent<Framework::Animation::AnimatorExtensions>();
     });
     Engine::Templates::Register(SPLASH_TEMPLATE, [](GameObject& root) { root.AddComponent<Engine::RectTransform>(); });
+    RegisterRouletteWin();
 }
 
 void JackpotPopUps::BuildRouletteWindow(GameObject& root) {

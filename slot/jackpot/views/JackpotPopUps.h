@@ -27,6 +27,14 @@ struct JackpotPopUps final {
     /// The checkpoint's animation: at its end it reports completion and destroys its copy.
     static constexpr float CHECKPOINT_SECONDS = 1.0F;
     static constexpr const char* SPLASH_TEMPLATE = "Assets/Varko/Jackpot/Templates/JackpotDotsSplash";
+    /// The roulette win's fly effect (`JackpotInRouletteWin_FX`): whoever makes a copy calls its
+    /// `Init` in the same frame; its appearance sends `BaseShieldAppeared` after
+    /// `ROULETTE_WIN_APPEAR_SECONDS`, and its last flight's state ("WithCoins" or "FlyLast") ends
+    /// `ROULETTE_WIN_END_SECONDS` later by destroying the copy.
+    static constexpr const char* ROULETTE_WIN_TEMPLATE = "Assets/Varko/Jackpot/Templates/JackpotInRouletteWin";
+    static constexpr const char* ROULETTE_WIN_PIECE_TEMPLATE = "Assets/Varko/Jackpot/Templates/JackpotInRouletteWinPiece";
+    static constexpr float ROULETTE_WIN_APPEAR_SECONDS = 0.2F;
+    static constexpr float ROULETTE_WIN_END_SECONDS = 0.5F;
 
     /// The information window (tag ShowJackpot).
     static void ShowJackpotInfo(Core::PopUpFactory& factory);

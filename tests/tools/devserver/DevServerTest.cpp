@@ -661,7 +661,7 @@ TEST_F(DevServerTest, TheCascadeChainIsSoldInGameCurrency) {
 
 // The level (#5): each spin of the main slot machine adds 250 stars a bet unit; level 2 begins
 // at 1000, so the fourth spin at bet 1 raises the level and leaves its prize (200k coins, 5
-// diamonds) waiting behind the next level's reward; the pop-up's collect (Default) pays it and
+// diamonds, 10 energy) waiting behind the next level's reward; the pop-up's collect (Default) pays it and
 // commits the level.
 TEST_F(DevServerTest, SpinsRaiseTheLevelAndItsCollectPaysThePrize) {
     const auto payload = LogIn();
@@ -686,15 +686,52 @@ TEST_F(DevServerTest, SpinsRaiseTheLevelAndItsCollectPaysThePrize) {
     EXPECT_EQ(level->Num4(), 3000);
     EXPECT_EQ(level->GetLong("startLevelScores", -1), 1000);
     const auto packed = [](Enums::ItemType type, std::int32_t count) { return (static_cast<std::int32_t>(type) << 18) | count; };
-    EXPECT_EQ(std::vector<std::int32_t>(level->GetNums().begin(), level->GetNums().end()), (std::vector<std::int32_t>{2, packed(Enums::ItemType::coins, 300), packed(Enums::ItemType::diamonds, 5),
-                                                           packed(Enums::ItemType::coins, 200), packed(Enums::ItemType::diamonds, 5)}));
+    EXPECT_EQ(std::vector<std::int32_t>(level->GetNums().begin(), level->GetNums().end()), (std::vector<std::int32_t>{3, packed(Enums::ItemType::coins, 300), packed(Enums::ItemType::diamonds, 5),
+                                                           packed(Enums::ItemType::energy, 10), packed(Enums::ItemType::coins, 200),
+                                                           packed(Enums::ItemType::diamonds, 5), packed(Enums::ItemType::energy, 10)}));
 
     const std::int64_t coins = client.Held(kCoins);
+    const std::int64_t energy = client.Held(kEnergy);
     client.Act(5, Enums::ActionChoice::Default);
     ASSERT_TRUE(client.RunUntil([&] { return client.server.FindItemOrNull(5)->Num2() == 2; })) << Log();
     EXPECT_EQ(client.Held(kCoins), coins + 200);
     EXPECT_EQ(client.Held(kDiamonds), 30);
-    EXPECT_EQ(client.server.FindItemOrNull(5)->GetNums().size(), 3U) << "only the next level's reward is left";
+    EXPECT_EQ(client.Held(kEnergy), energy + 10);
+    EXPECT_EQ(client.server.FindItemOrNull(5)->GetNums().size(), 4U) << "only the next level's reward is left";
+    client.server.DisconnectNow();
+}
+
+// The jackpot (#14) holds 140 gold bars at stage 1 (limits 0, 100, 250); each spin of the main
+// slot machine adds 40 a bet unit, so the third at bet 1 passes 250 and raises the stage, told
+// once by the stage notification; a spin at bet 2 on the last stage adds 80 and raises nothing.
+TEST_F(DevServerTest, SlotSpinsFeedTheJackpotAndRaiseItsStage) {
+    const auto payload = LogIn();
+    ASSERT_TRUE(payload.is_object()) << Log();
+    GameClient client(Session());
+    client.LogInByName(GamePort(payload), "Hoarder");
+    ASSERT_TRUE(client.RunUntil([&] { return client.Count<Server::ServerEvent_InitialItemsProcessed>() == 1; })) << Log();
+    const auto jackpot = [&] { return client.server.FindItemOrNull(14); };
+    ASSERT_NE(jackpot(), nullptr);
+    EXPECT_EQ(jackpot()->Num1(), 140);
+    EXPECT_EQ(jackpot()->Num2(), 1);
+    for (int i = 1; i <= 2; ++i) {
+        client.Act(30, Enums::ActionChoice::Activate, 1);
+        ASSERT_TRUE(client.RunUntil([&] { return jackpot()->Num1() == 140 + 40 * i; })) << Log();
+        EXPECT_EQ(jackpot()->Num2(), 1) << "below 250";
+    }
+    EXPECT_TRUE(client.Notifications(Enums::NotificationType::PersonalJackPotStage).empty());
+    client.Act(30, Enums::ActionChoice::Activate, 1);
+    ASSERT_TRUE(client.RunUntil([&] { return jackpot()->Num1() == 260; })) << Log();
+    EXPECT_EQ(jackpot()->Num2(), 2);
+    const auto rises = client.Notifications(Enums::NotificationType::PersonalJackPotStage);
+    ASSERT_EQ(rises.size(), 1U);
+    EXPECT_EQ(rises[0].arg1(), 2);
+    EXPECT_EQ(jackpot()->GetNum("rolls", -1), 0) << "the slot's spins use none of the roulette's";
+
+    client.Act(30, Enums::ActionChoice::Activate, 2);
+    ASSERT_TRUE(client.RunUntil([&] { return jackpot()->Num1() == 340; })) << Log();
+    EXPECT_EQ(jackpot()->Num2(), 2) << "the last stage";
+    EXPECT_EQ(client.Notifications(Enums::NotificationType::PersonalJackPotStage).size(), 1U);
     client.server.DisconnectNow();
 }
 
