@@ -1,10 +1,12 @@
 // Views the shop's and the duel's code-built templates place, found in the running client and
-// driven there: the shop window's first-purchase bonus, the duel journal's coin piles and the
-// prize wheel's trail.
+// driven there: the shop window's first-purchase bonus, the cascade lots' animated entries, the
+// duel journal's coin piles and the prize wheel's trail.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "assets/text/TextFormatEntity.h"
 #include "core/features/IShopWindows.h"
@@ -20,6 +22,16 @@
 #include "minigames/shuffle/view/journal/ShuffleItemUnitCoinsView.h"
 #include "minigames/shuffle/view/journal/ShuffleJournal.h"
 #include "minigames/shuffle/view/journal/ShuffleJournalEntryWidget.h"
+#include "game/shop.pb.h"
+#include "shop/cascade/CascadeGroupView.h"
+#include "shop/cascade/CascadeItemOrBonusPackView.h"
+#include "shop/cascade/CascadeItemOrBonusView.h"
+#include "shop/cascade/CascadeLotView.h"
+#include "shop/cascade/CascadeMainItemView.h"
+#include "shop/cascade/CascadeOfferPopup.h"
+#include "shop/catalog/ShopController.h"
+#include "widgets/counters/CounterView.h"
+#include "widgets/items/ItemUnitView.h"
 #include "shop/windows/FirstPurchaseBonusPresenter.h"
 #include "shop/windows/FirstPurchaseBonusView.h"
 #include "shop/windows/ShopPopup.h"
@@ -42,6 +54,16 @@ constexpr auto kFirstPurchaseItem = static_cast<ItemType>(201);
 
 class ShopViewsWiringTest : public GameTest {
 protected:
+    /// The shop's answer to an in-game purchase of the lot.
+    void PurchaseSucceeded(const std::string& lotId) {
+        MsgItems::ItemList status;
+        auto* notify = status.add_notifies();
+        notify->set_notification_type(static_cast<std::int32_t>(BrisenKovald::Enums::NotificationType::PurchaseStatus));
+        notify->set_name(lotId);
+        notify->set_arg1(static_cast<std::int32_t>(BrisenKovald::Enums::PurchaseStatus::InGameSuccess));
+        peer->Send(status);
+    }
+
     /// A running shop-factor bonus of item type `type`, factor num2 / 1000, an hour long.
     static void FactorBonus(MsgItems::ItemList& list, std::int32_t id, ItemType type, std::int32_t num2) {
         auto& bonus = Record(list, id, type);
@@ -83,6 +105,102 @@ TEST_F(ShopViewsWiringTest, TheShopWindowShowsTheFirstPurchaseBonusWhileItRuns) 
     ended.add_deleted(42);
     peer->Send(ended);
     ASSERT_TRUE(RunUntil([&] { return !view->GetGameObject().ActiveSelf(); })) << Dump();
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
+}
+
+namespace MsgShop = com::brisenkovald::game::protocol::MsgShop;
+using Varko::CascadeOffers::CascadeLotView;
+/// The shop names coins in thousands.
+constexpr std::int64_t kCoinNominal = 1000;
+
+/// A lot sold for 5 diamonds, with its (item type, count) contents.
+void AddLot(MsgShop::Shop& shop, const std::string& id, const std::string& next,
+            std::initializer_list<std::pair<ItemType, std::int64_t>> content) {
+    auto* lot = shop.add_lot();
+    lot->set_id(id);
+    lot->set_group("combo");
+    if (!next.empty()) lot->add_tag("NextLotId:" + next);
+    lot->mutable_in_game_price()->set_packed_type(static_cast<std::int32_t>(ItemType::diamonds));
+    lot->mutable_in_game_price()->set_num(5);
+    for (const auto& [type, count] : content) {
+        auto* unit = lot->add_content()->mutable_item();
+        unit->set_packed_type(static_cast<std::int32_t>(type));
+        unit->set_num(count);
+    }
+}
+
+/// The (count) of every entry a lot view's list shows, in order.
+std::vector<std::int64_t> Entries(const CascadeLotView& view) {
+    std::vector<std::int64_t> counts;
+    for (auto* entry : view.itemOrBonusPackView->ItemOrBonusViews()) counts.push_back(entry->ItemOrBonus()->ItemCount());
+    return counts;
+}
+
+// The cascade lots of the running client show their entries in the animated views, fed from the
+// lot; the main item shows once, in the counted view. Buying a step makes the next one change from
+// the bought step's entries to its own: the list bubbles and the main count runs up.
+TEST_F(ShopViewsWiringTest, ACascadeLotShowsItsEntriesAndTheNextStepChangesToItsOwnAfterAPurchase) {
+    descriptors = Descriptors({{ItemType::shop, ItemClass::shop}});
+    initialItems = [](MsgItems::ItemList& list) { Record(list, 70, ItemType::shop); };
+    StartGame();
+    ASSERT_TRUE(RunUntil([this] { return Started(); })) << Dump();
+    MsgShop::Shop shop;
+    AddLot(shop, "head", "s1", {{ItemType::coins, 100}, {ItemType::energy, 10}});
+    AddLot(shop, "s1", "s2", {{ItemType::coins, 1000}, {ItemType::energy, 100}});
+    AddLot(shop, "s2", "s3", {{ItemType::coins, 2000}, {ItemType::energy, 200}, {ItemType::diamonds, 5}});
+    AddLot(shop, "s3", "", {{ItemType::coins, 4000}, {ItemType::energy, 400}, {ItemType::diamonds, 50}});
+    peer->Send(shop);
+    Varko::Shop::ShopController& controller = Context().Shop();
+    ASSERT_TRUE(RunUntil([&] { return controller.Catalog().GetLotOrNull("head") != nullptr; })) << Dump();
+    ASSERT_TRUE(controller.BuyInGameWithCascade(controller.Catalog().GetLotOrNull("head"), {}, {}, false, 1.0));
+    PurchaseSucceeded("head");
+    Varko::CascadeOffers::CascadeOfferPopup* popup = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return (popup = FindLive<Varko::CascadeOffers::CascadeOfferPopup>()) != nullptr; })) << Dump();
+    Varko::CascadeOffers::CascadeGroupView& column = *popup->groupLotView.Get();
+    ASSERT_TRUE(RunUntil([&] { return column.CountLotViews() == 4; })) << Dump();
+    CascadeLotView& first = *column.GetCascadeLotView(2);
+    CascadeLotView& second = *column.GetCascadeLotView(1);
+    ASSERT_EQ(first.ShopLot()->InternalId(), "s1");
+    ASSERT_EQ(second.ShopLot()->InternalId(), "s2");
+    const auto mainOf = [](CascadeLotView& view) {
+        return view.GetGameObject().GetComponentInChildren<Varko::CascadeOffers::CascadeMainItemView>(true);
+    };
+    ASSERT_NE(mainOf(first), nullptr) << "the lot template counts its main item";
+    ASSERT_NE(dynamic_cast<Varko::CascadeOffers::CascadeItemOrBonusPackView*>(first.itemOrBonusPackView.Get()), nullptr);
+    Varko::Util::UI::CounterView& firstCount = *mainOf(first)->itemCounter.Get();
+    Varko::Util::UI::CounterView& secondCount = *mainOf(second)->itemCounter.Get();
+    // The first step is the one to buy from the start: it changed from the head's entries.
+    ASSERT_TRUE(RunUntil([&] { return !firstCount.IsPlaying() && firstCount.Value() == 1000 * kCoinNominal; })) << Dump();
+    ASSERT_TRUE(RunUntil([&] { return Entries(first) == std::vector<std::int64_t>{100}; })) << Dump();
+    EXPECT_EQ(mainOf(first)->itemUnitView->ItemPackedType(), static_cast<std::int32_t>(ItemType::coins));
+    EXPECT_FALSE(first.mainItemOrBonusView->GetGameObject().ActiveSelf()) << "the main item shows once";
+    // A later step shows its own entries until it is reached.
+    EXPECT_EQ(Entries(second), (std::vector<std::int64_t>{200, 5}));
+    EXPECT_EQ(secondCount.Value(), 2000 * kCoinNominal);
+
+    ASSERT_TRUE(first.buyButton->Click());
+    ASSERT_TRUE(RunUntil([&] { return controller.HasPendingPurchase("s1"); })) << Dump();
+    PurchaseSucceeded("s1");
+    ASSERT_TRUE(RunUntil([&] { return second.State() == Varko::CascadeOffers::CascadeLotViewState::Active; }, 0.02)) << Dump();
+    Frame(0.02);
+    // The next step starts from the bought step's entries: its one view bubbles to the first new
+    // entry (still showing the old one), the second entry gets a new view; the count runs from 1000.
+    EXPECT_TRUE(secondCount.IsPlaying());
+    EXPECT_EQ(secondCount.TargetValue(), 2000 * kCoinNominal);
+    EXPECT_GE(secondCount.Value(), 1000 * kCoinNominal);
+    EXPECT_LT(secondCount.Value(), 2000 * kCoinNominal);
+    const auto views = second.itemOrBonusPackView->ItemOrBonusViews();
+    ASSERT_EQ(views.size(), 2U);
+    EXPECT_TRUE(dynamic_cast<Varko::CascadeOffers::CascadeItemOrBonusView*>(views[0])->FixState());
+    ASSERT_TRUE(RunUntil([&] {
+        return !secondCount.IsPlaying() && secondCount.Value() == 2000 * kCoinNominal &&
+               !dynamic_cast<Varko::CascadeOffers::CascadeItemOrBonusView*>(views[0])->FixState();
+    })) << Dump();
+    EXPECT_EQ(Entries(second), (std::vector<std::int64_t>{200, 5}));
+    for (auto* view : second.itemOrBonusPackView->ItemOrBonusViews()) {
+        EXPECT_TRUE(dynamic_cast<Varko::CascadeOffers::CascadeItemOrBonusView*>(view)->Visibility());
+    }
+    EXPECT_EQ(Entries(first), std::vector<std::int64_t>{100}) << "the bought step keeps its entries";
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
 }
 
