@@ -99,6 +99,23 @@ protected:
         }
         return nullptr;
     }
+    /// The first location and its slot machine (#30): ten energy, bet 1.
+    static void AddLocationWithSlotMachine(MsgItems::ItemList& list) {
+        Record(list, 1, ItemType::fieldLocation);
+        auto& slot = Record(list, 30, ItemType::bandit);
+        slot.set_num1(10);
+        slot.set_num2(1);
+    }
+    /// Opens the first location's slot machine once the server names the location, whose bundle
+    /// carries the screen.
+    void EnterFirstSlotMachine() {
+        com::brisenkovald::game::protocol::MsgConfig::SharedConfig shared;
+        shared.add_locations("Harbour");
+        peer->Send(shared);
+        Frame();
+        Frame();
+        EnterSlotScreen();
+    }
     void EnterSlotScreen() {
         ASSERT_TRUE(RunUntil([&] { return Click(OnTop("ButtonBandit")); })) << Dump();
         ASSERT_TRUE(RunUntil([&] { return OnTop("ButtonRoll") != nullptr && !Context().NavigationManager().NavigationGuard(); }))
@@ -169,10 +186,7 @@ TEST_F(HudPlacedViewsWiringTest, TheSlotScreensBadgeAndSignOpenTheirWindows) {
                                {kBonusItem, ItemClass::bonus},
                                {ItemType::personalEventChain, ItemClass::personalEvent}});
     initialItems = [](MsgItems::ItemList& list) {
-        Record(list, 1, ItemType::fieldLocation);
-        auto& slot = Record(list, 30, ItemType::bandit);
-        slot.set_num1(10);
-        slot.set_num2(1);
+        AddLocationWithSlotMachine(list);
         Bonus(list, 40, BonusType::BanditAddDiamonds, 1000);
         auto& event = Record(list, 50, ItemType::personalEventChain);
         event.set_name("spring");
@@ -185,13 +199,7 @@ TEST_F(HudPlacedViewsWiringTest, TheSlotScreensBadgeAndSignOpenTheirWindows) {
     StartGame();
     ASSERT_TRUE(RunUntil([&] { return Logged("Gameplay loop started"); })) << Dump();
     ASSERT_TRUE(RunUntil([&] { return Context().Bandit().HasAspect(Varko::Features::ChallengeId::Zero); })) << Dump();
-    // The first location's slot machine: its bundle carries the screen.
-    com::brisenkovald::game::protocol::MsgConfig::SharedConfig shared;
-    shared.add_locations("Harbour");
-    peer->Send(shared);
-    Frame();
-    Frame();
-    EnterSlotScreen();
+    EnterFirstSlotMachine();
     Frame();
 
     auto* badge = OnTop<Varko::Bonuses::BanditExtraSlotBadge>("ExtraSlotBadge");
@@ -253,21 +261,11 @@ TEST_F(HudPlacedViewsWiringTest, TheHudsCollectAllVipSwitchAndScoreBoosterWork) 
 // marker's state, the arrow's object staying on.
 TEST_F(HudPlacedViewsWiringTest, TheSlotScreensArrowsAreHintMarkers) {
     descriptors = Descriptors({Location(), TypeDescriptor(ItemType::bandit, ItemClass::bandit).Text("barrel", "Diamond,Coin,Bag")});
-    initialItems = [](MsgItems::ItemList& list) {
-        Record(list, 1, ItemType::fieldLocation);
-        auto& slot = Record(list, 30, ItemType::bandit);
-        slot.set_num1(10);
-        slot.set_num2(1);
-    };
+    initialItems = AddLocationWithSlotMachine;
     StartGame();
     ASSERT_TRUE(RunUntil([&] { return Logged("Gameplay loop started"); })) << Dump();
     ASSERT_TRUE(RunUntil([&] { return Context().Bandit().HasAspect(Varko::Features::ChallengeId::Zero); })) << Dump();
-    com::brisenkovald::game::protocol::MsgConfig::SharedConfig shared;
-    shared.add_locations("Harbour");
-    peer->Send(shared);
-    Frame();
-    Frame();
-    EnterSlotScreen();
+    EnterFirstSlotMachine();
     for (const char* arrow : {"TapToSpinArrow", "AutoSpinArrow", "NoEnergyArrow", "JackpotArrow"}) {
         Engine::GameObject* marker = OnTop(arrow);
         ASSERT_NE(marker, nullptr) << arrow;
@@ -328,12 +326,7 @@ TEST_F(HudPlacedViewsWiringTest, TheShopsBonusInformationOpensForARunningBonusOn
 // screen the light sweep ends in its sparkle and the jackpot sign plays its wiggle.
 TEST_F(HudPlacedViewsWiringTest, TheMapAndTheSlotScreenPlayTheirDecorations) {
     descriptors = Descriptors({Location(), TypeDescriptor(ItemType::bandit, ItemClass::bandit).Text("barrel", "Diamond,Coin,Bag")});
-    initialItems = [](MsgItems::ItemList& list) {
-        Record(list, 1, ItemType::fieldLocation);
-        auto& slot = Record(list, 30, ItemType::bandit);
-        slot.set_num1(10);
-        slot.set_num2(1);
-    };
+    initialItems = AddLocationWithSlotMachine;
     StartGame();
     ASSERT_TRUE(RunUntil([&] { return Logged("Gameplay loop started"); })) << Dump();
     ASSERT_TRUE(RunUntil([&] { return Context().Bandit().HasAspect(Varko::Features::ChallengeId::Zero); })) << Dump();
@@ -354,12 +347,7 @@ TEST_F(HudPlacedViewsWiringTest, TheMapAndTheSlotScreenPlayTheirDecorations) {
     EXPECT_FALSE(banner->GetGameObject().ActiveInHierarchy()) << "no VIP lot: the banner and its sweep are hidden";
     ASSERT_TRUE(RunUntil([&] { return state(robot) != "Idle"; })) << "the robot turned to one of its tricks";
 
-    com::brisenkovald::game::protocol::MsgConfig::SharedConfig shared;
-    shared.add_locations("Harbour");
-    peer->Send(shared);
-    Frame();
-    Frame();
-    EnterSlotScreen();
+    EnterFirstSlotMachine();
     auto* sweep = FindLive<Varko::FX::LightSweepController>();
     ASSERT_NE(sweep, nullptr) << Dump();
     auto* sparkle = sweep->GetGameObject().GetComponent<Varko::FX::ControllerParticleFX>();
