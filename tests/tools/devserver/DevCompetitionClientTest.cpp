@@ -23,7 +23,7 @@
 #include "hud/navigation/NavigationManager.h"
 #include "progression/player/PlayerData.h"
 #include "slot/machine/BanditManager.h"
-#include "tests/game/GameTestFixture.h"
+#include "tests/tools/devserver/InProcessDevServerTest.h"
 #include "tools/devserver/DevChallengeItems.h"
 #include "tools/devserver/DevCompetition.h"
 #include "tools/devserver/DevGameServer.h"
@@ -46,7 +46,7 @@ std::string ReadFile(const fs::path& path) {
 /// The client logs in to the dev server's game server (in this process, polled with every frame)
 /// with a quiet session start, and downloads the dev server's own bundles of the challenge's style
 /// and of the competition's style.
-class DevCompetitionClientTest : public GameTest {
+class DevCompetitionClientTest : public InProcessDevServerTest {
 protected:
     DevCompetitionClientTest() {
         const Varko::DevServer::StartupBundleSet set = Varko::DevServer::WriteStartupBundles(root / "devserver");
@@ -61,22 +61,8 @@ protected:
         }
         WriteBundles();
         Varko::DevServer::DevPlayer player;
-        player.loginToken = web.Environment().token;
         player.quietStart = true;
-        devServer = std::make_unique<Varko::DevServer::DevGameServer>(session, SharedServerKey(), 0, player);
-        Varko::Testing::LoginEnvironment environment = web.Environment();
-        environment.host = "127.0.0.1";
-        environment.ports = {"tcp:" + std::to_string(devServer->Port())};
-        environment.externalResourcesBaseUrl = resources.BaseUrl();
-        web.SetLoginEnvironment(environment);
-    }
-    ~DevCompetitionClientTest() override { ShutDownClient(); }
-
-    bool Until(const std::function<bool()>& done) {
-        return RunUntil([&] {
-            devServer->Poll();
-            return done();
-        });
+        StartDevServer(std::move(player));
     }
 
     /// Logged in, on the map with nothing above it, and the race shown.
@@ -115,8 +101,6 @@ protected:
         for (const auto* bar : race.Bars()) scores.push_back(bar->Model().score);
         return scores;
     }
-
-    std::unique_ptr<Varko::DevServer::DevGameServer> devServer;
 };
 
 TEST_F(DevCompetitionClientTest, TheHudsBadgeOpensTheOfferAndItsTopButtonTheTopScreenFullAfterASuspendToo) {

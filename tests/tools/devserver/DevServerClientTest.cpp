@@ -8,41 +8,16 @@
 
 #include "progression/player/PlayerData.h"
 #include "shop/catalog/ShopController.h"
-#include "tests/game/GameTestFixture.h"
-#include "tools/devserver/DevGameServer.h"
+#include "tests/tools/devserver/InProcessDevServerTest.h"
 
 namespace VarkoTest {
 namespace {
 
 using BrisenKovald::Enums::ItemType;
 
-// The client logs in to the dev server's game server (in this process, polled with every frame)
-// instead of the fixture's scripted peer.
-class DevServerClientTest : public GameTest {
+class DevServerClientTest : public InProcessDevServerTest {
 protected:
-    DevServerClientTest() {
-        Varko::DevServer::DevPlayer player;
-        player.loginToken = web.Environment().token;
-        devServer = std::make_unique<Varko::DevServer::DevGameServer>(session, SharedServerKey(), 0, player);
-        Varko::Testing::LoginEnvironment environment = web.Environment();
-        environment.host = "127.0.0.1";
-        environment.ports = {"tcp:" + std::to_string(devServer->Port())};
-        environment.externalResourcesBaseUrl = resources.BaseUrl();
-        web.SetLoginEnvironment(environment);
-    }
-    ~DevServerClientTest() override {
-        // The client's session goes before the server that answers it.
-        ShutDownClient();
-    }
-
-    bool Until(const std::function<bool()>& done) {
-        return RunUntil([&] {
-            devServer->Poll();
-            return done();
-        });
-    }
-
-    std::unique_ptr<Varko::DevServer::DevGameServer> devServer;
+    DevServerClientTest() { StartDevServer({}); }
 };
 
 // An in-game purchase of the coins page's first lot (coins_1: 10 diamonds for 100,000 coins, the
