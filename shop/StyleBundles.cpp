@@ -25,7 +25,7 @@ void StyleBundles::Hold(const void* holder, const std::string& style, std::funct
         return;
     }
     auto present = std::make_shared<bool>(true);
-    holders[holder] = Held{style, present};
+    holders[holder] = Held{style, present, false, bundleManager.ResetCount()};
     std::weak_ptr<bool> self = alive;
     // Every load takes a reference, also of a bundle already loaded: each counted holder gives
     // back exactly its own.
@@ -60,15 +60,16 @@ void StyleBundles::Release(const void* holder) {
     *held.present = false;
     if (!held.counted) return;
     if (--loadedBundles[held.style] <= 0) loadedBundles.erase(held.style);
-    ReleaseLater(held.style);
+    ReleaseLater(held.style, held.resetCount);
 }
 
-void StyleBundles::ReleaseLater(const std::string& style) {
-    routines.StartRoutine([](StyleBundles* self, std::weak_ptr<bool> counter, std::string style) -> Engine::Routine {
+void StyleBundles::ReleaseLater(const std::string& style, int resetCount) {
+    routines.StartRoutine([](StyleBundles* self, std::weak_ptr<bool> counter, std::string style, int resetCount) -> Engine::Routine {
         const double start = Engine::Time::TimeSinceStartAsDouble();
         while (Engine::Time::TimeSinceStartAsDouble() - start <= UNLOAD_DELAY_SECONDS) co_await Engine::NextFrame();
-        if (!counter.expired()) self->bundleManager.UnloadBundle(style);
-    }(this, alive, style));
+        // A reset since the reference was taken dropped it already.
+        if (!counter.expired() && self->bundleManager.ResetCount() == resetCount) self->bundleManager.UnloadBundle(style);
+    }(this, alive, style, resetCount));
 }
 
 }  // namespace Varko::Shop

@@ -20,7 +20,9 @@ namespace Varko::Shop {
 /// keeps the art. A style that is not a usable asset name never loads (it becomes a bundle name
 /// and template paths); an item released while its bundle loads is not counted and its
 /// reference goes back when the load completes; a failed load gives its reference back. Main
-/// thread only.
+/// thread only. A restart's bundle reset drops every reference at once: a holder that goes after
+/// it (the disconnect's removals come later) gives nothing back, so the art the next session's
+/// items hold stays loaded.
 class StyleBundles final {
 public:
     static constexpr double UNLOAD_DELAY_SECONDS = 1.0;
@@ -44,11 +46,13 @@ private:
         /// False once the holder went: a load completing later counts nothing.
         std::shared_ptr<bool> present;
         bool counted = false;
+        /// The bundle manager's reset count when the reference was taken.
+        int resetCount = 0;
     };
 
     void OnLoaded(const void* holder, const std::string& style, const std::shared_ptr<bool>& present,
                   const std::function<void()>& counted);
-    void ReleaseLater(const std::string& style);
+    void ReleaseLater(const std::string& style, int resetCount);
 
     Framework::Bundles::BundleManager& bundleManager;
     std::string owner;

@@ -620,6 +620,7 @@ void BundleManager::CanUnload(const std::string& name) {
 
 void BundleManager::Reset() {
     Log::Info("[BundleManager] Reset/ Loaded bundles:" + LoadedBundlesInfo());
+    ++m_resetCount;
     std::vector<std::string> names;
     for (const auto& bundle : m_loadedBundlesList) names.push_back(bundle->Name());
     for (const auto& name : names) {

@@ -135,6 +135,8 @@ public:
     [[nodiscard]] bool BundleExistsInManifest(const std::string& name) const;
     /// Restart: unloads every bundle not kept over a restart and unpins it.
     void Reset();
+    /// How many times `Reset` ran: a reference taken before a reset was dropped by it.
+    [[nodiscard]] int ResetCount() const { return m_resetCount; }
 
     // Assets (newest loaded bundle first)
     using IAssetProvider::GetAsset;
@@ -201,6 +203,7 @@ private:
     std::vector<std::string> m_internalBundles;
     std::vector<std::string> m_startupBundles;
     std::set<std::string> m_dontReloadBundlesOnRestart;
+    int m_resetCount = 0;
 
     std::map<std::string, std::shared_ptr<AssetBundle>> m_loadedBundles;
     std::vector<std::shared_ptr<AssetBundle>> m_loadedBundlesList;

@@ -177,6 +177,8 @@ void MiniTournamentController::Reset() {
     progressRewardScheduled = false;
     currentTournamentCupResultScheduled = false;
     introScheduled = false;
+    // A restart resets before the disconnect's item removals arrive: the held item's is expected.
+    if (aspect != nullptr) droppedAspect = aspect;
     aspect = nullptr;
     cups.clear();
     claimable.clear();
@@ -257,6 +259,10 @@ void MiniTournamentController::OnUpdate(MiniTournamentAspect* updated) {
 
 void MiniTournamentController::OnRemove(MiniTournamentAspect* removed) {
     if (removed != aspect) {
+        if (removed == droppedAspect) {
+            droppedAspect = nullptr;
+            return;
+        }
         Engine::Log::Error("[MiniTournamentController] [OnRemove] Unknown aspect");
         return;
     }

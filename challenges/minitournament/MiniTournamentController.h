@@ -125,6 +125,9 @@ private:
     void EnsureCurrentScoreAndRank();
 
     MiniTournamentAspect* aspect = nullptr;
+    /// The aspect `Reset` let go before the restart's disconnect removed its item: compared
+    /// only, never read; its removal is expected.
+    const MiniTournamentAspect* droppedAspect = nullptr;
     Framework::Users::UserInfoManager& userInfoManager;
     std::shared_ptr<std::vector<MiniTournamentContestant>> contestants = std::make_shared<std::vector<MiniTournamentContestant>>();
     std::int32_t currentScore = 0;

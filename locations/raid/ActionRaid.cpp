@@ -114,11 +114,12 @@ void ActionRaid::OnServerMessage(const google::protobuf::Message& message) {
 }
 
 void ActionRaid::HandleNotification(Enums::NotificationType type, const Client::ServerClient::ItemNotify& notify) {
-    Engine::Log::Info("ActionRaid.HandleNotification: " + Enums::ToString(type));
+    // Every feature's handler sees every notification; only the raid's own are logged and read here.
     if (type != Enums::NotificationType::ActionRaidResult && type != Enums::NotificationType::ActionRaidFinish &&
         type != Enums::NotificationType::ActionRaidDamage) {
         return;
     }
+    Engine::Log::Info("ActionRaid.HandleNotification: " + Enums::ToString(type));
     switch (type) {
         case Enums::NotificationType::ActionRaidResult: {
             const auto read = Notifications::ActionRaidResultNotify::Read(notify);

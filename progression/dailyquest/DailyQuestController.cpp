@@ -42,6 +42,8 @@ DailyQuestController::~DailyQuestController() = default;
 
 void DailyQuestController::Reset() {
     EvUpdated.Clear();
+    // A restart resets before the disconnect's item removals arrive: those of these tasks are expected.
+    droppedTasks.insert(droppedTasks.end(), tasks.begin(), tasks.end());
     tasks.clear();
     popupFactory->Reset();
 }
@@ -202,10 +204,10 @@ void DailyQuestController::OnUpdateDailyQuestTask(DailyQuestTaskAspect* task) {
 
 void DailyQuestController::OnRemoveDailyQuestTask(DailyQuestTaskAspect* task) {
     const auto found = std::find(tasks.begin(), tasks.end(), task);
-    if (found == tasks.end()) {
-        Engine::Log::ErrorF("[DailyQuestController][OnRemoveDailyQuestTask] Unknown task: {0}", task->Item().Id());
-    } else {
+    if (found != tasks.end()) {
         tasks.erase(found);
+    } else if (std::erase(droppedTasks, task) == 0) {
+        Engine::Log::ErrorF("[DailyQuestController][OnRemoveDailyQuestTask] Unknown task: {0}", task->Item().Id());
     }
     EvUpdated.Invoke();
 }

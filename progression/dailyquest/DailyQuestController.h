@@ -108,6 +108,9 @@ private:
     Client::ServerClient& client;
     std::unique_ptr<DailyQuestPopupFactory> popupFactory;
     std::vector<DailyQuestTaskAspect*> tasks;
+    /// Tasks `Reset` let go whose items the restart's disconnect has not removed yet: compared
+    /// only, never read (their aspects live until that removal).
+    std::vector<const DailyQuestTaskAspect*> droppedTasks;
     std::set<std::int32_t> newTaskIndexes;
     DailyQuestAspect* aspect = nullptr;
     std::int32_t freshlyCollectedTaskIndex = kNoTask;

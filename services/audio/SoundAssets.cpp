@@ -20,13 +20,13 @@ struct Sound {
     bool single;
 };
 
-// The effects the windows, buttons, counters and the slot machine's spin play by id, and the
+// The effects the windows, buttons, counters, the slot machine's spin and the raid's safes play, and the
 // map's music. Nobody hears them here: a clip is a name and a length.
 constexpr Sound kSfx[] = {
     {"PushButton", 0.2f, false, false},   {"PopupShow", 0.4f, false, false},     {"PopupHide", 0.3f, false, false},
     {"OpenPopup", 0.4f, false, false},    {"ClosePopup", 0.3f, false, false},    {"CounterTick", 0.1f, false, false},
     {"BanditStart", 0.5f, false, false},  {"BanditBet", 0.2f, false, false},     {"BanditRotation", 2.0f, true, true},
-    {"BanditEnergyBar", 0.5f, false, false},
+    {"BanditEnergyBar", 0.5f, false, false}, {"RaidSafeAppear", 0.5f, false, false}, {"RaidSafeOpen", 0.6f, false, false},
 };
 constexpr Sound kMusic[] = {{"Map", 120.0f, true, true}};
 

@@ -104,6 +104,9 @@ void ShopCatalog::ClearAll() {
 }
 
 void ShopCatalog::Reset() {
+    // A restart resets the shop before the disconnect's item removals reach the promos; their
+    // owners then unregister what this dropped, which is expected.
+    for (const auto& replacement : groupReplacements) droppedOwners.insert(replacement.OwnerId);
     groupReplacements.clear();
     ClearAll();
 }
@@ -111,6 +114,7 @@ void ShopCatalog::Reset() {
 void ShopCatalog::RegisterGroupReplacement(std::string oldGroup, std::string newGroup,
                                            std::vector<std::int32_t> affectedTypes, std::int32_t ownerId) {
     GroupReplacement record{std::move(oldGroup), std::move(newGroup), std::move(affectedTypes), ownerId};
+    droppedOwners.erase(ownerId);
     for (auto& existing : groupReplacements) {
         if (existing.OwnerId == ownerId) {
             existing = std::move(record);
@@ -126,6 +130,7 @@ void ShopCatalog::UnregisterGroupReplacement(std::string_view oldGroup, std::int
     const auto found = std::find_if(groupReplacements.begin(), groupReplacements.end(),
                                     [ownerId](const GroupReplacement& r) { return r.OwnerId == ownerId; });
     if (found == groupReplacements.end()) {
+        if (droppedOwners.erase(ownerId) > 0) return;
         Engine::Log::ErrorF("[ShopCatalog][UnregisterGroupReplacement] Unexpected owner id {0} for group {1}", ownerId,
                             std::string(oldGroup));
         return;

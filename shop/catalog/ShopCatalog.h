@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,7 +65,8 @@ public:
     void UpdateWithStore(const ProductLookup& lookup);
     /// Empties the indexes, keeps the replacements.
     void ClearAll();
-    /// Drops the replacements, then `ClearAll`.
+    /// Drops the replacements, then `ClearAll`. Each dropped owner may still unregister once
+    /// without an error (a restart resets before the promos hear of their removal).
     void Reset();
 
     /// Appends the record, or overwrites the owner's earlier one in place (logged as an error).
@@ -87,6 +89,8 @@ private:
     std::map<std::string, LotList, std::less<>> groups;
     std::map<std::string, LotList, std::less<>> storeIndex;
     std::vector<GroupReplacement> groupReplacements;
+    /// Owners whose replacement `Reset` dropped and who have not unregistered or registered since.
+    std::set<std::int32_t> droppedOwners;
     /// Insertion order of `index`, and of the store ids, for the readers that list them.
     LotList lots;
     std::vector<std::string> storeKeys;

@@ -28,6 +28,7 @@
 #include "shop/windows/ShopLotViewBase.h"
 #include "shop/windows/ShopPopup.h"
 #include "assets/bundles/BundleFile.h"
+#include "core/client/ServerClient.h"
 #include "core/features/IPromoController.h"
 #include "popups/factory/PopUpFactory.h"
 #include "shop/offers/ContextualOfferPopup.h"
@@ -461,6 +462,31 @@ TEST_F(GamePromoTest, APromoOfTheServerBecomesActiveOnceItsStyleBundleLoads) {
                        ->GetComponentInChildren<Varko::Promo::PromoView>(true);
     ASSERT_NE(energy, nullptr);
     EXPECT_FALSE(energy->content->ActiveSelf()) << "no energy promo runs";
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U);
+}
+
+TEST_F(GameShopTest, AChangePricePromosReplacementGoesWithARestartWithoutAnOwnerError) {
+    StartGame();
+    ASSERT_TRUE(RunUntil([&] { return Started(); })) << Dump();
+    peer->Send(*Descriptors({TypeDescriptor(ItemType::promoExtraEnergy, ItemClass::promoActionChangePrice)
+                                 .Text("oldGroup", "energy")
+                                 .Text("newGroup", "energy_sale")
+                                 .Resource("style", "promo_extra_energy")}));
+    MsgItems::ItemList list;
+    Record(list, 91, ItemType::promoExtraEnergy);
+    peer->Send(list);
+    const auto& replacements = Context().Shop().Catalog().GroupReplacements();
+    ASSERT_TRUE(RunUntil([&] { return replacements.size() == 1U; })) << Dump();
+    EXPECT_EQ(replacements.front().OwnerId, 91);
+
+    // The restart resets the shop before the disconnect's removals reach the promo, whose own
+    // unregister then finds its replacement already gone.
+    Varko::Game::Restart(Varko::GameRestartReason::Reconnect);
+    ASSERT_TRUE(RunUntil([&] { return Logged("[GameContext] [Restart] tearing down"); })) << Dump();
+    ASSERT_TRUE(RunUntil([&] { return Context().Client().FindAspectOrNull(91) == nullptr; })) << Dump();
+    ASSERT_TRUE(RunUntil([&] { return Started(); })) << Dump();
+    EXPECT_TRUE(replacements.empty());
+    EXPECT_EQ(CountLogged("[ShopCatalog][UnregisterGroupReplacement] Unexpected owner id"), 0U) << Dump();
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U);
 }
 

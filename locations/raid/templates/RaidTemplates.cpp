@@ -25,6 +25,7 @@
 #include "widgets/effects/RewardAndComboView.h"
 #include "widgets/items/ItemOrBonusView.h"
 #include "popups/templates/TemplateParts.h"
+#include "services/audio/SoundAssets.h"
 
 namespace Varko::Locations {
 
@@ -74,8 +75,8 @@ GameObject& Safe(GameObject& root) {
         BuildTemplates::Parameters("Safe", {SafeView::OPENED_PARAMETER, SafeView::FORCED_PARAMETER}));
     auto* view = safe.AddComponent<SafeView>();
     view->animator = safe.GetComponent<Engine::Animator>();
-    view->openAudioEvent = "RaidSafeOpen";
-    view->appearAudioEvent = "RaidSafeAppear";
+    view->openAudioEvent = Audio::SoundAssets::EventPath("RaidSafeOpen");
+    view->appearAudioEvent = Audio::SoundAssets::EventPath("RaidSafeAppear");
     view->effectTransform = &Child(safe, "Effects");
     // The safe's skeleton and the glow that follows its "glow" slot in the location's colour.
     GameObject& bones = Child(safe, "Skeleton");

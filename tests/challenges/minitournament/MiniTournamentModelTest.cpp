@@ -177,5 +177,15 @@ TEST_F(MiniTournamentTest, ACupWhoseBundleFailsWaitsAtTheFrontAndShowsOnceItLoad
     EXPECT_EQ(SentActions().back(), (SentAction{21, static_cast<std::int32_t>(ActionChoice::Collect), 0}));
 }
 
+TEST_F(MiniTournamentTest, TheItemARestartsResetLetGoIsRemovedWithoutAnError) {
+    StartMini([](ItemList& list) { Mini(list, 10, "gold", 1); });
+    ASSERT_TRUE(controller->Active());
+    controller->Reset();
+    EXPECT_FALSE(controller->Active());
+    // The disconnect's removal reaches the controller after its reset.
+    Send([](ItemList& list) { list.add_deleted(9); });
+    EXPECT_FALSE(Logged("[MiniTournamentController] [OnRemove] Unknown aspect"));
+}
+
 }  // namespace
 }  // namespace VarkoTest

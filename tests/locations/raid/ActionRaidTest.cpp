@@ -108,6 +108,13 @@ TEST_F(ActionRaidTest, SafesFinishAndRaidsSufferedBecomeEventsAndNotices) {
     int empty = 0;
     raid.EvOnRaidEmpty.Subscribe([&] { ++empty; });
 
+    // Another feature's notification is neither read nor logged by the raid.
+    auto other = List();
+    Notify(*other, NotificationType::CantSpend);
+    Send(other);
+    EXPECT_EQ(LoggedStartingWith("ActionRaid.HandleNotification"), 0U);
+    EXPECT_TRUE(outcomes.empty());
+
     auto list = List();
     auto& hit = Notify(*list, NotificationType::ActionRaidResult);
     hit.set_item(Packed(BrisenKovald::Enums::ItemType::coins, 0));
@@ -119,6 +126,7 @@ TEST_F(ActionRaidTest, SafesFinishAndRaidsSufferedBecomeEventsAndNotices) {
     stolen.set_arg2(2);
     Send(list);
     EXPECT_EQ(outcomes, (std::vector<bool>{true, false}));
+    EXPECT_EQ(LoggedStartingWith("ActionRaid.HandleNotification"), 3U);
     ASSERT_EQ(finished.size(), 1U);
     EXPECT_GT(finished[0], 0);
 

@@ -20,6 +20,7 @@
 #include "locations/raid/RaidStolenTicker.h"
 #include "locations/raid/RaidUserWidget.h"
 #include "locations/raid/templates/RaidTemplates.h"
+#include "services/audio/SoundAssets.h"
 #include "tests/locations/attack/MinigameScreenFixture.h"
 #include "widgets/users/UserWidget.h"
 
@@ -30,6 +31,7 @@ using BrisenKovald::Enums::ItemType;
 using BrisenKovald::Enums::NotificationType;
 using Varko::Locations::LocationRaid;
 using Varko::Locations::RaidState;
+using Varko::Audio::SoundAssets;
 using RaidInfo = com::brisenkovald::game::protocol::MsgActionShared::RaidInfo;
 
 constexpr std::int32_t kRaidItem = 60;
@@ -162,6 +164,20 @@ TEST_F(RaidScreenTest, ASafeUpdatesItsSkeletonWhenItOpensAndItsGlowFollowsItsSlo
     EXPECT_EQ(safe->glowSpriteRenderer->GetColor(), green);
 }
 
+TEST_F(RaidScreenTest, TheSafesSoundsAreStoredSoundEvents) {
+    Raid({.active = true});
+    LocationRaid& screen = Open();
+    Frame(0.1, 6);
+    Engine::GameObject* object = screen.SafeOrNull(0);
+    const auto* safe = object != nullptr ? object->GetComponent<Varko::Locations::SafeView>() : nullptr;
+    ASSERT_NE(safe, nullptr);
+    std::vector<std::string> stored;
+    for (const auto& entry : SoundAssets::Entries()) stored.push_back(entry.path);
+    for (const std::string& event : {safe->appearAudioEvent, safe->openAudioEvent}) {
+        EXPECT_NE(std::find(stored.begin(), stored.end(), event), stored.end()) << event;
+    }
+}
+
 TEST_F(RaidScreenTest, ReEnteringWithOneKeyUsedShowsTheOpenSafeSilentlyAndRefusesIt) {
     Raid({.active = true}, 1, 1 << 1);
     LocationRaid& screen = Open();
@@ -169,7 +185,7 @@ TEST_F(RaidScreenTest, ReEnteringWithOneKeyUsedShowsTheOpenSafeSilentlyAndRefuse
     EXPECT_EQ(ActiveKeys(screen), 2) << "the keys left, without animation";
     EXPECT_TRUE(Bool(screen.SafeOrNull(1), "Opened"));
     EXPECT_TRUE(Bool(screen.SafeOrNull(1), "Forced"));
-    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "event:RaidSafeOpen"), 0);
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "event:" + SoundAssets::EventPath("RaidSafeOpen")), 0);
     screen.OnSafeClick(1);
     EXPECT_TRUE(SafeChoices().empty());
     EXPECT_EQ(screen.State(), RaidState::CanClick);

@@ -251,6 +251,13 @@ TEST_F(DailyQuestControllerTest, ResetForgetsListenersTasksAndQueuedNotices) {
     EXPECT_NE(quest.AspectOrNull(), nullptr) << "the quest item stays held";
     Send([](ItemList& list) { Quest(list); });
     EXPECT_EQ(updates, before) << "listeners are gone";
+
+    // The restart's disconnect removes the tasks after the reset: expected, no error.
+    Send([](ItemList& list) {
+        list.add_deleted(101);
+        list.add_deleted(102);
+    });
+    EXPECT_FALSE(Logged("[DailyQuestController][OnRemoveDailyQuestTask] Unknown task"));
 }
 
 }  // namespace

@@ -207,5 +207,24 @@ TEST_F(ShopCatalogTest, ReplacementBookkeepingErrorsAreLogged) {
                           "[ShopCatalog][UnregisterGroupReplacement] Unexpected owner id 8 for group X"}));
 }
 
+TEST_F(ShopCatalogTest, AnOwnerMayUnregisterOnceWhatAResetDropped) {
+    ShopCatalog catalog;
+    catalog.RegisterGroupReplacement("A", "B", {}, 7);
+    catalog.RegisterGroupReplacement("C", "D", {}, 9);
+    catalog.Reset();
+    catalog.UnregisterGroupReplacement("A", 7);
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 0U);
+    // A second unregister, or one by an owner the reset never held, is still a bookkeeping error.
+    catalog.UnregisterGroupReplacement("A", 7);
+    catalog.UnregisterGroupReplacement("E", 8);
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 2U);
+    // An owner registered again after the reset holds a live replacement, whose removal is quiet.
+    catalog.RegisterGroupReplacement("C", "F", {}, 9);
+    catalog.UnregisterGroupReplacement("C", 9);
+    catalog.UnregisterGroupReplacement("C", 9);
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 3U);
+    EXPECT_TRUE(catalog.GroupReplacements().empty());
+}
+
 }  // namespace
 }  // namespace VarkoTest

@@ -45,6 +45,24 @@ TEST_F(PromoControllerTest, EachCountedPromoHoldsItsOwnReferenceUntilASecondAfte
     EXPECT_EQ(bundleManager->RefCount("promo_extra_coins"), 0);
 }
 
+TEST_F(PromoControllerTest, APromoRemovedAfterARestartsBundleResetLeavesTheNextSessionsArtLoaded) {
+    PutPromo(1, "promo_extra_coins");
+    bundleManager->Reset();
+    RemoveItem(1);  // the disconnect's removal reaches the promos after the reset
+    PutPromo(2, "promo_extra_coins");
+    ASSERT_NE(promos->GetActivePromo("promo_extra_coins"), nullptr);
+    Step(0.4, 5);
+    EXPECT_TRUE(bundleManager->IsBundleLoaded("promo_extra_coins"));
+    EXPECT_EQ(bundleManager->RefCount("promo_extra_coins"), 1);
+    // Within the delay as well: a reset while the release waits gives nothing back either.
+    RemoveItem(2);
+    bundleManager->Reset();
+    PutPromo(3, "promo_extra_coins");
+    Step(0.4, 5);
+    EXPECT_TRUE(bundleManager->IsBundleLoaded("promo_extra_coins"));
+    EXPECT_EQ(bundleManager->RefCount("promo_extra_coins"), 1);
+}
+
 TEST_F(PromoControllerTest, UnusableOrMissingArtLeavesThePromoInactiveButMirrored) {
     PutPromo(1, "../promo_max_bet");
     EXPECT_TRUE(Logged("[PromoController] unusable style '../promo_max_bet': the promo stays inactive"));
