@@ -114,12 +114,13 @@ void ActionRaid::OnServerMessage(const google::protobuf::Message& message) {
 }
 
 void ActionRaid::HandleNotification(Enums::NotificationType type, const Client::ServerClient::ItemNotify& notify) {
-    // Every feature's handler sees every notification; only the raid's own are logged and read here.
+    // Every notification is logged (the raid's trace of what the server sent during it); only the
+    // raid's own are read.
+    Engine::Log::Info("ActionRaid.HandleNotification: " + Enums::ToString(type));
     if (type != Enums::NotificationType::ActionRaidResult && type != Enums::NotificationType::ActionRaidFinish &&
         type != Enums::NotificationType::ActionRaidDamage) {
         return;
     }
-    Engine::Log::Info("ActionRaid.HandleNotification: " + Enums::ToString(type));
     switch (type) {
         case Enums::NotificationType::ActionRaidResult: {
             const auto read = Notifications::ActionRaidResultNotify::Read(notify);

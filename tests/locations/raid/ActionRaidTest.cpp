@@ -108,11 +108,11 @@ TEST_F(ActionRaidTest, SafesFinishAndRaidsSufferedBecomeEventsAndNotices) {
     int empty = 0;
     raid.EvOnRaidEmpty.Subscribe([&] { ++empty; });
 
-    // Another feature's notification is neither read nor logged by the raid.
+    // Another feature's notification is logged, not read.
     auto other = List();
     Notify(*other, NotificationType::CantSpend);
     Send(other);
-    EXPECT_EQ(LoggedStartingWith("ActionRaid.HandleNotification"), 0U);
+    EXPECT_EQ(LoggedStartingWith("ActionRaid.HandleNotification"), 1U);
     EXPECT_TRUE(outcomes.empty());
 
     auto list = List();
@@ -126,7 +126,7 @@ TEST_F(ActionRaidTest, SafesFinishAndRaidsSufferedBecomeEventsAndNotices) {
     stolen.set_arg2(2);
     Send(list);
     EXPECT_EQ(outcomes, (std::vector<bool>{true, false}));
-    EXPECT_EQ(LoggedStartingWith("ActionRaid.HandleNotification"), 3U);
+    EXPECT_EQ(LoggedStartingWith("ActionRaid.HandleNotification"), 4U);
     ASSERT_EQ(finished.size(), 1U);
     EXPECT_GT(finished[0], 0);
 
