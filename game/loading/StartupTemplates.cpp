@@ -8,6 +8,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Toggle.h"
+#include "engine/render/SortingLayer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "hud/HudTemplates.h"
@@ -28,6 +29,7 @@
 #include "engine/scene/SceneManager.h"
 #include "progression/dailyquest/view/DailyQuestTemplates.h"
 #include "progression/tutorial/HintObject.h"
+#include "locations/build/BuildPanel.h"
 #include "locations/build/LocationBuildNew.h"
 #include "locations/build/templates/BuildTemplates.h"
 #include "slot/vip/VipPopUps.h"
@@ -52,7 +54,29 @@
 
 namespace Varko::Core {
 
+namespace {
+
+/// A hint marker: its animator's "State" shows or hides it.
+Tutorial::HintObject& AddHintObject(Engine::GameObject& marker) {
+    auto controller = Engine::AnimatorController::Create("HintArrow");
+    controller->AddParameter("State", Engine::AnimatorControllerParameterType::Int);
+    marker.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(controller);
+    return *marker.AddComponent<Tutorial::HintObject>();
+}
+
+/// The hint arrows are hint markers that stay on: their state alone shows or hides them.
+void MakeHintMarker(Engine::GameObject& marker) {
+    AddHintObject(marker);
+    marker.SetActive(true);
+}
+
+}  // namespace
+
 void StartupTemplates::RegisterAll() {
+    // The project's sorting layers in drawing order, before any template names one: the screens on
+    // "Default", the win effects on "FX1" and "FX2", lifted to "FX3" to cross the curtain into a
+    // minigame's screen, and the pop-ups (with what must show over them) on "PopUp".
+    Engine::SortingLayer::SetLayers({"Default", "FX1", "FX2", "FX3", "PopUp"});
     // The project's named render layers (the jackpot wheel's and the reels' cameras draw them).
     Engine::LayerMask::SetLayerName(12, "JackpotRoulette");
     Engine::LayerMask::SetLayerName(13, "BanditDrums");
@@ -89,6 +113,11 @@ void StartupTemplates::RegisterAll() {
             screen->adCoinsFxTemplate = Engine::Templates::Find(FX::HudEffectTemplates::ADV_COINS);
         }
         FX::ScreenEffectTemplates::AddBuildModeEffects(*build);
+        // The "noEnergy" bubble: the panel switches it on in a card that can build, where it shows
+        // itself, and hides it through its marker once the hint is over.
+        if (auto* panel = build->GetComponentInChildren<Locations::BuildPanel>(true)) {
+            if (Engine::GameObject* bubble = panel->noEnergyHintPopup.Get()) AddHintObject(*bubble).showOnStart = true;
+        }
     }
     Locations::RaidTemplates::RegisterAll();
     Locations::AttackTemplates::RegisterAll();
@@ -98,21 +127,15 @@ void StartupTemplates::RegisterAll() {
     // The home screen's map: the towns, the strip and its decorations.
     if (Engine::GameObject* map = Engine::Templates::Find(Navigation::NavigationManager::GLOBAL_MAP_TEMPLATE)) {
         Locations::MapTemplates::AddMap(*map);
+        if (Engine::GameObject* arrow = map->Find("NoEnergyArrow")) MakeHintMarker(*arrow);
         FX::ScreenEffectTemplates::AddMapEffects(*map);
     }
     Bandit::BanditTemplates::RegisterAll();
     if (Engine::GameObject* screen = Engine::Templates::Find(Bandit::BanditTemplates::SCREEN)) {
         Navigation::NavigationButtonTemplates::AddBackButton(*screen);
         FX::ScreenEffectTemplates::AddSlotScreenEffects(*screen);
-        // The hint arrows are hint markers: on, their animator's "State" shows or hides them.
         for (const char* arrow : {"TapToSpinArrow", "AutoSpinArrow", "NoEnergyArrow", "JackpotArrow"}) {
-            Engine::GameObject* marker = screen->Find(arrow);
-            if (marker == nullptr) continue;
-            auto controller = Engine::AnimatorController::Create("HintArrow");
-            controller->AddParameter("State", Engine::AnimatorControllerParameterType::Int);
-            marker->AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(controller);
-            marker->AddComponent<Tutorial::HintObject>();
-            marker->SetActive(true);
+            if (Engine::GameObject* marker = screen->Find(arrow)) MakeHintMarker(*marker);
         }
         Hud::HudTemplates::BuildEnergyBar(*Engine::GameObject::Create("EnergyBar", screen));
         // The jackpot's gold-bar win effect flies to the bar and takes the gold bonus's booster.

@@ -10,6 +10,8 @@ struct StartupTemplates final {
     /// "Assets/Varko/FX/CloudCurtain_FX.prefab": the navigation's curtain (`FX::Curtain` with its
     /// animator), tagged "Varko/FX/Curtain"; and the navigation's templates (touch blocker, global
     /// map, placeholder slot-machine screen).
+    /// First names the project's render layers and sets its sorting layers in drawing order
+    /// ("Default", "FX1", "FX2", "FX3", "PopUp"), which the templates and the pop-up sorting read.
     static void RegisterAll();
 
     /// The first scene's content: the "LoadingScreen" object tagged "Varko/Splash" with its bar

@@ -105,11 +105,19 @@ void Coins(const char* path, float animDelay) {
     });
 }
 
+/// The minigame effects draw on "FX1" and "FX2"; the launch of their minigame lifts both to "FX3",
+/// so they stay over the curtain on the way into its screen.
+void MinigameDrawing(GameObject& root) {
+    Child(root, "Icon").AddComponent<Engine::SpriteRenderer>()->SetSortingLayerName("FX1");
+    Child(root, "Glow").AddComponent<Engine::SpriteRenderer>()->SetSortingLayerName("FX2");
+}
+
 template <typename Effect>
 void Action(const char* path, const char* tag) {
     Engine::Templates::Register(path, [tag](GameObject& root) {
         root.SetTag(tag);
         Animated(root, "ActionWin", {}, {"Combo"}, {"AnimationOnNextScreen", "Place"});
+        MinigameDrawing(root);
         auto* effect = root.AddComponent<Effect>();
         effect->comboAmount = Composed(root, "ComboAmount", "x{count}");
         effect->comboCount = Composed(root, "ComboCount", "{count}");
@@ -233,6 +241,7 @@ void WinEffectTemplates::RegisterAll() {
     Engine::Templates::Register(COLLECT, [](GameObject& root) {
         root.SetTag(Bandit::BanditCollectFx::TAG);
         Animated(root, "CollectWin", {}, {}, {"Place"});
+        MinigameDrawing(root);
         root.AddComponent<Bandit::BanditCollectFx>();
     });
     Engine::Templates::Register(RAID_AVATAR, [](GameObject& root) {

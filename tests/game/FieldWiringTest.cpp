@@ -12,7 +12,10 @@
 #include "assets/config/ConfigManager.h"
 #include "assets/config/FieldItemSetAsset.h"
 #include "core/views/stage/StageBehaviour.h"
+#include "engine/render/SortingLayer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
 #include "hud/navigation/NavigationManager.h"
 #include "core/counters/Counters.h"
 #include "locations/attack/AttackHud.h"
@@ -51,6 +54,7 @@
 #include "locations/raid/RaidUserWidget.h"
 #include "locations/raid/templates/RaidTemplates.h"
 #include "peers/items/StateFlags.h"
+#include "slot/effects/WinEffectTemplates.h"
 #include "widgets/users/UserWidget.h"
 #include "game/action_shared.pb.h"
 #include "game/config.pb.h"
@@ -448,6 +452,42 @@ TEST_F(RaidScreenWiringTest, ARaidUnderWayOpensItsScreenAndItsLastSafeOpensTheRe
     peer->Send(answer);
     ASSERT_TRUE(RunUntil([&] { return Logged("[PopUpFactory] [ShowRaidResultPopup]"); })) << Dump();
     EXPECT_TRUE(screen->PerfectRaid());
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
+}
+
+// The raid's win effects cross the curtain into the raid screen above the screens: its launch
+// lifts the raid effect's drawing from "FX1" and "FX2" and the target avatar's canvas to "FX3",
+// which the project's sorting layers draw over "Default" (and under the pop-ups' "PopUp").
+TEST_F(RaidScreenWiringTest, TheRaidsWinEffectsGoToTheEffectsTopLayerAboveTheScreens) {
+    using Engine::SortingLayer;
+    const auto order = [](std::string_view name) { return SortingLayer::GetLayerValueFromID(SortingLayer::NameToID(name)); };
+    EXPECT_LT(order("Default"), order("FX1"));
+    EXPECT_LT(order("FX1"), order("FX2"));
+    EXPECT_LT(order("FX2"), order("FX3"));
+    EXPECT_LT(order("FX3"), order("PopUp"));
+
+    StartWithLocation(std::pair{ItemType::actionRaid, ItemClass::actionRaid});
+    // The slot screen's raid win left its two effects on the screen.
+    Engine::GameObject* effect = Engine::Templates::Instantiate(Varko::FX::WinEffectTemplates::RAID);
+    Engine::GameObject* avatar = Engine::Templates::Instantiate(Varko::FX::WinEffectTemplates::RAID_AVATAR);
+    ASSERT_TRUE(effect != nullptr && avatar != nullptr);
+    const auto layers = [](Engine::GameObject& root) {
+        std::vector<std::string> names;
+        for (auto* renderer : root.GetComponentsInChildren<Engine::SpriteRenderer>(true)) names.push_back(renderer->SortingLayerName());
+        return names;
+    };
+    EXPECT_EQ(layers(*effect), (std::vector<std::string>{"FX1", "FX2"}));
+
+    com::brisenkovald::core::protocol::MsgItems::ItemList items;
+    auto& raid = Record(items, 7, ItemType::actionRaid);
+    raid.set_state(StateFlags{.active = true}.State());
+    raid.set_num3(55);
+    peer->Send(items);
+    ASSERT_TRUE(RunUntil([&] { return Logged("[NavigationManager] [NavigateToRaid]"); })) << Dump();
+    EXPECT_EQ(layers(*effect), (std::vector<std::string>{"FX3", "FX3"}));
+    auto* canvas = avatar->GetComponent<Engine::Canvas>();
+    EXPECT_EQ(canvas->SortingLayerName(), "FX3");
+    EXPECT_GT(SortingLayer::GetLayerValueFromID(canvas->SortingLayerID()), order("Default"));
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
 }
 

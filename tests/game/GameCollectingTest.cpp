@@ -8,6 +8,7 @@
 #include "core/counters/Counters.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectLookup.h"
+#include "hud/navigation/NavigationManager.h"
 #include "engine/ui/Button.h"
 #include "minigames/collecting/CollectingController.h"
 #include "minigames/collecting/view/BottomPanelView.h"
@@ -108,6 +109,32 @@ TEST_F(GameCollectingTest, AGameOfTheLogInIsRestoredPlayedAndClaimed) {
     ASSERT_TRUE(RunUntil([] { return Screen() == nullptr; })) << "navigated back";
     EXPECT_EQ(Context().GetCounters().GetValue(CounterID::NumActiveMinigames), 0);
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U);
+}
+
+// A lost game restored at the log-in offers its red OK at once, while the navigation that brought
+// the screen still runs: pressing it then leaves once that navigation is over, instead of asking
+// for a way back the navigation would refuse and leaving the finished screen with no way out.
+TEST_F(GameCollectingTest, OkPressedWhileTheScreenArrivesLeavesOnceTheNavigationEnds) {
+    constexpr std::int32_t kLost = 2;
+    descriptors = Descriptors({TypeDescriptor(ItemType::actionCollect, ItemClass::actionCollect)
+                                   .Flag("claim", true, kWon)
+                                   .Flag("claim", false)
+                                   .Flag("disabled", true, kLost)
+                                   .Flag("disabled", false)});
+    initialItems = [](MsgItems::ItemList& list) { Game(list, kLost, 1); };
+    StartGame();
+    ASSERT_TRUE(RunUntil([] { return Screen() != nullptr && Screen()->bottomPanel->Visible(); })) << Dump();
+    auto& navigation = Context().NavigationManager();
+    ASSERT_TRUE(navigation.NavigationGuard()) << "the screen's navigation still runs";
+    Engine::GameObject* ok = Screen()->bottomPanel->redOkButton.Get();
+    ASSERT_TRUE(ok != nullptr && ok->ActiveInHierarchy());
+    ok->GetComponent<Engine::Button>()->Click();
+    EXPECT_FALSE(Screen()->IsPlaying());
+    ASSERT_TRUE(RunUntil([] { return Screen() == nullptr; })) << "navigated back\n" << Dump();
+    EXPECT_FALSE(Logged("Navigation attempt rejected")) << Dump();
+    EXPECT_EQ(ChoicesOnTheGame(), std::vector<std::int32_t>{static_cast<std::int32_t>(ActionChoice::MarkRead)}) << "the restart is declined";
+    EXPECT_EQ(Context().GetCounters().GetValue(CounterID::NumActiveMinigames), 0);
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
 }
 
 // The empty box's restart button knows whether a restart tool can be used: the player's tools

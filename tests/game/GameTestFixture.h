@@ -51,6 +51,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ecs/World.h"
 #include "engine/http/Http.h"
+#include "engine/render/SortingLayer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/StoredSettings.h"
@@ -135,6 +136,7 @@ protected:
         peer.reset();
         Engine::SceneManager::ClearScenes();
         Engine::Templates::Clear();
+        Engine::SortingLayer::Reset();
         Engine::StoredSettings::Shared().Close();
         ResetStandIns();
         fs::remove_all(root);

@@ -31,6 +31,7 @@
 #include "progression/player/PlayerData.h"
 #include "progression/profiles/ConsumableItemView.h"
 #include "progression/profiles/ProfileForm.h"
+#include "progression/tutorial/HintManager.h"
 #include "progression/tutorial/HintObject.h"
 #include "server/protocol/Enums.h"
 #include "shop/IShopViewContext.h"
@@ -277,6 +278,41 @@ TEST_F(HudPlacedViewsWiringTest, TheSlotScreensArrowsAreHintMarkers) {
     EXPECT_EQ(tapToSpin->GetComponent<Varko::Tutorial::HintObject>()->State(), Varko::Tutorial::HintObjectState::Hidden);
     EXPECT_EQ(tapToSpin->GetComponent<Engine::Animator>()->GetInteger("State"), 2);
     EXPECT_TRUE(tapToSpin->ActiveSelf()) << "the marker hides it, not its object";
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
+}
+
+// The map's "noEnergy" arrow is a hint marker: the map shows it while the hint is on and hides it,
+// through its marker, when it comes back with the hint over.
+TEST_F(HudPlacedViewsWiringTest, TheMapsNoEnergyArrowIsAHintMarker) {
+    constexpr std::int32_t kHint = 11;
+    descriptors = Descriptors({TypeDescriptor(ItemType::hintNoEnergy, ItemClass::hint).Text("key", "noEnergy").Flag("active", true, 1).Flag("active", false)});
+    initialItems = [](MsgItems::ItemList& list) { Record(list, kHint, ItemType::hintNoEnergy).set_state(1); };
+    StartGame();
+    ASSERT_TRUE(RunUntil([this] { return Started(); })) << Dump();
+    ASSERT_TRUE(RunUntil([&] { return OnTop("NoEnergyArrow") != nullptr && !Context().NavigationManager().NavigationGuard(); })) << Dump();
+    Frame();
+    Engine::GameObject* arrow = OnTop("NoEnergyArrow");
+    auto* marker = arrow->GetComponent<Varko::Tutorial::HintObject>();
+    ASSERT_NE(marker, nullptr);
+    EXPECT_TRUE(arrow->ActiveInHierarchy());
+    EXPECT_EQ(marker->State(), Varko::Tutorial::HintObjectState::Shown);
+    EXPECT_EQ(arrow->GetComponent<Engine::Animator>()->GetInteger("State"), 1);
+
+    // Once the hint is over, the map shown next hides its arrow.
+    MsgItems::ItemList over;
+    over.set_game_time(2000);
+    Record(over, kHint, ItemType::hintNoEnergy).set_state(0);
+    peer->Send(over);
+    ASSERT_TRUE(RunUntil([&] { return !Context().HintManager().CheckHintActive("noEnergy"); })) << Dump();
+    const Engine::Ref<Engine::GameObject> shown(arrow);
+    ASSERT_TRUE(Context().NavigationManager().NavigateHome().IsRunning());
+    Varko::Tutorial::HintObject* next = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        next = OnTop<Varko::Tutorial::HintObject>("NoEnergyArrow");
+        return shown.Get() == nullptr && next != nullptr && !Context().NavigationManager().NavigationGuard();
+    })) << Dump();
+    EXPECT_EQ(next->State(), Varko::Tutorial::HintObjectState::Hidden);
+    EXPECT_EQ(next->GetGameObject().GetComponent<Engine::Animator>()->GetInteger("State"), 2);
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
 }
 

@@ -349,10 +349,11 @@ void DevLocations::AddInitialState(MsgItems::ItemList& list) {
     rewardsWaiting.clear();
     worldShieldEnd = 0;
     // The first location: every building at its top. The second: one to build, one with a
-    // decoration ahead, one with a gift to collect.
+    // decoration ahead, one with a level ahead. No building that can still be built holds a gift:
+    // the build screen takes one there for a fault of the server's.
     buildings = {{110, {0, 0, 3, 0, "3100;2000;52", 0, false}}, {111, {0, 1, 2, 0, "2010;31", 0, false}},
                  {112, {0, 2, 1, 0, "5", 0, false}},           {120, {1, 0, 0, 0, "3100;2000", 120, false}},
-                 {121, {1, 1, 1, 0, "2030;41", 200, false}},   {122, {1, 2, 1, 0, "40;10", 300, true}}};
+                 {121, {1, 1, 1, 0, "2030;41", 200, false}},   {122, {1, 2, 1, 0, "40;10", 300, false}}};
     // An attack while the player was away broke two buildings of the first location.
     if (damagedTown) buildings[110].damaged = buildings[111].damaged = true;
 

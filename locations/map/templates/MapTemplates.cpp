@@ -122,6 +122,9 @@ void MapTemplates::AddMap(GameObject& root) {
     blocker->SetActive(false);
     GameObject* opening = GameObject::Create("OpeningEffect", &root);
     opening->SetActive(false);
+    // The "noEnergy" hint arrow: off until the start-up makes it a hint marker.
+    GameObject* noEnergyArrow = GameObject::Create("NoEnergyArrow", &root);
+    noEnergyArrow->SetActive(false);
 
     const Engine::AnimationCurve curve(std::vector<Engine::Keyframe>{{0, 0.8F, 0, 0}, {0.5F, 1.0F, 0, 0}, {1, 0.8F, 0, 0}});
     auto* map = root.AddComponent<GlobalMap>();
@@ -133,6 +136,7 @@ void MapTemplates::AddMap(GameObject& root) {
     map->waveSlice = waves;
     map->touchBlocker = blocker;
     map->openingEffectTemplate = opening;
+    map->noEnergyHintArrow = noEnergyArrow;
 }
 
 void MapTemplates::BuildLockedTemplate(GameObject& root) {

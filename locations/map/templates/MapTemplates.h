@@ -14,7 +14,8 @@ namespace Varko::Locations {
 
 /// The base bundle's global map template gets the map: a background strip of `BACK_WIDTH`
 /// world units, one town per name of `TOWNS` (the dev server's locations; each a button named
-/// after its location), waves, a carousel, the touch blocker.
+/// after its location), waves, a carousel, the touch blocker and the "noEnergy" hint arrow
+/// ("NoEnergyArrow", off).
 struct MapTemplates final {
     MapTemplates() = delete;
     static constexpr std::array<const char*, 3> TOWNS = {"Harbour", "Jungle", "Volcano"};

@@ -365,6 +365,27 @@ void CollectingMinigame::FinishGame() {
     CollectingController* controller = Controller();
     if (controller != nullptr && controller->WaitRestart() && controller->Active()) controller->SkipRestart();
     isPlaying = false;
+    // The screen is finished from here on and offers no other way out: a way back asked for while
+    // a navigation runs (the one that brought the screen, say) would be refused, so it waits for
+    // that navigation to end.
+    if (NavigationRuns()) {
+        StartRoutine(LeaveAfterNavigation());
+    } else {
+        Leave();
+    }
+}
+
+bool CollectingMinigame::NavigationRuns() {
+    const Core::Counters* counters = CountersOrNull();
+    return counters != nullptr && counters->GetValue(Core::CounterID::NumNavigationTasks) >= 1;
+}
+
+Engine::Routine CollectingMinigame::LeaveAfterNavigation() {
+    while (NavigationRuns()) co_await Engine::NextFrame();
+    Leave();
+}
+
+void CollectingMinigame::Leave() {
     if (auto* context = Minigames()) {
         context->NavigateBack();
         context->TriggerInterstitial(Ads::InterstitialPlacement::Collect);

@@ -141,6 +141,11 @@ private:
     Engine::Routine OpenTheFieldRoutine(bool won);
     Engine::Routine TryToRotateBoxesAsync();
     Engine::Routine RestoreStateAsync();
+    /// Whether a navigation runs now (its requests are refused meanwhile).
+    [[nodiscard]] static bool NavigationRuns();
+    Engine::Routine LeaveAfterNavigation();
+    /// Back to the screen below, then the collect game's interstitial.
+    void Leave();
 
     View::BoxContentType roundBoxResult = View::BoxContentType::None;
     std::vector<BrisenKovald::Server::ItemOrBonus> rewardOfBox;

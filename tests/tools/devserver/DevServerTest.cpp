@@ -900,6 +900,26 @@ TEST_F(DevServerTest, ABuildTakesItsPriceRaisesTheBuildingAndMovesTheProgress) {
     client.server.DisconnectNow();
 }
 
+// A building that can still be built holds no gift: the build screen takes a gift there for a
+// fault of the server's (it logs an error and collects it). The second location's third building
+// is built to its top with none.
+TEST_F(DevServerTest, NoBuildingThatCanStillBeBuiltHoldsAGift) {
+    const auto payload = LogIn();
+    ASSERT_TRUE(payload.is_object()) << Log();
+    GameClient client(Session());
+    client.LogInByName(GamePort(payload), "Builder");
+    ASSERT_TRUE(client.RunUntil([&] { return client.Count<Server::ServerEvent_InitialItemsProcessed>() == 1; })) << Log();
+    for (const std::int32_t id : {110, 111, 112, 120, 121, 122}) {
+        const Server::Item* building = client.server.FindItemOrNull(id);
+        ASSERT_NE(building, nullptr) << id;
+        EXPECT_TRUE(!building->DescBool("claim") || building->DescBool("active")) << "building " << id << " holds a gift";
+    }
+    client.Act(122, Enums::ActionChoice::BuyAndActivate);
+    ASSERT_TRUE(client.RunUntil([&] { return client.server.FindItemOrNull(122)->Num2() == 2; })) << Log();
+    EXPECT_FALSE(client.server.FindItemOrNull(122)->DescBool("claim"));
+    client.server.DisconnectNow();
+}
+
 // The duel (#805) against the scripted opponent 2001: a start moves the stock into the duel and
 // matches, the opponent is found and the duel starts; in each of the three rounds the opponent
 // bets (its activity and a chat line), the player's bet of 20 credits beats it, the round's result
