@@ -1,6 +1,7 @@
 #include "game/popups/PopUpCatalogue.h"
 
 #include <functional>
+#include <string>
 
 #include "assets/config/GameConfig.h"
 #include "challenges/leaderboard/view/LeaderboardTemplates.h"
@@ -89,11 +90,16 @@ void OfferwallRewardTemplate(Engine::GameObject& root) {
 }
 
 /// The factory's delivery pop-up, whose rewards fly to the HUD in the catalogue's HUD carrier
-/// (without one, every flight of a prize window logged an error and nothing flew).
+/// (without one, every flight of a prize window logged an error and nothing flew), and a build's
+/// stars in the build screen's five carrier animations, the same carrier art.
 void DeliveryPopupTemplate(Engine::GameObject& root) {
     Framework::Inventory::ItemOrBonusDeliveryPopup::BuildTemplate(root);
     if (auto* delivery = root.GetComponent<Framework::Inventory::ItemOrBonusDelivery>()) {
         delivery->UseCarrierTemplate(Ads::OfferwallRewardPopup::CARRIER_TYPE, Ads::OfferwallRewardPopup::CARRIER_TEMPLATE_PATH);
+        for (int i = 0; i < Locations::IBuildPopUps::STAR_CARRIERS; ++i) {
+            delivery->AddCarrierTemplate(Locations::IBuildPopUps::STAR_CARRIER_TYPE + std::to_string(i),
+                                         Ads::OfferwallRewardPopup::CARRIER_TEMPLATE_PATH);
+        }
     }
 }
 

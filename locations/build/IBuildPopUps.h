@@ -20,6 +20,11 @@ namespace Varko::Locations {
 class IBuildPopUps {
 public:
     using Rewards = std::vector<BrisenKovald::Server::ItemOrBonus>;
+    /// A build's stars fly in one of five carrier animations, `STAR_CARRIER_TYPE` followed by 0 to
+    /// `STAR_CARRIERS` - 1 ("CarrierToPlayer0" ... "CarrierToPlayer4"); the delivery pop-up's
+    /// carrier table holds a row for each.
+    static constexpr const char* STAR_CARRIER_TYPE = "CarrierToPlayer";
+    static constexpr int STAR_CARRIERS = 5;
     virtual ~IBuildPopUps() = default;
     /// The progress-reward chest; `onComplete` once it has closed, or at once when it cannot open.
     virtual void ShowGiftForBuildingEffectNew(const Rewards& rewards, int prizeIndexFromEnd,

@@ -224,7 +224,7 @@ void LocationBuildNew::FlyStars(Engine::Vector3 from, int starCount) {
     std::vector<std::pair<int, int>> keyed;
     for (int i = 0; i < starCount; ++i) keyed.emplace_back(Engine::Random::Range(0, 1 << 30), i);
     std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    const auto carrier = [&](int i) { return "CarrierToPlayer" + std::to_string(keyed[static_cast<std::size_t>(i)].second % CARRIER_ANIMATIONS); };
+    const auto carrier = [&](int i) { return IBuildPopUps::STAR_CARRIER_TYPE + std::to_string(keyed[static_cast<std::size_t>(i)].second % IBuildPopUps::STAR_CARRIERS); };
     // Shared with the landing callbacks, which may outlive the screen.
     auto counter = std::make_shared<int>(0);
     const auto onMoveStop = [counter] {

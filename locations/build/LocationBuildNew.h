@@ -36,7 +36,6 @@ class LocationBuildNew final : public LocationMode {
 public:
     ENGINE_CLONEABLE(LocationBuildNew)
     static constexpr std::int32_t WINDOW_PRIORITY = 201;
-    static constexpr int CARRIER_ANIMATIONS = 5;
 
     LocationBuildNew() = default;
     LocationBuildNew(const LocationBuildNew& other);

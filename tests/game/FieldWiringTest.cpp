@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <optional>
+#include <set>
+#include <string>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -29,6 +31,8 @@
 #include "locations/build/BuildPanel.h"
 #include "locations/build/BuildPanelDrag.h"
 #include "locations/build/FastRepairWidget.h"
+#include "locations/build/IBuildPopUps.h"
+#include "locations/build/IBuildScreenContext.h"
 #include "assets/text/TextFormatEntity.h"
 #include "engine/scene/EventTrigger.h"
 #include "hud/menu/MainMenuController.h"
@@ -41,6 +45,7 @@
 #include "hud/effects/FxOnComplete.h"
 #include "hud/effects/LevelBarStarAdd_BuildMode_FX.h"
 #include "hud/effects/UniversalAppearance_FX_Controller.h"
+#include "widgets/delivery/ItemOrBonusCarrier.h"
 #include "widgets/effects/EffectSystem.h"
 #include "locations/build/templates/BuildTemplates.h"
 #include "locations/field/FieldController.h"
@@ -249,6 +254,31 @@ TEST_F(BuildScreenWiringTest, ATapOnARepairCardSendsTheBuildAndTheAnswerRedrawsT
         return slot != nullptr && !slot->Desc.Damaged;
     })) << Dump();
     EXPECT_FALSE(card->BuildingInProcess());
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
+}
+
+// A build's stars fly in the build screen's five carrier animations: the composed delivery pop-up's
+// carrier table holds each, so every star leaves for the HUD and lands.
+TEST_F(BuildScreenWiringTest, EachOfTheBuildsStarCarriersFliesFromTheDeliveryPopup) {
+    StartWithLocation();
+    ASSERT_NE(EnterBuildScreen(), nullptr);
+    Varko::Locations::IBuildScreenContext* context = Varko::Locations::InstalledBuildScreenContextOrNull();
+    Varko::Locations::IBuildPopUps* popUps = context != nullptr ? context->BuildPopUpsOrNull() : nullptr;
+    ASSERT_NE(popUps, nullptr);
+    const auto type = [](int i) { return Varko::Locations::IBuildPopUps::STAR_CARRIER_TYPE + std::to_string(i); };
+    int landed = 0;
+    const auto more = popUps->ShowDeliveryPopup(ItemType::stars, {0, 0, 0}, type(0), [&] { ++landed; });
+    ASSERT_TRUE(more) << "the first star flies\n" << Dump();
+    for (int i = 1; i < Varko::Locations::IBuildPopUps::STAR_CARRIERS; ++i) more(type(i), [&] { ++landed; });
+    std::set<std::string> flying;
+    for (Engine::GameObject* root : Engine::SceneManager::RootObjects()) {
+        for (auto* carrier : root->GetComponentsInChildren<Varko::Framework::Inventory::ItemOrBonusCarrier>()) {
+            flying.insert(carrier->GetGameObject().Name());
+        }
+    }
+    for (int i = 0; i < Varko::Locations::IBuildPopUps::STAR_CARRIERS; ++i) EXPECT_EQ(flying.count(type(i)), 1U) << type(i);
+    ASSERT_TRUE(RunUntil([&] { return landed == Varko::Locations::IBuildPopUps::STAR_CARRIERS; })) << Dump();
+    EXPECT_FALSE(Logged("No carrier template")) << Dump();
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
 }
 

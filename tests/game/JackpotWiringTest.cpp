@@ -19,6 +19,7 @@
 #include "slot/jackpot/views/JackpotBarRoulette.h"
 #include "slot/jackpot/views/JackpotHeader.h"
 #include "slot/machine/BanditManager.h"
+#include "slot/reels/RollButton.h"
 #include "slot/jackpot/views/JackpotInfoPopup.h"
 #include "slot/jackpot/views/JackpotInRouletteWin_FX.h"
 #include "slot/jackpot/views/JackpotMinigame.h"
@@ -91,6 +92,26 @@ TEST_F(JackpotWiringTest, TheHudsBarShowsTheJackpotAndItsTapLeadsToTheRoulette) 
     ASSERT_TRUE(window->GetGameObject().Find("Cards/Card0/ButtonSpin")->GetComponent<Engine::Button>()->Click());
     ASSERT_TRUE(RunUntil([&] { return ActiveComponent<Varko::Jackpot::JackpotMinigame>() != nullptr; })) << Dump();
     EXPECT_TRUE(Logged("[PopUpFactory] [ShowJackpot]"));
+}
+
+// The roulette's spin button drives the press and auto-spin bools of its own animator, as the
+// slot screens' button does.
+TEST_F(JackpotWiringTest, TheRoulettesSpinButtonShowsItsPressAndAutoSpin) {
+    StartWithJackpot(1);
+    ASSERT_TRUE(RunUntil([&] { return ActiveComponent<Varko::Jackpot::JackpotMinigame>() != nullptr; })) << Dump();
+    auto* window = ActiveComponent<Varko::Jackpot::JackpotMinigame>();
+    Frame();
+    Varko::Bandit::RollButton* roll = window->spinButton.Get();
+    ASSERT_NE(roll, nullptr);
+    Engine::Animator* animator = roll->animator.Get();
+    ASSERT_NE(animator, nullptr);
+    roll->SetLongSwitchedOn();
+    EXPECT_TRUE(animator->GetBool("IsDown"));
+    EXPECT_TRUE(animator->GetBool("LongPress"));
+    roll->SetLongSwitchedOff();
+    EXPECT_FALSE(animator->GetBool("IsDown"));
+    EXPECT_FALSE(animator->GetBool("LongPress"));
+    EXPECT_FALSE(Logged("does not exist")) << Dump();
 }
 
 // A new stage: the gold-bar win effect gets the bar's checkpoint, which holds it until its own

@@ -110,12 +110,16 @@ Engine::GameObject* ItemOrBonusDelivery::GetAutoTarget(const ItemOrBonusPtr& val
 }
 
 void ItemOrBonusDelivery::UseCarrierTemplate(const std::string& carrierType, const std::string& templatePath) {
-    auto carriers = std::make_shared<Bundles::TemplateContainer>();
+    carrierTemplates = std::make_shared<Bundles::TemplateContainer>();
+    AddCarrierTemplate(carrierType, templatePath);
+}
+
+void ItemOrBonusDelivery::AddCarrierTemplate(const std::string& carrierType, const std::string& templatePath) {
+    if (!carrierTemplates) carrierTemplates = std::make_shared<Bundles::TemplateContainer>();
     auto row = std::make_shared<Bundles::TemplateData>();
     row->id = carrierType;
     row->templatePath = templatePath;
-    carriers->items.push_back(std::move(row));
-    carrierTemplates = std::move(carriers);
+    carrierTemplates->items.push_back(std::move(row));
 }
 
 ItemOrBonusCarrier* ItemOrBonusDelivery::AllocateCarrier(const std::string& carrierType) {

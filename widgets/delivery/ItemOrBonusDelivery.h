@@ -64,6 +64,9 @@ public:
 
     /// One carrier type only: carriers of `carrierType` from the template at `templatePath`.
     void UseCarrierTemplate(const std::string& carrierType, const std::string& templatePath);
+    /// One more row of the carrier table (made when there is none; its copies share it, so a
+    /// template adds rows while it is built): carriers of `carrierType` from `templatePath`.
+    void AddCarrierTemplate(const std::string& carrierType, const std::string& templatePath);
 
     Engine::Ref<Engine::GameObject> container;
     std::shared_ptr<Bundles::TemplateContainer> carrierTemplates;

@@ -321,7 +321,10 @@ void JackpotPopUps::BuildRouletteWindow(GameObject& root) {
     GameObject& spin = Child(root, "ButtonRoll", {0, -320});
     spin.AddComponent<Engine::Button>();
     auto* roll = spin.AddComponent<Bandit::RollButton>();
-    roll->animator = spin.AddComponent<Engine::Animator>();
+    auto* rollAnimator = spin.AddComponent<Engine::Animator>();
+    // The same press and auto-spin bools as the slot screens' spin button.
+    rollAnimator->SetRuntimeAnimatorController(TemplateParts::Controller("ButtonRoll", {"IsDown", "LongPress"}, {}));
+    roll->animator = rollAnimator;
     roll->particles = spin.AddComponent<Engine::ParticleSystem>();
     Core::PopUpTemplates::Label(spin, "Caption", "Spin");
     window->spinButton = roll;
