@@ -1,6 +1,7 @@
 #pragma once
 // Components: the behaviour attached to scene objects, with the engine's life-cycle hooks.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -87,6 +88,9 @@ private:
     bool m_started = false;
     bool m_destroyed = false;    // OnDestroy ran or the component is being removed
     std::size_t m_registryIndex = 0;  // position in the scene's update list
+    // The number of this component's dynamic type for look-ups by type (0 until the first); never
+    // copied, as a copy may be of another type.
+    std::uint32_t m_typeId = 0;
 };
 
 /// Maps objects of an original tree to their copies during instantiation.

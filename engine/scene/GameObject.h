@@ -8,6 +8,7 @@
 
 #include "engine/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/Object.h"
 
 namespace Engine {
@@ -107,21 +108,24 @@ public:
     }
 
     /// The first component of type T on this object (inactive objects and disabled components
-    /// included), or null.
+    /// included), or null. Components being removed are skipped. T may be an interface beside
+    /// Component (a cross-cast). The cast is a `dynamic_cast` the first time for each type of
+    /// component and a table look-up after that (`Detail::CastComponentOrNull`).
     template <typename T>
     [[nodiscard]] T* GetComponent() const {
         for (const auto& component : m_components) {
             if (component->m_destroyed) continue;
-            if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
+            if (T* typed = Detail::CastComponentOrNull<T>(component.get(), component->m_typeId)) return typed;
         }
         return nullptr;
     }
+    /// Every component of type T, in the order added (as `GetComponent`).
     template <typename T>
     [[nodiscard]] std::vector<T*> GetComponents() const {
         std::vector<T*> result;
         for (const auto& component : m_components) {
             if (component->m_destroyed) continue;
-            if (auto* typed = dynamic_cast<T*>(component.get())) result.push_back(typed);
+            if (T* typed = Detail::CastComponentOrNull<T>(component.get(), component->m_typeId)) result.push_back(typed);
         }
         return result;
     }

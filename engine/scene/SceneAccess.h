@@ -1,6 +1,7 @@
 #pragma once
 // The engine's own access to the scene (frame stages and shutdown). Not for game code.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,9 +37,11 @@ struct SceneAccess {
 
     // For the engine's per-frame passes, which read a tree without building lists: an object's
     // components in the order added (`Removed` tells one going away), and whether an object is
-    // active itself and not being destroyed (`ActiveInHierarchy` is this up to the root). Inline,
-    // defined in engine/scene/ComponentLookup.h, which those passes include.
+    // active itself and not being destroyed (`ActiveInHierarchy` is this up to the root), and a
+    // component's cache of its type's number for `Detail::CastComponentOrNull`. Inline, defined in
+    // engine/scene/ComponentLookup.h, which those passes include.
     static inline const std::vector<std::unique_ptr<Component>>& ComponentsOf(const GameObject& object);
+    static inline std::uint32_t& TypeIdOf(Component& component);
     static inline bool Removed(const Component& component);
     static inline bool SelfActive(const GameObject& object);
 };

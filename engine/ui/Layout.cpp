@@ -44,24 +44,23 @@ ChildSizes GetChildSizes(const RectTransform& child, int axis, bool controlSize,
     return sizes;
 }
 
-void SetChildAlongAxis(RectTransform& rect, int axis, float pos, const float* size, float scaleFactor) {
+void SetChildAlongAxis(RectTransform& rect, const Rect& parent, int axis, float pos, const float* size, float scaleFactor) {
     // The child is anchored to the parent's top-left corner; the layout writes its position (and
     // size when it controls it) along this axis.
-    rect.SetAnchorMin({0, 1});
-    rect.SetAnchorMax({0, 1});
+    rect.SetAnchorsWithin(&parent, {0, 1}, {0, 1});
     Vector2 sizeDelta = rect.SizeDelta();
     if (size) {
         (axis == 0 ? sizeDelta.x : sizeDelta.y) = *size;
         rect.SetSizeDelta(sizeDelta);
     }
     const float extent = axis == 0 ? sizeDelta.x : sizeDelta.y;
-    Vector2 anchored = rect.AnchoredPosition();
+    Vector2 anchored = rect.AnchoredPositionWithin(&parent);
     if (axis == 0) {
         anchored.x = pos + extent * rect.Pivot().x * scaleFactor;
     } else {
         anchored.y = -pos - extent * (1.0F - rect.Pivot().y) * scaleFactor;
     }
-    rect.SetAnchoredPosition(anchored);
+    rect.SetAnchoredPositionWithin(&parent, anchored);
 }
 
 }  // namespace
@@ -85,10 +84,8 @@ float HorizontalOrVerticalLayoutGroup::AlignmentOnAxis(int axis) const {
     return axis == 0 ? static_cast<float>(alignment % 3) * 0.5F : static_cast<float>(alignment / 3) * 0.5F;
 }
 
-float HorizontalOrVerticalLayoutGroup::StartOffset(int axis, float requiredWithoutPadding) const {
+float HorizontalOrVerticalLayoutGroup::StartOffset(int axis, float available, float requiredWithoutPadding) const {
     const float required = requiredWithoutPadding + (axis == 0 ? m_padding.Horizontal() : m_padding.Vertical());
-    const auto* rect = FirstComponentOrNull<RectTransform>(GetGameObject());
-    const float available = rect ? Component2(rect->Size(), axis) : 0.0F;
     return (axis == 0 ? m_padding.left : m_padding.top) + (available - required) * AlignmentOnAxis(axis);
 }
 
@@ -132,7 +129,9 @@ void HorizontalOrVerticalLayoutGroup::CalculateLayoutInput(int axis) {
 void HorizontalOrVerticalLayoutGroup::SetLayout(int axis) {
     const auto* own = FirstComponentOrNull<RectTransform>(GetGameObject());
     if (!own) return;
-    const float size = Component2(own->Size(), axis);
+    // The children's parent rectangle, resolved once for all of them.
+    const Rect ownRect = own->GetRect();
+    const float size = axis == 0 ? ownRect.width : ownRect.height;
     const float padding = axis == 0 ? m_padding.Horizontal() : m_padding.Vertical();
     const bool control = axis == 0 ? m_controlWidth : m_controlHeight;
     const bool useScale = axis == 0 ? m_scaleWidth : m_scaleHeight;
@@ -148,12 +147,12 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(int axis) {
             const float scale = useScale ? Component3(child->LocalScale(), axis) : 1.0F;
             const float upper = sizes.flexible > 0 ? size : sizes.preferred;
             const float required = std::clamp(inner, sizes.min, std::max(sizes.min, upper));
-            const float start = StartOffset(axis, required * scale);
+            const float start = StartOffset(axis, size, required * scale);
             if (control) {
-                SetChildAlongAxis(*child, axis, start, &required, scale);
+                SetChildAlongAxis(*child, ownRect, axis, start, &required, scale);
             } else {
                 const float offsetInCell = (required - Component2(child->SizeDelta(), axis)) * alignment;
-                SetChildAlongAxis(*child, axis, start + offsetInCell, nullptr, scale);
+                SetChildAlongAxis(*child, ownRect, axis, start + offsetInCell, nullptr, scale);
             }
         }
         return;
@@ -164,7 +163,7 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(int axis) {
     const float surplus = size - m_totalPreferred[axis];
     if (surplus > 0) {
         if (m_totalFlexible[axis] == 0) {
-            pos = StartOffset(axis, m_totalPreferred[axis] - padding);
+            pos = StartOffset(axis, size, m_totalPreferred[axis] - padding);
         } else if (m_totalFlexible[axis] > 0) {
             flexibleMultiplier = surplus / m_totalFlexible[axis];
         }
@@ -179,10 +178,10 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(int axis) {
         float childSize = sizes.min + (sizes.preferred - sizes.min) * minMaxLerp;
         childSize += sizes.flexible * flexibleMultiplier;
         if (control) {
-            SetChildAlongAxis(*child, axis, pos, &childSize, scale);
+            SetChildAlongAxis(*child, ownRect, axis, pos, &childSize, scale);
         } else {
             const float offsetInCell = (childSize - Component2(child->SizeDelta(), axis)) * alignment;
-            SetChildAlongAxis(*child, axis, pos + offsetInCell, nullptr, scale);
+            SetChildAlongAxis(*child, ownRect, axis, pos + offsetInCell, nullptr, scale);
         }
         pos += childSize * scale + m_spacing;
     }
@@ -235,21 +234,49 @@ bool HasLayoutWork(const GameObject& object) {
 
 /// One walk of the tree, in child order: every rectangle (the catch-up of `RectTransform::SyncTree`
 /// visits them all), and the objects with a group or a fitter that the layout reaches: the root,
-/// and below it active objects with a rectangle whose parent it reaches.
+/// and below it active objects with a rectangle whose parent it reaches. Each rectangle is measured
+/// against its parent's, handed down by the walk.
 struct LayoutWalk {
-    std::vector<const RectTransform*> rects;
+    struct Entry {
+        const RectTransform* rect;
+        int parent;  // the entry of the parent's rectangle, or one of the two below
+    };
+    static constexpr int kNoParent = -1;    // the parent has no rectangle
+    static constexpr int kRootParent = -2;  // the root's parent (the pass changes nothing there)
+    std::vector<Entry> rects;
     std::vector<GameObject*> laidOut;
 
-    void Visit(GameObject& object, const RectTransform* rect, bool reached, bool active) {
+    void Visit(GameObject& object, const RectTransform* rect, const Rect* parentRect, int parentEntry, bool reached,
+               bool active) {
+        Rect own;
+        int entry = kNoParent;
         if (rect) {
-            rect->Sync();
-            rects.push_back(rect);
+            rect->SyncWithin(parentRect);
+            own = rect->GetRectWithin(parentRect);
+            entry = static_cast<int>(rects.size());
+            rects.push_back({rect, parentEntry});
         }
         if (reached && HasLayoutWork(object)) laidOut.push_back(&object);
         for (GameObject* child : object.Children()) {
             const RectTransform* childRect = FirstComponentOrNull<RectTransform>(*child);
             const bool childActive = active && SceneAccess::SelfActive(*child);
-            Visit(*child, childRect, reached && childActive && childRect != nullptr, childActive);
+            Visit(*child, childRect, rect ? &own : nullptr, entry, reached && childActive && childRect != nullptr,
+                  childActive);
+        }
+    }
+
+    /// The catch-up again after the layout changed sizes: parents come before their children in
+    /// the walk's order, so one pass in that order measures every rectangle against its parent's
+    /// new rectangle.
+    void SyncAgain(const Rect* rootParent) const {
+        std::vector<Rect> resolved(rects.size());
+        for (std::size_t i = 0; i < rects.size(); ++i) {
+            const Entry& at = rects[i];
+            const Rect* parent = at.parent == kRootParent ? rootParent
+                                 : at.parent == kNoParent ? nullptr
+                                                          : &resolved[static_cast<std::size_t>(at.parent)];
+            at.rect->SyncWithin(parent);
+            resolved[i] = at.rect->GetRectWithin(parent);
         }
     }
 };
@@ -261,7 +288,11 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
     // the few objects the layout has work on; the passes then touch only those.
     LayoutWalk walk;
     GameObject& rootObject = root.GetGameObject();
-    walk.Visit(rootObject, FirstComponentOrNull<RectTransform>(rootObject), true, rootObject.ActiveInHierarchy());
+    // The layout changes nothing above the root: its parent's rectangle holds for both catch-ups.
+    Rect rootParent;
+    const Rect* rootWithin = root.TryGetParentRect(rootParent) ? &rootParent : nullptr;
+    walk.Visit(rootObject, FirstComponentOrNull<RectTransform>(rootObject), rootWithin, LayoutWalk::kRootParent, true,
+               rootObject.ActiveInHierarchy());
     for (int axis = 0; axis < 2; ++axis) {
         // Sizes bottom-up: every object after its descendants (the walk's order, reversed).
         for (auto at = walk.laidOut.rbegin(); at != walk.laidOut.rend(); ++at) {
@@ -280,7 +311,7 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
         }
     }
     // Rectangles outside the groups follow the sizes the fitters and groups just set.
-    for (const RectTransform* rect : walk.rects) rect->Sync();
+    walk.SyncAgain(rootWithin);
 }
 
 }  // namespace Engine

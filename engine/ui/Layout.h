@@ -96,7 +96,7 @@ protected:
 
 private:
     [[nodiscard]] std::vector<RectTransform*> Children() const;
-    [[nodiscard]] float StartOffset(int axis, float requiredWithoutPadding) const;
+    [[nodiscard]] float StartOffset(int axis, float available, float requiredWithoutPadding) const;
     [[nodiscard]] float AlignmentOnAxis(int axis) const;
 
     bool m_vertical;

@@ -1,5 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
+#include <vector>
+
 #include "engine/scene/ComponentLookup.h"
 
 namespace Engine {
@@ -8,6 +10,13 @@ RectTransform* RectTransform::ParentRect() const {
     GameObject* parent = GetGameObject().Parent();
     // Read for every size and position, up the tree: the engine's cached look-up.
     return parent ? Detail::FirstComponentOrNull<RectTransform>(*parent) : nullptr;
+}
+
+bool RectTransform::TryGetParentRect(Rect& parent) const {
+    const RectTransform* rect = ParentRect();
+    if (!rect) return false;
+    parent = rect->GetRect();
+    return true;
 }
 
 Vector2 RectTransform::ParentSize() const {
@@ -21,24 +30,34 @@ Vector2 RectTransform::Size() const {
             parent.y * (m_anchorMax.y - m_anchorMin.y) + m_sizeDelta.y};
 }
 
-Rect RectTransform::GetRect() const {
-    const Vector2 size = Size();
-    return {-m_pivot.x * size.x, -m_pivot.y * size.y, size.x, size.y};
+Vector2 RectTransform::SizeWithin(const Rect* parent) const {
+    const Vector2 size = parent ? Vector2{parent->width, parent->height} : Vector2{};
+    return {size.x * (m_anchorMax.x - m_anchorMin.x) + m_sizeDelta.x,
+            size.y * (m_anchorMax.y - m_anchorMin.y) + m_sizeDelta.y};
 }
 
-Vector2 RectTransform::AnchorReference() const {
+Rect RectTransform::RectOfSize(Vector2 size) const { return {-m_pivot.x * size.x, -m_pivot.y * size.y, size.x, size.y}; }
+
+Rect RectTransform::GetRect() const { return RectOfSize(Size()); }
+
+Rect RectTransform::GetRectWithin(const Rect* parent) const { return RectOfSize(SizeWithin(parent)); }
+
+Vector2 RectTransform::AnchorReferenceWithin(const Rect* parent) const {
     // In the parent's local space: the parent's lower-left corner plus the anchor box at the pivot.
-    const RectTransform* parent = ParentRect();
     if (!parent) return {};
-    const Rect p = parent->GetRect();
     const float ax = m_anchorMin.x + (m_anchorMax.x - m_anchorMin.x) * m_pivot.x;
     const float ay = m_anchorMin.y + (m_anchorMax.y - m_anchorMin.y) * m_pivot.y;
-    return {p.x + p.width * ax, p.y + p.height * ay};
+    return {parent->x + parent->width * ax, parent->y + parent->height * ay};
 }
 
 void RectTransform::Sync() const {
+    Rect parent;
+    SyncWithin(TryGetParentRect(parent) ? &parent : nullptr);
+}
+
+void RectTransform::SyncWithin(const Rect* parent) const {
     Vector3& local = GetGameObject().GetTransform().localPosition;
-    const Vector2 ref = AnchorReference();
+    const Vector2 ref = AnchorReferenceWithin(parent);
     if (!m_synced || local.x != m_syncedLocal.x || local.y != m_syncedLocal.y) {
         // Moved through the transform (or first seen): the transform wins.
         m_anchoredPosition = {local.x - ref.x, local.y - ref.y};
@@ -51,18 +70,43 @@ void RectTransform::Sync() const {
     m_synced = true;
 }
 
+namespace {
+
+void SyncBelow(const GameObject& object, const Rect* parent) {
+    const auto* rect = Detail::FirstComponentOrNull<RectTransform>(object);
+    Rect own;
+    if (rect) {
+        rect->SyncWithin(parent);
+        own = rect->GetRectWithin(parent);
+    }
+    for (const GameObject* child : object.Children()) SyncBelow(*child, rect ? &own : nullptr);
+}
+
+}  // namespace
+
 void RectTransform::SyncTree(const GameObject& root) {
-    if (const auto* rect = Detail::FirstComponentOrNull<RectTransform>(root)) rect->Sync();
-    for (const GameObject* child : root.Children()) SyncTree(*child);
+    Rect parent;
+    const auto* rect = Detail::FirstComponentOrNull<RectTransform>(root);
+    SyncBelow(root, rect && rect->TryGetParentRect(parent) ? &parent : nullptr);
 }
 
 Vector2 RectTransform::AnchoredPosition() const {
-    Sync();
+    Rect parent;
+    return AnchoredPositionWithin(TryGetParentRect(parent) ? &parent : nullptr);
+}
+
+Vector2 RectTransform::AnchoredPositionWithin(const Rect* parent) const {
+    SyncWithin(parent);
     return m_anchoredPosition;
 }
 
 void RectTransform::SetAnchoredPosition(Vector2 value) {
-    const Vector2 ref = AnchorReference();
+    Rect parent;
+    SetAnchoredPositionWithin(TryGetParentRect(parent) ? &parent : nullptr, value);
+}
+
+void RectTransform::SetAnchoredPositionWithin(const Rect* parent, Vector2 value) {
+    const Vector2 ref = AnchorReferenceWithin(parent);
     Vector3& local = GetGameObject().GetTransform().localPosition;
     local.x = ref.x + value.x;
     local.y = ref.y + value.y;
@@ -73,23 +117,33 @@ void RectTransform::SetAnchoredPosition(Vector2 value) {
 
 void RectTransform::SetAnchorMin(Vector2 value) {
     if (value == m_anchorMin) return;
-    const Vector2 anchored = AnchoredPosition();
-    m_anchorMin = value;
-    SetAnchoredPosition(anchored);
+    Rect parent;
+    SetAnchorsWithin(TryGetParentRect(parent) ? &parent : nullptr, value, m_anchorMax);
 }
 
 void RectTransform::SetAnchorMax(Vector2 value) {
     if (value == m_anchorMax) return;
-    const Vector2 anchored = AnchoredPosition();
-    m_anchorMax = value;
-    SetAnchoredPosition(anchored);
+    Rect parent;
+    SetAnchorsWithin(TryGetParentRect(parent) ? &parent : nullptr, m_anchorMin, value);
+}
+
+void RectTransform::SetAnchorsWithin(const Rect* parent, Vector2 min, Vector2 max) {
+    // One catch-up before either anchor moves, then the anchored position kept: what setting the
+    // two one after the other leaves (the second catch-up finds the first one's result in step).
+    if (min == m_anchorMin && max == m_anchorMax) return;
+    const Vector2 anchored = AnchoredPositionWithin(parent);
+    m_anchorMin = min;
+    m_anchorMax = max;
+    SetAnchoredPositionWithin(parent, anchored);
 }
 
 void RectTransform::SetPivot(Vector2 value) {
     if (value == m_pivot) return;
-    const Vector2 anchored = AnchoredPosition();
+    Rect parent;
+    const Rect* within = TryGetParentRect(parent) ? &parent : nullptr;
+    const Vector2 anchored = AnchoredPositionWithin(within);
     m_pivot = value;
-    SetAnchoredPosition(anchored);
+    SetAnchoredPositionWithin(within, anchored);
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
@@ -126,10 +180,27 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
 }
 
 Rect RectTransform::RectIn(const GameObject* ancestor) const {
+    // The rectangles from this one up to `ancestor` catch up first, top-down, each with its
+    // parent's rectangle handed on from the one above.
+    std::vector<const RectTransform*> chain;
     for (const GameObject* at = &GetGameObject(); at && at != ancestor; at = at->Parent()) {
-        if (const auto* rect = at->GetComponent<RectTransform>()) rect->Sync();
+        chain.push_back(Detail::FirstComponentOrNull<RectTransform>(*at));
     }
-    Rect r = GetRect();
+    if (chain.empty()) return GetRect();  // in its own space
+    Rect parent;
+    bool hasParent = chain.back() && chain.back()->TryGetParentRect(parent);
+    for (auto at = chain.rbegin(); at != chain.rend(); ++at) {
+        const RectTransform* rect = *at;
+        if (!rect) {
+            hasParent = false;
+            continue;
+        }
+        const Rect* within = hasParent ? &parent : nullptr;
+        rect->SyncWithin(within);
+        parent = rect->GetRectWithin(within);
+        hasParent = true;
+    }
+    Rect r = parent;  // this one's, the last of the chain
     const GameObject* at = &GetGameObject();
     const GameObject* stop = ancestor ? ancestor : at->Parent();
     while (at && at != stop) {

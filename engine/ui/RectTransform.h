@@ -66,14 +66,34 @@ public:
 
     /// Brings the local position and the anchored position in step (see the class comment).
     void Sync() const;
-    /// `Sync` for every rectangle of a tree.
+    /// `Sync` for every rectangle of a tree, each measured against its parent's rectangle as the
+    /// walk passes it down (one visit per object, however deep the tree).
     static void SyncTree(const GameObject& root);
 
     /// The rectangle of a scene object, or null.
     [[nodiscard]] static RectTransform* Of(const GameObject& object) { return object.GetComponent<RectTransform>(); }
 
+    // Within a known parent rectangle ----------------------------------------------------------------
+    //
+    // The reads and writes above measure against the parent's rectangle, which they resolve by
+    // walking up to the top of the tree of rectangles. Passes that walk a tree top-down already
+    // know each parent's rectangle and hand it in: `parent` is the parent's `GetRect()`, or null
+    // when the parent has no rectangle. Given the rectangle the walk-up would find, these answer
+    // and change exactly what the forms above do.
+
+    /// The parent's rectangle for the forms below (false: the parent has none).
+    [[nodiscard]] bool TryGetParentRect(Rect& parent) const;
+    [[nodiscard]] Vector2 SizeWithin(const Rect* parent) const;
+    [[nodiscard]] Rect GetRectWithin(const Rect* parent) const;
+    void SyncWithin(const Rect* parent) const;
+    [[nodiscard]] Vector2 AnchoredPositionWithin(const Rect* parent) const;
+    void SetAnchoredPositionWithin(const Rect* parent, Vector2 value);
+    /// `SetAnchorMin(min)` then `SetAnchorMax(max)`.
+    void SetAnchorsWithin(const Rect* parent, Vector2 min, Vector2 max);
+
 private:
-    [[nodiscard]] Vector2 AnchorReference() const;
+    [[nodiscard]] Vector2 AnchorReferenceWithin(const Rect* parent) const;
+    [[nodiscard]] Rect RectOfSize(Vector2 size) const;
 
     Vector2 m_anchorMin{0.5F, 0.5F};
     Vector2 m_anchorMax{0.5F, 0.5F};

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
@@ -196,6 +198,59 @@ TEST_F(LayoutTest, ComponentsChangedBetweenFramesCountAtTheNextLayout) {
     b->SetAnchoredPosition({7, 7});
     Step();
     EXPECT_EQ(b->AnchoredPosition(), (Vector2{7, 7}));
+}
+
+// Every frame's layout measures each rectangle against its parent's, however deep the tree: a
+// size changed at the root or halfway down between frames reaches the positions at the bottom
+// (read straight from the transforms), and a group at the bottom aligns within its new size.
+TEST_F(LayoutTest, SizesChangedBetweenFramesReachTheBottomOfADeepTree) {
+    RectTransform* root = MakeRect("Root", nullptr, {2048, 512});
+    root->SetPivot({0, 1});
+    root->GetGameObject().AddComponent<Engine::Canvas>();
+    // Each level takes the right half of its parent's width (so its reference point sits at the
+    // parent's middle) and its height less 10, and stays 1 unit right of and below that point.
+    constexpr int kDepth = 6;
+    std::vector<RectTransform*> levels{root};
+    for (int k = 1; k <= kDepth; ++k) {
+        RectTransform* level = MakeRect("Level", &levels.back()->GetGameObject(), {0, -10});
+        level->SetAnchorMin({0.5F, 0});
+        level->SetAnchorMax({1, 1});
+        level->SetPivot({0, 1});
+        level->SetAnchoredPosition({1, -1});
+        levels.push_back(level);
+    }
+    auto* group = levels.back()->GetGameObject().AddComponent<Engine::HorizontalLayoutGroup>();
+    group->SetChildAlignment(Engine::TextAnchor::UpperCenter);
+    group->SetChildControlWidth(false);
+    group->SetChildForceExpandWidth(false);
+    group->SetSpacing(2);
+    RectTransform* left = MakeRect("Left", &levels.back()->GetGameObject(), {10, 10});
+    RectTransform* right = MakeRect("Right", &levels.back()->GetGameObject(), {10, 10});
+
+    const auto expectTree = [&](const char* when) {
+        SCOPED_TRACE(when);
+        for (int k = 1; k <= kDepth; ++k) {
+            const RectTransform& parent = *levels[static_cast<std::size_t>(k) - 1];
+            const Engine::Vector3 local = levels[static_cast<std::size_t>(k)]->GetGameObject().GetTransform().localPosition;
+            EXPECT_FLOAT_EQ(local.x, parent.Width() / 2 + 1) << "level " << k;
+            EXPECT_FLOAT_EQ(local.y, -1) << "level " << k;
+        }
+        const float width = levels.back()->Width();
+        EXPECT_EQ(TopLeft(*left), (Vector2{(width - 22) / 2, 0}));
+        EXPECT_EQ(TopLeft(*right), (Vector2{(width - 22) / 2 + 12, 0}));
+        return width;
+    };
+    Step();
+    EXPECT_FLOAT_EQ(expectTree("first frame"), 32);
+
+    root->SetSizeDelta({4096, 512});
+    Step();
+    EXPECT_FLOAT_EQ(expectTree("root resized"), 64);
+
+    levels[3]->SetSizeDelta({16, -10});  // 512 + 16 wide
+    Step();
+    EXPECT_FLOAT_EQ(expectTree("middle resized"), 66);
+    EXPECT_FLOAT_EQ(levels[4]->GetGameObject().GetTransform().localPosition.x, 265);
 }
 
 }  // namespace
