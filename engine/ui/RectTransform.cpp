@@ -25,9 +25,8 @@ Vector2 RectTransform::ParentSize() const {
 }
 
 Vector2 RectTransform::Size() const {
-    const Vector2 parent = ParentSize();
-    return {parent.x * (m_anchorMax.x - m_anchorMin.x) + m_sizeDelta.x,
-            parent.y * (m_anchorMax.y - m_anchorMin.y) + m_sizeDelta.y};
+    Rect parent;
+    return SizeWithin(TryGetParentRect(parent) ? &parent : nullptr);
 }
 
 Vector2 RectTransform::SizeWithin(const Rect* parent) const {
