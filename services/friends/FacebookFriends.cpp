@@ -187,9 +187,10 @@ const FacebookFriend* FacebookFriends::PickTargetOrNull(std::int32_t randomWeigh
                                static_cast<std::int64_t>(Friends.size()) * static_cast<std::int64_t>(friendWeight);
     const auto clampedBound = static_cast<int>(std::clamp<std::int64_t>(bound, 0, std::numeric_limits<int>::max()));
     const int r = Engine::Random::Range(0, clampedBound);  // 0 when the bound is 0
-    // The friends' share of [0, bound) is [random, bound): with no weight at all (bound 0) there
-    // is no share, so a friend is picked only when r lies inside it.
-    if (r < randomWeight || r >= bound) return nullptr;
+    // A friend only when r is strictly above the random weight: r equal to it is still the random
+    // side, so with one friend and both weights 1 the friend is never drawn. With no weight at all
+    // (bound 0, r 0) there is no friends' share.
+    if (r <= randomWeight || r >= bound) return nullptr;
     const FacebookFriend& target = Friends[static_cast<std::size_t>(
         Engine::Random::Range(0, static_cast<int>(std::min<std::size_t>(Friends.size(), std::numeric_limits<int>::max()))))];
     const std::int64_t userId = target.Info ? target.Info->Id() : 0;

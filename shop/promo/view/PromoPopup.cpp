@@ -1,10 +1,7 @@
 #include "shop/promo/view/PromoPopup.h"
 
-#include <exception>
-
 #include "assets/text/TextFormatEntity.h"
 #include "assets/text/TextFormatItem.h"
-#include "engine/Log.h"
 #include "engine/scene/GameObject.h"
 #include "popups/factory/PopUpFactory.h"
 #include "shop/IShopViewContext.h"
@@ -22,17 +19,20 @@ void PromoPopup::OnCloned(const Engine::CloneMap& map) {
 
 PromoPopup* PromoPopup::Show(Core::PopUpFactory& factory, const PromoAspect& aspect) {
     Core::PopUpFactory::LogShow("ShowPromoPopup");
-    Engine::GameObject* object = nullptr;
-    try {
-        object = &Core::PopUpFactory::Instantiate(factory.GetBundleTemplate(PromoTemplates::PopupPath(aspect.Style())));
-        auto& popup = Core::PopUpFactory::Require<PromoPopup>(*object);
-        popup.Init(aspect);
-        return &popup;
-    } catch (const std::exception& failure) {
-        if (object != nullptr) Engine::Object::DestroyImmediate(object);
-        Engine::Log::ErrorF("[PopUpFactory] [ShowPromoPopup] {0}", failure.what());
-        return nullptr;
-    }
+    // The promo's style names its bundle, so the look-up can fail like any offer's: the factory's
+    // offer path logs the failure and leaves nothing on screen.
+    PromoPopup* shown = nullptr;
+    Core::PopUpFactory::TryShowOffer(
+        "ShowPromoPopup",
+        [&]() -> const Engine::GameObject& {
+            return factory.GetBundleTemplate(PromoTemplates::PopupPath(aspect.Style()));
+        },
+        [&](Engine::GameObject& object) {
+            auto& popup = Core::PopUpFactory::Require<PromoPopup>(object);
+            popup.Init(aspect);
+            shown = &popup;
+        });
+    return shown;
 }
 
 void PromoPopup::Init(const PromoAspect& promo) {

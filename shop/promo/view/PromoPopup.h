@@ -26,7 +26,9 @@ public:
     void OnCloned(const Engine::CloneMap& map) override;
 
     /// Logs "[PopUpFactory] [ShowPromoPopup]", makes the style bundle's "PromoPopup" template and
-    /// sets it up; null (logged) when the style has no window.
+    /// sets it up. Through the factory's offer path: a style with no window (or a set-up that
+    /// throws) logs the error "[PopupFactory] [ShowPromoPopup] <exception>", leaves nothing on
+    /// screen and answers null.
     static PromoPopup* Show(Core::PopUpFactory& factory, const PromoAspect& aspect);
 
     void Init(const PromoAspect& promo);

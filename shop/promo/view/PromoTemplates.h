@@ -11,8 +11,8 @@ class GameObject;
 
 namespace Varko::Promo {
 
-/// A style's bundle holds "Assets/Varko/Promo/<style>/PromoBadge.prefab" and ".../PromoPopup.prefab";
-/// here they refer to the registered templates below.
+/// A style's bundle holds "Assets/Varko/Promo/Templates/<style>/PromoBadge.prefab" and
+/// ".../PromoPopup.prefab"; here they refer to the registered templates below.
 class PromoView;
 
 struct PromoTemplates final {

@@ -326,12 +326,12 @@ TEST_F(FacebookFriendsTest, TargetChoiceFollowsTheWeights) {
         int minFriendPicks;  // of 2000
         int maxFriendPicks;
     } cases[] = {
-        {0, 1, 2000, 2000},   // only the friends weigh: always a friend
+        {0, 1, 850, 1150},    // r in 0..1, a friend only for 1: half
         {1, 0, 0, 0},         // friends weigh nothing: never
         {0, 0, 0, 0},         // nothing weighs: no friend
         {5, -3, 0, 0},        // a negative total: no friend
-        {1, 10, 1800, 1990},  // r in 0..20, friends for 1..20: 20 of 21
-        {2, 1, 850, 1150},    // r in 0..3, friends for 2..3: half
+        {1, 10, 1700, 1900},  // r in 0..20, friends for 2..20 (not 1): 19 of 21
+        {2, 1, 400, 600},     // r in 0..3, a friend only for 3: a quarter
     };
     Engine::Random::InitState(12345);
     for (const auto& c : cases) {
@@ -340,6 +340,17 @@ TEST_F(FacebookFriendsTest, TargetChoiceFollowsTheWeights) {
         EXPECT_GE(picks, c.minFriendPicks) << c.randomWeight << "/" << c.friendWeight;
         EXPECT_LE(picks, c.maxFriendPicks) << c.randomWeight << "/" << c.friendWeight;
     }
+}
+
+TEST_F(FacebookFriendsTest, OneFriendAtEqualWeightsIsNeverChosen) {
+    UseSdkFriends(1, 25);
+    friends.Initialize(false, LogLevel::Default);
+    Frame(3);
+    Reply({{"fb0", 10}});
+    ASSERT_EQ(friends.Friends.size(), 1u);
+    // r is 0 or 1, never above the random weight 1.
+    Engine::Random::InitState(777);
+    for (int i = 0; i < 500; ++i) EXPECT_EQ(friends.PickTargetOrNull(1, 1, "Attack"), nullptr);
 }
 
 TEST_F(FacebookFriendsTest, TheChoiceIsSentThroughTheAspect) {
@@ -352,9 +363,11 @@ TEST_F(FacebookFriendsTest, TheChoiceIsSentThroughTheAspect) {
     Frame(3);
     Reply({{"fb0", 10}});
     friends.HandleClientConfig(std::make_shared<const Varko::Client::ClientConfig>(
-        Varko::Client::ClientConfig::FromJsonText(R"({"matchingAttackRandomWeight":0,"matchingAttackFriendWeight":1,
+        Varko::Client::ClientConfig::FromJsonText(R"({"matchingAttackRandomWeight":0,"matchingAttackFriendWeight":10,
                                                       "matchingRaidRandomWeight":1,"matchingRaidFriendWeight":0})")));
-    friends.SetupNextAttackTarget(bandit);
+    // r in 0..9, the friend for 1..9: the draw that lands on r = 0 sends no target.
+    Engine::Random::InitState(4242);
+    for (int i = 0; i < 20 && bandit.calls.back().first.empty(); ++i) friends.SetupNextAttackTarget(bandit);
     EXPECT_EQ(bandit.calls.back(), (std::pair<std::string, std::int64_t>{"fb0", 10}));
     EXPECT_EQ(CountLogged("[FacebookFriends] Setup next friend Attack target: fb0 @ 'Name 0' aka [10] 'user10'"), 1u);
 

@@ -194,6 +194,20 @@ TEST_F(PromoViewsTest, TheWindowShowsValueAndIntegerMultiplierAndClosesWhenItsPr
     EXPECT_EQ(Find<PromoPopup>(), nullptr);
 }
 
+TEST_F(PromoViewsTest, AStyleWithNoWindowIsLoggedAsTheFactorysOfferAndShowsNothing) {
+    bundles.assets.erase(Varko::Core::PopUpFactory::BundleTemplatePath(PromoTemplates::PopupPath("promo_max_bet")));
+    Put(1, "promo_max_bet", kHourMs, 50);
+    EXPECT_EQ(PromoPopup::Show(factory, *promos->GetActivePromoAspect("promo_max_bet")), nullptr);
+    Frame();
+    EXPECT_EQ(Find<PromoPopup>(), nullptr);
+    std::vector<std::string> errors;
+    for (const auto& entry : log.entries) {
+        if (entry.message.find("ShowPromoPopup] ") != std::string::npos) errors.push_back(entry.message);
+    }
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_TRUE(errors[0].starts_with("[PopupFactory] [ShowPromoPopup] ")) << errors[0];
+}
+
 TEST_F(PromoViewsTest, ALabelShowsTheFirstActiveStyleAndFallsBackWhenItGoes) {
     Engine::GameObject* holder = Engine::GameObject::Create("Label");
     Engine::GameObject* content = Engine::GameObject::Create("Content", holder);
