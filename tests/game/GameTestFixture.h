@@ -289,9 +289,11 @@ protected:
     }
 
     /// Frames until `done` holds; false when it still does not after a generous bound of real
-    /// time (the loopback peers answer on their own threads).
+    /// time (the loopback peers answer on their own threads). The bound only ends a test that
+    /// would never finish: a loaded machine (the tours and the sanitized programs run beside the
+    /// tests) takes well over ten seconds for what a quiet one does in two.
     bool RunUntil(const std::function<bool()>& done, double frameSeconds = 0.1) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(45);
         while (!done()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
             Frame(frameSeconds);
