@@ -1,6 +1,7 @@
 #include "shop/offers/OfferController.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "core/actions/ActionPriority.h"
@@ -17,7 +18,6 @@
 #include "popups/factory/PopUpFactory.h"
 #include "popups/windows/WindowBaseView.h"
 #include "server/items/ItemOrBonus.h"
-#include "server/protocol/ServerNumbers.h"
 #include "shop/offers/IOfferWindows.h"
 
 namespace Varko::Offers {
@@ -255,7 +255,7 @@ void OfferController::Reset() {
 
 std::string OfferController::DebugTriggerText(OfferTrigger trigger) const {
     const float since = Now() - prevTriggerTime;
-    const auto seconds = BrisenKovald::Protocol::SaturatingWhole<std::int64_t>(since);
+    const auto seconds = std::isfinite(since) && std::fabs(since) < 9.2e18F ? static_cast<std::int64_t>(since) : 0;
     return Engine::Format("{0} (dt:{1}) ", Features::ToString(trigger), seconds);
 }
 

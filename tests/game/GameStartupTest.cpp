@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include "core/client/ServerClient.h"
+#include "core/config/BuildManifest.h"
 #include "core/speedup/GameSpeedupController.h"
 #include "engine/Application.h"
 #include "game/loading/PreloadParrot.h"
