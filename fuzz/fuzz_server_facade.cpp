@@ -3,7 +3,9 @@
 //
 // Invariant: the store and the events agree. A mirror of the store built from the events alone
 // (creations add, removals remove; no creation of a held id, no removal or update of one not
-// held) must hold exactly the ids the store holds after every tick.
+// held) must hold exactly the ids the store holds after every tick. Each created or updated item's
+// numbers also go through the arithmetic the features apply to server numbers (a packed reward
+// times a factor the server chose), which must stay defined whatever they hold.
 //
 // Input: steps of [kind][length, 2 bytes little-endian][bytes]. Kind % 6: 0 descriptors, 1 item
 // list, 2 initial list (the bytes parsed as that message; unparsable ones are skipped), 3 a
@@ -24,6 +26,7 @@
 #include "server/facade/IConnection.h"
 #include "server/facade/Server.h"
 #include "server/items/Item.h"
+#include "server/items/ItemUnit.h"
 
 namespace {
 
@@ -109,7 +112,35 @@ std::vector<Bytes> Seeds() {
                               Step(0, descriptors.SerializeAsString()), Step(2, initial.SerializeAsString())}) {
         seed.insert(seed.end(), step.begin(), step.end());
     }
-    return {seed};
+    // A reward of the largest packed coins (2147483647 thousand) times a factor of 2e9: beyond
+    // 64 bits once scaled back to coins.
+    ItemsDesc::ClientItemDescriptorList coinsDesc;
+    auto* coins = coinsDesc.add_descs();
+    coins->set_type(2);
+    coins->set_item_class(1);
+    Items::Initial empty;
+    empty.mutable_items()->set_who(9);
+    Items::ItemList huge;
+    huge.set_who(9);
+    auto* reward = huge.add_changed();
+    reward->set_id(7);
+    reward->set_type(2);
+    reward->set_num1((2 << 18) | (7 << 15) | 32767);
+    reward->set_num2(2'000'000'000);
+    Bytes factored;
+    for (const Bytes& step : {Step(0, coinsDesc.SerializeAsString()), Step(2, empty.SerializeAsString()), Step(1, huge.SerializeAsString())}) {
+        factored.insert(factored.end(), step.begin(), step.end());
+    }
+    return {seed, factored};
+}
+
+/// What a feature makes of an item's numbers: its packed reward times a factor it carries (a
+/// roulette's rolls, a shop group's percent).
+void Factor(const Item& item) {
+    const ItemUnit reward = ItemUnit::Unpack(item.Num1());
+    (void)reward.WithFactor(static_cast<double>(item.Num2()));
+    (void)reward.WithFactor((100.0 + item.Num2()) / 100.0);
+    (void)reward.Add(item.Num2()).Sub(item.Num1());
 }
 
 [[noreturn]] void Violation(const char* what) {
@@ -143,10 +174,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (const auto* create = std::get_if<ServerEvent_ItemCreate>(&event)) {
                 if (!create->item) Violation("creation without an item");
                 if (!mirror.insert(create->item->Id()).second) Violation("creation of a held id");
+                Factor(*create->item);
             } else if (const auto* remove = std::get_if<ServerEvent_ItemRemove>(&event)) {
                 if (mirror.erase(remove->itemId) == 0) Violation("removal of an id not held");
             } else if (const auto* update = std::get_if<ServerEvent_ItemUpdate>(&event)) {
                 if (!mirror.contains(update->itemId)) Violation("update of an id not held");
+                if (const Item* item = server.FindItemOrNull(update->itemId)) Factor(*item);
             } else if (std::holds_alternative<ServerEvent_Disconnected>(event)) {
                 if (!mirror.empty()) Violation("disconnected with items left");
             }

@@ -2,16 +2,18 @@
 
 #include "cheats/console/CheatPopupGesture.h"
 
-#include <fstream>
+#include <cstdint>
+#include <filesystem>
 #include <optional>
-#include <sstream>
 #include <stdexcept>
+#include <system_error>
 #include <utility>
 #include <vector>
 
 #include "assets/loading/LoadingTimeTracker.h"
 #include "assets/utils/StubBehaviour.h"
 #include "assets/atlases/AtlasLoadRequestHandler.h"
+#include "assets/bundles/BoundedFileRead.h"
 #include "assets/bundles/BundleManager.h"
 #include "core/config/BuildManifest.h"
 #include "core/config/ServicesConfig.h"
@@ -93,15 +95,22 @@ std::string Trim(const std::string& text) {
     return text.substr(first, last - first + 1);
 }
 
-// Built-in text resources of the application: "<streaming assets>/<name>.json".
+/// A built-in resource is a small text (the build manifest is a few hundred bytes).
+constexpr std::uint64_t kMaxResourceBytes = 64 * 1024;
+
+// Built-in text resources of the application: "<streaming assets>/<name>.json". Read only when it
+// is a regular file of a bounded size: a FIFO in its place would block the start for ever, a
+// device such as /dev/zero would grow without end.
 std::optional<std::string> LoadResource(std::string_view name) {
     const auto& folder = State().options.streamingAssetsPath;
     if (folder.empty()) return std::nullopt;
-    std::ifstream file(folder / (std::string(name) + ".json"), std::ios::binary);
-    if (!file) return std::nullopt;
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
+    const std::filesystem::path path = folder / (std::string(name) + ".json");
+    std::error_code code;
+    if (!std::filesystem::exists(path, code)) return std::nullopt;
+    std::string error;
+    std::optional<std::string> text = Framework::Bundles::ReadBoundedFile(path, kMaxResourceBytes, error);
+    if (!text) Engine::Log::WarningF("[Game] [LoadResource] {0}.json not read: {1}", name, error);
+    return text;
 }
 
 Engine::Routine IsolatedWrapper(Engine::Routine routine, Engine::Ref<Engine::GameObject> host) {

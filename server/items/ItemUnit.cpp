@@ -6,9 +6,14 @@
 
 #include "engine/Format.h"
 #include "game/config.pb.h"
+#include "server/protocol/ServerNumbers.h"
 
 namespace BrisenKovald::Server {
 namespace {
+
+using Protocol::SaturatingAdd;
+using Protocol::SaturatingMultiply;
+using Protocol::SaturatingWhole;
 
 constexpr std::int64_t kPowersOfTen[8] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
 
@@ -28,12 +33,12 @@ TypeAndSubIndex ReadPackedType(std::int32_t packedType) {
 
 ItemUnit ItemUnit::FromPackedType(std::int32_t packedType, std::int64_t nominalAmount) {
     const TypeAndSubIndex read = ReadPackedType(packedType);
-    return ItemUnit(read.type, packedType, read.subIndex, nominalAmount * Nominal(read.type));
+    return ItemUnit(read.type, packedType, read.subIndex, SaturatingMultiply(nominalAmount, Nominal(read.type)));
 }
 
 ItemUnit ItemUnit::FromNominal(Enums::ItemType type, std::optional<std::int32_t> typeSubIndex,
                                std::int64_t nominalAmount) {
-    return ItemUnit(type, PackItemType(type, typeSubIndex), typeSubIndex, nominalAmount * Nominal(type));
+    return ItemUnit(type, PackItemType(type, typeSubIndex), typeSubIndex, SaturatingMultiply(nominalAmount, Nominal(type)));
 }
 
 ItemUnit ItemUnit::FromCount(Enums::ItemType type, std::optional<std::int32_t> typeSubIndex, std::int64_t count) {
@@ -61,16 +66,21 @@ std::int32_t ItemUnit::PackItemType(Enums::ItemType type, std::optional<std::int
     return -(number * 16 + *typeSubIndex);
 }
 
-ItemUnit ItemUnit::Add(std::int64_t amount) const { return FromCount(m_itemType, m_typeSubIndex, m_num + amount); }
+ItemUnit ItemUnit::Add(std::int64_t amount) const { return FromCount(m_itemType, m_typeSubIndex, SaturatingAdd(m_num, amount)); }
 
 ItemUnit ItemUnit::Sub(std::int64_t amount) const {
-    return FromCount(m_itemType, m_typeSubIndex, std::max<std::int64_t>(0, m_num - amount));
+    std::int64_t left = 0;
+    // A negative amount adds: up to the bound.
+    if (__builtin_sub_overflow(m_num, amount, &left)) left = amount < 0 ? std::numeric_limits<std::int64_t>::max() : 0;
+    return FromCount(m_itemType, m_typeSubIndex, std::max<std::int64_t>(0, left));
 }
 
 ItemUnit ItemUnit::WithFactor(double factor) const {
     const std::int64_t nominal = Nominal(m_itemType);
-    const double scaled = std::trunc(static_cast<double>(m_num / nominal) * factor + 0.5);
-    return FromCount(m_itemType, m_typeSubIndex, nominal * static_cast<std::int64_t>(scaled));
+    // The factor is server data (a shop group's percent, a roulette's rolls): a product beyond
+    // 64 bits stays at the bound rather than wrapping.
+    const std::int64_t scaled = SaturatingWhole<std::int64_t>(static_cast<double>(m_num / nominal) * factor + 0.5);
+    return FromCount(m_itemType, m_typeSubIndex, SaturatingMultiply(nominal, scaled));
 }
 
 std::string ItemUnit::ToString() const {

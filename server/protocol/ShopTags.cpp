@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/Log.h"
+#include "server/protocol/ServerNumbers.h"
 #include "game/shop.pb.h"
 
 namespace BrisenKovald::Protocol {
@@ -86,8 +87,7 @@ double ShopTags::GetNumber(std::string_view key) const {
 }
 
 int ShopTags::WholePart(std::string_view key) const {
-    const double number = std::floor(GetNumber(key));
-    return number >= 2147483647.0 ? 2147483647 : static_cast<int>(number);
+    return SaturatingWhole<int>(std::floor(GetNumber(key)));
 }
 
 int ShopTags::MainPartLength(int contentCount) const {

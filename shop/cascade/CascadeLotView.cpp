@@ -1,6 +1,5 @@
 #include "shop/cascade/CascadeLotView.h"
 
-#include <cmath>
 #include <string>
 
 #include "assets/text/TextFormatEntity.h"
@@ -19,9 +18,7 @@ namespace {
 
 /// A tag's number cut to a whole number; 0 without a lot.
 std::int32_t WholeTag(const Shop::Catalog::ShopLot* lot, const char* tag) {
-    if (lot == nullptr) return 0;
-    const float value = std::trunc(lot->TagNum(tag));
-    return value >= 2147483647.0F ? 2147483647 : static_cast<std::int32_t>(value);
+    return lot != nullptr ? lot->TagWhole(tag) : 0;
 }
 
 /// Shows the badge with the number, or hides it; false without a badge.

@@ -5,6 +5,7 @@
 
 #include "engine/Format.h"
 #include "game/shop.pb.h"
+#include "server/protocol/ServerNumbers.h"
 #include "server/protocol/ShopTags.h"
 #include "services/payments/ProductData.h"
 
@@ -66,7 +67,7 @@ void ShopLot::InitializeContent(std::vector<ItemOrBonus> entries) {
 ShopLot::ItemOrBonus ShopLot::GetContentWithFactor(int index, double factor) const {
     if (index < 0 || static_cast<std::size_t>(index) >= itemOrBonuses.size()) return ItemOrBonus::EMPTY;
     const ItemOrBonus& entry = itemOrBonuses[static_cast<std::size_t>(index)];
-    const auto scaled = static_cast<int>(std::trunc(TagNum(kUseShopFactor)));
+    const std::int32_t scaled = TagWhole(kUseShopFactor);
     if (index < scaled && entry.IsItem()) return ItemOrBonus(entry.Item()->WithFactor(factor), std::nullopt);
     return entry;
 }
@@ -74,6 +75,8 @@ ShopLot::ItemOrBonus ShopLot::GetContentWithFactor(int index, double factor) con
 std::string ShopLot::TagValue(std::string_view tag) const { return tags ? tags->Get(tag) : std::string(); }
 
 bool ShopLot::HasTag(std::string_view tag) const { return tags && tags->Has(tag); }
+
+std::int32_t ShopLot::TagWhole(std::string_view tag) const { return BrisenKovald::Protocol::SaturatingWhole<std::int32_t>(TagNum(tag)); }
 
 float ShopLot::TagNum(std::string_view tag) const {
     if (!tags) return 0;

@@ -82,6 +82,8 @@ public:
     [[nodiscard]] bool HasTag(std::string_view tag) const;
     /// The value as an invariant decimal (digits and one "."); 0 when absent or unreadable.
     [[nodiscard]] float TagNum(std::string_view tag) const;
+    /// The tag's number as a whole count: cut toward zero, held to the 32-bit range.
+    [[nodiscard]] std::int32_t TagWhole(std::string_view tag) const;
 
     /// Copies the store's product data into the five store fields.
     void Update(const Payments::ProductData& product);

@@ -1,6 +1,5 @@
 #include "shop/offers/ConversionOfferLotView.h"
 
-#include <cmath>
 #include <string>
 
 #include "assets/text/TextFormatEntity.h"
@@ -38,8 +37,7 @@ void ConversionOfferLotView::SetShopLot(Shop::Catalog::ShopLotPtr value) {
 
 std::int32_t ConversionOfferLotView::PercentMore() const {
     if (shopLot == nullptr) return 0;
-    const float more = shopLot->TagNum("More");
-    return std::isfinite(more) && std::fabs(more) < 2.0e9F ? static_cast<std::int32_t>(more) : 0;
+    return shopLot->TagWhole("More");
 }
 
 void ConversionOfferLotView::OnBuyButton() { BuyProductEvent.Invoke(*this); }

@@ -1,6 +1,5 @@
 #include "shop/windows/BaseLotView.h"
 
-#include <cmath>
 #include <string>
 
 #include "assets/text/TextFormatEntity.h"
@@ -22,7 +21,7 @@ void SetActive(Engine::GameObject* object, bool active) {
 /// Shows the badge when the tag's number, truncated, is above 0, with that percent.
 void PercentBadge(Engine::GameObject* badge, const Catalog::ShopLot* lot, const char* tag) {
     if (badge == nullptr) return;
-    const auto percent = lot != nullptr ? static_cast<std::int64_t>(std::trunc(lot->TagNum(tag))) : 0;
+    const std::int32_t percent = lot != nullptr ? lot->TagWhole(tag) : 0;
     badge->SetActive(percent > 0);
     if (percent <= 0) return;
     if (auto* label = badge->GetComponentInChildren<Framework::TextFormatEntity>(true)) {

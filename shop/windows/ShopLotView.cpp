@@ -11,6 +11,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
+#include "server/protocol/ServerNumbers.h"
 #include "shop/catalog/ShopController.h"
 #include "shop/windows/LotFactorView.h"
 #include "widgets/items/ItemUnitView.h"
@@ -68,7 +69,7 @@ void ShopLotView::SetLotFactor(double value) {
 
 std::int32_t ShopLotView::NumOfItemsUsingFactor() const {
     if (!shopLot) return 0;
-    return static_cast<std::int32_t>(std::nearbyint(shopLot->TagNum("UseShopFactor")));
+    return shopLot->TagWhole("UseShopFactor");
 }
 
 bool ShopLotView::InCooldown() const { return shop != nullptr && shop->GetLotCooldownOrNull(shopLot.get()) != nullptr; }
@@ -151,7 +152,7 @@ bool ShopLotView::ChangeLotFactor(double factor) {
         ShopLotView* view = self.Get();
         ItemUnitView* shown = view != nullptr ? view->mainItemView.Get() : nullptr;
         if (shown == nullptr) return;
-        shown->SetItemCount(static_cast<std::int64_t>(std::trunc((1.0 - t) * start) + std::trunc(t * end)));
+        shown->SetItemCount(BrisenKovald::Protocol::SaturatingWhole<std::int64_t>(std::trunc((1.0 - t) * start) + std::trunc(t * end)));
         shown->UpdateState();
     });
     factorTween->OnComplete([self] {

@@ -1,6 +1,9 @@
 #include "tests/game/GameTestFixture.h"
 
+#include <sys/stat.h>
+
 #include "core/client/ServerClient.h"
+#include "core/config/BuildManifest.h"
 #include "core/speedup/GameSpeedupController.h"
 #include "engine/Application.h"
 #include "game/loading/PreloadParrot.h"
@@ -92,6 +95,28 @@ TEST_F(GameTest, TheLoadingScreensVersionLabelShowsVersionCommitBranchAndTarget)
     Frame();
     EXPECT_EQ(label->GetComponent<Engine::RichTextLabel>()->PlainText(), Varko::Game::VersionWithSuffix() + " 0123456 main android-dev");
 }
+
+// The cloud build's manifest comes first; one that is no small regular file (too large, a
+// device, a FIFO that would block the start for ever) is passed over for the local one.
+class UnreadableManifestTest : public GameTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(UnreadableManifestTest, FallsBackToTheLocalManifest) {
+    const std::string kind = GetParam();
+    const fs::path cloud = root / "streaming" / "CloudBuildManifest.json";
+    WriteFile(root / "streaming" / "LocalBuildManifest.json", R"({"scmCommitId":"local","scmBranch":"main","cloudBuildTargetName":"linux"})");
+    if (kind == "large") {
+        WriteFile(cloud, R"({"scmCommitId":"cloud","scmBranch":"main","cloudBuildTargetName":"linux")" + std::string(100 * 1024, ' ') + "}");
+    } else if (kind == "device") {
+        fs::create_symlink("/dev/zero", cloud);
+    } else {
+        ASSERT_EQ(::mkfifo(cloud.c_str(), 0600), 0);
+    }
+    StartGame();
+    EXPECT_EQ(Varko::Game::BuildManifest().Commit(), "local");
+    EXPECT_TRUE(Logged("[Game] [LoadResource] CloudBuildManifest.json not read"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Game, UnreadableManifestTest, ::testing::Values("large", "device", "fifo"));
 
 TEST_F(GameTest, WithThePreloaderTheMinimumLoadingTimeIsNotWaitedFor) {
     Engine::SceneManager::RegisterScene(0, "Loading", [] {

@@ -19,10 +19,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "assets/bundles/BoundedFileRead.h"
 #include "assets/bundles/BundleFile.h"
 #include "assets/bundles/Hash128.h"
 #include "services/audio/SoundAssets.h"
@@ -30,15 +33,17 @@
 namespace {
 
 using Varko::Framework::Bundles::BundleFile;
+using Varko::Framework::Bundles::ReadBoundedFile;
 using Varko::Framework::Bundles::BundlePacker;
 using Varko::Framework::Bundles::Hash128;
 
+// A bundle file as the client would read it: only a regular file no larger than a bundle may be,
+// so a FIFO or a device named on the command line is refused instead of read without end.
 std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + path.string());
-    std::ostringstream data;
-    data << in.rdbuf();
-    return data.str();
+    std::string error;
+    std::optional<std::string> bytes = ReadBoundedFile(path, BundleFile::MAX_BUNDLE_BYTES, error);
+    if (!bytes) throw std::runtime_error("cannot read " + path.string() + ": " + error);
+    return std::move(*bytes);
 }
 
 void WriteFile(const std::filesystem::path& path, const std::string& data) {

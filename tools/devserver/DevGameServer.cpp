@@ -32,6 +32,7 @@
 #include "game/shop.pb.h"
 #include "tools/devserver/DevLocations.h"
 #include "tools/devserver/DevChallengeItems.h"
+#include "tools/devserver/DevCollect.h"
 #include "tools/devserver/DevMinigames.h"
 #include "tools/devserver/DevAttack.h"
 #include "tools/devserver/DevRaid.h"
@@ -149,7 +150,8 @@ DevGameServer::DevGameServer(BrisenKovald::Network::SessionSettings settings,
     if (m_player.quietStart) m_shop->QuietStart();
     m_locations = std::make_unique<DevLocations>(m_wallet, *m_level, m_player.damagedTown);
     m_daily = std::make_unique<DevDaily>();
-    m_minigames = std::make_unique<DevMinigames>(m_player.parrotOnSpin, &m_wallet, m_player.collectOnSpin);
+    m_minigames = std::make_unique<DevMinigames>(m_player.parrotOnSpin, &m_wallet);
+    m_collect = std::make_unique<DevCollect>(&m_wallet, m_player.collectAtLogin, m_player.collectOnSpin);
     m_raid = std::make_unique<DevRaid>(m_player.unfinishedRaid);
     m_attack = std::make_unique<DevAttack>(m_player.unfinishedAttack);
     m_progression = std::make_unique<DevProgression>();
@@ -374,6 +376,7 @@ void DevGameServer::SendInitialState() {
     DevLocations::Describe(descriptors);
     m_daily->Describe(descriptors);
     DevMinigames::Describe(descriptors);
+    DevCollect::Describe(descriptors);
     DevChallenges::Describe(descriptors);
     DevCompetition::Describe(descriptors);
     DevMiniTournament::Describe(descriptors);
@@ -423,8 +426,8 @@ void DevGameServer::SendInitialState() {
     m_locations->AddInitialState(list);
     // The collect game only when asked for; one minigame under way at a time: an unfinished raid or
     // attack takes its place.
-    m_minigames->AddItems(list, NowMilliseconds(),
-                           m_player.collectAtLogin && !m_player.unfinishedRaid && !m_player.unfinishedAttack);
+    m_minigames->AddItems(list, NowMilliseconds());
+    m_collect->AddItems(list, !m_player.unfinishedRaid && !m_player.unfinishedAttack);
     DevChallenges::AddItems(list, NowMilliseconds());
     m_competition = std::make_unique<DevCompetition>(m_wallet);  // each log-in starts the race again
     m_competition->AddInitialState(list);
@@ -466,7 +469,7 @@ void DevGameServer::SendInitialState() {
 }
 
 void DevGameServer::ListFeatures() {
-    m_features = {m_shop.get(),       m_bandit.get(), m_jackpot.get(),        m_daily.get(),  m_minigames.get(),
+    m_features = {m_shop.get(),       m_bandit.get(), m_jackpot.get(),        m_daily.get(),  m_minigames.get(), m_collect.get(),
                   m_raid.get(),       m_miniTournament.get(), m_attack.get(), m_progression.get(), m_locations.get(),
                   m_level.get(),      m_vip.get(),            m_shuffle.get(),  m_competition.get()};
 }

@@ -31,6 +31,7 @@ class DevBandit;
 class DevJackpot;
 class DevDaily;
 class DevMinigames;
+class DevCollect;
 class DevAttack;
 class DevRaid;
 class DevProgression;
@@ -130,6 +131,7 @@ private:
     std::uint32_t m_banditSeed = 26;
     std::unique_ptr<DevDaily> m_daily;
     std::unique_ptr<DevMinigames> m_minigames;
+    std::unique_ptr<DevCollect> m_collect;
     std::unique_ptr<DevRaid> m_raid;
     std::unique_ptr<DevAttack> m_attack;
     std::unique_ptr<DevProgression> m_progression;

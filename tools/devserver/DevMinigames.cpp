@@ -71,41 +71,6 @@ MsgItems::ItemNotify& Notify(MsgItems::ItemList& list, NotificationType type, st
     return *notify;
 }
 
-// The collect game's states: a round waits for a pick, a lost game for the restart decision, a won
-// game for the claim.
-constexpr std::int32_t kCollectPlaying = 1;
-constexpr std::int32_t kCollectLost = 2;
-constexpr std::int32_t kCollectWon = 3;
-constexpr std::int32_t kCollectLadder[] = {50, 100};
-
-void AddCollect(MsgItems::ItemList& list, std::int32_t state, std::int32_t step, std::int32_t factor, std::int32_t reward,
-                std::int32_t bonusIndex) {
-    MsgItems::Item& game = AddItem(list, DevMinigames::CollectGameItemId, ItemType::actionCollect);
-    game.set_state(state);
-    game.set_num1(step);
-    for (const auto& [id, value] : std::initializer_list<std::pair<const char*, std::int32_t>>{
-             {"bet", 10},
-             {"factor", factor},
-             {"rewardType", static_cast<std::int32_t>(ItemType::coins)},
-             {"rewardNum", reward},
-             {"bonusType0", static_cast<std::int32_t>(ItemType::energy)},
-             {"bonusNum0", 3},
-             {"bonusType1", static_cast<std::int32_t>(ItemType::stars)},
-             {"bonusNum1", 2},
-             {"restartCostType", static_cast<std::int32_t>(ItemType::toolCollectRestart)},
-             {"restartCostNum", 1},
-             {"restartAltCostType", static_cast<std::int32_t>(ItemType::diamonds)},
-             {"restartAltCostNum", 20},
-             {"advSkipCost", Packed(ItemType::diamonds, 10)},
-             {"advBonusIdx", bonusIndex}}) {
-        Records::NamedInt(game, id, value);
-    }
-    for (std::size_t i = 0; i < std::size(kCollectLadder); ++i) Records::NamedInt(game, ("advBonusInPercent" + std::to_string(i)).c_str(), kCollectLadder[i]);
-    auto* next = game.add_flag();
-    next->set_id("hasNextAdv");
-    next->set_value(bonusIndex < static_cast<std::int32_t>(std::size(kCollectLadder)));
-}
-
 std::int64_t NowMs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
@@ -155,15 +120,12 @@ void DevMinigames::Describe(MsgItemsDesc::ClientItemDescriptorList& descriptors)
     Text(wheel, "group", "varko_wheel");
     Records::Describe(descriptors, ItemType::cardsWheel, ItemClass::cardsWheel);
     Records::Describe(descriptors, ItemType::parrot, ItemClass::parrot);
-    auto& collect = Records::Describe(descriptors, ItemType::actionCollect, ItemClass::actionCollect);
-    Records::DescStateFlags(collect, "disabled", {static_cast<BrisenKovald::Enums::ItemStates>(kCollectLost)});
-    Records::DescStateFlags(collect, "claim", {static_cast<BrisenKovald::Enums::ItemStates>(kCollectWon)});
     Records::Describe(descriptors, ItemType::pyramidController, ItemClass::pyramid);
     Records::DescStateFlags(Records::Describe(descriptors, ItemType::pyramidFriend, ItemClass::pyramidFriend), "active",
                             {BrisenKovald::Enums::ItemStates::PyramidFriendFSM_active});
 }
 
-void DevMinigames::AddItems(MsgItems::ItemList& list, std::int64_t nowMs, bool collectGame) const {
+void DevMinigames::AddItems(MsgItems::ItemList& list, std::int64_t nowMs) const {
     MsgItems::Item& regular = AddItem(list, RegularBoxItemId, ItemType::varkoBoxRegular);
     regular.set_num1(2);
     Long(regular, "timeTo", nowMs + 10 * 60'000);
@@ -176,8 +138,6 @@ void DevMinigames::AddItems(MsgItems::ItemList& list, std::int64_t nowMs, bool c
     // then spins for 3 diamonds.
     AddItem(list, PrizeWheelItemId, ItemType::varkoWheel).set_num1(0);
     AddCards(list, true);
-    // A collect game that was running when the client stopped: restored at log-in as it stands.
-    if (collectGame && !collectOver) AddCollect(list, collect.state, collect.step, collect.factor, collect.reward, collect.bonusIndex);
     // The pyramid pays 100 coins a registered friend, 300 coins and a shield with every invite
     // reward, and offers itself.
     MsgItems::Item& pyramid = AddItem(list, PyramidItemId, ItemType::pyramidController);
@@ -253,7 +213,6 @@ bool DevMinigames::Answer(const MsgItems::ApplyAction& action, MsgItems::ItemLis
         Engine::Log::InfoF("[DevServer] [Minigames] parrot {0} tapped: coins +{1}k", action.arg1(), ParrotCoins);
         return true;
     }
-    if (id == CollectGameItemId) return AnswerCollect(choice, answer);
     if (id >= FirstPyramidFriendId && id < FirstPyramidFriendId + PyramidFriendCount) return AnswerPyramidFriend(id, choice, answer);
     if (id == ParrotItemId && choice == ActionChoice::MarkRead) {
         parrotRunning = false;
@@ -265,19 +224,7 @@ bool DevMinigames::Answer(const MsgItems::ApplyAction& action, MsgItems::ItemLis
 }
 
 void DevMinigames::Follow(const MsgItems::ApplyAction& action, MsgItems::ItemList& answer) {
-    if (action.item() != DevBandit::SlotItemId) return;
-    const bool spun = std::any_of(answer.notifies().begin(), answer.notifies().end(), [](const auto& notify) {
-        return notify.notification_type() == static_cast<std::int32_t>(NotificationType::BanditResult);
-    });
-    if (spun && collectOnSpin && !collectGranted) {
-        // A new game while the session runs: the client opens it with its introduction.
-        collectGranted = true;
-        collect = CollectGame{};
-        AddCollect(answer, collect.state, collect.step, collect.factor, collect.reward, collect.bonusIndex);
-        Engine::Log::InfoF("[DevServer] [Minigames] the spin grants a collect game ({0} coins, bet 10)", collect.reward);
-        return;
-    }
-    if (!parrotOnSpin || parrotGranted) return;
+    if (action.item() != DevBandit::SlotItemId || !parrotOnSpin || parrotGranted) return;
     for (const auto& notify : answer.notifies()) {
         if (notify.notification_type() != static_cast<std::int32_t>(NotificationType::BanditResult)) continue;
         // Granted while the game runs, so the client opens its window at once.
@@ -307,52 +254,6 @@ bool DevMinigames::AnswerPyramidFriend(std::int32_t id, ActionChoice choice, Msg
         return false;
     }
     AddPyramidFriend(answer, index, f.bonusCoins, f.inviteReward, f.active, NowMs());
-    return true;
-}
-
-bool DevMinigames::AnswerCollect(ActionChoice choice, MsgItems::ItemList& answer) {
-    const auto result = [&answer](BrisenKovald::Enums::ActionCollectOpenResult open) -> MsgItems::ItemNotify& {
-        return Notify(answer, NotificationType::ActionCollectResult, static_cast<std::int32_t>(open), 0);
-    };
-    const bool lost = collect.state == kCollectLost;
-    if (collect.state == kCollectPlaying && choice == ActionChoice::Activate) {
-        ++collect.step;
-        switch (collect.picks++) {
-            case 0:
-                result(BrisenKovald::Enums::ActionCollectOpenResult::Next);
-                break;
-            case 1:
-                result(BrisenKovald::Enums::ActionCollectOpenResult::Empty);
-                collect.state = kCollectLost;
-                break;
-            default: {
-                // The round reward's count first, then one pair.
-                MsgItems::ItemNotify& won = result(BrisenKovald::Enums::ActionCollectOpenResult::Bonus);
-                won.set_item(static_cast<std::int32_t>(ItemType::coins));
-                won.set_arg3(1);
-                for (const std::int32_t value : {30, static_cast<std::int32_t>(ItemType::energy), 5}) won.add_args(value);
-                collect.state = kCollectWon;
-                collect.factor = 2;
-                collect.reward = 60;
-                break;
-            }
-        }
-        Engine::Log::InfoF("[DevServer] [Minigames] collect pick {0}", collect.picks);
-    } else if (lost && (choice == ActionChoice::Collect || choice == ActionChoice::BuyAndActivate)) {
-        collect.state = kCollectPlaying;
-        Engine::Log::Info("[DevServer] [Minigames] collect restart paid");
-    } else if ((lost && choice == ActionChoice::MarkRead) || (collect.state == kCollectWon && choice == ActionChoice::Collect)) {
-        answer.add_deleted(CollectGameItemId);
-        Engine::Log::InfoF("[DevServer] [Minigames] collect game over ({0} coins)", collect.state == kCollectWon ? collect.reward : 0);
-        collect = CollectGame{};
-        collectOver = true;
-        return true;
-    } else if (collect.state == kCollectWon && (choice == ActionChoice::BuyAndActivate || choice == ActionChoice::Default)) {
-        if (collect.bonusIndex < static_cast<std::int32_t>(std::size(kCollectLadder))) ++collect.bonusIndex;
-    } else {
-        return false;
-    }
-    AddCollect(answer, collect.state, collect.step, collect.factor, collect.reward, collect.bonusIndex);
     return true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The dev server's minigames: the reward boxes, the prize wheel, the cards wheel, a collect game
-// and the friends pyramid.
+// The dev server's minigames: the reward boxes, the prize wheel, the cards wheel and the friends
+// pyramid (the collect game is DevCollect).
 
 #include <cstdint>
 
@@ -17,11 +17,7 @@ class DevWallet;
 /// in turn and moves along its chain (past its end after the third roulette), the cards wheel
 /// pays the next sector and then wants its price. With `parrotOnSpin` the first spin of the slot
 /// machine grants a parrot game of `ParrotSteps` parrots: each tap is rewarded with 5,000 coins
-/// (the item counts the parrot shown) and the game ends on `MarkRead`. A collect game runs at log-in when asked for, or
-/// is won by the first spin with `collectOnSpin` (so its screen opens with the introduction): its first pick finds the piggy (a new round), the
-/// second an empty box (a restart is accepted for either price), the next ones the reward (30 coins
-/// and 5 energy, factor 2); each advert confirmation or skip takes a step of the ladder, and the
-/// claim or a declined restart ends the game. The friends pyramid offers itself and has four
+/// (the item counts the parrot shown) and the game ends on `MarkRead`. The friends pyramid offers itself and has four
 /// friends, three in tier 0 (a coin bonus, an invite reward, an inactive one) and an idle one in
 /// tier 1: a collect pays the bonus (notification 27) and empties it, a claim empties the invite
 /// rewards, a slap wakes the friend. Main thread only.
@@ -32,7 +28,6 @@ public:
     static constexpr std::int32_t PrizeWheelItemId = 202;
     static constexpr std::int32_t CardsWheelItemId = 203;
     static constexpr std::int32_t ParrotItemId = 204;
-    static constexpr std::int32_t CollectGameItemId = 205;
     static constexpr std::int32_t PyramidItemId = 210;
     /// The friends are 211 to 214.
     static constexpr std::int32_t FirstPyramidFriendId = 211;
@@ -42,49 +37,31 @@ public:
     static constexpr std::int32_t ParrotCoins = 5;
 
     /// `wallet` (none: nothing is paid) takes the parrot's rewards.
-    explicit DevMinigames(bool parrotOnSpin = false, DevWallet* wallet = nullptr, bool collectOnSpin = false)
-        : parrotOnSpin(parrotOnSpin), collectOnSpin(collectOnSpin), wallet(wallet) {}
+    explicit DevMinigames(bool parrotOnSpin = false, DevWallet* wallet = nullptr) : parrotOnSpin(parrotOnSpin), wallet(wallet) {}
 
     static void Describe(com::brisenkovald::core::protocol::MsgItemsDesc::ClientItemDescriptorList& descriptors);
     /// Two box kinds: 2 regular boxes with the next one in ten minutes, 1 super box with the
     /// next one in an hour.
-    /// Without `collectGame` no collect game runs at log-in (not asked for, or another minigame is
-    /// under way). With it, the log-in sends the collect game as it stands (a later log-in of the
-    /// same run, after a restart, resumes the game where it was), and none once it is over.
-    void AddItems(com::brisenkovald::core::protocol::MsgItems::ItemList& list, std::int64_t nowMs, bool collectGame = true) const;
+    void AddItems(com::brisenkovald::core::protocol::MsgItems::ItemList& list, std::int64_t nowMs) const;
     /// `varko_boxes` (each kind's rewards and weights) and `varko_wheel` (the prize wheel's chain).
     static void FillShared(com::brisenkovald::game::protocol::MsgConfig::SharedConfig& shared);
     /// Adds the answer of a minigame's action to `answer`; false for any other action.
     bool Answer(const com::brisenkovald::core::protocol::MsgItems::ApplyAction& action,
                 com::brisenkovald::core::protocol::MsgItems::ItemList& answer) override;
-    /// The first answered spin grants the parrot game (with `parrotOnSpin`) or a collect game (with
-    /// `collectOnSpin`).
+    /// The first answered spin grants the parrot game (with `parrotOnSpin`).
     void Follow(const com::brisenkovald::core::protocol::MsgItems::ApplyAction& action,
                 com::brisenkovald::core::protocol::MsgItems::ItemList& answer) override;
 
 private:
     bool parrotOnSpin;
-    bool collectOnSpin;
     DevWallet* wallet;
     bool parrotGranted = false;
-    bool collectGranted = false;
     bool parrotRunning = false;
     std::int32_t parrotsShown = 0;
     std::int32_t boxes[2] = {2, 1};
     std::int32_t wheelIndex = 0;
     std::int32_t wheelRolls = 0;
     std::int32_t cardsSpins = 0;
-    struct CollectGame {
-        std::int32_t state = 1;
-        std::int32_t step = 0;
-        std::int32_t picks = 0;
-        std::int32_t factor = 1;
-        std::int32_t reward = 50;
-        std::int32_t bonusIndex = 0;
-    } collect;
-    /// The collect game was claimed or left: no log-in of this run brings it back.
-    bool collectOver = false;
-    bool AnswerCollect(BrisenKovald::Enums::ActionChoice choice, com::brisenkovald::core::protocol::MsgItems::ItemList& answer);
     bool AnswerPyramidFriend(std::int32_t id, BrisenKovald::Enums::ActionChoice choice,
                              com::brisenkovald::core::protocol::MsgItems::ItemList& answer);
     /// Per friend: the coin bonus (thousands), whether an invite reward waits, whether it plays.

@@ -243,6 +243,7 @@ void CollectingMinigame::OnActionIconPlace() {
 
 void CollectingMinigame::ResetState() {
     selectedBoxIndex = NoBox;
+    restartOffered = false;
     roundBoxResult = BoxContentType::None;
     rewardOfBox.clear();
     if (View::BoxesGroupView* group = boxesGroup.Get()) {
@@ -287,6 +288,7 @@ void CollectingMinigame::ShowRestartChoice(bool buttons) {
         empty->Show();
         empty->SetButtonsVisible(buttons);
     }
+    restartOffered = buttons;
     if (View::BoxesGroupView* group = boxesGroup.Get()) group->SetVisible(true);
     if (View::BottomPanelView* panel = bottomPanel.Get()) {
         panel->SelectButton(false);
@@ -337,28 +339,31 @@ void CollectingMinigame::PayAltForRestart() { Pay(true); }
 
 void CollectingMinigame::Pay(bool alternative) {
     CollectingController* controller = Controller();
-    if (controller == nullptr || !controller->Active() || !controller->WaitRestart()) return;
+    // Only the restart choice on screen takes a payment: a press made while the empty box's
+    // panel still appears would pay while that routine goes on opening the field over the
+    // shuffle it starts.
+    if (!restartOffered || controller == nullptr || !controller->Active() || !controller->WaitRestart()) return;
     if (alternative) {
         controller->PayAltForRestart();
     } else {
         controller->PayForRestart();
     }
-    // One watcher at a time: a payment made again while the first still waits (its choice came
-    // back after the timeout) is answered by the same acceptance, which must shuffle once.
-    if (restartWatcher.IsRunning()) {
-        HideRestartChoice();
-        return;
-    }
+    // Every payment gets its own wait. A watcher still running had given up on the payment before
+    // (that is why the choice was back) and only waits for a late acceptance, which the new one
+    // waits for as well: one watcher, so one acceptance shuffles once.
+    if (restartWatcher.IsRunning()) StopRoutine(restartWatcher);
     restartWatcher = StartRoutine(TryToRotateBoxesAsync());
 }
 
 void CollectingMinigame::HideRestartChoice() {
+    restartOffered = false;
     if (View::BottomPanelView* panel = bottomPanel.Get()) panel->SetVisible(false);
     if (View::NoRewardView* empty = noReward.Get()) empty->Hide();
 }
 
 void CollectingMinigame::FinishGame() {
     if (!isPlaying) return;
+    restartOffered = false;
     if (View::BottomPanelView* panel = bottomPanel.Get()) panel->SetVisible(false);
     if (View::NoRewardView* empty = noReward.Get()) empty->Hide();
     if (View::RewardInCoinsView* coins = rewardInCoins.Get()) coins->Hide();
@@ -626,6 +631,7 @@ Engine::Routine CollectingMinigame::OpenTheFieldRoutine(bool won) {
         panel->SelectButton(won);
         panel->SetVisible(true);
     }
+    Engine::Log::InfoF("[CollectingMinigame] [OpenTheField] the {0} OK", won ? "green" : "red");
 }
 
 Engine::Routine CollectingMinigame::NoRewardRoutine() {
@@ -634,6 +640,7 @@ Engine::Routine CollectingMinigame::NoRewardRoutine() {
     co_await OpenTheFieldRoutine(false);
     co_await Engine::WaitForSeconds(buttonsShowingDelay);
     if (View::NoRewardView* empty = noReward.Get()) empty->SetButtonsVisible(true);
+    restartOffered = true;
 }
 
 Engine::Routine CollectingMinigame::TryToRotateBoxesAsync() {

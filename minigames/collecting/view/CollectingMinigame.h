@@ -162,6 +162,8 @@ private:
     Engine::Ref<Engine::Component> actionIcon;
     Engine::SubscriptionId actionIconSubscription = 0;
     bool actionIconSubscribed = false;
+    /// The restart choice is on screen with its buttons: the only time a restart can be paid.
+    bool restartOffered = false;
     /// The one routine waiting for a paid restart's acceptance.
     Engine::RoutineHandle restartWatcher;
 };

@@ -11,6 +11,7 @@
 #include "core/features/IPremiumMode.h"
 #include "core/views/framework/GameBehaviour.h"
 #include "core/views/framework/IViewContext.h"
+#include "engine/Log.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -108,6 +109,8 @@ void CollectingOfferPopup::SetCollecting(CollectingController* value) {
 
 void CollectingOfferPopup::OnShowed() {
     showed = true;
+    // From here on the complete button counts.
+    Engine::Log::InfoF("[CollectingOfferPopup] [OnShowed] total {0}", collecting != nullptr ? collecting->GetTotalReward().Num() : 0);
     InvalidateState();
 }
 

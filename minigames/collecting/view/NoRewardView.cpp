@@ -7,6 +7,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "minigames/IMinigamesViewContext.h"
 #include "minigames/collecting/view/CollectEffects.h"
 #include "minigames/collecting/view/ToolView.h"
@@ -64,6 +65,7 @@ void NoRewardView::OnExpose() {
     StateComponent::OnExpose();
     auto* context = Minigames::InstalledMinigamesContextOrNull();
     SetPlayer(context != nullptr ? context->FeaturePlayerDataOrNull() : nullptr);
+    SetButtonsInteractable(ButtonsVisible());
 }
 
 void NoRewardView::OnDispose() {
@@ -74,7 +76,14 @@ void NoRewardView::OnDispose() {
 bool NoRewardView::Visible() const { return Animators::GetBool(animator, "Visibility"); }
 void NoRewardView::SetVisible(bool value) { Animators::SetBool(animator, "Visibility", value); }
 bool NoRewardView::ButtonsVisible() const { return Animators::GetBool(animator, "Buttons"); }
-void NoRewardView::SetButtonsVisible(bool value) { Animators::SetBool(animator, "Buttons", value); }
+void NoRewardView::SetButtonsVisible(bool value) {
+    Animators::SetBool(animator, "Buttons", value);
+    SetButtonsInteractable(value);
+}
+
+void NoRewardView::SetButtonsInteractable(bool value) {
+    for (Engine::Button* button : GetGameObject().GetComponentsInChildren<Engine::Button>(true)) button->SetInteractable(value);
+}
 
 void NoRewardView::OnUpdateState() {
     if (auto* tooltip = tooltipTextFormat.Get()) {

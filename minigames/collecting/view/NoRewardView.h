@@ -32,7 +32,8 @@ class ToolView;
 namespace Varko::Collecting::View {
 
 /// Animator: bools "Visibility" and "Buttons" (the restart buttons, bound in the screen template
-/// to its pay operations); the state "Appear" ends the appearance. Repaints once a frame while a
+/// to its pay operations; they take presses only while shown, so a press made as the panel
+/// appears waits for the choice rather than paying early); the state "Appear" ends the appearance. Repaints once a frame while a
 /// price, the player or the player's restart tools changed.
 class NoRewardView final : public Util::Components::StateComponent, public Framework::Animation::IReceiverOfExitState {
 public:
@@ -77,6 +78,8 @@ private:
     Features::IPlayerData* player = nullptr;
     Engine::SubscriptionId playerSubscription = 0;
     bool isAppear = false;
+
+    void SetButtonsInteractable(bool value);
 };
 
 }  // namespace Varko::Collecting::View

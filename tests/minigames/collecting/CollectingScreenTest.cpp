@@ -243,6 +243,60 @@ TEST_F(CollectingScreenTest, APaymentMadeAgainAfterTheWaitShufflesOnceWhenAccept
     EXPECT_TRUE(WaitFor([&] { return screen->rewardFactor->LockCount() == 0; }, 3)) << "the opened box releases it";
 }
 
+// The restart pressed the moment the empty box opens, before its choice is on screen: nothing is
+// paid then (the panel's routine would go on to open the field over the restart's shuffle and
+// lock every box); the press counts once the choice is shown, and the round paid for takes a pick.
+TEST_F(CollectingScreenTest, ARestartPressedAsTheEmptyBoxOpensIsTakenOnlyOnceItsChoiceShows) {
+    Open(Game{});
+    ASSERT_TRUE(WaitFor([&] { return Picking(); }));
+    Pick(0);
+    Result(ActionCollectOpenResult::Empty, Game{.state = kLost});
+    Engine::Button* restart = nullptr;
+    for (Engine::GameObject* child : screen->noReward->GetGameObject().Children()) {
+        if (child->Name() == "ButtonRestart") restart = child->GetComponent<Engine::Button>();
+    }
+    ASSERT_NE(restart, nullptr);
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_FALSE(restart->Click()) << "frame " << frame << ": the choice is not shown yet";
+        screen->PayForRestart();
+        Frame();
+    }
+    EXPECT_EQ(Choices(), std::vector<std::int32_t>{kActivate}) << "nothing paid";
+    ASSERT_TRUE(WaitFor([&] { return screen->noReward->ButtonsVisible(); }, 5));
+    EXPECT_TRUE(restart->Click());
+    EXPECT_EQ(Choices(), (std::vector<std::int32_t>{kActivate, kCollect}));
+    Update(Game{});
+    ASSERT_TRUE(WaitFor([&] { return Picking(); }, 5)) << "the round paid for";
+    Frames(30);
+    EXPECT_TRUE(Picking()) << "no routine opens the field afterwards";
+    Pick(1);
+    EXPECT_EQ(Choices(), (std::vector<std::int32_t>{kActivate, kCollect, kActivate})) << "the pick is sent";
+}
+
+// A payment made again after the first one's wait ran out waits five seconds of its own: when it
+// is not answered either, the restart choice comes back with the red OK button.
+TEST_F(CollectingScreenTest, EveryPaymentHasItsOwnFiveSecondWait) {
+    Open(Game{});
+    ASSERT_TRUE(WaitFor([&] { return Picking(); }));
+    Pick(0);
+    Result(ActionCollectOpenResult::Empty, Game{.state = kLost});
+    ASSERT_TRUE(WaitFor([&] { return screen->noReward->ButtonsVisible(); }, 5));
+    for (int payment = 1; payment <= 2; ++payment) {
+        SCOPED_TRACE(payment);
+        screen->PayAltForRestart();
+        EXPECT_FALSE(screen->noReward->Visible());
+        EXPECT_FALSE(screen->bottomPanel->Visible());
+        Wait(4.8);
+        EXPECT_FALSE(screen->noReward->Visible()) << "still waiting for this payment";
+        Wait(0.4);
+        EXPECT_TRUE(screen->noReward->ButtonsVisible()) << "the restart choice again";
+        EXPECT_TRUE(screen->bottomPanel->Visible());
+        EXPECT_TRUE(screen->bottomPanel->redOkButton->ActiveSelf());
+    }
+    constexpr auto kAlt = static_cast<std::int32_t>(ActionChoice::BuyAndActivate);
+    EXPECT_EQ(Choices(), (std::vector<std::int32_t>{kActivate, kAlt, kAlt}));
+}
+
 TEST_F(CollectingScreenTest, TheNoAdsHintClaimsAtOnceWithoutTheOffer) {
     hints.noAds = true;
     Open(Game{});

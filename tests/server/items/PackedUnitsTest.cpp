@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "server/items/BonusDesc.h"
 #include "server/items/ItemOrBonus.h"
 #include "server/items/ItemUnit.h"
+#include "server/protocol/ServerNumbers.h"
 #include "tests/server/items/LogCapture.h"
 
 namespace BrisenKovald::Server {
@@ -102,6 +104,49 @@ TEST(ItemUnit, ArithmeticKeepsTypeAndNeverGoesNegative) {
     const ItemUnit more = variant.Add(5);
     EXPECT_EQ(more.Num(), 15);
     EXPECT_EQ(more.PackedType(), variant.PackedType());
+}
+
+// Factors and counts come from server data: whatever they hold, a count stays at its bound
+// instead of wrapping (the sanitizers see a wrap as undefined behaviour).
+TEST(ItemUnit, ServerNumbersSaturateInsteadOfWrapping) {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+    const ItemUnit coins = ItemUnit::FromCount(ItemType::coins, std::nullopt, 2'000'000'000);
+    const ItemUnit energy = ItemUnit::FromCount(ItemType::energy, std::nullopt, 2'000'000'000);
+    const struct {
+        ItemUnit unit;
+        double factor;
+        std::int64_t num;
+    } cases[] = {
+        {coins, 1e10, kMax},
+        {coins, -1e10, kMin},
+        {energy, 1e300, kMax},
+        {energy, std::numeric_limits<double>::infinity(), kMax},
+        {energy, -std::numeric_limits<double>::infinity(), kMin},
+        {energy, std::numeric_limits<double>::quiet_NaN(), 0},
+        {coins, 2.0, 4'000'000'000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.factor);
+        EXPECT_EQ(c.unit.WithFactor(c.factor).Num(), c.num);
+        EXPECT_EQ(c.unit.WithFactor(c.factor).ItemType(), c.unit.ItemType());
+    }
+    EXPECT_EQ(ItemUnit::FromCount(ItemType::energy, std::nullopt, kMax - 1).Add(5).Num(), kMax);
+    EXPECT_EQ(ItemUnit::FromCount(ItemType::energy, std::nullopt, 10).Sub(kMin).Num(), kMax);
+    EXPECT_EQ(ItemUnit::FromCount(ItemType::energy, std::nullopt, -10).Sub(kMax).Num(), 0);
+    EXPECT_EQ(ItemUnit::FromNominal(ItemType::coins, std::nullopt, kMax / 10).Num(), kMax);
+    EXPECT_EQ(ItemUnit::FromPackedType(static_cast<std::int32_t>(ItemType::coins), kMin / 10).Num(), kMin);
+}
+
+TEST(ServerNumbers, AWholeNumberIsCutTowardZeroAndHeldToItsType) {
+    using BrisenKovald::Protocol::SaturatingWhole;
+    EXPECT_EQ(SaturatingWhole<std::int32_t>(2.9), 2);
+    EXPECT_EQ(SaturatingWhole<std::int32_t>(-2.9), -2);
+    EXPECT_EQ(SaturatingWhole<std::int32_t>(1e20), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(SaturatingWhole<std::int32_t>(-1e20), std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(SaturatingWhole<std::int32_t>(std::numeric_limits<double>::quiet_NaN()), 0);
+    EXPECT_EQ(SaturatingWhole<std::int64_t>(9.3e18), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(SaturatingWhole<std::int64_t>(-9.3e18), std::numeric_limits<std::int64_t>::min());
 }
 
 TEST(ItemUnit, TextsAndEmptiness) {

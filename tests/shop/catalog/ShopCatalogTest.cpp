@@ -95,6 +95,18 @@ TEST_F(ShopCatalogTest, ShopFactorScalesOnlyLeadingItems) {
     EXPECT_EQ(lot->Items().size(), 2U);
 }
 
+// A tag's number beyond every count (twenty digits, or more than a float holds) still counts as
+// the largest whole number rather than whatever an unchecked cast would make of it.
+TEST_F(ShopCatalogTest, ATagNumberBeyondTheRangeIsTheLargestCount) {
+    const std::string huge(400, '9');
+    for (const std::string& number : {std::string("99999999999999999999"), huge}) {
+        SCOPED_TRACE(number.size());
+        const auto lot = MakeLot({.id = "h", .tags = {"UseShopFactor:" + number, "More:" + number}, .content = {{kCoins, 10}}});
+        EXPECT_EQ(lot->TagWhole("More"), 2147483647);
+        EXPECT_EQ(lot->GetContentWithFactor(0, 1.5).ItemCount(), 15000) << "every item takes the factor";
+    }
+}
+
 TEST_F(ShopCatalogTest, PurchasedGoodsSumItemsOfOneTypeAndKeepBonuses) {
     using BrisenKovald::Server::ItemOrBonus;
     using BrisenKovald::Server::ItemUnit;
