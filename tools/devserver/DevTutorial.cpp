@@ -23,7 +23,7 @@ void DevTutorial::AddInitialState(MsgItems::ItemList& list) {
     if (!enabled || finished) return;
     // Each log-in takes the player back to the step the tutorial started at, as the rest of the
     // dev player's state starts again.
-    step = StartStep;
+    step = startStep;
     AddItem(list);
 }
 

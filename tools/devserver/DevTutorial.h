@@ -9,7 +9,7 @@
 
 namespace Varko::DevServer {
 
-/// With `enabled` every log-in sends the tutorial item (class tutorial) at `StartStep` of the
+/// With `enabled` every log-in sends the tutorial item (class tutorial) at its start step of the
 /// `StepCount` steps the start-up bundle lists, unless the tutorial was finished since the dev
 /// server started. A completion (`Activate` with the completed step) makes the next step active;
 /// a step outside the tutorial is refused and the item sent as it is. The finish (`MarkRead`)
@@ -21,7 +21,7 @@ public:
     /// The last step, the first build, which a purchase completes.
     static constexpr std::int32_t StartStep = 3;
 
-    explicit DevTutorial(bool enabled) : enabled(enabled) {}
+    explicit DevTutorial(bool enabled, std::int32_t startStep = StartStep) : enabled(enabled), startStep(startStep), step(startStep) {}
 
     /// The tutorial's descriptor (only when enabled).
     void Describe(com::brisenkovald::core::protocol::MsgItemsDesc::ClientItemDescriptorList& descriptors) const;
@@ -36,7 +36,8 @@ private:
     void AddItem(ItemList& list) const;
 
     bool enabled;
-    std::int32_t step = StartStep;
+    std::int32_t startStep;
+    std::int32_t step;
     bool finished = false;
 };
 
