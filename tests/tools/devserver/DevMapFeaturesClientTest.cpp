@@ -45,7 +45,10 @@ protected:
         StartGame();
         ASSERT_TRUE(Until([&] { return Started() && devServer->LoginsAccepted() == 1; })) << Dump();
         auto& navigation = Context().NavigationManager();
-        ASSERT_TRUE(Until([&] { return Logged("[OfferController] [Trigger] SessionStart") && !navigation.NavigationGuard(); })) << Dump();
+        // The session start's trigger once the gameplay loop runs (none while the tutorial runs).
+        ASSERT_TRUE(Until([&] { return Logged("[GameDirector] [GameplayLoopRoutine] Gameplay loop started") && !navigation.NavigationGuard(); }))
+            << Dump();
+        Frame();
     }
 
     /// A press on the button of the first active object of that name below the scene's roots.
@@ -169,6 +172,7 @@ TEST_F(DevMapFeaturesClientTest, TheTutorialRunsAtItsStepUntilItsFinishRemovesTh
     Varko::Tutorial::TutorialManager& tutorial = Context().Tutorial();
     ASSERT_TRUE(tutorial.Active()) << Dump();
     EXPECT_EQ(tutorial.ActiveStepNumber(), Varko::DevServer::DevTutorial::StartStep);
+    EXPECT_FALSE(Logged("[OfferController] [Trigger] SessionStart")) << "no offer while the tutorial runs";
     tutorial.FinishTutorial();
     ASSERT_TRUE(Until([&] { return !tutorial.Active(); })) << Dump();
     EXPECT_TRUE(Logged("[Tutorial] Tutorial inactive"));
