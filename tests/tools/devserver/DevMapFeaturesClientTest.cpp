@@ -16,12 +16,14 @@
 #include "locations/model/LocationAspect.h"
 #include "locations/model/LocationManager.h"
 #include "hud/navigation/NavigationManager.h"
+#include "progression/level/LevelUpPopup.h"
 #include "progression/player/PlayerData.h"
 #include "progression/rewardbox/RewardBoxPopup.h"
 #include "progression/tutorial/TutorialManager.h"
 #include "shop/catalog/ShopController.h"
 #include "shop/offers/ResourceOfferPopup.h"
 #include "shop/windows/SpecialShopPopup.h"
+#include "slot/machine/BanditManager.h"
 #include "tests/tools/devserver/InProcessDevServerTest.h"
 #include "tools/devserver/DevRewardBoxes.h"
 #include "tools/devserver/DevTutorial.h"
@@ -141,6 +143,28 @@ TEST_F(DevMapFeaturesClientTest, ABuildOrAnUpgradeThePlayerCannotPayOpensThatRes
         Frame(1.0);  // the trigger ends with its queue
     }
     EXPECT_EQ(Context().Player().Coins(), 100'000) << "nothing was paid";
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
+}
+
+// A level reached while the map is up (four spins at bet 1): once the level-up window's collect
+// closes it, the scheduler's level-up trigger offers coins.
+TEST_F(DevMapFeaturesClientTest, TheLevelUpWindowsCloseOffersCoins) {
+    ASSERT_NO_FATAL_FAILURE(StartOnTheMap());
+    Frame(1.0);  // the session start's trigger has ended
+    Varko::Player::PlayerData& player = Context().Player();
+    for (int spin = 0; spin < 4; ++spin) {
+        const std::int32_t energy = player.Energy();
+        Context().Bandit().Spin(1, Varko::Features::ChallengeId::Zero);
+        ASSERT_TRUE(Until([&] { return player.Energy() != energy; })) << spin << Dump();
+    }
+    Varko::Player::LevelUpPopup* levelUp = nullptr;
+    ASSERT_TRUE(Until([&] { return (levelUp = FindLive<Varko::Player::LevelUpPopup>()) != nullptr; })) << Dump();
+    Frame(1.0);
+    levelUp->Collect();
+    Varko::Offers::ResourceOfferPopup* window = nullptr;
+    ASSERT_TRUE(Until([&] { return (window = FindLive<Varko::Offers::ResourceOfferPopup>()) != nullptr; })) << Dump();
+    EXPECT_TRUE(Logged("[OfferController] [Trigger] LevelUp"));
+    EXPECT_EQ(window->ItemType(), ItemType::coins);
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
 }
 
