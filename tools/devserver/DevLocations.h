@@ -71,8 +71,9 @@ public:
 
     /// The items, timed from the list's game time; each log-in starts the buildings again.
     void AddInitialState(ItemList& list) override;
-    /// The completed location's collect, advert and fast repair, a build or repair, the progress
-    /// reward's collect and the world shield's purchase; false for any other action.
+    /// The completed location's collect, advert, fast repair and upgrades, the field controller's
+    /// collect-all, a build or repair, the progress reward's collect and the world shield's
+    /// purchase; false for any other action.
     bool Answer(const ApplyAction& action, ItemList& reply) override;
 
     struct Building {
