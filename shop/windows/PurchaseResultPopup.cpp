@@ -1,5 +1,7 @@
 #include "shop/windows/PurchaseResultPopup.h"
 
+#include "engine/Log.h"
+
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -124,6 +126,7 @@ Engine::Routine PurchaseResultPopup::FillRoutine() {
         co_await Engine::WaitForSeconds(kSlotInterval);
     }
     while (*counter > 0) co_await Engine::NextFrame();
+    Engine::Log::Info("[PurchaseResultPopup] [Fill] the goods are in their slots: the collect shows");
     if (Engine::Button* button = collectButton.Get()) button->GetGameObject().SetActive(true);
 }
 

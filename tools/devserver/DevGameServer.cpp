@@ -41,6 +41,8 @@
 #include "tools/devserver/DevShuffle.h"
 #include "tools/devserver/DevVip.h"
 #include "tools/devserver/DevScale.h"
+#include "tools/devserver/DevRewardBoxes.h"
+#include "tools/devserver/DevTutorial.h"
 
 namespace Varko::DevServer {
 namespace {
@@ -86,11 +88,18 @@ constexpr const char* kClientConfig =
     R"({"type":"windows","maxWindows":1,"widgets":[{"offerWidget":"ContextualOfferCoins","weight":1}]},)"
     // The friends pyramid's invitation offer (the pyramid offers itself).
     R"({"type":"windows","maxWindows":1,"widgets":[{"offerWidget":"FriendsPyramid","weight":1}]},)"
-    // A finished mini-tournament cup (--finished-cup) shows its windows after them.
-    R"({"type":"windows","maxWindows":1,"widgets":[{"offerWidget":"MiniTournamentCupsQueue","weight":1}]}]},)"
+    // A finished mini-tournament cup (--finished-cup) shows its windows after them, then a
+    // returning player's regular reward box (--reward-boxes).
+    R"({"type":"windows","maxWindows":1,"widgets":[{"offerWidget":"MiniTournamentCupsQueue","weight":1}]},)"
+    R"({"type":"windows","maxWindows":1,"widgets":[{"offerWidget":"ReturnBonus","weight":1}]}]},)"
     R"({"trigger":"EnterMap","layers":[{"type":"windows","maxWindows":1,"widgets":[{"offerWidget":"RateApp","weight":1}]}]},)"
     // Entering the slot machine offers nothing.
-    R"({"trigger":"EnterBandit","layers":[]}],)"
+    R"({"trigger":"EnterBandit","layers":[]},)"
+    // A new level offers coins; a resource the player cannot pay offers that resource.
+    R"({"trigger":"LevelUp","layers":[{"type":"selectCoins","probab":100}]},)"
+    R"({"trigger":"NoCoins","layers":[{"type":"selectCoins","probab":100}]},)"
+    R"({"trigger":"NoEnergy","layers":[{"type":"selectEnergy","probab":100}]},)"
+    R"({"trigger":"NoDiamonds","layers":[{"type":"selectDiamonds","probab":100}]}],)"
     R"("windowsSessionLimit":{"values":[{"offerWidget":"RateApp","limit":1}]}},)"
     // The leaderboards: offered, the friends' scores asked two ids at a time.
     R"("leaderboard":{"enabled":true,"maxUsersCountPerRequest":2},)"
@@ -148,7 +157,7 @@ DevGameServer::DevGameServer(BrisenKovald::Network::SessionSettings settings,
     m_vip = std::make_unique<DevVip>();
     m_shop = std::make_unique<DevShop>(m_wallet, *m_vip);
     if (m_player.quietStart) m_shop->QuietStart();
-    m_locations = std::make_unique<DevLocations>(m_wallet, *m_level, m_player.damagedTown);
+    m_locations = std::make_unique<DevLocations>(m_wallet, *m_level, m_player.damagedTown, m_player.newLocation);
     m_daily = std::make_unique<DevDaily>();
     m_minigames = std::make_unique<DevMinigames>(m_player.parrotOnSpin, &m_wallet);
     m_collect = std::make_unique<DevCollect>(&m_wallet, m_player.collectAtLogin, m_player.collectOnSpin);
@@ -157,6 +166,8 @@ DevGameServer::DevGameServer(BrisenKovald::Network::SessionSettings settings,
     m_progression = std::make_unique<DevProgression>();
     m_cheats = std::make_unique<DevCheats>(m_player.cheatsAllowed);
     m_shuffle = std::make_unique<DevShuffle>(m_wallet);
+    m_rewardBoxes = std::make_unique<DevRewardBoxes>(m_wallet, m_player.rewardBoxes);
+    m_tutorial = std::make_unique<DevTutorial>(m_player.tutorial);
 }
 
 DevGameServer::~DevGameServer() = default;
@@ -326,12 +337,15 @@ void DevGameServer::SendInitialState() {
     MsgConfig::SharedConfig shared;
     std::string clientConfig = kClientConfig;
     if (m_player.quietStart) {
-        // No offer at the session start: its trigger keeps no layer.
+        // No offer at the session start: its trigger keeps only the regular reward box's window,
+        // which shows nothing unless the log-in brought a box (--reward-boxes).
         const std::string sessionStart = R"({"trigger":"SessionStart","layers":[)";
         const std::size_t from = clientConfig.find(sessionStart);
         const std::size_t to = clientConfig.find(R"({"trigger":"EnterMap")");
         if (from != std::string::npos && to != std::string::npos && to > from) {
-            clientConfig.replace(from, to - from, R"({"trigger":"SessionStart","layers":[]},)");
+            clientConfig.replace(from, to - from,
+                                 R"({"trigger":"SessionStart","layers":[)"
+                                 R"({"type":"windows","maxWindows":1,"widgets":[{"offerWidget":"ReturnBonus","weight":1}]}]},)");
         }
     }
     shared.set_client_config(clientConfig);
@@ -383,15 +397,17 @@ void DevGameServer::SendInitialState() {
     DevChallengeItems::Describe(descriptors);
     DevRaid::Describe(descriptors);
     m_progression->Describe(descriptors);
+    m_tutorial->Describe(descriptors);
     MsgItems::Initial initial;
     MsgItems::ItemList& list = *initial.mutable_items();
     list.set_who(m_player.userId);
     list.set_game_time(NowMilliseconds());
     list.set_system_time(NowMilliseconds());
     list.set_initial(true);
-    AddItem(list, 1, ItemType::coins).set_num3(2500);  // thousands: 2,500,000 coins
+    // Thousands: 2,500,000 coins, or 100,000 with --low-wallet (below the price of every build).
+    AddItem(list, 1, ItemType::coins).set_num3(m_player.lowWallet ? 100 : 2500);
     MsgItems::Item& energy = AddItem(list, 2, ItemType::energy);
-    energy.set_num1(50);
+    energy.set_num1(m_player.lowWallet ? 0 : 50);
     energy.set_num2(50);
     NamedInt(energy, "atOnce", 1);
     NamedInt(energy, "baseMax", 50);
@@ -403,7 +419,7 @@ void DevGameServer::SendInitialState() {
     AddItem(list, 4, ItemType::diamonds).set_num1(25);
     m_level->AddInitialState(list);
     m_shop->AddItems(list, NowMilliseconds());
-    AddItem(list, 6, ItemType::toolRepair).set_num1(3);
+    AddItem(list, 6, ItemType::toolRepair).set_num1(m_player.noRepairTools ? 0 : 3);
     AddItem(list, 7, ItemType::toolLocationShield).set_num1(1);
     AddItem(list, 8, ItemType::toolCollectRestart).set_num1(2);
     MsgItems::Item& link = AddItem(list, 9, ItemType::linkReward);  // 50,000 coins and 5 diamonds
@@ -440,6 +456,8 @@ void DevGameServer::SendInitialState() {
     m_attack = std::make_unique<DevAttack>(m_player.unfinishedAttack);  // and the attack
     m_attack->AddItems(list);
     m_progression->AddItems(list, NowMilliseconds());
+    m_rewardBoxes->AddInitialState(list);
+    m_tutorial->AddInitialState(list);
     // A fresh machine per log-in: the player starts again with the initial resources, which the
     // wallet holds from here on.
     m_wallet.Keep(list);
@@ -471,7 +489,8 @@ void DevGameServer::SendInitialState() {
 void DevGameServer::ListFeatures() {
     m_features = {m_shop.get(),       m_bandit.get(), m_jackpot.get(),        m_daily.get(),  m_minigames.get(), m_collect.get(),
                   m_raid.get(),       m_miniTournament.get(), m_attack.get(), m_progression.get(), m_locations.get(),
-                  m_level.get(),      m_vip.get(),            m_shuffle.get(),  m_competition.get()};
+                  m_level.get(),      m_vip.get(),            m_shuffle.get(),  m_competition.get(),
+                  m_rewardBoxes.get(), m_tutorial.get()};
 }
 
 void DevGameServer::Send(const google::protobuf::Message& message) {

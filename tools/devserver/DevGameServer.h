@@ -44,6 +44,8 @@ class DevLevel;
 class DevVip;
 class DevLocations;
 class DevShuffle;
+class DevRewardBoxes;
+class DevTutorial;
 
 /// The one player the dev server knows.
 struct DevPlayer {
@@ -72,6 +74,16 @@ struct DevPlayer {
     bool quietStart = false;
     /// Items of a long-played account the log-in adds (the --items option).
     std::int32_t scaleItems = 0;
+    /// A regular and a survey reward box at each log-in (the --reward-boxes option).
+    bool rewardBoxes = false;
+    /// No repair tool (the --no-repair-tools option).
+    bool noRepairTools = false;
+    /// The third location opens with its gifts (the --new-location option).
+    bool newLocation = false;
+    /// The tutorial runs (the --tutorial option).
+    bool tutorial = false;
+    /// Few coins and no energy (the --low-wallet option).
+    bool lowWallet = false;
 };
 
 /// Listens on 127.0.0.1 at one port. Main thread only: `Poll` does one non-blocking step.
@@ -138,6 +150,8 @@ private:
     std::unique_ptr<DevCheats> m_cheats;
     std::unique_ptr<DevShuffle> m_shuffle;
     std::unique_ptr<DevCompetition> m_competition;
+    std::unique_ptr<DevRewardBoxes> m_rewardBoxes;
+    std::unique_ptr<DevTutorial> m_tutorial;
     std::vector<DevFeature*> m_features;
     bool m_hadClient = false;
     int m_handshakesSeen = 0;

@@ -85,32 +85,105 @@ void AddBuilding(MsgItems::ItemList& list, std::int32_t id, const DevLocations::
     Int(item, "effectiveNextCost", cost);
 }
 
-/// The first location, completed before: completed now and its defence reward waiting
-/// (`rewardWaits`) or due in an hour, or damaged, with no reward to wait for.
-void CompletedTown(MsgItems::ItemList& list, std::int64_t nowMs, bool rewardWaits, bool damaged = false) {
-    MsgItems::Item& completed = Add(list, DevLocations::CompletedTownId, ItemType::fieldLocation,
-                                    {.claim = rewardWaits && !damaged, .mark = damaged, .active = !damaged}, 0);
+}  // namespace
+
+void DevLocations::AddCompletedTown(MsgItems::ItemList& list) const {
+    const std::int64_t nowMs = list.game_time();
+    const bool damaged = TownDamaged();
+    const bool waits = rewardWaits && !damaged;
+    MsgItems::Item& completed =
+        Add(list, CompletedTownId, ItemType::fieldLocation, {.claim = waits, .mark = damaged, .active = !damaged}, 0);
     completed.set_bit(true);  // completed before
-    Long(completed, "timeTo", rewardWaits ? nowMs : nowMs + kHourMs);
-    Long(completed, "duration", kHourMs);
-    Long(completed, "period", kHourMs);
-    Long(completed, "periodNext", 45 * kMinuteMs);
+    const std::int64_t period = periodUpgraded ? 45 * kMinuteMs : kHourMs;
+    Long(completed, "timeTo", waits ? nowMs : rewardDueMs);
+    Long(completed, "duration", period);
+    Long(completed, "period", period);
+    Long(completed, "periodNext", periodUpgraded ? -1 : 45 * kMinuteMs);
     Int(completed, "periodCostType", static_cast<std::int32_t>(ItemType::diamonds));
-    Int(completed, "periodCostNum", 20);
-    Int(completed, "reward", Packed(ItemType::coins, 50));
-    Int(completed, "rewardNext", Packed(ItemType::coins, 80));
+    Int(completed, "periodCostNum", PeriodUpgradeCost);
+    Int(completed, "reward", Packed(ItemType::coins, rewardUpgraded ? 80 : 50));
+    Int(completed, "rewardNext", rewardUpgraded ? 0 : Packed(ItemType::coins, 80));
     Int(completed, "rewardCostType", static_cast<std::int32_t>(ItemType::diamonds));
-    Int(completed, "rewardCostNum", 30);
-    Int(completed, "bonuses", 1);
+    Int(completed, "rewardCostNum", RewardUpgradeCost);
+    Int(completed, "bonuses", bonuses);
     Int(completed, "bonusesMax", 3);
     Int(completed, "bonusCostType", static_cast<std::int32_t>(ItemType::diamonds));
-    Int(completed, "bonusCostNum", 50);
+    Int(completed, "bonusCostNum", BonusUpgradeCost);
     Long(completed, "skipPeriod", 5 * kMinuteMs);
     Int(completed, "shieldCost", Packed(ItemType::toolLocationShield, 1));
     Int(completed, "shieldSeconds", 8 * 3600);
 }
 
-}  // namespace
+std::pair<std::int32_t, std::vector<std::int32_t>> DevLocations::PayDefenceReward(MsgItems::ItemList& reply) {
+    // The main reward in coins, two extras; the next one a period later.
+    const std::int32_t coins = rewardUpgraded ? 80 : 50;
+    wallet.Grant(ItemType::coins, coins, reply);
+    wallet.Grant(ItemType::energy, 10, reply);
+    wallet.Grant(ItemType::diamonds, 2, reply);
+    rewardWaits = false;
+    rewardDueMs = reply.game_time() + (periodUpgraded ? 45 * kMinuteMs : kHourMs);
+    return {Packed(ItemType::coins, coins), {Packed(ItemType::energy, 10), Packed(ItemType::diamonds, 2)}};
+}
+
+bool DevLocations::AnswerCollectAll(MsgItems::ItemList& answer) {
+    // Only the first location earns defence rewards (the second is being built, the third new).
+    auto& all = *answer.add_notifies();
+    all.set_notification_type(static_cast<std::int32_t>(NotificationType::LocationDefenceBonusAll));
+    if (!rewardWaits || TownDamaged()) {
+        all.set_arg1(0);
+        Engine::Log::Info("[DevServer] [Locations] collect-all: no defence reward waits");
+        return true;
+    }
+    const auto [main, extras] = PayDefenceReward(answer);
+    // The totals of each kind first, then one group per location: its id, main reward, extras.
+    all.set_arg1(1 + static_cast<std::int32_t>(extras.size()));
+    all.add_args(main);
+    for (const std::int32_t extra : extras) all.add_args(extra);
+    all.add_args(0);
+    all.add_args(main);
+    all.add_args(static_cast<std::int32_t>(extras.size()));
+    for (const std::int32_t extra : extras) all.add_args(extra);
+    AddCompletedTown(answer);
+    Engine::Log::Info("[DevServer] [Locations] collect-all: the defence reward of the first location is paid (1 location)");
+    return true;
+}
+
+bool DevLocations::AnswerUpgrade(std::int32_t kind, MsgItems::ItemList& answer) {
+    using BrisenKovald::Enums::LocationUpgrades;
+    const auto upgrade = static_cast<LocationUpgrades>(kind);
+    const char* name = upgrade == LocationUpgrades::Time     ? "the shorter wait"
+                       : upgrade == LocationUpgrades::Reward ? "the bigger reward"
+                       : upgrade == LocationUpgrades::Bonus  ? "one more bonus slot"
+                                                             : nullptr;
+    if (name == nullptr) return false;
+    const bool further = upgrade == LocationUpgrades::Time     ? !periodUpgraded
+                         : upgrade == LocationUpgrades::Reward ? !rewardUpgraded
+                                                               : bonuses < 3;
+    if (!further) {
+        Engine::Log::InfoF("[DevServer] [Locations] {0} of the first location is bought already", name);
+        AddCompletedTown(answer);
+        return true;
+    }
+    const std::int32_t cost = upgrade == LocationUpgrades::Time     ? PeriodUpgradeCost
+                              : upgrade == LocationUpgrades::Reward ? RewardUpgradeCost
+                                                                    : BonusUpgradeCost;
+    if (!wallet.Pay(ItemType::diamonds, cost, answer)) {
+        auto* refusal = answer.add_notifies();
+        refusal->set_notification_type(static_cast<std::int32_t>(NotificationType::CantSpend));
+        refusal->set_item(static_cast<std::int32_t>(ItemType::diamonds));
+        refusal->set_arg1(static_cast<std::int32_t>(cost - wallet.Count(ItemType::diamonds)));
+        Engine::Log::InfoF("[DevServer] [Locations] {0} costs {1} diamonds, the player holds {2}: refused", name, cost,
+                           wallet.Count(ItemType::diamonds));
+        AddCompletedTown(answer);
+        return true;
+    }
+    if (upgrade == LocationUpgrades::Time) periodUpgraded = true;
+    if (upgrade == LocationUpgrades::Reward) rewardUpgraded = true;
+    if (upgrade == LocationUpgrades::Bonus) ++bonuses;
+    AddCompletedTown(answer);
+    Engine::Log::InfoF("[DevServer] [Locations] {0} of the first location is bought for {1} diamonds", name, cost);
+    return true;
+}
 
 void DevLocations::AddBuildingTown(MsgItems::ItemList& list) const {
     MsgItems::Item& town = Add(list, BuildingTownId, ItemType::fieldLocation, {}, 1);
@@ -122,7 +195,6 @@ void DevLocations::AddBuildingTown(MsgItems::ItemList& list) const {
 }
 
 bool DevLocations::Answer(const MsgItems::ApplyAction& action, MsgItems::ItemList& answer) {
-    const std::int64_t nowMs = answer.game_time();
     const auto choice = static_cast<ActionChoice>(action.choice());
     if (action.item() == AdvCoinsId && choice == ActionChoice::Collect) {
         // The watched advert's coins; the offer stands.
@@ -137,32 +209,37 @@ bool DevLocations::Answer(const MsgItems::ApplyAction& action, MsgItems::ItemLis
     if (action.item() == WorldShieldId && (choice == ActionChoice::BuyAndActivate || choice == ActionChoice::Activate)) {
         return AnswerWorldShield(choice == ActionChoice::BuyAndActivate, answer);
     }
+    if (action.item() == FieldControllerId && choice == ActionChoice::Collect) return AnswerCollectAll(answer);
     if (action.item() != CompletedTownId) return false;
     if (choice == ActionChoice::Activate) return AnswerFastRepair(answer);
+    if (choice == ActionChoice::BuyAndActivate) return AnswerUpgrade(action.arg1(), answer);
     if (TownDamaged() && (choice == ActionChoice::Collect || choice == ActionChoice::Default)) {
         Engine::Log::Info("[DevServer] [Locations] the first location is damaged: no defence reward waits");
-        CompletedTown(answer, nowMs, false, true);
+        AddCompletedTown(answer);
         return true;
     }
     if (choice == ActionChoice::Collect) {
-        // The defence reward: 50 (thousand) coins and two extras; the next one in an hour.
+        if (!rewardWaits) {
+            Engine::Log::Info("[DevServer] [Locations] the defence reward of the first location is not due yet");
+            AddCompletedTown(answer);
+            return true;
+        }
+        // The defence reward: 50 (thousand) coins, or 80 upgraded, and two extras.
         auto& paid = *answer.add_notifies();
+        const auto [main, extras] = PayDefenceReward(answer);
         paid.set_notification_type(static_cast<std::int32_t>(NotificationType::LocationDefenceBonus));
         paid.set_item(static_cast<std::int32_t>(ItemType::coins));
         paid.set_arg1(0);
-        paid.set_arg2(50);
-        paid.add_args(Packed(ItemType::energy, 10));
-        paid.add_args(Packed(ItemType::diamonds, 2));
-        wallet.Grant(ItemType::coins, 50, answer);
-        wallet.Grant(ItemType::energy, 10, answer);
-        wallet.Grant(ItemType::diamonds, 2, answer);
-        CompletedTown(answer, nowMs, false);
+        paid.set_arg2(main & ((1 << 18) - 1));
+        for (const std::int32_t extra : extras) paid.add_args(extra);
+        AddCompletedTown(answer);
         Engine::Log::Info("[DevServer] [Locations] the defence reward of the first location is paid");
         return true;
     }
     if (choice == ActionChoice::Default) {
         // A watched advert skips the rest of the wait.
-        CompletedTown(answer, nowMs, true);
+        rewardWaits = true;
+        AddCompletedTown(answer);
         return true;
     }
     return false;
@@ -193,7 +270,11 @@ bool DevLocations::AnswerRepair(std::int32_t id, MsgItems::ItemList& answer) {
     repaired.add_args(b.index);
     repaired.add_args(b.level);
     const bool whole = !TownDamaged();
-    if (whole) CompletedTown(answer, answer.game_time(), false);
+    if (whole) {
+        rewardWaits = false;
+        rewardDueMs = answer.game_time() + kHourMs;
+        AddCompletedTown(answer);
+    }
     AddBuilding(answer, id, b);
     Engine::Log::InfoF("[DevServer] [Locations] building {0} repaired for {1}k coins{2}", id, RepairCost,
                        whole ? ": the first location is complete again" : "");
@@ -213,20 +294,24 @@ bool DevLocations::AnswerFastRepair(MsgItems::ItemList& answer) {
         refusal->set_item(static_cast<std::int32_t>(ItemType::toolRepair));
         refusal->set_arg1(1);
         Engine::Log::Info("[DevServer] [Locations] the fast repair takes a repair tool, the player holds none: refused");
-        CompletedTown(answer, nowMs, false, true);
+        AddCompletedTown(answer);
         return true;
     }
     auto& repaired = *answer.add_notifies();
     repaired.set_notification_type(static_cast<std::int32_t>(NotificationType::FieldRepair));
     repaired.set_arg1(0);
-    CompletedTown(answer, nowMs, false);
-    int count = 0;
+    std::vector<std::int32_t> fixed;
     for (auto& [id, b] : buildings) {
         if (b.location != 0 || !b.damaged) continue;
         b.damaged = false;
-        AddBuilding(answer, id, b);
-        ++count;
+        fixed.push_back(id);
     }
+    // The location, whole again, before its buildings (as a single repair sends them).
+    rewardWaits = false;
+    rewardDueMs = nowMs + kHourMs;
+    AddCompletedTown(answer);
+    for (const std::int32_t id : fixed) AddBuilding(answer, id, buildings[id]);
+    const auto count = fixed.size();
     Engine::Log::InfoF("[DevServer] [Locations] the first location is repaired with a repair tool ({0} buildings): complete again", count);
     return true;
 }
@@ -356,12 +441,28 @@ void DevLocations::AddInitialState(MsgItems::ItemList& list) {
                  {121, {1, 1, 1, 0, "2030;41", 200, false}},   {122, {1, 2, 1, 0, "40;10", 300, false}}};
     // An attack while the player was away broke two buildings of the first location.
     if (damagedTown) buildings[110].damaged = buildings[111].damaged = true;
+    rewardWaits = !damagedTown;
+    rewardDueMs = nowMs + kHourMs;
+    periodUpgraded = rewardUpgraded = false;
+    bonuses = 1;
 
-    Add(list, 100, ItemType::fieldController, {});
+    Add(list, FieldControllerId, ItemType::fieldController, {});
 
-    CompletedTown(list, nowMs, !damagedTown, damagedTown);
+    AddCompletedTown(list);
     AddBuildingTown(list);
-    Add(list, 103, ItemType::fieldLocation, {.disabled = true}, 2);
+    Add(list, NewTownId, ItemType::fieldLocation, {.disabled = !newLocation}, 2);
+    if (newLocation) {
+        // Opened while the player was away: its gifts (type, nominal count), which the log-in's
+        // resources hold already, are shown in their window.
+        auto& gifts = *list.add_notifies();
+        gifts.set_notification_type(static_cast<std::int32_t>(NotificationType::LocationInitial));
+        gifts.set_arg1(2);
+        for (const auto& [type, count] : {std::pair{ItemType::coins, 300}, std::pair{ItemType::energy, 20}, std::pair{ItemType::diamonds, 10}}) {
+            gifts.add_args(static_cast<std::int32_t>(type));
+            gifts.add_args(count);
+        }
+        Engine::Log::Info("[DevServer] [Locations] the third location is open: its gifts come with the log-in");
+    }
     for (const auto& [id, b] : buildings) AddBuilding(list, id, b);
 
     MsgItems::Item& world = Add(list, WorldShieldId, ItemType::worldShield, {});

@@ -100,6 +100,16 @@ DevServerOptions ParseDevServerOptions(const std::vector<std::string>& arguments
                 throw std::invalid_argument("--items must be a count from 0 to 100000");
             }
             options.items = count;
+        } else if (argument == "--reward-boxes") {
+            options.rewardBoxes = true;
+        } else if (argument == "--no-repair-tools") {
+            options.noRepairTools = true;
+        } else if (argument == "--new-location") {
+            options.newLocation = true;
+        } else if (argument == "--tutorial") {
+            options.tutorial = true;
+        } else if (argument == "--low-wallet") {
+            options.lowWallet = true;
         } else if (argument == "--grant-cheats") {
             options.grantCheats = true;
         } else if (argument == "--help" || argument == "-h") {
@@ -116,7 +126,8 @@ const char* DevServerUsage() {
     return "usage: varko-devserver [--port-base N] [--data-dir DIR] [--config-out FILE] [--unfinished-raid]\n"
            "                      [--unfinished-attack] [--grant-cheats] [--finished-cup] [--collect-at-login]\n"
            "                      [--parrot] [--quiet-start] [--damaged-town] [--collect-on-spin]\n"
-           "                      [--items N]\n"
+           "                      [--items N] [--reward-boxes] [--no-repair-tools] [--new-location] [--tutorial]\n"
+           "                      [--low-wallet]\n"
            "  --port-base N     selection endpoint at N, bundles at N+1, game server at N+2 (default 0: free ports)\n"
            "  --data-dir DIR    generated bundles and served files (default ./devserver-data)\n"
            "  --config-out FILE the client configuration for varko-client --config (default DIR/client-config.json)\n"
@@ -132,6 +143,11 @@ const char* DevServerUsage() {
            "  --damaged-town    the first location, completed before, is damaged: two buildings to repair\n"
            "                    (50,000 coins each, or all at once with one of the player's repair tools)\n"
            "  --items N         the log-in adds N items of a long-played account (buildings, journal, achievements, friends)\n"
+           "  --reward-boxes    the log-in adds a regular reward box (its window at the session start) and a survey box\n"
+           "  --no-repair-tools the player holds no repair tool (with --damaged-town the fast repair opens the tools' shop)\n"
+           "  --new-location    the third location opened while the player was away: the log-in brings its opening gifts\n"
+           "  --tutorial        the player is in the tutorial at its last step, the first build, which finishes it\n"
+           "  --low-wallet      the player starts with 100,000 coins and no energy: a build or a spin is refused\n"
            "Listens on 127.0.0.1 only. SIGUSR1 takes the game port down, SIGUSR2 brings it back;\n"
            "Ctrl-C or SIGTERM stops the server.\n";
 }
@@ -163,6 +179,11 @@ DevServer::DevServer(const DevServerOptions& options) {
     player.collectOnSpin = options.collectOnSpin;
     player.quietStart = options.quietStart;
     player.scaleItems = options.items;
+    player.rewardBoxes = options.rewardBoxes;
+    player.noRepairTools = options.noRepairTools;
+    player.newLocation = options.newLocation;
+    player.tutorial = options.tutorial;
+    player.lowWallet = options.lowWallet;
     m_game = std::make_unique<DevGameServer>(session, key, static_cast<std::uint16_t>(PortAt(options.portBase, 2)), player);
 
     Testing::LoginEnvironment environment = m_web->Environment();

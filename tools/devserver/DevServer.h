@@ -54,6 +54,16 @@ struct DevServerOptions {
     /// The log-in adds this many items of a long-played account (buildings, journal entries,
     /// achievements, friends), to run the client at that size.
     int items = 0;
+    /// The log-in adds a regular reward box and a survey reward box.
+    bool rewardBoxes = false;
+    /// The player holds no repair tool (the tool entry at 0).
+    bool noRepairTools = false;
+    /// The third location opened while the player was away: the log-in brings its opening gifts.
+    bool newLocation = false;
+    /// The player is in the tutorial, at its last step (a build completes it).
+    bool tutorial = false;
+    /// The player starts with 100 thousand coins and no energy.
+    bool lowWallet = false;
 };
 
 /// Parses the arguments after the program name; throws std::invalid_argument with a message fit

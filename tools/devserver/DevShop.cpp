@@ -274,7 +274,9 @@ MsgShop::Shop DevShop::Catalog() const {
            {{ItemType::energy, 300}, {ItemType::diamonds, 10}, {ItemType::energy, 40}},
            {"ContractType:energy_contract", "ContractDays:30", "SpecialContentLast:1", "IconId:energy1", "Factor:6"});
     AddLot(shop, "vip_30", "vip", "com.varko.vip_30", kStoreOnly, {{ItemType::none, 0, "Premium@30d"}}, {});
-    AddLot(shop, "repair_1", "repair", "", {ItemType::diamonds, 5}, {{ItemType::toolRepair, 1}}, {});
+    // The repair tool sells in diamonds in the shop and at the store in the special shop, which
+    // buys every lot as a store purchase.
+    AddLot(shop, "repair_1", "repair", "com.varko.repair_1", {ItemType::diamonds, 5}, {{ItemType::toolRepair, 1}}, {});
     AddLot(shop, "restart_1", "restart", "", {ItemType::diamonds, 5}, {{ItemType::toolCollectRestart, 1}},
            {"CoolDownTimer:restart_cooldown"});
     // Buying it opens the bank: its content is what the bank holds.

@@ -168,15 +168,16 @@ std::string BaseBundle() {
     packer.AddTemplate(Core::PopUpFactory::BundleTemplatePath(Offers::OfferPopUps::CustomRewardPath(DevShop::WelcomeGiftStyle)),
                        Offers::OfferWindowTemplates::CUSTOM_REWARD_TEMPLATE);
 
-    // The tutorial's steps, and the jackpots' visual styles.
+    // The tutorial's steps (the last, the first build, completed by a purchase: the dev server's
+    // tutorial starts there), and the jackpots' visual styles.
     Json steps = Json::array();
-    for (const char* step : {"TapToSpin", "FirstBuild", "FirstAttack"}) {
+    for (const char* step : {"TapToSpin", "FirstAttack", "FirstBuild"}) {
         const std::string path = std::string("Assets/Varko/Tutorial/Steps/") + step + ".asset";
         packer.AddDataAsset(path, Json{{"$type", "TutorialStepAsset"}}.dump());
         steps.push_back({{"$ref", path}});
     }
     packer.AddDataAsset("Assets/Varko/Tutorial/Tutorial.asset",
-                        Json{{"$type", "TutorialConfig"}, {"stepList", steps}, {"purchaseStepList", Json::array({steps[1]})}}.dump());
+                        Json{{"$type", "TutorialConfig"}, {"stepList", steps}, {"purchaseStepList", Json::array({steps[2]})}}.dump());
     packer.AddDataAsset(std::string(Core::ConfigManager::JACKPOT_TYPES_PATH),
                         Json{{"$type", "JackpotTypes"},
                              {"styles", Json::array({{{"id", "gold"}, {"nameId", "jackpot.gold"}, {"ctaId", "jackpot.gold.cta"},

@@ -42,16 +42,22 @@ using Parts = Core::TemplateParts;
 using Framework::Inventory::ItemOrBonusView;
 
 constexpr float kStateSeconds = 0.3F;
+/// Within the window's hide animation even for the last of many prizes, whose effect starts a
+/// fifth of a second after the collect.
+constexpr float kPrizeLeavesSeconds = 0.02F;
+static_assert(0.2F + kPrizeLeavesSeconds < Core::PopUpTemplates::HIDE_SECONDS);
 
-/// A layer "Base Layer" of one-shot states after "Idle"; `eventState` ends with `event`.
+/// A layer "Base Layer" of one-shot states after "Idle"; `eventState` sends `event` at
+/// `eventSeconds` into its clip (by default at its end).
 std::shared_ptr<Engine::AnimatorController> States(const char* name, std::initializer_list<const char*> states,
-                                                   const char* eventState = nullptr, const char* event = nullptr) {
+                                                   const char* eventState = nullptr, const char* event = nullptr,
+                                                   float eventSeconds = kStateSeconds) {
     auto controller = std::make_shared<Engine::AnimatorController>(name);
     auto& layer = controller->AddLayer("Base Layer");
     layer.AddState("Idle");
     for (const char* state : states) {
         std::vector<AnimationEvent> events;
-        if (eventState != nullptr && std::string_view(state) == eventState) events.push_back(AnimationEvent{kStateSeconds, event, 0, 0, {}});
+        if (eventState != nullptr && std::string_view(state) == eventState) events.push_back(AnimationEvent{eventSeconds, event, 0, 0, {}});
         layer.AddState(state, AnimationClip::Create(state, kStateSeconds, false, std::move(events)));
     }
     return controller;
@@ -210,8 +216,10 @@ void LocationRewardTemplates::BuildPrizePopup(GameObject& root) {
     flyer.SetActive(false);
     popup.flyerTemplate = &flyer;
     GameObject& prize = Parts::Child(root, "Prize");
+    // A prize leaves for the HUD as its effect starts: the collect hides the window, whose
+    // prizes go with it once its hide animation ends.
     prize.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(
-        States("Prize", {"Show", "PromoEffect", "Effect"}, "Effect", "RaiseObjectEvent"));
+        States("Prize", {"Show", "PromoEffect", "Effect"}, "Effect", "RaiseObjectEvent", kPrizeLeavesSeconds));
     prize.AddComponent<Util::ObjectEventBehaviour>();
     popup.prizeTemplate = &CountedReward(prize);
     prize.SetActive(false);

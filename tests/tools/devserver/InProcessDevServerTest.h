@@ -2,13 +2,17 @@
 // A composed-client fixture whose log-in goes to the dev server's game server, run in this process
 // and polled with every frame, instead of the fixture's scripted peer.
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <utility>
 
 #include "tests/game/GameTestFixture.h"
 #include "tools/devserver/DevGameServer.h"
+#include "tools/devserver/StartupBundles.h"
 
 namespace VarkoTest {
 
@@ -29,6 +33,23 @@ protected:
         environment.ports = {"tcp:" + std::to_string(devServer->Port())};
         environment.externalResourcesBaseUrl = resources.BaseUrl();
         web.SetLoginEnvironment(environment);
+    }
+
+    /// The client downloads every bundle the dev server serves, as a run has them (a bundle the
+    /// client asks for and does not find holds the loads behind it in its retries), in place of the
+    /// fixture's own; the folder of one art scale's bundles (both scales are the same bytes).
+    std::filesystem::path UseDevServerBundles() {
+        const Varko::DevServer::StartupBundleSet set = Varko::DevServer::WriteStartupBundles(root / "devserver");
+        const std::filesystem::path folder = set.externalBundles / (std::string(Varko::DevServer::kBundleVersion) + "_android") / "2x";
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            if (!entry.is_regular_file()) continue;
+            std::ifstream in(entry.path(), std::ios::binary);
+            std::ostringstream bytes;
+            bytes << in.rdbuf();
+            externalBundles.emplace_back(std::filesystem::relative(entry.path(), folder).generic_string(), bytes.str());
+        }
+        WriteBundles();
+        return folder;
     }
 
     /// Frames, the game server polled with each, until `done` or the fixture's limit.
