@@ -43,6 +43,9 @@ class DevLevel;
 class DevVip;
 class DevLocations;
 class DevShuffle;
+class DevReels;
+class DevPersonalEvent;
+class DevTournament;
 
 /// The one player the dev server knows.
 struct DevPlayer {
@@ -71,6 +74,8 @@ struct DevPlayer {
     bool quietStart = false;
     /// Items of a long-played account the log-in adds (the --items option).
     std::int32_t scaleItems = 0;
+    /// The results the next spins land on, in the --reels option's words (`DevReels::Parse`).
+    std::string reels;
 };
 
 /// Listens on 127.0.0.1 at one port. Main thread only: `Poll` does one non-blocking step.
@@ -125,6 +130,10 @@ private:
     /// Declared before `m_bandit`, which points at it.
     std::unique_ptr<DevMiniTournament> m_miniTournament;
     std::unique_ptr<DevBandit> m_bandit;
+    /// The scripted spins, used up across log-ins (a reconnect does not play them again).
+    std::unique_ptr<DevReels> m_reels;
+    std::unique_ptr<DevPersonalEvent> m_personalEvent;
+    std::unique_ptr<DevTournament> m_tournament;
     std::unique_ptr<DevJackpot> m_jackpot;
     /// The slot machine's draws repeat from run to run.
     std::uint32_t m_banditSeed = 26;

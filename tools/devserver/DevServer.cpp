@@ -13,6 +13,7 @@
 #include "peers/web/LoopbackWebBackend.h"
 #include "server/network/SessionSettings.h"
 #include "tools/devserver/DevGameServer.h"
+#include "tools/devserver/DevReels.h"
 #include "tools/devserver/StartupBundles.h"
 
 namespace Varko::DevServer {
@@ -100,6 +101,9 @@ DevServerOptions ParseDevServerOptions(const std::vector<std::string>& arguments
                 throw std::invalid_argument("--items must be a count from 0 to 100000");
             }
             options.items = count;
+        } else if (argument == "--reels") {
+            options.reels = value();
+            (void)DevReels::Parse(options.reels);  // an unknown symbol is the user's to hear of now
         } else if (argument == "--grant-cheats") {
             options.grantCheats = true;
         } else if (argument == "--help" || argument == "-h") {
@@ -116,7 +120,7 @@ const char* DevServerUsage() {
     return "usage: varko-devserver [--port-base N] [--data-dir DIR] [--config-out FILE] [--unfinished-raid]\n"
            "                      [--unfinished-attack] [--grant-cheats] [--finished-cup] [--collect-at-login]\n"
            "                      [--parrot] [--quiet-start] [--damaged-town] [--collect-on-spin]\n"
-           "                      [--items N]\n"
+           "                      [--items N] [--reels SPINS]\n"
            "  --port-base N     selection endpoint at N, bundles at N+1, game server at N+2 (default 0: free ports)\n"
            "  --data-dir DIR    generated bundles and served files (default ./devserver-data)\n"
            "  --config-out FILE the client configuration for varko-client --config (default DIR/client-config.json)\n"
@@ -132,6 +136,8 @@ const char* DevServerUsage() {
            "  --damaged-town    the first location, completed before, is damaged: two buildings to repair\n"
            "                    (50,000 coins each, or all at once with one of the player's repair tools)\n"
            "  --items N         the log-in adds N items of a long-played account (buildings, journal, achievements, friends)\n"
+           "  --reels SPINS     the next spins of the slot machines land on these results, in order: spins\n"
+           "                    separated by '/', three symbols each by ',' (Coin,Coin,Coin/Bag,Coin,Bag/Jackpot,Jackpot,Jackpot)\n"
            "Listens on 127.0.0.1 only. SIGUSR1 takes the game port down, SIGUSR2 brings it back;\n"
            "Ctrl-C or SIGTERM stops the server.\n";
 }
@@ -163,6 +169,7 @@ DevServer::DevServer(const DevServerOptions& options) {
     player.collectOnSpin = options.collectOnSpin;
     player.quietStart = options.quietStart;
     player.scaleItems = options.items;
+    player.reels = options.reels;
     m_game = std::make_unique<DevGameServer>(session, key, static_cast<std::uint16_t>(PortAt(options.portBase, 2)), player);
 
     Testing::LoginEnvironment environment = m_web->Environment();

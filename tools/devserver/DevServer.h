@@ -54,6 +54,9 @@ struct DevServerOptions {
     /// The log-in adds this many items of a long-played account (buildings, journal entries,
     /// achievements, friends), to run the client at that size.
     int items = 0;
+    /// The results the next spins of the slot machines land on, in order ("Coin,Coin,Coin/Bag,Bag,Coin"),
+    /// before the seeded draws go on.
+    std::string reels;
 };
 
 /// Parses the arguments after the program name; throws std::invalid_argument with a message fit

@@ -460,14 +460,26 @@ TEST_F(WinEffectsTest, ThePersonalEventEffectSpreadsItsPiecesAndCountsToTheEvent
     Run(0.95);
     EXPECT_EQ(alive.Get(), nullptr) << "0.9 s later";
 
-    // Nothing gained: no "+N", the last piece still flies and completes.
-    auto& none = Make<Varko::FX::PersonalEventFX>(WinEffectTemplates::EVENT, root);
-    none.Init(0, BanditSlot::Coin);
-    Step(0.01);
-    Engine::AnimationEvents::SendMessage(*root, "ItemAppeared");
-    Run(1.0);
-    EXPECT_TRUE(none.Completed());
-    EXPECT_EQ(Named(*barObject, "CountSplash"), 1U);
+    // Nothing gained: no "+N", the last piece still flies and completes. No ordinary piece flies,
+    // so the bar counts over the flight less the interval (the longest, 0.25 s); a flight shorter
+    // than the interval takes the score at once rather than over the bar's own default time.
+    struct NothingGained {
+        float flyDuration;
+        float countingTime;
+    };
+    for (const NothingGained& c : {NothingGained{0.3F, 0.05F}, NothingGained{0.1F, 0.0F}}) {
+        bar->counts.clear();
+        auto& none = Make<Varko::FX::PersonalEventFX>(WinEffectTemplates::EVENT, root);
+        none.flyDuration = c.flyDuration;
+        none.Init(0, BanditSlot::Coin);
+        Step(0.01);
+        Engine::AnimationEvents::SendMessage(*root, "ItemAppeared");
+        Run(1.0);
+        EXPECT_TRUE(none.Completed()) << c.flyDuration;
+        EXPECT_EQ(Named(*barObject, "CountSplash"), 1U);
+        ASSERT_EQ(bar->counts.size(), 1U) << c.flyDuration;
+        EXPECT_NEAR(bar->counts[0].second, c.countingTime, 1e-6F) << c.flyDuration;
+    }
 }
 
 TEST_F(WinEffectsTest, TheSecondPersonalEventEffectFliesFromEachReelWithTheSymbol) {

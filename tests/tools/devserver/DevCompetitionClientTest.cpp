@@ -36,35 +36,20 @@ namespace {
 using Varko::DevServer::DevCompetition;
 namespace View = Varko::Competition::View;
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
 /// The client logs in to the dev server's game server (in this process, polled with every frame)
 /// with a quiet session start, and downloads the dev server's own bundles (among them the
 /// challenge's and the competition's style).
 class DevCompetitionClientTest : public InProcessDevServerTest {
 protected:
     DevCompetitionClientTest() {
-        const Varko::DevServer::StartupBundleSet set = Varko::DevServer::WriteStartupBundles(root / "devserver");
-        // The bundles of both art scales are the same bytes.
-        const fs::path folder = set.externalBundles / (std::string(Varko::DevServer::kBundleVersion) + "_android") / "2x";
-        // Every bundle the dev server serves, as a run has them: a bundle the client asks for and
-        // does not find holds the loads behind it in its retries.
-        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-            if (!entry.is_regular_file()) continue;
-            externalBundles.emplace_back(fs::relative(entry.path(), folder).generic_string(), ReadFile(entry.path()));
-        }
+        ServeDevServerBundles();
         const std::string style = Varko::DevServer::DevChallengeItems::Style;
         for (const std::string& name : {Varko::Competition::CompetitionStyle(Varko::Competition::CompetitionKind::Challenge), style,
                                         "challenges/" + style + "/bulk", "challenges/" + style + "/badge",
                                         "challenges/" + style + "/offer"}) {
-            EXPECT_TRUE(fs::is_regular_file(folder / name)) << name;
+            const bool served = std::any_of(externalBundles.begin(), externalBundles.end(), [&](const auto& bundle) { return bundle.first == name; });
+            EXPECT_TRUE(served) << name;
         }
-        WriteBundles();
         Varko::DevServer::DevPlayer player;
         player.quietStart = true;
         StartDevServer(std::move(player));

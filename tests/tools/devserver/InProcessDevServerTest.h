@@ -2,13 +2,17 @@
 // A composed-client fixture whose log-in goes to the dev server's game server, run in this process
 // and polled with every frame, instead of the fixture's scripted peer.
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <utility>
 
 #include "tests/game/GameTestFixture.h"
 #include "tools/devserver/DevGameServer.h"
+#include "tools/devserver/StartupBundles.h"
 
 namespace VarkoTest {
 
@@ -29,6 +33,22 @@ protected:
         environment.ports = {"tcp:" + std::to_string(devServer->Port())};
         environment.externalResourcesBaseUrl = resources.BaseUrl();
         web.SetLoginEnvironment(environment);
+    }
+
+    /// Serves every bundle the dev server makes, as a run has them (a bundle the client asks for
+    /// and does not find holds the loads behind it in its retries).
+    void ServeDevServerBundles() {
+        const Varko::DevServer::StartupBundleSet set = Varko::DevServer::WriteStartupBundles(root / "devserver");
+        // The bundles of both art scales are the same bytes.
+        const fs::path folder = set.externalBundles / (std::string(Varko::DevServer::kBundleVersion) + "_android") / "2x";
+        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+            if (!entry.is_regular_file()) continue;
+            std::ifstream in(entry.path(), std::ios::binary);
+            std::ostringstream bytes;
+            bytes << in.rdbuf();
+            externalBundles.emplace_back(fs::relative(entry.path(), folder).generic_string(), bytes.str());
+        }
+        WriteBundles();
     }
 
     /// Frames, the game server polled with each, until `done` or the fixture's limit.
