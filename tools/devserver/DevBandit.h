@@ -40,7 +40,7 @@ public:
     static constexpr std::int64_t ChallengeSpinPrice = 1;
     static constexpr std::int32_t ChallengeTokensPerBet = 5;
     /// The strip of the slot machine, as its descriptor text lists it.
-    static constexpr const char* Barrel = "Coin,Bag,Attack,Coin,Energy,Raid,Shield,Coin,Bag,Coin,Attack,Coin,Diamond";
+    static constexpr const char* Barrel = "Coin,Bag,Attack,Coin,Energy,Raid,Shield,Coin,Bag,Coin,Attack,Coin,Diamond,Jackpot";
     /// Coins (in thousands) per bet unit for three `Coin` and for three `Bag`.
     static constexpr std::int64_t CoinWin = 5;
     static constexpr std::int64_t BagWin = 25;
