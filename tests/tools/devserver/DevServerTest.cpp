@@ -1612,7 +1612,9 @@ TEST_F(DevServerTest, AServerStartedWithReelsLandsTheSpinsOnThemAndPaysEachLine)
             EXPECT_EQ(result.arg1(), spin.added);
             EXPECT_EQ(result.arg5(), spin.full) << "what the line won";
             EXPECT_EQ(result.args(3), spin.pays == ItemType::shield ? spin.full - spin.added : 0) << "spins given back";
-            if (spin.pays == ItemType::coins) EXPECT_EQ(client.Held(kCoins), coins + spin.added) << "thousands";
+            if (spin.pays == ItemType::coins) {
+                EXPECT_EQ(client.Held(kCoins), coins + spin.added) << "thousands";
+            }
         } else {
             EXPECT_EQ(result.args(3), spin.added) << "tokens";
         }

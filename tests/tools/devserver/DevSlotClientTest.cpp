@@ -75,11 +75,16 @@ TEST_F(DevSlotClientTest, ScriptedLinesShowTheirEffectsTheTournamentsPointsAndTh
     EXPECT_EQ(Context().Tournament().CurrentScore(), 450 + Varko::DevServer::DevTournament::PointsPerBet);
 
     // Three coins: the coins fly from the reels to the event's bar, which counts from 4 to 7.
-    ASSERT_TRUE(Click(OnTop("ButtonRoll"))) << Dump();
+    // The button takes the press once the screen allows spins again.
+    ASSERT_TRUE(Until([&] {
+        (void)Click(OnTop("ButtonRoll"));
+        return CountLogged("TrySpin/// sending Spin Command bet=1") == 2;
+    })) << Dump();
     ASSERT_TRUE(Until([&] { return CountLogged("[Bandit][UnblockAfterSpinDone]") == 2; })) << Dump();
     EXPECT_EQ(Context().PersonalEvents().Scores(), 7);
     auto* bar = FindLive<Varko::Bandit::BonusBar>();
     ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(Until([&] { return Logged("[PersonalEventFX2] the event bar counts to 7"); })) << Dump();
     EXPECT_EQ(bar->NewCount(), 7) << "the bar counts to the event's score";
     EXPECT_EQ(CountLogged("[Bandit][ShowWinAnimation] tournament scores = 10"), 2U);
     EXPECT_EQ(Context().Tournament().CurrentScore(), 450 + 2 * Varko::DevServer::DevTournament::PointsPerBet);
