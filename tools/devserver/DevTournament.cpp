@@ -10,7 +10,8 @@ using BrisenKovald::Enums::ActionChoice;
 using BrisenKovald::Enums::NotificationType;
 
 void DevTournament::Follow(const ApplyAction& action, ItemList& reply) {
-    if (action.choice() != static_cast<std::int32_t>(ActionChoice::Activate)) return;
+    // Without a running tournament (no item at log-in) nothing scores.
+    if (tournament.id() == 0 || action.choice() != static_cast<std::int32_t>(ActionChoice::Activate)) return;
     if (action.item() != DevBandit::SlotItemId && action.item() != DevBandit::ChallengeSlotItemId) return;
     for (auto& notify : *reply.mutable_notifies()) {
         const auto type = static_cast<NotificationType>(notify.notification_type());
