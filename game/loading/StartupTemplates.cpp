@@ -153,6 +153,8 @@ void StartupTemplates::RegisterAll() {
             if (Engine::GameObject* marker = screen->Find(arrow)) MakeHintMarker(*marker);
         }
         Hud::HudTemplates::BuildEnergyBar(*Engine::GameObject::Create("EnergyBar", screen));
+        // A line of shields flies into the free icons of the shields bar.
+        Hud::HudTemplates::BuildShieldsBar(*screen);
         // The jackpot's gold-bar win effect flies to the bar and takes the gold bonus's booster.
         Jackpot::JackpotPopUps::BuildJackpotBar(*Engine::GameObject::Create("JackpotBar", screen));
         Bonuses::BonusViewTemplates::BuildGoldBooster(*Engine::GameObject::Create("GoldBooster", screen));

@@ -11,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "hud/bars/ShieldsBar.h"
 #include "hud/navigation/NavigationManager.h"
 #include "progression/player/PlayerData.h"
 #include "slot/events/BonusBar.h"
@@ -28,7 +29,7 @@ protected:
         ServeDevServerBundles();
         Varko::DevServer::DevPlayer player;
         player.quietStart = true;
-        player.reels = "Energy,Energy,Energy/Coin,Coin,Coin";
+        player.reels = "Energy,Energy,Energy/Coin,Coin,Coin/Shield,Shield,Shield";
         StartDevServer(std::move(player));
     }
 
@@ -88,6 +89,21 @@ TEST_F(DevSlotClientTest, ScriptedLinesShowTheirEffectsTheTournamentsPointsAndTh
     EXPECT_EQ(bar->NewCount(), 7) << "the bar counts to the event's score";
     EXPECT_EQ(CountLogged("[Bandit][ShowWinAnimation] tournament scores = 10"), 2U);
     EXPECT_EQ(Context().Tournament().CurrentScore(), 450 + 2 * Varko::DevServer::DevTournament::PointsPerBet);
+
+    // Three shields: the one that fits of the three the player may hold flies into the screen's
+    // shields bar, which lights one more icon.
+    auto* shields = OnTop<Varko::Hud::ShieldsBar>("ShieldsBar");
+    ASSERT_NE(shields, nullptr) << "the slot screen carries the shields bar";
+    EXPECT_EQ(shields->PaintedShields(), 1) << "one shield of three held";
+    ASSERT_TRUE(Until([&] {
+        (void)Click(OnTop("ButtonRoll"));
+        return CountLogged("TrySpin/// sending Spin Command bet=1") == 3;
+    })) << Dump();
+    ASSERT_TRUE(Until([&] { return CountLogged("[Bandit][UnblockAfterSpinDone]") == 3; })) << Dump();
+    EXPECT_TRUE(Logged("ShieldFX_Controller FlyLast"));
+    EXPECT_FALSE(Logged("NO SHIELDS BAR ON SCENE")) << Dump();
+    EXPECT_EQ(Context().Player().Shield(), 2);
+    ASSERT_TRUE(Until([&] { return shields->PaintedShields() == 2; })) << Dump();
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
 }
 
