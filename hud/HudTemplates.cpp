@@ -157,6 +157,8 @@ void HudTemplates::BuildHud(GameObject& root) {
 
 void HudTemplates::BuildCoinsBar(GameObject& parent) { CoinsBar(parent); }
 
+void HudTemplates::BuildShieldsBar(GameObject& parent) { ShieldsBarNode(parent); }
+
 void HudTemplates::BuildEnergyBar(GameObject& root) {
     root.SetName("EnergyBar");
     root.SetTag(Tags::EnergyBar);

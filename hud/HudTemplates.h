@@ -26,6 +26,9 @@ public:
     /// "CoinsBar" under `parent` (tagged): the coins panel alone, for a screen that covers the map
     /// and its HUD but flies coins into the bar (the location build screen's advert coins).
     static void BuildCoinsBar(Engine::GameObject& parent);
+    /// "ShieldsBar" under `parent` (tagged): the shields bar alone, for a screen that covers the
+    /// map and its HUD but flies shields into it (the slot screen's line of shields).
+    static void BuildShieldsBar(Engine::GameObject& parent);
     static void BuildEnergyBar(Engine::GameObject& root);
     /// "ChallengeHeader": the tokens, the reward-track bar, the background animator ("Active",
     /// "Checkpoint") and the button that opens the reward window, tagged for the token effects.

@@ -25,6 +25,8 @@
 #include "hud/navigation/templates/NavigationTemplates.h"
 #include "widgets/navigation/NavigationButtonTemplates.h"
 #include "slot/screen/BanditTemplates.h"
+#include "slot/screen/Bandit.h"
+#include "slot/challenge/BanditChallenge.h"
 #include "slot/jackpot/views/JackpotPopUps.h"
 #include "engine/scene/SceneManager.h"
 #include "progression/dailyquest/view/DailyQuestTemplates.h"
@@ -98,8 +100,10 @@ void StartupTemplates::RegisterAll() {
     MiniTournament::MiniTournamentTemplates::RegisterAll();
     Competition::View::CompetitionTemplates::RegisterAll();
     Challenge::ChallengeTemplates::RegisterAll();
-    // The field's score effects show the tournament points.
-    for (const char* path : {Locations::FieldTemplates::SCORES_FX, Locations::FieldTemplates::SCORES_DECOR_FX}) {
+    // The field's score effects show the tournament points, the gift variant's too: its gifts fly,
+    // then its score effect counts the points and ends the flight.
+    for (const char* path : {Locations::FieldTemplates::SCORES_FX, Locations::FieldTemplates::SCORES_DECOR_FX,
+                             Locations::FieldTemplates::GIFT_FX2}) {
         if (Engine::GameObject* effect = Engine::Templates::Find(path)) Tournament::TournamentTemplates::AddScoresEffect(*effect);
     }
     FX::WinEffectTemplates::RegisterAll();
@@ -131,6 +135,17 @@ void StartupTemplates::RegisterAll() {
         FX::ScreenEffectTemplates::AddMapEffects(*map);
     }
     Bandit::BanditTemplates::RegisterAll();
+    // Both slot screens show a win's tournament points in the tournament's own score effect.
+    Engine::Templates::Register(Bandit::BanditTemplates::SCORES_FX,
+                                [](Engine::GameObject& root) { Tournament::TournamentTemplates::AddScoresEffect(root); });
+    if (Engine::GameObject* screen = Engine::Templates::Find(Bandit::BanditTemplates::SCREEN)) {
+        if (auto* bandit = screen->GetComponent<Bandit::Bandit>()) bandit->tournamentScoresEffectTemplate = Bandit::BanditTemplates::SCORES_FX;
+    }
+    if (Engine::GameObject* screen = Engine::Templates::Find(Bandit::BanditTemplates::CHALLENGE_SCREEN)) {
+        if (auto* challenge = screen->GetComponent<Bandit::BanditChallenge>()) {
+            challenge->tournamentScoresEffectTemplate = Bandit::BanditTemplates::SCORES_FX;
+        }
+    }
     if (Engine::GameObject* screen = Engine::Templates::Find(Bandit::BanditTemplates::SCREEN)) {
         Navigation::NavigationButtonTemplates::AddBackButton(*screen);
         FX::ScreenEffectTemplates::AddSlotScreenEffects(*screen);
@@ -138,6 +153,8 @@ void StartupTemplates::RegisterAll() {
             if (Engine::GameObject* marker = screen->Find(arrow)) MakeHintMarker(*marker);
         }
         Hud::HudTemplates::BuildEnergyBar(*Engine::GameObject::Create("EnergyBar", screen));
+        // A line of shields flies into the free icons of the shields bar.
+        Hud::HudTemplates::BuildShieldsBar(*screen);
         // The jackpot's gold-bar win effect flies to the bar and takes the gold bonus's booster.
         Jackpot::JackpotPopUps::BuildJackpotBar(*Engine::GameObject::Create("JackpotBar", screen));
         Bonuses::BonusViewTemplates::BuildGoldBooster(*Engine::GameObject::Create("GoldBooster", screen));

@@ -188,9 +188,10 @@ void BanditChallenge::OnBanditResult(const std::shared_ptr<const BanditWinInfo>&
 }
 
 Engine::Routine BanditChallenge::OnSpinAnswer() {
-    Core::GameLinks::PlaySfx("BanditRotation");
+    rotationSound.Start();
     TryUpdateDrums();
     co_await SlotScreenHolds::SpinReels(drums, manager, *winInfo, banditSlots, banditConfig, "[BanditChallenge]", winSlotType);
+    rotationSound.Stop();
     Engine::GameObject* effect = BanditWinDisplay::ShowWin({*winInfo, winSlotType, banditConfig, winAnimationsOverride,
                                                             centerEffectContainer.Get(), GetGameObject(), scoreInfo.Get(),
                                                             tournamentScoresEffectTemplate, "[BanditChallenge]"});

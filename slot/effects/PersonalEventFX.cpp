@@ -47,7 +47,12 @@ void PersonalEventFX::ItemAppeared() {
 Engine::Routine PersonalEventFX::AnimateCount() {
     co_await Engine::WaitForSeconds(flyDuration);
     if (Varko::Bandit::ViewTicker* bar = targetOrNull.Get()) {
-        bar->AnimateCount(EffectLinks::PersonalEventScores(), FlyRules::CountingTime(flyFrequency, flyDuration, animsTotal));
+        // The bar counts while the pieces fly: from the first arrival to the last one's start. A
+        // count of 0 flies only the last piece, whose interval then comes off the flight; a
+        // template whose interval passes its flight would leave less than nothing, so the bar
+        // then takes its score at once.
+        const float countingTime = flyDuration + flyFrequency * static_cast<float>(animsTotal - 1);
+        bar->AnimateCount(EffectLinks::PersonalEventScores(), std::max(0.0F, countingTime));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -38,7 +39,10 @@ Engine::Routine PersonalEventFX2::AnimateCount() {
     if (Collected()) FlyRules::Sound("BanditJackpotFly");
     co_await Engine::WaitForSeconds(flyDuration);
     if (Collected()) FlyRules::Sound("BanditJackpotFlyEnd");
-    if (Varko::Bandit::ViewTicker* bar = targetOrNull.Get()) bar->AnimateCount(personalEventScores, countingTime);
+    if (Varko::Bandit::ViewTicker* bar = targetOrNull.Get()) {
+        Engine::Log::InfoF("[PersonalEventFX2] the event bar counts to {0}", personalEventScores);
+        bar->AnimateCount(personalEventScores, countingTime);
+    }
 }
 
 Engine::Routine PersonalEventFX2::Animate() {

@@ -260,13 +260,19 @@ void WinEffectTemplates::RegisterAll() {
         effect->rewardMultiplier = view;
     });
     Engine::Templates::Register(ENERGY, [](GameObject& root) {
-        Animated(root, "EnergyWin", {"flyOne"}, {}, {"hide"});
+        // The icons fly once the effect has appeared; "hide", played after the last, reports the
+        // end and then takes the effect away.
+        Played(root, "EnergyWin", 0.3F, {Event(0.3F, "ItemAppeared")}, {Event(0.2F, "OnAnimationComplete"), Event(0.3F, "DestroySelf")},
+               {"flyOne"}, {});
         auto* effect = root.AddComponent<EnergyEffectController>();
         effect->oneUnitTemplate = ENERGY_PIECE;
         effect->splashEffectTemplate = SPLASH;
     });
     Engine::Templates::Register(SHIELD, [](GameObject& root) {
-        Animated(root, "ShieldWin", {"HideShadow", "HideShadowSlow", "Fail", "Success"}, {}, {});
+        // The shields fly once the base shield has appeared; the spins given back for the shields
+        // that do not fit are shown when the appearance ends.
+        Played(root, "ShieldWin", 0.6F, {Event(0.3F, "BaseShieldAppeared"), Event(0.6F, "OnAnimationComplete")}, {},
+               {"HideShadow", "HideShadowSlow", "Fail", "Success"}, {});
         auto* effect = root.AddComponent<ShieldFX_Controller>();
         effect->oneUnitTemplate = SHIELD_PIECE;
         effect->spinsReturnTemplate = SPINS_RETURN;

@@ -16,7 +16,6 @@
 #include "slot/bonusslots/IBonusSlotReels.h"
 #include "slot/reels/BanditConfig.h"
 #include "slot/reels/BanditSlots.h"
-#include "slot/screen/RotationSound.h"
 #include "slot/screen/SlotScreenHolds.h"
 
 namespace Engine {
@@ -171,8 +170,6 @@ private:
     BanditSlot winSlotType = static_cast<BanditSlot>(0);
     /// The bar blocks and important animations this screen holds.
     SlotScreenHolds holds{true};
-    /// The rotation sound of the spin being shown.
-    RotationSound rotationSound;
     bool betStateForTutorialSign = false;
     bool personalEventUpdatingProcess = false;
     std::vector<BanditSlot> banditSlots;

@@ -132,7 +132,7 @@ Engine::Routine Bandit::TakeEventPrize(Features::IPersonalEvents* events, Core::
     if (extraPainted == extra.IsEmpty()) {
         Engine::Log::InfoF("[Bandit][UpdatePersonalEventLevel] Problem with bonus painted {0} and IsEmpty {1}", extraPainted ? "True" : "False",
                            extra.IsEmpty() ? "True" : "False");
-        Util::UserReporter::SendSilentReport(Util::UserReportType::SilentInfo, "personal event 2 bonuses but painted one", "", "");
+        Util::UserReporter::SendSilentReport(Util::UserReportType::Bug, "personal event 2 bonuses but painted one", "", "");
     }
     BanditBonusBarPrizePopup* popup = factory != nullptr ? PersonalEventPopUps::ShowBanditBonusBarPrizePopup(*factory, prize, extra) : nullptr;
     UnblockBars();

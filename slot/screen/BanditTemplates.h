@@ -20,6 +20,9 @@ public:
     /// A challenge's slot screen: `BanditChallenge` with the reels, the coin bets, the score line,
     /// the touch blocker and the effect container; its lines pay tokens.
     static constexpr const char* CHALLENGE_SCREEN = "Assets/Varko/Bandit/Templates/BanditChallenge.prefab";
+    /// The tournament score effect both screens make for a win's tournament points (given its
+    /// component where the tournament's templates are known).
+    static constexpr const char* SCORES_FX = "Assets/Varko/Bandit/Templates/TournamentScoresFx.prefab";
 
     static void RegisterAll();
 };

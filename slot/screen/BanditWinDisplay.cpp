@@ -101,7 +101,10 @@ Engine::GameObject* BanditWinDisplay::ShowWin(const Scene& scene) {
             Engine::Vector3& at = scores->GetTransform().localPosition;
             at = at + Engine::Vector3{static_cast<float>(Engine::Random::Range(-5, 5)),
                                                                     static_cast<float>(Engine::Random::Range(-5, 5)), 0};
-            if (auto* scoresEffect = scores->GetComponent<Features::ITournamentScoresEffect>()) scoresEffect->Init(scene.winInfo.scores, {});
+            if (auto* scoresEffect = scores->GetComponent<Features::ITournamentScoresEffect>()) {
+                Engine::Log::InfoF(tag + "[ShowWinAnimation] tournament scores = {0}", scene.winInfo.scores);
+                scoresEffect->Init(scene.winInfo.scores, {});
+            }
         }
     }
     return effect;

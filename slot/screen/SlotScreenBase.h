@@ -8,6 +8,7 @@
 #include "core/views/stage/StageBehaviour.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Object.h"
+#include "slot/screen/RotationSound.h"
 
 namespace Varko::Bandit {
 
@@ -67,6 +68,8 @@ protected:
     Engine::Ref<RollButton> spinButton;
     bool isSpinning = false;
     bool spinButtonLongSwitchedOn = false;
+    /// The rotation sound of the spin being shown: started with the answer, stopped with the reels.
+    RotationSound rotationSound;
 };
 
 }  // namespace Varko::Bandit

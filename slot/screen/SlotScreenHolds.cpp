@@ -77,7 +77,7 @@ void SlotScreenHolds::ChargeBet(const BanditManager* manager, Features::Challeng
 
 void SlotScreenHolds::ReportInactive(const char* errorLine) {
     Engine::Log::Error(errorLine);
-    Util::UserReporter::SendSilentReport(Util::UserReportType::SilentInfo, "Spin answer came but bandit is inactive", "", "");
+    Util::UserReporter::SendSilentReport(Util::UserReportType::Bug, "Spin answer came but bandit is inactive", "", "");
 }
 
 void SlotScreenHolds::SetTouchBlocker(Engine::GameObject* touchBlocker, bool active) {

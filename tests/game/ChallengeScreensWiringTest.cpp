@@ -30,6 +30,11 @@
 #include "hud/challenge/RewardsChallengeBar.h"
 #include "hud/navigation/NavigationManager.h"
 #include "slot/challenge/BanditChallenge.h"
+#include "services/audio/AudioManager.h"
+#include "services/audio/AudioEvent.h"
+#include "services/audio/AudioController.h"
+#include "services/audio/AudioPlayer.h"
+#include "slot/screen/RotationSound.h"
 #include "slot/machine/BanditManager.h"
 #include "slot/screen/BanditTemplates.h"
 #include "game/OfferWindows.h"
@@ -118,14 +123,16 @@ protected:
         };
     }
 
-    /// The challenge's slot machine answers a spin: three of `symbol`, `tokens` tokens won.
-    void AnswerSpin(std::int32_t symbol, std::int32_t tokens) {
+    /// The challenge's slot machine answers a spin: three of `symbol`, `tokens` tokens won and
+    /// `scores` tournament points.
+    void AnswerSpin(std::int32_t symbol, std::int32_t tokens, std::int32_t scores = 0) {
         com::brisenkovald::core::protocol::MsgItems::ItemList answer;
         auto* result = answer.add_notifies();
         result->set_notification_type(static_cast<std::int32_t>(BrisenKovald::Enums::NotificationType::ChallengeBanditResult));
         result->set_item(static_cast<std::int32_t>(ItemType::coins));
         result->set_arg1(7);
         result->set_arg2(1);
+        result->set_arg4(scores);
         for (const std::int32_t arg : {symbol, symbol, symbol, tokens, tokens}) result->add_args(arg);
         peer->Send(answer);
     }
@@ -166,7 +173,9 @@ TEST_F(ChallengeScreensWiringTest, TheBadgeTheRewardWindowAndTheOfferComeFromThe
 }
 
 // The challenge module's navigation into its slot machine pushes the style's slot screen, which
-// plays the challenge's own machine: a tap spins it, the result shows, back leaves it.
+// plays the challenge's own machine: a tap spins it, the result shows, back leaves it. The reels'
+// rotation sound plays from the answer, fading out over 3 s, and stops with the reels; the win's
+// tournament points show in the tournament's score effect.
 TEST_F(ChallengeScreensWiringTest, TheChallengesSlotNavigationShowsTheChallengeSlotScreenThatSpinsItsMachine) {
     StartGame();
     ASSERT_TRUE(RunUntil([this] { return Logged("Gameplay loop started"); })) << Dump();
@@ -190,9 +199,18 @@ TEST_F(ChallengeScreensWiringTest, TheChallengesSlotNavigationShowsTheChallengeS
     ASSERT_NE(roll, nullptr);
     ASSERT_TRUE(roll->GetComponent<Engine::Button>()->Click());
     ASSERT_TRUE(RunUntil([this] { return MachineSpun(); })) << "the challenge's machine is spun" << Dump();
-    AnswerSpin(2, 5);
-    ASSERT_TRUE(RunUntil([&] { return !screen->IsSpinning() && Logged("[BanditChallenge][ShowWinAnimation]"); })) << Dump();
+    const auto* rotation = Context().Audio().SfxManager()->FindAudioEvent(Varko::Bandit::RotationSound::SOUND);
+    ASSERT_NE(rotation, nullptr) << "the base bundle's effects bank has it";
+    const auto rotationPlayer = [&] { return Context().Audio().SfxManager()->FindAudioPlayer(rotation->audioClip); };
+    AnswerSpin(2, 5, 20);
+    ASSERT_TRUE(RunUntil([&] { return rotationPlayer() != nullptr; })) << "the answer plays the rotation sound" << Dump();
+    EXPECT_EQ(rotationPlayer()->GetMode(), Varko::Audio::AudioPlayer::Mode::FadeOut);
+    EXPECT_FLOAT_EQ(rotationPlayer()->FadeDuration(), 3.0F);
+    ASSERT_TRUE(RunUntil([&] { return Logged("[BanditChallenge][ShowWinAnimation]"); })) << Dump();
+    EXPECT_EQ(rotationPlayer(), nullptr) << "the reels' stop deactivates it";
+    ASSERT_TRUE(RunUntil([&] { return !screen->IsSpinning(); })) << Dump();
     EXPECT_TRUE(Logged("[BanditChallenge]WinCombination:Bag | Bag | Bag | "));
+    EXPECT_TRUE(Logged("[BanditChallenge][ShowWinAnimation] tournament scores = 20")) << Dump();
     EXPECT_EQ(Context().GetCounters().GetValue(Varko::Core::CounterID::NumImportantAnimations), 0);
 
     Engine::GameObject* back = top->Find("ButtonBack");

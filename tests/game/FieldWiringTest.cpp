@@ -49,6 +49,7 @@
 #include "widgets/effects/EffectSystem.h"
 #include "locations/build/templates/BuildTemplates.h"
 #include "locations/field/FieldController.h"
+#include "challenges/tournament/TournamentScoresEffect.h"
 #include "locations/field/LocationMode.h"
 #include "locations/field/templates/FieldTemplates.h"
 #include "locations/model/FieldItemAspect.h"
@@ -214,6 +215,22 @@ TEST_F(FieldWiringTest, TheBuildScreenGetsItsFieldBeforeItsFirstFrameAndShowsThe
     Frame();
     EXPECT_FALSE(fieldObject);
     EXPECT_FALSE(Context().BundleManager().IsBundleLoaded("Harbour"));
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
+}
+
+// A build's tournament gift flies its gifts, then its score effect shows the points and ends the
+// flight for whoever waits on it (the build screen holds an important animation for it).
+TEST_F(FieldWiringTest, TheFieldsTournamentGiftEndsInItsScoreEffect) {
+    StartWithLocation();
+    Engine::GameObject* screen = EnterBuildScreen();
+    ASSERT_NE(screen, nullptr);
+    auto* mode = screen->GetComponent<LocationMode>();
+    ASSERT_TRUE(mode->Field);
+    bool ended = false;
+    mode->Field.Get()->InstantiateTournamentGiftFx(30, [&] { ended = true; });
+    EXPECT_NE(mode->FieldObject->GetComponentInChildren<Varko::Tournament::TournamentScoresEffect>(true), nullptr) << Dump();
+    EXPECT_FALSE(Logged("no TournamentScoresEffect on the effect")) << Dump();
+    ASSERT_TRUE(RunUntil([&] { return ended; })) << Dump();
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
 }
 

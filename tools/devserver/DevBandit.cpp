@@ -1,12 +1,14 @@
 #include "tools/devserver/DevBandit.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string_view>
 
 #include "core/itemsdesc.pb.h"
 #include "engine/Log.h"
 #include "server/protocol/Enums.h"
 #include "tools/devserver/DevMiniTournament.h"
+#include "tools/devserver/DevReels.h"
 #include "tools/devserver/DevRecords.h"
 
 namespace Varko::DevServer {
@@ -75,9 +77,48 @@ void DevBandit::AddChallengeMachine(ItemList& list, std::int32_t number, Item lo
     *list.add_changed() = ChallengeSlotItem();
 }
 
-void DevBandit::Draw(std::int32_t (&reels)[3]) {
+void DevBandit::Draw(std::int32_t (&stops)[3]) {
+    if (DevReels::Stops scripted{}; reels != nullptr && reels->Next(scripted)) {
+        std::copy(scripted.begin(), scripted.end(), stops);
+        return;
+    }
     std::uniform_int_distribution<std::size_t> position(0, strip.size() - 1);
-    for (std::int32_t& reel : reels) reel = strip[position(random)];
+    for (std::int32_t& reel : stops) reel = strip[position(random)];
+}
+
+DevBandit::Line DevBandit::LineOf(const std::int32_t (&reels)[3]) {
+    const auto count = [&reels](BanditSlot symbol) { return std::count(std::begin(reels), std::end(reels), static_cast<std::int32_t>(symbol)); };
+    if (count(BanditSlot::Coin) == 3) return {ItemType::coins, CoinWin};
+    if (count(BanditSlot::Bag) == 3) return {ItemType::coins, BagWin};
+    if (count(BanditSlot::Energy) == 3) return {ItemType::energy, EnergyWin};
+    if (count(BanditSlot::Shield) == 3) return {ItemType::shield, 1};
+    if (count(BanditSlot::Jackpot) == 3) return {ItemType::goldbar, JackpotGoldWin};
+    if (count(BanditSlot::Bag) == 2) return {ItemType::coins, TwoBagsWin};
+    if (count(BanditSlot::Coin) == 2) return {ItemType::coins, TwoCoinsWin};
+    return {};
+}
+
+std::int64_t DevBandit::Pay(Line line, std::int32_t bet, ItemList& answer) {
+    const std::int64_t won = line.count * bet;
+    switch (line.type) {
+        case ItemType::coins:
+            coins.set_num3(coins.num3() + won);
+            return won;
+        case ItemType::energy:
+            energy.set_num1(static_cast<std::int32_t>(std::min<std::int64_t>(energy.num1() + won, 1'000'000)));
+            return won;
+        case ItemType::shield: {
+            if (shields == nullptr || won == 0) return 0;
+            // The shields past the most the player may hold do not fit.
+            const std::int64_t fit = std::clamp<std::int64_t>(shields->num2() - shields->num1(), 0, won);
+            shields->set_num1(static_cast<std::int32_t>(shields->num1() + fit));
+            *answer.add_changed() = *shields;
+            return fit;
+        }
+        default:
+            // Gold bars go to the jackpot, which follows the result.
+            return won;
+    }
 }
 
 void DevBandit::AnswerChallengeSpin(std::int32_t bet, ItemList& answer) {
@@ -150,14 +191,14 @@ bool DevBandit::Answer(const MsgItems::ApplyAction& action, ItemList& answer) {
     }
     energy.set_num1(energy.num1() - cost);
     lastBet = bet;
-    std::int32_t reels[3];
-    Draw(reels);
-    std::int64_t win = 0;
-    if (reels[0] == reels[1] && reels[1] == reels[2]) {
-        if (reels[0] == static_cast<std::int32_t>(BanditSlot::Coin)) win = CoinWin * bet;
-        if (reels[0] == static_cast<std::int32_t>(BanditSlot::Bag)) win = BagWin * bet;
-    }
-    coins.set_num3(coins.num3() + win);
+    std::int32_t stops[3];
+    Draw(stops);
+    const Line line = LineOf(stops);
+    const std::int64_t won = line.count * bet;
+    const std::int64_t added = Pay(line, bet, answer);
+    // The shields that do not fit come back as spins.
+    const std::int32_t spinsBack = line.type == ItemType::shield ? static_cast<std::int32_t>(won - added) : 0;
+    energy.set_num1(energy.num1() + spinsBack);
 
     *answer.add_changed() = energy;
     *answer.add_changed() = coins;
@@ -165,15 +206,15 @@ bool DevBandit::Answer(const MsgItems::ApplyAction& action, ItemList& answer) {
     if (miniTournament != nullptr) miniTournament->AddTokens(MiniTournamentTokensPerBet * bet, answer);
     auto* result = answer.add_notifies();
     result->set_notification_type(static_cast<std::int32_t>(NotificationType::BanditResult));
-    result->set_item(static_cast<std::int32_t>(ItemType::coins));
-    result->set_arg1(static_cast<std::int32_t>(win));
+    result->set_item(static_cast<std::int32_t>(line.type));
+    result->set_arg1(static_cast<std::int32_t>(added));
     result->set_arg2(bet);
-    result->set_arg3(static_cast<std::int32_t>(win));
-    result->set_arg5(win);
-    for (const std::int32_t reel : reels) result->add_args(reel);
-    result->add_args(0);  // no energy returned
-    Engine::Log::InfoF("[DevServer] [Bandit] spin x{0}: {1},{2},{3}, coins +{4}k, energy {5}, mini-tournament tokens {6}", bet,
-                       reels[0], reels[1], reels[2], win, energy.num1(),
+    result->set_arg3(static_cast<std::int32_t>(won));
+    result->set_arg5(won);
+    for (const std::int32_t reel : stops) result->add_args(reel);
+    result->add_args(spinsBack);
+    Engine::Log::InfoF("[DevServer] [Bandit] spin x{0}: {1},{2},{3}, {4} +{5}, energy {6}, mini-tournament tokens {7}", bet,
+                       stops[0], stops[1], stops[2], BrisenKovald::Enums::ToString(line.type), added, energy.num1(),
                        miniTournament != nullptr ? miniTournament->Tokens() : 0);
     return true;
 }

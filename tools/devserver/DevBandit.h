@@ -14,14 +14,18 @@
 namespace Varko::DevServer {
 
 class DevMiniTournament;
+class DevReels;
 
 /// No real rules: a spin costs one energy per bet unit and is refused ("CantSpend") when the
 /// player holds too little; otherwise each reel stops on a position of the strip drawn from a
-/// seeded source, and three `Coin` or three `Bag` pay coins times the bet. The slot, energy and
-/// coins items are sent again after each spin. The challenge's machine is the same with coins as
-/// its price and tokens as its pay: any three of a kind pays tokens times the bet into the
-/// challenge location. With a mini-tournament, each spin of the main machine wins
-/// `MiniTournamentTokensPerBet` tokens times the bet. Main thread only.
+/// seeded source (or on the scripted reels' next spin, `DevReels`), and its line pays times the
+/// bet (`Line`): three `Coin` or three `Bag` coins, two `Bag` or two `Coin` fewer coins, three
+/// `Energy` energy, three `Shield` the shields that fit (the rest as spins given back), three `Jackpot` gold bars (which the
+/// jackpot counts, `DevJackpot`). The slot item and what the line paid are sent again after each
+/// spin. The challenge's machine is the same with coins as its price and tokens as its pay: any
+/// three of a kind pays tokens times the bet into the challenge location. With a
+/// mini-tournament, each spin of the main machine wins `MiniTournamentTokensPerBet` tokens times
+/// the bet. Main thread only.
 class DevBandit final : public DevFeature {
 public:
     using Item = com::brisenkovald::core::protocol::MsgItems::Item;
@@ -36,10 +40,25 @@ public:
     static constexpr std::int64_t ChallengeSpinPrice = 1;
     static constexpr std::int32_t ChallengeTokensPerBet = 5;
     /// The strip of the slot machine, as its descriptor text lists it.
-    static constexpr const char* Barrel = "Coin,Bag,Attack,Coin,Energy,Raid,Shield,Coin,Bag,Coin,Attack,Coin,Diamond";
+    static constexpr const char* Barrel = "Coin,Bag,Attack,Coin,Energy,Raid,Shield,Coin,Bag,Coin,Attack,Coin,Diamond,Jackpot";
     /// Coins (in thousands) per bet unit for three `Coin` and for three `Bag`.
     static constexpr std::int64_t CoinWin = 5;
     static constexpr std::int64_t BagWin = 25;
+    /// Coins (in thousands) per bet unit for two `Coin` and for two `Bag` among the three.
+    static constexpr std::int64_t TwoCoinsWin = 1;
+    static constexpr std::int64_t TwoBagsWin = 3;
+    /// Per bet unit: energy for three `Energy`, gold bars for three `Jackpot`; three `Shield`
+    /// win one shield per bet unit.
+    static constexpr std::int64_t EnergyWin = 5;
+    static constexpr std::int64_t JackpotGoldWin = 50;
+
+    /// What a main machine's line pays at bet 1: the item type and count (coins in thousands);
+    /// a count of 0 pays nothing.
+    struct Line {
+        BrisenKovald::Enums::ItemType type = BrisenKovald::Enums::ItemType::coins;
+        std::int64_t count = 0;
+    };
+    [[nodiscard]] static Line LineOf(const std::int32_t (&reels)[3]);
     static constexpr std::int32_t MiniTournamentTokensPerBet = 2;
 
     /// `energy` and `coins` are the player's items as the wallet keeps them; they outlive the
@@ -55,6 +74,10 @@ public:
     void AddChallengeMachine(ItemList& list, std::int32_t number, Item location);
     /// The running mini-tournament, whose tokens the spins raise (it outlives the machine).
     void SetMiniTournament(DevMiniTournament* running) { miniTournament = running; }
+    /// The scripted reels the next spins stop on while any are left (they outlive the machine).
+    void SetReels(DevReels* scripted) { reels = scripted; }
+    /// The player's shields, which three `Shield` fill up to their most (they outlive the machine).
+    void SetShields(Item* held) { shields = held; }
 
     /// Adds the spin's answer to `answer` when the action is `Activate` on either slot item, or
     /// the bonus without its new flag for `MarkRead` on the extra-symbol bonus; false for any
@@ -67,14 +90,19 @@ private:
     [[nodiscard]] Item SlotItem() const;
     [[nodiscard]] Item ChallengeSlotItem() const;
     void AnswerChallengeSpin(std::int32_t bet, ItemList& answer);
-    /// Three stops of `strip` drawn from the seeded source.
-    void Draw(std::int32_t (&reels)[3]);
+    /// The scripted reels' next spin, else three stops of `strip` drawn from the seeded source.
+    void Draw(std::int32_t (&stops)[3]);
+    /// Adds `line` × `bet` to the item it pays and that item to `answer`; the count that fitted
+    /// (shields stop at their most).
+    std::int64_t Pay(Line line, std::int32_t bet, ItemList& answer);
 
     Item& energy;
     Item& coins;
     Item extraSymbol;
     Item challengeLocation;
     DevMiniTournament* miniTournament = nullptr;
+    DevReels* reels = nullptr;
+    Item* shields = nullptr;
     std::int32_t challengeNumber = 0;
     std::int32_t lastBet = 1;
     std::int32_t lastChallengeBet = 1;

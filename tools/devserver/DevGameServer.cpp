@@ -18,6 +18,9 @@
 #include "server/protocol/DebugText.h"
 #include "server/protocol/Enums.h"
 #include "tools/devserver/DevBandit.h"
+#include "tools/devserver/DevPersonalEvent.h"
+#include "tools/devserver/DevReels.h"
+#include "tools/devserver/DevTournament.h"
 #include "tools/devserver/DevJackpot.h"
 #include "tools/devserver/DevLeaderboards.h"
 #include "tools/devserver/DevChallenges.h"
@@ -60,6 +63,14 @@ using Records::DescFlag;
 using Records::Describe;
 using Records::NamedInt;
 using Records::NamedLong;
+
+/// The game time a timed item ends at (its "timeTo"), 0 without one.
+std::int64_t TimeTo(const MsgItems::Item& item) {
+    for (const auto& value : item.long_()) {
+        if (value.id() == "timeTo") return value.value();
+    }
+    return 0;
+}
 
 // The client configuration inside the shared configuration: the bundle section and the defaults
 // of the reconnect window, spelled out so the log shows what the client was told.
@@ -168,6 +179,7 @@ DevGameServer::DevGameServer(BrisenKovald::Network::SessionSettings settings,
     m_shuffle = std::make_unique<DevShuffle>(m_wallet);
     m_rewardBoxes = std::make_unique<DevRewardBoxes>(m_wallet, m_player.rewardBoxes);
     m_tutorial = std::make_unique<DevTutorial>(m_player.tutorial);
+    m_reels = std::make_unique<DevReels>(DevReels::Parse(m_player.reels));
 }
 
 DevGameServer::~DevGameServer() = default;
@@ -469,6 +481,21 @@ void DevGameServer::SendInitialState() {
         if (item.id() == DevChallengeItems::LocationItemId) challengeLocation = &item;
     }
     m_bandit->SetMiniTournament(m_miniTournament.get());
+    m_bandit->SetReels(m_reels.get());
+    m_bandit->SetShields(m_wallet.Find(ItemType::shield));
+    // The event and the tournament as the log-in sent them play on from here.
+    const MsgItems::Item* event = nullptr;
+    const MsgItems::Item* timeBonus = nullptr;
+    const MsgItems::Item* tournament = nullptr;
+    for (const MsgItems::Item& item : list.changed()) {
+        if (item.id() == DevChallenges::PersonalEventItemId) event = &item;
+        if (item.id() == DevChallenges::TimeBonusItemId) timeBonus = &item;
+        if (item.id() == DevChallenges::TournamentItemId) tournament = &item;
+    }
+    m_personalEvent = std::make_unique<DevPersonalEvent>(event != nullptr ? *event : MsgItems::Item{},
+                                                         timeBonus != nullptr ? timeBonus->num1() : 0,
+                                                         timeBonus != nullptr ? TimeTo(*timeBonus) : 0, m_wallet);
+    m_tournament = std::make_unique<DevTournament>(tournament != nullptr ? *tournament : MsgItems::Item{});
     if (challengeLocation != nullptr) m_bandit->AddChallengeMachine(list, DevChallengeItems::ChallengeNumber, *challengeLocation);
     DevScale::AddItems(descriptors, list, m_player.scaleItems, NowMilliseconds());
     ListFeatures();
@@ -490,7 +517,8 @@ void DevGameServer::ListFeatures() {
     m_features = {m_shop.get(),       m_bandit.get(), m_jackpot.get(),        m_daily.get(),  m_minigames.get(), m_collect.get(),
                   m_raid.get(),       m_miniTournament.get(), m_attack.get(), m_progression.get(), m_locations.get(),
                   m_level.get(),      m_vip.get(),            m_shuffle.get(),  m_competition.get(),
-                  m_rewardBoxes.get(), m_tutorial.get()};
+                  m_rewardBoxes.get(), m_tutorial.get(),
+                  m_reels.get(),      m_personalEvent.get(),  m_tournament.get()};
 }
 
 void DevGameServer::Send(const google::protobuf::Message& message) {

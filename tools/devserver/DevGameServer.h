@@ -46,6 +46,9 @@ class DevLocations;
 class DevShuffle;
 class DevRewardBoxes;
 class DevTutorial;
+class DevReels;
+class DevPersonalEvent;
+class DevTournament;
 
 /// The one player the dev server knows.
 struct DevPlayer {
@@ -84,6 +87,8 @@ struct DevPlayer {
     bool tutorial = false;
     /// Few coins and no energy (the --low-wallet option).
     bool lowWallet = false;
+    /// The results the next spins land on, in the --reels option's words (`DevReels::Parse`).
+    std::string reels;
 };
 
 /// Listens on 127.0.0.1 at one port. Main thread only: `Poll` does one non-blocking step.
@@ -138,6 +143,10 @@ private:
     /// Declared before `m_bandit`, which points at it.
     std::unique_ptr<DevMiniTournament> m_miniTournament;
     std::unique_ptr<DevBandit> m_bandit;
+    /// The scripted spins, used up across log-ins (a reconnect does not play them again).
+    std::unique_ptr<DevReels> m_reels;
+    std::unique_ptr<DevPersonalEvent> m_personalEvent;
+    std::unique_ptr<DevTournament> m_tournament;
     std::unique_ptr<DevJackpot> m_jackpot;
     /// The slot machine's draws repeat from run to run.
     std::uint32_t m_banditSeed = 26;

@@ -107,6 +107,8 @@ void DevJackpot::Follow(const MsgItems::ApplyAction& action, ItemList& reply) {
         if (notify.notification_type() != static_cast<std::int32_t>(NotificationType::BanditResult)) continue;
         const std::int32_t stage = StageOf(gold);
         gold += GoldPerBet * std::max(0, notify.arg2());
+        // A line of jackpot symbols pays its gold bars on top.
+        if (notify.item() == static_cast<std::int32_t>(BrisenKovald::Enums::ItemType::goldbar)) gold += std::max(0, notify.arg1());
         if (StageOf(gold) > stage) {
             Engine::Log::InfoF("[DevServer] [Jackpot] stage {0} reached at {1} gold bars", StageOf(gold), gold);
             auto* rise = reply.add_notifies();

@@ -13,8 +13,8 @@ namespace Varko::DevServer {
 
 /// A gold jackpot past its first stage and active, with three spins and two more for an advert;
 /// its period ends in a day. Each answered spin of the main slot machine adds `GoldPerBet` gold
-/// bars a bet unit, and the stage (num2) is the last whose limit the gold has reached: a rise is
-/// logged and told with the stage notification. A roulette spin (`Activate` with spins left) uses
+/// bars a bet unit (a line of jackpot symbols its gold on top), and the stage (num2) is the last
+/// whose limit the gold has reached: a rise is logged and told with the stage notification. A roulette spin (`Activate` with spins left) uses
 /// one spin and answers a seeded sector of the stage's wheel, the advert adds its spins, `Collect`
 /// removes the jackpot. Main thread only.
 class DevJackpot final : public DevFeature {

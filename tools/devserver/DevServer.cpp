@@ -13,6 +13,7 @@
 #include "peers/web/LoopbackWebBackend.h"
 #include "server/network/SessionSettings.h"
 #include "tools/devserver/DevGameServer.h"
+#include "tools/devserver/DevReels.h"
 #include "tools/devserver/StartupBundles.h"
 
 namespace Varko::DevServer {
@@ -110,6 +111,9 @@ DevServerOptions ParseDevServerOptions(const std::vector<std::string>& arguments
             options.tutorial = true;
         } else if (argument == "--low-wallet") {
             options.lowWallet = true;
+        } else if (argument == "--reels") {
+            options.reels = value();
+            (void)DevReels::Parse(options.reels);  // an unknown symbol is the user's to hear of now
         } else if (argument == "--grant-cheats") {
             options.grantCheats = true;
         } else if (argument == "--help" || argument == "-h") {
@@ -127,7 +131,7 @@ const char* DevServerUsage() {
            "                      [--unfinished-attack] [--grant-cheats] [--finished-cup] [--collect-at-login]\n"
            "                      [--parrot] [--quiet-start] [--damaged-town] [--collect-on-spin]\n"
            "                      [--items N] [--reward-boxes] [--no-repair-tools] [--new-location] [--tutorial]\n"
-           "                      [--low-wallet]\n"
+           "                      [--low-wallet] [--reels SPINS]\n"
            "  --port-base N     selection endpoint at N, bundles at N+1, game server at N+2 (default 0: free ports)\n"
            "  --data-dir DIR    generated bundles and served files (default ./devserver-data)\n"
            "  --config-out FILE the client configuration for varko-client --config (default DIR/client-config.json)\n"
@@ -148,6 +152,8 @@ const char* DevServerUsage() {
            "  --new-location    the third location opened while the player was away: the log-in brings its opening gifts\n"
            "  --tutorial        the player is in the tutorial at its last step, the first build, which finishes it\n"
            "  --low-wallet      the player starts with 100,000 coins and no energy: a build or a spin is refused\n"
+           "  --reels SPINS     the next spins of the slot machines land on these results, in order: spins\n"
+           "                    separated by '/', three symbols each by ',' (Coin,Coin,Coin/Bag,Coin,Bag/Jackpot,Jackpot,Jackpot)\n"
            "Listens on 127.0.0.1 only. SIGUSR1 takes the game port down, SIGUSR2 brings it back;\n"
            "Ctrl-C or SIGTERM stops the server.\n";
 }
@@ -184,6 +190,7 @@ DevServer::DevServer(const DevServerOptions& options) {
     player.newLocation = options.newLocation;
     player.tutorial = options.tutorial;
     player.lowWallet = options.lowWallet;
+    player.reels = options.reels;
     m_game = std::make_unique<DevGameServer>(session, key, static_cast<std::uint16_t>(PortAt(options.portBase, 2)), player);
 
     Testing::LoginEnvironment environment = m_web->Environment();

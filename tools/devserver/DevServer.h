@@ -64,6 +64,9 @@ struct DevServerOptions {
     bool tutorial = false;
     /// The player starts with 100 thousand coins and no energy.
     bool lowWallet = false;
+    /// The results the next spins of the slot machines land on, in order ("Coin,Coin,Coin/Bag,Bag,Coin"),
+    /// before the seeded draws go on.
+    std::string reels;
 };
 
 /// Parses the arguments after the program name; throws std::invalid_argument with a message fit

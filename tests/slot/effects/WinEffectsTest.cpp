@@ -349,24 +349,37 @@ TEST_F(WinEffectsTest, EnergyFliesOneIconFewerThanTheBetAndCountsAfterTheFlight)
         } else {
             effect.Init(Win(ItemType::energy, 7, c.bet), nullptr);
         }
-        Step(0.01);
+        int completions = 0;
+        effect.OnAnimationCompleteEvent().AddListener([&] { ++completions; });
+        Engine::Ref<Engine::GameObject> alive(root);
+        const float flight = effect.flyDuration;
+        // The template's clip: the icons fly once it has appeared (0.3 s), and its "hide", played
+        // after the last icon, completes the effect and then destroys it.
         const float start = Now();
-        Engine::AnimationEvents::SendMessage(*root, "ItemAppeared");
-        Run(2.0);
-        EXPECT_EQ(Named(*root, "EnergyPiece"), c.icons) << c.bet;
+        std::size_t icons = 0;
+        while (alive && Now() - start < 2.0F) {
+            icons = std::max(icons, Named(*root, "EnergyPiece"));
+            Step(0.01);
+        }
+        EXPECT_EQ(icons, c.icons) << c.bet;
+        EXPECT_EQ(alive.Get(), nullptr) << "destroyed by its clip " << c.bet;
+        EXPECT_EQ(completions, 1) << "completed by its clip " << c.bet;
         ASSERT_EQ(requests.size(), 1U);
         EXPECT_EQ(requests[0].type, ItemType::energy);
         EXPECT_EQ(requests[0].delta, 7);
-        EXPECT_NEAR(requests[0].at - start, effect.flyDuration, 0.02);
+        EXPECT_NEAR(requests[0].at - start, 0.3F + flight, 0.03) << c.bet;
         EXPECT_FLOAT_EQ(requests[0].seconds, c.countSeconds) << c.bet;
-        int completions = 0;
-        effect.OnAnimationCompleteEvent().AddListener([&] { ++completions; });
-        Engine::AnimationEvents::SendMessage(*root, "OnAnimationComplete");
-        Engine::AnimationEvents::SendMessage(*root, "OnAnimationComplete");
-        EXPECT_EQ(completions, 1) << "raised once";
-        Engine::AnimationEvents::SendMessage(*root, "DestroySelf");
-        Step(0.01);
     }
+    // A second completion from the animation raises the event once.
+    Engine::GameObject* root = nullptr;
+    auto& effect = Make<Varko::FX::EnergyEffectController>(WinEffectTemplates::ENERGY, root);
+    int completions = 0;
+    effect.OnAnimationCompleteEvent().AddListener([&] { ++completions; });
+    Engine::AnimationEvents::SendMessage(*root, "OnAnimationComplete");
+    Engine::AnimationEvents::SendMessage(*root, "OnAnimationComplete");
+    EXPECT_EQ(completions, 1) << "raised once";
+    Engine::AnimationEvents::SendMessage(*root, "DestroySelf");
+    Step(0.01);
 }
 
 TEST_F(WinEffectsTest, ShieldsFillTheFreeIconsFailTheRestAndCountTheSpinsBack) {
@@ -396,9 +409,8 @@ TEST_F(WinEffectsTest, ShieldsFillTheFreeIconsFailTheRestAndCountTheSpinsBack) {
             completed = true;
             hideShadow = animator->IsTriggerSet("HideShadow");
         });
-        Step(0.01);
-        Engine::AnimationEvents::SendMessage(*root, "BaseShieldAppeared");
-        Run(0.05);
+        // The template's clip: the base shield appears at 0.3 s, the appearance ends at 0.6 s.
+        Run(0.35);
         EXPECT_EQ(Named(*root, "ShieldPiece"), 1U);
         Run(2.5);
         std::int64_t lit = 0;
@@ -411,8 +423,7 @@ TEST_F(WinEffectsTest, ShieldsFillTheFreeIconsFailTheRestAndCountTheSpinsBack) {
             EXPECT_EQ(alive.Get(), nullptr) << "destroyed with its completion";
             continue;
         }
-        EXPECT_FALSE(completed) << "waits for the spins back";
-        Engine::AnimationEvents::SendMessage(*root, "OnAnimationComplete");
+        EXPECT_FALSE(completed) << "waits for the spins back, which the appearance's end shows";
         Engine::GameObject* notice = nullptr;
         for (Engine::GameObject* object : Engine::SceneManager::RootObjects()) {
             if (object->Name().find("SpinsReturn") != std::string::npos) notice = object;
@@ -460,14 +471,26 @@ TEST_F(WinEffectsTest, ThePersonalEventEffectSpreadsItsPiecesAndCountsToTheEvent
     Run(0.95);
     EXPECT_EQ(alive.Get(), nullptr) << "0.9 s later";
 
-    // Nothing gained: no "+N", the last piece still flies and completes.
-    auto& none = Make<Varko::FX::PersonalEventFX>(WinEffectTemplates::EVENT, root);
-    none.Init(0, BanditSlot::Coin);
-    Step(0.01);
-    Engine::AnimationEvents::SendMessage(*root, "ItemAppeared");
-    Run(1.0);
-    EXPECT_TRUE(none.Completed());
-    EXPECT_EQ(Named(*barObject, "CountSplash"), 1U);
+    // Nothing gained: no "+N", the last piece still flies and completes. No ordinary piece flies,
+    // so the bar counts over the flight less the interval (the longest, 0.25 s); a flight shorter
+    // than the interval takes the score at once rather than over the bar's own default time.
+    struct NothingGained {
+        float flyDuration;
+        float countingTime;
+    };
+    for (const NothingGained& c : {NothingGained{0.3F, 0.05F}, NothingGained{0.1F, 0.0F}}) {
+        bar->counts.clear();
+        auto& none = Make<Varko::FX::PersonalEventFX>(WinEffectTemplates::EVENT, root);
+        none.flyDuration = c.flyDuration;
+        none.Init(0, BanditSlot::Coin);
+        Step(0.01);
+        Engine::AnimationEvents::SendMessage(*root, "ItemAppeared");
+        Run(1.0);
+        EXPECT_TRUE(none.Completed()) << c.flyDuration;
+        EXPECT_EQ(Named(*barObject, "CountSplash"), 1U);
+        ASSERT_EQ(bar->counts.size(), 1U) << c.flyDuration;
+        EXPECT_NEAR(bar->counts[0].second, c.countingTime, 1e-6F) << c.flyDuration;
+    }
 }
 
 TEST_F(WinEffectsTest, TheSecondPersonalEventEffectFliesFromEachReelWithTheSymbol) {

@@ -45,7 +45,8 @@ protected:
         for (const std::string& name : {Varko::Competition::CompetitionStyle(Varko::Competition::CompetitionKind::Challenge), style,
                                         "challenges/" + style + "/bulk", "challenges/" + style + "/badge",
                                         "challenges/" + style + "/offer"}) {
-            EXPECT_TRUE(fs::is_regular_file(folder / name)) << name;
+            const bool served = std::any_of(externalBundles.begin(), externalBundles.end(), [&](const auto& bundle) { return bundle.first == name; });
+            EXPECT_TRUE(served) << name;
         }
         Varko::DevServer::DevPlayer player;
         player.quietStart = true;

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -48,6 +49,7 @@
 #include "server/facade/Server.h"
 #include "server/items/Item.h"
 #include "server/protocol/Enums.h"
+#include "tools/devserver/DevServer.h"
 
 namespace {
 
@@ -1536,6 +1538,127 @@ TEST_F(DevServerTest, StopsCleanlyOnSigterm) {
     ASSERT_TRUE(WaitFor([&] { return ::waitpid(own, &status, WNOHANG) == own; })) << log();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << log();
     EXPECT_NE(log().find("[DevServer] stopping"), std::string::npos);
+}
+
+// With --reels the next spins of either machine land on the scripted results, in order, and each
+// line pays what it wins: coins for coins and bags (fewer for two of them), energy, the shields
+// that fit, gold bars to the jackpot, nothing for a line that does not pay. A winning spin of
+// either machine scores tournament points (carried by its result), the personal event collects
+// its symbol (coins) until its prize waits, and the event's collect pays the prize with the time
+// bonus's extra. Once the script is used up, the seeded draws go on.
+TEST_F(DevServerTest, AServerStartedWithReelsLandsTheSpinsOnThemAndPaysEachLine) {
+    using Enums::BanditSlot;
+    using Enums::ItemType;
+    constexpr std::int32_t kMain = 30;
+    constexpr std::int32_t kChallenge = 303;
+    struct Spin {
+        std::array<BanditSlot, 3> reels;
+        std::int32_t item;
+        std::int32_t bet;
+        ItemType pays;
+        std::int32_t added;  // the tokens on the challenge's machine
+        std::int64_t full;
+    };
+    const Spin spins[] = {
+        {{BanditSlot::Coin, BanditSlot::Coin, BanditSlot::Coin}, kMain, 1, ItemType::coins, 5, 5},
+        {{BanditSlot::Bag, BanditSlot::Coin, BanditSlot::Bag}, kMain, 2, ItemType::coins, 6, 6},
+        {{BanditSlot::Energy, BanditSlot::Energy, BanditSlot::Energy}, kMain, 1, ItemType::energy, 5, 5},
+        // One shield held of three: two of the three won fit.
+        {{BanditSlot::Shield, BanditSlot::Shield, BanditSlot::Shield}, kMain, 3, ItemType::shield, 2, 3},
+        {{BanditSlot::Jackpot, BanditSlot::Jackpot, BanditSlot::Jackpot}, kMain, 1, ItemType::goldbar, 50, 50},
+        {{BanditSlot::Attack, BanditSlot::Coin, BanditSlot::Raid}, kMain, 1, ItemType::coins, 0, 0},
+        {{BanditSlot::Raid, BanditSlot::Raid, BanditSlot::Raid}, kChallenge, 1, ItemType::coins, 5, 0},
+        {{BanditSlot::Coin, BanditSlot::Energy, BanditSlot::Coin}, kMain, 1, ItemType::coins, 1, 1},
+        {{BanditSlot::Coin, BanditSlot::Attack, BanditSlot::Energy}, kMain, 1, ItemType::coins, 0, 0},
+    };
+    std::string script;
+    for (const Spin& spin : spins) {
+        script += script.empty() ? "" : "/";
+        for (std::size_t reel = 0; reel < spin.reels.size(); ++reel) script += (reel == 0 ? "" : ",") + std::string(Enums::ToString(spin.reels[reel]));
+    }
+    const OwnDevServer own(root / "reels", {"--reels", script});
+    ASSERT_TRUE(own.Ready()) << own.Log();
+    const auto payload = LogInAt(own.config);
+    ASSERT_TRUE(payload.is_object()) << own.Log();
+    GameClient client(SessionOf(own.config));
+    client.LogInByName(GamePort(payload), "Scripted");
+    ASSERT_TRUE(client.RunUntil([&] { return client.Count<Server::ServerEvent_InitialItemsProcessed>() == 1; })) << own.Log();
+    constexpr std::int32_t kShields = 3;
+    constexpr std::int32_t kJackpot = 14;
+    constexpr std::int32_t kEvent = 800;
+    constexpr std::int32_t kTournament = 802;
+    const std::int64_t energy = client.Held(kEnergy);
+    const std::int64_t gold = client.Held(kJackpot);
+    std::int64_t points = client.Held(kTournament);
+    ASSERT_EQ(client.server.FindItemOrNull(kEvent)->Num3(), 4) << "coins collected of 12";
+
+    std::size_t mainSpins = 0;
+    std::size_t challengeSpins = 0;
+    std::int32_t betsOnMain = 0;
+    for (const Spin& spin : spins) {
+        SCOPED_TRACE(std::string(Enums::ToString(spin.reels[0])) + "," + std::string(Enums::ToString(spin.reels[1])) + "," +
+                     std::string(Enums::ToString(spin.reels[2])));
+        const bool main = spin.item == kMain;
+        const std::int64_t coins = client.Held(kCoins);
+        client.Act(spin.item, Enums::ActionChoice::Activate, spin.bet);
+        const auto type = main ? Enums::NotificationType::BanditResult : Enums::NotificationType::ChallengeBanditResult;
+        std::size_t& answered = main ? mainSpins : challengeSpins;
+        ASSERT_TRUE(client.RunUntil([&] { return client.Notifications(type).size() == answered + 1; })) << own.Log();
+        const auto result = client.Notifications(type)[answered++];
+        for (int reel = 0; reel < 3; ++reel) EXPECT_EQ(result.args(reel), static_cast<std::int32_t>(spin.reels[reel])) << reel;
+        if (main) {
+            betsOnMain += spin.bet;
+            EXPECT_EQ(result.item(), static_cast<std::int32_t>(spin.pays));
+            EXPECT_EQ(result.arg1(), spin.added);
+            EXPECT_EQ(result.arg5(), spin.full) << "what the line won";
+            EXPECT_EQ(result.args(3), spin.pays == ItemType::shield ? spin.full - spin.added : 0) << "spins given back";
+            if (spin.pays == ItemType::coins) {
+                EXPECT_EQ(client.Held(kCoins), coins + spin.added) << "thousands";
+            }
+        } else {
+            EXPECT_EQ(result.args(3), spin.added) << "tokens";
+        }
+        const std::int32_t scored = spin.added > 0 ? 10 * spin.bet : 0;
+        EXPECT_EQ(result.arg4(), scored) << "the tournament's points";
+        points += scored;
+        EXPECT_EQ(client.Held(kTournament), points);
+    }
+    EXPECT_EQ(client.Held(kEnergy), energy - betsOnMain + 5 + 1) << "three energy, and the shield that did not fit";
+    EXPECT_EQ(client.Held(kShields), 3);
+    EXPECT_EQ(client.Held(kJackpot), gold + 40 * betsOnMain + 50) << "the jackpot's gold a bet unit, and the line's";
+
+    // 3 + 1 + 1 + 2 + 1 coins on the main machine's reels: from 4 to the level's 12.
+    const Server::Item* event = client.server.FindItemOrNull(kEvent);
+    EXPECT_EQ(event->Num3(), 12);
+    EXPECT_TRUE(event->Bit()) << "the prize waits";
+    const std::int64_t coins = client.Held(kCoins);
+    const std::int64_t diamonds = client.Held(kDiamonds);
+    client.Act(kEvent, Enums::ActionChoice::Default);
+    ASSERT_TRUE(client.RunUntil([&] { return !client.Notifications(Enums::NotificationType::PersonalEventBandit).empty(); })) << own.Log();
+    const auto prize = client.Notifications(Enums::NotificationType::PersonalEventBandit)[0];
+    EXPECT_EQ(prize.item(), static_cast<std::int32_t>(ItemType::coins));
+    EXPECT_EQ(prize.arg1(), 20);
+    EXPECT_EQ(prize.arg3(), (static_cast<std::int32_t>(ItemType::diamonds) << 18) | 5) << "the time bonus's extra";
+    EXPECT_EQ(client.Held(kCoins), coins + 20);
+    EXPECT_EQ(client.Held(kDiamonds), diamonds + 5);
+    EXPECT_EQ(client.server.FindItemOrNull(kEvent)->Num3(), 0) << "the next level";
+    EXPECT_FALSE(client.server.FindItemOrNull(kEvent)->Bit());
+
+    client.Act(kMain, Enums::ActionChoice::Activate, 1);
+    ASSERT_TRUE(client.RunUntil([&] { return client.Notifications(Enums::NotificationType::BanditResult).size() == mainSpins + 1; }))
+        << own.Log();
+    EXPECT_NE(own.Log().find("[DevServer] [Reels] scripted spin 9 of 9"), std::string::npos);
+    EXPECT_EQ(own.Log().find("scripted spin 10"), std::string::npos) << "the draws go on";
+    client.server.DisconnectNow();
+}
+
+// A script the option cannot play is refused with what is wrong in it.
+TEST(DevServerOptionsTest, ReelsTakeSpinsOfThreeKnownSymbols) {
+    for (const char* wrong : {"Coin,Coin", "Coin,Coin,Coin/Coin,Gem,Coin", "Coin,Coin,Coin/", "Coin,Coin,Coin,Coin"}) {
+        EXPECT_THROW((void)Varko::DevServer::ParseDevServerOptions({"--reels", wrong}), std::invalid_argument) << wrong;
+    }
+    EXPECT_EQ(Varko::DevServer::ParseDevServerOptions({"--reels", "Coin,Bag,Jackpot/Energy,Energy,Energy"}).reels,
+              "Coin,Bag,Jackpot/Energy,Energy,Energy");
 }
 
 }  // namespace
