@@ -87,12 +87,17 @@ constexpr const char* kClientConfig =
     R"({"type":"windows","maxWindows":1,"widgets":[{"offerWidget":"FriendsPyramid","weight":1}]},)"
     // A finished mini-tournament cup (--finished-cup) shows its windows after them.
     R"({"type":"windows","maxWindows":1,"widgets":[{"offerWidget":"MiniTournamentCupsQueue","weight":1}]}]},)"
-    R"({"trigger":"EnterMap","layers":[{"type":"windows","maxWindows":1,"widgets":[{"offerWidget":"RateApp","weight":1}]}]},)"
+    // The map's entry offers a challenge that asks for it (never played, or idle for the
+    // challenges' idle time) before the rate-app window.
+    R"({"trigger":"EnterMap","layers":[{"type":"windows","maxWindows":1,"widgets":[{"offerWidget":"ChallengeOffer","weight":1}]},)"
+    R"({"type":"windows","maxWindows":1,"widgets":[{"offerWidget":"RateApp","weight":1}]}]},)"
     // Entering the slot machine offers nothing.
     R"({"trigger":"EnterBandit","layers":[]}],)"
     R"("windowsSessionLimit":{"values":[{"offerWidget":"RateApp","limit":1}]}},)"
     // The leaderboards: offered, the friends' scores asked two ids at a time.
     R"("leaderboard":{"enabled":true,"maxUsersCountPerRequest":2},)"
+    // A played challenge offers itself again after ten idle minutes.
+    R"("challenges":{"idleTimeToOffer":600000},)"
     R"("questionnaire":{"enabled":true,"fbConnectNeeded":false,"appleConnectNeeded":false}})";
 
 std::int64_t NowMilliseconds() {
@@ -431,7 +436,8 @@ void DevGameServer::SendInitialState() {
     m_shuffle->AddInitialState(list);
     m_miniTournament = std::make_unique<DevMiniTournament>(m_player.finishedCup, &m_wallet);  // each log-in starts it again
     m_miniTournament->AddItems(list, NowMilliseconds());
-    DevChallengeItems::AddItems(list, NowMilliseconds());
+    m_challenge = std::make_unique<DevChallengeItems>(m_wallet, m_player.idleChallenge, NowMilliseconds());  // and the challenge
+    m_challenge->AddInitialState(list);
     m_raid = std::make_unique<DevRaid>(m_player.unfinishedRaid);  // each log-in starts the raid again
     m_raid->AddItems(list);
     m_attack = std::make_unique<DevAttack>(m_player.unfinishedAttack);  // and the attack
@@ -468,7 +474,7 @@ void DevGameServer::SendInitialState() {
 void DevGameServer::ListFeatures() {
     m_features = {m_shop.get(),       m_bandit.get(), m_jackpot.get(),        m_daily.get(),  m_minigames.get(),
                   m_raid.get(),       m_miniTournament.get(), m_attack.get(), m_progression.get(), m_locations.get(),
-                  m_level.get(),      m_vip.get(),            m_shuffle.get(),  m_competition.get()};
+                  m_level.get(),      m_vip.get(),            m_shuffle.get(),  m_competition.get(), m_challenge.get()};
 }
 
 void DevGameServer::Send(const google::protobuf::Message& message) {

@@ -38,6 +38,7 @@ class DevShop;
 class DevCheats;
 class DevMiniTournament;
 class DevCompetition;
+class DevChallengeItems;
 class DevFeature;
 class DevLevel;
 class DevVip;
@@ -69,6 +70,9 @@ struct DevPlayer {
     bool collectOnSpin = false;
     /// The log-in brings no window of its own (the --quiet-start option).
     bool quietStart = false;
+    /// The challenge was last played an hour before the log-in, so it offers itself (the
+    /// --idle-challenge option).
+    bool idleChallenge = false;
     /// Items of a long-played account the log-in adds (the --items option).
     std::int32_t scaleItems = 0;
 };
@@ -136,6 +140,7 @@ private:
     std::unique_ptr<DevCheats> m_cheats;
     std::unique_ptr<DevShuffle> m_shuffle;
     std::unique_ptr<DevCompetition> m_competition;
+    std::unique_ptr<DevChallengeItems> m_challenge;
     std::vector<DevFeature*> m_features;
     bool m_hadClient = false;
     int m_handshakesSeen = 0;
