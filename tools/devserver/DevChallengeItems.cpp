@@ -77,14 +77,13 @@ std::int32_t RewardAt(std::span<const std::int32_t> prefix, std::span<const std:
 
 }  // namespace
 
-DevChallengeItems::DevChallengeItems(DevWallet& wallet, bool idle, std::int64_t nowMs) : wallet(wallet) {
+DevChallengeItems::DevChallengeItems(DevWallet& wallet, std::int64_t nowMs) : wallet(wallet) {
     MsgItems::ItemList list;
     challenge = AddRecord(list, ChallengeItemId, ItemType::challenge);
     challenge.set_name(Style);
     challenge.set_state(static_cast<std::int32_t>(ItemStates::ChallengeFSM_active));
     Records::NamedLong(challenge, "timeTo", nowMs + 3 * kDayMs);
     Records::NamedLong(challenge, "duration", 7 * kDayMs);
-    Played(nowMs - (idle ? IdleSeconds * 1000 : 0));
     // Every building at level 0, its first step costing `BuildCostStep` tokens.
     location = AddRecord(list, LocationItemId, ItemType::challengeLocation);
     location.set_num1(Buildings);

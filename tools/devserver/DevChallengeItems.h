@@ -43,12 +43,8 @@ public:
     static constexpr std::int32_t ScorePerRewardLevel = 10;
     /// Rows of the reward table ("maxRewardNum" + 1).
     static constexpr std::int32_t RewardRows = 2;
-    /// The idle challenge's last activity lies this far before the log-in.
-    static constexpr std::int64_t IdleSeconds = 3600;
-
-    /// `idle`: the challenge was last played `IdleSeconds` before the log-in (it offers itself);
-    /// otherwise at the log-in.
-    DevChallengeItems(DevWallet& wallet, bool idle, std::int64_t nowMs);
+    /// The challenge was never played before the log-in: no activity recorded.
+    DevChallengeItems(DevWallet& wallet, std::int64_t nowMs);
 
     static void Describe(com::brisenkovald::core::protocol::MsgItemsDesc::ClientItemDescriptorList& descriptors);
     /// One reward table in `challenges_rewards` and the battle pass's token factor.

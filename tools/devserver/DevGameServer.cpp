@@ -87,16 +87,13 @@ constexpr const char* kClientConfig =
     R"({"type":"windows","maxWindows":1,"widgets":[{"offerWidget":"FriendsPyramid","weight":1}]},)"
     // A finished mini-tournament cup (--finished-cup) shows its windows after them.
     R"({"type":"windows","maxWindows":1,"widgets":[{"offerWidget":"MiniTournamentCupsQueue","weight":1}]}]},)"
-    // The map's entry offers a challenge that asks for it (never played, or idle for the
-    // challenges' idle time) before the rate-app window.
-    R"({"trigger":"EnterMap","layers":[{"type":"windows","maxWindows":1,"widgets":[{"offerWidget":"ChallengeOffer","weight":1}]},)"
-    R"({"type":"windows","maxWindows":1,"widgets":[{"offerWidget":"RateApp","weight":1}]}]},)"
+    R"({"trigger":"EnterMap","layers":[{"type":"windows","maxWindows":1,"widgets":[{"offerWidget":"RateApp","weight":1}]}]},)"
     // Entering the slot machine offers nothing.
     R"({"trigger":"EnterBandit","layers":[]}],)"
     R"("windowsSessionLimit":{"values":[{"offerWidget":"RateApp","limit":1}]}},)"
     // The leaderboards: offered, the friends' scores asked two ids at a time.
     R"("leaderboard":{"enabled":true,"maxUsersCountPerRequest":2},)"
-    // A played challenge offers itself again after ten idle minutes.
+    // A challenge played offers itself again after ten idle minutes.
     R"("challenges":{"idleTimeToOffer":600000},)"
     R"("questionnaire":{"enabled":true,"fbConnectNeeded":false,"appleConnectNeeded":false}})";
 
@@ -337,6 +334,17 @@ void DevGameServer::SendInitialState() {
             clientConfig.replace(from, to - from, R"({"trigger":"SessionStart","layers":[]},)");
         }
     }
+    if (m_player.challengeOffer) {
+        // The session start first offers the challenge, when it asks for it (never played, or idle).
+        const std::string sessionStart = R"({"trigger":"SessionStart","layers":[)";
+        const std::size_t at = clientConfig.find(sessionStart);
+        if (at != std::string::npos) {
+            const std::size_t after = at + sessionStart.size();
+            const bool alone = after < clientConfig.size() && clientConfig[after] == ']';
+            clientConfig.insert(after, std::string(R"({"type":"windows","maxWindows":1,"widgets":[{"offerWidget":"ChallengeOffer","weight":1}]})") +
+                                           (alone ? "" : ","));
+        }
+    }
     shared.set_client_config(clientConfig);
     AddJackpotChain(shared, ItemType::jackpotB1, DevJackpot::StageLimits);
     AddJackpotChain(shared, ItemType::jackpotS, std::array<std::int32_t, 2>{0, 500});
@@ -436,7 +444,7 @@ void DevGameServer::SendInitialState() {
     m_shuffle->AddInitialState(list);
     m_miniTournament = std::make_unique<DevMiniTournament>(m_player.finishedCup, &m_wallet);  // each log-in starts it again
     m_miniTournament->AddItems(list, NowMilliseconds());
-    m_challenge = std::make_unique<DevChallengeItems>(m_wallet, m_player.idleChallenge, NowMilliseconds());  // and the challenge
+    m_challenge = std::make_unique<DevChallengeItems>(m_wallet, NowMilliseconds());  // and the challenge
     m_challenge->AddInitialState(list);
     m_raid = std::make_unique<DevRaid>(m_player.unfinishedRaid);  // each log-in starts the raid again
     m_raid->AddItems(list);

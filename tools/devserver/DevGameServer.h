@@ -70,9 +70,8 @@ struct DevPlayer {
     bool collectOnSpin = false;
     /// The log-in brings no window of its own (the --quiet-start option).
     bool quietStart = false;
-    /// The challenge was last played an hour before the log-in, so it offers itself (the
-    /// --idle-challenge option).
-    bool idleChallenge = false;
+    /// The session start offers the challenge (the --challenge-offer option).
+    bool challengeOffer = false;
     /// Items of a long-played account the log-in adds (the --items option).
     std::int32_t scaleItems = 0;
 };

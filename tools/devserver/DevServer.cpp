@@ -87,8 +87,8 @@ DevServerOptions ParseDevServerOptions(const std::vector<std::string>& arguments
             options.collectOnSpin = true;
         } else if (argument == "--quiet-start") {
             options.quietStart = true;
-        } else if (argument == "--idle-challenge") {
-            options.idleChallenge = true;
+        } else if (argument == "--challenge-offer") {
+            options.challengeOffer = true;
         } else if (argument == "--items") {
             const std::string& text = value();
             std::size_t used = 0;
@@ -118,7 +118,7 @@ const char* DevServerUsage() {
     return "usage: varko-devserver [--port-base N] [--data-dir DIR] [--config-out FILE] [--unfinished-raid]\n"
            "                      [--unfinished-attack] [--grant-cheats] [--finished-cup] [--collect-at-login]\n"
            "                      [--parrot] [--quiet-start] [--damaged-town] [--collect-on-spin]\n"
-           "                      [--idle-challenge] [--items N]\n"
+           "                      [--challenge-offer] [--items N]\n"
            "  --port-base N     selection endpoint at N, bundles at N+1, game server at N+2 (default 0: free ports)\n"
            "  --data-dir DIR    generated bundles and served files (default ./devserver-data)\n"
            "  --config-out FILE the client configuration for varko-client --config (default DIR/client-config.json)\n"
@@ -133,7 +133,7 @@ const char* DevServerUsage() {
            "  --quiet-start     no window at log-in (no gift box, no link reward, no session-start offers)\n"
            "  --damaged-town    the first location, completed before, is damaged: two buildings to repair\n"
            "                    (50,000 coins each, or all at once with one of the player's repair tools)\n"
-           "  --idle-challenge  the challenge was last played an hour before the log-in: the map's entry offers it\n"
+           "  --challenge-offer the session start offers the challenge while it asks for it (never played or idle)\n"
            "  --items N         the log-in adds N items of a long-played account (buildings, journal, achievements, friends)\n"
            "Listens on 127.0.0.1 only. SIGUSR1 takes the game port down, SIGUSR2 brings it back;\n"
            "Ctrl-C or SIGTERM stops the server.\n";
@@ -165,7 +165,7 @@ DevServer::DevServer(const DevServerOptions& options) {
     player.parrotOnSpin = options.parrotOnSpin;
     player.collectOnSpin = options.collectOnSpin;
     player.quietStart = options.quietStart;
-    player.idleChallenge = options.idleChallenge;
+    player.challengeOffer = options.challengeOffer;
     player.scaleItems = options.items;
     m_game = std::make_unique<DevGameServer>(session, key, static_cast<std::uint16_t>(PortAt(options.portBase, 2)), player);
 
