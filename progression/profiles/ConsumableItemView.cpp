@@ -2,6 +2,7 @@
 
 #include "assets/localization/LocalizationManager.h"
 #include "core/types/PackedType.h"
+#include "engine/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -82,10 +83,12 @@ void ConsumableItemView::OnConsumableItemChanged(std::int32_t type, std::int64_t
 void ConsumableItemView::AddLocalDelta(const BrisenKovald::Server::ItemUnit& item) {
     if (item.PackedType() != packedType) return;
     localDelta = item.Num();
+    Engine::Log::InfoF("[ConsumableItemView] [AddLocalDelta] {0}: {1} held back", BrisenKovald::Enums::ToString(item.ItemType()), localDelta);
     InvalidateState();
 }
 
 void ConsumableItemView::ResetLocalDelta() {
+    if (localDelta != 0) Engine::Log::InfoF("[ConsumableItemView] [ResetLocalDelta] {0} held back no more", localDelta);
     localDelta = 0;
     InvalidateState();
 }
