@@ -1,10 +1,10 @@
 #include "locations/map/MapObject.h"
 
+#include "assets/bundles/Sprite.h"
+#include "engine/Log.h"
 #include "engine/animation/AnimationEvents.h"
 #include "engine/animation/Animator.h"
-#include "engine/Log.h"
 #include "engine/render/SpriteRenderer.h"
-#include "assets/bundles/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "locations/model/LocationShieldView.h"
 

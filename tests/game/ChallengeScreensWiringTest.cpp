@@ -251,6 +251,27 @@ TEST_F(ChallengeScreensWiringTest, TheChallengeScreensCarryTheHeaderThatCountsAT
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
 }
 
+// The location's back button leaves the challenge: the screen goes, the map is back on top and
+// the challenge is no longer the one the player is in.
+TEST_F(ChallengeScreensWiringTest, TheLocationsBackButtonLeavesTheChallenge) {
+    StartGame();
+    ASSERT_TRUE(RunUntil([this] { return Started(); })) << Dump();
+    auto& navigation = Context().NavigationManager();
+    ASSERT_TRUE(RunUntil([&] { return !navigation.NavigationGuard() && navigation.ContentStack().size() == 1; })) << Dump();
+    ASSERT_TRUE(Context().Challenges().NavigateToLocation(ChallengeId(7)).IsRunning());
+    ASSERT_TRUE(RunUntil([&] { return !navigation.NavigationGuard() && navigation.ContentStack().size() == 2; })) << Dump();
+    Frame();
+    auto* location = FindLive<Varko::Challenge::ChallengeLocation>();
+    ASSERT_NE(location, nullptr) << Dump();
+    Engine::GameObject* back = location->GetGameObject().Find("ButtonBack");
+    ASSERT_NE(back, nullptr) << "the location's way out";
+    ASSERT_TRUE(back->GetComponent<Engine::Button>()->Click());
+    ASSERT_TRUE(RunUntil([&] { return !navigation.NavigationGuard() && navigation.ContentStack().size() == 1; })) << Dump();
+    EXPECT_TRUE(Logged("[Challenges] [OnChallengeExit] id: #7")) << Dump();
+    EXPECT_EQ(Context().Challenges().LastNavigatedTo(), ChallengeId::Zero);
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
+}
+
 TEST_F(ChallengeScreensWiringTest, TheLocationShowsTheChallengesFieldItsWidgetsAndSendsABuild) {
     StartGame();
     ASSERT_TRUE(RunUntil([this] { return Started(); })) << Dump();
