@@ -46,6 +46,8 @@
 #include "shop/offers/LoginRewardPopup.h"
 #include "shop/offers/OfferWindowTemplates.h"
 #include "shop/offers/ResourceOfferPopup.h"
+#include "minigames/varkobox/VarkoBoxWidget.h"
+#include "progression/profiles/ConsumableItemView.h"
 #include "shop/piggybank/view/PiggyBankTemplates.h"
 #include "shop/piggybank/view/PiggyBankWidget.h"
 #include "shop/promo/view/PromoTemplates.h"
@@ -104,10 +106,15 @@ void DeliveryPopupTemplate(Engine::GameObject& root) {
 }
 
 /// The profile window, whose VIP button offers VIP through the VIP mode's own button behaviour.
-/// It shows the piggy bank's widget too, which its close collects through.
+/// It shows the piggy bank's widget too, which its close collects through and whose collected
+/// rewards it flies to the HUD.
 void ProfileTemplate(Engine::GameObject& root) {
     Profiles::View::ProfileForm::BuildTemplate(root);
-    if (auto* form = root.GetComponent<Profiles::View::ProfileForm>()) form->piggyBank = &PiggyBank::PiggyBankTemplates::BuildWidget(root);
+    if (auto* form = root.GetComponent<Profiles::View::ProfileForm>()) {
+        PiggyBank::PiggyBankWidget& widget = PiggyBank::PiggyBankTemplates::BuildWidget(root);
+        form->piggyBank = &widget;
+        widget.collected.AddListener(*form, &Profiles::View::ProfileForm::OnSlotToCarrierTransfer);
+    }
     if (Engine::GameObject* vip = root.Find(Profiles::View::ProfileForm::VIP_BUY_BUTTON)) {
         vip->AddComponent<Profiles::View::VipBuyButton>()->buyButton = vip->GetComponent<Engine::Button>();
     }
@@ -214,9 +221,16 @@ void PopUpCatalogue::RegisterAll() {
     Locations::MinigameResultTemplates::RegisterTemplates();
     // The shop's windows are named by the shop's own configuration asset.
     Shop::ShopWindowTemplates::RegisterAll();
-    // The shop window's reward-box page holds a widget per box kind.
+    // The shop window's reward-box page holds a widget per box kind, each with the player's
+    // diamonds, which hold an opened box's reward back until it closes.
     if (Engine::GameObject* shop = Engine::Templates::Find(Shop::ShopWindowTemplates::TemplatePath("ShopPopup"))) {
-        if (Engine::GameObject* page = shop->Find("Scroll/Viewport/Pages/VarkoBox")) VarkoBox::VarkoBoxTemplates::BuildShopPage(*page);
+        if (Engine::GameObject* page = shop->Find("Scroll/Viewport/Pages/VarkoBox")) {
+            VarkoBox::VarkoBoxTemplates::BuildShopPage(*page);
+            for (VarkoBox::VarkoBoxWidget* widget : page->GetComponentsInChildren<VarkoBox::VarkoBoxWidget>(true)) {
+                widget->diamondCounter = &Profiles::VIew::ConsumableItemView::Build(widget->GetGameObject(), "DiamondCounter",
+                                                                                   BrisenKovald::Enums::ItemType::diamonds);
+            }
+        }
     }
     // So are the cascade and contract windows, by theirs.
     CascadeOffers::CascadeTemplates::RegisterAll();

@@ -1,7 +1,10 @@
 #include "locations/map/MapObject.h"
 
+#include "assets/bundles/Sprite.h"
+#include "engine/Log.h"
 #include "engine/animation/AnimationEvents.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "locations/model/LocationShieldView.h"
 
@@ -24,7 +27,8 @@ MapObject::MapObject(const MapObject& other)
       upgradePic(other.upgradePic),
       adsSpeedupPic(other.adsSpeedupPic),
       resizedObject(other.resizedObject),
-      shield(other.shield) {}
+      shield(other.shield),
+      townSpriteRenderer(other.townSpriteRenderer) {}
 
 void MapObject::OnCloned(const Engine::CloneMap& map) {
     animator = map.Map(animator);
@@ -36,6 +40,7 @@ void MapObject::OnCloned(const Engine::CloneMap& map) {
     adsSpeedupPic = map.Map(adsSpeedupPic);
     resizedObject = map.Map(resizedObject);
     shield = map.Map(shield);
+    townSpriteRenderer = map.Map(townSpriteRenderer);
 }
 
 void MapObject::Awake() {
@@ -50,6 +55,10 @@ void MapObject::Awake() {
 void MapObject::SetLocationId(std::int32_t id, std::shared_ptr<Framework::Bundles::Sprite> locationIcon) {
     if (LocationShieldView* badge = shield.Get()) badge->SetLocationId(id);
     icon = std::move(locationIcon);
+    Engine::SpriteRenderer* renderer = townSpriteRenderer.Get();
+    if (renderer == nullptr || !icon) return;
+    renderer->SetSprite(icon->ViewSprite());
+    Engine::Log::InfoF("[MapObject] [SetLocationId] {0} (id {1}) shows icon {2}", locationName, id, icon->name);
 }
 
 void MapObject::UpdateView(bool last, bool enter, bool isDamaged, bool built, bool reward, bool toBuild, bool upgradeArrow,

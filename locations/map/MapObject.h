@@ -14,6 +14,7 @@
 namespace Engine {
 class Animator;
 class GameObject;
+class SpriteRenderer;
 }
 namespace Varko::Framework::Bundles {
 class Sprite;
@@ -44,9 +45,13 @@ public:
     Engine::Ref<Engine::GameObject> adsSpeedupPic;
     Engine::Ref<Engine::GameObject> resizedObject;
     Engine::Ref<LocationShieldView> shield;
+    /// Shows the location's icon; optional.
+    Engine::Ref<Engine::SpriteRenderer> townSpriteRenderer;
     /// Raised with `locationName` by a tap.
     Engine::Event<const std::string&> evOnClick;
 
+    /// Binds the shield badge to the location and shows `icon` in the sprite renderer, when the
+    /// town has one (a null icon leaves the renderer as it is).
     void SetLocationId(std::int32_t id, std::shared_ptr<Framework::Bundles::Sprite> icon);
     void UpdateView(bool isLast, bool canEnter, bool damaged, bool fullBuilded, bool hasReward, bool haveSomethingToBuildOrFix,
                     bool canUpgradeArrow, bool cantUpgrade, bool hasAdsSpeedup, bool canSee);

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "assets/text/StringUtil.h"
 #include "assets/text/TextFormatEntity.h"
 #include "assets/text/TextFormatItem.h"
 #include "engine/animation/Animator.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/GameObject.h"
 #include "locations/raid/RaidStolenTicker.h"
+#include "services/friends/IUserInfoDirectory.h"
+#include "widgets/WidgetContext.h"
 #include "widgets/users/UserWidget.h"
 
 namespace Varko::Locations {
@@ -44,6 +47,20 @@ void RaidHud::OnCloned(const Engine::CloneMap& map) {
 
 void RaidHud::SetPanel(const char* name, bool shown) {
     if (Engine::Animator* anim = animator.Get()) anim->SetBool(name, shown);
+}
+
+void RaidHud::ShowBottomInfo(const Services::IUserInfo* user, std::int64_t coins) {
+    SetPanel("BottomPanel", true);
+    Framework::TextFormatEntity* text = bottomPanelTextInfo.Get();
+    if (text == nullptr) return;
+    text->SetFormatItems({Framework::TextFormatItem::FromTextId("text", coins != 0 ? BOTTOM_INFO_WIN : BOTTOM_INFO_NOTHING),
+                          Framework::TextFormatItem::FromNumber("coins", coins, kBankDigits)});
+    Util::StringUtil::SetUserName(text, user != nullptr, false, user != nullptr ? user->Name() : std::string{},
+                                  Framework::Widgets::LocalizationOrNull(), "name", false);
+}
+
+void RaidHud::ShowCongrads() {
+    if (Engine::Animator* anim = header.Get()) anim->SetTrigger("Show");
 }
 
 void RaidHud::SetUserInfo(std::int64_t id, std::int64_t bank) {

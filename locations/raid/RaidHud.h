@@ -18,13 +18,18 @@ class TextFormatEntity;
 namespace Varko::Framework::Users {
 class UserWidget;
 }
+namespace Varko::Services {
+class IUserInfo;
+}
 
 namespace Varko::Locations {
 
 class RaidStolenTicker;
 
 /// Its animator takes the bools "TopPanel", "ScoreInfo" and "BottomPanel"; each key's animator the
-/// bool "Active". The HUD's object also carries an animation-completion component. Main thread only.
+/// bool "Active"; `header` the trigger "Show". The HUD's object also carries an animation-completion
+/// component. The bottom panel and the congratulation belong to the HUD's interface; the raid
+/// screen itself shows neither. Main thread only.
 class RaidHud final : public Framework::GameBehaviour {
 public:
     ENGINE_CLONEABLE(RaidHud)
@@ -49,7 +54,14 @@ public:
     void HideTopPanel() { SetPanel("TopPanel", false); }
     void ShowScoreInfo() { SetPanel("ScoreInfo", true); }
     void HideScoreInfo() { SetPanel("ScoreInfo", false); }
+    static constexpr const char* BOTTOM_INFO_WIN = "ui.raid.bottom_info_win";
+    static constexpr const char* BOTTOM_INFO_NOTHING = "ui.raid.bottom_info_win_nothing";
+    /// The bottom panel with what was taken from `user` (none: the anonymous name): the win text
+    /// when `coins` is not 0, else the nothing text, the user's full name and the coins.
+    void ShowBottomInfo(const Services::IUserInfo* user, std::int64_t coins);
     void HideBottomInfo() { SetPanel("BottomPanel", false); }
+    /// Plays the header's "Show".
+    void ShowCongrads();
     /// The target (shown by the user widget) and its bank.
     void SetUserInfo(std::int64_t userId, std::int64_t bank);
     /// Keys below `count` active, the others not, at once.

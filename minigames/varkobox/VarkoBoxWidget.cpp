@@ -2,6 +2,7 @@
 
 #include "assets/text/TextFormatEntity.h"
 #include "assets/text/TextFormatItem.h"
+#include "core/features/ILocalDeltaCounter.h"
 #include "engine/Time.h"
 #include "engine/animation/AnimationState.h"
 #include "engine/animation/SkeletonAnimation.h"
@@ -49,6 +50,7 @@ VarkoBoxWidget::VarkoBoxWidget(const VarkoBoxWidget& other)
       reward(other.reward),
       openButton(other.openButton),
       closeButton(other.closeButton),
+      diamondCounter(other.diamondCounter),
       appearAnimationName(other.appearAnimationName),
       idleAnimationName(other.idleAnimationName),
       openAnimationName(other.openAnimationName),
@@ -70,6 +72,7 @@ void VarkoBoxWidget::OnCloned(const Engine::CloneMap& map) {
     reward = map.Map(reward);
     openButton = map.Map(openButton);
     closeButton = map.Map(closeButton);
+    diamondCounter = map.Map(diamondCounter);
     countText = map.Map(countText);
 }
 
@@ -90,7 +93,15 @@ void VarkoBoxWidget::OnEnable() {
     removedId = controller->EvRemoved.Subscribe([this](VarkoBoxAspect& box) { OnBoxRemoved(box); });
 }
 
+Features::ILocalDeltaCounter* VarkoBoxWidget::DiamondCounterOrNull() const {
+    return dynamic_cast<Features::ILocalDeltaCounter*>(diamondCounter.Get());
+}
+
 void VarkoBoxWidget::OnDisable() {
+    // The held-back reward is the player's once the opened box is gone.
+    if (state == State::Opened) {
+        if (Features::ILocalDeltaCounter* counter = DiamondCounterOrNull()) counter->ResetLocalDelta();
+    }
     if (controller != nullptr) {
         controller->EvUpdated.Unsubscribe(updatedId);
         controller->EvOpened.Unsubscribe(openedId);
@@ -158,6 +169,9 @@ void VarkoBoxWidget::Open(VarkoBoxAspect* box, const BrisenKovald::Server::ItemO
         shown->GetGameObject().SetActive(true);
         shown->Show(value);
     }
+    // The counter shows the reward only once the box closes.
+    Features::ILocalDeltaCounter* counter = DiamondCounterOrNull();
+    if (counter != nullptr && value.IsItem()) counter->AddLocalDelta(*value.Item());
     SetState(State::Opened);
 }
 
@@ -194,6 +208,7 @@ void VarkoBoxWidget::SetState(State next) {
             break;
         case State::Close:
             SetActive(closeButton, false);
+            if (Features::ILocalDeltaCounter* counter = DiamondCounterOrNull()) counter->ResetLocalDelta();
             PlaySound(sfxClose);
             if (auto* shown = reward.Get()) shown->Hide();
             SetAnimation(closeAnimationName, [this] { SetState(State::Idle); });

@@ -14,6 +14,9 @@ namespace Engine {
 class GameObject;
 class SkeletonAnimation;
 }
+namespace Varko::Features {
+class ILocalDeltaCounter;
+}
 namespace Varko::Framework {
 class TextFormatEntity;
 }
@@ -62,6 +65,10 @@ public:
     Engine::Ref<VarkoBoxReward> reward;
     Engine::Ref<Engine::GameObject> openButton;
     Engine::Ref<Engine::GameObject> closeButton;
+    /// The player's diamonds (a component implementing `Features::ILocalDeltaCounter`), or none:
+    /// an opened box's reward is held back there until the box closes.
+    Engine::Ref<Engine::Component> diamondCounter;
+    [[nodiscard]] Features::ILocalDeltaCounter* DiamondCounterOrNull() const;
     std::string appearAnimationName = "appear";
     std::string idleAnimationName = "idle";
     std::string openAnimationName = "open";

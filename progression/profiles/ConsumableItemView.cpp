@@ -1,7 +1,12 @@
 #include "progression/profiles/ConsumableItemView.h"
 
 #include "assets/localization/LocalizationManager.h"
+#include "core/types/PackedType.h"
+#include "engine/Log.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "popups/templates/PopUpTemplates.h"
 #include "engine/ui/TextLabel.h"
 #include "progression/player/PlayerData.h"
 #include "progression/tutorial/TutorialViewContext.h"
@@ -19,6 +24,18 @@ ConsumableItemView::ConsumableItemView(const ConsumableItemView& other)
       maxNumberOfDigits(other.maxNumberOfDigits),
       itemColors(other.itemColors),
       itemSprites(other.itemSprites) {}
+
+ConsumableItemView& ConsumableItemView::Build(Engine::GameObject& parent, const char* name, BrisenKovald::Enums::ItemType type) {
+    Engine::GameObject* item = Engine::GameObject::Create(name, &parent);
+    item->AddComponent<Engine::RectTransform>();
+    Engine::GameObject* icon = Engine::GameObject::Create("Icon", item);
+    icon->AddComponent<Engine::RectTransform>();
+    auto* view = item->AddComponent<ConsumableItemView>();
+    view->iconImage = icon->AddComponent<Engine::Image>();
+    view->countText = &Core::PopUpTemplates::Label(*item, "Count", "");
+    view->packedType = Core::PackedType::Pack(type);
+    return *view;
+}
 
 void ConsumableItemView::OnCloned(const Engine::CloneMap& map) {
     countText = map.Map(countText);
@@ -66,9 +83,12 @@ void ConsumableItemView::OnConsumableItemChanged(std::int32_t type, std::int64_t
 void ConsumableItemView::AddLocalDelta(const BrisenKovald::Server::ItemUnit& item) {
     if (item.PackedType() != packedType) return;
     localDelta = item.Num();
+    Engine::Log::InfoF("[ConsumableItemView] [AddLocalDelta] {0}: {1} held back", BrisenKovald::Enums::ToString(item.ItemType()), localDelta);
+    InvalidateState();
 }
 
 void ConsumableItemView::ResetLocalDelta() {
+    if (localDelta != 0) Engine::Log::InfoF("[ConsumableItemView] [ResetLocalDelta] {0} held back no more", localDelta);
     localDelta = 0;
     InvalidateState();
 }

@@ -6,10 +6,13 @@
 #include <memory>
 
 #include "assets/views/components/StateComponent.h"
+#include "core/features/ILocalDeltaCounter.h"
 #include "engine/Event.h"
 #include "engine/scene/Object.h"
+#include "server/protocol/Enums.h"
 
 namespace Engine {
+class GameObject;
 class Image;
 class TextLabel;
 }
@@ -30,11 +33,14 @@ namespace Varko::Profiles::VIew {
 /// follows the game context's player data; a box opening holds its reward back
 /// (`AddLocalDelta`) until the box closes (`ResetLocalDelta`). Repaints at most once per frame.
 /// Every reference is optional. Main thread only.
-class ConsumableItemView final : public Util::Components::StateComponent {
+class ConsumableItemView final : public Util::Components::StateComponent, public Features::ILocalDeltaCounter {
 public:
     ConsumableItemView() = default;
     ConsumableItemView(const ConsumableItemView& other);
     ENGINE_CLONEABLE(ConsumableItemView)
+
+    /// A child `name` counting `type` with its icon and count label.
+    static ConsumableItemView& Build(Engine::GameObject& parent, const char* name, BrisenKovald::Enums::ItemType type);
 
     /// `itemCount` less `localDelta`.
     [[nodiscard]] std::int64_t Count() const { return itemCount - localDelta; }
@@ -43,10 +49,11 @@ public:
     [[nodiscard]] Player::PlayerData* GetPlayer() const { return player; }
     /// Moves the subscription to the new player, reads its count (0 without one) and repaints.
     void SetPlayer(Player::PlayerData* value);
-    /// For a unit of the view's type: holds back its amount (replacing an earlier one).
-    void AddLocalDelta(const BrisenKovald::Server::ItemUnit& item);
+    /// For a unit of the view's type: holds back its amount (replacing an earlier one), and
+    /// repaints.
+    void AddLocalDelta(const BrisenKovald::Server::ItemUnit& item) override;
     /// Holds nothing back any more, and repaints.
-    void ResetLocalDelta();
+    void ResetLocalDelta() override;
 
     void OnCloned(const Engine::CloneMap& map) override;
 

@@ -71,14 +71,7 @@ void ProfileForm::BuildTemplate(Engine::GameObject& root) {
     for (const auto& [name, type] : {std::pair{"Coins", BrisenKovald::Enums::ItemType::coins},
                                      std::pair{"Diamonds", BrisenKovald::Enums::ItemType::diamonds},
                                      std::pair{"Energy", BrisenKovald::Enums::ItemType::energy}}) {
-        Engine::GameObject* item = Engine::GameObject::Create(name, stock);
-        item->AddComponent<Engine::RectTransform>();
-        Engine::GameObject* icon = Engine::GameObject::Create("Icon", item);
-        icon->AddComponent<Engine::RectTransform>();
-        auto* view = item->AddComponent<VIew::ConsumableItemView>();
-        view->iconImage = icon->AddComponent<Engine::Image>();
-        view->countText = &Core::PopUpTemplates::Label(*item, "Count", "");
-        view->packedType = Core::PackedType::Pack(type);
+        VIew::ConsumableItemView::Build(*stock, name, type);
     }
     // The VIP offer's button; the VIP mode's own behaviour on it is added where the game puts the
     // window together, since VIP lives above the player's progression.
@@ -173,6 +166,10 @@ void ProfileForm::OnCloseButton() {
         if (bank != nullptr && bank->TryCollect()) return;
     }
     HideAndDestroy();
+}
+
+void ProfileForm::OnSlotToCarrierTransfer() {
+    if (Features::IPiggyBankWidget* widget = PiggyBankOrNull()) widget->OnSlotToCarrierTransfer();
 }
 
 void ProfileForm::OnDestroy() {

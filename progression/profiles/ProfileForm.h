@@ -53,6 +53,8 @@ public:
     void UpdateState(bool forcing);
     void OnFollowersButton();
     void OnCloseButton();
+    /// Bound to the piggy bank widget's `collected`: the collected rewards fly to the HUD.
+    void OnSlotToCarrierTransfer();
 
     void OnCloned(const Engine::CloneMap& map) override;
 

@@ -136,6 +136,18 @@ protected:
         for (const std::int32_t arg : {symbol, symbol, symbol, tokens, tokens}) result->add_args(arg);
         peer->Send(answer);
     }
+    /// Starts the game and enters challenge 7's location from the map: its screen, or null when it
+    /// did not come.
+    Varko::Challenge::ChallengeLocation* EnterTheLocation() {
+        StartGame();
+        auto& navigation = Context().NavigationManager();
+        const auto settled = [&](std::size_t depth) {
+            return RunUntil([&] { return Started() && !navigation.NavigationGuard() && navigation.ContentStack().size() == depth; });
+        };
+        if (!settled(1) || !Context().Challenges().NavigateToLocation(ChallengeId(7)).IsRunning() || !settled(2)) return nullptr;
+        Frame();
+        return FindLive<Varko::Challenge::ChallengeLocation>();
+    }
     [[nodiscard]] bool MachineSpun() const {
         for (const auto& message : peer->received) {
             const auto* action = dynamic_cast<const com::brisenkovald::core::protocol::MsgItems::ApplyAction*>(message.get());
@@ -269,17 +281,25 @@ TEST_F(ChallengeScreensWiringTest, TheChallengeScreensCarryTheHeaderThatCountsAT
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
 }
 
-TEST_F(ChallengeScreensWiringTest, TheLocationShowsTheChallengesFieldItsWidgetsAndSendsABuild) {
-    StartGame();
-    ASSERT_TRUE(RunUntil([this] { return Started(); })) << Dump();
-    auto& navigation = Context().NavigationManager();
-    ASSERT_TRUE(RunUntil([&] { return !navigation.NavigationGuard() && navigation.ContentStack().size() == 1; })) << Dump();
-
-    ASSERT_TRUE(Context().Challenges().NavigateToLocation(ChallengeId(7)).IsRunning());
-    ASSERT_TRUE(RunUntil([&] { return !navigation.NavigationGuard() && navigation.ContentStack().size() == 2; })) << Dump();
-    Frame();
-    auto* location = FindLive<Varko::Challenge::ChallengeLocation>();
+// The location's back button leaves the challenge: the screen goes, the map is back on top and
+// the challenge is no longer the one the player is in.
+TEST_F(ChallengeScreensWiringTest, TheLocationsBackButtonLeavesTheChallenge) {
+    Varko::Challenge::ChallengeLocation* location = EnterTheLocation();
     ASSERT_NE(location, nullptr) << Dump();
+    auto& navigation = Context().NavigationManager();
+    Engine::GameObject* back = location->GetGameObject().Find("ButtonBack");
+    ASSERT_NE(back, nullptr) << "the location's way out";
+    ASSERT_TRUE(back->GetComponent<Engine::Button>()->Click());
+    ASSERT_TRUE(RunUntil([&] { return !navigation.NavigationGuard() && navigation.ContentStack().size() == 1; })) << Dump();
+    EXPECT_TRUE(Logged("[Challenges] [OnChallengeExit] id: #7")) << Dump();
+    EXPECT_EQ(Context().Challenges().LastNavigatedTo(), ChallengeId::Zero);
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
+}
+
+TEST_F(ChallengeScreensWiringTest, TheLocationShowsTheChallengesFieldItsWidgetsAndSendsABuild) {
+    Varko::Challenge::ChallengeLocation* location = EnterTheLocation();
+    ASSERT_NE(location, nullptr) << Dump();
+    auto& navigation = Context().NavigationManager();
     EXPECT_EQ(Context().Challenges().LastNavigatedTo(), ChallengeId(7));
     ASSERT_TRUE(location->Field) << "the style's field came with the navigation";
     const auto* first = location->Field->SlotOrNull(Varko::Locations::FieldItemPosition{1});

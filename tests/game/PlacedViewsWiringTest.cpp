@@ -25,6 +25,8 @@
 #include "minigames/varkobox/VarkoBoxNotification.h"
 #include "minigames/varkobox/VarkoBoxWidget.h"
 #include "peers/items/StateFlags.h"
+#include "progression/player/PlayerData.h"
+#include "progression/profiles/ConsumableItemView.h"
 #include "progression/profiles/ProfileForm.h"
 #include "shop/contracts/ContractOfferBadgePanel.h"
 #include "shop/contracts/ContractOfferBadgeView.h"
@@ -45,17 +47,19 @@ namespace Items = com::brisenkovald::core::protocol::MsgItems;
 
 constexpr std::int32_t kWorldShield = 4;
 constexpr std::int32_t kBox = 11;
+constexpr std::int32_t kDiamonds = 6;
 
 class PlacedViewsWiringTest : public GameTest {
 protected:
     /// Starts on the map with one location, a world shield offer priced in one shield tool (the
-    /// player has two) and two regular reward boxes.
+    /// player has two), 25 diamonds and two regular reward boxes.
     void StartOnTheMap() {
         TypeDescriptor location(ItemType::fieldLocation, ItemClass::fieldLocation);
         StateFlags::Describe(location.desc);
         TypeDescriptor world(ItemType::worldShield, ItemClass::worldShield);
         StateFlags::Describe(world.desc);
         descriptors = Descriptors({location, world, {ItemType::toolLocationShield, ItemClass::toolLocationShield},
+                                   {ItemType::diamonds, ItemClass::diamonds},
                                    TypeDescriptor(ItemType::varkoBoxRegular, ItemClass::varkoBox).Resource("style", "varko_box_regular_earnable")});
         initialItems = [](Items::ItemList& list) {
             Record(list, 1, ItemType::fieldLocation).set_state(StateFlags{.active = true}.State());
@@ -64,6 +68,7 @@ protected:
             NamedInt(shield, "priceNum", 1);
             shield.set_num3(86'400'000);
             Record(list, 5, ItemType::toolLocationShield).set_num1(2);
+            Record(list, kDiamonds, ItemType::diamonds).set_num1(25);
             Record(list, kBox, ItemType::varkoBoxRegular).set_num1(2);
         };
         StartGame();
@@ -172,6 +177,46 @@ TEST_F(PlacedViewsWiringTest, TheBoxBadgeOpensTheShopsBoxPageWhoseWidgetOpensABo
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
 }
 
+// The box widget's diamond counter on the shop's page: a box that pays diamonds holds them back
+// there while it is open (the player's count has them already), and closing it shows them.
+TEST_F(PlacedViewsWiringTest, AnOpenedBoxHoldsItsDiamondsBackInItsWidgetsCounterUntilItCloses) {
+    StartOnTheMap();
+    auto* badge = OnTop<Varko::VarkoBox::VarkoBoxNotification>("HUD/VarkoBoxNotification");
+    ASSERT_NE(badge, nullptr) << Dump();
+    ASSERT_TRUE(RunUntil([&] { return badge->GetGameObject().ActiveInHierarchy(); })) << Dump();
+    ASSERT_TRUE(badge->GetGameObject().GetComponent<Engine::Button>()->Click());
+    Varko::Shop::ShopPopup* shop = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return (shop = Window<Varko::Shop::ShopPopup>()) != nullptr; })) << Dump();
+    Engine::GameObject* page = shop->GetPageObjectOrNull(static_cast<std::int32_t>(Varko::Features::ShopPageType::VarkoBox));
+    ASSERT_NE(page, nullptr);
+    auto* widget = page->GetComponentInChildren<Varko::VarkoBox::VarkoBoxWidget>();
+    ASSERT_NE(widget, nullptr) << Dump();
+    auto* counter = dynamic_cast<Varko::Profiles::VIew::ConsumableItemView*>(widget->diamondCounter.Get());
+    ASSERT_NE(counter, nullptr) << "the widget counts the player's diamonds";
+    ASSERT_TRUE(RunUntil([&] { return counter->Count() == 25 && counter->countText->Text() == "25"; })) << Dump();
+    ASSERT_TRUE(RunUntil([&] { return widget->openButton->ActiveSelf(); })) << Dump();
+    ASSERT_TRUE(widget->openButton->GetComponent<Engine::Button>()->Click());
+    ASSERT_TRUE(RunUntil([&] { return SentAction(kBox, BrisenKovald::Enums::ActionChoice::Activate); })) << Dump();
+
+    Items::ItemList opened;
+    Record(opened, kBox, ItemType::varkoBoxRegular).set_num1(1);
+    Record(opened, kDiamonds, ItemType::diamonds).set_num1(30);
+    auto* notify = opened.add_notifies();
+    notify->set_notification_type(static_cast<std::int32_t>(BrisenKovald::Enums::NotificationType::VarkoBoxOpened));
+    notify->set_item(kBox);
+    notify->set_arg1((static_cast<std::int32_t>(ItemType::diamonds) << 18) | 5);
+    peer->Send(opened);
+    ASSERT_TRUE(RunUntil([&] { return widget->CurrentState() == Varko::VarkoBox::VarkoBoxWidget::State::Opened; })) << Dump();
+    for (int i = 0; i < 3; ++i) Frame();
+    EXPECT_EQ(Context().Player().Diamonds(), 30);
+    EXPECT_EQ(counter->Count(), 25) << "the reward is held back while the box is open";
+    EXPECT_EQ(counter->countText->Text(), "25");
+
+    widget->CloseButtonClick();
+    ASSERT_TRUE(RunUntil([&] { return counter->countText->Text() == "30"; })) << Dump();
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
+}
+
 TEST_F(PlacedViewsWiringTest, TheHudCarriesTheContractBadgesTheCompetitionPanelAndTheLeaderboardButton) {
     StartOnTheMap();
     EXPECT_NE(OnTop<Varko::ContractOffers::View::ContractOfferBadgePanel>("HUD/ContractBadges"), nullptr) << Dump();
@@ -231,6 +276,43 @@ TEST_F(PlacedViewsWiringTest, TheProfileFormShowsThePiggyBanksWidgetAndClosesWhe
     Engine::Ref<Engine::GameObject> window(&form.GetGameObject());
     form.OnCloseButton();
     ASSERT_TRUE(RunUntil([&] { return !window || window->IsDestroyRequested(); })) << "no bank to collect: the form closes";
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
+}
+
+// A collectable bank brings the profile form at the start of play; a collect on its widget pays
+// the bank out, and the form flies the paid rewards from the widget to the HUD, whose coins bar
+// counts them up (each reward once).
+TEST_F(PlacedViewsWiringTest, TheProfileFormFliesThePiggyBanksCollectedRewardsToTheHud) {
+    constexpr std::int32_t kBank = 39;
+    const std::int32_t coins = (static_cast<std::int32_t>(ItemType::coins) << 18) | 40;
+    descriptors = Descriptors({TypeDescriptor(ItemType::piggyBank, ItemClass::piggyBank)});
+    initialItems = [coins](Items::ItemList& list) {
+        auto& bank = Record(list, kBank, ItemType::piggyBank);
+        bank.set_bit(true);
+        bank.add_nums(coins);
+    };
+    StartGame();
+    ASSERT_TRUE(RunUntil([&] { return Logged("Gameplay loop started"); })) << Dump();
+    auto& navigation = Context().NavigationManager();
+    ASSERT_TRUE(RunUntil([&] { return !navigation.NavigationGuard() && navigation.ContentStack().size() == 1; })) << Dump();
+    Varko::Profiles::View::ProfileForm* form = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return (form = Window<Varko::Profiles::View::ProfileForm>()) != nullptr; })) << Dump();
+    auto* widget = form->GetGameObject().GetComponentInChildren<Varko::PiggyBank::PiggyBankWidget>(true);
+    ASSERT_NE(widget, nullptr) << Dump();
+    for (int i = 0; i < 5; ++i) Frame();
+    widget->OnCollectClick();
+    ASSERT_TRUE(RunUntil([&] { return SentAction(kBank, BrisenKovald::Enums::ActionChoice::Collect); })) << Dump();
+    EXPECT_FALSE(Logged("[EffectSystem AnimateCounter] coins.")) << "nothing flies before the server pays";
+
+    Items::ItemList paid;
+    auto* notify = paid.add_notifies();
+    notify->set_notification_type(static_cast<std::int32_t>(BrisenKovald::Enums::NotificationType::PiggyBankCollect));
+    notify->add_args(coins);
+    peer->Send(paid);
+    ASSERT_TRUE(RunUntil([&] { return Logged("[EffectSystem AnimateCounter] coins. added40000"); })) << Dump();
+    EXPECT_TRUE(widget->Collected());
+    for (int i = 0; i < 30; ++i) Frame();
+    EXPECT_EQ(CountLogged("[EffectSystem AnimateCounter] coins."), 1U) << "each reward flies once";
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
 }
 

@@ -114,6 +114,8 @@ constexpr const char* kClientConfig =
     R"("windowsSessionLimit":{"values":[{"offerWidget":"RateApp","limit":1}]}},)"
     // The leaderboards: offered, the friends' scores asked two ids at a time.
     R"("leaderboard":{"enabled":true,"maxUsersCountPerRequest":2},)"
+    // A challenge played offers itself again after ten idle minutes.
+    R"("challenges":{"idleTimeToOffer":600000},)"
     R"("questionnaire":{"enabled":true,"fbConnectNeeded":false,"appleConnectNeeded":false}})";
 
 std::int64_t NowMilliseconds() {
@@ -360,6 +362,17 @@ void DevGameServer::SendInitialState() {
                                  R"({"type":"windows","maxWindows":1,"widgets":[{"offerWidget":"ReturnBonus","weight":1}]}]},)");
         }
     }
+    if (m_player.challengeOffer) {
+        // The session start first offers the challenge, when it asks for it (never played, or idle).
+        const std::string sessionStart = R"({"trigger":"SessionStart","layers":[)";
+        const std::size_t at = clientConfig.find(sessionStart);
+        if (at != std::string::npos) {
+            const std::size_t after = at + sessionStart.size();
+            const bool alone = after < clientConfig.size() && clientConfig[after] == ']';
+            clientConfig.insert(after, std::string(R"({"type":"windows","maxWindows":1,"widgets":[{"offerWidget":"ChallengeOffer","weight":1}]})") +
+                                           (alone ? "" : ","));
+        }
+    }
     shared.set_client_config(clientConfig);
     AddJackpotChain(shared, ItemType::jackpotB1, DevJackpot::StageLimits);
     AddJackpotChain(shared, ItemType::jackpotS, std::array<std::int32_t, 2>{0, 500});
@@ -462,7 +475,8 @@ void DevGameServer::SendInitialState() {
     m_shuffle->AddInitialState(list);
     m_miniTournament = std::make_unique<DevMiniTournament>(m_player.finishedCup, &m_wallet);  // each log-in starts it again
     m_miniTournament->AddItems(list, NowMilliseconds());
-    DevChallengeItems::AddItems(list, NowMilliseconds());
+    m_challenge = std::make_unique<DevChallengeItems>(m_wallet, NowMilliseconds());  // and the challenge
+    m_challenge->AddInitialState(list);
     m_raid = std::make_unique<DevRaid>(m_player.unfinishedRaid);  // each log-in starts the raid again
     m_raid->AddItems(list);
     m_attack = std::make_unique<DevAttack>(m_player.unfinishedAttack);  // and the attack
@@ -516,7 +530,7 @@ void DevGameServer::SendInitialState() {
 void DevGameServer::ListFeatures() {
     m_features = {m_shop.get(),       m_bandit.get(), m_jackpot.get(),        m_daily.get(),  m_minigames.get(), m_collect.get(),
                   m_raid.get(),       m_miniTournament.get(), m_attack.get(), m_progression.get(), m_locations.get(),
-                  m_level.get(),      m_vip.get(),            m_shuffle.get(),  m_competition.get(),
+                  m_level.get(),      m_vip.get(),            m_shuffle.get(),  m_competition.get(), m_challenge.get(),
                   m_rewardBoxes.get(), m_tutorial.get(),
                   m_reels.get(),      m_personalEvent.get(),  m_tournament.get()};
 }

@@ -39,6 +39,7 @@ class DevShop;
 class DevCheats;
 class DevMiniTournament;
 class DevCompetition;
+class DevChallengeItems;
 class DevFeature;
 class DevLevel;
 class DevVip;
@@ -75,6 +76,8 @@ struct DevPlayer {
     bool collectOnSpin = false;
     /// The log-in brings no window of its own (the --quiet-start option).
     bool quietStart = false;
+    /// The session start offers the challenge (the --challenge-offer option).
+    bool challengeOffer = false;
     /// Items of a long-played account the log-in adds (the --items option).
     std::int32_t scaleItems = 0;
     /// A regular and a survey reward box at each log-in (the --reward-boxes option).
@@ -161,6 +164,7 @@ private:
     std::unique_ptr<DevCompetition> m_competition;
     std::unique_ptr<DevRewardBoxes> m_rewardBoxes;
     std::unique_ptr<DevTutorial> m_tutorial;
+    std::unique_ptr<DevChallengeItems> m_challenge;
     std::vector<DevFeature*> m_features;
     bool m_hadClient = false;
     int m_handshakesSeen = 0;

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <iterator>
 #include <string>
+#include <tuple>
 
 #include "core/items.pb.h"
 #include "core/itemsdesc.pb.h"
@@ -94,13 +95,14 @@ void AddPyramidFriend(MsgItems::ItemList& list, std::int32_t index, std::int32_t
     if (inviteReward) friendItem.add_nums(Packed(ItemType::energy, 3));
 }
 
-void AddBoxTable(MsgConfig::SharedConfig& shared, ItemType type, std::initializer_list<std::pair<std::int64_t, double>> coins) {
+/// One box kind's table: (item type, count, weight) rows.
+void AddBoxTable(MsgConfig::SharedConfig& shared, ItemType type, std::initializer_list<std::tuple<ItemType, std::int64_t, double>> rows) {
     auto* box = shared.add_varko_boxes();
     box->set_type_id(static_cast<std::int32_t>(type));
-    for (const auto& [num, weight] : coins) {
+    for (const auto& [rewardType, num, weight] : rows) {
         auto* reward = box->add_rewards();
         reward->set_weight(weight);
-        reward->mutable_unit()->mutable_item()->set_packed_type(static_cast<std::int32_t>(ItemType::coins));
+        reward->mutable_unit()->mutable_item()->set_packed_type(static_cast<std::int32_t>(rewardType));
         reward->mutable_unit()->mutable_item()->set_num(num);
     }
 }
@@ -153,8 +155,9 @@ void DevMinigames::AddItems(MsgItems::ItemList& list, std::int64_t nowMs) const 
 }
 
 void DevMinigames::FillShared(MsgConfig::SharedConfig& shared) {
-    AddBoxTable(shared, ItemType::varkoBoxRegular, {{10, 2}, {25, 1}, {50, 1}});
-    AddBoxTable(shared, ItemType::varkoBoxSuper, {{100, 3}, {250, 1}});
+    AddBoxTable(shared, ItemType::varkoBoxRegular,
+                {{ItemType::coins, 10, 2}, {ItemType::coins, 25, 1}, {ItemType::diamonds, DevMinigames::RegularBoxDiamonds, 1}});
+    AddBoxTable(shared, ItemType::varkoBoxSuper, {{ItemType::coins, 100, 3}, {ItemType::coins, 250, 1}});
     // Three roulettes of growing coin and energy sectors.
     for (std::int64_t step = 1; step <= 3; ++step) {
         auto* roulette = shared.add_varko_wheel();
@@ -174,7 +177,10 @@ bool DevMinigames::Answer(const MsgItems::ApplyAction& action, MsgItems::ItemLis
         if (left <= 0) return true;
         --left;
         // The reward before the box's new count, as in every batch.
-        Notify(answer, NotificationType::VarkoBoxOpened, Packed(ItemType::coins, id == RegularBoxItemId ? 25 : 250), id);
+        // A regular box pays diamonds, a super box coins (each a row of its table), into the wallet.
+        const std::int32_t reward = id == RegularBoxItemId ? Packed(ItemType::diamonds, RegularBoxDiamonds) : Packed(ItemType::coins, 250);
+        if (wallet != nullptr) wallet->GrantPacked(reward, answer);
+        Notify(answer, NotificationType::VarkoBoxOpened, reward, id);
         MsgItems::Item& box = AddItem(answer, id, id == RegularBoxItemId ? ItemType::varkoBoxRegular : ItemType::varkoBoxSuper);
         box.set_num1(left);
         Engine::Log::InfoF("[DevServer] [Minigames] box {0} opened, {1} left", id, left);

@@ -25,6 +25,8 @@ class DevMinigames final : public DevFeature {
 public:
     static constexpr std::int32_t RegularBoxItemId = 200;
     static constexpr std::int32_t SuperBoxItemId = 201;
+    /// What a regular box pays.
+    static constexpr std::int32_t RegularBoxDiamonds = 5;
     static constexpr std::int32_t PrizeWheelItemId = 202;
     static constexpr std::int32_t CardsWheelItemId = 203;
     static constexpr std::int32_t ParrotItemId = 204;

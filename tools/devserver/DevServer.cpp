@@ -88,6 +88,8 @@ DevServerOptions ParseDevServerOptions(const std::vector<std::string>& arguments
             options.collectOnSpin = true;
         } else if (argument == "--quiet-start") {
             options.quietStart = true;
+        } else if (argument == "--challenge-offer") {
+            options.challengeOffer = true;
         } else if (argument == "--items") {
             const std::string& text = value();
             std::size_t used = 0;
@@ -130,8 +132,8 @@ const char* DevServerUsage() {
     return "usage: varko-devserver [--port-base N] [--data-dir DIR] [--config-out FILE] [--unfinished-raid]\n"
            "                      [--unfinished-attack] [--grant-cheats] [--finished-cup] [--collect-at-login]\n"
            "                      [--parrot] [--quiet-start] [--damaged-town] [--collect-on-spin]\n"
-           "                      [--items N] [--reward-boxes] [--no-repair-tools] [--new-location] [--tutorial]\n"
-           "                      [--low-wallet] [--reels SPINS]\n"
+           "                      [--challenge-offer] [--items N] [--reward-boxes] [--no-repair-tools]\n"
+           "                      [--new-location] [--tutorial] [--low-wallet] [--reels SPINS]\n"
            "  --port-base N     selection endpoint at N, bundles at N+1, game server at N+2 (default 0: free ports)\n"
            "  --data-dir DIR    generated bundles and served files (default ./devserver-data)\n"
            "  --config-out FILE the client configuration for varko-client --config (default DIR/client-config.json)\n"
@@ -146,6 +148,7 @@ const char* DevServerUsage() {
            "  --quiet-start     no window at log-in (no gift box, no link reward, no session-start offers)\n"
            "  --damaged-town    the first location, completed before, is damaged: two buildings to repair\n"
            "                    (50,000 coins each, or all at once with one of the player's repair tools)\n"
+           "  --challenge-offer the session start offers the challenge while it asks for it (never played or idle)\n"
            "  --items N         the log-in adds N items of a long-played account (buildings, journal, achievements, friends)\n"
            "  --reward-boxes    the log-in adds a regular reward box (its window at the session start) and a survey box\n"
            "  --no-repair-tools the player holds no repair tool (with --damaged-town the fast repair opens the tools' shop)\n"
@@ -184,6 +187,7 @@ DevServer::DevServer(const DevServerOptions& options) {
     player.parrotOnSpin = options.parrotOnSpin;
     player.collectOnSpin = options.collectOnSpin;
     player.quietStart = options.quietStart;
+    player.challengeOffer = options.challengeOffer;
     player.scaleItems = options.items;
     player.rewardBoxes = options.rewardBoxes;
     player.noRepairTools = options.noRepairTools;

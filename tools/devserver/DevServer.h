@@ -51,6 +51,9 @@ struct DevServerOptions {
     /// The log-in brings no window of its own (no gift box, no link reward to take, no offer at the
     /// session start): the map is quiet at once.
     bool quietStart = false;
+    /// The session start offers the challenge while it asks for it (the offer scheduler's
+    /// SessionStart trigger lists it first).
+    bool challengeOffer = false;
     /// The log-in adds this many items of a long-played account (buildings, journal entries,
     /// achievements, friends), to run the client at that size.
     int items = 0;

@@ -11,6 +11,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -61,7 +62,10 @@ void Town(GameObject& parent, const char* name, float x) {
     view->hammerPic = Overlay(*town, "Hammer");
     view->upgradePic = Overlay(*town, "Upgrade");
     view->adsSpeedupPic = Overlay(*town, "AdsSpeedup");
-    view->resizedObject = GameObject::Create("Icon", town);
+    GameObject* resized = GameObject::Create("Icon", town);
+    view->resizedObject = resized;
+    // The location's icon, scaled with the town.
+    view->townSpriteRenderer = GameObject::Create("TownSprite", resized)->AddComponent<Engine::SpriteRenderer>();
     // The shield badge: "ShieldActive" while the town is shielded and can be entered.
     GameObject* shield = GameObject::Create("Shield", town);
     shield->AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(BuildTemplates::Parameters("LocationShield", {"ShieldActive"}, {}));

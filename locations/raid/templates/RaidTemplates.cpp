@@ -60,7 +60,11 @@ RaidHud& Hud(GameObject& root) {
     hud->stoleCounter = ticker;
     hud->userCount = &Text(object, "Bank", "{text}");
     hud->userWidget = &Framework::Users::UserWidgetTemplate::Build(object, "User");
-    hud->bottomPanelTextInfo = &Text(object, "BottomInfo", "{text}");
+    hud->bottomPanelTextInfo = &Text(object, "BottomInfo", "{text} {name} {coins}");
+    // The congratulation over the HUD.
+    auto* header = Child(object, "Header").AddComponent<Engine::Animator>();
+    header->SetRuntimeAnimatorController(BuildTemplates::Parameters("RaidHeader", {}, {"Show"}));
+    hud->header = header;
     BuildTemplates::Button(object, "ButtonFinal", [](GameObject& self) {
         if (auto* owner = self.GetComponentInParent<RaidHud>()) owner->OnFinButtonClick();
     });

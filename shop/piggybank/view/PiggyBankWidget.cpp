@@ -107,7 +107,7 @@ void PiggyBankWidget::FullCounters() {
 void PiggyBankWidget::OnCollected(const std::vector<BrisenKovald::Server::ItemOrBonus>&) {
     collect = true;
     if (auto* pack = bank.Get()) pack->PlayAnimation("Hide");
-    if (collected) collected();
+    collected.Invoke();
 }
 
 void PiggyBankWidget::OnSlotToCarrierTransfer() {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "assets/utils/SerializableEvent.h"
 #include "core/features/IPiggyBankWidget.h"
 #include "engine/scene/Object.h"
 #include "shop/piggybank/view/PiggyBankView.h"
@@ -62,8 +63,9 @@ public:
     Engine::Ref<Engine::GameObject> empty;
     Engine::Ref<Engine::GameObject> buyButton;
     Engine::Ref<Engine::GameObject> collectButton;
-    /// Run after a collect, once the reward views started hiding.
-    std::function<void()> collected;
+    /// Raised after a collect, once the reward views started hiding; bound in the template of the
+    /// window that shows the widget (a copy acts on the copy's window).
+    Util::SerializableEvent<> collected;
     bool showEmptyDesc = false;
 
 protected:

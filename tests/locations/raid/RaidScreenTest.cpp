@@ -21,6 +21,7 @@
 #include "locations/raid/RaidUserWidget.h"
 #include "locations/raid/templates/RaidTemplates.h"
 #include "services/audio/SoundAssets.h"
+#include "services/friends/IUserInfoDirectory.h"
 #include "tests/locations/attack/MinigameScreenFixture.h"
 #include "widgets/users/UserWidget.h"
 
@@ -259,6 +260,61 @@ TEST_F(RaidScreenTest, TheRaidUserWidgetFollowsTheTargetAndItsBank) {
     Engine::Object::Destroy(root);
     Frame();
     Send(list);  // no widget left to paint
+}
+
+/// A raided player as the friends list knows one.
+class Raided final : public Varko::Services::IUserInfo {
+public:
+    explicit Raided(std::string shown) : shown(std::move(shown)) {}
+    [[nodiscard]] std::int64_t Id() const override { return 8; }
+    [[nodiscard]] std::string Name() const override { return shown; }
+
+private:
+    std::string shown;
+};
+
+/// The placeholder's text in a composed text; "none" when it has no such item.
+std::string Placeholder(const Varko::Framework::TextFormatEntity& text, const char* id) {
+    for (const auto& item : text.GetFormatItems()) {
+        if (item.id == id) return item.ToString();
+    }
+    return "none";
+}
+
+// The HUD's bottom panel and congratulation, which the screen does not show itself, on the
+// screen's own HUD: the win or nothing text, the full name, the coins; hiding; the header's "Show".
+TEST_F(RaidScreenTest, TheHudsBottomPanelNamesTheRaidedPlayerAndItsCongratulationPlaysTheHeader) {
+    Raid({.active = true});
+    LocationRaid& screen = Open();
+    Varko::Locations::RaidHud& hud = *screen.raidHud;
+    ASSERT_NE(hud.bottomPanelTextInfo.Get(), nullptr);
+    ASSERT_NE(hud.header.Get(), nullptr);
+    const Raided raided("Jane Smith");
+    struct Case {
+        const Varko::Services::IUserInfo* user;
+        std::int64_t coins;
+        const char* text;
+        const char* name;  // null: no user
+    };
+    for (const Case& shown : {Case{&raided, 300, "ui.raid.bottom_info_win", "Jane Smith"},
+                              Case{&raided, 0, "ui.raid.bottom_info_win_nothing", "Jane Smith"},
+                              Case{nullptr, 5, "ui.raid.bottom_info_win", nullptr}}) {
+        hud.HideBottomInfo();
+        EXPECT_FALSE(Bool(&hud.GetGameObject(), "BottomPanel"));
+        hud.ShowBottomInfo(shown.user, shown.coins);
+        EXPECT_TRUE(Bool(&hud.GetGameObject(), "BottomPanel"));
+        const auto& text = *hud.bottomPanelTextInfo.Get();
+        EXPECT_EQ(Placeholder(text, "text"), shown.text) << shown.coins;
+        if (shown.name != nullptr) {
+            EXPECT_EQ(Placeholder(text, "name"), shown.name) << "the long form of the name";
+        } else {
+            EXPECT_NE(Placeholder(text, "name"), "none") << "no user: the anonymous name";
+        }
+        EXPECT_EQ(Placeholder(text, "coins"), std::to_string(shown.coins));
+    }
+    EXPECT_FALSE(hud.header->IsTriggerSet("Show")) << "the screen plays no congratulation";
+    hud.ShowCongrads();
+    EXPECT_TRUE(hud.header->IsTriggerSet("Show"));
 }
 
 TEST_F(RaidScreenTest, ReEnteringAClaimableRaidGoesStraightToTheResult) {

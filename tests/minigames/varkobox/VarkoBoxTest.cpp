@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "assets/text/TextFormatEntity.h"
+#include "core/features/ILocalDeltaCounter.h"
 #include "assets/text/TextFormatItem.h"
 #include "core/views/framework/Contexts.h"
 #include "engine/animation/Animator.h"
@@ -28,6 +29,7 @@
 #include "shop/windows/ShopLotViewBase.h"
 #include "tests/minigames/MinigamesFixture.h"
 #include "tests/support/client/ItemDescriptors.h"
+#include "server/items/ItemUnit.h"
 
 namespace VarkoTest {
 namespace {
@@ -294,6 +296,46 @@ TEST_F(VarkoBoxTest, TheWidgetOpensOnlyOnTheNotificationForItsOwnBox) {
     EXPECT_EQ(widget.CurrentState(), VarkoBoxWidget::State::Idle);
     EXPECT_TRUE(widget.openButton->ActiveSelf());
     EXPECT_FALSE(widget.closeButton->ActiveSelf());
+}
+
+/// A counter that records what the box widget holds back.
+class HeldBack final : public Engine::Component, public Varko::Features::ILocalDeltaCounter {
+public:
+    ENGINE_CLONEABLE(HeldBack)
+    void AddLocalDelta(const BrisenKovald::Server::ItemUnit& item) override { held = item.Num(); }
+    void ResetLocalDelta() override {
+        held = 0;
+        ++resets;
+    }
+    std::int64_t held = 0;
+    int resets = 0;
+};
+
+// An opened box holds an item reward back in its diamond counter (a bonus holds nothing); the
+// close gives it back before the close animation, and so does disabling an opened widget.
+TEST_F(VarkoBoxTest, AnOpenedBoxHoldsItsRewardBackInTheDiamondCounterUntilItClosesOrGoes) {
+    SendBox(1, ItemType::varkoBoxRegular, 3);
+    VarkoBoxWidget& widget = MakeWidget(kRegularStyle);
+    auto* counter = widget.GetGameObject().AddComponent<HeldBack>();
+    widget.diamondCounter = counter;
+    Frame();
+    const std::int32_t diamonds = (static_cast<std::int32_t>(ItemType::diamonds) << 18) | 7;
+    Opened(1, diamonds);
+    ASSERT_EQ(widget.CurrentState(), VarkoBoxWidget::State::Opened);
+    EXPECT_EQ(counter->held, 7);
+    widget.CloseButtonClick();
+    EXPECT_EQ(counter->held, 0);
+    EXPECT_EQ(counter->resets, 1);
+
+    Opened(1, diamonds);
+    ASSERT_EQ(counter->held, 7);
+    widget.GetGameObject().SetActive(false);
+    EXPECT_EQ(counter->held, 0) << "the widget went while open";
+    EXPECT_EQ(counter->resets, 2);
+    widget.GetGameObject().SetActive(true);
+    Frame();
+    widget.GetGameObject().SetActive(false);
+    EXPECT_EQ(counter->resets, 2) << "an idle widget holds nothing back";
 }
 
 // The widget's box item goes while an animation runs (the open, then the appear after a close):

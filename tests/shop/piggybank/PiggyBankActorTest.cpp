@@ -127,7 +127,7 @@ protected:
         holder->SetActive(false);
         auto& widget = Varko::PiggyBank::PiggyBankTemplates::BuildWidget(*holder);
         widget.showEmptyDesc = showEmptyDesc;
-        widget.collected = [this] { ++collectedCalls; };
+        widget.collected.AddListener([this] { ++collectedCalls; });
         holder->SetActive(true);
         Frame();
         return widget;

@@ -1131,6 +1131,90 @@ TEST_F(DevServerTest, ChallengeSpinsScoreTheTeamCompetitionUntilItsResultIsColle
     client.server.DisconnectNow();
 }
 
+// The challenge (#300, its location #301 with 25 tokens and three buildings of cost 10, its
+// reward track #302 of two rows): a build takes its cost in tokens, raises the building (its next
+// step costs 20) and the score (a reward level every 10); too few tokens answer ChallengeNoTokens
+// with the tokens missing; a claim pays the next regular reward reached (100k, then 200k coins)
+// and the battle-pass line waits for its pass; the slot machine's tokens join the built location;
+// the last reward level ends the challenge, which no build changes any more and whose MarkRead
+// deletes it with its slot machine.
+TEST_F(DevServerTest, TheChallengeIsBuiltClaimedEndedAndArchived) {
+    const auto payload = LogIn();
+    ASSERT_TRUE(payload.is_object()) << Log();
+    GameClient client(Session());
+    client.LogInByName(GamePort(payload), "Builder");
+    ASSERT_TRUE(client.RunUntil([&] { return client.Count<Server::ServerEvent_InitialItemsProcessed>() == 1; })) << Log();
+    const auto item = [&](std::int32_t id) { return client.server.FindItemOrNull(id); };
+    const auto act = [&](std::int32_t id, Enums::ActionChoice choice, std::int32_t arg1, bool flag = false) {
+        auto action = std::make_shared<com::brisenkovald::core::protocol::MsgItems::ApplyAction>();
+        action->set_item(id);
+        action->set_choice(static_cast<std::int32_t>(choice));
+        action->set_arg1(arg1);
+        action->set_flag(flag);
+        client.server.SubmitCommand(Server::ServerCommand_SendMessage{action});
+    };
+    const auto logged = [](const std::string& text) { return Log().find(text) != std::string::npos; };
+    const auto levels = [&] {
+        const auto& nums = item(301)->GetNums();
+        return std::vector<std::int32_t>(nums.begin(), nums.end());
+    };
+    constexpr auto kActive = static_cast<std::int32_t>(Enums::ItemStates::ChallengeFSM_active);
+    constexpr auto kFinished = static_cast<std::int32_t>(Enums::ItemStates::ChallengeFSM_finished);
+    ASSERT_NE(item(300), nullptr);
+    EXPECT_EQ(item(300)->State(), kActive);
+    EXPECT_EQ(item(301)->Num2(), 25);
+    EXPECT_EQ(levels(), (std::vector<std::int32_t>{0, 10, 0, 10, 0, 10}));
+
+    act(301, Enums::ActionChoice::Activate, 0);
+    ASSERT_TRUE(client.RunUntil([&] { return item(301)->Num2() == 15; })) << Log();
+    EXPECT_EQ(levels(), (std::vector<std::int32_t>{1, 20, 0, 10, 0, 10}));
+    EXPECT_EQ(item(302)->Num1(), 1) << "one reward level";
+    EXPECT_EQ(item(302)->GetNum("scores", -1), 10);
+    EXPECT_EQ(item(302)->GetNum("startScores", -1), 10);
+    EXPECT_EQ(item(302)->GetNum("nextScores", -1), 20);
+
+    act(301, Enums::ActionChoice::Activate, 0);
+    ASSERT_TRUE(client.RunUntil([&] { return !client.Notifications(Enums::NotificationType::ChallengeNoTokens).empty(); })) << Log();
+    const auto refused = client.Notifications(Enums::NotificationType::ChallengeNoTokens).front();
+    EXPECT_EQ(refused.item(), 1) << "the challenge's number";
+    EXPECT_EQ(refused.arg1(), 5) << "the tokens missing";
+    EXPECT_EQ(item(301)->Num2(), 15);
+
+    const std::int64_t coins = item(1)->Num3();
+    act(302, Enums::ActionChoice::Collect, 0);
+    ASSERT_TRUE(client.RunUntil([&] { return item(302)->GetNum("committedRegular", 0) == 1; })) << Log();
+    EXPECT_EQ(item(1)->Num3(), coins + 100) << "in thousands";
+    for (const bool extended : {false, true}) act(302, Enums::ActionChoice::Collect, 0, extended);
+    ASSERT_TRUE(client.RunUntil([&] { return logged("battle-pass claim refused: reward 0 not reached (no battle pass)"); })) << Log();
+    EXPECT_TRUE(logged("regular claim refused: reward 1 not reached")) << Log();
+    EXPECT_EQ(item(1)->Num3(), coins + 100);
+    act(300, Enums::ActionChoice::MarkRead, 0);
+    ASSERT_TRUE(client.RunUntil([&] { return logged("archive refused: the challenge still runs"); })) << Log();
+
+    // A challenge spin pays into the location as built here, not into the machine's old copy.
+    act(303, Enums::ActionChoice::Activate, 1);
+    ASSERT_TRUE(client.RunUntil([&] { return !client.Notifications(Enums::NotificationType::ChallengeBanditResult).empty(); })) << Log();
+    const auto spin = client.Notifications(Enums::NotificationType::ChallengeBanditResult).front();
+    EXPECT_EQ(item(301)->Num2(), 15 + spin.args(4));
+    EXPECT_EQ(levels(), (std::vector<std::int32_t>{1, 20, 0, 10, 0, 10}));
+
+    act(301, Enums::ActionChoice::Activate, 1);
+    ASSERT_TRUE(client.RunUntil([&] { return item(300)->State() == kFinished; })) << Log();
+    EXPECT_EQ(item(302)->Num1(), 2) << "the table's last level";
+    EXPECT_EQ(item(301)->Num2(), 5 + spin.args(4));
+    act(301, Enums::ActionChoice::Activate, 2);
+    ASSERT_TRUE(client.RunUntil([&] { return logged("build at slot 2 refused: the challenge is over"); })) << Log();
+    const std::int64_t before = item(1)->Num3();
+    act(302, Enums::ActionChoice::Collect, 0);
+    ASSERT_TRUE(client.RunUntil([&] { return item(302)->GetNum("committedRegular", 0) == 2; })) << Log();
+    EXPECT_EQ(item(1)->Num3(), before + 200) << "an ended challenge's rewards are still claimed";
+
+    act(300, Enums::ActionChoice::MarkRead, 0);
+    ASSERT_TRUE(client.RunUntil([&] { return item(300) == nullptr; })) << Log();
+    for (const std::int32_t id : {301, 302, 303}) EXPECT_EQ(item(id), nullptr) << id;
+    client.server.DisconnectNow();
+}
+
 // The mini-tournament (#803, 12 tokens; chests at 30 and 60 tokens of 5k and 15k coins): a spin
 // of bet 10 wins 20 tokens; the chest it reaches sets the bit, a Collect answers the chest's
 // notification with its index and reward, pays it and clears the bit until the next chest.
