@@ -35,14 +35,10 @@ bool BuildScreenContext::TriggerOfferSync(Features::OfferTrigger trigger) {
     return offers && offers->TriggerSync(trigger);
 }
 
-// The header of the main menu the screen on top carries (the build screen's own HUD); without one,
-// nothing to show or hide.
-void BuildScreenContext::SetMenuHeaderState(bool shown) {
-    if (!navigationManager) return;
-    const auto& stack = navigationManager->ContentStack();
-    Engine::GameObject* top = stack.empty() ? nullptr : stack.back().contentObject.Get();
-    if (top == nullptr) return;
-    if (auto* menu = top->GetComponentInChildren<Hud::MainMenuController>(true)) menu->SetHeaderState(shown);
+// The header of the main menu the given screen carries (the build screen's own HUD), never the one
+// of the screen on top: a screen being built is not on the stack yet. Without one, nothing to do.
+void BuildScreenContext::SetMenuHeaderState(Engine::GameObject& screen, bool shown) {
+    if (auto* menu = screen.GetComponentInChildren<Hud::MainMenuController>(true)) menu->SetHeaderState(shown);
 }
 
 void BuildScreenContext::HideHintObject(Engine::GameObject& bubble) {

@@ -84,7 +84,7 @@ public:
     void TutorialOnPurchase() override;
     void NavigateBack() override;
     bool TriggerOfferSync(Features::OfferTrigger trigger) override;
-    void SetMenuHeaderState(bool shown) override;
+    void SetMenuHeaderState(Engine::GameObject& screen, bool shown) override;
     void HideHintObject(Engine::GameObject& bubble) override;
 
 private:

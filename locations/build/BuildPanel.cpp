@@ -210,8 +210,15 @@ void BuildPanel::OnAspectRemoved(FieldItemPosition position) {
     }
 }
 
+Engine::GameObject& BuildPanel::OwnScreen() {
+    if (auto* mode = GetGameObject().GetComponentInParent<LocationMode>()) return mode->GetGameObject();
+    return GetGameObject().Root();
+}
+
 void BuildPanel::SetPanelState(BuildPanelState p) {
-    if (context != nullptr) context->SetMenuHeaderState(p == BuildPanelState::Panel);
+    // The header of this panel's own screen: the first state is set while the screen is being
+    // built, when the navigation's top is still the screen before.
+    if (context != nullptr) context->SetMenuHeaderState(OwnScreen(), p == BuildPanelState::Panel);
     if (Engine::Animator* field = fieldAnimator.Get()) {
         field->SetBool("MovedUp", p == BuildPanelState::Panel || p == BuildPanelState::Window);
     }

@@ -104,6 +104,8 @@ private:
     void OnHintChange(const std::string& key);
     void EnsureFieldConfig();
     [[nodiscard]] FieldItemAspect* AspectAt(FieldItemPosition position) const;
+    /// The screen this panel belongs to (whose HUD's header follows the state).
+    [[nodiscard]] Engine::GameObject& OwnScreen();
 
     IBuildScreenContext* context = nullptr;
     std::map<FieldItemPosition, Engine::Ref<BuildCard>> cards;

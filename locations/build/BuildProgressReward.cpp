@@ -5,6 +5,7 @@
 
 #include "assets/animation/SkeletonTracks.h"
 #include "engine/Log.h"
+#include "engine/ui/Button.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/scene/GameObject.h"
@@ -47,6 +48,7 @@ void BuildProgressReward::Init(std::vector<BrisenKovald::Server::ItemOrBonus> va
 
 void BuildProgressReward::Show() {
     WindowBaseView::Show();
+    SetTapAreaTakesPresses(canClick);
     if (!chestSkins.empty()) {
         const auto last = static_cast<int>(chestSkins.size()) - 1;
         skin = chestSkins[static_cast<std::size_t>(std::min(std::max(prizeIndexFromEnd, 0), last))];
@@ -62,6 +64,12 @@ void BuildProgressReward::Show() {
 void BuildProgressReward::OnShowed() {
     WindowBaseView::OnShowed();
     canClick = true;
+    SetTapAreaTakesPresses(true);
+}
+
+// Until the chest has opened a tap is not taken: the tap area says so, so a press waits for it.
+void BuildProgressReward::SetTapAreaTakesPresses(bool takes) {
+    for (auto* area : GetGameObject().GetComponentsInChildren<Engine::Button>(true)) area->SetInteractable(takes);
 }
 
 void BuildProgressReward::OnClick() {

@@ -52,6 +52,7 @@ public:
     void OnCloned(const Engine::CloneMap& map) override;
 
 private:
+    void SetTapAreaTakesPresses(bool takes);
     void Play(const std::string& name, bool loop, bool queued);
 
     Engine::Ref<Framework::Inventory::ItemOrBonusPackView> claimChestPopupItemOrBonusView;

@@ -52,8 +52,9 @@ public:
     virtual void NavigateBack() = 0;
     /// The offer controller's synchronous trigger: true when a window opened.
     virtual bool TriggerOfferSync(Features::OfferTrigger trigger) = 0;
-    /// Shows or hides the main menu's header.
-    virtual void SetMenuHeaderState(bool shown) = 0;
+    /// Shows or hides the header of the main menu that `screen` carries (nothing without one):
+    /// always the caller's own screen, which may not yet be on the navigation's stack.
+    virtual void SetMenuHeaderState(Engine::GameObject& screen, bool shown) = 0;
     /// Sets the hint marker on `bubble` (or below it) to hidden.
     virtual void HideHintObject(Engine::GameObject& bubble) = 0;
 };

@@ -349,7 +349,7 @@ void LocationBuildNew::CompletionStep() {
 void LocationBuildNew::CompletionSequence() {
     if (locationCompletedAnimationShowed) return;
     locationCompletedAnimationShowed = true;
-    if (mainHud && context != nullptr) context->SetMenuHeaderState(false);
+    if (mainHud && context != nullptr) context->SetMenuHeaderState(GetGameObject(), false);
     BuildPanel* panel = buildPanel.Get();
     if (locationWasCompleted) {
         if (Engine::GameObject* salute = saluteFx.Get()) Engine::Object::Instantiate(*salute, &GetGameObject())->SetActive(true);

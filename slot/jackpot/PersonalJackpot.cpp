@@ -10,6 +10,7 @@
 #include "core/timers/GameTimer.h"
 #include "core/timers/Timers.h"
 #include "engine/Log.h"
+#include "server/items/Item.h"
 #include "game/config.pb.h"
 
 namespace Varko::Jackpot {
@@ -36,6 +37,18 @@ std::vector<JackpotAspect*> PersonalJackpot::GetJackpots() const {
     list.reserve(aspects.size());
     for (const auto& [type, aspect] : aspects) list.push_back(aspect);
     return list;
+}
+
+JackpotAspect* PersonalJackpot::FindJackpotOrNull(std::int32_t itemId) const {
+    for (const auto& [type, aspect] : aspects) {
+        if (ItemIdOf(aspect) == itemId) return aspect;
+    }
+    return nullptr;
+}
+
+std::optional<std::int32_t> PersonalJackpot::ItemIdOf(const JackpotAspect* jackpot) {
+    if (jackpot == nullptr || !jackpot->IsBound()) return std::nullopt;
+    return jackpot->Item().Id();
 }
 
 JackpotAspect* PersonalJackpot::NearestJackpotOrNull() const {

@@ -70,6 +70,11 @@ public:
     // Queries
     /// Every mirrored jackpot, in the order their types were first added.
     [[nodiscard]] std::vector<JackpotAspect*> GetJackpots() const;
+    /// The mirrored jackpot of that item id; null once its item has gone. What a view that plays
+    /// or shows one jackpot across frames reads it through.
+    [[nodiscard]] JackpotAspect* FindJackpotOrNull(std::int32_t itemId) const;
+    /// The item id of a bound jackpot; none for null or an unbound one.
+    [[nodiscard]] static std::optional<std::int32_t> ItemIdOf(const JackpotAspect* jackpot);
     /// The jackpot whose period ends first; the first on equal ends; null without jackpots.
     [[nodiscard]] JackpotAspect* NearestJackpotOrNull() const;
     /// The same among the active jackpots.

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/features/IPersonalEvents.h"
+#include "engine/Event.h"
 #include "engine/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -112,13 +113,15 @@ Engine::Routine Bandit::TakeEventPrize(Features::IPersonalEvents* events, Core::
     BlockBars();
     events->Collect();
     auto linkLost = std::make_shared<bool>(false);
-    Engine::Event<>* lost = context->ConnectionLostOrNull();
-    const Engine::SubscriptionId lostId = lost != nullptr ? lost->Subscribe([linkLost] { *linkLost = true; }) : 0;
+    // Held by the routine: a screen that dies during the wait destroys the routine and with it the
+    // subscription, the context's event outliving the screen.
+    Engine::Subscriptions linkWatch;
+    if (Engine::Event<>* lost = context->ConnectionLostOrNull()) linkWatch.Add(*lost, [linkLost] { *linkLost = true; });
     auto answered = [this, events, linkLost] { return personalPrizeRecieved.has_value() || *linkLost || !events->HasPersonalEvent(); };
     // Named first: GCC 12 destroys a temporary inside co_await twice (this one holds a shared flag).
     auto wait = Engine::WaitUntil(answered);
     co_await std::move(wait);
-    if (lost != nullptr) lost->Unsubscribe(lostId);
+    linkWatch.Clear();
     if (!personalPrizeRecieved) {
         // The answer will not come: give back what the wait held.
         Engine::Log::Error("[Bandit][UpdatePersonalEventLevel] the prize did not come: the link dropped or the event ended");

@@ -372,6 +372,44 @@ TEST_F(BuildScreenWiringTest, TheCardsShowPricesTheHeaderFollowsThePanelAndTheFa
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
 }
 
+// A completed, built town's build screen starts with its panel lowered and hides its menu header
+// while it is being built, before it is on the navigation's stack: its own header, never the
+// map's, so the map's menu button opens the menu once the player is back.
+TEST_F(BuildScreenWiringTest, ACompletedTownsBuildScreenHidesItsOwnHeaderAndTheMapsMenuStillOpens) {
+    StartWithLocation();
+    com::brisenkovald::core::protocol::MsgItems::ItemList completed;
+    auto& location = Record(completed, 1, ItemType::fieldLocation);
+    location.set_state(StateFlags{.active = true}.State());
+    location.set_bit(true);
+    peer->Send(completed);
+    auto& locations = Context().LocationManager();
+    ASSERT_TRUE(RunUntil([&] { return locations.WasCompleted(0) && locations.IsBuiltLocation(0); })) << Dump();
+    auto& navigation = Context().NavigationManager();
+    Engine::GameObject* map = navigation.ContentStack().front().contentObject.Get();
+    ASSERT_NE(map, nullptr);
+    auto* mapMenu = map->GetComponentInChildren<Varko::Hud::MainMenuController>(true);
+    ASSERT_NE(mapMenu, nullptr);
+
+    Engine::GameObject* screen = EnterBuildScreen();
+    auto* build = screen != nullptr ? screen->GetComponent<Varko::Locations::LocationBuildNew>() : nullptr;
+    ASSERT_NE(build, nullptr);
+    Frame();
+    // The new cards' flight raised the panel to its card row since: the screen's own header follows.
+    auto* ownMenu = screen->GetComponentInChildren<Varko::Hud::MainMenuController>(true);
+    ASSERT_NE(ownMenu, nullptr);
+    EXPECT_EQ(ownMenu->HeaderShowed(), build->buildPanel->State() == Varko::Locations::BuildPanelState::Panel);
+    EXPECT_TRUE(mapMenu->HeaderShowed()) << "the map's header is never the build screen's to hide";
+
+    ASSERT_TRUE(navigation.NavigateBack().IsRunning());
+    ASSERT_TRUE(RunUntil([&] { return !navigation.NavigationGuard() && navigation.ContentStack().size() == 1; })) << Dump();
+    Engine::GameObject* menuButton = map->Find("HUD/ButtonMenu");
+    ASSERT_NE(menuButton, nullptr);
+    ASSERT_TRUE(menuButton->GetComponent<Engine::Button>()->Click());
+    ASSERT_TRUE(RunUntil([&] { return mapMenu->State() == Varko::Hud::MainMenuState::Shown; })) << Dump();
+    EXPECT_FALSE(Logged("[MainMenuController] Target state change discarded")) << Dump();
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
+}
+
 TEST_F(BuildScreenWiringTest, ACoinsAdvertWithoutABuildScreenReleasesItsWaitingCountAtOnce) {
     StartWithLocation();
     auto& counters = Context().GetCounters();

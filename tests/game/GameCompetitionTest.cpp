@@ -7,6 +7,8 @@
 #include "challenges/competition/CompetitionScore.h"
 #include "core/timers/TimerId.h"
 #include "core/timers/Timers.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "hud/navigation/NavigationManager.h"
 #include "tests/game/GameTestFixture.h"
 #include "tests/support/client/ItemDescriptors.h"
@@ -43,6 +45,13 @@ TEST_F(GameTest, TheCompetitionOfTheLogInReachesTheManagerAndWithoutAChallengeSt
     // top-list target (which reads the manager the context built) refuses it without a pop-up.
     EXPECT_FALSE(competition.IsActive());
     EXPECT_FALSE(static_cast<bool>(Context().NavigationManager().NavigateToCompetitionTop()));
+    // The HUD's team badge stays hidden and lets a tap pass.
+    Engine::GameObject* badge = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return (badge = OnTop("HUD/Competition/TeamBadge")) != nullptr; })) << Dump();
+    Frame();
+    EXPECT_FALSE(badge->GetComponent<Engine::Button>()->Click());
+    EXPECT_FALSE(Engine::CanvasGroup::AllowsRaycasts(*badge));
+    EXPECT_EQ(Engine::CanvasGroup::EffectiveAlpha(*badge), 0.0F);
 }
 
 }  // namespace

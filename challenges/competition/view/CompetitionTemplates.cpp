@@ -11,6 +11,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/animation/StateMachineBehaviour.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
@@ -36,6 +37,50 @@ Framework::TextFormatEntity* Text(Engine::GameObject& parent, const char* name) 
     return parent.Find(name)->AddComponent<Framework::TextFormatEntity>();
 }
 
+
+/// A state of the badge's look: entering it shows the badge and lets it take taps, or hides it and
+/// lets taps pass.
+class Showing final : public Engine::StateMachineBehaviour {
+public:
+    ENGINE_STATE_BEHAVIOUR_CLONEABLE(Showing)
+    explicit Showing(bool shown) : shown(shown) {}
+
+    static void Apply(Engine::CanvasGroup& group, bool shown) {
+        group.SetAlpha(shown ? 1.0F : 0.0F);
+        group.SetInteractable(shown);
+        group.SetBlocksRaycasts(shown);
+    }
+    void OnStateEnter(Engine::Animator& animator, const Engine::AnimatorStateInfo&, int) override {
+        if (auto* group = animator.GetGameObject().GetComponent<Engine::CanvasGroup>()) Apply(*group, shown);
+    }
+
+private:
+    bool shown;
+};
+
+/// The badge's look: "show" moves it between hidden (the first state) and shown; "attention"
+/// between calm and a bubbling that asks for a look at the offer.
+std::shared_ptr<Engine::AnimatorController> BadgeController() {
+    static const auto controller = [] {
+        using Mode = Engine::AnimatorConditionMode;
+        auto built = std::make_shared<Engine::AnimatorController>("CompetitionBadge");
+        for (const char* flag : {"show", "attention"}) built->AddParameter(flag, Engine::AnimatorControllerParameterType::Bool);
+        auto& base = built->AddLayer("Base Layer");
+        auto& hidden = base.AddState("Hidden");
+        hidden.AddBehaviour<Showing>(false);
+        hidden.AddTransition("Shown").When(Mode::If, "show");
+        auto& shown = base.AddState("Shown", Engine::AnimationClip::Create("CompetitionBadgeShow", 0.25F));
+        shown.AddBehaviour<Showing>(true);
+        shown.AddTransition("Hidden").When(Mode::IfNot, "show");
+        auto& attention = built->AddLayer("Attention");
+        attention.AddState("Calm").AddTransition("Attention").When(Mode::If, "attention");
+        attention.AddState("Attention", Engine::AnimationClip::Create("CompetitionBadgeAttention", 1.0F, true))
+            .AddTransition("Calm")
+            .When(Mode::IfNot, "attention");
+        return built;
+    }();
+    return controller;
+}
 
 /// A button whose click reaches the window above it.
 template <typename T>
@@ -133,14 +178,14 @@ void CompetitionTemplates::BuildPanel(Engine::GameObject& parent) {
     Engine::GameObject& panel = Child(parent, "Competition");
     // Off while it is put together: the views follow the competition when enabled.
     panel.SetActive(false);
-    // The team's badge: a tap shows the offer.
+    // The team's badge: a tap shows the offer. Its animator's "show" drives whether it is seen and
+    // takes taps; it starts hidden, as it is without a competition.
     Engine::GameObject& badgeObject = Child(panel, "TeamBadge");
+    auto* look = badgeObject.AddComponent<Engine::Animator>();
+    look->SetRuntimeAnimatorController(BadgeController());
+    Showing::Apply(*badgeObject.AddComponent<Engine::CanvasGroup>(), false);
     auto* badge = badgeObject.AddComponent<CompetitionBadge>();
     badge->badge = badgeObject.AddComponent<Engine::Image>();
-    auto* look = badgeObject.AddComponent<Engine::Animator>();
-    auto controller = std::make_shared<Engine::AnimatorController>("CompetitionBadge");
-    for (const char* flag : {"show", "attention"}) controller->AddParameter(flag, Engine::AnimatorControllerParameterType::Bool);
-    look->SetRuntimeAnimatorController(controller);
     badge->animator = look;
     badgeObject.AddComponent<Engine::Button>();
     badgeObject.AddComponent<Core::ClickBinding>([](Engine::GameObject& self) {

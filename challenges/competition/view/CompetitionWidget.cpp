@@ -152,6 +152,12 @@ CompetitionWidget::CompetitionWidget(const CompetitionWidget& other)
 
 CompetitionWidget::~CompetitionWidget() { *alive = false; }
 
+std::function<void()> CompetitionWidget::WhileAlive(std::function<void()> step) const {
+    return [self = std::weak_ptr<bool>(alive), step = std::move(step)] {
+        if (const auto flag = self.lock(); flag && *flag) step();
+    };
+}
+
 void CompetitionWidget::OnCloned(const Engine::CloneMap& map) {
     barTemplate = map.Map(barTemplate);
     barsContainer = map.Map(barsContainer);
@@ -179,7 +185,10 @@ void CompetitionWidget::Update() {
 }
 
 void CompetitionWidget::OnDestroy() {
-    // Stopped without completing: the bars go with the widget.
+    // From here no step of a sequence or queued update may reach the widget: the sequence is
+    // stopped without its end step (which would start the next place change), and whatever the
+    // tween manager or the action queue still holds finds the widget gone.
+    *alive = false;
     if (tweenSequence) {
         auto sequence = std::move(tweenSequence);
         sequence->Kill(false);
@@ -285,26 +294,27 @@ void CompetitionWidget::UpdateState(bool immediately) {
     updateScheduled = true;
     // A place change is shown only when no animation, pop-up or notice is on screen.
     manager->Actions().Enqueue(Core::ActionPriority::LOWEST, Core::PopUpFactory::NOT_ANIMATING_NO_PUPUPS_NO_NOTIFICATIONS,
-                               [this, alive = std::weak_ptr<bool>(alive)] {
-                                   if (alive.expired()) return;
+                               WhileAlive([this] {
                                    updateScheduled = false;
                                    UpdateState(true);
-                               });
+                               }));
 }
 
 void CompetitionWidget::MakeSequence(std::function<void()> onEnd) {
     tweenSequence = Engine::Tween::CreateSequence();
-    std::weak_ptr<bool> self = alive;
-    // Ending or being stopped both settle the bars.
-    tweenSequence->OnKill([self, onEnd = std::move(onEnd)] {
-        if (!self.expired()) onEnd();
+    // Ending or being stopped both settle the bars, unless the widget is going; a sequence whose
+    // widget went dies at its next step.
+    tweenSequence->SetTargetAlive([self = std::weak_ptr<bool>(alive)] {
+        const auto flag = self.lock();
+        return flag && *flag;
     });
+    tweenSequence->OnKill(WhileAlive(std::move(onEnd)));
 }
 
 void CompetitionWidget::ChangePlaceChoreography(const std::vector<CompetitionTeam>& teams) {
     if (!tweenSequence || !bars) return;
     const float start = tweenSequence->Duration();
-    tweenSequence->InsertCallback(start, [this, teams] {
+    tweenSequence->InsertCallback(start, WhileAlive([this, teams] {
         std::vector<std::pair<int, Engine::Vector3>> moved;
         const auto current = Bars();
         for (std::size_t i = 0; i < current.size(); ++i) {
@@ -333,7 +343,7 @@ void CompetitionWidget::ChangePlaceChoreography(const std::vector<CompetitionTea
             if (part == nullptr || part->Parent() == nullptr) continue;
             part->GetTransform().localPosition = Framework::Inventory::TransformSpace::InverseTransformPoint(*part->Parent(), position);
         }
-    });
+    }));
     for (CompetitionBar* bar : Bars()) {
         Engine::GameObject* part = bar->content.Get();
         if (part == nullptr) continue;
@@ -376,12 +386,13 @@ void CompetitionWidget::ShowHistory() {
         historyAnimationInProgress = false;
         UpdateState(true);
     });
+    Engine::Log::InfoF("[CompetitionWidget] [ShowHistory] {0} replays {1} snapshots", GetGameObject().Name(), history.size());
     SetAttention(true);
     for (std::size_t k = 1; k < history.size(); ++k) {
         const auto& previous = history[k - 1];
         const auto& next = history[k];
         if (CheckOrder(next, previous)) {
-            tweenSequence->AppendCallback([this, next] { AnimateValues(next, changeValueDuration); });
+            tweenSequence->AppendCallback(WhileAlive([this, next] { AnimateValues(next, changeValueDuration); }));
             tweenSequence->AppendInterval(changeValueDuration);
         } else {
             ChangePlaceChoreography(next);

@@ -148,6 +148,9 @@ private:
     void AnimateValues(const std::vector<CompetitionTeam>& teams, float time);
     void ChangePlaceChoreography(const std::vector<CompetitionTeam>& teams);
     void MakeSequence(std::function<void()> onEnd);
+    /// `step` run only while the widget lives and is not being destroyed: every step handed to a
+    /// sequence or the action queue, which may outlive the widget.
+    [[nodiscard]] std::function<void()> WhileAlive(std::function<void()> step) const;
 
     std::unique_ptr<BarList> bars;
     std::shared_ptr<Engine::Sequence> tweenSequence;
@@ -157,7 +160,7 @@ private:
     bool updateScheduled = false;
     CompetitionManager* manager = nullptr;
     Engine::Subscriptions subscriptions;
-    /// Read by a queued place change: the widget went.
+    /// False from the widget's destruction on; read by every step it hands out.
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };
 

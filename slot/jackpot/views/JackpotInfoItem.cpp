@@ -104,7 +104,7 @@ void JackpotInfoItem::Init(JackpotAspect* jackpot) {
         Deactivate("[JackpotInfoItem] no aspect ");
         return;
     }
-    jackpotAspect = jackpot;
+    jackpotId = PersonalJackpot::ItemIdOf(jackpot);
     const std::int32_t type = jackpot->JackpotType();
     const std::int32_t stage = jackpot->RouletteIndex();
     roulette = controller->GetJackpotRoulette(type, stage);
@@ -156,8 +156,15 @@ void JackpotInfoItem::Init(JackpotAspect* jackpot) {
     ShowLiveTimer();
 }
 
+JackpotAspect* JackpotInfoItem::Jackpot() const {
+    PersonalJackpot* controller = JackpotControllerOrNull();
+    return jackpotId && controller != nullptr ? controller->FindJackpotOrNull(*jackpotId) : nullptr;
+}
+
 void JackpotInfoItem::ShowLiveTimer() {
-    if (auto* line = timerText.Get(); line != nullptr && jackpotAspect != nullptr) {
+    if (auto* line = timerText.Get(); line != nullptr) {
+        const JackpotAspect* jackpotAspect = Jackpot();
+        if (jackpotAspect == nullptr) return;
         line->SetFormatItem(TextFormatItem::FromTimer("text", jackpotAspect->TimerId(), Util::TimerFormat::DDHHMMSS));
     }
 }
@@ -169,7 +176,8 @@ Engine::Routine JackpotInfoItem::AnimateState() {
     co_await Engine::WaitForSeconds(0.5F);
     const float length = animationCurve.LastKey().time;
     float t = -Engine::Time::DeltaTime();
-    const float factor = std::max(TimeMin, TimeKoef * static_cast<float>(jackpotAspect != nullptr ? jackpotAspect->RouletteIndex() : 0));
+    const JackpotAspect* shown = Jackpot();
+    const float factor = std::max(TimeMin, TimeKoef * static_cast<float>(shown != nullptr ? shown->RouletteIndex() : 0));
     while (t < length) {
         t = std::min(length, t + Engine::Time::DeltaTime() / factor);
         currentCount = animationCurve.Evaluate(t) * realCount;
@@ -197,6 +205,7 @@ void JackpotInfoItem::Render(bool animated) {
     const auto T = static_cast<float>(totalCount);
     const float c = currentCount;
     const auto n = static_cast<std::int32_t>(pointValues.size());
+    const JackpotAspect* jackpotAspect = Jackpot();
     const std::int32_t s = jackpotAspect != nullptr ? jackpotAspect->RouletteIndex() : 0;
     if (n == 0) return;
     const float p = T > 0 ? std::clamp(c / T, 0.0F, 1.0F) : 0.0F;
@@ -269,11 +278,11 @@ void JackpotInfoItem::Render(bool animated) {
 }
 
 void JackpotInfoItem::OnSpinClick() {
-    if (jackpotAspect != nullptr) OnSpinClickEv.Invoke(*jackpotAspect);
+    if (JackpotAspect* jackpot = Jackpot()) OnSpinClickEv.Invoke(*jackpot);
 }
 
 void JackpotInfoItem::OnServerUpdate(JackpotAspect& jackpot) {
-    if (&jackpot != jackpotAspect) return;
+    if (!jackpotId || PersonalJackpot::ItemIdOf(&jackpot) != jackpotId) return;
     if (auto* animator = animatorOrNull.Get()) animator->SetBool("active", jackpot.Active());
 }
 

@@ -53,7 +53,8 @@ public:
     void OnServerUpdate(JackpotAspect& jackpot);
     [[nodiscard]] double BarProgressFunc(double cnt) const;
 
-    [[nodiscard]] JackpotAspect* Jackpot() const { return jackpotAspect; }
+    /// The card's jackpot, while its item is mirrored; null once it has gone.
+    [[nodiscard]] JackpotAspect* Jackpot() const;
     [[nodiscard]] std::int32_t TotalCount() const { return totalCount; }
     [[nodiscard]] float CurrentCount() const { return currentCount; }
     [[nodiscard]] bool Animating() const { return animating; }
@@ -91,7 +92,8 @@ private:
     std::vector<std::pair<std::int32_t, ItemOrBonus>> pointValues;
     float barWidth = 0;
     Engine::Ref<Engine::Animator> animatorOrNull;
-    JackpotAspect* jackpotAspect = nullptr;
+    /// The item id of the card's jackpot, found again whenever it is read.
+    std::optional<std::int32_t> jackpotId;
     std::int32_t totalCount = 0;
     float currentCount = 0;
     float realCount = 0;

@@ -40,7 +40,7 @@ void JackpotInfoPopup::OnDestroy() {
 
 void JackpotInfoPopup::Paint() {
     PersonalJackpot* controller = JackpotControllerOrNull();
-    jackpots = controller != nullptr ? controller->GetJackpots() : std::vector<JackpotAspect*>{};
+    std::vector<JackpotAspect*> jackpots = controller != nullptr ? controller->GetJackpots() : std::vector<JackpotAspect*>{};
     std::stable_sort(jackpots.begin(), jackpots.end(),
                      [](const JackpotAspect* a, const JackpotAspect* b) { return a->SortIndex() > b->SortIndex(); });
     for (std::size_t i = 0; i < views.size(); ++i) {
@@ -51,8 +51,18 @@ void JackpotInfoPopup::Paint() {
             continue;
         }
         card->Init(jackpots[i]);
+        if (const auto id = PersonalJackpot::ItemIdOf(jackpots[i])) shownIds.push_back(*id);
         spinSubscriptions.emplace_back(card, card->OnSpinClickEv.Subscribe([this](JackpotAspect& ja) { OnSpinClick(ja); }));
     }
+}
+
+std::vector<JackpotAspect*> JackpotInfoPopup::Jackpots() const {
+    std::vector<JackpotAspect*> shown;
+    PersonalJackpot* controller = JackpotControllerOrNull();
+    for (const std::int32_t id : shownIds) {
+        if (JackpotAspect* jackpot = controller != nullptr ? controller->FindJackpotOrNull(id) : nullptr) shown.push_back(jackpot);
+    }
+    return shown;
 }
 
 void JackpotInfoPopup::OnSpinClick(JackpotAspect& jackpot) {

@@ -1,6 +1,7 @@
 #pragma once
 // The jackpot information window: one card per jackpot.
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/Event.h"
@@ -28,7 +29,8 @@ public:
     void OnBack();
     void OnInfo();
 
-    [[nodiscard]] const std::vector<JackpotAspect*>& Jackpots() const { return jackpots; }
+    /// The jackpots shown, in card order, as far as their items are still mirrored.
+    [[nodiscard]] std::vector<JackpotAspect*> Jackpots() const;
 
     std::vector<Engine::Ref<JackpotInfoItem>> views;
 
@@ -38,7 +40,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    std::vector<JackpotAspect*> jackpots;
+    /// The item ids of the jackpots shown, in card order: the jackpots are found again by id.
+    std::vector<std::int32_t> shownIds;
     std::vector<std::pair<Engine::Ref<JackpotInfoItem>, Engine::SubscriptionId>> spinSubscriptions;
 };
 

@@ -71,8 +71,21 @@ void JackpotMinigame::OnCloned(const Engine::CloneMap& map) {
     spinButton = map.Map(spinButton);
 }
 
-std::int32_t JackpotMinigame::SpinsTotal() const { return currentActiveJackpot != nullptr ? currentActiveJackpot->RollsMax() : 0; }
-std::int32_t JackpotMinigame::SpinsCurrent() const { return currentActiveJackpot != nullptr ? currentActiveJackpot->Rolls() : 0; }
+void JackpotMinigame::Init(const JackpotAspect* ja) { jackpotId = PersonalJackpot::ItemIdOf(ja); }
+
+JackpotAspect* JackpotMinigame::CurrentActiveJackpot() const {
+    PersonalJackpot* jackpots = controller != nullptr ? controller : JackpotControllerOrNull();
+    return jackpotId && jackpots != nullptr ? jackpots->FindJackpotOrNull(*jackpotId) : nullptr;
+}
+
+std::int32_t JackpotMinigame::SpinsTotal() const {
+    const JackpotAspect* jp = CurrentActiveJackpot();
+    return jp != nullptr ? jp->RollsMax() : 0;
+}
+std::int32_t JackpotMinigame::SpinsCurrent() const {
+    const JackpotAspect* jp = CurrentActiveJackpot();
+    return jp != nullptr ? jp->Rolls() : 0;
+}
 
 void JackpotMinigame::Start() {
     Engine::Log::Info("[JackpotMinigame] START ");
@@ -80,7 +93,8 @@ void JackpotMinigame::Start() {
     IJackpotViewContext* context = JackpotContextOrNull();
     controller = context != nullptr ? context->JackpotControllerOrNull() : nullptr;
     stylesConfig = JackpotStylesOrNull();
-    if (currentActiveJackpot == nullptr && controller != nullptr) currentActiveJackpot = controller->NearestActiveJackpotOrNull();
+    if (!jackpotId && controller != nullptr) Init(controller->NearestActiveJackpotOrNull());
+    JackpotAspect* currentActiveJackpot = CurrentActiveJackpot();
     if (currentActiveJackpot == nullptr) {
         Engine::Log::Error("[JackpotMinigame] no such nearest activeaspect ");
         Engine::Object::Destroy(&GetGameObject());
@@ -162,20 +176,9 @@ void JackpotMinigame::SetImportantAnimation(bool on) {
     countingAnimation = on;
 }
 
-bool JackpotMinigame::JackpotStillMirrored() const {
-    if (controller == nullptr || currentActiveJackpot == nullptr) return false;
-    for (const JackpotAspect* each : controller->GetJackpots()) {
-        if (each == currentActiveJackpot) return true;
-    }
-    return false;
-}
-
 void JackpotMinigame::Update() {
     // The jackpot's item may go while the answer is awaited: its spin will never be answered.
-    if (state == State::WaitAnswer && !JackpotStillMirrored()) {
-        currentActiveJackpot = nullptr;
-        EndWaitAnswer("the jackpot is gone");
-    }
+    if (state == State::WaitAnswer && CurrentActiveJackpot() == nullptr) EndWaitAnswer("the jackpot is gone");
 }
 
 void JackpotMinigame::EndWaitAnswer(const char* why) {
@@ -188,7 +191,7 @@ void JackpotMinigame::EndWaitAnswer(const char* why) {
 }
 
 void JackpotMinigame::OnAspectUpdate(JackpotAspect& jackpot) {
-    if (&jackpot != currentActiveJackpot || Hiding()) return;
+    if (!jackpotId || PersonalJackpot::ItemIdOf(&jackpot) != jackpotId || Hiding()) return;
     if (prevTotalVal > 0 && jackpot.RollsMax() != prevTotalVal) {
         if (Engine::Animator* animator = infoAnimator.Get(); animator != nullptr && animator->HasState(0, "SpinsBubble")) {
             animator->Play("SpinsBubble");
@@ -205,7 +208,7 @@ void JackpotMinigame::OnAspectUpdate(JackpotAspect& jackpot) {
 
 void JackpotMinigame::UpdateButtons() {
     Engine::Log::Info("[JackpotMinigame] UpdateButtons ");
-    const JackpotAspect* jp = currentActiveJackpot;
+    const JackpotAspect* jp = CurrentActiveJackpot();
     Engine::Animator* animator = baseAnimator.Get();
     if (jp == nullptr || animator == nullptr) return;
     animator->SetBool("claim", jp->Active() && jp->Rolls() >= jp->RollsMax());
@@ -239,7 +242,7 @@ void JackpotMinigame::OnTouchBlockerClick() { StopAutoSpin(); }
 
 void JackpotMinigame::TrySpin() {
     if (state != State::Idle) return;
-    JackpotAspect* jp = currentActiveJackpot;
+    JackpotAspect* jp = CurrentActiveJackpot();
     if (jp != nullptr && jp->Active() && jp->Rolls() != jp->RollsMax()) {
         state = State::WaitAnswer;
         jp->Roll();
@@ -281,7 +284,7 @@ Engine::Routine JackpotMinigame::RotateRoulette(std::int32_t theWinSectorId) {
     if (Engine::GameObject* blocker = touchBlocker.Get()) blocker->SetActive(false);
     if (JackpotRewardView* tray = rewardView.Get(); tray != nullptr && currentPrizeOrNull) tray->AddItem(*currentPrizeOrNull, 0.7F);
     UpdateButtons();
-    const JackpotAspect* jp = currentActiveJackpot;
+    const JackpotAspect* jp = CurrentActiveJackpot();
     if (jp != nullptr && jp->Rolls() >= jp->RollsMax()) {
         StopAutoSpin();
         if (jp->CanAddRolls() || jp->CanAddByAd() > 0) ShowInfoAboutMoreSpins();
@@ -291,7 +294,7 @@ Engine::Routine JackpotMinigame::RotateRoulette(std::int32_t theWinSectorId) {
 
 void JackpotMinigame::ShowInfoAboutMoreSpins() {
     Engine::Log::Info("[JackpotMinigame] ShowInfoAboutMoreSpins  ");
-    const JackpotAspect* jp = currentActiveJackpot;
+    const JackpotAspect* jp = CurrentActiveJackpot();
     if (jp == nullptr || !jp->CanAddRolls()) return;
     if (jp->CanAddByAd() > 0) {
         if (auto* count = addonSpinCount.Get()) count->SetFormatItem(TextFormatItem::FromRawText("count", std::to_string(jp->CanAddByAd())));
@@ -323,7 +326,8 @@ void JackpotMinigame::AdditionalSpinsForAds() {
     Ads::RewardedVideo* video = context != nullptr ? context->RewardedVideoOrNull() : nullptr;
     if (video == nullptr) return;
     const Engine::Ref<JackpotMinigame> self(this);
-    const std::int32_t type = currentActiveJackpot != nullptr ? currentActiveJackpot->JackpotType() : 0;
+    const JackpotAspect* jp = CurrentActiveJackpot();
+    const std::int32_t type = jp != nullptr ? jp->JackpotType() : 0;
     video->ShowRewardedVideo(Ads::RewardVideoPlacement::JackpotSpins, [self, type](bool watched) {
         Engine::Log::InfoF("[JackpotMinigame] ConfirmAdvWasShown {0} ", watched ? "True" : "False");
         // The jackpot is found again: the window (and its pointer) may be gone by now.
@@ -348,13 +352,14 @@ void JackpotMinigame::AdditionalSpinsForMoney() {
     if (Engine::Animator* overlay = spinMoreOverlay.Get()) overlay->Play("hide");
     IJackpotViewContext* context = JackpotContextOrNull();
     Features::IShop* shop = context != nullptr ? context->JackpotShopOrNull() : nullptr;
-    const Features::IShopLot* lot = currentActiveJackpot != nullptr ? currentActiveJackpot->GetPurchaseLotOrNull(shop) : nullptr;
+    const JackpotAspect* jp = CurrentActiveJackpot();
+    const Features::IShopLot* lot = jp != nullptr ? jp->GetPurchaseLotOrNull(shop) : nullptr;
     if (shop != nullptr && lot != nullptr) shop->BuyInApp(*lot, {});
 }
 
 void JackpotMinigame::OnClaimClick() {
     if (state != State::Idle) return;
-    if (currentActiveJackpot != nullptr) currentActiveJackpot->Finish();
+    if (JackpotAspect* jp = CurrentActiveJackpot()) jp->Finish();
     Close();
 }
 

@@ -41,7 +41,9 @@ class PersonalJackpot;
 /// important animation) and the prize joins the tray. After the last spin it offers more spins (an
 /// advert, or the spins lot of the shop) and the claim. A wait for the server's answer ends when
 /// the link drops or the jackpot goes: the window is back to `Idle`, the touch blocker off and
-/// auto-spin off. Closing it flies the tray to the HUD.
+/// auto-spin off. Closing it flies the tray to the HUD. The window keeps its jackpot's item id and
+/// finds the jackpot again whenever it reads it: once the item goes, the window has no jackpot and
+/// its spin, buttons and wheel do nothing with it.
 class JackpotMinigame final : public Core::WindowBaseView {
 public:
     using ItemOrBonus = BrisenKovald::Server::ItemOrBonus;
@@ -52,7 +54,8 @@ public:
     JackpotMinigame() = default;
     JackpotMinigame(const JackpotMinigame& other);
 
-    void Init(JackpotAspect* ja) { currentActiveJackpot = ja; }
+    /// The jackpot to play; without one, the nearest active jackpot when the window starts.
+    void Init(const JackpotAspect* ja);
 
     // Bound to the window's controls.
     void OnTouchBlockerClick();
@@ -73,7 +76,8 @@ public:
     [[nodiscard]] std::int32_t SpinsCurrent() const;
     [[nodiscard]] State CurrentState() const { return state; }
     [[nodiscard]] bool AutoSpin() const { return spinButtonLongSwitchedOn; }
-    [[nodiscard]] JackpotAspect* CurrentActiveJackpot() const { return currentActiveJackpot; }
+    /// The jackpot played, while its item is mirrored; null once it has gone.
+    [[nodiscard]] JackpotAspect* CurrentActiveJackpot() const;
 
     Engine::Ref<Engine::Animator> infoAnimator;
     Engine::Ref<Engine::Animator> spinMoreOverlay;
@@ -87,7 +91,6 @@ public:
     Engine::Ref<Engine::TextLabel> addonSpinPrice;
     Engine::Ref<Framework::TextFormatEntity> addonSpinCount;
     Engine::Ref<Bandit::RollButton> spinButton;
-    JackpotAspect* currentActiveJackpot = nullptr;
 
 protected:
     void OnCloned(const Engine::CloneMap& map) override;
@@ -104,10 +107,11 @@ private:
     void ShowInfoAboutMoreSpins();
     void EndWaitAnswer(const char* why);
     Engine::Routine RotateRoulette(std::int32_t theWinSectorId);
-    [[nodiscard]] bool JackpotStillMirrored() const;
     void SetImportantAnimation(bool on);
 
     PersonalJackpot* controller = nullptr;
+    /// The item id of the jackpot played; none before `Init` or the start.
+    std::optional<std::int32_t> jackpotId;
     Engine::Ref<Engine::Animator> baseAnimator;
     State state = State::Idle;
     bool spinButtonLongSwitchedOn = false;

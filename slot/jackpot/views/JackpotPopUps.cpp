@@ -221,7 +221,7 @@ JackpotMinigame* JackpotPopUps::ShowJackpotMiniGame(Core::PopUpFactory& factory,
     }
     auto& window = Core::PopUpFactory::Require<JackpotMinigame>(
         Core::PopUpFactory::Instantiate(Core::PopUpFactory::GetConfigTemplate(config->JackpotRouletteTemplate)));
-    window.currentActiveJackpot = ja;
+    window.Init(ja);
     return &window;
 }
 

@@ -19,6 +19,7 @@
 #include "widgets/packs/ItemOrBonusPackView.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/tween/Tween.h"
 #include "tests/challenges/competition/CompetitionFixture.h"
 
 namespace VarkoTest {
@@ -228,6 +229,27 @@ TEST_F(CompetitionRaceTest, TheOffersRaceReplaysEachDistinctSnapshotThenShowsThe
     EXPECT_EQ(Order(race), (std::vector<std::int32_t>{0, 1}));
     EXPECT_EQ(race.Bars()[0]->NewCount(), 40) << "the present after the replay";
     EXPECT_EQ(GoUpNotices(), 0) << "a replay tells no notice";
+}
+
+// The offer goes while its race replays a place change (its Play pressed): the replay stops
+// without its end step, so no new place change starts for the present's order, and nothing of the
+// race is left in the tween manager to run on the freed widget.
+TEST_F(CompetitionRaceTest, ARaceDestroyedDuringItsReplayLeavesNoSequenceBehind) {
+    StartCompetition();
+    ActivateChallenge();
+    SendHistory({10, 5, 10, 20, 30, 25});
+    SendCompetition({40, 30}, 0, 1);
+    auto& offer = Make<CompetitionOffer>(CompetitionTemplates::OfferPopUp);
+    auto& race = *offer.widget.Get();
+    offer.ShowHistory();
+    Frames(3);
+    ASSERT_EQ(Order(race), (std::vector<std::int32_t>{1, 0})) << "into the replay's first place change";
+    ASSERT_EQ(Engine::TweenManager::Default().ActiveCount(), 1);
+    Engine::Object::DestroyImmediate(&offer.GetGameObject());
+    EXPECT_EQ(Engine::TweenManager::Default().ActiveCount(), 0);
+    Frames(40);
+    EXPECT_EQ(Engine::TweenManager::Default().ActiveCount(), 0);
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U);
 }
 }  // namespace
 }  // namespace VarkoTest

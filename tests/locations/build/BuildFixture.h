@@ -115,7 +115,10 @@ public:
         offers.push_back(trigger);
         return offerShows;
     }
-    void SetMenuHeaderState(bool shown) override { headers.push_back(shown); }
+    void SetMenuHeaderState(Engine::GameObject& screen, bool shown) override {
+        headers.push_back(shown);
+        headerScreens.emplace_back(&screen);
+    }
     void HideHintObject(Engine::GameObject&) override { ++hintsHidden; }
     Varko::Core::Timers* TimersOrNull() override { return timers; }
     void NavigateToField() override { ++fields; }
@@ -135,6 +138,8 @@ public:
     RecordingBuildPopUps popUps;
     std::vector<Varko::Features::OfferTrigger> offers;
     std::vector<bool> headers;
+    /// The screen each header change was meant for.
+    std::vector<Engine::Ref<Engine::GameObject>> headerScreens;
     std::vector<Varko::Features::OfferTrigger> triggers;
     std::vector<std::int32_t> defended;
     std::vector<bool> markers;

@@ -119,6 +119,9 @@ TEST_F(BuildViewsTest, DragsMoveThePanelBetweenItsStates) {
     EXPECT_EQ(panel.State(), BuildPanelState::Hided);
     EXPECT_EQ(panel.GetComponent<Engine::Animator>()->GetInteger("State"), 1);
     EXPECT_EQ(build.headers.back(), false);
+    // Every header change, the first (set while the screen was being built) too, is the screen's own.
+    ASSERT_FALSE(build.headerScreens.empty());
+    for (const auto& meant : build.headerScreens) EXPECT_EQ(meant.Get(), &screen.GetGameObject());
 }
 
 TEST_F(BuildViewsTest, NewCardsFlyOneFlyerEachAndCountUpNeverAboveTheCards) {

@@ -534,6 +534,23 @@ TEST_F(BanditScreenTest, ThePrizeWaitEndsWhenThePersonalEventGoes) {
     context.personalEvent = nullptr;
 }
 
+TEST_F(BanditScreenTest, AScreenLeftDuringThePrizeWaitLetsGoOfTheLinksEvent) {
+    PersonalEvent event;
+    event.scores = 10;
+    event.prizesReady = 1;
+    context.personalEvent = &event;
+    const std::size_t before = context.connectionLost.Count();
+    Bandit& screen = Enter();
+    Run(0.2);
+    ASSERT_EQ(screen.BarBlocker(), 1) << "the bars wait for the prize";
+    ASSERT_GT(context.connectionLost.Count(), before) << "the wait listens for the link";
+    Engine::Object::Destroy(screenObject);
+    Run(0.1);
+    EXPECT_EQ(context.connectionLost.Count(), before);
+    context.connectionLost.Invoke();
+    context.personalEvent = nullptr;
+}
+
 // The mini-tournament's part of the screen ------------------------------------------------------------------
 
 class BanditMiniTournamentTest : public BanditScreenTest {

@@ -17,6 +17,7 @@
 #include "challenges/competition/CompetitionKind.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "hud/navigation/NavigationManager.h"
 #include "progression/player/PlayerData.h"
@@ -96,7 +97,10 @@ TEST_F(DevCompetitionClientTest, TheHudsBadgeOpensTheOfferAndItsTopButtonTheTopS
     // The HUD's panel: the badge with the team's look, the live race of the two teams, the top button.
     auto* badge = OnTop<View::CompetitionBadge>("HUD/Competition/TeamBadge");
     ASSERT_NE(badge, nullptr) << Dump();
-    ASSERT_TRUE(Until([&] { return badge->animator->GetBool("show"); })) << Dump();
+    // Shown once the race is in: seen, and taking taps.
+    ASSERT_TRUE(Until([&] { return Engine::CanvasGroup::AllowsInteraction(badge->GetGameObject()); })) << Dump();
+    EXPECT_TRUE(badge->animator->GetBool("show"));
+    EXPECT_EQ(Engine::CanvasGroup::EffectiveAlpha(badge->GetGameObject()), 1.0F);
     EXPECT_NE(badge->badge->GetSprite(), nullptr) << "the team's look";
     auto* race = OnTop<View::CompetitionWidget>("HUD/Competition/Race");
     ASSERT_NE(race, nullptr);
@@ -139,6 +143,39 @@ TEST_F(DevCompetitionClientTest, TheHudsBadgeOpensTheOfferAndItsTopButtonTheTopS
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
 }
 
+// The offer's Play pressed while its race replays the history: the window and its race go while
+// the replay's place change runs. The replay is stopped without its end step, and nothing the
+// race handed to the tween manager or the action queue reaches it afterwards (the sanitized build
+// sees any such step read the freed race).
+TEST_F(DevCompetitionClientTest, PlayPressedWhileTheOffersRaceReplaysLeavesNothingOfTheRaceBehind) {
+    ASSERT_NO_FATAL_FAILURE(StartOnTheMap());
+    auto* badge = OnTop<View::CompetitionBadge>("HUD/Competition/TeamBadge");
+    ASSERT_NE(badge, nullptr) << Dump();
+    ASSERT_TRUE(Until([&] { return Click(&badge->GetGameObject()); })) << Dump();
+    View::CompetitionOffer* offer = nullptr;
+    ASSERT_TRUE(Until([&] { return (offer = FindLive<View::CompetitionOffer>()) != nullptr; })) << Dump();
+    const Engine::Ref<View::CompetitionWidget> race(offer->widget.Get());
+    ASSERT_TRUE(Until([&] { return race && race->Animating(); })) << "the replay runs\n" << Dump();
+    // Into the replay's first place change: the bars stand in an order that is not the present's.
+    const auto order = [&] {
+        std::vector<std::int32_t> teams;
+        for (const auto* bar : race->Bars()) teams.push_back(bar->Model().teamId);
+        return teams;
+    };
+    ASSERT_TRUE(Until([&] { return !race || order() != std::vector<std::int32_t>{0, 1}; })) << Dump();
+    ASSERT_TRUE(race) << Dump();
+    const std::size_t lines = log.entries.size();
+    ASSERT_TRUE(Click(offer->GetGameObject().Find("ButtonPlay")));
+    ASSERT_TRUE(Until([&] { return !race; })) << Dump();
+    ASSERT_TRUE(Until([&] { return Logged("[Challenges] [OnChallengeEnter]"); })) << Dump();
+    for (int i = 0; i < 40; ++i) Frame();
+    for (std::size_t i = lines; i < log.entries.size(); ++i) {
+        const std::string& line = log.entries[i].message;
+        EXPECT_EQ(line.find("[CompetitionWidget] [AnimateValues] Race 120:95"), std::string::npos) << "the gone race drew: " << line;
+    }
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
+}
+
 // Three challenge spins bring the player's team to the finish: the HUD's race follows each, then
 // the race ends, the result window shows the prize and its collect pays it.
 TEST_F(DevCompetitionClientTest, ChallengeSpinsMoveTheRaceToItsEndAndTheResultsCollectPaysThePrize) {
@@ -167,6 +204,11 @@ TEST_F(DevCompetitionClientTest, ChallengeSpinsMoveTheRaceToItsEndAndTheResultsC
     ASSERT_NE(result, nullptr);
     EXPECT_FALSE(competition.IsActive());
     EXPECT_FALSE(OnTop("HUD/Competition/Race")->ActiveSelf()) << "no race runs";
+    // Nor does the team's badge show or take a tap.
+    Engine::GameObject* badge = OnTop("HUD/Competition/TeamBadge");
+    ASSERT_NE(badge, nullptr);
+    ASSERT_TRUE(Until([&] { return !Engine::CanvasGroup::AllowsRaycasts(*badge); })) << Dump();
+    EXPECT_FALSE(badge->GetComponent<Engine::Button>()->Click());
     ASSERT_NE(competition.CupRewardsOrNull(), nullptr);
     ASSERT_EQ(competition.CupRewardsOrNull()->size(), 1U);
     EXPECT_TRUE(result->itemOrBonusPackView->GetGameObject().ActiveSelf());

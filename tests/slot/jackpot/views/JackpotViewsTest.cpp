@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -204,7 +205,7 @@ protected:
 
     void SendJackpot(ItemType type, std::int32_t id, std::int32_t gold, std::int32_t stage, bool active,
                      std::int32_t rolls = 0, std::int32_t rollsMax = 3, std::int32_t addByAd = 0, bool canAdd = false,
-                     std::int32_t rollsAdded = 0) {
+                     std::int32_t rollsAdded = 0, std::optional<std::int32_t> lastSeen = std::nullopt) {
         const std::int64_t now = client.TimeContext().GameTime();
         Send([&](ItemList& list) {
             auto& record = Record(list, id, type);
@@ -218,6 +219,7 @@ protected:
             NamedInt(record, "rollsMax", rollsMax);
             NamedInt(record, "rollsAdded", rollsAdded);
             NamedInt(record, "addByAd", addByAd);
+            if (lastSeen) NamedInt(record, "lastSeen", *lastSeen);
         });
     }
     void SpinResult(std::int32_t sector) {
@@ -398,6 +400,40 @@ TEST_F(JackpotViewsTest, AWaitForTheAnswerEndsWhenTheLinkDropsOrTheJackpotGoes) 
     EXPECT_EQ(minigame->CurrentState(), JackpotMinigame::State::Idle);
 }
 
+// The jackpot's item goes while the window is idle or while its wheel stops: the window reads no
+// jackpot from then on, so a spin sends nothing, the wheel ends without offering more spins and
+// the claim finishes nothing.
+TEST_F(JackpotViewsTest, AJackpotRemovedWhileTheWindowIsOpenIsNeverReadAgain) {
+    for (const bool whileStopping : {false, true}) {
+        SCOPED_TRACE(whileStopping ? "while the wheel stops" : "while idle");
+        SendJackpot(ItemType::jackpotB1, 14, 120, 1, true, 2, 3, 2, true);
+        OpenMinigame();
+        Run(0.1);
+        ASSERT_NE(jackpot.NearestActiveJackpotOrNull(), nullptr);
+        ASSERT_EQ(minigame->CurrentActiveJackpot(), jackpot.NearestActiveJackpotOrNull());
+        if (whileStopping) {
+            minigame->OnFastClick();
+            DeliverActions();
+            SpinResult(3);
+            ASSERT_EQ(minigame->CurrentState(), JackpotMinigame::State::Stopping);
+        }
+        Remove(14);
+        Run(0.1);
+        EXPECT_EQ(minigame->CurrentActiveJackpot(), nullptr);
+        EXPECT_EQ(minigame->SpinsTotal(), 0);
+        Run(4.0);
+        EXPECT_EQ(minigame->CurrentState(), JackpotMinigame::State::Idle);
+        EXPECT_EQ(Overlay().GetCurrentAnimatorStateInfo(0).name, "Idle") << "no more spins offered for a jackpot that went";
+        const std::size_t sent = SentActions().size();
+        minigame->OnFastClick();
+        minigame->OnClaimClick();
+        EXPECT_EQ(SentActions().size(), sent) << "neither a spin nor a claim leaves";
+        EXPECT_EQ(minigame->CurrentState(), JackpotMinigame::State::Idle);
+        Run(1.0);
+        EXPECT_EQ(counters.GetValue(Varko::Core::CounterID::NumImportantAnimations), 0);
+    }
+}
+
 TEST_F(JackpotViewsTest, ClosingWhileTheWheelTurnsGivesTheImportantAnimationBack) {
     SendJackpot(ItemType::jackpotB1, 14, 120, 1, true);
     OpenMinigame();
@@ -544,6 +580,30 @@ TEST_F(JackpotViewsTest, CardsFollowTheSortIndexAndShowTheNextStage) {
     DeliverActions();
     for (const auto& action : SentActions()) seen += action.choice == static_cast<std::int32_t>(BrisenKovald::Enums::ActionChoice::MarkRead) ? 1 : 0;
     EXPECT_EQ(seen, 6u) << "marked seen by each card and by the window";
+}
+
+// A jackpot's item goes while the information window counts its card up: the card reads no
+// jackpot from then on, and its spin button does not close the window for a jackpot that is gone.
+TEST_F(JackpotViewsTest, AnInformationCardWhoseJackpotWentNeitherDrawsNorSpinsIt) {
+    SendJackpot(ItemType::jackpotB1, 14, 120, 1, true, 0, 3, 0, false, 0, 0);  // gold the player has not seen yet
+    SendJackpot(ItemType::jackpotS, 15, 20, 0, false);
+    Engine::GameObject* object = Engine::Templates::Instantiate(Varko::Core::PopUpFactory::BundleTemplatePath(JackpotPopUps::INFO));
+    auto* window = object->GetComponent<Varko::Jackpot::JackpotInfoPopup>();
+    Run(0.1);
+    ASSERT_EQ(window->Jackpots().size(), 2u);
+    auto* card = window->views[1].Get();
+    ASSERT_EQ(card->Jackpot(), window->Jackpots()[1]);
+    ASSERT_EQ(card->Jackpot()->JackpotType(), static_cast<std::int32_t>(ItemType::jackpotB1));
+    Run(0.6);
+    ASSERT_TRUE(card->Animating()) << "counting up";
+    Remove(14);
+    Run(3.0);
+    EXPECT_EQ(card->Jackpot(), nullptr);
+    EXPECT_FALSE(card->Animating());
+    ASSERT_EQ(window->Jackpots().size(), 1u);
+    card->OnSpinClick();
+    Run(0.5);
+    EXPECT_FALSE(window->Hiding());
 }
 
 TEST_F(JackpotViewsTest, HeaderSumInfoShowsDashesForZero) {
