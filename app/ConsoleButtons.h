@@ -28,6 +28,11 @@ namespace Varko::App {
 /// A press (Enter or "tap") on a button that is shown but does not take input yet waits for it
 /// for up to 30 s of real time (a box of the collect game while its round is dealt), retried each
 /// frame, until the next line.
+/// A press lands where a touch would: on a button that something drawn over it takes the touch
+/// from (an open window's backdrop, a transition's touch blocker; `Engine::Raycast::CoveredBy`)
+/// it is refused with a line "refused: … is covered by …".
+/// "state" logs one line with the open windows, whether the HUD bars are blocked and the
+/// navigation's top content (what a tour checks at its end).
 class ConsoleButtons final {
 public:
     explicit ConsoleButtons(Engine::Player& player);

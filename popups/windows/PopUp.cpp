@@ -6,6 +6,7 @@
 #include "popups/windows/WindowAnimator.h"
 #include "core/views/framework/IViewContext.h"
 #include "engine/animation/AnimationEvents.h"
+#include "engine/Log.h"
 #include "engine/scene/GameObject.h"
 
 namespace Varko::Core {
@@ -46,6 +47,11 @@ void PopUp::OnEnable() {
 
 void PopUp::OnDisable() {
     if (!noCounters) ContextCounters().Decrement(CounterID::NumActivePopUps, 1);
+}
+
+void PopUp::OnDestroy() {
+    Engine::Log::Info("[PopUp] closed " + GetGameObject().Name());
+    Framework::ViewEntity::OnDestroy();
 }
 
 void PopUp::HideAndDestroy() {

@@ -43,6 +43,8 @@ protected:
     /// Count instead of tagging `Enabled`.
     void OnEnable() override;
     void OnDisable() override;
+    /// Logs "[PopUp] closed <name>": the one line every window's close writes.
+    void OnDestroy() override;
 
 private:
     bool shouldDestroy = false;
