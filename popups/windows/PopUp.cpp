@@ -8,6 +8,7 @@
 #include "engine/animation/AnimationEvents.h"
 #include "engine/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 
 namespace Varko::Core {
 
@@ -68,7 +69,12 @@ void PopUp::OnAnimationComplete() {
     if (shouldDestroy) Engine::Object::Destroy(&GetGameObject());
 }
 
-void Notification::OnEnable() { ContextCounters().Increment(CounterID::NumActiveNotifications, 1); }
+void Notification::OnEnable() {
+    // A notice lies over the screen without a window's backdrop: what is beneath it still takes
+    // touches, its own buttons too.
+    if (auto* backdrop = GetComponent<Engine::Image>()) backdrop->SetRaycastTarget(false);
+    ContextCounters().Increment(CounterID::NumActiveNotifications, 1);
+}
 
 void Notification::OnDisable() { ContextCounters().Decrement(CounterID::NumActiveNotifications, 1); }
 

@@ -50,7 +50,8 @@ private:
     bool shouldDestroy = false;
 };
 
-/// Counts a notice in `NumActiveNotifications` while it is enabled.
+/// Counts a notice in `NumActiveNotifications` while it is enabled. A notice has no backdrop:
+/// the image a pop-up root carries takes no touches on a notice's root.
 class Notification : public Framework::GameBehaviour {
 public:
     Notification() = default;
