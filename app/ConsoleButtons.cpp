@@ -246,7 +246,8 @@ void LogState() {
     for (Engine::GameObject* root : Engine::SceneManager::RootObjects()) {
         if (!root->ActiveInHierarchy()) continue;
         for (auto* popUp : root->GetComponentsInChildren<Core::PopUp>()) {
-            if (!popUp->IsActiveAndEnabled()) continue;
+            // A notice (the duel's invitation, a toast) is no window: it comes in any quiet moment.
+            if (!popUp->IsActiveAndEnabled() || popUp->GetComponent<Core::Notification>() != nullptr) continue;
             windows += (windows.empty() ? "" : ", ") + popUp->GetGameObject().Name();
         }
     }
@@ -350,14 +351,22 @@ void ConsoleButtons::HandleLine(const std::string& line) {
         PressKey(Engine::KeyCode::Return);
         return;
     }
-    // The newest root object first: that is the dialog on top.
-    const std::vector<Engine::GameObject*> roots = Engine::SceneManager::RootObjects();
-    for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
-        if (!(*it)->ActiveInHierarchy()) continue;
+    // The dialog drawn on top first (a later root above an earlier one of the same order).
+    std::vector<Engine::GameObject*> roots;
+    for (Engine::GameObject* root : Engine::SceneManager::RootObjects()) {
+        if (root->ActiveInHierarchy()) roots.push_back(root);
+    }
+    std::vector<Engine::DrawOrder> orders;
+    for (Engine::GameObject* root : roots) orders.push_back(Engine::Raycast::OrderOf(*root));
+    std::vector<std::size_t> byOrder(roots.size());
+    for (std::size_t i = 0; i < byOrder.size(); ++i) byOrder[i] = i;
+    std::stable_sort(byOrder.begin(), byOrder.end(), [&](std::size_t a, std::size_t b) { return orders[a].Above(orders[b]); });
+    for (const std::size_t index : byOrder) {
+        Engine::GameObject* root = roots[index];
         for (const char* name : kButtons) {
-            for (auto* button : (*it)->GetComponentsInChildren<Engine::Button>()) {
+            for (auto* button : root->GetComponentsInChildren<Engine::Button>()) {
                 if (button->GetGameObject().Name() != name) continue;
-                Press(*button, "pressing", std::string(name) + " of " + (*it)->Name());
+                Press(*button, "pressing", std::string(name) + " of " + root->Name());
                 return;
             }
         }

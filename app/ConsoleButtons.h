@@ -13,7 +13,7 @@ class Player;
 namespace Varko::App {
 
 /// Reads the standard input without blocking, once per frame, in the early-update stage (no
-/// thread). An empty line presses the newest dialog's "ButtonOk", "ButtonYes", "ButtonGreen",
+/// thread). An empty line presses the topmost dialog's (in drawing order) "ButtonOk", "ButtonYes", "ButtonGreen",
 /// "ButtonCollect" (a prize window's) or "ButtonClose", the first of them it has;
 /// "tap <path>" clicks the button of the active scene object the path names (newest root first);
 /// "hold <path> <seconds>" presses that object's pressable control (a spin button) and releases

@@ -62,6 +62,8 @@ void BuildProgressReward::Show() {
 void BuildProgressReward::OnShowed() {
     WindowBaseView::OnShowed();
     canClick = true;
+    // A tap before this does nothing: the chest is still opening.
+    Engine::Log::Info("[BuildProgressReward] [OnShowed] the chest takes a tap");
 }
 
 void BuildProgressReward::OnClick() {
