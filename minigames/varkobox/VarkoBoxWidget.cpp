@@ -2,6 +2,7 @@
 
 #include "assets/text/TextFormatEntity.h"
 #include "assets/text/TextFormatItem.h"
+#include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/animation/AnimationState.h"
 #include "engine/animation/SkeletonAnimation.h"
@@ -143,7 +144,10 @@ void VarkoBoxWidget::OpenButtonClick() {
     shop->BuyInGame(ShopLotOf(shop, aspect->GetShopLotOrNull(shop)), nullptr);
 }
 
-void VarkoBoxWidget::CloseButtonClick() { SetState(State::Close); }
+void VarkoBoxWidget::CloseButtonClick() {
+    Engine::Log::Info("[VarkoBoxWidget] [CloseButtonClick] the opened box closes");
+    SetState(State::Close);
+}
 
 void VarkoBoxWidget::InfoButtonClick() {
     auto* context = Minigames::InstalledMinigamesContextOrNull();
