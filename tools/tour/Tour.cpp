@@ -35,6 +35,8 @@ constexpr std::size_t kTailLines = 30;
 constexpr double kFirstStepMinimumSeconds = 60;
 constexpr double kConfigWaitSeconds = 60;
 constexpr double kQuitWaitSeconds = 15;
+/// How long the output of the ended programs is read for.
+constexpr double kDrainSeconds = 2;
 /// A step that asks for more than this is a typo.
 constexpr double kMaxStepSeconds = 600;
 /// After the last step: how long windows may take to close and bars to unblock, and how often the
@@ -150,13 +152,22 @@ struct Child {
                 WaitExit(5);
             }
         }
+    }
+
+    /// The output stays open after `Kill` until this: what the program wrote as it ended (a
+    /// sanitizer's report) is still read.
+    void CloseOutput() {
         if (output >= 0) {
             ::close(output);
             output = -1;
         }
+        outputOpen = false;
     }
 
-    ~Child() { Kill(); }
+    ~Child() {
+        Kill();
+        CloseOutput();
+    }
 };
 
 std::string StatusText(const Child& child) {
@@ -494,8 +505,12 @@ void Run::Stop() {
     }
     client.Kill(Scaled(5));
     devServer.Kill(Scaled(5));
-    Drain(client, LogSource::Client);
-    Drain(devServer, LogSource::DevServer);
+    // Both have ended: their pipes hold the rest of their output (a program's own children may
+    // keep a pipe open, so the end of it is awaited only briefly).
+    const auto until = Clock::now() + std::chrono::duration<double>(Scaled(kDrainSeconds));
+    while ((client.outputOpen || devServer.outputOpen) && Clock::now() < until) Pump(0.05);
+    client.CloseOutput();
+    devServer.CloseOutput();
 }
 
 int Run::Play() {

@@ -70,12 +70,11 @@ fi
 wait
 
 expect "a line that never comes" 1 "$work/line.out" "$work/line.rc" \
-  "  ok " "broken-line.tour:3" \
-  "broken-line.tour:4: \"tap ButtonMenu\" waited 3 s for \"[NoSuchView] this line is never logged\" in the client's log" \
+  "  ok " "broken-line.tour:4" \
+  "broken-line.tour:5: \"tap ButtonMenu\" waited 3 s for \"[NoSuchView] this line is never logged\" in the client's log" \
   "the client's last 30 log lines:" "[varko-client] [console] tapping ButtonMenu"
 expect "a button gone from its template" 1 "$work/button.out" "$work/button.rc" \
-  "missing-button.tour:4: \"tap ButtonBanditRemoved\" waited 3 s for \"[NavigationManager] [NavigateToBandit]\"" \
-  "[varko-client] [console] no active ButtonBanditRemoved with a button"
+  "missing-button.tour:4: \"tap ButtonBanditRemoved\" was not pressed: [varko-client] [console] no active ButtonBanditRemoved with a button"
 expect "a dev server line that never comes" 1 "$work/server.out" "$work/server.rc" \
   "devserver-line.tour:4: (wait) waited 2 s for \"[DevServer] [NoSuchAnswer]\" in the dev server's log" \
   "the dev server's last"
