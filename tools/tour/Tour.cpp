@@ -60,6 +60,8 @@ constexpr std::string_view kStateAnswer = "[varko-client] [console] state: ";
 /// The first line of a sanitizer's report (address, leak, undefined behaviour).
 constexpr std::string_view kSanitizerMarks[] = {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error: ",
                                                 "WARNING: AddressSanitizer"};
+/// How long the rest of a sanitizer's report is awaited once its first line came.
+constexpr double kReportWaitSeconds = 10;
 /// Lines of a sanitizer's report shown with the failure.
 constexpr std::size_t kReportLines = 120;
 
@@ -358,6 +360,10 @@ private:
     /// The sanitizer's report as it came (from its first line on, in its own log).
     int SanitizerFailed(const std::string& when) {
         const LogSource source = lines[*sanitizerReport].source;
+        // The report comes in many lines, then the program aborts: all of it is read first.
+        Child& reporter = Of(source);
+        const auto until = Clock::now() + std::chrono::duration<double>(Scaled(kReportWaitSeconds));
+        while ((reporter.Running() || reporter.outputOpen) && Clock::now() < until && !Stopped()) Pump(0.1);
         std::fprintf(stderr, "tour %s FAILED: %s %s's log has a sanitizer's report:\n", tour.name.c_str(), when.c_str(),
                      source == LogSource::Client ? "the client" : "the dev server");
         std::size_t shown = 0;
