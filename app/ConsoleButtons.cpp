@@ -12,6 +12,11 @@
 
 #include "cheats/console/CheatPopup.h"
 #include "engine/Application.h"
+#include "game/Game.h"
+#include "game/GameContext.h"
+#include "hud/navigation/NavigationManager.h"
+#include "popups/windows/PopUp.h"
+#include "widgets/effects/EffectSystem.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Player.h"
@@ -20,6 +25,7 @@
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerPress.h"
+#include "engine/ui/Raycast.h"
 
 namespace Varko::App {
 
@@ -30,6 +36,7 @@ constexpr std::size_t kMaxLineBytes = 256;
 constexpr const char* kButtons[] = {"ButtonOk", "ButtonYes", "ButtonGreen", "ButtonCollect", "ButtonClose"};
 constexpr std::string_view kTap = "tap ";
 constexpr std::string_view kHold = "hold ";
+constexpr std::string_view kState = "state";
 /// The Escape key (a lone escape character, as a terminal sends the key, or the word).
 constexpr std::string_view kEscape = "esc";
 
@@ -48,8 +55,26 @@ std::optional<WaitingPress>& Waiting() {
     return waiting;
 }
 
+/// A name for an object that a person can find in the tree: its root's name, then its own.
+std::string Describe(const Engine::GameObject& object) {
+    const Engine::GameObject* root = &object;
+    while (root->Parent()) root = root->Parent();
+    return root == &object ? root->Name() : object.Name() + " of " + root->Name();
+}
+
+/// False, with the line that says what lies over it, when a touch at `object` would reach
+/// something drawn over it (an open window's backdrop, a transition's touch blocker) first.
+bool Reachable(const Engine::GameObject& object, const std::string& what) {
+    if (const Engine::GameObject* cover = Engine::Raycast::CoveredBy(object)) {
+        Engine::Log::InfoF("[varko-client] [console] refused: {0} is covered by {1}", what, Describe(*cover));
+        return false;
+    }
+    return true;
+}
+
 /// Clicks now when the button takes the press, else leaves the press waiting.
 void Press(Engine::Button& button, const std::string& verb, const std::string& what) {
+    if (!Reachable(button.GetGameObject(), what)) return;
     if (button.Click()) {
         Engine::Log::InfoF("[varko-client] [console] {0} {1}", verb, what);
         return;
@@ -65,6 +90,8 @@ void RetryWaitingPress() {
     Engine::Button* button = waiting->button.Get();
     if (button == nullptr || !button->GetGameObject().ActiveInHierarchy()) {
         Engine::Log::InfoF("[varko-client] [console] gone before it took the press: {0}", waiting->what);
+        waiting.reset();
+    } else if (!Reachable(button->GetGameObject(), waiting->what)) {
         waiting.reset();
     } else if (button->Click()) {
         Engine::Log::InfoF("[varko-client] [console] {0}", waiting->what);
@@ -180,6 +207,7 @@ void StartHold(const std::string& arguments) {
     const auto pressable = [](Engine::GameObject& object) { return object.GetComponent<Engine::IPointerPressHandler>() != nullptr; };
     if (Engine::GameObject* object = FindByPath(name, pressable)) {
         auto* control = object->GetComponent<Engine::IPointerPressHandler>();
+        if (!Reachable(*object, name + " of " + object->Root().Name())) return;
         Engine::Log::InfoF("[varko-client] [console] holding {0} of {1} for {2} s", name, object->Root().Name(), seconds);
         control->OnPointerDown();
         Holds().push_back({Engine::Ref<Engine::Component>(dynamic_cast<Engine::Component*>(control)),
@@ -209,6 +237,33 @@ void ReleaseDueHolds() {
 void PressKey(Engine::KeyCode key) {
     Engine::Input::QueueKey(key, true);
     Engine::Input::QueueKey(key, false);
+}
+
+/// One line with what a player leaving a feature must find: the open windows (the active
+/// pop-ups, newest last), whether the HUD bars are blocked, and the navigation's top content.
+void LogState() {
+    std::string windows;
+    for (Engine::GameObject* root : Engine::SceneManager::RootObjects()) {
+        if (!root->ActiveInHierarchy()) continue;
+        for (auto* popUp : root->GetComponentsInChildren<Core::PopUp>()) {
+            // A notice (the duel's invitation, a toast) is no window: it comes in any quiet moment.
+            if (!popUp->IsActiveAndEnabled() || popUp->GetComponent<Core::Notification>() != nullptr) continue;
+            windows += (windows.empty() ? "" : ", ") + popUp->GetGameObject().Name();
+        }
+    }
+    std::string bars = "unknown";
+    std::string screen = "none";
+    if (Core::GameContext* context = Game::ContextOrNull()) {
+        bars = context->EffectSystem().BarUpdateBlocked()
+                   ? "blocked (" + std::to_string(context->EffectSystem().BarBlockCounter()) + ")"
+                   : "free";
+        const auto& stack = context->NavigationManager().ContentStack();
+        if (!stack.empty()) {
+            if (const Engine::GameObject* top = stack.back().contentObject.Get()) screen = top->Name();
+        }
+    }
+    Engine::Log::InfoF("[varko-client] [console] state: windows: {0}; bars: {1}; screen: {2}",
+                       windows.empty() ? std::string("none") : windows, bars, screen);
 }
 
 void Tap(const std::string& name) {
@@ -285,6 +340,10 @@ void ConsoleButtons::HandleLine(const std::string& line) {
         StartHold(line.substr(kHold.size()));
         return;
     }
+    if (line == kState) {
+        LogState();
+        return;
+    }
     // While the developer console is open, any other line is its command line.
     if (Cheats::CheatPopup* console = Cheats::CheatPopup::PopupOrNull(); console != nullptr && !line.empty()) {
         Engine::Log::Info("[varko-client] [console] to the developer console's command line");
@@ -292,14 +351,22 @@ void ConsoleButtons::HandleLine(const std::string& line) {
         PressKey(Engine::KeyCode::Return);
         return;
     }
-    // The newest root object first: that is the dialog on top.
-    const std::vector<Engine::GameObject*> roots = Engine::SceneManager::RootObjects();
-    for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
-        if (!(*it)->ActiveInHierarchy()) continue;
+    // The dialog drawn on top first (a later root above an earlier one of the same order).
+    std::vector<Engine::GameObject*> roots;
+    for (Engine::GameObject* root : Engine::SceneManager::RootObjects()) {
+        if (root->ActiveInHierarchy()) roots.push_back(root);
+    }
+    std::vector<Engine::DrawOrder> orders;
+    for (Engine::GameObject* root : roots) orders.push_back(Engine::Raycast::OrderOf(*root));
+    std::vector<std::size_t> byOrder(roots.size());
+    for (std::size_t i = 0; i < byOrder.size(); ++i) byOrder[i] = i;
+    std::stable_sort(byOrder.begin(), byOrder.end(), [&](std::size_t a, std::size_t b) { return orders[a].Above(orders[b]); });
+    for (const std::size_t index : byOrder) {
+        Engine::GameObject* root = roots[index];
         for (const char* name : kButtons) {
-            for (auto* button : (*it)->GetComponentsInChildren<Engine::Button>()) {
+            for (auto* button : root->GetComponentsInChildren<Engine::Button>()) {
                 if (button->GetGameObject().Name() != name) continue;
-                Press(*button, "pressing", std::string(name) + " of " + (*it)->Name());
+                Press(*button, "pressing", std::string(name) + " of " + root->Name());
                 return;
             }
         }

@@ -13,7 +13,7 @@ class Player;
 namespace Varko::App {
 
 /// Reads the standard input without blocking, once per frame, in the early-update stage (no
-/// thread). An empty line presses the newest dialog's "ButtonOk", "ButtonYes", "ButtonGreen",
+/// thread). An empty line presses the topmost dialog's (in drawing order) "ButtonOk", "ButtonYes", "ButtonGreen",
 /// "ButtonCollect" (a prize window's) or "ButtonClose", the first of them it has;
 /// "tap <path>" clicks the button of the active scene object the path names (newest root first);
 /// "hold <path> <seconds>" presses that object's pressable control (a spin button) and releases
@@ -28,6 +28,11 @@ namespace Varko::App {
 /// A press (Enter or "tap") on a button that is shown but does not take input yet waits for it
 /// for up to 30 s of real time (a box of the collect game while its round is dealt), retried each
 /// frame, until the next line.
+/// A press lands where a touch would: on a button that something drawn over it takes the touch
+/// from (an open window's backdrop, a transition's touch blocker; `Engine::Raycast::CoveredBy`)
+/// it is refused with a line "refused: … is covered by …".
+/// "state" logs one line with the open windows, whether the HUD bars are blocked and the
+/// navigation's top content (what a tour checks at its end).
 class ConsoleButtons final {
 public:
     explicit ConsoleButtons(Engine::Player& player);

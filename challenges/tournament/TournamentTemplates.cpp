@@ -33,6 +33,7 @@
 #include "widgets/packs/ItemOrBonusCounterView.h"
 #include "widgets/packs/ItemOrBonusPackView.h"
 #include "widgets/users/UserWidget.h"
+#include "widgets/navigation/NavigationButtonTemplates.h"
 
 namespace Varko::Tournament {
 
@@ -132,6 +133,8 @@ void TournamentTemplates::AddScoresEffect(GameObject& root) {
 void TournamentTemplates::BuildScreen(GameObject& root) {
     root.AddComponent<Engine::RectTransform>();
     auto* screen = root.AddComponent<TournamentScreen>();
+    // The way home a player takes: the screen is one of the navigation's contents.
+    Navigation::NavigationButtonTemplates::AddBackButton(root);
     Core::PopUpTemplates::Label(root, "Title", "League tournament");
     screen->leagueNameLabel = Text(root, "League", "{text}");
     screen->leagueIcon = Icon(root, "LeagueCup");

@@ -168,9 +168,6 @@ void StartupTemplates::RegisterAll() {
         Hud::HudTemplates::BuildChallengeHeader(*Engine::GameObject::Create("ChallengeHeader", screen));
     }
     if (Engine::GameObject* location = Engine::Templates::Find(Challenge::ChallengeTemplates::LOCATION)) {
-        // The way out of the challenge's location, as out of its slot machine: leaving an ended
-        // challenge archives it.
-        Navigation::NavigationButtonTemplates::AddBackButton(*location);
         Hud::HudTemplates::BuildChallengeHeader(*Engine::GameObject::Create("ChallengeHeader", location));
     }
     // The map's HUD holds the daily quest's icon until the HUD's own template exists.

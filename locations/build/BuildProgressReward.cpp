@@ -65,6 +65,7 @@ void BuildProgressReward::OnShowed() {
     WindowBaseView::OnShowed();
     canClick = true;
     SetTapAreaTakesPresses(true);
+    Engine::Log::Info("[BuildProgressReward] [OnShowed] the chest takes a tap");
 }
 
 // Until the chest has opened a tap is not taken: the tap area says so, so a press waits for it.

@@ -3,6 +3,7 @@
 #include "assets/text/TextFormatEntity.h"
 #include "assets/text/TextFormatItem.h"
 #include "core/features/ILocalDeltaCounter.h"
+#include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/animation/AnimationState.h"
 #include "engine/animation/SkeletonAnimation.h"
@@ -154,7 +155,10 @@ void VarkoBoxWidget::OpenButtonClick() {
     shop->BuyInGame(ShopLotOf(shop, aspect->GetShopLotOrNull(shop)), nullptr);
 }
 
-void VarkoBoxWidget::CloseButtonClick() { SetState(State::Close); }
+void VarkoBoxWidget::CloseButtonClick() {
+    Engine::Log::Info("[VarkoBoxWidget] [CloseButtonClick] the opened box closes");
+    SetState(State::Close);
+}
 
 void VarkoBoxWidget::InfoButtonClick() {
     auto* context = Minigames::InstalledMinigamesContextOrNull();

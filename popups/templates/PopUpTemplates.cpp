@@ -18,6 +18,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 
@@ -170,6 +171,8 @@ void PopUpTemplates::Root(GameObject& root) {
     auto* canvas = root.AddComponent<Engine::Canvas>();
     canvas->SetOverrideSorting(true);
     canvas->SetSortingOrder(kPopUpSortingOrder);
+    // The backdrop over the whole screen: what lies beneath an open window takes no touch.
+    root.AddComponent<Engine::Image>()->SetRaycastTarget(true);
     root.AddComponent<PopUp>();
     root.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(WindowController());
 }

@@ -6,7 +6,9 @@
 #include "popups/windows/WindowAnimator.h"
 #include "core/views/framework/IViewContext.h"
 #include "engine/animation/AnimationEvents.h"
+#include "engine/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 
 namespace Varko::Core {
 
@@ -48,6 +50,11 @@ void PopUp::OnDisable() {
     if (!noCounters) ContextCounters().Decrement(CounterID::NumActivePopUps, 1);
 }
 
+void PopUp::OnDestroy() {
+    Engine::Log::Info("[PopUp] closed " + GetGameObject().Name());
+    Framework::ViewEntity::OnDestroy();
+}
+
 void PopUp::HideAndDestroy() {
     if (shouldDestroy) return;
     if (WindowAnimator::HasState(GetGameObject(), HIDE_AND_DESTROY_STATE)) {
@@ -62,7 +69,12 @@ void PopUp::OnAnimationComplete() {
     if (shouldDestroy) Engine::Object::Destroy(&GetGameObject());
 }
 
-void Notification::OnEnable() { ContextCounters().Increment(CounterID::NumActiveNotifications, 1); }
+void Notification::OnEnable() {
+    // A notice lies over the screen without a window's backdrop: what is beneath it still takes
+    // touches, its own buttons too.
+    if (auto* backdrop = GetComponent<Engine::Image>()) backdrop->SetRaycastTarget(false);
+    ContextCounters().Increment(CounterID::NumActiveNotifications, 1);
+}
 
 void Notification::OnDisable() { ContextCounters().Decrement(CounterID::NumActiveNotifications, 1); }
 

@@ -43,12 +43,15 @@ protected:
     /// Count instead of tagging `Enabled`.
     void OnEnable() override;
     void OnDisable() override;
+    /// Logs "[PopUp] closed <name>": the one line every window's close writes.
+    void OnDestroy() override;
 
 private:
     bool shouldDestroy = false;
 };
 
-/// Counts a notice in `NumActiveNotifications` while it is enabled.
+/// Counts a notice in `NumActiveNotifications` while it is enabled. A notice has no backdrop:
+/// the image a pop-up root carries takes no touches on a notice's root.
 class Notification : public Framework::GameBehaviour {
 public:
     Notification() = default;

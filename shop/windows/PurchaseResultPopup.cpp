@@ -1,7 +1,6 @@
 #include "shop/windows/PurchaseResultPopup.h"
 
 #include "engine/Log.h"
-
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"

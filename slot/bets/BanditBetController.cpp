@@ -78,6 +78,7 @@ void BanditBetController::OnBetClick(bool spinning, bool autoSpin) {
         betInfo->InvalidateState();
     }
     prevBet = bet;
+    Engine::Log::InfoF("[BanditBetController] [OnBetClick] bet {0}", bet);
 }
 
 void BanditBetController::OnBetInfoHidden(std::int32_t hiddenBet) {

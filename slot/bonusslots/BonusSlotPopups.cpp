@@ -294,7 +294,14 @@ Framework::TextFormatEntity* Composed(GameObject& parent, const char* name, cons
 void CloseButton(GameObject& root) {
     GameObject& object = Child(root, "ButtonClose");
     object.AddComponent<Engine::Button>();
-    object.AddComponent<Core::ClickBinding>(Core::ClickBinding::DialogButton(static_cast<std::int32_t>(Core::DialogCompleteState::CLOSE)));
+    // A dialog records the close; the information window is a plain window, which only closes.
+    object.AddComponent<Core::ClickBinding>([](GameObject& self) {
+        if (auto* dialog = self.GetComponentInParent<Core::DialogWindowView>()) {
+            dialog->OnButtonClickedAndHide(Core::DialogCompleteState::CLOSE);
+        } else if (auto* window = self.GetComponentInParent<Core::WindowBaseView>()) {
+            window->HideAndDestroy();
+        }
+    });
     Core::PopUpTemplates::Label(object, "Caption", "Close");
 }
 

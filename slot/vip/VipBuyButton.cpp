@@ -1,5 +1,6 @@
 #include "slot/vip/VipBuyButton.h"
 
+#include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "slot/vip/PremiumMode.h"
 #include "slot/vip/VipPopUps.h"
@@ -28,7 +29,10 @@ bool VipBuyButton::CanBuyVip() const {
 }
 
 void VipBuyButton::OnClick() {
-    if (!CanBuyVip()) return;
+    if (!CanBuyVip()) {
+        Engine::Log::Info("[VipBuyButton] no VIP offer now (the VIP runs, or a tutorial or hint hides it)");
+        return;
+    }
     if (Bonuses::PremiumMode* mode = Bonuses::PremiumModeOrNull()) Bonuses::VipPopUps::ShowVipOffer(mode->PopUpFactory(), nullptr);
 }
 

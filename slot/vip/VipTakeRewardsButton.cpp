@@ -87,15 +87,22 @@ void VipTakeRewardsButton::OnHintChanged(const std::string& /*key*/) { ValidateS
 
 void VipTakeRewardsButton::OnClick() {
     Engine::Button* own = button.Get();
-    if (own == nullptr || !own->Interactable()) return;
+    if (own == nullptr || !own->Interactable()) {
+        Engine::Log::Info("[VipTakeRewardsButton] not interactable");
+        return;
+    }
     IVipViewContext* context = VipContextOrNull();
     PremiumMode* mode = context != nullptr ? context->PremiumModeOrNull() : nullptr;
-    if (mode == nullptr) return;
+    if (mode == nullptr) {
+        Engine::Log::Info("[VipTakeRewardsButton] no VIP mode");
+        return;
+    }
     if (mode->IsEnabled()) {
         Engine::Log::Info("[VipTakeRewardsButton] CollectAll");
         if (Features::ILocationDefenceRewards* locations = context->LocationDefenceRewardsOrNull()) locations->LocationTakeAllBonuses();
         return;
     }
+    Engine::Log::Info("[VipTakeRewardsButton] no VIP: its offer is queued");
     Core::PopUpFactory* factory = &mode->PopUpFactory();
     mode->ActionQueue().Enqueue(Core::ActionPriority::VIP_OFFER, Core::PopUpFactory::NOT_ANIMATING_NO_PUPUPS,
                                 [factory] { VipPopUps::ShowVipOffer(*factory, nullptr); });

@@ -35,8 +35,35 @@ constexpr std::size_t kTailLines = 30;
 constexpr double kFirstStepMinimumSeconds = 60;
 constexpr double kConfigWaitSeconds = 60;
 constexpr double kQuitWaitSeconds = 15;
+/// How long the output of the ended programs is read for.
+constexpr double kDrainSeconds = 2;
 /// A step that asks for more than this is a typo.
 constexpr double kMaxStepSeconds = 600;
+/// After the last step: how long windows may take to close and bars to unblock, and how often the
+/// client is asked again meanwhile.
+constexpr double kEndWaitSeconds = 10;
+constexpr double kEndAskSeconds = 0.5;
+constexpr std::string_view kEnds = "ends:";
+
+/// The terminal's own lines all start so; a few of them say that a press did not happen.
+constexpr std::string_view kTerminal = "[varko-client] [console] ";
+constexpr std::string_view kTerminalRefusals[] = {"refused: ", "no active ", "no open dialog", "never took the press",
+                                                  "gone before it took the press"};
+/// What the terminal writes after its prefix (a name may come first in the last one).
+constexpr std::string_view kTerminalVerbs[] = {
+    "tapping ", "pressing ", "holding ", "released", "no active ", "no open dialog", "quit", "back-quote", "escape",
+    "to the developer console's command line", "dropped the waiting press", "gone before it took the press",
+    "never took the press", "refused: ", "state: ", "hold <name>"};
+constexpr std::string_view kTerminalAnywhere = "does not take presses yet";
+constexpr std::string_view kStateAnswer = "[varko-client] [console] state: ";
+
+/// The first line of a sanitizer's report (address, leak, undefined behaviour).
+constexpr std::string_view kSanitizerMarks[] = {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error: ",
+                                                "WARNING: AddressSanitizer"};
+/// How long the rest of a sanitizer's report is awaited once its first line came.
+constexpr double kReportWaitSeconds = 10;
+/// Lines of a sanitizer's report shown with the failure.
+constexpr std::size_t kReportLines = 120;
 
 std::string Trim(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\r");
@@ -110,25 +137,39 @@ struct Child {
         return true;
     }
 
-    void Kill() {
+    /// True once the program had to be killed with SIGKILL (it did not end on SIGTERM).
+    bool forced = false;
+
+    /// Stops the program: SIGTERM, and SIGKILL after `seconds`.
+    void Kill(double seconds = 5) {
         if (input >= 0) {
             ::close(input);
             input = -1;
         }
         if (Running()) {
             ::kill(pid, SIGTERM);
-            if (!WaitExit(5)) {
+            if (!WaitExit(seconds)) {
+                forced = true;
                 ::kill(pid, SIGKILL);
                 WaitExit(5);
             }
         }
+    }
+
+    /// The output stays open after `Kill` until this: what the program wrote as it ended (a
+    /// sanitizer's report) is still read.
+    void CloseOutput() {
         if (output >= 0) {
             ::close(output);
             output = -1;
         }
+        outputOpen = false;
     }
 
-    ~Child() { Kill(); }
+    ~Child() {
+        Kill();
+        CloseOutput();
+    }
 };
 
 std::string StatusText(const Child& child) {
@@ -206,6 +247,10 @@ private:
     std::size_t previousStepBegan = 0;
     fs::path folder;
     Clock::time_point started = Clock::now();
+    /// The index of the first line of a sanitizer's report in either log.
+    std::optional<std::size_t> sanitizerReport;
+
+    double Scaled(double seconds) const { return seconds * options.timeScale; }
 
     Child& Of(LogSource source) { return source == LogSource::Client ? client : devServer; }
 
@@ -235,6 +280,11 @@ private:
     void Add(Child& child, LogSource source, std::string text) {
         child.logFile << text << '\n';
         if (options.echo) std::printf("%s | %s\n", source == LogSource::Client ? "client" : "server", text.c_str());
+        if (!sanitizerReport) {
+            for (const std::string_view mark : kSanitizerMarks) {
+                if (text.find(mark) != std::string::npos) sanitizerReport = lines.size();
+            }
+        }
         lines.push_back({source, std::move(text)});
     }
 
@@ -292,7 +342,42 @@ private:
 
     bool Stopped() const { return g_stop.load(); }
 
+    /// A client line since `since` in which the terminal says that it did not press.
+    std::optional<std::size_t> FindRefusal(std::size_t since) const {
+        for (std::size_t i = since; i < lines.size(); ++i) {
+            if (lines[i].source != LogSource::Client) continue;
+            const std::string& text = lines[i].text;
+            const auto at = text.find(kTerminal);
+            if (at == std::string::npos) continue;
+            const std::string_view rest = std::string_view(text).substr(at + kTerminal.size());
+            for (const std::string_view refusal : kTerminalRefusals) {
+                if (rest.rfind(refusal, 0) == 0) return i;
+            }
+        }
+        return std::nullopt;
+    }
+
+    /// The sanitizer's report as it came (from its first line on, in its own log).
+    int SanitizerFailed(const std::string& when) {
+        const LogSource source = lines[*sanitizerReport].source;
+        // The report comes in many lines, then the program aborts: all of it is read first.
+        Child& reporter = Of(source);
+        const auto until = Clock::now() + std::chrono::duration<double>(Scaled(kReportWaitSeconds));
+        while ((reporter.Running() || reporter.outputOpen) && Clock::now() < until && !Stopped()) Pump(0.1);
+        std::fprintf(stderr, "tour %s FAILED: %s %s's log has a sanitizer's report:\n", tour.name.c_str(), when.c_str(),
+                     source == LogSource::Client ? "the client" : "the dev server");
+        std::size_t shown = 0;
+        for (std::size_t i = *sanitizerReport; i < lines.size() && shown < kReportLines; ++i) {
+            if (lines[i].source != source) continue;
+            std::fprintf(stderr, "  %s\n", lines[i].text.c_str());
+            ++shown;
+        }
+        std::fprintf(stderr, "both logs in full: %s\n", folder.c_str());
+        return 1;
+    }
+
     int PlayStep(const TourStep& step, bool first);
+    int CheckEnd();
     void Stop();
 };
 
@@ -317,7 +402,7 @@ int Run::PlayStep(const TourStep& step, bool first) {
             return Failed(Where(step) + ": " + shown + " could not be sent: the client " + StatusText(client), LogSource::Client);
         }
     }
-    const double timeout = first ? std::max(step.timeoutSeconds, kFirstStepMinimumSeconds) : step.timeoutSeconds;
+    const double timeout = Scaled(first ? std::max(step.timeoutSeconds, kFirstStepMinimumSeconds) : step.timeoutSeconds);
     const auto since = Clock::now();
     const auto until = since + std::chrono::duration<double>(timeout);
     for (;;) {
@@ -331,6 +416,12 @@ int Run::PlayStep(const TourStep& step, bool first) {
             return 0;
         }
         if (Stopped()) return 3;
+        if (sanitizerReport) return SanitizerFailed(Where(step) + ": " + shown + ":");
+        if (step.sends && step.devServerSignal == 0) {
+            if (const auto refusal = FindRefusal(began)) {
+                return Failed(Where(step) + ": " + shown + " was not pressed: " + lines[*refusal].text, LogSource::Client);
+            }
+        }
         for (Child* child : {&client, &devServer}) {
             if (!child->Running() && !child->outputOpen) {
                 return Failed(Where(step) + ": " + shown + " waited for \"" + Expected(step) + "\" in " + whose + " log, but " +
@@ -350,18 +441,82 @@ int Run::PlayStep(const TourStep& step, bool first) {
     }
 }
 
+/// "windows: A, B; bars: free; screen: GlobalMap(Clone)" into what is wrong with it for a tour
+/// that must end on `screen`; empty when nothing is.
+std::string EndProblems(std::string_view answer, const std::string& screen) {
+    std::string problems;
+    const auto field = [&](std::string_view name) {
+        const auto at = answer.find(name);
+        if (at == std::string_view::npos) return std::string();
+        std::string_view value = answer.substr(at + name.size());
+        return std::string(value.substr(0, value.find(';')));
+    };
+    const std::string windows = field("windows: ");
+    const std::string bars = field("bars: ");
+    std::string top = field("screen: ");
+    if (top.size() > 7 && top.compare(top.size() - 7, 7, "(Clone)") == 0) top.resize(top.size() - 7);
+    if (windows != "none") problems += "windows still open: " + windows + "; ";
+    if (bars != "free") problems += "the HUD bars are " + bars + "; ";
+    if (top != screen) problems += "the screen is " + top + ", not " + screen + "; ";
+    if (!problems.empty()) problems.resize(problems.size() - 2);
+    return problems;
+}
+
+int Run::CheckEnd() {
+    // The last press may still be closing its window: the client is asked again for a while.
+    const std::string where = tour.path.string() + ": after its last step (line " +
+                              std::to_string(tour.steps.back().lineNumber) + ")";
+    const auto until = Clock::now() + std::chrono::duration<double>(Scaled(kEndWaitSeconds));
+    std::string problems = "the client never answered \"state\"";
+    for (;;) {
+        const std::size_t asked = lines.size();
+        const std::string line = "state\n";
+        if (client.input < 0 || ::write(client.input, line.data(), line.size()) != static_cast<ssize_t>(line.size())) {
+            client.Running();
+            return Failed(where + ": \"state\" could not be sent: the client " + StatusText(client), LogSource::Client);
+        }
+        const auto askAgain = std::min(until, Clock::now() + std::chrono::duration<double>(kEndAskSeconds));
+        std::optional<std::size_t> answer;
+        while (!answer && Clock::now() < askAgain) {
+            if (Stopped()) return 3;
+            if (sanitizerReport) return SanitizerFailed(where + ":");
+            Pump(0.05);
+            for (std::size_t i = asked; i < lines.size() && !answer; ++i) {
+                if (lines[i].source == LogSource::Client && lines[i].text.find(kStateAnswer) != std::string::npos) answer = i;
+            }
+        }
+        if (answer) {
+            const std::string& text = lines[*answer].text;
+            problems = EndProblems(std::string_view(text).substr(text.find(kStateAnswer) + kStateAnswer.size()), tour.endScreen);
+            if (problems.empty()) {
+                std::printf("  ok        %s: ends where it began: %s\n", tour.path.c_str(), text.c_str());
+                std::fflush(stdout);
+                return 0;
+            }
+        }
+        if (Clock::now() >= until) break;
+        // Answers that came late are not taken for the next question's.
+        while (Clock::now() < askAgain) Pump(0.05);
+    }
+    return Failed(where + ": the tour does not end where a player leaves the feature: " + problems, LogSource::Client);
+}
+
 void Run::Stop() {
     // "q" quits the client as a person would; what does not end by itself is killed.
     if (client.input >= 0 && client.Running()) {
         const char quit[] = "q\n";
         if (::write(client.input, quit, sizeof quit - 1) < 0) { /* the client is gone already */ }
-        const auto until = Clock::now() + std::chrono::duration<double>(kQuitWaitSeconds);
+        const auto until = Clock::now() + std::chrono::duration<double>(Scaled(kQuitWaitSeconds));
         while (client.Running() && Clock::now() < until && !Stopped()) Pump(0.05);
     }
-    client.Kill();
-    devServer.Kill();
-    Drain(client, LogSource::Client);
-    Drain(devServer, LogSource::DevServer);
+    client.Kill(Scaled(5));
+    devServer.Kill(Scaled(5));
+    // Both have ended: their pipes hold the rest of their output (a program's own children may
+    // keep a pipe open, so the end of it is awaited only briefly).
+    const auto until = Clock::now() + std::chrono::duration<double>(Scaled(kDrainSeconds));
+    while ((client.outputOpen || devServer.outputOpen) && Clock::now() < until) Pump(0.05);
+    client.CloseOutput();
+    devServer.CloseOutput();
 }
 
 int Run::Play() {
@@ -383,13 +538,13 @@ int Run::Play() {
     Spawn(devServer, serverArgs, false);
 
     // The configuration appears in one rename once the dev server's ports are open.
-    const auto until = Clock::now() + std::chrono::duration<double>(kConfigWaitSeconds);
+    const auto until = Clock::now() + std::chrono::duration<double>(Scaled(kConfigWaitSeconds));
     while (!fs::exists(config)) {
         if (Stopped()) return 3;
         if (!devServer.Running() && !devServer.outputOpen) {
             return Failed("the dev server " + StatusText(devServer) + " before it wrote " + config.string(), LogSource::DevServer);
         }
-        if (Clock::now() >= until) return Failed("the dev server wrote no configuration within 60 s", LogSource::DevServer);
+        if (Clock::now() >= until) return Failed("the dev server wrote no configuration in time", LogSource::DevServer);
         Pump(0.05);
     }
     // A step waits for what comes after the client starts.
@@ -399,8 +554,9 @@ int Run::Play() {
                 folder.c_str());
     std::fflush(stdout);
 
-    for (std::size_t i = 0; i < tour.steps.size(); ++i) {
-        if (const int result = PlayStep(tour.steps[i], i == 0); result != 0) {
+    for (std::size_t i = 0; i <= tour.steps.size(); ++i) {
+        const int result = i < tour.steps.size() ? PlayStep(tour.steps[i], i == 0) : CheckEnd();
+        if (result != 0) {
             Stop();
             if (result == 3) std::fprintf(stderr, "tour %s stopped by a signal\n", tour.name.c_str());
             return result;
@@ -408,9 +564,15 @@ int Run::Play() {
     }
     Stop();
     const double took = std::chrono::duration<double>(Clock::now() - started).count();
+    // A report that came while the programs ended (a leak, a fault on the way out).
+    if (sanitizerReport) return SanitizerFailed("every step showed, but");
     // A panic's exit status is not 0 however the client is quit.
     if (client.status && *client.status != 0) {
         return Failed("every step showed, but on \"q\" the client " + StatusText(client), LogSource::Client);
+    }
+    // SIGTERM ends the dev server cleanly; anything else (an abort) is a fault it hit.
+    if (devServer.status && *devServer.status != 0 && !devServer.forced) {
+        return Failed("every step showed, but on SIGTERM the dev server " + StatusText(devServer), LogSource::DevServer);
     }
     std::printf("tour %s passed: %zu steps in %.1f s\n", tour.name.c_str(), tour.steps.size(), took);
     if (!options.keep) {
@@ -443,6 +605,18 @@ TourFile ParseTour(const std::string& text, const fs::path& path) {
             headerSeen = true;
             continue;
         }
+        if (line.rfind(kEnds, 0) == 0) {
+            std::istringstream words(line.substr(kEnds.size()));
+            std::string screen;
+            words >> screen;
+            std::getline(words, tour.endReason);
+            tour.endReason = Trim(tour.endReason);
+            if (screen.empty() || tour.endReason.empty()) {
+                Fail(path, lineNumber, "\"ends: <screen> <why>\" names the screen the tour ends on and why it is not the map");
+            }
+            tour.endScreen = screen;
+            continue;
+        }
         const std::vector<std::string> fields = SplitArrows(line);
         if (fields.size() < 2) Fail(path, lineNumber, "a step is \"line => expected log text [=> seconds]\"");
         if (fields.size() > 3) Fail(path, lineNumber, "a step has at most three fields (line => text => seconds)");
@@ -469,6 +643,11 @@ TourFile ParseTour(const std::string& text, const fs::path& path) {
             const auto at = expected.find(kOr);
             step.expected.push_back(Trim(expected.substr(0, at)));
             if (step.expected.back().empty()) Fail(path, lineNumber, "the step waits for an empty text");
+            if (step.source == LogSource::Client && IsTerminalEcho(step.expected.back())) {
+                Fail(path, lineNumber, "the step waits for \"" + step.expected.back() +
+                                           "\", the terminal's own line: it shows a button was found, not what its "
+                                           "press did; wait for the press's effect (a window, an action on the wire, a bar)");
+            }
             if (at == std::string_view::npos) break;
             expected.remove_prefix(at + kOr.size());
         }
@@ -478,6 +657,17 @@ TourFile ParseTour(const std::string& text, const fs::path& path) {
     if (!headerSeen) Fail(path, 1, "the first line must be \"devserver: [options]\"");
     if (tour.steps.empty()) Fail(path, 1, "the tour has no steps");
     return tour;
+}
+
+bool IsTerminalEcho(std::string_view text) {
+    if (text.find("[console]") != std::string_view::npos) return true;
+    if (text.find(kTerminalAnywhere) != std::string_view::npos) return true;
+    // A piece of the prefix itself matches every terminal line.
+    if (kTerminal.find(text) != std::string_view::npos) return true;
+    for (const std::string_view verb : kTerminalVerbs) {
+        if (text.rfind(verb, 0) == 0) return true;
+    }
+    return false;
 }
 
 TourFile ReadTour(const fs::path& path) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Varko::Tour {
@@ -36,8 +37,17 @@ struct TourFile {
     std::string name;
     /// The options of the first line "devserver: …", split at white space.
     std::vector<std::string> devServerOptions;
+    /// The screen (the navigation's top content, "(Clone)" ignored) the tour must end on: the
+    /// global map, where every start-up ends, unless a line "ends: <screen> <why>" says otherwise.
+    std::string endScreen = "GlobalMap";
+    /// Why it ends elsewhere (empty for the global map).
+    std::string endReason;
     std::vector<TourStep> steps;
 };
+
+/// True when `text` can only match a line the client's terminal writes of itself ("tapping …",
+/// "pressing …", "no active …"): such a line shows that a button was found, not what its press did.
+bool IsTerminalEcho(std::string_view text);
 
 /// A tour file that does not follow the format; the message names the file and line.
 class TourFormatError : public std::runtime_error {
@@ -61,12 +71,18 @@ struct TourRunOptions {
     /// Prints both logs as they arrive, so a person can watch the tour.
     bool echo = false;
     bool keep = false;
+    /// Multiplies every wait (steps, start-up, the end check, the quit): slower builds of the
+    /// programs (the sanitized Debug ones) walk the same tours.
+    double timeScale = 1;
 };
 
 /// Plays the tour: starts the dev server and the client, feeds the steps and waits for their log
-/// lines, then quits the client and stops the dev server (both are killed whatever happens).
-/// Returns 0 when every step showed, 1 when a step failed (its report on standard error), and
-/// 3 when a stop signal came.
+/// lines, checks that the client ends where a player leaves the feature (no window open, the HUD
+/// bars not blocked, on the tour's end screen), then quits the client and stops the dev server
+/// (both are killed whatever happens). A step fails at once when the terminal refuses its press
+/// (a covered button, none found); the tour fails on a sanitizer's report in either log or a
+/// program that ended badly, even after every step showed. Returns 0 when every step showed, 1
+/// when something failed (its report on standard error), and 3 when a stop signal came.
 int RunTour(const TourFile& tour, const TourRunOptions& options);
 
 /// Set from a signal handler: the running tour stops at once and kills both programs.

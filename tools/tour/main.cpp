@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <string>
@@ -20,11 +21,13 @@ extern "C" void OnStopSignal(int) { Varko::Tour::RequestStop(); }
 
 const char* Usage() {
     return "usage: varko-tour [--client FILE] [--devserver FILE] [--work-dir DIR] [--devserver-arg ARG]...\n"
-           "                  [--echo] [--keep] TOUR...\n"
+           "                  [--time-scale X] [--echo] [--keep] TOUR...\n"
            "  --client FILE       varko-client (default: beside this program in the build tree)\n"
            "  --devserver FILE    varko-devserver (default: beside this program in the build tree)\n"
            "  --work-dir DIR      where each run keeps its data and both logs (default ./tour-data)\n"
            "  --devserver-arg ARG one more dev server option after the tour's own (repeatable)\n"
+           "  --time-scale X      multiply every wait by X, 1 to 20 (default: $VARKO_TOUR_TIME_SCALE, else 1),\n"
+           "                      for slower builds of the programs (the sanitized ones)\n"
            "  --echo              print both logs as they arrive\n"
            "  --keep              keep a passed run's folder\n"
            "Exit status: 0 every step showed, 1 a step failed, 2 bad usage or tour file, 3 stopped.\n";
@@ -42,6 +45,8 @@ int main(int argc, char** argv) {
     options.devServer = build / "tools" / "devserver" / "varko-devserver";
     options.workDir = fs::current_path() / "tour-data";
     std::vector<fs::path> files;
+    std::string timeScale;
+    if (const char* fromEnvironment = std::getenv("VARKO_TOUR_TIME_SCALE")) timeScale = fromEnvironment;
 
     const std::vector<std::string> args(argv + 1, argv + argc);
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -55,7 +60,8 @@ int main(int argc, char** argv) {
             options.echo = true;
         } else if (arg == "--keep") {
             options.keep = true;
-        } else if (arg == "--client" || arg == "--devserver" || arg == "--work-dir" || arg == "--devserver-arg") {
+        } else if (arg == "--client" || arg == "--devserver" || arg == "--work-dir" || arg == "--devserver-arg" ||
+                   arg == "--time-scale") {
             if (!(given = value())) {
                 std::fprintf(stderr, "varko-tour: %s needs a value\n%s", arg.c_str(), Usage());
                 return 2;
@@ -64,11 +70,20 @@ int main(int argc, char** argv) {
             if (arg == "--devserver") options.devServer = *given;
             if (arg == "--work-dir") options.workDir = *given;
             if (arg == "--devserver-arg") options.extraDevServerOptions.push_back(*given);
+            if (arg == "--time-scale") timeScale = *given;
         } else if (arg.rfind("--", 0) == 0) {
             std::fprintf(stderr, "varko-tour: unknown option %s\n%s", arg.c_str(), Usage());
             return 2;
         } else {
             files.emplace_back(arg);
+        }
+    }
+    if (!timeScale.empty()) {
+        char* end = nullptr;
+        options.timeScale = std::strtod(timeScale.c_str(), &end);
+        if (end == timeScale.c_str() || *end != '\0' || !(options.timeScale >= 1 && options.timeScale <= 20)) {
+            std::fprintf(stderr, "varko-tour: the time scale \"%s\" is not a number from 1 to 20\n", timeScale.c_str());
+            return 2;
         }
     }
     if (files.empty()) {

@@ -35,6 +35,7 @@
 #include "locations/build/BuildWidget.h"
 #include "shop/windows/ShopLotPriceView.h"
 #include "widgets/items/ItemOrBonusView.h"
+#include "widgets/navigation/NavigationButtonTemplates.h"
 
 namespace Varko::Challenge {
 
@@ -243,6 +244,9 @@ Engine::GameObject& Hidden(Engine::GameObject& parent, const char* name) { retur
 void BuildLocation(Engine::GameObject& root) {
     root.AddComponent<Engine::RectTransform>();
     auto* location = root.AddComponent<ChallengeLocation>();
+    // The way home a player takes (the screen is one of the navigation's contents); leaving an
+    // ended challenge archives it.
+    Navigation::NavigationButtonTemplates::AddBackButton(root);
     location->FieldContainer = &Child(root, "FieldContainer");
     // The HUD inside the location's object: a widget's tap reaches both.
     Engine::GameObject& hudObject = Child(root, "BuildHud");

@@ -89,6 +89,7 @@ void LeaderboardScreen::SetLeaderboard(Features::LeaderboardId id) {
 
 void LeaderboardScreen::SetTopFriends(bool value) {
     if (value == topFriends) return;
+    Engine::Log::InfoF("[LeaderboardScreen] [SetTopFriends] {0}", value ? "friends" : "world");
     topFriends = value;
     UpdateLeaderboard();
 }

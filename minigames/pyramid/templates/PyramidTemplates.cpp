@@ -29,6 +29,7 @@
 #include "widgets/avatars/QRCode.h"
 #include "widgets/items/ItemOrBonusView.h"
 #include "widgets/packs/ItemOrBonusPackView.h"
+#include "widgets/navigation/NavigationButtonTemplates.h"
 
 namespace Varko::Pyramid {
 
@@ -107,6 +108,8 @@ void PyramidTemplates::RegisterAll() {
 void PyramidTemplates::BuildScreen(GameObject& root) {
     TemplateParts::Rect(root, "Background", {1080, 1920});
     auto* screen = root.AddComponent<PyramidScreen>();
+    // The way home a player takes: the screen is one of the navigation's contents.
+    Navigation::NavigationButtonTemplates::AddBackButton(root);
     screen->emptyPyramid = &TemplateParts::Child(root, "EmptyPyramid");
     GameObject& withFriends = TemplateParts::Child(root, "PyramidWithFriends");
     screen->pyramidWithFriends = &withFriends;
@@ -129,6 +132,8 @@ void PyramidTemplates::BuildScreen(GameObject& root) {
 void PyramidTemplates::BuildInvite(GameObject& root) {
     TemplateParts::Rect(root, "Background", {1080, 1920});
     auto* invite = root.AddComponent<PyramidInvite>();
+    // The way home a player takes: the screen is one of the navigation's contents.
+    Navigation::NavigationButtonTemplates::AddBackButton(root);
     GameObject& code = TemplateParts::Rect(root, "QRCode", {400, 400});
     code.AddComponent<Engine::Image>();
     invite->qrCode = code.AddComponent<Util::UI::QRCode>();

@@ -19,6 +19,7 @@
 #include "progression/achievements/view/AchievementWidget.h"
 #include "progression/achievements/view/AchievementsScreen.h"
 #include "widgets/items/ItemOrBonusView.h"
+#include "widgets/navigation/NavigationButtonTemplates.h"
 
 namespace Varko::Achievements {
 
@@ -54,6 +55,8 @@ void AchievementPopUps::ShowAchievementRewardPopup(PopUpFactory& factory, const 
 void AchievementPopUps::BuildScreenTemplate(GameObject& root) {
     TemplateParts::Rect(root, "Background", {1080, 1920});
     auto* screen = root.AddComponent<AchievementsScreen>();
+    // The way home a player takes: the screen is one of the navigation's contents.
+    Navigation::NavigationButtonTemplates::AddBackButton(root);
     screen->descs = AchievementDescriptions::Defaults();
     Core::PopUpTemplates::Label(root, "Title", "Achievements");
     screen->scroll = &TemplateParts::VerticalList(root, "Achievements", {900, 1500}, {900, 200}, [](GameObject& row) {

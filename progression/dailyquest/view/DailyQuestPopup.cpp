@@ -181,6 +181,7 @@ void DailyQuestPopup::ShowClaimRewardPopup(std::int32_t taskIndex) {
 }
 
 void DailyQuestPopup::CloseClaimRewardPopup() {
+    Engine::Log::Info("[DailyQuestPopup] [CloseClaimRewardPopup]");
     if (auto* popup = claimRewardPopupAnimator.Get()) popup->SetBool(claimRewardPopupAnimatorOpenedParameter, false);
 }
 
