@@ -34,6 +34,15 @@ using Core::PopUpTemplates;
 
 GameObject& Child(GameObject& parent, const char* name) { return Core::TemplateParts::Child(parent, name); }
 
+/// The VIP windows are plain windows, not dialogs: their close and OK buttons record the state
+/// and hide the window themselves (a dialog binding would find no dialog and do nothing).
+Core::ClickBinding::Handler Closes(Core::DialogCompleteState state) {
+    return Core::ClickBinding::OnOwner<Core::WindowBaseView>([state](Core::WindowBaseView& window) {
+        window.SetCloseStatus(state);
+        if (!window.Hiding()) window.HideAndDestroy();
+    });
+}
+
 Framework::TextFormatEntity* Composed(GameObject& parent, const char* name, const char* format) {
     return &Core::PopUpTemplates::ComposedLabel(parent, name, format);
 }
@@ -74,7 +83,7 @@ void BuildOffer(GameObject& root) {
         if (auto* offer = self.GetComponentInParent<VipOfferWindow>()) offer->BuyClick();
     });
     window.buttonBuy = root.Find("ButtonBuy");
-    Core::TemplateParts::Button(root, "ButtonClose", "Close", Core::ClickBinding::DialogButton(static_cast<std::int32_t>(Core::DialogCompleteState::CLOSE)));
+    Core::TemplateParts::Button(root, "ButtonClose", "Close", Closes(Core::DialogCompleteState::CLOSE));
 }
 
 void BuildActivated(GameObject& root) {
@@ -82,7 +91,7 @@ void BuildActivated(GameObject& root) {
     FeatureLines(root, window);
     window.totalTimeLabel = Composed(root, "Days", "{days} days");
     window.timerTextFormat = Composed(root, "Timer", "{timer}");
-    Core::TemplateParts::Button(root, "ButtonOk", "OK", Core::ClickBinding::DialogButton(static_cast<std::int32_t>(Core::DialogCompleteState::OK)));
+    Core::TemplateParts::Button(root, "ButtonOk", "OK", Closes(Core::DialogCompleteState::OK));
 }
 
 void BuildProlong(GameObject& root) {
@@ -92,7 +101,7 @@ void BuildProlong(GameObject& root) {
     Core::TemplateParts::Button(root, "ButtonBuy", "Buy", [](GameObject& self) {
         if (auto* buy = self.GetComponentInParent<VipWindowBuy>()) buy->BuyClick();
     });
-    Core::TemplateParts::Button(root, "ButtonClose", "Close", Core::ClickBinding::DialogButton(static_cast<std::int32_t>(Core::DialogCompleteState::CLOSE)));
+    Core::TemplateParts::Button(root, "ButtonClose", "Close", Closes(Core::DialogCompleteState::CLOSE));
 }
 
 }  // namespace

@@ -115,6 +115,7 @@ void DailyQuestPopup::OnEnable() {
 }
 
 void DailyQuestPopup::OnDisable() {
+    Engine::Log::Info("[DailyQuestPopup] [OnDisable] the quest window closes");
     if (subscribed != nullptr) subscribed->EvUpdated.Unsubscribe(subscription);
     subscribed = nullptr;
     subscription = 0;
@@ -181,6 +182,7 @@ void DailyQuestPopup::ShowClaimRewardPopup(std::int32_t taskIndex) {
 }
 
 void DailyQuestPopup::CloseClaimRewardPopup() {
+    Engine::Log::Info("[DailyQuestPopup] [CloseClaimRewardPopup]");
     if (auto* popup = claimRewardPopupAnimator.Get()) popup->SetBool(claimRewardPopupAnimatorOpenedParameter, false);
 }
 

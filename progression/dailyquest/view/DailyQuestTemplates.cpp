@@ -9,6 +9,7 @@
 #include "engine/animation/AnimationEvents.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "assets/views/sorting/DynamicSortingOrder.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollRect.h"
@@ -306,12 +307,15 @@ void DailyQuestTemplates::BuildChestPopup(GameObject& root) {
     }
     delivery->carrierTemplates = carriers;
     popup->delivery = delivery;
+    popup->dynamicSortingOrder = root.AddComponent<Util::DynamicSortingOrder>();
     popup->collectButton = BoundButton(root, "ButtonCollect", &DailyQuestChestPopup::Collect).GetComponent<Engine::Button>();
     BoundButton(root, "ButtonClose", &DailyQuestChestPopup::Close);
 }
 
 void DailyQuestTemplates::BuildCarrier(GameObject& root) {
     root.AddComponent<Engine::RectTransform>();
+    // Its own order, which the pop-up rebases above its canvas as the carrier leaves.
+    root.AddComponent<Engine::Canvas>()->SetOverrideSorting(true);
     auto* carrier = root.AddComponent<Inventory::ItemOrBonusCarrier>();
     GameObject& view = Child(root, "View");
     carrier->itemOrBonusView = view.AddComponent<Inventory::ItemOrBonusView>();
