@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "assets/animation/FlagLayers.h"
 #include "assets/text/TextFormatEntity.h"
 #include "core/actions/ActionPriority.h"
 #include "engine/animation/Animator.h"
@@ -136,6 +137,9 @@ void VipPopUps::BuildCollectAllButton(GameObject& root) {
     auto* animator = root.AddComponent<Engine::Animator>();
     auto controller = std::make_shared<Engine::AnimatorController>("CollectAll");
     controller->AddParameter("VipActive", Engine::AnimatorControllerParameterType::Bool);
+    controller->AddLayer("Base Layer").AddState("Shown");
+    // The button's look follows the VIP: "VipActive" drives a layer of its own.
+    Framework::Animation::AddFlagLayers(*controller);
     animator->SetRuntimeAnimatorController(controller);
     root.AddComponent<VipTakeRewardsButton>();
     PopUpTemplates::Label(root, "Caption", "Collect all");

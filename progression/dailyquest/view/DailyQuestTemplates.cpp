@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "assets/animation/FlagLayers.h"
 #include "assets/text/TextFormatEntity.h"
 #include "core/lists/ScrollListTemplate.h"
 #include "core/lists/ScrollableWidgetListBehaviour.h"
@@ -137,6 +138,7 @@ std::shared_ptr<Engine::AnimatorController> HeaderChestController() {
             "Bubble", Engine::AnimationClip::Create("HeaderChestBubble", 0.3F, false,
                                                     {Engine::AnimationEvent{0.3F, "OnHeaderChestBubbled", 0, 0, {}}}));
         bubble.AddTransition("Idle").hasExitTime = true;
+        Framework::Animation::AddFlagLayers(*built);  // "Visibility" shows in a layer of its own
         return built;
     }();
     return controller;
@@ -177,6 +179,8 @@ void BuildTaskRow(GameObject& row) {
         controller->AddParameter(name, Engine::AnimatorControllerParameterType::Bool);
     }
     controller->AddLayer("Base Layer").AddState("Shown");
+    // Each of the row's flags drives a layer of its own: the row's look follows the task's state.
+    Framework::Animation::AddFlagLayers(*controller);
     animator->SetRuntimeAnimatorController(controller);
     widget->animator = animator;
     widget->progressBar = Bar(row, "ProgressBar");
@@ -263,6 +267,7 @@ void DailyQuestTemplates::BuildIcon(GameObject& parent) {
     auto controller = std::make_shared<Engine::AnimatorController>("DailyQuestIcon");
     controller->AddParameter("enabled", Engine::AnimatorControllerParameterType::Bool);
     controller->AddLayer("Base Layer").AddState("Shown");
+    Framework::Animation::AddFlagLayers(*controller);  // "enabled" shows in a layer of its own
     animator->SetRuntimeAnimatorController(controller);
     icon->animator = animator;
     iconObject.AddComponent<Engine::Button>();

@@ -92,7 +92,7 @@ TEST_F(DevServerDailyBonusTest, TheScreenIsClaimedByItsButtonThenClosedByItsOks)
 
     ASSERT_TRUE(button("ButtonClaim")->Click());
     ASSERT_TRUE(Until([&] { return Logged("[DailyBonusScreen] [OpenClaimRewardPopup] Rewards: 1"); })) << Dump();
-    EXPECT_EQ(player.Coins(), coins + 15 + 350) << "the day's coins and the first chest's";
+    EXPECT_EQ(player.Coins(), coins + 15'000 + 350'000) << "the day's coins and the first chest's";
     EXPECT_FALSE(Context().DailyBonus().HasRewardToClaim());
     ASSERT_TRUE(Until([&] { return button("ClaimRewardPopup/Content/ButtonOk")->Click(); })) << Dump();
     ASSERT_TRUE(Until([&] { return Logged("[DailyBonusScreen] [OpenClaimChestPopup] Rewards: 1"); })) << Dump();

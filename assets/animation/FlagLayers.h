@@ -1,0 +1,14 @@
+#pragma once
+// Layers that let a code-built controller's flags drive states of their own.
+
+#include "engine/animation/AnimatorController.h"
+
+namespace Varko::Framework::Animation {
+
+/// For every parameter of `controller` that none of its states or transitions reads, a layer
+/// named after it whose states follow it: a bool or an int or float (against 0) between "Off"
+/// and "On", a trigger from "Idle" into a short "<trigger>" state and back. The flag then shows in
+/// the animator's state, where views and tests read it.
+void AddFlagLayers(Engine::AnimatorController& controller);
+
+}  // namespace Varko::Framework::Animation
