@@ -30,6 +30,10 @@ void ShowGroupOnEnter::OnStateEnter(Engine::Animator& animator, const Engine::An
     if (auto* group = child != nullptr ? child->GetComponent<Engine::CanvasGroup>() : nullptr) Apply(*group, shown);
 }
 
+void SetActiveOnEnter::OnStateEnter(Engine::Animator& animator, const Engine::AnimatorStateInfo&, int) {
+    if (Engine::GameObject* child = animator.GetGameObject().Find(childPath)) child->SetActive(active);
+}
+
 void ShowGroupOnEnter::Apply(Engine::CanvasGroup& group, bool shown) {
     group.SetAlpha(shown ? 1.0F : 0.0F);
     group.SetInteractable(shown);

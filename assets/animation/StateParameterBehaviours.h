@@ -97,6 +97,19 @@ public:
     static void Apply(Engine::CanvasGroup& group, bool shown);
 };
 
+/// State enter activates (or deactivates) the child at `childPath` below the animator's object: a
+/// part that exists for the player only in that state, such as a row's claim button while a
+/// reward waits.
+class SetActiveOnEnter : public Engine::StateMachineBehaviour {
+public:
+    ENGINE_STATE_BEHAVIOUR_CLONEABLE(SetActiveOnEnter)
+    SetActiveOnEnter() = default;
+    SetActiveOnEnter(std::string childPath, bool active) : childPath(std::move(childPath)), active(active) {}
+    std::string childPath;
+    bool active = true;
+    void OnStateEnter(Engine::Animator& animator, const Engine::AnimatorStateInfo& stateInfo, int layerIndex) override;
+};
+
 }  // namespace Varko::Framework::Animation
 
 /// On state enter: keep-state-on-disable as configured, "SpeedMult" = 1 / max(0.0001, a delay

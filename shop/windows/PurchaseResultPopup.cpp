@@ -1,5 +1,6 @@
 #include "shop/windows/PurchaseResultPopup.h"
 
+#include "engine/Log.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -125,6 +126,7 @@ Engine::Routine PurchaseResultPopup::FillRoutine() {
     }
     while (*counter > 0) co_await Engine::NextFrame();
     if (Engine::Button* button = collectButton.Get()) button->GetGameObject().SetActive(true);
+    Engine::Log::Info("[PurchaseResultPopup] [Fill] the goods are in their slots: the collect shows");
 }
 
 Engine::Routine PurchaseResultPopup::CollectRoutine() {

@@ -119,11 +119,13 @@ void DailyQuestChestPopup::Fill() {
     StartRoutine(FillRoutine());
 }
 
-void DailyQuestChestPopup::Rebase(Inventory::ItemOrBonusCarrier& carrier) {
-    Util::DynamicSortingOrder* sorting = dynamicSortingOrder.Get();
-    if (sorting == nullptr) return;
-    Engine::Canvas* canvas = GetGameObject().GetComponentInParent<Engine::Canvas>();
-    sorting->RebaseSortingOrder(&carrier.GetGameObject(), (canvas != nullptr ? canvas->SortingOrder() : 0) + 2);
+int DailyQuestChestPopup::Rebase(Inventory::ItemOrBonusCarrier& carrier) {
+    if (Util::DynamicSortingOrder* sorting = dynamicSortingOrder.Get()) {
+        Engine::Canvas* canvas = GetGameObject().GetComponentInParent<Engine::Canvas>();
+        sorting->RebaseSortingOrder(&carrier.GetGameObject(), (canvas != nullptr ? canvas->SortingOrder() : 0) + 2);
+    }
+    const auto* own = carrier.GetComponent<Engine::Canvas>();
+    return own != nullptr ? own->SortingOrder() : 0;
 }
 
 // Outside the routines: the arrival handlers own non-trivial captures.
@@ -140,8 +142,8 @@ bool DailyQuestChestPopup::LaunchToSlot(Inventory::ItemOrBonusView& slot, const 
         });
     if (carrier == nullptr) return false;
     ++*counter;
-    Rebase(*carrier);
-    Engine::Log::InfoF("[DailyQuestChestPopup] [Fill] {0} flies to its slot", value->ToString());
+    const int order = Rebase(*carrier);
+    Engine::Log::InfoF("[DailyQuestChestPopup] [Fill] {0} flies to its slot at order {1}", value->ToString(), order);
     return true;
 }
 
@@ -160,8 +162,8 @@ bool DailyQuestChestPopup::LaunchToHud(Inventory::ItemOrBonusView& slot, const s
     // A reward without a place on the HUD is skipped.
     if (carrier == nullptr) return false;
     ++*counter;
-    Rebase(*carrier);
-    Engine::Log::InfoF("[DailyQuestChestPopup] [Collect] {0} flies to the HUD", value->ToString());
+    const int order = Rebase(*carrier);
+    Engine::Log::InfoF("[DailyQuestChestPopup] [Collect] {0} flies to the HUD at order {1}", value->ToString(), order);
     carrier->OnComplete([counter] { --*counter; });
     if (auto* look = slot.GetComponent<Engine::Animator>()) look->SetBool("Visibility", false);
     slot.SetItemOrBonus(nullptr);

@@ -87,7 +87,9 @@ protected:
 private:
     bool LaunchToSlot(Framework::Inventory::ItemOrBonusView& slot, const std::shared_ptr<int>& counter);
     bool LaunchToHud(Framework::Inventory::ItemOrBonusView& slot, const std::shared_ptr<int>& counter);
-    void Rebase(Framework::Inventory::ItemOrBonusCarrier& carrier);
+    /// Puts the carrier above the pop-up's canvas; answers the carrier's own order after it (0 for
+    /// a carrier without a canvas).
+    int Rebase(Framework::Inventory::ItemOrBonusCarrier& carrier);
     Engine::Routine FillRoutine();
     Engine::Routine CollectRoutine();
     void HideAndDestroy();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "assets/animation/FlagLayers.h"
+#include "assets/animation/StateParameterBehaviours.h"
 #include "assets/text/TextFormatEntity.h"
 #include "core/lists/ScrollListTemplate.h"
 #include "core/lists/ScrollableWidgetListBehaviour.h"
@@ -179,7 +180,24 @@ void BuildTaskRow(GameObject& row) {
         controller->AddParameter(name, Engine::AnimatorControllerParameterType::Bool);
     }
     controller->AddLayer("Base Layer").AddState("Shown");
-    // Each of the row's flags drives a layer of its own: the row's look follows the task's state.
+    // The claim button is there only while the task's reward waits: done, not collected, unlocked.
+    {
+        using Engine::AnimatorConditionMode;
+        using Framework::Animation::SetActiveOnEnter;
+        auto& claim = controller->AddLayer("Claim");
+        auto& hidden = claim.AddState("Hidden");
+        hidden.AddBehaviour<SetActiveOnEnter>("ButtonClaim", false);
+        hidden.AddTransition("Claimable")
+            .When(AnimatorConditionMode::If, "completed")
+            .When(AnimatorConditionMode::IfNot, "collected")
+            .When(AnimatorConditionMode::IfNot, "locked");
+        auto& claimable = claim.AddState("Claimable");
+        claimable.AddBehaviour<SetActiveOnEnter>("ButtonClaim", true);
+        claimable.AddTransition("Hidden").When(AnimatorConditionMode::IfNot, "completed");
+        claimable.AddTransition("Hidden").When(AnimatorConditionMode::If, "collected");
+        claimable.AddTransition("Hidden").When(AnimatorConditionMode::If, "locked");
+    }
+    // The row's other flags drive layers of their own: its look follows the task's state.
     Framework::Animation::AddFlagLayers(*controller);
     animator->SetRuntimeAnimatorController(controller);
     widget->animator = animator;
