@@ -32,6 +32,8 @@ std::set<std::string> ReadNames(const Engine::AnimatorController& controller) {
 
 void AddFlagLayers(Engine::AnimatorController& controller) {
     const std::set<std::string> read = ReadNames(controller);
+    // The flags' layers never take the first place, where views play and read their own states.
+    if (controller.layers.empty()) controller.AddLayer("Base Layer").AddState("Idle");
     // Copied first: adding layers does not touch the parameters, but the loop must not see them change.
     const std::vector<Engine::AnimatorControllerParameter> parameters = controller.parameters;
     for (const auto& parameter : parameters) {

@@ -63,26 +63,18 @@ void UnreadParameters(const std::string& templatePath, const Engine::GameObject&
 /// more fails the test, so a mend takes its row away. "CompetitionBadge" is the race's badge.
 const std::set<std::string>& NotYetMended() {
     static const std::set<std::string> names = {
-    "ActionWin", "AdvCoinsFx", "AttackRocket", "AttackTarget", "BanditBonusBarOffer", "BanditBonusBarPopup",
-    "BetBox", "BetInfo", "Bools", "BottomPanel", "BuildCard", "BuildPanel", "ButtonRoll", "CardFlyFx",
-    "CarouselSlot", "CascadeLot", "CascadePrize", "ChallengeAttackButton", "ChallengeAttackTarget",
-    "ChallengeBadge", "ChallengeHeader", "ChallengeReward", "ChallengeRewardLevel", "ChallengeRewardScreen",
-    "ChallengeTooltip", "Chat", "Chip", "CoinIcon", "CoinsBooster", "CollectBox", "CollectBoxes",
-    "CollectCoinsPanel", "CollectNoReward", "CollectOfferProgress", "CollectPiggyBank", "CollectRewardFactor",
-    "CollectRewardInCoins", "CollectVisibility", "CompetitionBadge", "CompetitionSpiral",
-    "ContractOfferBadge", "DiamondIcon", "EnergyWin", "ExtraSlotBadge", "Fader", "Field", "GoldBarWin",
-    "GoldBooster", "Header", "HintArrow", "Hud", "JackpotBar", "JackpotCard", "JackpotCardBar",
-    "JackpotInRouletteWin", "JackpotInfo", "JackpotMinigame", "JackpotMinigameInfo", "JackpotRoulette",
-    "JackpotSector", "JackpotSpinMore", "JackpotWin", "LeaderboardToggle", "LevelPanel", "LocationShield",
-    "LocationShieldButton", "LotBonus", "LotFactorView", "LotReward", "LotTimer", "MiniTournamentChest",
-    "MiniTournamentIcon", "MiniTournamentRules", "MiniTournamentScoreFx", "MiniTournamentTokenFX",
-    "MinigameResult", "NewsRow", "OfferwallReward", "PersonalEventBar", "PersonalEventSign",
-    "PersonalEventWin", "PiggyBankNotification", "PiggyBankWidget", "PopupDefendedLocationInfo", "PrizeChest",
-    "ProgressDot", "PromoBadge", "PyramidFriendRow", "PyramidToolTip", "Question", "QuestionnaireBadge",
-    "RaidHud", "RaidInfoSplash", "RaidKey", "RaidTarget", "RewardAndCombo", "RewardMultiplier",
-    "RouletteSector", "RouletteSelector", "Safe", "Score", "ScoreDelta", "ScoresBooster", "ShieldWin",
-    "ShopSlot", "TabView", "TopPanel", "Town", "TownRow", "VarkoBoxNotification", "WheelRewardItem",
-    "WindowController",
+        "ActionWin", "AdvCoinsFx", "AttackRocket", "AttackTarget", "BanditBonusBarOffer",
+        "BanditBonusBarPopup", "BottomPanel", "BuildCard", "BuildPanel", "ButtonRoll", "CardFlyFx",
+        "CarouselSlot", "CascadeLot", "CascadePrize", "ChallengeAttackButton", "ChallengeAttackTarget",
+        "ChallengeBadge", "ChallengeReward", "ChallengeRewardLevel", "ChallengeRewardScreen",
+        "ChallengeTooltip", "CoinsBooster", "CompetitionBadge", "CompetitionSpiral", "ContractOfferBadge",
+        "EnergyWin", "Field", "GoldBarWin", "GoldBooster", "Header", "HintArrow", "JackpotInRouletteWin",
+        "JackpotInfo", "JackpotMinigame", "JackpotWin", "LocationShield", "LocationShieldButton", "LotBonus",
+        "LotFactorView", "LotReward", "LotTimer", "MiniTournamentTokenFX", "MinigameResult", "NewsRow",
+        "PersonalEventWin", "PiggyBankNotification", "PiggyBankWidget", "PopupDefendedLocationInfo",
+        "PromoBadge", "PyramidFriendRow", "PyramidToolTip", "QuestionnaireBadge", "RaidHud", "RaidInfoSplash",
+        "RaidKey", "RewardAndCombo", "RewardMultiplier", "Safe", "ScoresBooster", "ShieldWin", "ShopSlot",
+        "TabView", "TopPanel", "Town", "TownRow", "VarkoBoxNotification", "WindowController",
     };
     return names;
 }
