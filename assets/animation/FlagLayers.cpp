@@ -6,12 +6,10 @@
 
 namespace Varko::Framework::Animation {
 
-namespace {
-
 using Engine::AnimatorConditionMode;
 using Engine::AnimatorControllerParameterType;
 
-std::set<std::string> ReadNames(const Engine::AnimatorController& controller) {
+std::set<std::string> ReadParameters(const Engine::AnimatorController& controller) {
     std::set<std::string> read;
     const auto add = [&](const std::vector<Engine::AnimatorStateTransition>& transitions) {
         for (const auto& transition : transitions) {
@@ -28,10 +26,8 @@ std::set<std::string> ReadNames(const Engine::AnimatorController& controller) {
     return read;
 }
 
-}  // namespace
-
 void AddFlagLayers(Engine::AnimatorController& controller) {
-    const std::set<std::string> read = ReadNames(controller);
+    const std::set<std::string> read = ReadParameters(controller);
     // The flags' layers never take the first place, where views play and read their own states.
     if (controller.layers.empty()) controller.AddLayer("Base Layer").AddState("Idle");
     // Copied first: adding layers does not touch the parameters, but the loop must not see them change.

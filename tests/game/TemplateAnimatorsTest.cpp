@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/animation/FlagLayers.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/scene/GameObject.h"
@@ -18,25 +19,6 @@
 
 namespace VarkoTest {
 namespace {
-
-/// The names a controller's states and transitions read: the conditions of every transition
-/// (any-state ones included) and the states' speed parameters.
-std::set<std::string> ReadParameters(const Engine::AnimatorController& controller) {
-    std::set<std::string> read;
-    const auto transitions = [&](const std::vector<Engine::AnimatorStateTransition>& list) {
-        for (const auto& transition : list) {
-            for (const auto& condition : transition.conditions) read.insert(condition.parameter);
-        }
-    };
-    for (const auto& layer : controller.layers) {
-        transitions(layer.anyStateTransitions);
-        for (const auto& state : layer.states) {
-            transitions(state.transitions);
-            if (!state.speedParameter.empty()) read.insert(state.speedParameter);
-        }
-    }
-    return read;
-}
 
 std::string PathOf(const Engine::GameObject& object) {
     std::string path = object.Name();
@@ -49,7 +31,7 @@ void UnreadParameters(const std::string& templatePath, const Engine::GameObject&
     for (const Engine::Animator* animator : root.GetComponentsInChildren<Engine::Animator>(true)) {
         const auto& controller = animator->RuntimeAnimatorController();
         if (!controller) continue;
-        const std::set<std::string> read = ReadParameters(*controller);
+        const std::set<std::string> read = Varko::Framework::Animation::ReadParameters(*controller);
         for (const auto& parameter : controller->parameters) {
             if (read.count(parameter.name) != 0) continue;
             faults.push_back(templatePath + ": " + PathOf(animator->GetGameObject()) + " (" + controller->Name() + ") parameter '" +

@@ -40,6 +40,12 @@ public:
                 com::brisenkovald::core::protocol::MsgItems::ItemList& answer) override {
         return Answer(action, answer, answer.game_time());
     }
+    /// The quest as it stands at the start: the first task done with its reward waiting.
+    void StartQuestAgain() {
+        done = kStartDone;
+        rewardsGranted = 0;
+        questCollected = false;
+    }
     /// A paid spin counts for the running task of a quest not yet collected.
     void Follow(const com::brisenkovald::core::protocol::MsgItems::ApplyAction& action,
                 com::brisenkovald::core::protocol::MsgItems::ItemList& reply) override;
@@ -53,7 +59,8 @@ private:
     void Pay(std::int32_t packed, com::brisenkovald::core::protocol::MsgItems::ItemList& reply);
 
     DevWallet* wallet = nullptr;
-    std::array<std::int32_t, 3> done{20, 2, 0};  // actions done per task
+    static constexpr std::array<std::int32_t, 3> kStartDone{20, 2, 0};
+    std::array<std::int32_t, 3> done = kStartDone;  // actions done per task
     std::int64_t rewardsGranted = 0;  // bit i: task i's reward
     bool questCollected = false;
     std::int32_t chainIndex = 2;

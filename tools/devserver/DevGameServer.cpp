@@ -427,6 +427,7 @@ void DevGameServer::SendInitialState() {
     m_minigames->AddItems(list, NowMilliseconds(),
                            m_player.collectAtLogin && !m_player.unfinishedRaid && !m_player.unfinishedAttack);
     DevChallenges::AddItems(list, NowMilliseconds());
+    m_daily->StartQuestAgain();  // each log-in starts the quest again (the daily bonus keeps its day)
     m_competition = std::make_unique<DevCompetition>(m_wallet);  // each log-in starts the race again
     m_competition->AddInitialState(list);
     m_shuffle->AddInitialState(list);

@@ -20,6 +20,7 @@
 #include "progression/dailybonus/view/DailyBonusScreen.h"
 #include "progression/dailybonus/view/DailyBonusTemplates.h"
 #include "tests/progression/DailyTestFixture.h"
+#include "tests/support/EngineTestFixture.h"
 #include "widgets/packs/ItemOrBonusPackView.h"
 
 namespace VarkoTest {
@@ -211,6 +212,21 @@ TEST_F(DailyBonusScreenTest, TheTemplatePlaysAClaimToItsEnd) {
     find("ClaimChestPopup/Content/ButtonOk")->GetComponent<Engine::Button>()->Click();
     Wait(0.75 + 0.4);
     EXPECT_EQ(screen.Get(), nullptr) << "cards and track hidden: the screen has ended";
+}
+
+// A screen of no cards outside the game (no controller to ask): it starts, refreshes and leaves its
+// claim unclaimed, reading nothing that is not there.
+class DailyBonusScreenAloneTest : public EngineTest {};
+
+TEST_F(DailyBonusScreenAloneTest, AScreenWithoutCardsOrControllerStartsAndRefreshes) {
+    auto* root = Engine::GameObject::Create("DailyBonusScreen");
+    auto* screen = root->AddComponent<DailyBonusScreen>();
+    std::vector<bool> claimed;
+    screen->rewardWasClaimed.Subscribe([&](bool value) { claimed.push_back(value); });
+    Step();
+    Step();
+    EXPECT_EQ(claimed, (std::vector<bool>{false}));
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U);
 }
 
 TEST(DailyBonusCheckMark, BowsToEitherSideByAtMostTwelvePercent) {
