@@ -1,6 +1,5 @@
 #include "slot/templates/TemplateParts.h"
 
-#include "assets/animation/FlagLayers.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/scene/GameObject.h"
@@ -26,7 +25,6 @@ std::shared_ptr<Engine::AnimatorController> TemplateParts::Controller(const char
     for (const char* parameter : triggers) controller->AddParameter(parameter, Engine::AnimatorControllerParameterType::Trigger);
     auto& layer = controller->AddLayer("Base");
     for (const char* state : states) layer.AddState(state);
-    Framework::Animation::AddFlagLayers(*controller);
     return controller;
 }
 

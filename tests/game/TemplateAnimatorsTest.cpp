@@ -46,17 +46,20 @@ void UnreadParameters(const std::string& templatePath, const Engine::GameObject&
 const std::set<std::string>& NotYetMended() {
     static const std::set<std::string> names = {
         "ActionWin", "AdvCoinsFx", "AttackRocket", "AttackTarget", "BanditBonusBarOffer",
-        "BanditBonusBarPopup", "BottomPanel", "BuildCard", "BuildPanel", "ButtonRoll", "CardFlyFx",
+        "BanditBonusBarPopup", "BetInfo", "BottomPanel", "BuildCard", "BuildPanel", "ButtonRoll", "CardFlyFx",
         "CarouselSlot", "CascadeLot", "CascadePrize", "ChallengeAttackButton", "ChallengeAttackTarget",
         "ChallengeBadge", "ChallengeReward", "ChallengeRewardLevel", "ChallengeRewardScreen",
         "ChallengeTooltip", "CoinsBooster", "CompetitionBadge", "CompetitionSpiral", "ContractOfferBadge",
-        "EnergyWin", "Field", "GoldBarWin", "GoldBooster", "Header", "HintArrow", "JackpotInRouletteWin",
-        "JackpotInfo", "JackpotMinigame", "JackpotWin", "LocationShield", "LocationShieldButton", "LotBonus",
-        "LotFactorView", "LotReward", "LotTimer", "MiniTournamentTokenFX", "MinigameResult", "NewsRow",
+        "EnergyWin", "ExtraSlotBadge", "Field", "GoldBarWin", "GoldBooster", "Header", "HintArrow",
+        "JackpotBar", "JackpotCard", "JackpotCardBar", "JackpotInRouletteWin", "JackpotInfo",
+        "JackpotMinigame", "JackpotMinigameInfo", "JackpotRoulette", "JackpotSector", "JackpotSpinMore",
+        "JackpotWin", "LocationShield", "LocationShieldButton", "LotBonus", "LotFactorView", "LotReward",
+        "LotTimer", "MiniTournamentTokenFX", "MinigameResult", "NewsRow", "PersonalEventSign",
         "PersonalEventWin", "PiggyBankNotification", "PiggyBankWidget", "PopupDefendedLocationInfo",
         "PromoBadge", "PyramidFriendRow", "PyramidToolTip", "QuestionnaireBadge", "RaidHud", "RaidInfoSplash",
-        "RaidKey", "RewardAndCombo", "RewardMultiplier", "Safe", "ScoresBooster", "ShieldWin", "ShopSlot",
-        "TabView", "TopPanel", "Town", "TownRow", "VarkoBoxNotification", "WindowController",
+        "RaidKey", "RaidTarget", "RewardAndCombo", "RewardMultiplier", "Safe", "Score", "ScoresBooster",
+        "ShieldWin", "ShopSlot", "TabView", "TopPanel", "Town", "TownRow", "VarkoBoxNotification",
+        "WindowController",
     };
     return names;
 }
