@@ -1,5 +1,7 @@
 #include "hud/HudTemplates.h"
 
+#include "assets/animation/FlagLayers.h"
+
 #include "hud/menu/MenuTemplates.h"
 
 #include <string>
@@ -47,7 +49,9 @@ Engine::RichTextLabel* Label(GameObject& parent, const char* name) {
 Engine::Animator* Animator(GameObject& object, const char* controller, std::initializer_list<const char*> triggers,
                            std::initializer_list<const char*> bools = {}) {
     auto* animator = object.AddComponent<Engine::Animator>();
-    animator->SetRuntimeAnimatorController(HudAnimators::Parameters(controller, triggers, bools));
+    auto built = HudAnimators::Parameters(controller, triggers, bools);
+    Framework::Animation::AddFlagLayers(*built);
+    animator->SetRuntimeAnimatorController(built);
     return animator;
 }
 

@@ -4,6 +4,8 @@
 
 #include "engine/Random.h"
 #include "engine/animation/Animator.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
 
 namespace Varko::Framework::Animation {
 
@@ -21,6 +23,21 @@ void DestroyOnDisable::OnDisable() {
 
 void UpdateBoolOnEnter::OnStateEnter(Engine::Animator& animator, const Engine::AnimatorStateInfo&, int) {
     animator.SetBool(fieldName, value);
+}
+
+void ShowGroupOnEnter::OnStateEnter(Engine::Animator& animator, const Engine::AnimatorStateInfo&, int) {
+    Engine::GameObject* child = animator.GetGameObject().Find(childPath);
+    if (auto* group = child != nullptr ? child->GetComponent<Engine::CanvasGroup>() : nullptr) Apply(*group, shown);
+}
+
+void SetActiveOnEnter::OnStateEnter(Engine::Animator& animator, const Engine::AnimatorStateInfo&, int) {
+    if (Engine::GameObject* child = animator.GetGameObject().Find(childPath)) child->SetActive(active);
+}
+
+void ShowGroupOnEnter::Apply(Engine::CanvasGroup& group, bool shown) {
+    group.SetAlpha(shown ? 1.0F : 0.0F);
+    group.SetInteractable(shown);
+    group.SetBlocksRaycasts(shown);
 }
 
 void UpdateBoolOnExit::OnStateExit(Engine::Animator& animator, const Engine::AnimatorStateInfo&, int) {

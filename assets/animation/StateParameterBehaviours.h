@@ -3,11 +3,13 @@
 // their state is entered, updated or left.
 
 #include <string>
+#include <utility>
 
 #include "engine/animation/StateMachineBehaviour.h"
 #include "engine/scene/Object.h"
 
 namespace Engine {
+class CanvasGroup;
 class GameObject;
 }
 
@@ -78,6 +80,34 @@ public:
     std::string TriggerName;
     bool triggered = false;
     void OnStateExit(Engine::Animator& animator, const Engine::AnimatorStateInfo& stateInfo, int layerIndex) override;
+};
+
+/// State enter shows or hides the canvas group of the child at `childPath` below the animator's
+/// object (its alpha, its input and its raycasts together): a part the state stands for, such as
+/// a pop-up's content that takes presses only while the pop-up is open.
+class ShowGroupOnEnter : public Engine::StateMachineBehaviour {
+public:
+    ENGINE_STATE_BEHAVIOUR_CLONEABLE(ShowGroupOnEnter)
+    ShowGroupOnEnter() = default;
+    ShowGroupOnEnter(std::string childPath, bool shown) : childPath(std::move(childPath)), shown(shown) {}
+    std::string childPath;
+    bool shown = true;
+    void OnStateEnter(Engine::Animator& animator, const Engine::AnimatorStateInfo& stateInfo, int layerIndex) override;
+    /// Sets the group as the state does (tests and templates that build the part hidden).
+    static void Apply(Engine::CanvasGroup& group, bool shown);
+};
+
+/// State enter activates (or deactivates) the child at `childPath` below the animator's object: a
+/// part that exists for the player only in that state, such as a row's claim button while a
+/// reward waits.
+class SetActiveOnEnter : public Engine::StateMachineBehaviour {
+public:
+    ENGINE_STATE_BEHAVIOUR_CLONEABLE(SetActiveOnEnter)
+    SetActiveOnEnter() = default;
+    SetActiveOnEnter(std::string childPath, bool active) : childPath(std::move(childPath)), active(active) {}
+    std::string childPath;
+    bool active = true;
+    void OnStateEnter(Engine::Animator& animator, const Engine::AnimatorStateInfo& stateInfo, int layerIndex) override;
 };
 
 }  // namespace Varko::Framework::Animation

@@ -1,5 +1,6 @@
 #include "challenges/minitournament/MiniTournamentTemplates.h"
 
+#include "assets/animation/FlagLayers.h"
 #include "assets/text/TextFormatEntity.h"
 #include "assets/text/TextFormatItem.h"
 #include "challenges/minitournament/MiniTournamentTokenFX.h"
@@ -91,6 +92,7 @@ std::shared_ptr<Engine::AnimatorController> Controller(const char* name, const c
     auto& layer = built->AddLayer("Base Layer");
     layer.AddState("Idle");
     layer.AddState("Bubble", Engine::AnimationClip::Create(std::string(name) + "Bubble", 0.3F, false, {}));
+    Framework::Animation::AddFlagLayers(*built);
     return built;
 }
 

@@ -691,6 +691,13 @@ bool Templates::Unregister(std::string_view path) {
     return true;
 }
 
+std::vector<std::string> Templates::Paths() {
+    std::vector<std::string> paths;
+    paths.reserve(Reg().templates.size());
+    for (const auto& entry : Reg().templates) paths.push_back(entry.first);
+    return paths;
+}
+
 void Templates::Clear() {
     std::vector<GameObject*> roots;
     for (const auto& [path, root] : Reg().templates) roots.push_back(root);

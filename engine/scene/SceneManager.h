@@ -59,6 +59,8 @@ public:
     static GameObject* Instantiate(std::string_view path, GameObject* parent = nullptr);
     static bool Unregister(std::string_view path);
     static void Clear();
+    /// The paths of every registered template, in path order.
+    [[nodiscard]] static std::vector<std::string> Paths();
 };
 
 /// The project's table of render layers (32 entries). Built in: 0 "Default", 1 "TransparentFX",

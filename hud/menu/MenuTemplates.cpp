@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "assets/animation/FlagLayers.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -37,6 +38,7 @@ std::shared_ptr<Engine::AnimatorController> HudController() {
         auto& layer = built->AddLayer("Base Layer");
         layer.AddState("Hide", Engine::AnimationClip::Create("HudHide", MenuTemplates::SHOW_SECONDS, false, {}));
         layer.AddState("Show", Engine::AnimationClip::Create("HudShow", MenuTemplates::SHOW_SECONDS, false, {}));
+        Framework::Animation::AddFlagLayers(*built);
         return built;
     }();
     return controller;

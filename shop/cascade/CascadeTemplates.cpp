@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "assets/animation/FlagLayers.h"
 #include "assets/text/TextFormatEntity.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/SceneManager.h"
@@ -85,6 +86,7 @@ std::shared_ptr<Engine::AnimatorController> EntryController() {
                                                         AnimationEvent{length, "OnAnimationStop", 0, 0, {}}}))
             .AddTransition("Shown")
             .hasExitTime = true;
+        Framework::Animation::AddFlagLayers(*built);
         return built;
     }();
     return controller;

@@ -127,6 +127,7 @@ Engine::Routine PurchaseResultPopup::FillRoutine() {
     while (*counter > 0) co_await Engine::NextFrame();
     Engine::Log::Info("[PurchaseResultPopup] [Fill] the goods are in their slots: the collect shows");
     if (Engine::Button* button = collectButton.Get()) button->GetGameObject().SetActive(true);
+    Engine::Log::Info("[PurchaseResultPopup] [Fill] the goods are in their slots: the collect shows");
 }
 
 Engine::Routine PurchaseResultPopup::CollectRoutine() {

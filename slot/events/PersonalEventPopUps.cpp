@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "assets/animation/FlagLayers.h"
 #include "assets/text/TextFormatEntity.h"
 #include "engine/Log.h"
 #include "engine/animation/AnimationClip.h"
@@ -95,6 +96,7 @@ std::shared_ptr<Engine::AnimatorController> BarController() {
                                               {AnimationEvent{0.3F, "BonusFlyToBar", 0, 0, {}},
                                                AnimationEvent{0.3F, "AnimateExtraBonus", 0, 0, {}}}));
         level.AddTransition("Idle").hasExitTime = true;
+        Framework::Animation::AddFlagLayers(*built);
         return built;
     }();
     return controller;

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "assets/animation/FlagLayers.h"
 #include "assets/text/TextFormatEntity.h"
 #include "core/actions/ActionPriority.h"
 #include "engine/animation/Animator.h"
@@ -33,6 +34,15 @@ using Engine::GameObject;
 using Core::PopUpTemplates;
 
 GameObject& Child(GameObject& parent, const char* name) { return Core::TemplateParts::Child(parent, name); }
+
+/// The VIP windows are plain windows, not dialogs: their close and OK buttons record the state
+/// and hide the window themselves (a dialog binding would find no dialog and do nothing).
+Core::ClickBinding::Handler Closes(Core::DialogCompleteState state) {
+    return Core::ClickBinding::OnOwner<Core::WindowBaseView>([state](Core::WindowBaseView& window) {
+        window.SetCloseStatus(state);
+        if (!window.Hiding()) window.HideAndDestroy();
+    });
+}
 
 Framework::TextFormatEntity* Composed(GameObject& parent, const char* name, const char* format) {
     return &Core::PopUpTemplates::ComposedLabel(parent, name, format);
@@ -74,7 +84,7 @@ void BuildOffer(GameObject& root) {
         if (auto* offer = self.GetComponentInParent<VipOfferWindow>()) offer->BuyClick();
     });
     window.buttonBuy = root.Find("ButtonBuy");
-    Core::TemplateParts::Button(root, "ButtonClose", "Close", Core::ClickBinding::DialogButton(static_cast<std::int32_t>(Core::DialogCompleteState::CLOSE)));
+    Core::TemplateParts::Button(root, "ButtonClose", "Close", Closes(Core::DialogCompleteState::CLOSE));
 }
 
 void BuildActivated(GameObject& root) {
@@ -82,7 +92,7 @@ void BuildActivated(GameObject& root) {
     FeatureLines(root, window);
     window.totalTimeLabel = Composed(root, "Days", "{days} days");
     window.timerTextFormat = Composed(root, "Timer", "{timer}");
-    Core::TemplateParts::Button(root, "ButtonOk", "OK", Core::ClickBinding::DialogButton(static_cast<std::int32_t>(Core::DialogCompleteState::OK)));
+    Core::TemplateParts::Button(root, "ButtonOk", "OK", Closes(Core::DialogCompleteState::OK));
 }
 
 void BuildProlong(GameObject& root) {
@@ -92,7 +102,7 @@ void BuildProlong(GameObject& root) {
     Core::TemplateParts::Button(root, "ButtonBuy", "Buy", [](GameObject& self) {
         if (auto* buy = self.GetComponentInParent<VipWindowBuy>()) buy->BuyClick();
     });
-    Core::TemplateParts::Button(root, "ButtonClose", "Close", Core::ClickBinding::DialogButton(static_cast<std::int32_t>(Core::DialogCompleteState::CLOSE)));
+    Core::TemplateParts::Button(root, "ButtonClose", "Close", Closes(Core::DialogCompleteState::CLOSE));
 }
 
 }  // namespace
@@ -127,6 +137,9 @@ void VipPopUps::BuildCollectAllButton(GameObject& root) {
     auto* animator = root.AddComponent<Engine::Animator>();
     auto controller = std::make_shared<Engine::AnimatorController>("CollectAll");
     controller->AddParameter("VipActive", Engine::AnimatorControllerParameterType::Bool);
+    controller->AddLayer("Base Layer").AddState("Shown");
+    // The button's look follows the VIP: "VipActive" drives a layer of its own.
+    Framework::Animation::AddFlagLayers(*controller);
     animator->SetRuntimeAnimatorController(controller);
     root.AddComponent<VipTakeRewardsButton>();
     PopUpTemplates::Label(root, "Caption", "Collect all");

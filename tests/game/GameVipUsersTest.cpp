@@ -12,7 +12,9 @@
 #include "core/itemsdesc.pb.h"
 #include "core/views/framework/IViewContext.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
+#include "widgets/effects/EffectSystem.h"
 #include "game/config.pb.h"
 #include "game/shop.pb.h"
 #include "platform/store/StorePurchasing.h"
@@ -163,6 +165,16 @@ TEST_F(GameVipUsersTest, APremiumItemRunsTheVipModeAndShowsTheActivatedWindow) {
     EXPECT_TRUE(Context().Timers().Contains(mode.TimerId()));
     ASSERT_TRUE(RunUntil([&] { return MarkReads() == 1; })) << Dump();
     ASSERT_TRUE(RunUntil([&] { return HasObject("VipWindow_Activated"); })) << Dump();
+    // The window holds the HUD bars while it is open; its OK closes it and lets them go.
+    ASSERT_TRUE(RunUntil([&] { return Context().EffectSystem().BarUpdateBlocked(); })) << Dump();
+    Engine::GameObject* ok = nullptr;
+    for (Engine::GameObject* root : Engine::SceneManager::RootObjects()) {
+        if (root->Name().rfind("VipWindow_Activated", 0) == 0) ok = root->Find("ButtonOk");
+    }
+    ASSERT_NE(ok, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return ok->GetComponent<Engine::Button>()->Click(); })) << "the OK takes the press once shown";
+    ASSERT_TRUE(RunUntil([&] { return !HasObject("VipWindow_Activated"); })) << Dump();
+    EXPECT_FALSE(Context().EffectSystem().BarUpdateBlocked());
 
     // The restart clears the prolong flag; the item goes with the item stream.
     Varko::Game::Restart(Varko::GameRestartReason::Reconnect);

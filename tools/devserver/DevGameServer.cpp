@@ -87,13 +87,14 @@ constexpr const char* kClientConfig =
     // The duel: invitations on, the first prompt 8 s after the lobby, two a run.
     R"("shuffle":{"enabled":true,"inviteEnabled":true,"inviteFirstDelayInSec":8,"inviteDelayInSec":120,)"
     R"("inviteMaxShowsPerSession":2,"normalBetSendingPeriodInMS":500,"immediatelyBetSendingPeriodInMS":1000,"chatEnabled":true},)"
-    // The offer windows: the contract's rewards and the daily bonus (both, so a run shows the same
-    // windows each time), then the conversion offer, the energy window, the coins offer and the
-    // friends pyramid's invitation at the session start, the rate-app window on the way back to the
-    // map; at most one rate-app window a session, a minute between two triggers.
+    // The offer windows: the daily bonus, then the contract's offer (each a layer of its own, so a
+    // run shows them in the same order each time), then the conversion offer, the energy window,
+    // the coins offer and the friends pyramid's invitation at the session start, the rate-app
+    // window on the way back to the map; at most one rate-app window a session, a minute between
+    // two triggers.
     R"("offersConfig":{"triggerCooldownTimeSec":60,"triggers":[)"
-    R"({"trigger":"SessionStart","layers":[{"type":"windows","maxWindows":2,"widgets":[{"offerWidget":"ContractOfferGet","weight":2},)"
-    R"({"offerWidget":"DailyBonus","weight":1}]},)"
+    R"({"trigger":"SessionStart","layers":[{"type":"windows","maxWindows":1,"widgets":[{"offerWidget":"DailyBonus","weight":1}]},)"
+    R"({"type":"windows","maxWindows":1,"widgets":[{"offerWidget":"ContractOfferGet","weight":1}]},)"
     R"({"type":"windows","maxWindows":1,"widgets":[{"offerWidget":"ConversionOffer","weight":1}]},)"
     R"({"type":"selectEnergy","probab":100},)"
     R"({"type":"windows","maxWindows":1,"widgets":[{"offerWidget":"ContextualOfferCoins","weight":1}]},)"
@@ -171,7 +172,7 @@ DevGameServer::DevGameServer(BrisenKovald::Network::SessionSettings settings,
     m_shop = std::make_unique<DevShop>(m_wallet, *m_vip);
     if (m_player.quietStart) m_shop->QuietStart();
     m_locations = std::make_unique<DevLocations>(m_wallet, *m_level, m_player.damagedTown, m_player.newLocation);
-    m_daily = std::make_unique<DevDaily>();
+    m_daily = std::make_unique<DevDaily>(&m_wallet);
     m_minigames = std::make_unique<DevMinigames>(m_player.parrotOnSpin, &m_wallet);
     m_collect = std::make_unique<DevCollect>(&m_wallet, m_player.collectAtLogin, m_player.collectOnSpin);
     m_raid = std::make_unique<DevRaid>(m_player.unfinishedRaid);
@@ -470,6 +471,7 @@ void DevGameServer::SendInitialState() {
     m_minigames->AddItems(list, NowMilliseconds());
     m_collect->AddItems(list, !m_player.unfinishedRaid && !m_player.unfinishedAttack);
     DevChallenges::AddItems(list, NowMilliseconds());
+    m_daily->StartQuestAgain();  // each log-in starts the quest again (the daily bonus keeps its day)
     m_competition = std::make_unique<DevCompetition>(m_wallet);  // each log-in starts the race again
     m_competition->AddInitialState(list);
     m_shuffle->AddInitialState(list);

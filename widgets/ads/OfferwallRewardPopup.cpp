@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "assets/animation/FlagLayers.h"
 #include "assets/config/GameConfig.h"
 #include "assets/views/sorting/DynamicSortingOrder.h"
 #include "popups/factory/PopUpFactory.h"
@@ -46,12 +47,14 @@ void OfferwallRewardPopup::BuildTemplate(Engine::GameObject& root) {
     static const auto windowController = [] {
         auto controller = std::make_shared<Engine::AnimatorController>(*Core::PopUpTemplates::WindowController());
         controller->AddParameter("Collecting", Engine::AnimatorControllerParameterType::Bool);
+        Framework::Animation::AddFlagLayers(*controller);
         return controller;
     }();
     static const auto rewardController = [] {
         auto controller = Engine::AnimatorController::Create("OfferwallReward");
         controller->AddParameter("Visibility", Engine::AnimatorControllerParameterType::Bool);
         controller->AddLayer("Base").AddState("Idle");
+        Framework::Animation::AddFlagLayers(*controller);
         return controller;
     }();
     popup->animator->SetRuntimeAnimatorController(windowController);

@@ -1,5 +1,6 @@
 #include "challenges/leaderboard/view/LeaderboardTemplates.h"
 
+#include "assets/animation/FlagLayers.h"
 #include "assets/text/TextFormatEntity.h"
 #include "challenges/leaderboard/view/AnimatedToggle.h"
 #include "challenges/leaderboard/view/LeaderboardModeToggle.h"
@@ -36,6 +37,7 @@ Engine::Toggle& AnimatedToggleObject(Engine::GameObject& object, Engine::ToggleG
         auto& layer = built->AddLayer("Base");
         layer.AddState("Off");
         layer.AddState("On");
+        Framework::Animation::AddFlagLayers(*built);
         return built;
     }();
     object.AddComponent<Engine::Image>();

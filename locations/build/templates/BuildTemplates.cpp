@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "assets/animation/FlagLayers.h"
 #include "assets/text/TextFormatEntity.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
@@ -255,6 +256,7 @@ std::shared_ptr<Engine::AnimatorController> BuildTemplates::ScreenAnimator() {
         auto& layer = built->AddLayer("Base Layer");
         layer.AddState("Idle");
         layer.AddState("Complete", Engine::AnimationClip::Create("Complete", COMPLETE_SECONDS, false));
+        Framework::Animation::AddFlagLayers(*built);
         return built;
     }();
     return controller;

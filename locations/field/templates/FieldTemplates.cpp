@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "assets/animation/FlagLayers.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/render/ParticleSystem.h"
@@ -33,6 +34,7 @@ std::shared_ptr<Engine::AnimatorController> PawnController() {
         layer.AddState("Hide");
         layer.AddAnyStateTransition("Appear").When(Engine::AnimatorConditionMode::If, FieldItemPawn::TRIGGER_APPEAR);
         layer.AddAnyStateTransition("Hide").When(Engine::AnimatorConditionMode::If, FieldItemPawn::TRIGGER_HIDE);
+        Framework::Animation::AddFlagLayers(*built);
         return built;
     }();
     return controller;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "assets/animation/FlagLayers.h"
 #include "assets/effects/SmallEffects.h"
 #include "assets/text/TextFormatEntity.h"
 #include "engine/animation/AnimationClip.h"
@@ -60,6 +61,7 @@ std::shared_ptr<Engine::AnimatorController> States(const char* name, std::initia
         if (eventState != nullptr && std::string_view(state) == eventState) events.push_back(AnimationEvent{eventSeconds, event, 0, 0, {}});
         layer.AddState(state, AnimationClip::Create(state, kStateSeconds, false, std::move(events)));
     }
+    Framework::Animation::AddFlagLayers(*controller);
     return controller;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/animation/FlagLayers.h"
 #include "assets/animation/StateEventSender.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimatorController.h"
@@ -26,6 +27,7 @@ Controller Bools(const char* name, std::initializer_list<const char*> bools) {
     auto controller = AnimatorController::Create(name);
     for (const char* parameter : bools) controller->AddParameter(parameter, Type::Bool);
     controller->AddLayer("Base Layer").AddState("Idle");
+    Framework::Animation::AddFlagLayers(*controller);
     return controller;
 }
 
@@ -72,6 +74,7 @@ Controller CollectingAnimators::CoinsPanel() {
         auto built = AnimatorController::Create("CollectCoinsPanel");
         built->AddParameter("Visibility", Type::Bool).AddParameter("Title", Type::Bool).AddParameter("Bubble", Type::Trigger);
         BubbleBack(built->AddLayer("Base Layer"));
+        Framework::Animation::AddFlagLayers(*built);
         return built;
     }();
     return controller;
@@ -82,6 +85,7 @@ Controller CollectingAnimators::RewardFactor() {
         auto built = AnimatorController::Create("CollectRewardFactor");
         built->AddParameter("Visibility", Type::Bool).AddParameter("Bubble", Type::Trigger);
         BubbleBack(built->AddLayer("Base Layer"));
+        Framework::Animation::AddFlagLayers(*built);
         return built;
     }();
     return controller;
@@ -98,6 +102,7 @@ Controller CollectingAnimators::RewardInCoins() {
         shown.AddTransition("Hidden").When(AnimatorConditionMode::IfNot, "Visibility");
         shown.AddTransition("Bubble").When(AnimatorConditionMode::If, "Bubble");
         ExitTo(Reported(layer, "Bubble", kClip), "Shown");
+        Framework::Animation::AddFlagLayers(*built);
         return built;
     }();
     return controller;
@@ -111,6 +116,7 @@ Controller CollectingAnimators::NoReward() {
         layer.AddState("Hidden").AddTransition("Appear").When(AnimatorConditionMode::If, "Visibility");
         ExitTo(Reported(layer, "Appear", kClip), "Shown");
         layer.AddState("Shown").AddTransition("Hidden").When(AnimatorConditionMode::IfNot, "Visibility");
+        Framework::Animation::AddFlagLayers(*built);
         return built;
     }();
     return controller;
@@ -155,6 +161,7 @@ Controller CollectingAnimators::RewardInResources() {
             ExitTo(state("DisappearResource" + n), "Finish");
         }
         ExitTo(Reported(layer, "Finish", kClip), "Hidden");
+        Framework::Animation::AddFlagLayers(*built);
         return built;
     }();
     return controller;
@@ -169,6 +176,7 @@ Controller CollectingAnimators::FlyingResource() {
             auto& state = layer.AddState(clip, AnimationClip::Create(clip, kClip * 2, false, {AnimationEvent{kClip * 2, "OnAnimationStop", 0, 0, {}}}));
             ExitTo(state, "Idle");
         }
+        Framework::Animation::AddFlagLayers(*built);
         return built;
     }();
     return controller;
@@ -185,6 +193,7 @@ Controller CollectingAnimators::PiggyFlight() {
                                                              {AnimationEvent{kClip * 1.5F, "OnBeforeStop", 0, 0, {}}})),
                "Disappear");
         ExitTo(Reported(layer, "Disappear", kClip), "Rest");
+        Framework::Animation::AddFlagLayers(*built);
         return built;
     }();
     return controller;
@@ -200,6 +209,7 @@ Controller CollectingAnimators::OfferProgress() {
         auto& layer = built->AddLayer("Base Layer");
         layer.AddState("Idle").AddTransition("Progress").When(AnimatorConditionMode::If, "StartProgress");
         ExitTo(layer.AddState("Progress", AnimationClip::Create("OfferProgress", kClip)), "Idle");
+        Framework::Animation::AddFlagLayers(*built);
         return built;
     }();
     return controller;

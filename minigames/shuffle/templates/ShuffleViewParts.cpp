@@ -1,5 +1,6 @@
 #include "minigames/shuffle/templates/ShuffleViewParts.h"
 
+#include "assets/animation/FlagLayers.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -25,6 +26,7 @@ std::shared_ptr<Engine::AnimatorController> ShuffleViewParts::States(const std::
     for (const char* parameter : triggers) controller->AddParameter(parameter, AnimatorControllerParameterType::Trigger);
     auto& layer = controller->AddLayer("Base Layer");
     for (const char* state : states) layer.AddState(state, AnimationClip::Create(state, 0.5F));
+    Framework::Animation::AddFlagLayers(*controller);
     return controller;
 }
 
@@ -37,6 +39,7 @@ std::shared_ptr<Engine::AnimatorController> ShuffleViewParts::DigitController() 
         auto& roll = layer.AddState(
             "Roll", AnimationClip::Create("Roll", RollSeconds, false, {Engine::AnimationEvent{RollSeconds, "OnPromoteAnimationComplete", 0, 0, {}}}));
         roll.AddTransition("Idle").hasExitTime = true;
+        Framework::Animation::AddFlagLayers(*built);
         return built;
     }();
     return controller;

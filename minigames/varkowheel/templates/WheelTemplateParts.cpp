@@ -4,6 +4,7 @@
 #include <numbers>
 #include <string>
 
+#include "assets/animation/FlagLayers.h"
 #include "engine/Time.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
@@ -103,6 +104,7 @@ std::shared_ptr<Engine::AnimatorController> WheelTemplateParts::Bools(std::initi
     auto controller = std::make_shared<Engine::AnimatorController>("Bools");
     for (const char* name : names) controller->AddParameter(name, AnimatorControllerParameterType::Bool);
     controller->AddLayer("Base Layer").AddState("Idle");
+    Framework::Animation::AddFlagLayers(*controller);
     return controller;
 }
 
@@ -136,6 +138,7 @@ std::shared_ptr<Engine::AnimatorController> WheelTemplateParts::SelectorControll
             auto& resetting = layer.AddState("Resetting", Clip("SelectorReset", 0.4F, {{0.4F, "OnResetAnimationEnd"}}));
             resetting.AddTransition("Initial").hasExitTime = true;
         }
+        Framework::Animation::AddFlagLayers(*built);
         return built;
     }();
     return controller;
@@ -154,6 +157,7 @@ std::shared_ptr<Engine::AnimatorController> WheelTemplateParts::SectorController
         layer.AddAnyStateTransition("Change").When(AnimatorConditionMode::If, "Change");
         layer.AddState("Win", Clip("SectorWin", 0.6F, {{0.6F, "OnWinEnd"}})).AddTransition("Idle").hasExitTime = true;
         layer.AddState("Change", Clip("SectorChange", 0.4F, {{0.2F, "OnChange"}})).AddTransition("Idle").hasExitTime = true;
+        Framework::Animation::AddFlagLayers(*built);
         return built;
     }();
     return controller;
@@ -181,6 +185,7 @@ std::shared_ptr<Engine::AnimatorController> WheelTemplateParts::RewardItemContro
         layer.AddState("Bubbling", Clip("RewardBubble", 0.4F, {{0.2F, "OnItemChange"}, {0.4F, "OnBubbleStop"}}))
             .AddTransition("Shown")
             .hasExitTime = true;
+        Framework::Animation::AddFlagLayers(*built);
         return built;
     }();
     return controller;
@@ -194,6 +199,7 @@ std::shared_ptr<Engine::AnimatorController> WheelTemplateParts::RewardStripContr
         layer.AddState("Idle").AddTransition("Flying").When(AnimatorConditionMode::If, "Flight");
         layer.AddState("Flying", Clip("StripFlight", 0.5F, {{0.5F, "OnFlightStop"}})).AddTransition("Flown").hasExitTime = true;
         layer.AddState("Flown").AddTransition("Idle").When(AnimatorConditionMode::IfNot, "Flight");
+        Framework::Animation::AddFlagLayers(*built);
         return built;
     }();
     return controller;
@@ -213,6 +219,7 @@ std::shared_ptr<Engine::AnimatorController> WheelTemplateParts::ScreenController
         layer.AddState("Shown").AddTransition("Hiding").When(AnimatorConditionMode::IfNot, "Visibility");
         layer.AddState("Hiding", Clip("ScreenHide", 0.3F, {{0.3F, "OnHide"}})).AddTransition("Closed").hasExitTime = true;
         layer.AddState("Closed");
+        Framework::Animation::AddFlagLayers(*built);
         return built;
     }();
     return controller;

@@ -137,6 +137,9 @@ void DailyBonusScreen::RefreshCards() {
         Engine::Log::ErrorF("Unexpected regular rewards count. Actual: {0}. Expected: {1}", count, rewards.size());
         return;
     }
+    // A screen without cards matches a controller without rewards: there is nothing to refresh,
+    // and no controller to read when there is none.
+    if (bonus == nullptr || rewards.empty()) return;
     const std::int32_t chainIndex = bonus->RegularRewardProgress();
     const bool due = bonus->HasRewardToClaim();
     for (std::size_t i = 0; i < rewards.size(); ++i) {
@@ -168,6 +171,7 @@ Engine::Routine DailyBonusScreen::ClaimPopupAfterCard() {
 }
 
 void DailyBonusScreen::OpenClaimRewardPopup(const RewardList& paid) {
+    Engine::Log::InfoF("[DailyBonusScreen] [OpenClaimRewardPopup] Rewards: {0}", paid.size());
     rewardWasClaimed.Invoke(true);
     if (auto* view = claimRewardPopupItemOrBonusView.Get()) view->SetPack(Pack(paid));
     if (auto* popup = claimRewardPopupAnimator.Get()) popup->SetBool(claimRewardPopupAnimatorOpenedParameter, true);
@@ -178,6 +182,7 @@ void DailyBonusScreen::OpenClaimRewardPopup(const RewardList& paid) {
 }
 
 void DailyBonusScreen::CloseClaimRewardPopup() {
+    Engine::Log::Info("[DailyBonusScreen] [CloseClaimRewardPopup]");
     if (auto* popup = claimRewardPopupAnimator.Get()) popup->SetBool(claimRewardPopupAnimatorOpenedParameter, false);
     StartRoutine(CloseSequence());
 }
@@ -198,11 +203,13 @@ Engine::Routine DailyBonusScreen::CloseSequence() {
 }
 
 void DailyBonusScreen::OpenClaimChestPopup(const RewardList& paid) {
+    Engine::Log::InfoF("[DailyBonusScreen] [OpenClaimChestPopup] Rewards: {0}", paid.size());
     if (auto* view = claimChestPopupItemOrBonusView.Get()) view->SetPack(Pack(paid));
     if (auto* popup = claimChestPopupAnimator.Get()) popup->SetBool(claimChestPopupAnimatorOpenedParameter, true);
 }
 
 void DailyBonusScreen::CloseClaimChestPopup() {
+    Engine::Log::Info("[DailyBonusScreen] [CloseClaimChestPopup]");
     if (auto* popup = claimChestPopupAnimator.Get()) popup->SetBool(claimChestPopupAnimatorOpenedParameter, false);
     if (auto* chest = extraRewardChest.Get()) chest->Disappear();
     StartRoutine(HideTrackAfterChest());

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "assets/text/TextFormatEntity.h"
+#include "assets/animation/StateParameterBehaviours.h"
+#include "engine/Log.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationEvents.h"
 #include "engine/animation/Animator.h"
@@ -12,6 +14,7 @@
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/Toggle.h"
@@ -29,6 +32,7 @@
 namespace Varko::DailyBonus::View {
 
 using Engine::AnimationClip;
+using Engine::AnimationClipPtr;
 using Engine::AnimationEvent;
 using Engine::AnimatorConditionMode;
 using Engine::GameObject;
@@ -55,11 +59,37 @@ void ScreenButton(GameObject& parent, const char* name, const char* caption, voi
     Core::PopUpTemplates::Label(button, "Caption", caption);
 }
 
-/// Bools only, one idle state.
-std::shared_ptr<Engine::AnimatorController> Bools(const char* name, std::initializer_list<const char*> bools) {
-    auto controller = std::make_shared<Engine::AnimatorController>(name);
-    for (const char* parameter : bools) controller->AddParameter(parameter, Engine::AnimatorControllerParameterType::Bool);
-    controller->AddLayer("Base Layer").AddState("Idle");
+/// The name of a pop-up's part that shows, and takes presses, only while the pop-up is open.
+constexpr const char* kContent = "Content";
+
+/// A pop-up opened by its bool "opened": closed, its content is hidden and takes no input, so
+/// its button takes no press before the screen opens it. `openingClip` (when given) plays as it
+/// opens.
+std::shared_ptr<Engine::AnimatorController> PopupController(const char* name, AnimationClipPtr openingClip) {
+    auto built = std::make_shared<Engine::AnimatorController>(name);
+    built->AddParameter("opened", Engine::AnimatorControllerParameterType::Bool);
+    auto& layer = built->AddLayer("Base Layer");
+    auto& closed = layer.AddState("Closed");
+    closed.AddBehaviour<Framework::Animation::ShowGroupOnEnter>(kContent, false);
+    closed.AddTransition("Opening").When(AnimatorConditionMode::If, "opened");
+    auto& opening = layer.AddState("Opening", std::move(openingClip));
+    opening.AddBehaviour<Framework::Animation::ShowGroupOnEnter>(kContent, true);
+    opening.AddTransition("Open").hasExitTime = true;
+    opening.AddTransition("Closed").When(AnimatorConditionMode::IfNot, "opened");
+    layer.AddState("Open").AddTransition("Closed").When(AnimatorConditionMode::IfNot, "opened");
+    return built;
+}
+
+/// A chest of the track: closed, or open once the track has reached it.
+std::shared_ptr<Engine::AnimatorController> TrackChestController() {
+    static const auto controller = [] {
+        auto built = std::make_shared<Engine::AnimatorController>("DailyBonusTrackChest");
+        built->AddParameter("opened", Engine::AnimatorControllerParameterType::Bool);
+        auto& layer = built->AddLayer("Base Layer");
+        layer.AddState("Closed").AddTransition("Opened").When(AnimatorConditionMode::If, "opened");
+        layer.AddState("Opened").AddTransition("Closed").When(AnimatorConditionMode::IfNot, "opened");
+        return built;
+    }();
     return controller;
 }
 
@@ -76,6 +106,10 @@ std::shared_ptr<Engine::AnimatorController> CardController() {
                                               {AnimationEvent{kClaimedSeconds, "OnClaimedAnimationComplete", 0, 0, {}}}));
         claiming.AddTransition("Claimed").hasExitTime = true;
         layer.AddState("Claimed").AddTransition("Open").When(AnimatorConditionMode::IfNot, "claimed");
+        // Today's card stands out while its reward is due.
+        auto& marking = built->AddLayer("Current");
+        marking.AddState("Other").AddTransition("Today").When(AnimatorConditionMode::If, "current");
+        marking.AddState("Today").AddTransition("Other").When(AnimatorConditionMode::IfNot, "current");
         return built;
     }();
     return controller;
@@ -83,18 +117,9 @@ std::shared_ptr<Engine::AnimatorController> CardController() {
 
 /// The chest pop-up: its opening clip starts the chest's choreography.
 std::shared_ptr<Engine::AnimatorController> ChestPopupController() {
-    static const auto controller = [] {
-        auto built = std::make_shared<Engine::AnimatorController>("DailyBonusChestPopup");
-        built->AddParameter("opened", Engine::AnimatorControllerParameterType::Bool);
-        auto& layer = built->AddLayer("Base Layer");
-        layer.AddState("Closed").AddTransition("Opening").When(AnimatorConditionMode::If, "opened");
-        auto& opening = layer.AddState(
-            "Opening", AnimationClip::Create("ChestPopupOpen", 0.25F, false,
-                                             {AnimationEvent{0.0F, "StartChestChoreography", 0, 0, {}}}));
-        opening.AddTransition("Open").hasExitTime = true;
-        layer.AddState("Open").AddTransition("Closed").When(AnimatorConditionMode::IfNot, "opened");
-        return built;
-    }();
+    static const auto controller = PopupController(
+        "DailyBonusChestPopup",
+        AnimationClip::Create("ChestPopupOpen", 0.25F, false, {AnimationEvent{0.0F, "StartChestChoreography", 0, 0, {}}}));
     return controller;
 }
 
@@ -155,7 +180,10 @@ public:
     }
 
     void OnScreenHidden() {
-        if (auto* owner = screen.Get()) Engine::Object::Destroy(&owner->GetGameObject());
+        auto* owner = screen.Get();
+        if (owner == nullptr) return;
+        Engine::Log::Info("[DailyBonusScreen] [OnScreenHidden] the screen closes");
+        Engine::Object::Destroy(&owner->GetGameObject());
     }
 
     Engine::Ref<DailyBonusScreen> screen;
@@ -216,7 +244,7 @@ DailyBonusExtraRewardWidget& BuildTrack(GameObject& root, DailyBonusScreen& scre
     for (std::size_t i = 0; i < DailyBonusTemplates::ChestCount; ++i) {
         GameObject& chest = Child(object, ("Chest" + std::to_string(i + 1)).c_str());
         auto* animator = chest.AddComponent<Engine::Animator>();
-        animator->SetRuntimeAnimatorController(Bools("DailyBonusTrackChest", {"opened"}));
+        animator->SetRuntimeAnimatorController(TrackChestController());
         track->chestWidgetAnimators.emplace_back(animator);
         track->progressLabelsNormal.emplace_back(Format(chest, "Day", "{day_idx}"));
         track->progressLabelsClaimed.emplace_back(Format(chest, "DayClaimed", "{day_idx}"));
@@ -228,13 +256,22 @@ DailyBonusExtraRewardWidget& BuildTrack(GameObject& root, DailyBonusScreen& scre
     return *track;
 }
 
+/// A pop-up's content, hidden until its animator opens it.
+GameObject& Content(GameObject& popup) {
+    GameObject& content = Child(popup, kContent);
+    Framework::Animation::ShowGroupOnEnter::Apply(*content.AddComponent<Engine::CanvasGroup>(), false);
+    return content;
+}
+
 void BuildClaimPopups(GameObject& root, DailyBonusScreen& screen) {
     GameObject& claim = Child(root, "ClaimRewardPopup");
     auto* claimAnimator = claim.AddComponent<Engine::Animator>();
-    claimAnimator->SetRuntimeAnimatorController(Bools("DailyBonusClaimPopup", {"opened"}));
+    static const auto claimController = PopupController("DailyBonusClaimPopup", nullptr);
+    claimAnimator->SetRuntimeAnimatorController(claimController);
     screen.claimRewardPopupAnimator = claimAnimator;
-    screen.claimRewardPopupItemOrBonusView = &Inventory::PackViewTemplate::Build(claim, "Rewards");
-    ScreenButton(claim, "ButtonOk", "OK", &DailyBonusScreen::CloseClaimRewardPopup);
+    GameObject& claimContent = Content(claim);
+    screen.claimRewardPopupItemOrBonusView = &Inventory::PackViewTemplate::Build(claimContent, "Rewards");
+    ScreenButton(claimContent, "ButtonOk", "OK", &DailyBonusScreen::CloseClaimRewardPopup);
 
     GameObject& chestPopup = Child(root, "ClaimChestPopup");
     auto* chestAnimator = chestPopup.AddComponent<Engine::Animator>();
@@ -242,7 +279,8 @@ void BuildClaimPopups(GameObject& root, DailyBonusScreen& screen) {
     screen.claimChestPopupAnimator = chestAnimator;
     // The opening clip's event reaches the chest on the pop-up's own object.
     auto* chest = chestPopup.AddComponent<DailyBonusChest>();
-    auto* skeleton = Child(chestPopup, "Chest").AddComponent<Engine::SkeletonGraphic>();
+    GameObject& chestContent = Content(chestPopup);
+    auto* skeleton = Child(chestContent, "Chest").AddComponent<Engine::SkeletonGraphic>();
     skeleton->SetSkeletonDataAsset(ChestSkeleton());
     chest->chestSkeleton = skeleton;
     chest->chestOpenAnimation = "open";
@@ -250,8 +288,8 @@ void BuildClaimPopups(GameObject& root, DailyBonusScreen& screen) {
     chest->chestDisappearAnimation = "disappear";
     chest->chestSkins = ChestSkeleton()->skins;
     screen.extraRewardChest = chest;
-    screen.claimChestPopupItemOrBonusView = &Inventory::PackViewTemplate::Build(chestPopup, "Rewards");
-    ScreenButton(chestPopup, "ButtonOk", "OK", &DailyBonusScreen::CloseClaimChestPopup);
+    screen.claimChestPopupItemOrBonusView = &Inventory::PackViewTemplate::Build(chestContent, "Rewards");
+    ScreenButton(chestContent, "ButtonOk", "OK", &DailyBonusScreen::CloseClaimChestPopup);
 }
 
 }  // namespace

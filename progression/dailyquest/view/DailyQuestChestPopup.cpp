@@ -2,12 +2,15 @@
 
 #include <memory>
 
+#include "assets/views/sorting/DynamicSortingOrder.h"
+#include "engine/Log.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "popups/windows/WindowBaseView.h"
 #include "progression/dailyquest/DailyQuestController.h"
 #include "progression/dailyquest/view/DailyQuestChestView.h"
@@ -34,6 +37,7 @@ DailyQuestChestPopup::DailyQuestChestPopup(const DailyQuestChestPopup& other)
       chestStartPoint(other.chestStartPoint),
       delivery(other.delivery),
       collectButton(other.collectButton),
+      dynamicSortingOrder(other.dynamicSortingOrder),
       chestAppearEffect(other.chestAppearEffect),
       saluteEffect(other.saluteEffect) {}
 
@@ -45,6 +49,7 @@ void DailyQuestChestPopup::OnCloned(const Engine::CloneMap& map) {
     chestStartPoint = map.Map(chestStartPoint);
     delivery = map.Map(delivery);
     collectButton = map.Map(collectButton);
+    dynamicSortingOrder = map.Map(dynamicSortingOrder);
     chestAppearEffect = map.Map(chestAppearEffect);
     saluteEffect = map.Map(saluteEffect);
 }
@@ -114,6 +119,15 @@ void DailyQuestChestPopup::Fill() {
     StartRoutine(FillRoutine());
 }
 
+int DailyQuestChestPopup::Rebase(Inventory::ItemOrBonusCarrier& carrier) {
+    if (Util::DynamicSortingOrder* sorting = dynamicSortingOrder.Get()) {
+        Engine::Canvas* canvas = GetGameObject().GetComponentInParent<Engine::Canvas>();
+        sorting->RebaseSortingOrder(&carrier.GetGameObject(), (canvas != nullptr ? canvas->SortingOrder() : 0) + 2);
+    }
+    const auto* own = carrier.GetComponent<Engine::Canvas>();
+    return own != nullptr ? own->SortingOrder() : 0;
+}
+
 // Outside the routines: the arrival handlers own non-trivial captures.
 bool DailyQuestChestPopup::LaunchToSlot(Inventory::ItemOrBonusView& slot, const std::shared_ptr<int>& counter) {
     const Inventory::ItemOrBonusPtr value = slot.ItemOrBonus();
@@ -128,6 +142,8 @@ bool DailyQuestChestPopup::LaunchToSlot(Inventory::ItemOrBonusView& slot, const 
         });
     if (carrier == nullptr) return false;
     ++*counter;
+    const int order = Rebase(*carrier);
+    Engine::Log::InfoF("[DailyQuestChestPopup] [Fill] {0} flies to its slot at order {1}", value->ToString(), order);
     return true;
 }
 
@@ -146,6 +162,8 @@ bool DailyQuestChestPopup::LaunchToHud(Inventory::ItemOrBonusView& slot, const s
     // A reward without a place on the HUD is skipped.
     if (carrier == nullptr) return false;
     ++*counter;
+    const int order = Rebase(*carrier);
+    Engine::Log::InfoF("[DailyQuestChestPopup] [Collect] {0} flies to the HUD at order {1}", value->ToString(), order);
     carrier->OnComplete([counter] { --*counter; });
     if (auto* look = slot.GetComponent<Engine::Animator>()) look->SetBool("Visibility", false);
     slot.SetItemOrBonus(nullptr);
@@ -194,6 +212,7 @@ Engine::Routine DailyQuestChestPopup::CollectRoutine() {
         co_await Engine::WaitForSeconds(kStepSeconds);
     }
     while (*counter > 0) co_await Engine::NextFrame();
+    Engine::Log::Info("[DailyQuestChestPopup] [Collect] every reward has landed: the pop-up closes");
     HideAndDestroy();
 }
 

@@ -20,7 +20,11 @@ class ParticleSystem;
 namespace Varko::Core {
 class WindowBaseView;
 }
+namespace Varko::Util {
+class DynamicSortingOrder;
+}
 namespace Varko::Framework::Inventory {
+class ItemOrBonusCarrier;
 class ItemOrBonusDelivery;
 class ItemOrBonusPackView;
 class ItemOrBonusView;
@@ -65,6 +69,8 @@ public:
     Engine::Ref<Engine::GameObject> chestStartPoint;
     Engine::Ref<Framework::Inventory::ItemOrBonusDelivery> delivery;
     Engine::Ref<Engine::Button> collectButton;
+    /// Puts each carrier above the pop-up's canvas (its order + 2), so the rewards fly in front.
+    Engine::Ref<Util::DynamicSortingOrder> dynamicSortingOrder;
     Engine::Ref<Engine::ParticleSystem> chestAppearEffect;
     Engine::Ref<Engine::ParticleSystem> saluteEffect;
 
@@ -81,6 +87,9 @@ protected:
 private:
     bool LaunchToSlot(Framework::Inventory::ItemOrBonusView& slot, const std::shared_ptr<int>& counter);
     bool LaunchToHud(Framework::Inventory::ItemOrBonusView& slot, const std::shared_ptr<int>& counter);
+    /// Puts the carrier above the pop-up's canvas; answers the carrier's own order after it (0 for
+    /// a carrier without a canvas).
+    int Rebase(Framework::Inventory::ItemOrBonusCarrier& carrier);
     Engine::Routine FillRoutine();
     Engine::Routine CollectRoutine();
     void HideAndDestroy();

@@ -115,6 +115,7 @@ void DailyQuestPopup::OnEnable() {
 }
 
 void DailyQuestPopup::OnDisable() {
+    Engine::Log::Info("[DailyQuestPopup] [OnDisable] the quest window closes");
     if (subscribed != nullptr) subscribed->EvUpdated.Unsubscribe(subscription);
     subscribed = nullptr;
     subscription = 0;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "assets/animation/FlagLayers.h"
+#include "assets/animation/StateParameterBehaviours.h"
 #include "assets/text/TextFormatEntity.h"
 #include "core/lists/ScrollListTemplate.h"
 #include "core/lists/ScrollableWidgetListBehaviour.h"
@@ -9,6 +11,7 @@
 #include "engine/animation/AnimationEvents.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "assets/views/sorting/DynamicSortingOrder.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollRect.h"
@@ -136,6 +139,7 @@ std::shared_ptr<Engine::AnimatorController> HeaderChestController() {
             "Bubble", Engine::AnimationClip::Create("HeaderChestBubble", 0.3F, false,
                                                     {Engine::AnimationEvent{0.3F, "OnHeaderChestBubbled", 0, 0, {}}}));
         bubble.AddTransition("Idle").hasExitTime = true;
+        Framework::Animation::AddFlagLayers(*built);  // "Visibility" shows in a layer of its own
         return built;
     }();
     return controller;
@@ -176,6 +180,25 @@ void BuildTaskRow(GameObject& row) {
         controller->AddParameter(name, Engine::AnimatorControllerParameterType::Bool);
     }
     controller->AddLayer("Base Layer").AddState("Shown");
+    // The claim button is there only while the task's reward waits: done, not collected, unlocked.
+    {
+        using Engine::AnimatorConditionMode;
+        using Framework::Animation::SetActiveOnEnter;
+        auto& claim = controller->AddLayer("Claim");
+        auto& hidden = claim.AddState("Hidden");
+        hidden.AddBehaviour<SetActiveOnEnter>("ButtonClaim", false);
+        hidden.AddTransition("Claimable")
+            .When(AnimatorConditionMode::If, "completed")
+            .When(AnimatorConditionMode::IfNot, "collected")
+            .When(AnimatorConditionMode::IfNot, "locked");
+        auto& claimable = claim.AddState("Claimable");
+        claimable.AddBehaviour<SetActiveOnEnter>("ButtonClaim", true);
+        claimable.AddTransition("Hidden").When(AnimatorConditionMode::IfNot, "completed");
+        claimable.AddTransition("Hidden").When(AnimatorConditionMode::If, "collected");
+        claimable.AddTransition("Hidden").When(AnimatorConditionMode::If, "locked");
+    }
+    // The row's other flags drive layers of their own: its look follows the task's state.
+    Framework::Animation::AddFlagLayers(*controller);
     animator->SetRuntimeAnimatorController(controller);
     widget->animator = animator;
     widget->progressBar = Bar(row, "ProgressBar");
@@ -262,6 +285,7 @@ void DailyQuestTemplates::BuildIcon(GameObject& parent) {
     auto controller = std::make_shared<Engine::AnimatorController>("DailyQuestIcon");
     controller->AddParameter("enabled", Engine::AnimatorControllerParameterType::Bool);
     controller->AddLayer("Base Layer").AddState("Shown");
+    Framework::Animation::AddFlagLayers(*controller);  // "enabled" shows in a layer of its own
     animator->SetRuntimeAnimatorController(controller);
     icon->animator = animator;
     iconObject.AddComponent<Engine::Button>();
@@ -306,12 +330,15 @@ void DailyQuestTemplates::BuildChestPopup(GameObject& root) {
     }
     delivery->carrierTemplates = carriers;
     popup->delivery = delivery;
+    popup->dynamicSortingOrder = root.AddComponent<Util::DynamicSortingOrder>();
     popup->collectButton = BoundButton(root, "ButtonCollect", &DailyQuestChestPopup::Collect).GetComponent<Engine::Button>();
     BoundButton(root, "ButtonClose", &DailyQuestChestPopup::Close);
 }
 
 void DailyQuestTemplates::BuildCarrier(GameObject& root) {
     root.AddComponent<Engine::RectTransform>();
+    // Its own order, which the pop-up rebases above its canvas as the carrier leaves.
+    root.AddComponent<Engine::Canvas>()->SetOverrideSorting(true);
     auto* carrier = root.AddComponent<Inventory::ItemOrBonusCarrier>();
     GameObject& view = Child(root, "View");
     carrier->itemOrBonusView = view.AddComponent<Inventory::ItemOrBonusView>();

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "assets/animation/FlagLayers.h"
 #include "engine/Log.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -31,6 +32,7 @@ std::shared_ptr<Engine::AnimatorController> Controller(const char* name, std::in
     auto controller = std::make_shared<Engine::AnimatorController>(name);
     for (const char* parameter : bools) controller->AddParameter(parameter, Engine::AnimatorControllerParameterType::Bool);
     controller->AddLayer("Base Layer").AddState("Idle");
+    Framework::Animation::AddFlagLayers(*controller);
     return controller;
 }
 

@@ -20,6 +20,7 @@
 #include "progression/dailybonus/view/DailyBonusScreen.h"
 #include "progression/dailybonus/view/DailyBonusTemplates.h"
 #include "tests/progression/DailyTestFixture.h"
+#include "tests/support/EngineTestFixture.h"
 #include "widgets/packs/ItemOrBonusPackView.h"
 
 namespace VarkoTest {
@@ -172,6 +173,15 @@ TEST_F(DailyBonusScreenTest, TheTemplatePlaysAClaimToItsEnd) {
     ASSERT_EQ(screen->rewards.size(), DailyBonusTemplates::DayCount);
     EXPECT_FALSE(screen->claimRewardPopupAnimator->GetBool("opened"));
     const auto find = [&](const char* path) { return screen->GetGameObject().Find(path); };
+    // Before the claim is answered neither pop-up takes a press: nothing flies, nothing is sent.
+    const std::size_t sentBefore = SentActions().size();
+    for (const char* ok : {"ClaimRewardPopup/Content/ButtonOk", "ClaimChestPopup/Content/ButtonOk"}) {
+        EXPECT_FALSE(find(ok)->GetComponent<Engine::Button>()->Click()) << ok;
+    }
+    Wait(2.0);
+    EXPECT_EQ(find("LootLayer")->ChildCount(), 1U) << "no check mark flies";
+    EXPECT_NE(screen.Get(), nullptr) << "the screen stays until it is claimed";
+    EXPECT_EQ(SentActions().size(), sentBefore);
     find("ButtonClaim")->GetComponent<Engine::Button>()->Click();
     EXPECT_EQ(SentActions().back(), (SentAction{300, 2, 0}));
     SendPaid(1, 1);
@@ -182,7 +192,7 @@ TEST_F(DailyBonusScreenTest, TheTemplatePlaysAClaimToItsEnd) {
 
     int fills = 0;
     screen->playBarFillEffect.Subscribe([&] { ++fills; });
-    find("ClaimRewardPopup/ButtonOk")->GetComponent<Engine::Button>()->Click();
+    find("ClaimRewardPopup/Content/ButtonOk")->GetComponent<Engine::Button>()->Click();
     Engine::GameObject* loot = find("LootLayer");
     ASSERT_EQ(loot->ChildCount(), 2U) << "the target and the flying mark";
     Engine::Ref<Engine::GameObject> mark(loot->Child(1));
@@ -199,9 +209,24 @@ TEST_F(DailyBonusScreenTest, TheTemplatePlaysAClaimToItsEnd) {
     Frames(2);
     EXPECT_EQ(screen->extraRewardChest->chestSkeleton->GetSkeleton()->Skin(), "chest_1") << "the chest just reached";
 
-    find("ClaimChestPopup/ButtonOk")->GetComponent<Engine::Button>()->Click();
+    find("ClaimChestPopup/Content/ButtonOk")->GetComponent<Engine::Button>()->Click();
     Wait(0.75 + 0.4);
     EXPECT_EQ(screen.Get(), nullptr) << "cards and track hidden: the screen has ended";
+}
+
+// A screen of no cards outside the game (no controller to ask): it starts, refreshes and leaves its
+// claim unclaimed, reading nothing that is not there.
+class DailyBonusScreenAloneTest : public EngineTest {};
+
+TEST_F(DailyBonusScreenAloneTest, AScreenWithoutCardsOrControllerStartsAndRefreshes) {
+    auto* root = Engine::GameObject::Create("DailyBonusScreen");
+    auto* screen = root->AddComponent<DailyBonusScreen>();
+    std::vector<bool> claimed;
+    screen->rewardWasClaimed.Subscribe([&](bool value) { claimed.push_back(value); });
+    Step();
+    Step();
+    EXPECT_EQ(claimed, (std::vector<bool>{false}));
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U);
 }
 
 TEST(DailyBonusCheckMark, BowsToEitherSideByAtMostTwelvePercent) {

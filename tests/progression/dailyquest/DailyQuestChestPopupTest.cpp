@@ -6,6 +6,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "progression/dailyquest/view/DailyQuestChestPopup.h"
 #include "progression/dailyquest/view/DailyQuestChestView.h"
 #include "progression/dailyquest/view/DailyQuestTemplates.h"
@@ -58,6 +59,34 @@ TEST_F(DailyQuestChestPopupTest, RewardsFillTheSlotsThenFlyToTheHudInReverseAndT
     Wait(4.0);
     EXPECT_EQ(counted, (std::vector<ItemType>{ItemType::coins, ItemType::energy, ItemType::coins})) << "the last slot first";
     EXPECT_EQ(quest.PopupFactory().DailyQuestPopupOrNull(), nullptr);
+}
+
+// Every carrier, to the slots and to the HUD, draws two above the pop-up's canvas: the rewards
+// fly in front of the window they leave.
+TEST_F(DailyQuestChestPopupTest, CarriersFlyAboveThePopUpsCanvas) {
+    Send([](ItemList& list) { Quest(list, 3, 0b111, 2, true); });
+    DailyQuestChestPopup& popup = Open({Reward(ItemType::coins, 1), Reward(ItemType::energy, 5)});
+    Engine::Ref<Engine::GameObject> flights(popup.GetGameObject().Find("Flights"));
+    ASSERT_NE(flights.Get(), nullptr);
+    const Engine::Canvas* canvas = popup.GetGameObject().GetComponentInParent<Engine::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    std::vector<int> orders;
+    const auto watch = [&](double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 30.0); ++i) {
+            Frame();
+            if (flights.Get() == nullptr) return;
+            for (Engine::GameObject* carrier : flights->Children()) {
+                if (const auto* own = carrier->GetComponent<Engine::Canvas>()) orders.push_back(own->SortingOrder() - canvas->SortingOrder());
+            }
+        }
+    };
+    watch(4.0);
+    ASSERT_FALSE(orders.empty()) << "carriers flew to the slots";
+    const std::size_t toSlots = orders.size();
+    popup.Collect();
+    watch(2.0);
+    ASSERT_GT(orders.size(), toSlots) << "carriers flew to the HUD";
+    for (const int above : orders) EXPECT_EQ(above, 2);
 }
 
 TEST_F(DailyQuestChestPopupTest, CollectWithoutTheQuestItemSendsNothingAndARewardWithoutAPlaceIsSkipped) {

@@ -5,6 +5,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
 #include "progression/dailyquest/view/DailyQuestChestPopup.h"
 #include "progression/dailyquest/view/DailyQuestIcon.h"
@@ -108,6 +109,9 @@ TEST_F(DailyQuestPopupTest, AClaimShowsItsRewardsAtOnceAndTheHeaderMovesAfterThe
     Wait(0.3);
     auto* row = window.TaskWidgetOrNull(0);
     ASSERT_NE(row, nullptr);
+    // The row's claim button is there while its reward waits, and goes once it is collected.
+    const auto claimShown = [&] { return window.TaskWidgetOrNull(0)->claimButton->GetGameObject().ActiveSelf(); };
+    EXPECT_TRUE(claimShown()) << "the done task's reward waits";
     row->OnClaimReward();
     ASSERT_TRUE(window.claimRewardPopupItemOrBonusView->Pack());
     EXPECT_EQ(window.claimRewardPopupItemOrBonusView->Pack()->size(), 1U) << "before the server answers";
@@ -118,6 +122,7 @@ TEST_F(DailyQuestPopupTest, AClaimShowsItsRewardsAtOnceAndTheHeaderMovesAfterThe
 
     window.CloseClaimRewardPopup();
     Wait(0.3);  // the closing animation ends: the row plays its collect animation
+    EXPECT_FALSE(claimShown()) << "collected: nothing more to claim";
     EXPECT_TRUE(window.TaskWidgetOrNull(0)->animator->GetBool("collecting"));
     EXPECT_FALSE(window.progressBar->IsPlaying());
     EXPECT_EQ(window.CollectedTaskCount(), 0);

@@ -6,6 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "progression/dailybonus/DailyBonusController.h"
+#include "progression/dailybonus/view/DailyBonusScreen.h"
 #include "progression/player/PlayerData.h"
 #include "shop/catalog/ShopController.h"
 #include "tests/tools/devserver/InProcessDevServerTest.h"
@@ -52,6 +56,49 @@ TEST_F(DevServerClientTest, AnInGamePurchaseTakesItsPriceAndBringsItsGoods) {
     EXPECT_FALSE(*refused);
     EXPECT_TRUE(Logged("[ShopController][HandleNotifications] Status=InGameReject ShopInternalId=energy_2")) << Dump();
     EXPECT_EQ(player.Diamonds(), 15);
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U);
+}
+
+class DevServerDailyBonusTest : public InProcessDevServerTest {
+protected:
+    DevServerDailyBonusTest() {
+        Varko::DevServer::DevPlayer player;
+        player.quietStart = true;  // no session-start window but the screen this test opens
+        StartDevServer(player);
+    }
+};
+
+// The daily bonus screen as the session start shows it: its pop-ups take no press before the
+// claim (nothing flies, the screen stays); its claim button reaches the server, which pays the day
+// and the first chest (day 3, the track's seventh day) into the wallet; the claim pop-up's OK and
+// then the chest pop-up's OK play the rest, and the screen closes.
+TEST_F(DevServerDailyBonusTest, TheScreenIsClaimedByItsButtonThenClosedByItsOks) {
+    using Varko::DailyBonus::View::DailyBonusScreen;
+    StartGame();
+    ASSERT_TRUE(Until([&] { return Started() && Context().DailyBonus().HasRewardToClaim(); })) << Dump();
+    Varko::Player::PlayerData& player = Context().Player();
+    const std::int64_t coins = player.Coins();
+    Engine::Ref<DailyBonusScreen> screen(&DailyBonusScreen::Show(Context().PopUpFactory()));
+    const auto button = [&](const char* path) { return screen->GetGameObject().Find(path)->GetComponent<Engine::Button>(); };
+    Frame();
+
+    for (const char* ok : {"ClaimRewardPopup/Content/ButtonOk", "ClaimChestPopup/Content/ButtonOk"}) {
+        EXPECT_FALSE(button(ok)->Click()) << ok << " before the claim";
+    }
+    for (int frame = 0; frame < 30; ++frame) Frame();
+    ASSERT_NE(screen.Get(), nullptr) << "the screen waits for its claim";
+    EXPECT_FALSE(Logged("[DailyBonusScreen] [CloseClaimRewardPopup]"));
+    EXPECT_TRUE(Context().DailyBonus().HasRewardToClaim());
+
+    ASSERT_TRUE(button("ButtonClaim")->Click());
+    ASSERT_TRUE(Until([&] { return Logged("[DailyBonusScreen] [OpenClaimRewardPopup] Rewards: 1"); })) << Dump();
+    EXPECT_EQ(player.Coins(), coins + 15'000 + 350'000) << "the day's coins and the first chest's";
+    EXPECT_FALSE(Context().DailyBonus().HasRewardToClaim());
+    ASSERT_TRUE(Until([&] { return button("ClaimRewardPopup/Content/ButtonOk")->Click(); })) << Dump();
+    ASSERT_TRUE(Until([&] { return Logged("[DailyBonusScreen] [OpenClaimChestPopup] Rewards: 1"); })) << Dump();
+    ASSERT_TRUE(Until([&] { return button("ClaimChestPopup/Content/ButtonOk")->Click(); })) << Dump();
+    ASSERT_TRUE(Until([&] { return screen.Get() == nullptr; })) << Dump();
+    EXPECT_TRUE(Logged("[DailyBonusScreen] [OnScreenHidden] the screen closes"));
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U);
 }
 

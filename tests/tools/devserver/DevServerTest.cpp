@@ -1498,8 +1498,19 @@ TEST_F(DevServerTest, GameServerAnswersTheDailyClaims) {
     EXPECT_EQ(client.server.FindItemOrNull(710)->GetNum("extraRewardProgress", -1), 7);
     EXPECT_EQ(client.server.FindItemOrNull(710)->State(), 5903) << "nothing more due today";
 
+    // The chest waits for every task: spins count for the running one, two finish the quest.
+    const auto quest = [&] { return client.server.FindItemOrNull(700); };
+    ASSERT_EQ(quest()->GetNum("currentTask", -1), 1);
+    act(700, Enums::ActionChoice::Collect, 0);  // refused: the quest is not complete
+    for (int spin = 0; spin < 2; ++spin) act(30, Enums::ActionChoice::Activate, 1);
+    ASSERT_TRUE(client.RunUntil([&] { return quest()->GetFlag("isCompleted"); })) << Log();
+    EXPECT_EQ(quest()->GetNum("currentTask", -1), 2);
+    EXPECT_EQ(quest()->State(), 7903) << "the early collect was refused";
+    for (const std::int32_t task : {702, 703}) {
+        EXPECT_EQ(client.server.FindItemOrNull(task)->Num1(), client.server.FindItemOrNull(task)->Num2()) << task;
+    }
     act(700, Enums::ActionChoice::Collect, 0);
-    ASSERT_TRUE(client.RunUntil([&] { return client.server.FindItemOrNull(700)->State() == 7902; })) << Log();
+    ASSERT_TRUE(client.RunUntil([&] { return quest()->State() == 7902; })) << Log();
     client.server.DisconnectNow();
 }
 

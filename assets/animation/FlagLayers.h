@@ -1,0 +1,21 @@
+#pragma once
+// Layers that let a code-built controller's flags drive states of their own.
+
+#include <set>
+#include <string>
+
+#include "engine/animation/AnimatorController.h"
+
+namespace Varko::Framework::Animation {
+
+/// The parameters the controller's states and transitions read: every transition's conditions
+/// (any-state ones included) and the states' speed parameters.
+[[nodiscard]] std::set<std::string> ReadParameters(const Engine::AnimatorController& controller);
+
+/// For every parameter of `controller` that none of its states or transitions reads, a layer
+/// named after it whose states follow it: a bool or an int or float (against 0) between "Off"
+/// and "On", a trigger from "Idle" into a short "<trigger>" state and back. The flag then shows in
+/// the animator's state, where views and tests read it.
+void AddFlagLayers(Engine::AnimatorController& controller);
+
+}  // namespace Varko::Framework::Animation
