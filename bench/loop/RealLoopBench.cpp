@@ -7,7 +7,9 @@
 //                             of the client, the sleeps' wake-ups included) over a few seconds of
 //                             the real loop; `thread_cpu_us` the main thread's share;
 //                             `allocs_per_frame` the main thread's heap allocations per frame and
-//                             `max_allocs_frame` the most in one frame; `load_1m` the machine's
+//                             `max_allocs_frame` the most in one frame, `frames_allocating` how
+//                             many frames allocated at all (a timer's text composed once a
+//                             second, a scheduled notification); `load_1m` the machine's
 //                             load average when the row ran (the machine may be shared)
 //   BM_BackToBackIdle/items:N the same client's frames run back to back, no sleep (warm caches):
 //                             the main thread's CPU per frame
@@ -220,11 +222,13 @@ public:
         double threadCpu = 0;
         std::uint64_t allocations = 0;
         std::uint64_t maxFrameAllocations = 0;
+        std::int64_t framesAllocating = 0;
     };
 
     /// `seconds` of the real loop; what the process and its main thread spent per frame.
     Window RealLoop(double seconds) {
         m_maxFrameAllocations = 0;
+        m_framesAllocating = 0;
         m_frameStartAllocations = VarkoBench::ThreadAllocationCount();
         const double cpu = ProcessCpuSeconds();
         const double thread = ThreadCpuSeconds();
@@ -237,6 +241,7 @@ public:
         window.threadCpu = ThreadCpuSeconds() - thread;
         window.allocations = VarkoBench::ThreadAllocationCount() - allocations;
         window.maxFrameAllocations = m_maxFrameAllocations;
+        window.framesAllocating = m_framesAllocating;
         return window;
     }
 
@@ -264,6 +269,7 @@ private:
         ++m_frames;
         const std::uint64_t now = VarkoBench::ThreadAllocationCount();
         m_maxFrameAllocations = std::max(m_maxFrameAllocations, now - m_frameStartAllocations);
+        if (now != m_frameStartAllocations) ++m_framesAllocating;
         m_frameStartAllocations = now;
     }
 
@@ -280,6 +286,7 @@ private:
     std::int64_t m_frames = 0;
     std::uint64_t m_frameStartAllocations = 0;
     std::uint64_t m_maxFrameAllocations = 0;
+    std::int64_t m_framesAllocating = 0;
 };
 
 std::unique_ptr<RunningClient> client;
@@ -309,6 +316,7 @@ void BM_RealLoopIdle(benchmark::State& state) {
     state.counters["thread_cpu_us"] = window.threadCpu / frames * 1e6;
     state.counters["allocs_per_frame"] = double(window.allocations) / frames;
     state.counters["max_allocs_frame"] = double(window.maxFrameAllocations);
+    state.counters["frames_allocating"] = double(window.framesAllocating);
     state.counters["load_1m"] = (load + LoadAverage()) / 2;
 }
 
