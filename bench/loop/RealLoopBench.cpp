@@ -9,7 +9,10 @@
 //                             `allocs_per_frame` the main thread's heap allocations per frame and
 //                             `max_allocs_frame` the most in one frame, `frames_allocating` how
 //                             many frames allocated at all (a timer's text composed once a
-//                             second, a scheduled notification); `load_1m` the machine's
+//                             second, a scheduled notification); `frame_cpu_median_us` and
+//                             `frame_cpu_max_us` the main thread's CPU frame by frame (each the
+//                             time from one frame's end to the next's, its sleep's wake-up
+//                             included); `load_1m` the machine's
 //                             load average when the row ran (the machine may be shared)
 //   BM_BackToBackIdle/items:N the same client's frames run back to back, no sleep (warm caches):
 //                             the main thread's CPU per frame
@@ -42,20 +45,17 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/ComposedClient.h"
 #include "core/config/ConfigFile.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
-#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Player.h"
-#include "engine/Screen.h"
 #include "engine/SystemInfo.h"
 #include "engine/ecs/World.h"
-#include "engine/http/Http.h"
 #include "engine/json/Json.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/StoredSettings.h"
-#include "engine/tween/Tween.h"
 #include "game/Game.h"
 #include "game/GameContext.h"
 #include "game/GameOptions.h"
@@ -69,11 +69,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-double ThreadCpuSeconds() {
-    timespec now{};
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
-}
+using VarkoBench::ThreadCpuSeconds;
+using VarkoBench::WallSeconds;
 
 double ProcessCpuSeconds() {
     rusage usage{};
@@ -82,9 +79,6 @@ double ProcessCpuSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-double WallSeconds() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
 
 double LoadAverage() {
     double load = 0;
@@ -193,20 +187,7 @@ public:
         if (m_logId != 0) Engine::Log::MessageReceived().Unsubscribe(m_logId);
         if (!m_player) return;
         Engine::Application::RaiseQuitting();
-        Engine::Http::AbortAll();
-        Engine::TweenManager::Default().KillAll();
-        Engine::TweenManager::Default().DetachFromPlayer();
-        m_world.reset();
-        Engine::World::SetDefault(nullptr);
-        m_player.reset();
-        Varko::Game::Shutdown();
-        Engine::SceneManager::ClearScenes();
-        Engine::Templates::Clear();
-        Engine::StoredSettings::Shared().Close();
-        Engine::Application::Reset();
-        Engine::Screen::Reset();
-        Engine::SystemInfo::Reset();
-        Engine::Input::Reset();
+        VarkoBench::ShutDownComposedClient(m_world, m_player);
         std::error_code ignored;
         fs::remove_all(m_folder, ignored);
     }
@@ -223,12 +204,17 @@ public:
         std::uint64_t allocations = 0;
         std::uint64_t maxFrameAllocations = 0;
         std::int64_t framesAllocating = 0;
+        double medianFrameCpu = 0;  // the main thread's, frame by frame (a timer's second is one)
+        double maxFrameCpu = 0;
     };
 
     /// `seconds` of the real loop; what the process and its main thread spent per frame.
     Window RealLoop(double seconds) {
         m_maxFrameAllocations = 0;
         m_framesAllocating = 0;
+        m_frameCpu.clear();
+        m_frameCpu.reserve(std::size_t(seconds * 240) + 64);  // no allocation in the frames measured
+        m_frameStartCpu = ThreadCpuSeconds();
         m_frameStartAllocations = VarkoBench::ThreadAllocationCount();
         const double cpu = ProcessCpuSeconds();
         const double thread = ThreadCpuSeconds();
@@ -242,6 +228,11 @@ public:
         window.allocations = VarkoBench::ThreadAllocationCount() - allocations;
         window.maxFrameAllocations = m_maxFrameAllocations;
         window.framesAllocating = m_framesAllocating;
+        if (!m_frameCpu.empty()) {
+            std::sort(m_frameCpu.begin(), m_frameCpu.end());
+            window.medianFrameCpu = m_frameCpu[m_frameCpu.size() / 2];
+            window.maxFrameCpu = m_frameCpu.back();
+        }
         return window;
     }
 
@@ -270,6 +261,9 @@ private:
         const std::uint64_t now = VarkoBench::ThreadAllocationCount();
         m_maxFrameAllocations = std::max(m_maxFrameAllocations, now - m_frameStartAllocations);
         if (now != m_frameStartAllocations) ++m_framesAllocating;
+        const double cpu = ThreadCpuSeconds();
+        if (m_frameCpu.size() < m_frameCpu.capacity()) m_frameCpu.push_back(cpu - m_frameStartCpu);
+        m_frameStartCpu = cpu;
         m_frameStartAllocations = now;
     }
 
@@ -287,6 +281,8 @@ private:
     std::uint64_t m_frameStartAllocations = 0;
     std::uint64_t m_maxFrameAllocations = 0;
     std::int64_t m_framesAllocating = 0;
+    std::vector<double> m_frameCpu;
+    double m_frameStartCpu = 0;
 };
 
 std::unique_ptr<RunningClient> client;
@@ -317,6 +313,8 @@ void BM_RealLoopIdle(benchmark::State& state) {
     state.counters["allocs_per_frame"] = double(window.allocations) / frames;
     state.counters["max_allocs_frame"] = double(window.maxFrameAllocations);
     state.counters["frames_allocating"] = double(window.framesAllocating);
+    state.counters["frame_cpu_median_us"] = window.medianFrameCpu * 1e6;
+    state.counters["frame_cpu_max_us"] = window.maxFrameCpu * 1e6;
     state.counters["load_1m"] = (load + LoadAverage()) / 2;
 }
 
