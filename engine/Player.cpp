@@ -76,7 +76,8 @@ void Player::RunRealtime(const std::atomic<bool>& stop) {
 
 SubscriptionId Player::AddStageCallback(FrameStage stage, std::function<void()> callback) {
     const SubscriptionId id = ++m_lastId;
-    m_callbacks[static_cast<std::size_t>(stage)].push_back(Callback{id, std::move(callback)});
+    m_callbacks[static_cast<std::size_t>(stage)].push_back(
+        Callback{id, std::make_shared<const std::function<void()>>(std::move(callback))});
     return id;
 }
 
@@ -95,9 +96,9 @@ void Player::RunCallbacks(FrameStage stage) {
     auto& list = m_callbacks[static_cast<std::size_t>(stage)];
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (list[i].id == 0 || !list[i].callback) continue;
-        auto callback = list[i].callback;  // the list may grow while it runs
-        Guarded(callback);
+        if (list[i].id == 0 || !*list[i].callback) continue;
+        const auto callback = list[i].callback;  // the list may grow while it runs
+        Guarded(*callback);
     }
     std::erase_if(list, [](const Callback& c) { return c.id == 0; });
 }

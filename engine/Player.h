@@ -69,7 +69,9 @@ public:
 private:
     struct Callback {
         SubscriptionId id;
-        std::function<void()> callback;
+        // Shared, so that a stage holds the one it runs (the list may grow meanwhile) without
+        // copying it: a copy of a callable that keeps more than a pointer or two allocates.
+        std::shared_ptr<const std::function<void()>> callback;
     };
 
     void RunStage(FrameStage stage);

@@ -48,6 +48,7 @@
 #include <nlohmann/json.hpp>
 
 #include "assets/bundles/BundleFile.h"
+#include "bench/support/ComposedClient.h"
 #include "assets/bundles/Hash128.h"
 #include "assets/config/CollectingConfig.h"
 #include "assets/config/ConfigManager.h"
@@ -117,15 +118,8 @@ constexpr std::int32_t kLocations = 3;          // "Harbour", "Jungle", "Desert"
 constexpr std::int64_t kNowMs = 1'700'000'000'000;
 constexpr double kFrameSeconds = 1.0 / 60.0;
 
-double ThreadCpuSeconds() {
-    timespec now{};
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
-}
-
-double WallSeconds() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
+using VarkoBench::ThreadCpuSeconds;
+using VarkoBench::WallSeconds;
 
 double HeapInUseMiB() {
     const struct mallinfo2 info = ::mallinfo2();
@@ -208,22 +202,8 @@ public:
 
     ~ScaledClient() {
         if (m_logId != 0) Engine::Log::MessageReceived().Unsubscribe(m_logId);
-        Engine::Http::AbortAll();
-        Engine::TweenManager::Default().KillAll();
-        Engine::TweenManager::Default().DetachFromPlayer();
-        m_world.reset();
-        Engine::World::SetDefault(nullptr);
-        m_player.reset();
-        Varko::Game::Shutdown();
-        Varko::Core::GameLinks::Reset();
+        VarkoBench::ShutDownComposedClient(m_world, m_player);
         m_peer.reset();
-        Engine::SceneManager::ClearScenes();
-        Engine::Templates::Clear();
-        Engine::StoredSettings::Shared().Close();
-        Engine::Application::Reset();
-        Engine::Screen::Reset();
-        Engine::SystemInfo::Reset();
-        Engine::Input::Reset();
         fs::remove_all(m_root);
     }
     ScaledClient(const ScaledClient&) = delete;

@@ -7,5 +7,7 @@
 namespace VarkoBench {
 
 [[nodiscard]] std::uint64_t AllocationCount();
+/// The same, made by the calling thread only.
+[[nodiscard]] std::uint64_t ThreadAllocationCount();
 
 }  // namespace VarkoBench

@@ -442,14 +442,22 @@ void Animator::AdvanceState(int layer, int state, float& normalizedTime, bool en
     if (!s->clip || s->clip->events.empty() || to < from) return;
     if (to == from && !entered) return;
     const float length = s->Length();
-    const auto events = s->clip->events;  // a receiver may change the controller's data
     const int firstLoop = s->Loops() ? static_cast<int>(std::floor(from)) : 0;
     const int lastLoop = s->Loops() ? std::min(static_cast<int>(std::floor(to)), firstLoop + kMaxLoopsPerUpdate) : 0;
+    const auto passed = [&](const auto& event, int loop) {
+        const float at = static_cast<float>(loop) + std::clamp(event.time / length, 0.0F, 1.0F);
+        return entered ? (at >= from && at <= to) : (at > from && at <= to);
+    };
+    // Most updates pass no event: they copy nothing.
+    bool any = false;
+    for (int loop = firstLoop; loop <= lastLoop && !any; ++loop) {
+        any = std::any_of(s->clip->events.begin(), s->clip->events.end(), [&](const auto& event) { return passed(event, loop); });
+    }
+    if (!any) return;
+    const auto events = s->clip->events;  // a receiver may change the controller's data
     for (int loop = firstLoop; loop <= lastLoop; ++loop) {
         for (const auto& event : events) {
-            const float at = static_cast<float>(loop) + std::clamp(event.time / length, 0.0F, 1.0F);
-            const bool passed = entered ? (at >= from && at <= to) : (at > from && at <= to);
-            if (!passed) continue;
+            if (!passed(event, loop)) continue;
             AnimationEvents::Dispatch(GetGameObject(), event);
             if (IsDestroyRequested()) return;
         }
@@ -577,12 +585,16 @@ void Animator::StepLayer(int layer, float seconds) {
         run.transitionElapsed += seconds;
     }
 
-    // 3. Behaviour updates.
-    if (!currentEnteredNow) {
+    // 3. Behaviour updates (the state's description is made only for a state that has some).
+    const auto hasBehaviours = [&](int state) {
+        return state >= 0 && state < static_cast<int>(run.behaviours.size()) &&
+               !run.behaviours[static_cast<std::size_t>(state)].empty();
+    };
+    if (!currentEnteredNow && hasBehaviours(run.current)) {
         const AnimatorStateInfo info = Info(layer, run.current, run.currentTime);
         ForBehaviours(layer, run.current, [&](StateMachineBehaviour& b) { b.OnStateUpdate(*this, info, layer); });
     }
-    if (run.inTransition && !nextEnteredNow) {
+    if (run.inTransition && !nextEnteredNow && hasBehaviours(run.next)) {
         const AnimatorStateInfo info = Info(layer, run.next, run.nextTime);
         ForBehaviours(layer, run.next, [&](StateMachineBehaviour& b) { b.OnStateUpdate(*this, info, layer); });
     }

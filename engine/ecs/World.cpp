@@ -10,6 +10,7 @@
 
 #include "engine/Log.h"
 #include "engine/Player.h"
+#include "engine/Snapshot.h"
 #include "engine/Time.h"
 
 namespace Engine {
@@ -441,7 +442,7 @@ const std::vector<SystemBase*>& World::SystemsInOrder(SystemGroup group) {
 
 void World::Update(SystemGroup group, const WorldTime& time) {
     // a system added by another system's update first runs in the next frame
-    const std::vector<SystemBase*> systems = SystemsInOrder(group);
+    const Detail::Snapshot<SystemBase*> systems(SystemsInOrder(group));
     for (SystemBase* system : systems) RunSystem(*system, time);
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/Snapshot.h"
 #include "engine/Time.h"
 #include "engine/routines/RoutineHost.h"
 #include "engine/routines/RoutineScheduler.h"
@@ -165,7 +166,7 @@ NestedRoutineAwaiter RoutinePromise::await_transform(Routine&& routine) {
 RoutineWait RoutinePromise::await_transform(const RoutineHandle& handle) { return WaitForRoutine(handle); }
 
 void RunRoutinesStage() {
-    auto snapshot = GetScheduler().all;
+    const Detail::Snapshot<std::shared_ptr<RoutineState>> snapshot(GetScheduler().all);
     for (const auto& state : snapshot) {
         if (state->done || state->running || state->stopRequested) continue;
         if (state->kind == WaitKind::EndOfFrame) continue;
@@ -177,7 +178,7 @@ void RunRoutinesStage() {
 void RunEndOfFrameRoutines() {
     auto& scheduler = GetScheduler();
     const long long serial = ++scheduler.endOfFrameSerial;
-    auto snapshot = scheduler.all;
+    const Detail::Snapshot<std::shared_ptr<RoutineState>> snapshot(scheduler.all);
     for (const auto& state : snapshot) {
         if (state->done || state->running || state->stopRequested) continue;
         if (state->kind != WaitKind::EndOfFrame || state->endOfFrameSerial >= serial) continue;

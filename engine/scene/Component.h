@@ -23,7 +23,7 @@ class CloneMap;
 ///   time);
 /// - `Start`: once, at the update stage of the first frame in which it is enabled, before its first
 ///   `Update`;
-/// - `Update` and `LateUpdate`: every frame while enabled and active;
+/// - `Update` and `LateUpdate`: every frame while enabled and active (see below);
 /// - `OnDisable`: when disabled, deactivated or destroyed while enabled;
 /// - `OnDestroy`: when it is removed (end of frame after `Destroy`), when `Awake` had run.
 ///
@@ -69,8 +69,6 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -81,13 +79,27 @@ private:
     friend class GameObject;
     friend struct SceneAccess;
 
+    // `Update` and `LateUpdate` (every frame while enabled and active; overrides may be protected
+    // or public). These base forms run only for a type that has none of its own: the first call
+    // tells the stage, which then drops the component from its list, so a behaviour without one
+    // costs nothing per frame. They are private so that no override can call them.
+    virtual void Update() { m_noUpdate = true; }
+    virtual void LateUpdate() { m_noLateUpdate = true; }
+
     GameObject* m_gameObject = nullptr;
     bool m_enabled = true;
     bool m_awoken = false;
     bool m_enableState = false;  // OnEnable ran without a matching OnDisable
     bool m_started = false;
     bool m_destroyed = false;    // OnDestroy ran or the component is being removed
-    std::size_t m_registryIndex = 0;  // position in the scene's update list
+    // What the type lacks (learnt at the first call; a copy is of this type or a base of it, which
+    // lacks the same), and the stage lists the component is on.
+    bool m_noUpdate = false;
+    bool m_noLateUpdate = false;
+    bool m_inStartList = false;
+    bool m_inUpdateList = false;
+    bool m_inLateUpdateList = false;
+    std::uint64_t m_order = 0;  // creation order in the scene: the stages run in it
     // The number of this component's dynamic type for look-ups by type (0 until the first); never
     // copied, as a copy may be of another type.
     std::uint32_t m_typeId = 0;

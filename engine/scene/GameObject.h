@@ -186,6 +186,7 @@ private:
     bool m_isTemplate = false;
     bool m_keptAcrossLoads = false;  // meaningful on roots
     bool m_destroying = false;
+    std::uint64_t m_layoutStamp = 0;  // see SceneAccess::MarkLayoutDirty
     Transform m_transform;
     GameObject* m_parent = nullptr;
     std::vector<GameObject*> m_children;

@@ -5,6 +5,7 @@
 #include <array>
 #include <map>
 #include <typeinfo>
+#include <utility>
 
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -30,12 +31,71 @@ struct PendingLoad {
     TaskCompletionSource<void> completion;
 };
 
+/// The components one frame stage visits, in creation order: only those with work there (see
+/// `SceneAccess::SyncStageLists`). Kept sorted by creation order; an entry removed while the stage
+/// runs is emptied (its order stays, so the list stays sorted) and the holes go after the stage.
+struct StageList {
+    struct Entry {
+        Component* component;
+        std::uint64_t order;
+    };
+    std::vector<Entry> entries;
+    std::size_t* cursor = nullptr;  // the running stage's position, while it runs
+    bool hasHoles = false;
+
+    std::vector<Entry>::iterator Find(std::uint64_t order) {
+        return std::lower_bound(entries.begin(), entries.end(), order,
+                                [](const Entry& entry, std::uint64_t wanted) { return entry.order < wanted; });
+    }
+    void Insert(Component* component, std::uint64_t order) {
+        const auto at = Find(order);
+        const auto index = static_cast<std::size_t>(at - entries.begin());
+        entries.insert(at, Entry{component, order});
+        // The running stage stays on the component it is visiting.
+        if (cursor && index <= *cursor) ++*cursor;
+    }
+    void Remove(std::uint64_t order) {
+        const auto at = Find(order);
+        if (at == entries.end() || at->order != order) return;
+        if (cursor) {
+            at->component = nullptr;
+            hasHoles = true;
+        } else {
+            entries.erase(at);
+        }
+    }
+    void Compact() {
+        if (cursor || !hasHoles) return;
+        std::erase_if(entries, [](const Entry& entry) { return entry.component == nullptr; });
+        hasHoles = false;
+    }
+    /// `visit(component)` for each entry made before the stage began, in order (entries added in
+    /// the meantime are visited when they come after the current one), then `after(component)`
+    /// when the visit left it on the list (a component deleted meanwhile is off it).
+    template <typename Visit, typename After>
+    void Run(std::uint64_t before, Visit&& visit, After&& after) {
+        std::size_t i = 0;
+        cursor = &i;
+        for (; i < entries.size(); ++i) {
+            Component* component = entries[i].component;
+            if (entries[i].order >= before) break;
+            if (!component) continue;
+            visit(component);
+            if (entries[i].component == component) after(component);
+        }
+        cursor = nullptr;
+        Compact();
+    }
+};
+
 struct Registry {
     std::map<int, std::unique_ptr<GameObject>> owned;  // every object by identity (creation order)
     std::vector<GameObject*> roots;                     // scene roots in sibling order
-    std::vector<Component*> components;                 // scene components in creation order; null = removed
-    int iterating = 0;
-    bool hasHoles = false;
+    // Enabled components not started yet, and those whose type has an Update / a LateUpdate.
+    StageList starting, updating, lateUpdating;
+    std::uint64_t lastOrder = 0;  // of the newest scene component
+    std::uint64_t lastLayoutStamp = 0;
+    bool layoutMarks = true;
     std::vector<Ref<Object>> pendingDestroy;
     /// `Destroy(object, delay)`: the object and the game time at which it goes.
     std::vector<std::pair<Ref<Object>, double>> delayedDestroy;
@@ -72,13 +132,41 @@ void Guarded(F&& f) {
 
 }  // namespace
 
-void SceneAccess::Compact() {
+void SceneAccess::SyncStageLists(Component* component) {
     auto& reg = Reg();
-    if (reg.iterating != 0 || !reg.hasHoles) return;
-    std::erase(reg.components, nullptr);
-    for (std::size_t i = 0; i < reg.components.size(); ++i) reg.components[i]->m_registryIndex = i;
-    reg.hasHoles = false;
+    const bool live = component->m_enableState && !component->m_destroyed;
+    const auto want = [&](StageList& list, bool& member, bool wanted) {
+        if (member == wanted) return;
+        member = wanted;
+        if (wanted) {
+            list.Insert(component, component->m_order);
+        } else {
+            list.Remove(component->m_order);
+        }
+    };
+    want(reg.starting, component->m_inStartList, live && !component->m_started);
+    want(reg.updating, component->m_inUpdateList, live && !component->m_noUpdate);
+    want(reg.lateUpdating, component->m_inLateUpdateList, live && !component->m_noLateUpdate);
 }
+
+void SceneAccess::MarkLayoutDirty(GameObject& object) {
+    auto& reg = Reg();
+    if (!reg.layoutMarks) return;
+    const std::uint64_t stamp = ++reg.lastLayoutStamp;
+    for (GameObject* at = &object; at; at = at->m_parent) at->m_layoutStamp = stamp;
+}
+
+void SceneAccess::MarkLayoutDirty(const Component& component) {
+    if (component.m_gameObject) MarkLayoutDirty(*component.m_gameObject);
+}
+
+std::uint64_t SceneAccess::LayoutStamp(const GameObject& object) { return object.m_layoutStamp; }
+std::uint64_t SceneAccess::LatestLayoutStamp() { return Reg().lastLayoutStamp; }
+bool SceneAccess::LayoutMarksOn() { return Reg().layoutMarks; }
+bool SceneAccess::SetLayoutMarks(bool on) { return std::exchange(Reg().layoutMarks, on); }
+
+std::size_t SceneAccess::UpdateListSize() { return Reg().updating.entries.size(); }
+std::size_t SceneAccess::LateUpdateListSize() { return Reg().lateUpdating.entries.size(); }
 
 namespace {
 
@@ -113,6 +201,12 @@ void Object::Destroy(Object* object) {
     if (auto* component = dynamic_cast<Component*>(object); component && component->m_destroyed) return;
     object->m_destroyRequested = true;
     Reg().pendingDestroy.emplace_back(object);
+    // A layout leaves out what is going at once.
+    if (auto* gameObject = dynamic_cast<GameObject*>(object)) {
+        SceneAccess::MarkLayoutDirty(*gameObject);
+    } else if (auto* component = dynamic_cast<Component*>(object)) {
+        SceneAccess::MarkLayoutDirty(*component);
+    }
 }
 
 void Object::Destroy(Object* object, float delaySeconds) {
@@ -158,6 +252,7 @@ GameObject* SceneAccess::MakeObject(std::string name, GameObject* parent, bool i
     if (parent) {
         raw->m_parent = parent;
         parent->m_children.push_back(raw);
+        MarkLayoutDirty(*parent);
     } else if (!raw->m_isTemplate) {
         reg.roots.push_back(raw);
     }
@@ -168,10 +263,7 @@ void SceneAccess::AddComponentQuietly(GameObject& object, std::unique_ptr<Compon
     Component* raw = component.get();
     raw->m_gameObject = &object;
     object.m_components.push_back(std::move(component));
-    if (!object.IsTemplate()) {
-        raw->m_registryIndex = Reg().components.size();
-        Reg().components.push_back(raw);
-    }
+    if (!object.IsTemplate()) raw->m_order = ++Reg().lastOrder;
 }
 
 GameObject* SceneAccess::CopyTree(const GameObject& source, GameObject* parent, std::string name, CloneMap& map,
@@ -225,7 +317,12 @@ Object* CloneMap::Map(const Object* original) const {
 
 // Component ---------------------------------------------------------------------------------------------
 
-Component::Component(const Component& other) : Object(other), RoutineHost(other), m_enabled(other.m_enabled) {}
+Component::Component(const Component& other)
+    : Object(other),
+      RoutineHost(other),
+      m_enabled(other.m_enabled),
+      m_noUpdate(other.m_noUpdate),
+      m_noLateUpdate(other.m_noLateUpdate) {}
 
 Component::~Component() = default;
 
@@ -286,6 +383,7 @@ bool GameObject::ActiveInHierarchy() const {
 void GameObject::SetActive(bool active) {
     if (m_activeSelf == active) return;
     m_activeSelf = active;
+    SceneAccess::MarkLayoutDirty(*this);
     if (!m_isTemplate) SceneAccess::RefreshTree(this);
 }
 
@@ -317,6 +415,7 @@ void GameObject::SetParent(GameObject* parent) {
     }
     if (m_destroying || (parent && parent->m_destroying)) return;
     const bool kept = IsKeptAcrossLoads();
+    SceneAccess::MarkLayoutDirty(*this);  // the old parent's chain
     std::erase(SiblingList(*this), this);
     m_parent = parent;
     if (parent) {
@@ -326,6 +425,7 @@ void GameObject::SetParent(GameObject* parent) {
         if (!m_isTemplate) Reg().roots.push_back(this);
         m_keptAcrossLoads = kept;  // a kept tree's part stays kept when it becomes a root
     }
+    SceneAccess::MarkLayoutDirty(*this);  // the new one's
     if (!m_isTemplate) SceneAccess::RefreshTree(this);
 }
 
@@ -339,9 +439,11 @@ void GameObject::SetSiblingIndex(int index) {
     auto& list = SiblingList(*this);
     auto it = std::find(list.begin(), list.end(), this);
     if (it == list.end()) return;
+    const auto from = it - list.begin();
     list.erase(it);
     const int clamped = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + clamped, this);
+    if (clamped != from) SceneAccess::MarkLayoutDirty(*this);
 }
 
 void GameObject::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(SiblingList(*this).size())); }
@@ -420,11 +522,16 @@ void SceneAccess::RefreshComponent(Component* component) {
                              component->m_gameObject->ActiveInHierarchy() && !component->m_destroyed;
     if (wantEnabled && !component->m_enableState) {
         component->m_enableState = true;
+        SyncStageLists(component);
+        MarkLayoutDirty(*component);
         Guarded([&] { component->OnEnable(); });
     } else if (!wantEnabled && component->m_enableState) {
         component->m_enableState = false;
+        SyncStageLists(component);
+        MarkLayoutDirty(*component);
         Guarded([&] { component->OnDisable(); });
     }
+    if (!ref) return;
     // A deactivated or destroyed object takes its routines with it; a disabled component does not.
     if (ref && (!component->m_gameObject->ActiveInHierarchy() || component->m_destroyed)) component->StopAllRoutines();
 }
@@ -454,17 +561,11 @@ void SceneAccess::DestroyComponentNow(Component* component) {
     component->StopAllRoutines();
     if (component->m_awoken) Guarded([&] { component->OnDestroy(); });
     if (!ref) return;
-    auto& reg = Reg();
+    SyncStageLists(component);  // off every list (it is marked destroyed)
     GameObject& object = *component->m_gameObject;
-    if (!object.m_isTemplate && component->m_registryIndex < reg.components.size() &&
-        reg.components[component->m_registryIndex] == component) {
-        reg.components[component->m_registryIndex] = nullptr;
-        reg.hasHoles = true;
-    }
     auto it = std::find_if(object.m_components.begin(), object.m_components.end(),
                            [&](const auto& owned) { return owned.get() == component; });
     if (it != object.m_components.end()) object.m_components.erase(it);  // deletes the component
-    SceneAccess::Compact();
 }
 
 void SceneAccess::DestroyObjectNow(GameObject* object) {
@@ -503,15 +604,10 @@ void SceneAccess::DestroyObjectNow(GameObject* object) {
         if (!at) continue;
         for (const auto& component : at->m_components) {
             component->m_destroyed = true;
-            if (!at->m_isTemplate && component->m_registryIndex < reg.components.size() &&
-                reg.components[component->m_registryIndex] == component.get()) {
-                reg.components[component->m_registryIndex] = nullptr;
-                reg.hasHoles = true;
-            }
+            SyncStageLists(component.get());
         }
         reg.owned.erase(at->InstanceId());  // deletes the object and its components
     }
-    SceneAccess::Compact();
 }
 
 void SceneAccess::FlushDestroyed() {
@@ -528,34 +624,39 @@ void SceneAccess::FlushDestroyed() {
 
 void SceneAccess::RunUpdateStage() {
     auto& reg = Reg();
-    ++reg.iterating;
-    const std::size_t count = reg.components.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* component = reg.components[i];
-        if (!component || component->m_started || !Eligible(*component)) continue;
-        component->m_started = true;
-        Guarded([&] { component->Start(); });
-    }
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* component = reg.components[i];
-        if (!component || !component->m_started || !Eligible(*component)) continue;
-        Guarded([&] { component->Update(); });
-    }
-    --reg.iterating;
-    SceneAccess::Compact();
+    // Components made during the stage wait for the next frame.
+    const std::uint64_t before = reg.lastOrder + 1;
+    const auto none = [](Component*) {};
+    reg.starting.Run(
+        before,
+        [](Component* component) {
+            if (component->m_started || !Eligible(*component)) return;
+            component->m_started = true;
+            SyncStageLists(component);
+            Guarded([&] { component->Start(); });
+        },
+        none);
+    reg.updating.Run(
+        before,
+        [](Component* component) {
+            if (component->m_started && Eligible(*component)) Guarded([&] { component->Update(); });
+        },
+        // A type found to have no Update of its own leaves the list.
+        [](Component* component) {
+            if (component->m_noUpdate) SyncStageLists(component);
+        });
 }
 
 void SceneAccess::RunLateUpdateStage() {
     auto& reg = Reg();
-    ++reg.iterating;
-    const std::size_t count = reg.components.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* component = reg.components[i];
-        if (!component || !component->m_started || !Eligible(*component)) continue;
-        Guarded([&] { component->LateUpdate(); });
-    }
-    --reg.iterating;
-    SceneAccess::Compact();
+    reg.lateUpdating.Run(
+        reg.lastOrder + 1,
+        [](Component* component) {
+            if (component->m_started && Eligible(*component)) Guarded([&] { component->LateUpdate(); });
+        },
+        [](Component* component) {
+            if (component->m_noLateUpdate) SyncStageLists(component);
+        });
 }
 
 void SceneAccess::RunEndOfFrame() {
@@ -597,8 +698,9 @@ void SceneAccess::DestroyEverything() {
     reg.delayedDestroy.clear();
     reg.templates.clear();
     reg.roots.clear();
-    reg.components.clear();
-    reg.hasHoles = false;
+    reg.starting = {};
+    reg.updating = {};
+    reg.lateUpdating = {};
     reg.scenes.clear();
     reg.activeScene = -1;
     reg.activeSceneName.clear();

@@ -1,6 +1,7 @@
 #pragma once
 // The engine's own access to the scene (frame stages and shutdown). Not for game code.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -29,7 +30,24 @@ struct SceneAccess {
     static void DestroyObjectNow(GameObject* object);
     static void FlushDestroyed();
     static bool Eligible(const Component& component);
-    static void Compact();
+    /// Puts a component on the stage lists it has work on (enabled and not removed: Start until it
+    /// ran, Update and LateUpdate unless its type has none) and takes it off the others.
+    static void SyncStageLists(Component* component);
+    /// Layout: a change that can move or size a rectangle marks its object and every ancestor with
+    /// a new stamp, so a root canvas tells from its own object's stamp whether anything below it
+    /// changed since it last laid out (`LayoutStamp` > the stamp it laid out at). Marks are off
+    /// while a layout pass runs (its own writes are its result, not a change).
+    static void MarkLayoutDirty(GameObject& object);
+    static void MarkLayoutDirty(const Component& component);
+    [[nodiscard]] static std::uint64_t LayoutStamp(const GameObject& object);
+    /// The newest stamp given.
+    [[nodiscard]] static std::uint64_t LatestLayoutStamp();
+    /// Whether marks are on (off during a layout pass); `SetLayoutMarks` answers the previous state.
+    [[nodiscard]] static bool LayoutMarksOn();
+    static bool SetLayoutMarks(bool on);
+    /// How many components the update and late-update stages visit.
+    static std::size_t UpdateListSize();
+    static std::size_t LateUpdateListSize();
     static GameObject* MakeObject(std::string name, GameObject* parent, bool isTemplate);
     static void AddComponentQuietly(GameObject& object, std::unique_ptr<Component> component);
     static GameObject* CopyTree(const GameObject& source, GameObject* parent, std::string name, CloneMap& map,

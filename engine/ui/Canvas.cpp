@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/Camera.h"
+#include "engine/scene/SceneAccess.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 
@@ -34,8 +35,12 @@ int Canvas::EffectiveSortingOrder() {
 }
 
 void Canvas::LateUpdate() {
-    if (!IsRootCanvas()) return;
-    if (auto* rect = GetComponent<RectTransform>()) LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+    // Nothing below it changed since its last pass: the rectangles stand as that pass left them.
+    if (SceneAccess::LayoutStamp(GetGameObject()) <= m_laidOutAt) return;
+    if (IsRootCanvas()) {
+        if (auto* rect = GetComponent<RectTransform>()) LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+    }
+    m_laidOutAt = SceneAccess::LatestLayoutStamp();
 }
 
 void CanvasGroup::SetAlpha(float alpha) { m_alpha = std::clamp(alpha, 0.0F, 1.0F); }

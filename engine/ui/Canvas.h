@@ -1,6 +1,7 @@
 #pragma once
 // Canvases (the roots of UI drawing) and canvas groups (alpha and input for a subtree).
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -15,7 +16,8 @@ enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpac
 
 /// A canvas draws the UI below it. A nested canvas draws with its parent canvas unless it
 /// overrides sorting; the root canvas's order counts for every canvas that does not.
-/// At the late-update stage a root canvas lays out every layout group and size fitter below it.
+/// At the late-update stage a root canvas lays out every layout group and size fitter below it,
+/// in the frames in which something below it changed (see `SceneAccess::MarkLayoutDirty`).
 class Canvas : public Component {
 public:
     ENGINE_CLONEABLE(Canvas)
@@ -50,6 +52,7 @@ private:
     bool m_overrideSorting = false;
     int m_sortingLayerId = 0;
     int m_sortingOrder = 0;
+    std::uint64_t m_laidOutAt = 0;  // the layout stamp of its last pass
 };
 
 /// Alpha and input flags for a subtree. Groups multiply their alpha down the tree; a group that

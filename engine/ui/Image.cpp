@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/SceneAccess.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine {
@@ -10,6 +11,18 @@ namespace Engine {
 void Image::SetFillAmount(float amount) {
     if (std::isnan(amount)) return;
     m_fillAmount = std::clamp(amount, 0.0F, 1.0F);
+}
+
+void Image::SetSprite(SpritePtr sprite) {
+    if (sprite == m_sprite) return;
+    m_sprite = std::move(sprite);
+    SceneAccess::MarkLayoutDirty(*this);
+}
+
+void Image::SetOverrideSprite(SpritePtr sprite) {
+    if (sprite == m_overrideSprite) return;
+    m_overrideSprite = std::move(sprite);
+    SceneAccess::MarkLayoutDirty(*this);
 }
 
 Vector2 Image::PreferredSize() const {

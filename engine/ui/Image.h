@@ -14,10 +14,11 @@ public:
     enum class FillMethod { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4 };
 
     [[nodiscard]] const SpritePtr& GetSprite() const { return m_sprite; }
-    void SetSprite(SpritePtr sprite) { m_sprite = std::move(sprite); }
+    /// A sprite is the image's preferred size in a layout: a new one marks the layout dirty.
+    void SetSprite(SpritePtr sprite);
     /// Shows this sprite while the image has none (as a swapped state does).
     [[nodiscard]] const SpritePtr& OverrideSprite() const { return m_overrideSprite ? m_overrideSprite : m_sprite; }
-    void SetOverrideSprite(SpritePtr sprite) { m_overrideSprite = std::move(sprite); }
+    void SetOverrideSprite(SpritePtr sprite);
 
     [[nodiscard]] Type GetType() const { return m_type; }
     void SetType(Type type) { m_type = type; }

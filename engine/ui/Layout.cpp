@@ -284,6 +284,8 @@ struct LayoutWalk {
 }  // namespace
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
+    // The pass's own writes are its result, not changes to lay out again.
+    const bool marks = SceneAccess::SetLayoutMarks(false);
     // The tree walk syncs the rectangles (they must be in step before sizes are read) and finds
     // the few objects the layout has work on; the passes then touch only those.
     LayoutWalk walk;
@@ -312,6 +314,9 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
     }
     // Rectangles outside the groups follow the sizes the fitters and groups just set.
     walk.SyncAgain(rootWithin);
+    (void)SceneAccess::SetLayoutMarks(marks);
+    // What this pass sized reaches the layouts above it (a root canvas's next pass).
+    SceneAccess::MarkLayoutDirty(rootObject);
 }
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 // Automatic layout: layout elements, horizontal and vertical layout groups, content size fitters,
 // and the rebuild that applies them.
 
+#include "engine/scene/SceneAccess.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 
@@ -15,7 +16,18 @@ struct RectOffset {
     float bottom = 0;
     [[nodiscard]] float Horizontal() const { return left + right; }
     [[nodiscard]] float Vertical() const { return top + bottom; }
+    friend bool operator==(const RectOffset&, const RectOffset&) = default;
 };
+
+namespace Detail {
+/// A layout setting's setter: a change marks the layout of the component's object dirty.
+template <typename T>
+void SetLayoutField(const Component& owner, T& field, T value) {
+    if (field == value) return;
+    field = value;
+    SceneAccess::MarkLayoutDirty(owner);
+}
+}  // namespace Detail
 
 /// Per-child layout settings. A negative size means "not set". `ignoreLayout` takes the object out
 /// of its parent group's layout entirely (it keeps its own rectangle).
@@ -24,19 +36,19 @@ public:
     ENGINE_CLONEABLE(LayoutElement)
 
     [[nodiscard]] bool IgnoreLayout() const { return m_ignoreLayout; }
-    void SetIgnoreLayout(bool value) { m_ignoreLayout = value; }
+    void SetIgnoreLayout(bool value) { Detail::SetLayoutField(*this, m_ignoreLayout, value); }
     [[nodiscard]] float MinWidth() const { return m_minWidth; }
-    void SetMinWidth(float v) { m_minWidth = v; }
+    void SetMinWidth(float v) { Detail::SetLayoutField(*this, m_minWidth, v); }
     [[nodiscard]] float MinHeight() const { return m_minHeight; }
-    void SetMinHeight(float v) { m_minHeight = v; }
+    void SetMinHeight(float v) { Detail::SetLayoutField(*this, m_minHeight, v); }
     [[nodiscard]] float PreferredWidth() const { return m_preferredWidth; }
-    void SetPreferredWidth(float v) { m_preferredWidth = v; }
+    void SetPreferredWidth(float v) { Detail::SetLayoutField(*this, m_preferredWidth, v); }
     [[nodiscard]] float PreferredHeight() const { return m_preferredHeight; }
-    void SetPreferredHeight(float v) { m_preferredHeight = v; }
+    void SetPreferredHeight(float v) { Detail::SetLayoutField(*this, m_preferredHeight, v); }
     [[nodiscard]] float FlexibleWidth() const { return m_flexibleWidth; }
-    void SetFlexibleWidth(float v) { m_flexibleWidth = v; }
+    void SetFlexibleWidth(float v) { Detail::SetLayoutField(*this, m_flexibleWidth, v); }
     [[nodiscard]] float FlexibleHeight() const { return m_flexibleHeight; }
-    void SetFlexibleHeight(float v) { m_flexibleHeight = v; }
+    void SetFlexibleHeight(float v) { Detail::SetLayoutField(*this, m_flexibleHeight, v); }
 
 private:
     bool m_ignoreLayout = false;
@@ -60,25 +72,25 @@ class HorizontalOrVerticalLayoutGroup : public Component {
 public:
     [[nodiscard]] bool IsVertical() const { return m_vertical; }
     [[nodiscard]] const RectOffset& Padding() const { return m_padding; }
-    void SetPadding(RectOffset padding) { m_padding = padding; }
+    void SetPadding(RectOffset padding) { Detail::SetLayoutField(*this, m_padding, padding); }
     [[nodiscard]] float Spacing() const { return m_spacing; }
-    void SetSpacing(float spacing) { m_spacing = spacing; }
+    void SetSpacing(float spacing) { Detail::SetLayoutField(*this, m_spacing, spacing); }
     [[nodiscard]] TextAnchor ChildAlignment() const { return m_childAlignment; }
-    void SetChildAlignment(TextAnchor alignment) { m_childAlignment = alignment; }
+    void SetChildAlignment(TextAnchor alignment) { Detail::SetLayoutField(*this, m_childAlignment, alignment); }
     [[nodiscard]] bool ReverseArrangement() const { return m_reverse; }
-    void SetReverseArrangement(bool value) { m_reverse = value; }
+    void SetReverseArrangement(bool value) { Detail::SetLayoutField(*this, m_reverse, value); }
     [[nodiscard]] bool ChildControlWidth() const { return m_controlWidth; }
-    void SetChildControlWidth(bool value) { m_controlWidth = value; }
+    void SetChildControlWidth(bool value) { Detail::SetLayoutField(*this, m_controlWidth, value); }
     [[nodiscard]] bool ChildControlHeight() const { return m_controlHeight; }
-    void SetChildControlHeight(bool value) { m_controlHeight = value; }
+    void SetChildControlHeight(bool value) { Detail::SetLayoutField(*this, m_controlHeight, value); }
     [[nodiscard]] bool ChildForceExpandWidth() const { return m_expandWidth; }
-    void SetChildForceExpandWidth(bool value) { m_expandWidth = value; }
+    void SetChildForceExpandWidth(bool value) { Detail::SetLayoutField(*this, m_expandWidth, value); }
     [[nodiscard]] bool ChildForceExpandHeight() const { return m_expandHeight; }
-    void SetChildForceExpandHeight(bool value) { m_expandHeight = value; }
+    void SetChildForceExpandHeight(bool value) { Detail::SetLayoutField(*this, m_expandHeight, value); }
     [[nodiscard]] bool ChildScaleWidth() const { return m_scaleWidth; }
-    void SetChildScaleWidth(bool value) { m_scaleWidth = value; }
+    void SetChildScaleWidth(bool value) { Detail::SetLayoutField(*this, m_scaleWidth, value); }
     [[nodiscard]] bool ChildScaleHeight() const { return m_scaleHeight; }
-    void SetChildScaleHeight(bool value) { m_scaleHeight = value; }
+    void SetChildScaleHeight(bool value) { Detail::SetLayoutField(*this, m_scaleHeight, value); }
 
     /// Sizes from the last calculation (`LayoutRebuilder` computes them).
     [[nodiscard]] float MinSize(int axis) const { return m_totalMin[axis]; }
@@ -135,9 +147,9 @@ public:
     enum class FitMode { Unconstrained = 0, MinSize = 1, PreferredSize = 2 };
 
     [[nodiscard]] FitMode HorizontalFit() const { return m_fit[0]; }
-    void SetHorizontalFit(FitMode mode) { m_fit[0] = mode; }
+    void SetHorizontalFit(FitMode mode) { Detail::SetLayoutField(*this, m_fit[0], mode); }
     [[nodiscard]] FitMode VerticalFit() const { return m_fit[1]; }
-    void SetVerticalFit(FitMode mode) { m_fit[1] = mode; }
+    void SetVerticalFit(FitMode mode) { Detail::SetLayoutField(*this, m_fit[1], mode); }
 
     void SetLayout(int axis);
 
@@ -160,7 +172,8 @@ public:
 };
 
 /// Applies the layout of a subtree at once: for the horizontal axis, then the vertical, the sizes
-/// are computed bottom-up and the fitters and groups applied top-down.
+/// are computed bottom-up and the fitters and groups applied top-down. The subtree's root is then
+/// marked dirty, so that the layouts above it take up its new sizes.
 class LayoutRebuilder final {
 public:
     static void ForceRebuildLayoutImmediate(RectTransform& root);

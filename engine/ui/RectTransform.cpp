@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/ComponentLookup.h"
+#include "engine/scene/SceneAccess.h"
 
 namespace Engine {
 
@@ -107,8 +108,12 @@ void RectTransform::SetAnchoredPosition(Vector2 value) {
 void RectTransform::SetAnchoredPositionWithin(const Rect* parent, Vector2 value) {
     const Vector2 ref = AnchorReferenceWithin(parent);
     Vector3& local = GetGameObject().GetTransform().localPosition;
+    const Vector2 before{local.x, local.y};
     local.x = ref.x + value.x;
     local.y = ref.y + value.y;
+    if (!m_synced || before.x != local.x || before.y != local.y || !(m_anchoredPosition == value)) {
+        SceneAccess::MarkLayoutDirty(*this);
+    }
     m_anchoredPosition = value;
     m_syncedLocal = {local.x, local.y};
     m_synced = true;
@@ -133,6 +138,7 @@ void RectTransform::SetAnchorsWithin(const Rect* parent, Vector2 min, Vector2 ma
     const Vector2 anchored = AnchoredPositionWithin(parent);
     m_anchorMin = min;
     m_anchorMax = max;
+    SceneAccess::MarkLayoutDirty(*this);
     SetAnchoredPositionWithin(parent, anchored);
 }
 
@@ -142,16 +148,25 @@ void RectTransform::SetPivot(Vector2 value) {
     const Rect* within = TryGetParentRect(parent) ? &parent : nullptr;
     const Vector2 anchored = AnchoredPositionWithin(within);
     m_pivot = value;
+    SceneAccess::MarkLayoutDirty(*this);
     SetAnchoredPositionWithin(within, anchored);
+}
+
+void RectTransform::SetSizeDelta(Vector2 value) {
+    if (value == m_sizeDelta) return;
+    m_sizeDelta = value;
+    SceneAccess::MarkLayoutDirty(*this);
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     const Vector2 parent = ParentSize();
+    Vector2 sizeDelta = m_sizeDelta;
     if (axis == Axis::Horizontal) {
-        m_sizeDelta.x = size - parent.x * (m_anchorMax.x - m_anchorMin.x);
+        sizeDelta.x = size - parent.x * (m_anchorMax.x - m_anchorMin.x);
     } else {
-        m_sizeDelta.y = size - parent.y * (m_anchorMax.y - m_anchorMin.y);
+        sizeDelta.y = size - parent.y * (m_anchorMax.y - m_anchorMin.y);
     }
+    SetSizeDelta(sizeDelta);
 }
 
 void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
@@ -168,6 +183,7 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     }
     m_anchorMin = min;
     m_anchorMax = max;
+    SceneAccess::MarkLayoutDirty(*this);
     if (horizontal) {
         m_sizeDelta.x = size;
         anchored.x = farEdge ? -inset - size * (1.0F - m_pivot.x) : inset + size * m_pivot.x;
@@ -218,8 +234,14 @@ Vector3 RectTransform::LocalPosition() const {
 void RectTransform::SetLocalPosition(Vector3 position) {
     GetGameObject().GetTransform().localPosition = position;
     Sync();
+    SceneAccess::MarkLayoutDirty(*this);
 }
 Vector3 RectTransform::LocalScale() const { return GetGameObject().GetTransform().localScale; }
-void RectTransform::SetLocalScale(Vector3 scale) { GetGameObject().GetTransform().localScale = scale; }
+void RectTransform::SetLocalScale(Vector3 scale) {
+    Vector3& own = GetGameObject().GetTransform().localScale;
+    if (own.x == scale.x && own.y == scale.y && own.z == scale.z) return;
+    own = scale;
+    SceneAccess::MarkLayoutDirty(*this);
+}
 
 }  // namespace Engine

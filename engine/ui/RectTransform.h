@@ -16,8 +16,10 @@ namespace Engine {
 /// the object through its transform moves the rectangle (the anchored position follows at the
 /// next read), and when the parent's rectangle changes size the anchored position stays and the
 /// local position follows the anchors. That catch-up happens whenever the rectangle is read or set
-/// through this component, and for a whole tree at every layout rebuild (every frame below a root
-/// canvas); code reading the transform directly right after resizing a parent calls `Sync`.
+/// through this component, and for a whole tree at every layout rebuild (below a root canvas, in
+/// every frame in which something there changed); code reading the transform directly right after
+/// resizing a parent calls `Sync`. Every setter that changes something marks the layout dirty
+/// (`SceneAccess::MarkLayoutDirty`); a write to the transform itself does not.
 /// An object whose parent has no rectangle measures against a parent of size 0. No rotation is
 /// taken into account.
 class RectTransform : public Component {
@@ -35,7 +37,7 @@ public:
     void SetAnchorMin(Vector2 value);
     void SetAnchorMax(Vector2 value);
     void SetPivot(Vector2 value);
-    void SetSizeDelta(Vector2 value) { m_sizeDelta = value; }
+    void SetSizeDelta(Vector2 value);
 
     [[nodiscard]] Vector2 AnchoredPosition() const;
     void SetAnchoredPosition(Vector2 value);

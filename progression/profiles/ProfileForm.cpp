@@ -123,7 +123,6 @@ void ProfileForm::SetProfile(const Services::UserDesc& value) {
 }
 
 void ProfileForm::Update() {
-    WindowBaseView::Update();
     UpdateState(false);
 }
 

@@ -78,7 +78,6 @@ void ConversionOfferPopup::OnDisable() {
 }
 
 void ConversionOfferPopup::Update() {
-    WindowBaseView::Update();
     UpdateState();
 }
 

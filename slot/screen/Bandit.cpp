@@ -103,7 +103,6 @@ void Bandit::Awake() {
 }
 
 void Bandit::Update() {
-    StageBehaviour::Update();
     if (isSpinning) return;
     const float delta = Engine::Time::DeltaTime();
     if (idleTimer > delta) {

@@ -376,7 +376,6 @@ void DefendedLocationBonusInfo::ShowLeft() {
 }
 
 void DefendedLocationBonusInfo::Update() {
-    WindowBaseView::Update();
     Engine::GameObject* button = adsButton.Get();
     if (button == nullptr || Aspect() == nullptr || RewardWaits()) return;
     const bool shown = TimeLeftMs() <= skipPeriod;

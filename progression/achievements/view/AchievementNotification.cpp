@@ -58,7 +58,6 @@ void AchievementNotification::Init(std::int32_t achievementId, std::int64_t fini
 }
 
 void AchievementNotification::Update() {
-    WindowBaseView::Update();
     Framework::IViewContext* context = Framework::GameBehaviour::ContextOrNull();
     Core::Counters* counters = context != nullptr ? context->CountersOrNull() : nullptr;
     if (counters != nullptr && !counters->Query(NOT_ANIMATING_NO_MINIGAMES)) Close();

@@ -123,7 +123,6 @@ void DailyQuestPopup::OnDisable() {
 }
 
 void DailyQuestPopup::Update() {
-    WindowBaseView::Update();
     // While the quest cools down the window keeps what it shows.
     DailyQuestController* quest = QuestOrNull();
     if (!isDirty || quest == nullptr || !quest->Active()) return;

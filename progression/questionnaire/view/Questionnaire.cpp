@@ -58,7 +58,6 @@ void Questionnaire::SetProgressDotActive(std::int32_t index) {
 }
 
 void Questionnaire::Update() {
-    WindowBaseView::Update();
     if (currentQuestion >= static_cast<std::int32_t>(questions.size())) return;
     Question* question = questions[static_cast<std::size_t>(currentQuestion)].Get();
     Engine::Animator* window = animator.Get();
