@@ -42,14 +42,14 @@ void UnreadParameters(const std::string& templatePath, const Engine::GameObject&
 
 /// Controllers whose unread flags are known and not mended yet, by controller name: their faults
 /// are listed as a note, not as failures, and a controller of this table that shows no fault any
-/// more fails the test, so a mend takes its row away. "CompetitionBadge" is the race's badge.
+/// more fails the test, so a mend takes its row away.
 const std::set<std::string>& NotYetMended() {
     static const std::set<std::string> names = {
         "ActionWin", "AdvCoinsFx", "AttackRocket", "AttackTarget", "BanditBonusBarOffer",
         "BanditBonusBarPopup", "BetInfo", "BottomPanel", "BuildCard", "BuildPanel", "ButtonRoll", "CardFlyFx",
         "CarouselSlot", "CascadeLot", "CascadePrize", "ChallengeAttackButton", "ChallengeAttackTarget",
         "ChallengeBadge", "ChallengeReward", "ChallengeRewardLevel", "ChallengeRewardScreen",
-        "ChallengeTooltip", "CoinsBooster", "CompetitionBadge", "CompetitionSpiral", "ContractOfferBadge",
+        "ChallengeTooltip", "CoinsBooster", "CompetitionSpiral", "ContractOfferBadge",
         "EnergyWin", "ExtraSlotBadge", "Field", "GoldBarWin", "GoldBooster", "Header", "HintArrow",
         "JackpotBar", "JackpotCard", "JackpotCardBar", "JackpotInRouletteWin", "JackpotInfo",
         "JackpotMinigame", "JackpotMinigameInfo", "JackpotRoulette", "JackpotSector", "JackpotSpinMore",
