@@ -2,6 +2,7 @@
 // A button's click bound in a template: the stand-in for the click bindings authored in the
 // editor, which are copied with the object when the template is instantiated.
 
+#include <cstdint>
 #include <functional>
 
 #include "engine/Event.h"
@@ -28,8 +29,18 @@ public:
     ClickBinding(const ClickBinding& other) : Engine::Component(other), onClick(other.onClick) {}
     ENGINE_CLONEABLE(ClickBinding)
 
-    /// Binds a dialog button: the closest dialog above records `state` and hides.
+    /// A dialog button's handler: the closest dialog above records `state` and hides. A type of
+    /// its own, so that a check over the templates can find the buttons that need a dialog.
+    struct DialogClose {
+        std::int32_t state;
+        void operator()(Engine::GameObject& self) const;
+    };
+    /// Binds a dialog button: the closest dialog above records `state` and hides. On a plain
+    /// window it finds no dialog and does nothing; bind `WindowButton` there.
     [[nodiscard]] static Handler DialogButton(std::int32_t state);
+    /// Binds a plain window's close or OK button: the closest window above records `state` as its
+    /// close status and hides (once: a second press while it hides does nothing).
+    [[nodiscard]] static Handler WindowButton(std::int32_t state);
     /// Binds to the closest `Owner` above the button (its own object included): `action(owner)`.
     template <typename Owner, typename Action>
     [[nodiscard]] static Handler OnOwner(Action action) {

@@ -36,12 +36,9 @@ using Core::PopUpTemplates;
 GameObject& Child(GameObject& parent, const char* name) { return Core::TemplateParts::Child(parent, name); }
 
 /// The VIP windows are plain windows, not dialogs: their close and OK buttons record the state
-/// and hide the window themselves (a dialog binding would find no dialog and do nothing).
+/// and hide the window themselves.
 Core::ClickBinding::Handler Closes(Core::DialogCompleteState state) {
-    return Core::ClickBinding::OnOwner<Core::WindowBaseView>([state](Core::WindowBaseView& window) {
-        window.SetCloseStatus(state);
-        if (!window.Hiding()) window.HideAndDestroy();
-    });
+    return Core::ClickBinding::WindowButton(static_cast<std::int32_t>(state));
 }
 
 Framework::TextFormatEntity* Composed(GameObject& parent, const char* name, const char* format) {

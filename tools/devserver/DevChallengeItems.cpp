@@ -77,12 +77,13 @@ std::int32_t RewardAt(std::span<const std::int32_t> prefix, std::span<const std:
 
 }  // namespace
 
-DevChallengeItems::DevChallengeItems(DevWallet& wallet, std::int64_t nowMs) : wallet(wallet) {
+DevChallengeItems::DevChallengeItems(DevWallet& wallet, std::int64_t nowMs, std::int32_t endsInSeconds)
+    : wallet(wallet), endsAtMs(nowMs + (endsInSeconds > 0 ? endsInSeconds * std::int64_t{1000} : 3 * kDayMs)) {
     MsgItems::ItemList list;
     challenge = AddRecord(list, ChallengeItemId, ItemType::challenge);
     challenge.set_name(Style);
     challenge.set_state(static_cast<std::int32_t>(ItemStates::ChallengeFSM_active));
-    Records::NamedLong(challenge, "timeTo", nowMs + 3 * kDayMs);
+    Records::NamedLong(challenge, "timeTo", endsAtMs);
     Records::NamedLong(challenge, "duration", 7 * kDayMs);
     // Every building at level 0, its first step costing `BuildCostStep` tokens.
     location = AddRecord(list, LocationItemId, ItemType::challengeLocation);
@@ -171,11 +172,23 @@ void DevChallengeItems::Build(std::int32_t index, ItemList& reply) {
     Played(reply.game_time());
     Engine::Log::InfoF("[DevServer] [Challenge] built slot {0} to level {1} for {2} tokens ({3} left): score {4}, reward level {5}",
                        index, level + 1, cost, location.num2(), score, levels);
+    for (const Item* item : {&location, &reward}) *reply.add_changed() = *item;
     if (levels >= RewardRows) {
-        challenge.set_state(static_cast<std::int32_t>(ItemStates::ChallengeFSM_finished));
-        Engine::Log::InfoF("[DevServer] [Challenge] challenge #{0} is complete: it ended", ChallengeNumber);
+        End("is complete", reply);
+    } else {
+        *reply.add_changed() = challenge;
     }
-    for (const Item* item : {&location, &reward, &challenge}) *reply.add_changed() = *item;
+}
+
+void DevChallengeItems::End(const char* why, ItemList& reply) {
+    challenge.set_state(static_cast<std::int32_t>(ItemStates::ChallengeFSM_finished));
+    Engine::Log::InfoF("[DevServer] [Challenge] challenge #{0} {1}: it ended", ChallengeNumber, why);
+    *reply.add_changed() = challenge;
+}
+
+void DevChallengeItems::Tick(ItemList& reply) {
+    if (archived || Ended() || reply.game_time() < endsAtMs) return;
+    End("ran out of time", reply);
 }
 
 void DevChallengeItems::Claim(bool extended, ItemList& reply) {

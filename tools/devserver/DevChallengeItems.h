@@ -20,6 +20,8 @@ class DevWallet;
 ///   `ScorePerRewardLevel` points, up to the table's `RewardRows`. Too few tokens answer
 ///   `ChallengeNoTokens` with the tokens missing;
 /// - reaching the table's last level completes the challenge: it ends (its state `finished`);
+/// - so does its time running out ("timeTo" reached, seen at the game server's step): the
+///   challenge ends unfinished, its reward track as it stands;
 /// - a claim (`Collect` on the reward track, the action's flag for the battle-pass line) pays the
 ///   line's next reward of a level reached and counts it claimed; anything else is refused;
 /// - `MarkRead` on an ended challenge archives it: its items and its slot machine are deleted.
@@ -43,8 +45,9 @@ public:
     static constexpr std::int32_t ScorePerRewardLevel = 10;
     /// Rows of the reward table ("maxRewardNum" + 1).
     static constexpr std::int32_t RewardRows = 2;
-    /// The challenge was never played before the log-in: no activity recorded.
-    DevChallengeItems(DevWallet& wallet, std::int64_t nowMs);
+    /// The challenge was never played before the log-in: no activity recorded. Its time runs out
+    /// `endsInSeconds` after `nowMs`, or in three days when 0.
+    DevChallengeItems(DevWallet& wallet, std::int64_t nowMs, std::int32_t endsInSeconds = 0);
 
     static void Describe(com::brisenkovald::core::protocol::MsgItemsDesc::ClientItemDescriptorList& descriptors);
     /// One reward table in `challenges_rewards` and the battle pass's token factor.
@@ -54,6 +57,8 @@ public:
     void AddInitialState(ItemList& list) override;
     bool Answer(const ApplyAction& action, ItemList& reply) override;
     void Follow(const ApplyAction& action, ItemList& reply) override;
+    /// Ends the running challenge once the reply's game time reaches its end time.
+    void Tick(ItemList& reply) override;
 
     [[nodiscard]] const Item& Location() const { return location; }
     [[nodiscard]] bool Ended() const;
@@ -63,6 +68,7 @@ private:
     void Claim(bool extended, ItemList& reply);
     void Archive(ItemList& reply);
     void Played(std::int64_t nowMs);
+    void End(const char* why, ItemList& reply);
 
     DevWallet& wallet;
     Item challenge;
@@ -71,6 +77,8 @@ private:
     /// The tokens of the slot machine's copy of the location when it last sent it.
     std::int32_t machineTokens = InitialTokens;
     bool archived = false;
+    /// Game time in milliseconds at which the challenge's time runs out.
+    std::int64_t endsAtMs = 0;
 };
 
 }  // namespace Varko::DevServer

@@ -477,7 +477,7 @@ void DevGameServer::SendInitialState() {
     m_shuffle->AddInitialState(list);
     m_miniTournament = std::make_unique<DevMiniTournament>(m_player.finishedCup, &m_wallet);  // each log-in starts it again
     m_miniTournament->AddItems(list, NowMilliseconds());
-    m_challenge = std::make_unique<DevChallengeItems>(m_wallet, NowMilliseconds());  // and the challenge
+    m_challenge = std::make_unique<DevChallengeItems>(m_wallet, NowMilliseconds(), m_player.challengeEndsIn);  // and the challenge
     m_challenge->AddInitialState(list);
     m_raid = std::make_unique<DevRaid>(m_player.unfinishedRaid);  // each log-in starts the raid again
     m_raid->AddItems(list);

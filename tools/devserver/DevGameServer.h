@@ -90,6 +90,9 @@ struct DevPlayer {
     bool tutorial = false;
     /// Few coins and no energy (the --low-wallet option).
     bool lowWallet = false;
+    /// Seconds from the log-in to the challenge's end by time; 0: three days (the
+    /// --challenge-ends-in option).
+    std::int32_t challengeEndsIn = 0;
     /// The results the next spins land on, in the --reels option's words (`DevReels::Parse`).
     std::string reels;
 };

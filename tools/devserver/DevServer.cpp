@@ -45,6 +45,19 @@ void WriteConfig(const fs::path& file, const Json& config) {
     fs::rename(temporary, file);
 }
 
+/// A whole count from 0 to `max`; anything else throws `message`.
+int Count(const std::string& text, int max, const char* message) {
+    std::size_t used = 0;
+    int count = -1;
+    try {
+        count = std::stoi(text, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used != text.size() || count < 0 || count > max) throw std::invalid_argument(message);
+    return count;
+}
+
 }  // namespace
 
 DevServerOptions ParseDevServerOptions(const std::vector<std::string>& arguments) {
@@ -91,18 +104,10 @@ DevServerOptions ParseDevServerOptions(const std::vector<std::string>& arguments
         } else if (argument == "--challenge-offer") {
             options.challengeOffer = true;
         } else if (argument == "--items") {
-            const std::string& text = value();
-            std::size_t used = 0;
-            int count = -1;
-            try {
-                count = std::stoi(text, &used);
-            } catch (const std::exception&) {
-                used = 0;
-            }
-            if (used != text.size() || count < 0 || count > 100000) {
-                throw std::invalid_argument("--items must be a count from 0 to 100000");
-            }
-            options.items = count;
+            options.items = Count(value(), 100000, "--items must be a count from 0 to 100000");
+        } else if (argument == "--challenge-ends-in") {
+            options.challengeEndsIn = Count(value(), 86400, "--challenge-ends-in must be seconds from 1 to 86400");
+            if (options.challengeEndsIn == 0) throw std::invalid_argument("--challenge-ends-in must be seconds from 1 to 86400");
         } else if (argument == "--reward-boxes") {
             options.rewardBoxes = true;
         } else if (argument == "--no-repair-tools") {
@@ -133,7 +138,7 @@ const char* DevServerUsage() {
            "                      [--unfinished-attack] [--grant-cheats] [--finished-cup] [--collect-at-login]\n"
            "                      [--parrot] [--quiet-start] [--damaged-town] [--collect-on-spin]\n"
            "                      [--challenge-offer] [--items N] [--reward-boxes] [--no-repair-tools]\n"
-           "                      [--new-location] [--tutorial] [--low-wallet] [--reels SPINS]\n"
+           "                      [--new-location] [--tutorial] [--low-wallet] [--reels SPINS] [--challenge-ends-in S]\n"
            "  --port-base N     selection endpoint at N, bundles at N+1, game server at N+2 (default 0: free ports)\n"
            "  --data-dir DIR    generated bundles and served files (default ./devserver-data)\n"
            "  --config-out FILE the client configuration for varko-client --config (default DIR/client-config.json)\n"
@@ -155,6 +160,7 @@ const char* DevServerUsage() {
            "  --new-location    the third location opened while the player was away: the log-in brings its opening gifts\n"
            "  --tutorial        the player is in the tutorial at its last step, the first build, which finishes it\n"
            "  --low-wallet      the player starts with 100,000 coins and no energy: a build or a spin is refused\n"
+           "  --challenge-ends-in S the challenge's time runs out S seconds after the log-in: it ends, unfinished\n"
            "  --reels SPINS     the next spins of the slot machines land on these results, in order: spins\n"
            "                    separated by '/', three symbols each by ',' (Coin,Coin,Coin/Bag,Coin,Bag/Jackpot,Jackpot,Jackpot)\n"
            "Listens on 127.0.0.1 only. SIGUSR1 takes the game port down, SIGUSR2 brings it back;\n"
@@ -194,6 +200,7 @@ DevServer::DevServer(const DevServerOptions& options) {
     player.newLocation = options.newLocation;
     player.tutorial = options.tutorial;
     player.lowWallet = options.lowWallet;
+    player.challengeEndsIn = options.challengeEndsIn;
     player.reels = options.reels;
     m_game = std::make_unique<DevGameServer>(session, key, static_cast<std::uint16_t>(PortAt(options.portBase, 2)), player);
 

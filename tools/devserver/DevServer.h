@@ -67,6 +67,8 @@ struct DevServerOptions {
     bool tutorial = false;
     /// The player starts with 100 thousand coins and no energy.
     bool lowWallet = false;
+    /// The challenge's time runs out this many seconds after the log-in (0: three days).
+    int challengeEndsIn = 0;
     /// The results the next spins of the slot machines land on, in order ("Coin,Coin,Coin/Bag,Bag,Coin"),
     /// before the seeded draws go on.
     std::string reels;

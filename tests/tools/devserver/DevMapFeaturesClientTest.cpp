@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "challenges/challenge/ChallengesImpl.h"
+#include "challenges/challenge/views/ChallengeOver.h"
 #include "engine/ui/Button.h"
 #include "locations/map/rewards/AutoloccectTownRewardsPopup.h"
 #include "locations/map/rewards/NewLocationPrizePopup.h"
@@ -25,6 +27,7 @@
 #include "shop/windows/SpecialShopPopup.h"
 #include "slot/machine/BanditManager.h"
 #include "tests/tools/devserver/InProcessDevServerTest.h"
+#include "tools/devserver/DevChallengeItems.h"
 #include "tools/devserver/DevRewardBoxes.h"
 #include "tools/devserver/DevTutorial.h"
 
@@ -165,6 +168,27 @@ TEST_F(DevMapFeaturesClientTest, TheLevelUpWindowsCloseOffersCoins) {
     ASSERT_TRUE(Until([&] { return (window = FindLive<Varko::Offers::ResourceOfferPopup>()) != nullptr; })) << Dump();
     EXPECT_TRUE(Logged("[OfferController] [Trigger] LevelUp"));
     EXPECT_EQ(window->ItemType(), ItemType::coins);
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
+}
+
+// The challenge's time runs out a second after the log-in (--challenge-ends-in): the dev server
+// ends it unfinished, the client sees it ended, and the badge's tap enters it to its over pop-up,
+// whose close takes it away.
+TEST_F(DevMapFeaturesClientTest, TheChallengeEndsWhenItsTimeRunsOutAndItsBadgeShowsTheOverWindow) {
+    ASSERT_NO_FATAL_FAILURE(StartOnTheMap([](DevPlayer& player) { player.challengeEndsIn = 1; }));
+    const Varko::Features::ChallengeId id(Varko::DevServer::DevChallengeItems::ChallengeNumber);
+    Varko::Features::ChallengeInfo info;
+    ASSERT_TRUE(Context().Challenges().ChallengeInfo(id, info));
+    EXPECT_TRUE(info.Active) << "it runs at the log-in";
+    ASSERT_TRUE(Until([&] { return Logged("[DevServer] [Challenge] challenge #1 ran out of time: it ended"); })) << Dump();
+    ASSERT_TRUE(Until([&] { return Context().Challenges().ChallengeInfo(id, info) && !info.Active && info.Disabled; })) << Dump();
+    EXPECT_TRUE(Logged("[Challenges] [OnChallengeEndedOrRemoved] id: #1"));
+    ASSERT_TRUE(Until([&] { return Press("Badge"); })) << Dump();
+    Varko::Challenge::View::ChallengeOver* over = nullptr;
+    ASSERT_TRUE(Until([&] { return (over = FindLive<Varko::Challenge::View::ChallengeOver>()) != nullptr; })) << Dump();
+    Frame(1.0);
+    ASSERT_TRUE(Press("ButtonClose")) << Dump();
+    ASSERT_TRUE(Until([&] { return FindLive<Varko::Challenge::View::ChallengeOver>() == nullptr; })) << Dump();
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
 }
 

@@ -1756,4 +1756,13 @@ TEST(DevServerOptionsTest, ReelsTakeSpinsOfThreeKnownSymbols) {
               "Coin,Bag,Jackpot/Energy,Energy,Energy");
 }
 
+// The challenge's end by time takes whole seconds, at least one and at most a day.
+TEST(DevServerOptionsTest, ChallengeEndsInTakesSecondsFromOneToADay) {
+    for (const char* wrong : {"0", "-5", "86401", "2s", ""}) {
+        EXPECT_THROW((void)Varko::DevServer::ParseDevServerOptions({"--challenge-ends-in", wrong}), std::invalid_argument) << wrong;
+    }
+    EXPECT_EQ(Varko::DevServer::ParseDevServerOptions({"--challenge-ends-in", "30"}).challengeEndsIn, 30);
+    EXPECT_EQ(Varko::DevServer::ParseDevServerOptions({}).challengeEndsIn, 0);
+}
+
 }  // namespace
