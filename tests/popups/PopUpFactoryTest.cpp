@@ -49,7 +49,7 @@ TEST(PopUpFactoryConditions, NamedSetsListTheirCountersInOrder) {
               (std::vector{C::NumActiveAutoOffers, C::NumActiveNotifications, C::NumPendingMinigames,
                            C::NumNavigationTasks, C::NumImportantAnimations, C::NumAdWindow,
                            C::NumWaitingAdRewards}));
-    EXPECT_EQ(counters(PopUpFactory::OFFER_CONDITIONS_NO_POPUPS).size(), 8U);
+    EXPECT_EQ(counters(PopUpFactory::OFFER_CONDITIONS_NO_POPUPS).back(), C::NumActiveMinigames);
 }
 
 TEST_F(PopUpFactoryTest, QueuedPopUpsAppearOneAtATimeInPriorityOrderWhileTheirConditionsHold) {

@@ -17,6 +17,7 @@
 #include "minigames/collecting/view/CollectingOfferPopup.h"
 #include "minigames/collecting/view/NoRewardView.h"
 #include "progression/player/PlayerData.h"
+#include "shop/offers/LoginRewardPopup.h"
 #include "tests/tools/devserver/InProcessDevServerTest.h"
 
 namespace VarkoTest {
@@ -43,6 +44,10 @@ protected:
         Varko::Collecting::View::BoxView* box = Screen()->boxesGroup->GetBoxOrNull(index);
         return Until([&] { return box->Interactive(); }) && box->GetGameObject().GetComponent<Engine::Button>()->Click();
     }
+    /// One of the windows the session start's scheduler draws first is up.
+    static bool SessionStartWindowOpen() {
+        return HasObject("DailyBonusScreen") || HasObject("ContractRewardPopup") || HasObject("ContractOfferPopup");
+    }
     bool ResultIs(ActionCollectOpenResult result) {
         return Until([&] { return Context().Collecting().RoundResult() == result && Logged("[DevServer] [Minigames] collect pick"); });
     }
@@ -51,6 +56,17 @@ protected:
 TEST_F(DevCollectClientTest, TheGameIsPlayedToItsEndAndTheClaimPaysTheFactoredReward) {
     StartGame();
     ASSERT_TRUE(Until([&] { return Started() && Screen() != nullptr; })) << Dump();
+    // The log-in reward comes over the game; once it is taken, the session start's other windows
+    // wait under the game until it closes.
+    Varko::Offers::LoginRewardPopup* loginReward = nullptr;
+    ASSERT_TRUE(Until([&] { return (loginReward = FindLive<Varko::Offers::LoginRewardPopup>()) != nullptr; })) << Dump();
+    loginReward->Collect();
+    ASSERT_TRUE(Until([&] { return FindLive<Varko::Offers::LoginRewardPopup>() == nullptr; })) << Dump();
+    for (int frame = 0; frame < 100; ++frame) {
+        devServer->Poll();
+        Frame(0.1);
+    }
+    EXPECT_FALSE(SessionStartWindowOpen()) << "the daily bonus and the contract's windows wait under the game\n" << Dump();
     Varko::Collecting::CollectingController& collecting = Context().Collecting();
     Varko::Player::PlayerData& player = Context().Player();
     EXPECT_EQ(collecting.Factor(), 1);
