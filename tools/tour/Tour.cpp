@@ -318,19 +318,28 @@ private:
         return std::nullopt;
     }
 
-    void PrintTail(LogSource source) const {
-        std::vector<const std::string*> tail;
-        for (auto it = lines.rbegin(); it != lines.rend() && tail.size() < kTailLines; ++it) {
-            if (it->source == source) tail.push_back(&it->text);
+    /// The last lines of a log; with `head`, its first lines too (a program that ended early says
+    /// why at the start of its output, before whatever usage text follows).
+    void PrintTail(LogSource source, bool head = false) const {
+        std::vector<const std::string*> all;
+        for (const auto& line : lines) {
+            if (line.source == source) all.push_back(&line.text);
         }
-        std::fprintf(stderr, "%s's last %zu log lines:\n", source == LogSource::Client ? "the client" : "the dev server",
-                     tail.size());
-        for (auto it = tail.rbegin(); it != tail.rend(); ++it) std::fprintf(stderr, "  %s\n", (*it)->c_str());
+        const char* who = source == LogSource::Client ? "the client" : "the dev server";
+        const std::size_t first = head ? std::min(all.size(), kTailLines) : 0;
+        const std::size_t last = std::min(all.size() - first, kTailLines);
+        if (first > 0) {
+            std::fprintf(stderr, "%s's first %zu log lines:\n", who, first);
+            for (std::size_t i = 0; i < first; ++i) std::fprintf(stderr, "  %s\n", all[i]->c_str());
+            if (last == 0) return;
+        }
+        std::fprintf(stderr, "%s's last %zu log lines:\n", who, last);
+        for (std::size_t i = all.size() - last; i < all.size(); ++i) std::fprintf(stderr, "  %s\n", all[i]->c_str());
     }
 
-    int Failed(const std::string& what, LogSource first) {
+    int Failed(const std::string& what, LogSource first, bool head = false) {
         std::fprintf(stderr, "tour %s FAILED: %s\n", tour.name.c_str(), what.c_str());
-        PrintTail(first);
+        PrintTail(first, head);
         PrintTail(first == LogSource::Client ? LogSource::DevServer : LogSource::Client);
         std::fprintf(stderr, "both logs in full: %s\n", folder.c_str());
         return 1;
@@ -542,7 +551,8 @@ int Run::Play() {
     while (!fs::exists(config)) {
         if (Stopped()) return 3;
         if (!devServer.Running() && !devServer.outputOpen) {
-            return Failed("the dev server " + StatusText(devServer) + " before it wrote " + config.string(), LogSource::DevServer);
+            return Failed("the dev server " + StatusText(devServer) + " before it wrote " + config.string(), LogSource::DevServer,
+                          true);
         }
         if (Clock::now() >= until) return Failed("the dev server wrote no configuration in time", LogSource::DevServer);
         Pump(0.05);
