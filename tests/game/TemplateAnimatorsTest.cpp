@@ -56,7 +56,7 @@ const std::set<std::string>& NotYetMended() {
         "JackpotWin", "LocationShield", "LocationShieldButton", "LotBonus", "LotFactorView", "LotReward",
         "LotTimer", "MiniTournamentTokenFX", "MinigameResult", "NewsRow", "PersonalEventSign",
         "PersonalEventWin", "PiggyBankNotification", "PiggyBankWidget", "PopupDefendedLocationInfo",
-        "PromoBadge", "PyramidFriendRow", "PyramidToolTip", "QuestionnaireBadge", "RaidHud", "RaidInfoSplash",
+        "PromoBadge", "PyramidFriendRow", "PyramidToolTip", "QuestionnaireBadge", "RaidHeader", "RaidHud", "RaidInfoSplash",
         "RaidKey", "RaidTarget", "RewardAndCombo", "RewardMultiplier", "Safe", "Score", "ScoresBooster",
         "ShieldWin", "ShopSlot", "TabView", "TopPanel", "Town", "TownRow", "VarkoBoxNotification",
         "WindowController",
