@@ -45,21 +45,17 @@ void UnreadParameters(const std::string& templatePath, const Engine::GameObject&
 /// more fails the test, so a mend takes its row away.
 const std::set<std::string>& NotYetMended() {
     static const std::set<std::string> names = {
-        "ActionWin", "AdvCoinsFx", "AttackRocket", "AttackTarget", "BanditBonusBarOffer",
-        "BanditBonusBarPopup", "BetInfo", "BottomPanel", "BuildCard", "BuildPanel", "ButtonRoll", "CardFlyFx",
-        "CarouselSlot", "CascadeLot", "CascadePrize", "ChallengeAttackButton", "ChallengeAttackTarget",
-        "ChallengeBadge", "ChallengeReward", "ChallengeRewardLevel", "ChallengeRewardScreen",
-        "ChallengeTooltip", "CoinsBooster", "CompetitionSpiral", "ContractOfferBadge",
-        "EnergyWin", "ExtraSlotBadge", "Field", "GoldBarWin", "GoldBooster", "Header", "HintArrow",
-        "JackpotBar", "JackpotCard", "JackpotCardBar", "JackpotInRouletteWin", "JackpotInfo",
-        "JackpotMinigame", "JackpotMinigameInfo", "JackpotRoulette", "JackpotSector", "JackpotSpinMore",
-        "JackpotWin", "LocationShield", "LocationShieldButton", "LotBonus", "LotFactorView", "LotReward",
-        "LotTimer", "MiniTournamentTokenFX", "MinigameResult", "NewsRow", "PersonalEventSign",
-        "PersonalEventWin", "PiggyBankNotification", "PiggyBankWidget", "PopupDefendedLocationInfo",
-        "PromoBadge", "PyramidFriendRow", "PyramidToolTip", "QuestionnaireBadge", "RaidHud", "RaidInfoSplash",
-        "RaidKey", "RaidTarget", "RewardAndCombo", "RewardMultiplier", "Safe", "Score", "ScoresBooster",
-        "ShieldWin", "ShopSlot", "TabView", "TopPanel", "Town", "TownRow", "VarkoBoxNotification",
-        "WindowController",
+        "AdvCoinsFx", "AttackRocket", "AttackTarget", "BanditBonusBarOffer", "BanditBonusBarPopup", "BetInfo",
+        "BottomPanel", "BuildCard", "BuildPanel", "ButtonRoll", "CarouselSlot", "CascadeLot", "CascadePrize",
+        "ChallengeAttackTarget", "ChallengeReward", "ChallengeRewardLevel", "ChallengeRewardScreen", "CoinsBooster",
+        "CompetitionSpiral", "ContractOfferBadge", "ExtraSlotBadge", "GoldBooster", "Header", "HintArrow", "JackpotBar",
+        "JackpotCard", "JackpotCardBar", "JackpotInRouletteWin", "JackpotInfo", "JackpotMinigame",
+        "JackpotMinigameInfo", "JackpotRoulette", "JackpotSector", "JackpotSpinMore", "LocationShield",
+        "LocationShieldButton", "LotBonus", "LotFactorView", "LotReward", "LotTimer", "MinigameResult", "NewsRow",
+        "PersonalEventSign", "PiggyBankNotification", "PiggyBankWidget", "PopupDefendedLocationInfo", "PromoBadge",
+        "PyramidFriendRow", "PyramidToolTip", "RaidHud", "RaidInfoSplash", "RaidKey", "RaidTarget", "RewardAndCombo",
+        "RewardMultiplier", "Safe", "Score", "ScoresBooster", "ShieldWin", "ShopSlot", "TabView", "TopPanel", "Town",
+        "TownRow", "VarkoBoxNotification", "WindowController",
     };
     return names;
 }
