@@ -45,14 +45,14 @@ void UnreadParameters(const std::string& templatePath, const Engine::GameObject&
 /// more fails the test, so a mend takes its row away.
 const std::set<std::string>& NotYetMended() {
     static const std::set<std::string> names = {
-        "AdvCoinsFx", "AttackRocket", "AttackTarget", "BanditBonusBarOffer", "BanditBonusBarPopup", "BetInfo",
-        "BottomPanel", "BuildCard", "BuildPanel", "ButtonRoll", "CarouselSlot", "CascadeLot", "CascadePrize",
+        "AttackRocket", "AttackTarget", "BanditBonusBarOffer", "BanditBonusBarPopup", "BetInfo",
+        "BottomPanel", "BuildCard", "BuildPanel", "CascadeLot", "CascadePrize",
         "ChallengeAttackTarget", "ChallengeReward", "ChallengeRewardLevel", "ChallengeRewardScreen", "CoinsBooster",
-        "CompetitionSpiral", "ContractOfferBadge", "ExtraSlotBadge", "GoldBooster", "Header", "HintArrow", "JackpotBar",
-        "JackpotCard", "JackpotInRouletteWin", "JackpotInfo", "JackpotMinigame",
+        "ContractOfferBadge", "ExtraSlotBadge", "GoldBooster", "Header", "HintArrow", "JackpotBar",
+        "JackpotCard", "JackpotInfo", "JackpotMinigame",
         "JackpotMinigameInfo", "JackpotSpinMore", "LocationShield",
         "LocationShieldButton", "LotBonus", "LotFactorView", "LotReward", "LotTimer", "MinigameResult", "NewsRow",
-        "PersonalEventSign", "PiggyBankNotification", "PiggyBankWidget", "PopupDefendedLocationInfo", "PromoBadge",
+        "PersonalEventSign", "PiggyBankNotification", "PopupDefendedLocationInfo", "PromoBadge",
         "PyramidFriendRow", "PyramidToolTip", "RaidHud", "RaidInfoSplash", "RaidKey", "RaidTarget", "RewardAndCombo",
         "RewardMultiplier", "Safe", "Score", "ScoresBooster", "ShieldWin", "ShopSlot", "TabView", "TopPanel", "Town",
         "TownRow", "VarkoBoxNotification", "WindowController",

@@ -256,7 +256,7 @@ void RegisterRouletteWin() {
             layer.AddState(end, AnimationClip::Create(std::string("JackpotInRouletteWin") + end, JackpotPopUps::ROULETTE_WIN_END_SECONDS, false,
                                                       {AnimationEvent{JackpotPopUps::ROULETTE_WIN_END_SECONDS, "DestroySelf", 0, 0, {}}}));
         }
-        root.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(controller);
+        root.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(Flagged(controller));
         root.AddComponent<Framework::Animation::AnimatorExtensions>();
         auto* effect = root.AddComponent<JackpotInRouletteWin_FX>();
         effect->oneUnitTemplate = JackpotPopUps::ROULETTE_WIN_PIECE_TEMPLATE;
@@ -331,7 +331,7 @@ void JackpotPopUps::BuildRouletteWindow(GameObject& root) {
     auto* roll = spin.AddComponent<Bandit::RollButton>();
     auto* rollAnimator = spin.AddComponent<Engine::Animator>();
     // The same press and auto-spin bools as the slot screens' spin button.
-    rollAnimator->SetRuntimeAnimatorController(TemplateParts::Controller("ButtonRoll", {"IsDown", "LongPress"}, {}));
+    rollAnimator->SetRuntimeAnimatorController(Flagged(TemplateParts::Controller("ButtonRoll", {"IsDown", "LongPress"}, {})));
     roll->animator = rollAnimator;
     roll->particles = spin.AddComponent<Engine::ParticleSystem>();
     Core::PopUpTemplates::Label(spin, "Caption", "Spin");
