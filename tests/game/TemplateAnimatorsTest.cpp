@@ -47,13 +47,13 @@ const std::set<std::string>& NotYetMended() {
     static const std::set<std::string> names = {
         "AttackRocket", "AttackTarget", "BanditBonusBarOffer", "BanditBonusBarPopup", "BetInfo",
         "BottomPanel", "BuildCard", "BuildPanel", "CascadeLot", "CascadePrize",
-        "ChallengeAttackTarget", "ChallengeReward", "ChallengeRewardLevel", "ChallengeRewardScreen", "CoinsBooster",
+        "ChallengeReward", "ChallengeRewardLevel", "ChallengeRewardScreen", "CoinsBooster",
         "ContractOfferBadge", "ExtraSlotBadge", "GoldBooster", "Header", "HintArrow", "JackpotBar",
         "JackpotCard", "JackpotInfo", "JackpotMinigame",
         "JackpotMinigameInfo", "JackpotSpinMore", "LocationShield",
         "LocationShieldButton", "LotBonus", "LotFactorView", "LotReward", "LotTimer", "MinigameResult", "NewsRow",
         "PersonalEventSign", "PiggyBankNotification", "PopupDefendedLocationInfo", "PromoBadge",
-        "PyramidFriendRow", "PyramidToolTip", "RaidHud", "RaidInfoSplash", "RaidKey", "RaidTarget", "RewardAndCombo",
+        "PyramidFriendRow", "PyramidToolTip", "RaidHud", "RaidKey", "RaidTarget", "RewardAndCombo",
         "RewardMultiplier", "Safe", "Score", "ScoresBooster", "ShieldWin", "ShopSlot", "TabView", "TopPanel", "Town",
         "TownRow", "VarkoBoxNotification", "WindowController",
     };

@@ -269,7 +269,7 @@ void BuildLocation(Engine::GameObject& root) {
     auto* attackWidget = attack.AddComponent<ChallengeAttackWidget>();
     attackWidget->buildCostLabel = &Core::PopUpTemplates::ComposedLabel(attack, "Cost", "{cost}");
     Engine::GameObject& target = Child(attack, "Target");
-    attackWidget->attackTarget = Animated(target, "ChallengeAttackTarget", {}, {}, {"Idle", "Show"}, {"Delay"});
+    attackWidget->attackTarget = Animated(target, "ChallengeAttackTarget", {}, {}, {"Idle", "Show"}, {"Delay"}, true);
     attack.AddComponent<Engine::Button>();
     attack.AddComponent<Core::ClickBinding>([](Engine::GameObject& self) {
         if (auto* widget = self.GetComponent<ChallengeAttackWidget>()) widget->OnClick();
