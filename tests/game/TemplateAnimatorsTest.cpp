@@ -54,7 +54,7 @@ const std::set<std::string>& NotYetMended() {
         "LocationShieldButton", "LotBonus", "LotFactorView", "LotReward", "LotTimer", "MinigameResult", "NewsRow",
         "PersonalEventSign", "PiggyBankNotification", "PopupDefendedLocationInfo", "PromoBadge",
         "PyramidFriendRow", "PyramidToolTip", "RaidHud", "RaidKey", "RaidTarget", "RewardAndCombo",
-        "RewardMultiplier", "Safe", "Score", "ScoresBooster", "ShieldWin", "ShopSlot", "TabView", "TopPanel", "Town",
+        "RewardMultiplier", "Safe", "Score", "ScoresBooster", "ShieldWin", "ShopSlot", "TopPanel", "Town",
         "TownRow", "VarkoBoxNotification", "WindowController",
     };
     return names;
