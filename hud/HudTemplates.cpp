@@ -113,6 +113,7 @@ void QuestionnaireBadgeNode(GameObject& hud) {
     auto& layer = controller->AddLayer("Base Layer");
     layer.AddState("Hide", Engine::AnimationClip::Create("QuestionnaireBadgeHide", 0.25F, false, {}));
     layer.AddState("Show", Engine::AnimationClip::Create("QuestionnaireBadgeShow", 0.25F, false, {}));
+    Framework::Animation::AddFlagLayers(*controller);  // the bubble plays in a layer of its own
     root.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(controller);
     auto* badge = root.AddComponent<Questionnaire::QuestionnaireBadge>();
     badge->container = &Node(root, "Container");

@@ -65,6 +65,7 @@ void TokenFx(Engine::GameObject& root) {
     const float landed = effect->flyDurationLastPiece + 0.2F;
     layer.AddState("Complete", Engine::AnimationClip::Create("MiniTournamentTokenFXComplete", landed, false,
                                                              {Engine::AnimationEvent{landed, "DestroySelf", 0, 0, {}}}));
+    Framework::Animation::AddFlagLayers(*controller);  // the token's burst plays in a layer of its own
     auto* animator = root.AddComponent<Engine::Animator>();
     animator->SetRuntimeAnimatorController(controller);
     effect->animator = animator;

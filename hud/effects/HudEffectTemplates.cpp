@@ -1,5 +1,6 @@
 #include "hud/effects/HudEffectTemplates.h"
 
+#include "assets/animation/FlagLayers.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationEvents.h"
 #include "engine/animation/Animator.h"
@@ -52,6 +53,7 @@ void HudEffectTemplates::RegisterAll() {
             "Appear", Engine::AnimationClip::Create("AdvCoinsFxAppear", ADV_COINS_APPEAR_SECONDS, false,
                                                     {Engine::AnimationEvent{ADV_COINS_APPEAR_SECONDS, "ObjectAppeared", 0, 0, {}}}));
         controller->layers.back().AddState("FlyLast");
+        Framework::Animation::AddFlagLayers(*controller);  // the shadow's fade
         animator->SetRuntimeAnimatorController(controller);
         auto* effect = root.AddComponent<AdvCoinsFx>();
         effect->oneUnitTemplate = ADV_COIN;

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "assets/animation/FlagLayers.h"
 #include "assets/bundles/TemplateContainer.h"
 #include "assets/text/TextFormatEntity.h"
 #include "engine/animation/AnimationClip.h"
@@ -238,7 +239,11 @@ Page& PageObject(GameObject& strip, const char* name, GameObject& tabs, ShopPage
     popup.pageRigidbodies.emplace_back(body);
     object.AddComponent<Engine::BoxCollider2D>()->size = {PAGE_WIDTH, PAGE_HEIGHT, 0};
     GameObject& tab = Child(tabs, name);
-    static const auto tabController = Parameters("TabView", {{"Selected", ParameterType::Bool}});
+    static const auto tabController = [] {
+        auto built = Parameters("TabView", {{"Selected", ParameterType::Bool}});
+        Framework::Animation::AddFlagLayers(*built);  // the chosen tab's look
+        return built;
+    }();
     tab.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(tabController);
     auto* tabView = tab.AddComponent<TabView>();
     tabView->animator = tab.GetComponent<Engine::Animator>();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "assets/animation/AnimatorExtensions.h"
+#include "assets/animation/FlagLayers.h"
 #include "assets/text/TextFormatEntity.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationEvents.h"
@@ -41,14 +42,16 @@ namespace {
 using Engine::GameObject;
 using BrisenKovald::Enums::BanditSlot;
 
+/// With `flagLayers`, each flag the effect's views set (a unit's fly, a chain) plays a state of its own.
 Engine::Animator* Animated(GameObject& object, const char* name, std::initializer_list<const char*> triggers,
-                           std::initializer_list<const char*> bools, std::initializer_list<const char*> states) {
+                           std::initializer_list<const char*> bools, std::initializer_list<const char*> states, bool flagLayers = true) {
     auto controller = Engine::AnimatorController::Create(name);
     for (const char* trigger : triggers) controller->AddParameter(trigger, Engine::AnimatorControllerParameterType::Trigger);
     for (const char* flag : bools) controller->AddParameter(flag, Engine::AnimatorControllerParameterType::Bool);
     auto& layer = controller->AddLayer("Base");
     layer.AddState("Idle");
     for (const char* state : states) layer.AddState(state);
+    if (flagLayers) Framework::Animation::AddFlagLayers(*controller);
     auto* animator = object.AddComponent<Engine::Animator>();
     animator->SetRuntimeAnimatorController(controller);
     return animator;
@@ -58,7 +61,7 @@ Engine::Animator* Animated(GameObject& object, const char* name, std::initialize
 Engine::Animator* Played(GameObject& object, const char* name, float appearSeconds, std::vector<Engine::AnimationEvent> appear,
                          std::vector<Engine::AnimationEvent> hide, std::initializer_list<const char*> triggers,
                          std::initializer_list<const char*> bools,
-                         std::vector<std::pair<const char*, Engine::AnimationClipPtr>> states = {}) {
+                         std::vector<std::pair<const char*, Engine::AnimationClipPtr>> states = {}, bool flagLayers = true) {
     auto controller = Engine::AnimatorController::Create(name);
     for (const char* trigger : triggers) controller->AddParameter(trigger, Engine::AnimatorControllerParameterType::Trigger);
     for (const char* flag : bools) controller->AddParameter(flag, Engine::AnimatorControllerParameterType::Bool);
@@ -66,6 +69,7 @@ Engine::Animator* Played(GameObject& object, const char* name, float appearSecon
     layer.AddState("Appear", Engine::AnimationClip::Create(std::string(name) + "Appear", appearSeconds, false, std::move(appear)));
     layer.AddState("hide", Engine::AnimationClip::Create(std::string(name) + "Hide", 0.3F, false, std::move(hide)));
     for (auto& [state, clip] : states) layer.AddState(state, std::move(clip));
+    if (flagLayers) Framework::Animation::AddFlagLayers(*controller);
     auto* animator = object.AddComponent<Engine::Animator>();
     animator->SetRuntimeAnimatorController(controller);
     return animator;
@@ -252,7 +256,7 @@ void WinEffectTemplates::RegisterAll() {
         effect->labelBank = Composed(root, "Bank", "{text}");
         GameObject& factors = Child(root, "Factors");
         auto* view = factors.AddComponent<Effects::RewardAndComboView>();
-        view->animator = Animated(factors, "RewardAndCombo", {}, {"Visibility"}, {});
+        view->animator = Animated(factors, "RewardAndCombo", {}, {"Visibility"}, {}, false);
         view->betFactorObject = &Child(factors, "Bet");
         view->betFactorText = Composed(*view->betFactorObject.Get(), "Count", "x{count}");
         view->comboObject = &Child(factors, "Combo");
@@ -272,7 +276,7 @@ void WinEffectTemplates::RegisterAll() {
         // The shields fly once the base shield has appeared; the spins given back for the shields
         // that do not fit are shown when the appearance ends.
         Played(root, "ShieldWin", 0.6F, {Event(0.3F, "BaseShieldAppeared"), Event(0.6F, "OnAnimationComplete")}, {},
-               {"HideShadow", "HideShadowSlow", "Fail", "Success"}, {});
+               {"HideShadow", "HideShadowSlow", "Fail", "Success"}, {}, {}, false);
         auto* effect = root.AddComponent<ShieldFX_Controller>();
         effect->oneUnitTemplate = SHIELD_PIECE;
         effect->spinsReturnTemplate = SPINS_RETURN;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "assets/animation/FlagLayers.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/render/Camera.h"
@@ -84,6 +85,7 @@ ReelTemplates::Machine ReelTemplates::AddMachine(GameObject& screen) {
     rollController->AddParameter("IsDown", Engine::AnimatorControllerParameterType::Bool);
     rollController->AddParameter("LongPress", Engine::AnimatorControllerParameterType::Bool);
     rollController->AddLayer("Base").AddState("Idle");
+    Framework::Animation::AddFlagLayers(*rollController);  // the press and the long press
     rollAnimator->SetRuntimeAnimatorController(rollController);
     roll->animator = rollAnimator;
     roll->particles = buttonObject->AddComponent<Engine::ParticleSystem>();

@@ -45,21 +45,17 @@ void UnreadParameters(const std::string& templatePath, const Engine::GameObject&
 /// more fails the test, so a mend takes its row away.
 const std::set<std::string>& NotYetMended() {
     static const std::set<std::string> names = {
-        "ActionWin", "AdvCoinsFx", "AttackRocket", "AttackTarget", "BanditBonusBarOffer",
-        "BanditBonusBarPopup", "BetInfo", "BottomPanel", "BuildCard", "BuildPanel", "ButtonRoll", "CardFlyFx",
-        "CarouselSlot", "CascadeLot", "CascadePrize", "ChallengeAttackButton", "ChallengeAttackTarget",
-        "ChallengeBadge", "ChallengeReward", "ChallengeRewardLevel", "ChallengeRewardScreen",
-        "ChallengeTooltip", "CoinsBooster", "CompetitionSpiral", "ContractOfferBadge",
-        "EnergyWin", "ExtraSlotBadge", "Field", "GoldBarWin", "GoldBooster", "Header", "HintArrow",
-        "JackpotBar", "JackpotCard", "JackpotCardBar", "JackpotInRouletteWin", "JackpotInfo",
-        "JackpotMinigame", "JackpotMinigameInfo", "JackpotRoulette", "JackpotSector", "JackpotSpinMore",
-        "JackpotWin", "LocationShield", "LocationShieldButton", "LotBonus", "LotFactorView", "LotReward",
-        "LotTimer", "MiniTournamentTokenFX", "MinigameResult", "NewsRow", "PersonalEventSign",
-        "PersonalEventWin", "PiggyBankNotification", "PiggyBankWidget", "PopupDefendedLocationInfo",
-        "PromoBadge", "PyramidFriendRow", "PyramidToolTip", "QuestionnaireBadge", "RaidHeader", "RaidHud", "RaidInfoSplash",
-        "RaidKey", "RaidTarget", "RewardAndCombo", "RewardMultiplier", "Safe", "Score", "ScoresBooster",
-        "ShieldWin", "ShopSlot", "TabView", "TopPanel", "Town", "TownRow", "VarkoBoxNotification",
-        "WindowController",
+        "AttackRocket", "AttackTarget", "BanditBonusBarOffer", "BanditBonusBarPopup", "BetInfo",
+        "BottomPanel", "BuildCard", "BuildPanel", "CascadeLot", "CascadePrize",
+        "ChallengeReward", "ChallengeRewardLevel", "ChallengeRewardScreen", "CoinsBooster",
+        "ContractOfferBadge", "ExtraSlotBadge", "GoldBooster", "Header", "HintArrow", "JackpotBar",
+        "JackpotCard", "JackpotInfo", "JackpotMinigame",
+        "JackpotMinigameInfo", "JackpotSpinMore", "LocationShield",
+        "LocationShieldButton", "LotBonus", "LotFactorView", "LotReward", "LotTimer", "MinigameResult", "NewsRow",
+        "PersonalEventSign", "PiggyBankNotification", "PopupDefendedLocationInfo", "PromoBadge",
+        "PyramidFriendRow", "PyramidToolTip", "RaidHeader", "RaidHud", "RaidKey", "RaidTarget", "RewardAndCombo",
+        "RewardMultiplier", "Safe", "Score", "ScoresBooster", "ShieldWin", "ShopSlot", "TopPanel", "Town",
+        "TownRow", "VarkoBoxNotification", "WindowController",
     };
     return names;
 }

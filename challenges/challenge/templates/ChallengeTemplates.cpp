@@ -1,6 +1,7 @@
 #include "challenges/challenge/templates/ChallengeTemplates.h"
 #include "challenges/competition/view/CompetitionTemplates.h"
 
+#include "assets/animation/FlagLayers.h"
 #include "assets/text/TextFormatEntity.h"
 #include "challenges/challenge/location/ChallengeAttackButton.h"
 #include "challenges/challenge/location/ChallengeAttackWidget.h"
@@ -56,16 +57,18 @@ constexpr std::string_view kLocation = ChallengeTemplates::LOCATION;
 Engine::GameObject& Child(Engine::GameObject& parent, const char* name) { return Core::TemplateParts::Child(parent, name); }
 
 /// An animator on `object` with the given bools, triggers and floats and (clip-less) states, the
-/// first the default one.
+/// first the default one; with `flagLayers`, each decorative flag (a press, a bubble) plays a state
+/// of its own.
 Engine::Animator* Animated(Engine::GameObject& object, const char* name, std::initializer_list<const char*> bools,
                            std::initializer_list<const char*> triggers = {}, std::initializer_list<const char*> states = {"Idle"},
-                           std::initializer_list<const char*> floats = {}) {
+                           std::initializer_list<const char*> floats = {}, bool flagLayers = false) {
     auto controller = Engine::AnimatorController::Create(name);
     for (const char* parameter : floats) controller->AddParameter(parameter, Engine::AnimatorControllerParameterType::Float);
     for (const char* parameter : bools) controller->AddParameter(parameter, Engine::AnimatorControllerParameterType::Bool);
     for (const char* parameter : triggers) controller->AddParameter(parameter, Engine::AnimatorControllerParameterType::Trigger);
     auto& layer = controller->AddLayer("Base");
     for (const char* state : states) layer.AddState(state);
+    if (flagLayers) Framework::Animation::AddFlagLayers(*controller);
     auto* animator = object.AddComponent<Engine::Animator>();
     animator->SetRuntimeAnimatorController(std::move(controller));
     return animator;
@@ -112,7 +115,7 @@ void BuildRewardScreen(Engine::GameObject& root) {
     window->AddParameter("HasBattlePass", Engine::AnimatorControllerParameterType::Bool);
     screen->animator = root.GetComponent<Engine::Animator>();
     screen->animator.Get()->SetRuntimeAnimatorController(window);
-    screen->tooltipAnimator = Animated(Child(root, "Tooltip"), "ChallengeTooltip", {}, {"fire"});
+    screen->tooltipAnimator = Animated(Child(root, "Tooltip"), "ChallengeTooltip", {}, {"fire"}, {"Idle"}, {}, true);
     screen->tooltipFreeRewardTextId = "ui.challenges.tooltip_free_reward";
     screen->tooltipBattlePassPurchasedTextId = "ui.challenges.tooltip_battle_pass_purchased";
     screen->tooltipProgressBarTextId = "ui.challenges.tooltip_progress_bar";
@@ -181,7 +184,7 @@ void BuildBattlePass(Engine::GameObject& root) {
 void BuildBadge(Engine::GameObject& root) {
     root.AddComponent<Engine::RectTransform>()->SetSizeDelta({120, 120});
     root.AddComponent<Engine::Image>();
-    Animated(root, "ChallengeBadge", {"Attention"});
+    Animated(root, "ChallengeBadge", {"Attention"}, {}, {"Idle"}, {}, true);
     auto* badge = root.AddComponent<ChallengeBadge>();
     badge->timer = &Core::PopUpTemplates::ComposedLabel(root, "Timer", "{timer}");
     Engine::GameObject& attack = Child(root, "AttackIcon");
@@ -266,7 +269,7 @@ void BuildLocation(Engine::GameObject& root) {
     auto* attackWidget = attack.AddComponent<ChallengeAttackWidget>();
     attackWidget->buildCostLabel = &Core::PopUpTemplates::ComposedLabel(attack, "Cost", "{cost}");
     Engine::GameObject& target = Child(attack, "Target");
-    attackWidget->attackTarget = Animated(target, "ChallengeAttackTarget", {}, {}, {"Idle", "Show"}, {"Delay"});
+    attackWidget->attackTarget = Animated(target, "ChallengeAttackTarget", {}, {}, {"Idle", "Show"}, {"Delay"}, true);
     attack.AddComponent<Engine::Button>();
     attack.AddComponent<Core::ClickBinding>([](Engine::GameObject& self) {
         if (auto* widget = self.GetComponent<ChallengeAttackWidget>()) widget->OnClick();
@@ -278,7 +281,7 @@ void BuildLocation(Engine::GameObject& root) {
 
     Engine::GameObject& buttonObject = Child(root, "AttackButton");
     auto* button = buttonObject.AddComponent<ChallengeAttackButton>();
-    button->animator = Animated(buttonObject, "ChallengeAttackButton", {"IsDown", "LongPress"}, {}, {"Default", "ButtonLongPressed"});
+    button->animator = Animated(buttonObject, "ChallengeAttackButton", {"IsDown", "LongPress"}, {}, {"Default", "ButtonLongPressed"}, {}, true);
     button->fastClick.Bind(*location, &ChallengeLocation::OnFastClick);
     button->longClick.Bind(*location, &ChallengeLocation::OnLongClick);
     button->longClick.Bind(*button, &ChallengeAttackButton::SetLongSwitchedOn);

@@ -1,5 +1,6 @@
 #include "challenges/competition/view/CompetitionTemplates.h"
 
+#include "assets/animation/FlagLayers.h"
 #include "assets/text/TextFormatEntity.h"
 #include "challenges/competition/view/CompetitionPlayerWidget.h"
 #include "challenges/competition/view/CompetitionTopScreen.h"
@@ -113,6 +114,8 @@ void BuildBar(Engine::GameObject& object) {
     auto spiralLook = std::make_shared<Engine::AnimatorController>("CompetitionSpiral");
     spiralLook->AddParameter("Speed", Engine::AnimatorControllerParameterType::Float);
     spiralLook->AddParameter("ScoreChanged", Engine::AnimatorControllerParameterType::Trigger);
+    spiralLook->AddLayer("Base Layer").AddState("Turn").speedParameter = "Speed";
+    Framework::Animation::AddFlagLayers(*spiralLook);  // the spin-up on a score
     spiral->SetRuntimeAnimatorController(spiralLook);
     bar->spiralAnimator = spiral;
     bar->winingFx = &Child(content, "Leader");

@@ -76,6 +76,7 @@ std::shared_ptr<Engine::AnimatorController> FlightController() {
         layer.AddState(state, Engine::AnimationClip::Create(state, FLIGHT_SHOW_SECONDS, false,
                                                             {Engine::AnimationEvent{FLIGHT_SHOW_SECONDS, event, 0, 0, {}}}));
     }
+    Framework::Animation::AddFlagLayers(*controller);  // the card's bubble
     return controller;
 }
 
@@ -240,8 +241,9 @@ void BuildTemplates::BuildScreen(GameObject& root) {
     drag->AddComponent<Engine::RectTransform>();
     drag->AddComponent<BuildPanelDrag>();
     // The field moves up with the card row and the plan.
-    screen->FieldContainer->AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(
-        BuildTemplates::Parameters("Field", {"MovedUp"}, {}));
+    auto fieldLook = BuildTemplates::Parameters("Field", {"MovedUp"}, {});
+    Framework::Animation::AddFlagLayers(*fieldLook);  // "MovedUp" is the move itself
+    screen->FieldContainer->AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(fieldLook);
     panel->fieldAnimator = screen->FieldContainer->GetComponent<Engine::Animator>();
     // A location completed again plays a salute.
     GameObject* salute = GameObject::Create("SaluteFx", &root);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "assets/animation/FlagLayers.h"
 #include "assets/config/GameConfig.h"
 #include "assets/text/TextFormatEntity.h"
 #include "engine/Log.h"
@@ -118,6 +119,7 @@ void MapTemplates::AddMap(GameObject& root) {
         auto* anim = slot->AddComponent<Engine::Animator>();
         auto controller = std::make_shared<Engine::AnimatorController>("CarouselSlot");
         controller->AddParameter("offset", Engine::AnimatorControllerParameterType::Float);
+        Framework::Animation::AddFlagLayers(*controller);  // the slot's place along the turn
         anim->SetRuntimeAnimatorController(controller);
         effect->anims.emplace_back(anim);
     }

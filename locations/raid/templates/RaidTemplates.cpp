@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "assets/animation/FlagLayers.h"
 #include "assets/text/TextFormatEntity.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
@@ -109,7 +110,9 @@ Framework::Inventory::ItemOrBonusView& Prize(GameObject& root) {
 
 RaidInfoSplash& Splash(GameObject& root) {
     GameObject& object = Child(root, "InfoSplash", false);
-    object.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(BuildTemplates::Parameters("RaidInfoSplash", {}, {}, {"index"}));
+    auto splashLook = BuildTemplates::Parameters("RaidInfoSplash", {}, {}, {"index"});
+    Framework::Animation::AddFlagLayers(*splashLook);  // the splash's picture for the target's index
+    object.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(splashLook);
     auto* splash = object.AddComponent<RaidInfoSplash>();
     splash->scoreInfo = &Text(object, "Score", "+{text}");
     splash->loseInfo = &Text(object, "Lose", "{text}");

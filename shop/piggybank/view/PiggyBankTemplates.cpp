@@ -1,5 +1,6 @@
 #include "shop/piggybank/view/PiggyBankTemplates.h"
 
+#include "assets/animation/FlagLayers.h"
 #include "assets/text/TextFormatEntity.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
@@ -39,6 +40,7 @@ std::shared_ptr<AnimatorController> WidgetController() {
                                                     {AnimationEvent{Parts::CLIP_SECONDS / 2, "AnimateCounters", 0, 0, {}}}))
             .AddTransition("Idle")
             .hasExitTime = true;
+        Framework::Animation::AddFlagLayers(*built);  // the full piggy's look
         return built;
     }();
     return controller;

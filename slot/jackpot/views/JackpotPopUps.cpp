@@ -4,6 +4,7 @@
 #include <string>
 
 #include "assets/animation/AnimatorExtensions.h"
+#include "assets/animation/FlagLayers.h"
 #include "assets/config/GameConfig.h"
 #include "assets/text/TextFormatEntity.h"
 #include "engine/Log.h"
@@ -83,11 +84,18 @@ void EventState(Engine::AnimatorControllerLayer& layer, const char* state, const
     layer.AddAnyStateTransition(state).When(AnimatorConditionMode::If, trigger);
 }
 
+/// `controller` with a layer of its own for each decorative flag its views set (a highlight, a
+/// flash, the wheel's particles) that none of its states reads.
+std::shared_ptr<Engine::AnimatorController> Flagged(std::shared_ptr<Engine::AnimatorController> controller) {
+    Framework::Animation::AddFlagLayers(*controller);
+    return controller;
+}
+
 std::shared_ptr<Engine::AnimatorController> SectorController() {
     static const auto controller = [] {
         auto built = TemplateParts::Controller("JackpotSector", {"Highlight"}, {"Win"});
         EventState(built->layers.front(), "Win", "Win", 0.5F, "OnWinEnd");
-        return built;
+        return Flagged(built);
     }();
     return controller;
 }
@@ -114,7 +122,7 @@ void BuildCard(GameObject& card) {
     item->goldAmount = Composed(card, "GoldAmount", "{text} to go");
     item->maxPrize = TemplateParts::RewardView(card, "MaxPrize", TemplateParts::Controller("JackpotMaxPrize", {}, {}, {"Idle", "Anim"}));
     GameObject& barObject = Child(card, "Bar");
-    barObject.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(TemplateParts::Controller("JackpotCardBar", {}, {"Anim"}));
+    barObject.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(Flagged(TemplateParts::Controller("JackpotCardBar", {}, {"Anim"})));
     item->barFlashAnim = barObject.GetComponent<Engine::Animator>();
     GameObject& fill = Child(barObject, "Fill");
     fill.GetComponent<Engine::RectTransform>()->SetSizeDelta({300, 20});
@@ -155,7 +163,7 @@ void BuildWheel(GameObject& root, JackpotMinigame& window) {
     GameObject& wheelRoot = Child(root, "Roulette", {0, 120});
     auto* view = wheelRoot.AddComponent<JackpotRouletteView>();
     wheelRoot.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(
-        TemplateParts::Controller("JackpotRoulette", {"Particles"}, {"OnRotateCompleted"}));
+        Flagged(TemplateParts::Controller("JackpotRoulette", {"Particles"}, {"OnRotateCompleted"})));
     GameObject& mesh = Child(wheelRoot, "Wheel");
     mesh.GetTransform().localScale = {300, 300, 1};
     view->wheel = mesh.AddComponent<Engine::MeshRenderer>();
@@ -248,7 +256,7 @@ void RegisterRouletteWin() {
             layer.AddState(end, AnimationClip::Create(std::string("JackpotInRouletteWin") + end, JackpotPopUps::ROULETTE_WIN_END_SECONDS, false,
                                                       {AnimationEvent{JackpotPopUps::ROULETTE_WIN_END_SECONDS, "DestroySelf", 0, 0, {}}}));
         }
-        root.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(controller);
+        root.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(Flagged(controller));
         root.AddComponent<Framework::Animation::AnimatorExtensions>();
         auto* effect = root.AddComponent<JackpotInRouletteWin_FX>();
         effect->oneUnitTemplate = JackpotPopUps::ROULETTE_WIN_PIECE_TEMPLATE;
@@ -323,7 +331,7 @@ void JackpotPopUps::BuildRouletteWindow(GameObject& root) {
     auto* roll = spin.AddComponent<Bandit::RollButton>();
     auto* rollAnimator = spin.AddComponent<Engine::Animator>();
     // The same press and auto-spin bools as the slot screens' spin button.
-    rollAnimator->SetRuntimeAnimatorController(TemplateParts::Controller("ButtonRoll", {"IsDown", "LongPress"}, {}));
+    rollAnimator->SetRuntimeAnimatorController(Flagged(TemplateParts::Controller("ButtonRoll", {"IsDown", "LongPress"}, {})));
     roll->animator = rollAnimator;
     roll->particles = spin.AddComponent<Engine::ParticleSystem>();
     Core::PopUpTemplates::Label(spin, "Caption", "Spin");
