@@ -13,6 +13,10 @@ tour="$1"; client="$2"; devserver="$3"; fixtures="$4"; work="$5/runner-test-$$"
 mkdir -p "$work"
 trap 'rm -rf "$work"' EXIT
 failures=0
+# The runner stretches every wait by its time scale (a sanitized build's tests set one), and its
+# failure names the stretched wait.
+scale="${VARKO_TOUR_TIME_SCALE:-1}"
+scaled() { awk -v s="$1" -v k="$scale" 'BEGIN { printf "%g", s * k }'; }
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 
@@ -71,12 +75,12 @@ wait
 
 expect "a line that never comes" 1 "$work/line.out" "$work/line.rc" \
   "  ok " "broken-line.tour:4" \
-  "broken-line.tour:5: \"tap ButtonMenu\" waited 3 s for \"[NoSuchView] this line is never logged\" in the client's log" \
+  "broken-line.tour:5: \"tap ButtonMenu\" waited $(scaled 3) s for \"[NoSuchView] this line is never logged\" in the client's log" \
   "the client's last 30 log lines:" "[varko-client] [console] tapping ButtonMenu"
 expect "a button gone from its template" 1 "$work/button.out" "$work/button.rc" \
   "missing-button.tour:4: \"tap ButtonBanditRemoved\" was not pressed: [varko-client] [console] no active ButtonBanditRemoved with a button"
 expect "a dev server line that never comes" 1 "$work/server.out" "$work/server.rc" \
-  "devserver-line.tour:4: (wait) waited 2 s for \"[DevServer] [NoSuchAnswer]\" in the dev server's log" \
+  "devserver-line.tour:4: (wait) waited $(scaled 2) s for \"[DevServer] [NoSuchAnswer]\" in the dev server's log" \
   "the dev server's last"
 expect "a dev server that does not start" 1 "$work/nostart.out" "$work/nostart.rc" \
   "the dev server exited with status 2" "unknown option --no-such-option"
