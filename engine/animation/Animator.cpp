@@ -237,18 +237,29 @@ float Animator::StateSpeed(const AnimatorState& state) const {
 
 AnimatorStateInfo Animator::Info(int layer, int state, float normalizedTime) const {
     AnimatorStateInfo info;
+    FillInfo(info, layer, state, normalizedTime);
+    return info;
+}
+
+void Animator::FillInfo(AnimatorStateInfo& info, int layer, int state, float normalizedTime) const {
     const AnimatorState* s = State(layer, state);
-    if (!s) return info;
-    info.name = s->name;
+    if (!s) {
+        info = AnimatorStateInfo{};
+        return;
+    }
+    info.name.assign(s->name);  // into the string's own buffer when it is long enough
     info.shortNameHash = StringToHash(s->name);
-    info.fullPathHash = StringToHash(m_controller->layers[static_cast<std::size_t>(layer)].name + "." + s->name);
+    // The hash of "<layer>.<state>", continued over the pieces rather than a joined copy.
+    std::uint32_t path = static_cast<std::uint32_t>(StringToHash(m_controller->layers[static_cast<std::size_t>(layer)].name));
+    path = (path ^ static_cast<unsigned char>('.')) * 16777619U;
+    for (const char c : s->name) path = (path ^ static_cast<unsigned char>(c)) * 16777619U;
+    info.fullPathHash = static_cast<int>(path);
     info.tagHash = StringToHash(s->tag);
     info.normalizedTime = normalizedTime;
     info.length = s->Length();
     info.speed = s->speed;
     info.speedMultiplier = StateSpeed(*s) / (s->speed != 0 ? s->speed : 1.0F);
     info.loop = s->Loops();
-    return info;
 }
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
@@ -590,14 +601,19 @@ void Animator::StepLayer(int layer, float seconds) {
         return state >= 0 && state < static_cast<int>(run.behaviours.size()) &&
                !run.behaviours[static_cast<std::size_t>(state)].empty();
     };
-    if (!currentEnteredNow && hasBehaviours(run.current)) {
-        const AnimatorStateInfo info = Info(layer, run.current, run.currentTime);
-        ForBehaviours(layer, run.current, [&](StateMachineBehaviour& b) { b.OnStateUpdate(*this, info, layer); });
-    }
-    if (run.inTransition && !nextEnteredNow && hasBehaviours(run.next)) {
-        const AnimatorStateInfo info = Info(layer, run.next, run.nextTime);
-        ForBehaviours(layer, run.next, [&](StateMachineBehaviour& b) { b.OnStateUpdate(*this, info, layer); });
-    }
+    // Every frame of a state with behaviours: the description is written into a kept one, so the
+    // frame allocates nothing (a behaviour that steps this animator again gets a fresh one).
+    const auto update = [&](int state, float time) {
+        AnimatorStateInfo fresh;
+        AnimatorStateInfo& info = m_updateInfoInUse ? fresh : m_updateInfo;
+        const bool outer = !m_updateInfoInUse;
+        m_updateInfoInUse = true;
+        FillInfo(info, layer, state, time);
+        ForBehaviours(layer, state, [&](StateMachineBehaviour& b) { b.OnStateUpdate(*this, info, layer); });
+        if (outer) m_updateInfoInUse = false;
+    };
+    if (!currentEnteredNow && hasBehaviours(run.current)) update(run.current, run.currentTime);
+    if (run.inTransition && !nextEnteredNow && hasBehaviours(run.next)) update(run.next, run.nextTime);
     if (IsDestroyRequested()) return;
 
     // 4. The end of a running transition, else the controller's transitions.

@@ -159,6 +159,7 @@ private:
     void EnsureInitialized();
     [[nodiscard]] const AnimatorState* State(int layer, int state) const;
     [[nodiscard]] AnimatorStateInfo Info(int layer, int state, float normalizedTime) const;
+    void FillInfo(AnimatorStateInfo& info, int layer, int state, float normalizedTime) const;
     [[nodiscard]] float StateSpeed(const AnimatorState& state) const;
     ParameterValue* FindParameter(std::string_view name, AnimatorControllerParameterType type, bool warn);
     [[nodiscard]] const ParameterValue* FindParameter(std::string_view name) const;
@@ -186,6 +187,8 @@ private:
     bool m_advancing = false;
     std::map<std::string, ParameterValue, std::less<>> m_parameters;
     std::vector<LayerRun> m_layers;
+    AnimatorStateInfo m_updateInfo;  // the behaviours' per-frame description, its buffers kept
+    bool m_updateInfoInUse = false;
 };
 
 }  // namespace Engine
