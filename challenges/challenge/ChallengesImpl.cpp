@@ -433,6 +433,7 @@ void ChallengesImpl::OnDataChanged(const ChallengeId& id, const InfoRecord& data
     }
     const bool endedNow = data->Status() == ChallengeStatus::Ended && (!prevOrDefault || prevOrDefault->Status() != data->Status());
     if (!prevOrDefault || endedNow) OnChallengeEndedOrRemoved(id);
+    evActiveChallengesChanged.Invoke(id);
 }
 
 void ChallengesImpl::LoadBadge(ChallengeId id, const std::string& style) {
@@ -453,6 +454,7 @@ void ChallengesImpl::LoadBadge(ChallengeId id, const std::string& style) {
         badgeBundles[id.Value] = BundleStatus::Loaded;
         Log::InfoF("[Challenges] badge bundle {0} loaded for {1}", name, id.ToString());
         if (actors) actors->ForEach<IChallengeBadgeContainer>([&](IChallengeBadgeContainer& c) { c.UpdateChallengeBadge(id); });
+        evActiveChallengesChanged.Invoke(id);
     };
     try {
         bundles.LoadBundle(name, loaded);
@@ -478,6 +480,7 @@ void ChallengesImpl::OnDataRemoved(const ChallengeId& id, const InfoRecord& data
         }
     }
     OnChallengeEndedOrRemoved(id);
+    evActiveChallengesChanged.Invoke(id);
 }
 
 // Server inputs ------------------------------------------------------------------------------------------

@@ -70,6 +70,11 @@ CompetitionManager::CompetitionManager(Client::ServerClient& client, Core::Timer
       challenges(challenges),
       startRoutine(std::move(startRoutine)) {
     subscriptions.Add(challenges.evChallengeLocationEnter, [this](Features::ChallengeStatus status) { OnChallengeEnter(status); });
+    // A challenge race is ready only while a challenge is active, which may come true after the
+    // race itself is in (the challenge's badge bundle arriving last): its views look again then.
+    subscriptions.Add(challenges.evActiveChallengesChanged, [this](Features::ChallengeId) {
+        if (competitionAspectOrNull != nullptr && competitionAspectOrNull->Kind() == CompetitionKind::Challenge) EvUpdated.Invoke();
+    });
     client.RegisterClientConfigHandler(
         [this](const std::shared_ptr<const Client::ClientConfig>& config) { HandleClientConfig(*config); });
     client.RegisterActor<CompetitionAspect>([this](Client::ActorBuilder<CompetitionAspect>& actor) {

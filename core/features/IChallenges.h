@@ -83,6 +83,10 @@ public:
 
     /// Raised when the player enters a challenge's location, with the challenge's status.
     Engine::Event<ChallengeStatus> evChallengeLocationEnter;
+    /// Raised when what `ActiveChallenges` yields may have changed for the challenge: its record
+    /// changed or went, or its badge bundle arrived (a challenge counts as active only with it, and
+    /// the bundle may come after everything that reads the list has looked).
+    Engine::Event<ChallengeId> evActiveChallengesChanged;
 };
 
 }  // namespace Varko::Features

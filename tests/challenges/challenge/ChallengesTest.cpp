@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -311,7 +312,11 @@ TEST_F(ChallengesTest, RecordsReachObserversWithThePreviousOneAndClearTellsNobod
 }
 
 TEST_F(ChallengesTest, TimersFollowTheRecordAndTheBadgeBundleLoadsOnce) {
+    // What reads the active list hears of each change that may move it.
+    std::vector<std::string> announced;
+    challenges->evActiveChallengesChanged.Subscribe([&](ChallengeId id) { announced.push_back(id.ToString()); });
     SendChallenge(7, "pirates", 2'000'000);
+    EXPECT_EQ(announced, (std::vector<std::string>{"#7", "#7"})) << "the badge bundle's arrival and the record";
     EXPECT_TRUE(timers.Contains("Challenge_7"));
     EXPECT_EQ(challenges->BadgeStatus(ChallengeId(7)), ChallengesImpl::BundleStatus::Loaded);
     EXPECT_TRUE(challenges->BadgeAssetsAvailable("pirates"));
@@ -324,7 +329,9 @@ TEST_F(ChallengesTest, TimersFollowTheRecordAndTheBadgeBundleLoadsOnce) {
     SendChallenge(9, "bad/style", 1);  // no bundle name for it at all
     EXPECT_EQ(challenges->BadgeStatus(ChallengeId(9)), ChallengesImpl::BundleStatus::Failed);
 
+    announced.clear();
     RemoveItem(kChallengeItem);
+    EXPECT_NE(std::find(announced.begin(), announced.end(), "#7"), announced.end()) << "the record's removal";
     EXPECT_FALSE(timers.Contains("Challenge_7"));
     EXPECT_FALSE(timers.Contains("ChallengeIdle_7"));
     EXPECT_EQ(badges.calls.back(), "remove #7");

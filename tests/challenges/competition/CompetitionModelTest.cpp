@@ -139,6 +139,27 @@ TEST_F(CompetitionTest, TheOfferNeedsAnActiveRaceAndWaitsItsTimeAcrossARestart) 
     EXPECT_FALSE(competition->CanShowOffer()) << "scored, no idle timer";
 }
 
+// The race can be in before any challenge counts as active (a challenge's badge bundle may arrive
+// last): its views are told when the challenges' list changes, so the HUD's badge shows then.
+TEST_F(CompetitionTest, AChallengeThatBecomesActiveAfterTheRaceIsInIsAnnounced) {
+    StartCompetition(R"({"competition": {}})");
+    SendHistory({});
+    SendCompetition({10, 20});
+    ASSERT_FALSE(competition->IsActive()) << "no active challenge yet";
+    int updates = 0;
+    competition->EvUpdated.Subscribe([&] { ++updates; });
+
+    ActivateChallenge();
+    challenges.evActiveChallengesChanged.Invoke(Varko::Features::ChallengeId(7));
+    EXPECT_EQ(updates, 1);
+    EXPECT_TRUE(competition->IsActive());
+
+    challenges.active.clear();
+    challenges.evActiveChallengesChanged.Invoke(Varko::Features::ChallengeId(7));
+    EXPECT_EQ(updates, 2) << "and when it stops being active";
+    EXPECT_FALSE(competition->IsActive());
+}
+
 TEST_F(CompetitionTest, RaceAndResultShareOneBundleLoadUnloadedASecondAfterTheLastHolder) {
     StartCompetition();
     SendCompetition({10, 20});
