@@ -1,5 +1,6 @@
-// The dev server's game server behind the composed client: what a purchase costs and brings, seen
-// from the client's side (its shop, its player data and its purchased goods).
+// The dev server's game server behind the composed client: what a purchase and the cascade after
+// it cost and bring, seen from the client's side (its shop, its windows, its player data and its
+// purchased goods), and the daily bonus screen claimed through it.
 
 #include <gtest/gtest.h>
 
@@ -8,9 +9,14 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Raycast.h"
+#include "popups/windows/YesNoDialog.h"
 #include "progression/dailybonus/DailyBonusController.h"
 #include "progression/dailybonus/view/DailyBonusScreen.h"
 #include "progression/player/PlayerData.h"
+#include "shop/cascade/CascadeGroupView.h"
+#include "shop/cascade/CascadeLotView.h"
+#include "shop/cascade/CascadeOfferPopup.h"
 #include "shop/catalog/ShopController.h"
 #include "tests/tools/devserver/InProcessDevServerTest.h"
 
@@ -59,20 +65,71 @@ TEST_F(DevServerClientTest, AnInGamePurchaseTakesItsPriceAndBringsItsGoods) {
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U);
 }
 
-class DevServerDailyBonusTest : public InProcessDevServerTest {
+class DevServerQuietStartTest : public InProcessDevServerTest {
 protected:
-    DevServerDailyBonusTest() {
+    DevServerQuietStartTest() {
         Varko::DevServer::DevPlayer player;
-        player.quietStart = true;  // no session-start window but the screen this test opens
+        player.quietStart = true;  // no session-start window over the ones a test opens
         StartDevServer(player);
     }
 };
+
+// The cascade after the coins page's first lot, bought as a player does it, by touches on the
+// window's buttons: each step's purchase covers the window with its waiting window, which is gone
+// once the server has sold the step, so the next step then takes a touch; after two steps the
+// purchased goods hold the head lot's and the steps' coins, as much as the server paid.
+TEST_F(DevServerQuietStartTest, TheCascadesStepsAreBoughtInTurnEachWaitingWindowGoneBeforeTheNextTouch) {
+    using Varko::CascadeOffers::CascadeLotView;
+    StartGame();
+    ASSERT_TRUE(Until([&] { return Started() && devServer->LoginsAccepted() == 1; })) << Dump();
+    Varko::Shop::ShopController& shop = Context().Shop();
+    ASSERT_TRUE(Until([&] { return shop.Catalog().GetLotOrNull("combo_1") != nullptr; })) << Dump();
+    Varko::Player::PlayerData& player = Context().Player();
+    ASSERT_TRUE(Until([&] { return player.Diamonds() == 25; })) << Dump();
+    const std::int64_t coins = player.Coins();
+
+    ASSERT_TRUE(shop.BuyInGameWithCascade(shop.Catalog().GetLotOrNull("coins_1"), {}, {}, true,
+                                          shop.GetGroupFactor(static_cast<std::int32_t>(ItemType::coins))));
+    Varko::CascadeOffers::CascadeOfferPopup* popup = nullptr;
+    ASSERT_TRUE(Until([&] { return (popup = FindLive<Varko::CascadeOffers::CascadeOfferPopup>()) != nullptr; })) << Dump();
+    Varko::CascadeOffers::CascadeGroupView& column = *popup->groupLotView.Get();
+    ASSERT_TRUE(Until([&] { return column.CountLotViews() == 4; })) << Dump();
+    // A touch reaches the button only with nothing drawn over it.
+    const auto reachable = [](CascadeLotView& lot) { return Engine::Raycast::CoveredBy(lot.buyButton->GetGameObject()) == nullptr; };
+
+    // The column lists the last step first: copy 2 is the first step, copy 1 the second.
+    for (const auto& [index, lotId] : {std::pair{2, "combo_1"}, std::pair{1, "combo_2"}}) {
+        SCOPED_TRACE(lotId);
+        CascadeLotView& lot = *column.GetCascadeLotView(index);
+        ASSERT_EQ(lot.ShopLot()->InternalId(), lotId);
+        ASSERT_TRUE(Until([&] { return reachable(lot); })) << "the step stays covered\n" << Dump();
+        ASSERT_TRUE(lot.buyButton->Click());
+        EXPECT_TRUE(shop.HasPendingPurchase(lotId));
+        Frame();
+        ASSERT_NE(FindLive<Varko::Core::WaitingPopup>(), nullptr);
+        EXPECT_FALSE(reachable(lot)) << "the waiting window covers the offer while the purchase runs";
+        ASSERT_TRUE(Until([&] { return !shop.HasPendingPurchase(lotId); })) << Dump();
+        ASSERT_TRUE(Until([&] { return FindLive<Varko::Core::WaitingPopup>() == nullptr; }))
+            << "a waiting window stays open after the purchase\n" << Dump();
+        EXPECT_TRUE(Logged("[ShopController][HandleNotifications] Status=InGameSuccess ShopInternalId=" + std::string(lotId)));
+    }
+    CascadeLotView& third = *column.GetCascadeLotView(0);
+    EXPECT_EQ(popup->ActiveLotIndex(), 2);
+    EXPECT_EQ(third.State(), Varko::CascadeOffers::CascadeLotViewState::Active);
+    EXPECT_TRUE(reachable(third)) << "the next step takes a touch";
+    EXPECT_EQ(player.Diamonds(), 25 - 10 - 5 - 8);
+    const auto& goods = shop.GetPurchasedGoods().PurchasedItemOrBonuses();
+    ASSERT_FALSE(goods.empty());
+    EXPECT_EQ(goods[0].ItemType(), ItemType::coins);
+    EXPECT_EQ(goods[0].ItemCount(), player.Coins() - coins);
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
+}
 
 // The daily bonus screen as the session start shows it: its pop-ups take no press before the
 // claim (nothing flies, the screen stays); its claim button reaches the server, which pays the day
 // and the first chest (day 3, the track's seventh day) into the wallet; the claim pop-up's OK and
 // then the chest pop-up's OK play the rest, and the screen closes.
-TEST_F(DevServerDailyBonusTest, TheScreenIsClaimedByItsButtonThenClosedByItsOks) {
+TEST_F(DevServerQuietStartTest, TheScreenIsClaimedByItsButtonThenClosedByItsOks) {
     using Varko::DailyBonus::View::DailyBonusScreen;
     StartGame();
     ASSERT_TRUE(Until([&] { return Started() && Context().DailyBonus().HasRewardToClaim(); })) << Dump();
