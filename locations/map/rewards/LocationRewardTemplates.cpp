@@ -112,7 +112,12 @@ LocationRewardView& TownRow(GameObject& root) {
     GameObject& object = Parts::Child(root, "Town");
     object.AddComponent<Engine::CanvasGroup>();
     auto controller = States("TownRow", {"Hide"});
+    // The row's hide runs at the popup's pace: the popup sets "speedMult" before it plays "Hide";
+    // a row it never paced hides at the clip's own speed.
     controller->AddParameter("speedMult", Engine::AnimatorControllerParameterType::Float);
+    controller->parameters.back().defaultFloat = 1;
+    auto& rowLayer = controller->layers.front();
+    rowLayer.states[static_cast<std::size_t>(rowLayer.FindState("Hide"))].speedParameter = "speedMult";
     object.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(controller);
     auto* row = object.AddComponent<LocationRewardView>();
     row->cityName = &Parts::Format(object, "Name", "{text}");
