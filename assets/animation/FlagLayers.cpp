@@ -89,4 +89,14 @@ void AddShowHideLayer(Engine::AnimatorController& controller, const std::string&
     shown.AddTransition("Shown").When(AnimatorConditionMode::If, show);
 }
 
+Engine::AnimatorControllerLayer& AddValueLayer(Engine::AnimatorController& controller, const std::string& parameter,
+                                               const std::vector<std::string>& states) {
+    auto& layer = controller.AddLayer(parameter);
+    for (std::size_t value = 0; value < states.size(); ++value) {
+        layer.AddState(states[value]);
+        layer.AddAnyStateTransition(states[value]).When(AnimatorConditionMode::Equals, parameter, static_cast<float>(value));
+    }
+    return layer;
+}
+
 }  // namespace Varko::Framework::Animation

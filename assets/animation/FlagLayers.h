@@ -35,4 +35,10 @@ void AddShowLayer(Engine::AnimatorController& controller, const std::string& par
 void AddShowHideLayer(Engine::AnimatorController& controller, const std::string& name, const std::string& show, const std::string& hide,
                       const std::string& childPath);
 
+/// A layer named after `parameter`, an int, with a state for each of its values from 0 on, named
+/// by `states`, entered from any other state when the int takes its value. The reference holds
+/// until the next layer is added.
+Engine::AnimatorControllerLayer& AddValueLayer(Engine::AnimatorController& controller, const std::string& parameter,
+                                               const std::vector<std::string>& states);
+
 }  // namespace Varko::Framework::Animation

@@ -46,7 +46,7 @@ void UnreadParameters(const std::string& templatePath, const Engine::GameObject&
 const std::set<std::string>& NotYetMended() {
     static const std::set<std::string> names = {
         "BanditBonusBarOffer", "BanditBonusBarPopup", "BetInfo",
-        "BuildCard", "BuildPanel", "CascadeLot", "CascadePrize",
+        "CascadeLot", "CascadePrize",
         "ChallengeReward", "ChallengeRewardLevel", "ChallengeRewardScreen", "CoinsBooster",
         "ContractOfferBadge", "ExtraSlotBadge", "GoldBooster", "HintArrow", "JackpotBar",
         "JackpotCard", "JackpotInfo", "JackpotMinigame",

@@ -58,12 +58,7 @@ std::shared_ptr<Engine::AnimatorController> TownLook() {
         look.AddState(colour).AddTransition(colour).When(AnimatorConditionMode::If, colour);
         look.AddAnyStateTransition(colour).When(AnimatorConditionMode::If, colour);
     }
-    auto& size = controller->AddLayer("Scale");
-    for (int scale = 0; scale <= 2; ++scale) {
-        const std::string state = "Scale" + std::to_string(scale);
-        size.AddState(state);
-        size.AddAnyStateTransition(state).When(AnimatorConditionMode::Equals, "Scale", static_cast<float>(scale));
-    }
+    (void)Framework::Animation::AddValueLayer(*controller, "Scale", {"Scale0", "Scale1", "Scale2"});
     Framework::Animation::AddFlagLayers(*controller);
     return controller;
 }
