@@ -51,10 +51,10 @@ const std::set<std::string>& NotYetMended() {
         "ContractOfferBadge", "ExtraSlotBadge", "GoldBooster", "HintArrow", "JackpotBar",
         "JackpotCard", "JackpotInfo", "JackpotMinigame",
         "JackpotMinigameInfo", "JackpotSpinMore",
-        "LocationShieldButton", "LotBonus", "LotFactorView", "LotReward", "LotTimer", "NewsRow",
-        "PersonalEventSign", "PiggyBankNotification", "PopupDefendedLocationInfo", "PromoBadge",
-        "PyramidFriendRow", "PyramidToolTip", "RaidTarget", "RewardAndCombo",
-        "Score", "ScoresBooster", "ShieldWin", "ShopSlot",
+        "LocationShieldButton", "LotFactorView", "NewsRow",
+        "PersonalEventSign", "PiggyBankNotification", "PromoBadge",
+        "PyramidFriendRow", "PyramidToolTip", "RaidTarget",
+        "Score", "ScoresBooster", "ShopSlot",
         "VarkoBoxNotification", "WindowController",
     };
     return names;

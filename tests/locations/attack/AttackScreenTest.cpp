@@ -29,6 +29,7 @@
 #include "widgets/effects/RewardAndComboView.h"
 #include "tests/locations/attack/MinigameScreenFixture.h"
 #include "tests/support/assets/GroupShown.h"
+#include "locations/raid/templates/RaidTemplates.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 
@@ -354,23 +355,24 @@ TEST_F(AttackScreenTest, TheFriendsWindowListsTheFriendsAndTheirButtonMakesOneTh
     EXPECT_FALSE(window->Hiding()) << "the window stays open";
 }
 
+// The factors' view of the attack HUD (the raid's too): each factor above one shows, and the view
+// shows only with one of them.
 TEST_F(AttackScreenTest, TheRewardAndComboViewShowsEachFactorOnlyAboveOne) {
-    Engine::GameObject* root = Engine::GameObject::Create("Factors");
-    auto* view = root->AddComponent<Varko::Effects::RewardAndComboView>();
-    auto* anim = root->AddComponent<Engine::Animator>();
-    anim->SetRuntimeAnimatorController(Varko::Locations::BuildTemplates::Parameters("Factors", {"Visibility"}));
-    view->animator = anim;
-    view->betFactorObject = Engine::GameObject::Create("Bet", root);
-    view->comboObject = Engine::GameObject::Create("Combo", root);
-    struct Case {
-        std::int32_t bet, combo;
-        bool betShown, comboShown, visible;
-    };
-    for (const Case& c : {Case{1, 3, false, true, true}, Case{1, 1, false, false, false}, Case{4, 1, true, false, true}}) {
-        view->Init(c.bet, c.combo);
-        EXPECT_EQ(view->betFactorObject->ActiveSelf(), c.betShown) << c.bet << "×" << c.combo;
-        EXPECT_EQ(view->comboObject->ActiveSelf(), c.comboShown) << c.bet << "×" << c.combo;
-        EXPECT_EQ(anim->GetBool("Visibility"), c.visible) << c.bet << "×" << c.combo;
+    Engine::GameObject* hud = Engine::GameObject::Create("Hud");
+    {
+        Varko::Effects::RewardAndComboView* view = &Varko::Locations::RaidTemplates::FactorView(*hud);
+        struct Case {
+            std::int32_t bet, combo;
+            bool betShown, comboShown, visible;
+        };
+        for (const Case& c : {Case{1, 3, false, true, true}, Case{1, 1, false, false, false}, Case{4, 1, true, false, true}}) {
+            view->Init(c.bet, c.combo);
+            Frame();
+            EXPECT_EQ(view->betFactorObject->ActiveSelf(), c.betShown) << c.bet << "×" << c.combo;
+            EXPECT_EQ(view->comboObject->ActiveSelf(), c.comboShown) << c.bet << "×" << c.combo;
+            EXPECT_EQ(GroupShown(&view->GetGameObject()), c.visible) << c.bet << "×" << c.combo;
+            EXPECT_EQ(GroupHidden(&view->GetGameObject()), !c.visible) << c.bet << "×" << c.combo;
+        }
     }
 }
 
