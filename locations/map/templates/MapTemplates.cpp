@@ -58,7 +58,7 @@ std::shared_ptr<Engine::AnimatorController> TownLook() {
         look.AddState(colour).AddTransition(colour).When(AnimatorConditionMode::If, colour);
         look.AddAnyStateTransition(colour).When(AnimatorConditionMode::If, colour);
     }
-    (void)Framework::Animation::AddValueLayer(*controller, "Scale", {"Scale0", "Scale1", "Scale2"});
+    Framework::Animation::AddValueLayer(*controller, "Scale", {"Scale0", "Scale1", "Scale2"});
     Framework::Animation::AddFlagLayers(*controller);
     return controller;
 }
