@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "assets/animation/StateParameterBehaviours.h"
+
 namespace Varko::Framework::Animation {
 
 using Engine::AnimatorConditionMode;
@@ -53,6 +55,48 @@ void AddFlagLayers(Engine::AnimatorController& controller) {
                 break;
         }
     }
+}
+
+void AddShowLayer(Engine::AnimatorController& controller, const std::string& parameter, const std::string& childPath, bool shownWhenSet) {
+    AddShowLayer(controller, parameter, std::vector<std::string>{childPath}, shownWhenSet);
+}
+
+void AddShowLayer(Engine::AnimatorController& controller, const std::string& parameter, const std::vector<std::string>& childPaths,
+                  bool shownWhenSet) {
+    auto& layer = controller.AddLayer(parameter);
+    const AnimatorConditionMode toShown = shownWhenSet ? AnimatorConditionMode::If : AnimatorConditionMode::IfNot;
+    const AnimatorConditionMode toHidden = shownWhenSet ? AnimatorConditionMode::IfNot : AnimatorConditionMode::If;
+    auto& hidden = layer.AddState("Hidden");
+    for (const std::string& path : childPaths) hidden.AddBehaviour<ShowGroupOnEnter>(path, false);
+    hidden.AddTransition("Shown").When(toShown, parameter);
+    auto& shown = layer.AddState("Shown");
+    for (const std::string& path : childPaths) shown.AddBehaviour<ShowGroupOnEnter>(path, true);
+    shown.AddTransition("Hidden").When(toHidden, parameter);
+    layer.defaultState = shownWhenSet ? 0 : 1;
+}
+
+void AddShowHideLayer(Engine::AnimatorController& controller, const std::string& name, const std::string& show, const std::string& hide,
+                      const std::string& childPath) {
+    auto& layer = controller.AddLayer(name);
+    auto& hidden = layer.AddState("Hidden");
+    hidden.AddBehaviour<ShowGroupOnEnter>(childPath, false);
+    hidden.AddTransition("Shown").When(AnimatorConditionMode::If, show);
+    // A repeated trigger is taken where it changes nothing, so it cannot wait to undo the next one.
+    if (!hide.empty()) hidden.AddTransition("Hidden").When(AnimatorConditionMode::If, hide);
+    auto& shown = layer.AddState("Shown");
+    shown.AddBehaviour<ShowGroupOnEnter>(childPath, true);
+    if (!hide.empty()) shown.AddTransition("Hidden").When(AnimatorConditionMode::If, hide);
+    shown.AddTransition("Shown").When(AnimatorConditionMode::If, show);
+}
+
+Engine::AnimatorControllerLayer& AddValueLayer(Engine::AnimatorController& controller, const std::string& parameter,
+                                               const std::vector<std::string>& states) {
+    auto& layer = controller.AddLayer(parameter);
+    for (std::size_t value = 0; value < states.size(); ++value) {
+        layer.AddState(states[value]);
+        layer.AddAnyStateTransition(states[value]).When(AnimatorConditionMode::Equals, parameter, static_cast<float>(value));
+    }
+    return layer;
 }
 
 }  // namespace Varko::Framework::Animation

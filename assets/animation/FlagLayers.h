@@ -3,6 +3,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/animation/AnimatorController.h"
 
@@ -17,5 +18,27 @@ namespace Varko::Framework::Animation {
 /// and "On", a trigger from "Idle" into a short "<trigger>" state and back. The flag then shows in
 /// the animator's state, where views and tests read it.
 void AddFlagLayers(Engine::AnimatorController& controller);
+
+/// A layer named after `parameter`, a bool, whose states "Shown" and "Hidden" show and hide the
+/// canvas group at `childPath` below the animator's object (the object's own when empty, see
+/// `ShowGroupOnEnter`): shown while the bool holds, or while it does not when `shownWhenSet` is
+/// false. The layer starts in the state of the bool's default (false).
+void AddShowLayer(Engine::AnimatorController& controller, const std::string& parameter, const std::string& childPath,
+                  bool shownWhenSet = true);
+/// The same for several parts shown and hidden together.
+void AddShowLayer(Engine::AnimatorController& controller, const std::string& parameter, const std::vector<std::string>& childPaths,
+                  bool shownWhenSet = true);
+
+/// A layer named `name` between the triggers `show` and `hide`: "Hidden" (where it starts) until
+/// `show` fires, then "Shown" until `hide` fires (for good when `hide` is empty), each setting the canvas group at `childPath` as
+/// `AddShowLayer` does.
+void AddShowHideLayer(Engine::AnimatorController& controller, const std::string& name, const std::string& show, const std::string& hide,
+                      const std::string& childPath);
+
+/// A layer named after `parameter`, an int, with a state for each of its values from 0 on, named
+/// by `states`, entered from any other state when the int takes its value. The reference holds
+/// until the next layer is added.
+Engine::AnimatorControllerLayer& AddValueLayer(Engine::AnimatorController& controller, const std::string& parameter,
+                                               const std::vector<std::string>& states);
 
 }  // namespace Varko::Framework::Animation

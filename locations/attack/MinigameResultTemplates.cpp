@@ -3,7 +3,9 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "assets/animation/FlagLayers.h"
 #include "assets/config/GameConfig.h"
 #include "assets/text/TextFormatEntity.h"
 #include "engine/animation/AnimationClip.h"
@@ -12,6 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "core/lists/ScrollableWidgetListBehaviour.h"
@@ -44,12 +47,21 @@ Framework::TextFormatEntity* Text(GameObject& root, const char* name, const char
     return &Core::PopUpTemplates::ComposedLabel(root, name, format);
 }
 
+/// A button of the window, with a canvas group for the window's state to show and hide it.
 GameObject& Button(GameObject& root, const char* name, const char* caption, void (MinigameResultPopup::*action)()) {
     GameObject& object = BuildTemplates::Button(root, name, [action](GameObject& self) {
         if (auto* window = self.GetComponentInParent<MinigameResultPopup>()) (window->*action)();
     });
     Core::PopUpTemplates::Label(object, "Caption", caption);
+    object.AddComponent<Engine::CanvasGroup>();
     return object;
+}
+
+/// A label of the window with a canvas group (shown and hidden by the window's state).
+Framework::TextFormatEntity* GroupText(GameObject& root, const char* name, const char* format) {
+    Framework::TextFormatEntity* text = Text(root, name, format);
+    text->GetGameObject().AddComponent<Engine::CanvasGroup>();
+    return text;
 }
 
 /// The shared window states, the window's parameters and a layer whose states run the counter's
@@ -76,6 +88,19 @@ std::shared_ptr<Engine::AnimatorController> Controller() {
     to("Counting", "Combo", "ComboPlay");
     to("Bet", "Combo", "ComboPlay");
     for (const char* from : {"Counting", "Bet", "Combo"}) to(from, "Vip", "VipState");
+    // The window's parts each show, and take presses, only while their bool holds: the factors,
+    // the advert ladder with its watch button, the skip, the collect and, once the ladder is
+    // climbed, the complete button.
+    using Framework::Animation::AddShowLayer;
+    AddShowLayer(*controller, "BetVisibility", "Bet");
+    AddShowLayer(*controller, "ComboVisibility", "Combo");
+    AddShowLayer(*controller, "TapButtonVisibility", "ButtonClose");
+    AddShowLayer(*controller, "CompleteButtonShow", "ButtonComplete");
+    AddShowLayer(*controller, "CanUseFactorTool", "ButtonTool");
+    std::vector<std::string> offer{"ButtonWatch"};
+    for (int i = 0; i < MinigameResultTemplates::LADDER_LABELS; ++i) offer.push_back("Bonus" + std::to_string(i));
+    AddShowLayer(*controller, "ShowOffer", offer);
+    Framework::Animation::AddFlagLayers(*controller);  // the ladder's step, the taken offer, the next advert's look
     return controller;
 }
 
@@ -87,14 +112,15 @@ void Fill(GameObject& root, MinigameResultPopup& view) {
     auto* counter = reward.GetGameObject().AddComponent<Util::Components::TweenCounter>();
     counter->textCount = &reward;
     view.textCountBaseState = counter;
-    view.betTextFormat = Text(root, "Bet", "×{count}");
-    view.comboTextFormat = Text(root, "Combo", "×{count}");
+    view.betTextFormat = GroupText(root, "Bet", "×{count}");
+    view.comboTextFormat = GroupText(root, "Combo", "×{count}");
     view.palysSinceTf = Text(root, "Location", "{name}");
     view.attackedUser = &Framework::Users::UserWidgetTemplate::Build(root, "User");
     for (int i = 0; i < MinigameResultTemplates::LADDER_LABELS; ++i) {
-        view.bonuses.emplace_back(Text(root, ("Bonus" + std::to_string(i)).c_str(), "{text}"));
+        view.bonuses.emplace_back(GroupText(root, ("Bonus" + std::to_string(i)).c_str(), "{text}"));
     }
     Button(root, "ButtonClose", "Collect", &MinigameResultPopup::OnCloseClick);
+    Button(root, "ButtonComplete", "Done", &MinigameResultPopup::OnCloseClick);
     GameObject& tool = Button(root, "ButtonTool", "Raise", &MinigameResultPopup::OnToolClick);
     view.diamondButton = &tool;
     GameObject* price = GameObject::Create("Price", &tool);

@@ -1,5 +1,6 @@
 #include "slot/effects/WinEffectTemplates.h"
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "assets/animation/AnimatorExtensions.h"
 #include "assets/animation/FlagLayers.h"
+#include "assets/animation/StateParameterBehaviours.h"
 #include "assets/text/TextFormatEntity.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationEvents.h"
@@ -43,15 +45,19 @@ using Engine::GameObject;
 using BrisenKovald::Enums::BanditSlot;
 
 /// With `flagLayers`, each flag the effect's views set (a unit's fly, a chain) plays a state of its own.
+/// Builds a controller's layers for the flags that drive states of their own; the others take flag layers.
+using OwnLayers = std::function<void(Engine::AnimatorController&)>;
+
 Engine::Animator* Animated(GameObject& object, const char* name, std::initializer_list<const char*> triggers,
-                           std::initializer_list<const char*> bools, std::initializer_list<const char*> states, bool flagLayers = true) {
+                           std::initializer_list<const char*> bools, std::initializer_list<const char*> states, const OwnLayers& own = {}) {
     auto controller = Engine::AnimatorController::Create(name);
     for (const char* trigger : triggers) controller->AddParameter(trigger, Engine::AnimatorControllerParameterType::Trigger);
     for (const char* flag : bools) controller->AddParameter(flag, Engine::AnimatorControllerParameterType::Bool);
     auto& layer = controller->AddLayer("Base");
     layer.AddState("Idle");
     for (const char* state : states) layer.AddState(state);
-    if (flagLayers) Framework::Animation::AddFlagLayers(*controller);
+    if (own) own(*controller);
+    Framework::Animation::AddFlagLayers(*controller);
     auto* animator = object.AddComponent<Engine::Animator>();
     animator->SetRuntimeAnimatorController(controller);
     return animator;
@@ -61,7 +67,7 @@ Engine::Animator* Animated(GameObject& object, const char* name, std::initialize
 Engine::Animator* Played(GameObject& object, const char* name, float appearSeconds, std::vector<Engine::AnimationEvent> appear,
                          std::vector<Engine::AnimationEvent> hide, std::initializer_list<const char*> triggers,
                          std::initializer_list<const char*> bools,
-                         std::vector<std::pair<const char*, Engine::AnimationClipPtr>> states = {}, bool flagLayers = true) {
+                         std::vector<std::pair<const char*, Engine::AnimationClipPtr>> states = {}, const OwnLayers& own = {}) {
     auto controller = Engine::AnimatorController::Create(name);
     for (const char* trigger : triggers) controller->AddParameter(trigger, Engine::AnimatorControllerParameterType::Trigger);
     for (const char* flag : bools) controller->AddParameter(flag, Engine::AnimatorControllerParameterType::Bool);
@@ -69,10 +75,34 @@ Engine::Animator* Played(GameObject& object, const char* name, float appearSecon
     layer.AddState("Appear", Engine::AnimationClip::Create(std::string(name) + "Appear", appearSeconds, false, std::move(appear)));
     layer.AddState("hide", Engine::AnimationClip::Create(std::string(name) + "Hide", 0.3F, false, std::move(hide)));
     for (auto& [state, clip] : states) layer.AddState(state, std::move(clip));
-    if (flagLayers) Framework::Animation::AddFlagLayers(*controller);
+    if (own) own(*controller);
+    Framework::Animation::AddFlagLayers(*controller);
     auto* animator = object.AddComponent<Engine::Animator>();
     animator->SetRuntimeAnimatorController(controller);
     return animator;
+}
+
+/// The shield effect's shadow, taken away at once ("HideShadow": every shield fitted) or after a
+/// slow fade ("HideShadowSlow": with the spins given back), and the last shield's outcome.
+void ShieldWinLayers(Engine::AnimatorController& controller) {
+    using Engine::AnimatorConditionMode;
+    using Framework::Animation::SetActiveOnEnter;
+    auto& shadow = controller.AddLayer("Shadow");
+    auto& shown = shadow.AddState("Shown");
+    shown.AddBehaviour<SetActiveOnEnter>("Shadow", true);
+    shown.AddTransition("Hidden").When(AnimatorConditionMode::If, "HideShadow");
+    shown.AddTransition("Fading").When(AnimatorConditionMode::If, "HideShadowSlow");
+    shadow.AddState("Fading", Engine::AnimationClip::Create("ShieldWinShadowFade", WinEffectTemplates::SHADOW_FADE_SECONDS))
+        .AddTransition("FadedOut")
+        .hasExitTime = true;
+    shadow.AddState("Hidden").AddBehaviour<SetActiveOnEnter>("Shadow", false);
+    shadow.AddState("FadedOut").AddBehaviour<SetActiveOnEnter>("Shadow", false);
+    auto& outcome = controller.AddLayer("Outcome");
+    outcome.AddState("Idle");
+    for (const char* end : {"Fail", "Success"}) {
+        outcome.AddState(end).AddTransition(end).When(AnimatorConditionMode::If, end);
+        outcome.AddAnyStateTransition(end).When(AnimatorConditionMode::If, end);
+    }
 }
 
 Engine::AnimationEvent Event(float time, const char* name) { return Engine::AnimationEvent{time, name, 0, 0, {}}; }
@@ -256,7 +286,10 @@ void WinEffectTemplates::RegisterAll() {
         effect->labelBank = Composed(root, "Bank", "{text}");
         GameObject& factors = Child(root, "Factors");
         auto* view = factors.AddComponent<Effects::RewardAndComboView>();
-        view->animator = Animated(factors, "RewardAndCombo", {}, {"Visibility"}, {}, false);
+        // The factors show only while "Visibility" holds: a bet or a chain above one.
+        factors.AddComponent<Engine::CanvasGroup>();
+        view->animator = Animated(factors, "RewardAndCombo", {}, {"Visibility"}, {},
+                                  [](Engine::AnimatorController& controller) { Framework::Animation::AddShowLayer(controller, "Visibility", ""); });
         view->betFactorObject = &Child(factors, "Bet");
         view->betFactorText = Composed(*view->betFactorObject.Get(), "Count", "x{count}");
         view->comboObject = &Child(factors, "Combo");
@@ -276,7 +309,8 @@ void WinEffectTemplates::RegisterAll() {
         // The shields fly once the base shield has appeared; the spins given back for the shields
         // that do not fit are shown when the appearance ends.
         Played(root, "ShieldWin", 0.6F, {Event(0.3F, "BaseShieldAppeared"), Event(0.6F, "OnAnimationComplete")}, {},
-               {"HideShadow", "HideShadowSlow", "Fail", "Success"}, {}, {}, false);
+               {"HideShadow", "HideShadowSlow", "Fail", "Success"}, {}, {}, ShieldWinLayers);
+        Child(root, "Shadow").AddComponent<Engine::SpriteRenderer>();
         auto* effect = root.AddComponent<ShieldFX_Controller>();
         effect->oneUnitTemplate = SHIELD_PIECE;
         effect->spinsReturnTemplate = SPINS_RETURN;

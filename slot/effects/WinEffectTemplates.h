@@ -17,6 +17,8 @@ namespace Varko::FX {
 struct WinEffectTemplates final {
     WinEffectTemplates() = delete;
 
+    /// The shield effect's shadow fading out with the spins given back.
+    static constexpr float SHADOW_FADE_SECONDS = 0.5F;
     static constexpr const char* GOLD_BAR = "Assets/Varko/Bandit/_Common/WinEffects/GoldBarWin";
     static constexpr const char* COINS_CC = "Assets/Varko/Bandit/_Common/WinEffects/CoinsWinCC";
     static constexpr const char* COINS_BB = "Assets/Varko/Bandit/_Common/WinEffects/CoinsWinBB";

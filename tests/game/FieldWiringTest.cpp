@@ -56,6 +56,7 @@
 #include "locations/model/FieldItemManager.h"
 #include "locations/model/LocationManager.h"
 #include "locations/raid/LocationRaid.h"
+#include "tests/support/assets/GroupShown.h"
 #include "locations/raid/RaidHud.h"
 #include "locations/raid/RaidUserWidget.h"
 #include "locations/raid/templates/RaidTemplates.h"
@@ -339,11 +340,13 @@ TEST_F(BuildScreenWiringTest, TheCardsShowPricesTheHeaderFollowsThePanelAndTheFa
     EXPECT_EQ(build->buildPanel->State(), Varko::Locations::BuildPanelState::Hided);
     EXPECT_TRUE(Logged("[BuildPanel] [OnDragDown]"));
     EXPECT_FALSE(menu->HeaderShowed());
+    ASSERT_TRUE(RunUntil([&] { return GroupHidden(build->buildPanel->container.Get()); })) << "the lowered row takes no press";
     Engine::EventTrigger::Queue(drag->GetGameObject(), Engine::EventTriggerType::EndDrag,
                                 Engine::PointerEventData{0, {100, 300}, {100, 100}});
     Frame();
     EXPECT_EQ(build->buildPanel->State(), Varko::Locations::BuildPanelState::Panel);
     EXPECT_TRUE(menu->HeaderShowed());
+    ASSERT_TRUE(RunUntil([&] { return GroupShown(build->buildPanel->container.Get()); }));
     // The plan's button opens the build plan: the panel's window state.
     Engine::GameObject* plan = screen->Find("BuildPanel/ButtonBuildPlan");
     ASSERT_NE(plan, nullptr);
@@ -512,6 +515,9 @@ TEST_F(RaidScreenWiringTest, ARaidUnderWayOpensItsScreenAndItsLastSafeOpensTheRe
     EXPECT_EQ(Context().GetCounters().GetValue(Varko::Core::CounterID::NumActiveMinigames), 1);
     const auto& target = screen->raidHud->userWidget->Format();
     EXPECT_TRUE(target && target->UserId == 55) << "the HUD shows the raid's target";
+    EXPECT_TRUE(GroupShown(screen->raidHud->GetGameObject().Find("TopPanel"))) << "the target's panel shows";
+    EXPECT_TRUE(GroupHidden(&screen->raidHud->header->GetGameObject())) << "the screen plays no congratulation";
+    ASSERT_TRUE(RunUntil([&] { return GroupShown(screen->raidHud->keys[0]->Find("Lit")); })) << "the keys light";
     // So does the screen's target player, with its bank.
     auto* player = screen->GetGameObject().GetComponentInChildren<Varko::Locations::RaidUserWidget>();
     ASSERT_NE(player, nullptr);
@@ -642,6 +648,9 @@ TEST_F(AttackScreenWiringTest, AnAttackOpensItsScreenOverTheTargetsFieldAndATapS
     EXPECT_EQ(screen->TargetOrNull(Varko::Locations::FieldItemPosition{2}), nullptr) << "no target on an unbuilt slot";
     const auto& target = screen->attackHud->userwidget->Format();
     EXPECT_TRUE(target && target->UserId == 66) << "the HUD shows the attacked player";
+    ASSERT_TRUE(RunUntil([&] { return GroupShown(screen->attackHud->topPanel.Get()); })) << "the top panel shows";
+    EXPECT_TRUE(GroupHidden(screen->attackHud->bottomPanel.Get())) << "the result's panel waits for the result";
+    EXPECT_TRUE(GroupShown(&screen->TargetOrNull(Varko::Locations::FieldItemPosition{1})->GetGameObject()));
     EXPECT_EQ(screen->WaitingRockets(), 2U);
     screen->OnBuildingClick(Varko::Locations::FieldItemPosition{1});
     const auto shot = [&] {

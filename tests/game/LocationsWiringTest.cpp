@@ -7,6 +7,7 @@
 #include "engine/scene/SceneManager.h"
 #include "locations/attack/MinigameResultPopup.h"
 #include "locations/attack/MinigameResultTemplates.h"
+#include "tests/support/assets/GroupShown.h"
 #include "locations/model/FieldGiftManager.h"
 #include "locations/model/FieldItemManager.h"
 #include "locations/model/ILocationsViewContext.h"
@@ -135,6 +136,8 @@ TEST_F(GameTest, TheRaidResultWindowCollectsOnTheContextsRaidItemAndGoesBack) {
         return window != nullptr && window->IsShowed() && !window->CloseButtonBlocked();
     })) << Dump();
     EXPECT_TRUE(window->Values().hasItem);
+    ASSERT_TRUE(RunUntil([&] { return GroupShown(window->GetGameObject().Find("ButtonClose")); })) << "the collect shows once free";
+    EXPECT_TRUE(GroupHidden(window->GetGameObject().Find("Bet"))) << "a bet of one shows no factor";
     window->OnCloseClick();
     const auto collected = [&] {
         for (const auto& message : peer->received) {

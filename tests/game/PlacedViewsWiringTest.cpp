@@ -35,6 +35,7 @@
 #include "shop/windows/ShopPopup.h"
 #include "shop/windows/TabView.h"
 #include "tests/game/GameTestFixture.h"
+#include "tests/support/assets/GroupShown.h"
 #include "tests/support/client/ItemDescriptors.h"
 
 namespace VarkoTest {
@@ -110,6 +111,13 @@ TEST_F(PlacedViewsWiringTest, TheHudsShieldButtonOpensTheActivationWindowWhoseBu
     auto* badge = OnTop<Varko::Locations::LocationShieldView>("MapContainer/TownsSlice/Towns/Harbour/Shield");
     ASSERT_NE(badge, nullptr) << Dump();
     EXPECT_EQ(badge->LocationId(), 0);
+    EXPECT_TRUE(GroupHidden(&badge->GetGameObject())) << "no shield runs yet";
+    // The town under it is drawn in its state's colour.
+    auto* town = badge->GetGameObject().Parent()->GetComponent<Engine::Animator>();
+    ASSERT_TRUE(RunUntil([&] {
+        const auto state = town->GetCurrentAnimatorStateInfo(0);
+        return state.IsName("Red") || state.IsName("Green") || state.IsName("Yellow") || state.IsName("Lock");
+    })) << Dump();
 
     ASSERT_TRUE(button->GetGameObject().GetComponent<Engine::Button>()->Click());
     Varko::Locations::EnableShieldWindow* window = nullptr;
@@ -125,6 +133,7 @@ TEST_F(PlacedViewsWiringTest, TheHudsShieldButtonOpensTheActivationWindowWhoseBu
     shield.set_state(StateFlags{.active = true}.State());
     peer->Send(running);
     ASSERT_TRUE(RunUntil([&] { return badge->GetGameObject().GetComponent<Engine::Animator>()->GetBool("ShieldActive"); })) << Dump();
+    ASSERT_TRUE(RunUntil([&] { return GroupShown(&badge->GetGameObject()); })) << Dump();
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
 }
 

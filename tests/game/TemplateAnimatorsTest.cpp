@@ -45,17 +45,17 @@ void UnreadParameters(const std::string& templatePath, const Engine::GameObject&
 /// more fails the test, so a mend takes its row away.
 const std::set<std::string>& NotYetMended() {
     static const std::set<std::string> names = {
-        "AttackRocket", "AttackTarget", "BanditBonusBarOffer", "BanditBonusBarPopup", "BetInfo",
-        "BottomPanel", "BuildCard", "BuildPanel", "CascadeLot", "CascadePrize",
+        "BanditBonusBarOffer", "BanditBonusBarPopup", "BetInfo",
+        "CascadeLot", "CascadePrize",
         "ChallengeReward", "ChallengeRewardLevel", "ChallengeRewardScreen", "CoinsBooster",
-        "ContractOfferBadge", "ExtraSlotBadge", "GoldBooster", "Header", "HintArrow", "JackpotBar",
+        "ContractOfferBadge", "ExtraSlotBadge", "GoldBooster", "HintArrow", "JackpotBar",
         "JackpotCard", "JackpotInfo", "JackpotMinigame",
-        "JackpotMinigameInfo", "JackpotSpinMore", "LocationShield",
-        "LocationShieldButton", "LotBonus", "LotFactorView", "LotReward", "LotTimer", "MinigameResult", "NewsRow",
-        "PersonalEventSign", "PiggyBankNotification", "PopupDefendedLocationInfo", "PromoBadge",
-        "PyramidFriendRow", "PyramidToolTip", "RaidHeader", "RaidHud", "RaidKey", "RaidTarget", "RewardAndCombo",
-        "RewardMultiplier", "Safe", "Score", "ScoresBooster", "ShieldWin", "ShopSlot", "TopPanel", "Town",
-        "TownRow", "VarkoBoxNotification", "WindowController",
+        "JackpotMinigameInfo", "JackpotSpinMore",
+        "LocationShieldButton", "LotFactorView", "NewsRow",
+        "PersonalEventSign", "PiggyBankNotification", "PromoBadge",
+        "PyramidFriendRow", "PyramidToolTip", "RaidTarget",
+        "Score", "ScoresBooster", "ShopSlot",
+        "VarkoBoxNotification", "WindowController",
     };
     return names;
 }

@@ -4,14 +4,17 @@
 
 #include "assets/animation/AnimationCompleteHandler.h"
 #include "assets/animation/AnimatorExtensions.h"
+#include "assets/animation/FlagLayers.h"
 #include "assets/text/TextFormatEntity.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/animation/StateMachineBehaviour.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "locations/attack/AttackHud.h"
 #include "locations/attack/AttackTarget.h"
 #include "locations/attack/LocationAttack.h"
@@ -31,12 +34,32 @@ using Type = Engine::AnimatorControllerParameterType;
 
 using Core::TemplateParts;
 
-/// A panel whose animator takes the triggers "Show" and "Hide".
+/// A panel of the HUD, hidden (and taking no press) from "Hide" to "Show", its animator's
+/// triggers; it starts hidden, until the screen shows it.
 GameObject& Panel(GameObject& parent, const char* name) {
     GameObject& panel = TemplateParts::Child(parent, name);
-    panel.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(BuildTemplates::Parameters(name, {}, {"Show", "Hide"}));
+    panel.AddComponent<Engine::CanvasGroup>();
+    auto controller = BuildTemplates::Parameters(name, {}, {"Show", "Hide"});
+    Framework::Animation::AddShowHideLayer(*controller, "Panel", "Show", "Hide", "");
+    panel.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(controller);
     return panel;
 }
+
+/// The rocket's sprite drawn or not: the waiting rockets hide while a shot flies.
+class RocketLook : public Engine::StateMachineBehaviour {
+public:
+    ENGINE_STATE_BEHAVIOUR_CLONEABLE(RocketLook)
+    RocketLook() = default;
+    explicit RocketLook(bool shown) : shown(shown) {}
+    bool shown = true;
+    void OnStateEnter(Engine::Animator& animator, const Engine::AnimatorStateInfo&, int) override {
+        if (auto* sprite = animator.GetGameObject().GetComponent<Engine::SpriteRenderer>()) {
+            Engine::Color color = sprite->GetColor();
+            color.a = shown ? 1.0F : 0.0F;
+            sprite->SetColor(color);
+        }
+    }
+};
 
 void HudButton(GameObject& hud, const char* name, void (AttackHud::*handler)()) {
     BuildTemplates::Button(hud, name, [handler](GameObject& self) {
@@ -65,6 +88,10 @@ AttackTarget& Target(GameObject& root) {
     GameObject& object = BuildTemplates::Button(root, "Target", [](GameObject&) {});
     auto controller = BuildTemplates::Parameters("AttackTarget", {AttackTarget::SHOWED});
     controller->AddParameter(AttackTarget::DELAY, Type::Float);
+    // A target shows, and takes taps, only while "showed" holds: they hide while a shot flies.
+    object.AddComponent<Engine::CanvasGroup>();
+    Framework::Animation::AddShowLayer(*controller, AttackTarget::SHOWED, "");
+    Framework::Animation::AddFlagLayers(*controller);  // the delay of its appearance
     object.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(controller);
     auto* target = object.AddComponent<AttackTarget>();
     target->targetView = object.GetComponent<Engine::Animator>();
@@ -81,6 +108,12 @@ GameObject& BottomRocket(GameObject& root) {
     auto& layer = controller->AddLayer("Base Layer");
     layer.AddState("AttackMode_Rocket_0_idle");
     for (int i = 0; i <= 2; ++i) layer.AddState("AttackMode_Rocket_" + std::to_string(i) + "_appearWithDelay");
+    auto& look = controller->AddLayer("hide");
+    look.AddState("Shown").AddBehaviour<RocketLook>(true);
+    look.states.back().AddTransition("Hidden").When(Engine::AnimatorConditionMode::If, "hide");
+    look.AddState("Hidden").AddBehaviour<RocketLook>(false);
+    look.states.back().AddTransition("Shown").When(Engine::AnimatorConditionMode::IfNot, "hide");
+    Framework::Animation::AddFlagLayers(*controller);  // the rocket's place in the row
     rocket.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(controller);
     return rocket;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "assets/animation/FlagLayers.h"
+#include "assets/animation/StateParameterBehaviours.h"
 #include "assets/text/TextFormatEntity.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
@@ -13,6 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
@@ -49,9 +51,14 @@ BuildCard& Card(GameObject& panel) {
     GameObject& card = BuildTemplates::Button(panel, "Card", [](GameObject& self) {
         if (auto* view = self.GetComponent<BuildCard>()) view->OnClick();
     });
-    card.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(
-        BuildTemplates::Parameters("BuildCard", {"NeedFix", "Completed", "NoCards", "CanBuild", "CardsNeedToRepair", "SaleText", "Effect", "EffectBuild"},
-                   {"Bubble", "BuildEffect"}));
+    auto cardLook = BuildTemplates::Parameters("BuildCard", {"NeedFix", "Completed", "NoCards", "CanBuild", "CardsNeedToRepair", "SaleText", "Effect", "EffectBuild"},
+                                               {"Bubble", "BuildEffect"});
+    // The full price, crossed out, shows only on sale; a completed building has no price to show.
+    Framework::Animation::AddShowLayer(*cardLook, "SaleText", "PriceFull");
+    Framework::Animation::AddShowLayer(*cardLook, "Completed", "Price", false);
+    // The card's looks (damaged, short of cards, buildable), its bubble and its effects.
+    Framework::Animation::AddFlagLayers(*cardLook);
+    card.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(cardLook);
     auto* view = card.AddComponent<BuildCard>();
     GameObject* image = GameObject::Create("Image", &card);
     image->AddComponent<Engine::RectTransform>();
@@ -61,10 +68,28 @@ BuildCard& Card(GameObject& panel) {
     view->starsText = GameObject::Create("Stars", &card)->AddComponent<Engine::TextLabel>();
     // The price and, on sale, the full price crossed out beside it.
     view->price = &Core::TemplateParts::Format(card, "Price", "{text}");
+    view->price->GetGameObject().AddComponent<Engine::CanvasGroup>();
     view->priceFull = &Core::TemplateParts::Format(card, "PriceFull", "{text}");
+    view->priceFull->GetGameObject().AddComponent<Engine::CanvasGroup>();
     view->unavailable = Engine::Color{0.5F, 0.5F, 0.5F, 1};
     card.SetActive(false);
     return *view;
+}
+
+/// The panel's states by "State" (`BuildPanelState`): the card row takes presses in the row and
+/// the plan, the plan only in the plan; out of sight, neither. The progress bar shows while
+/// "GiftBar" holds (until the location's first completion).
+std::shared_ptr<Engine::AnimatorController> PanelLook() {
+    using Framework::Animation::ShowGroupOnEnter;
+    auto controller = BuildTemplates::Parameters("BuildPanel", {"GiftBar"}, {}, {"State"});
+    auto& states = Framework::Animation::AddValueLayer(*controller, "State", {"MovedAway", "Hided", "Panel", "Window"});
+    for (std::size_t i = 0; i < states.states.size(); ++i) {
+        const auto state = static_cast<BuildPanelState>(i);
+        states.states[i].AddBehaviour<ShowGroupOnEnter>("Cards", state == BuildPanelState::Panel || state == BuildPanelState::Window);
+        states.states[i].AddBehaviour<ShowGroupOnEnter>("InfoPanels", state == BuildPanelState::Window);
+    }
+    Framework::Animation::AddShowLayer(*controller, "GiftBar", "GiftBar");
+    return controller;
 }
 
 /// "Idle"; "ShowAnim" ends with `OnShowed`, "HideAnim" with `OnHided` (both played by name).
@@ -140,6 +165,7 @@ BuildCardsInfoColumn& InfoColumn(GameObject& panel) {
 void GiftBar(GameObject& panel) {
     GameObject* object = GameObject::Create("GiftBar", &panel);
     object->AddComponent<Engine::RectTransform>();
+    object->AddComponent<Engine::CanvasGroup>();
     auto* bar = object->AddComponent<BuildGiftBar>();
     GameObject* fill = GameObject::Create("Fill", object);
     fill->AddComponent<Engine::RectTransform>()->SetSizeDelta({0, 20});
@@ -204,11 +230,13 @@ void BuildTemplates::BuildScreen(GameObject& root) {
     });
     GameObject* panelObject = GameObject::Create("BuildPanel", &root);
     panelObject->SetTag(BuildPanel::TAG);
-    panelObject->AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(BuildTemplates::Parameters("BuildPanel", {"GiftBar"}, {}, {"State"}));
+    panelObject->AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(PanelLook());
     auto* panel = panelObject->AddComponent<BuildPanel>();
     screen->buildPanel = panel;
     panel->container = GameObject::Create("Cards", panelObject);
+    panel->container->AddComponent<Engine::CanvasGroup>();
     panel->infoPanelsContainer = GameObject::Create("InfoPanels", panelObject);
+    panel->infoPanelsContainer->AddComponent<Engine::CanvasGroup>();
     panel->cardTemplate = &Card(*panelObject);
     CardEffect(panel->cardTemplate->GetGameObject());
     panel->cardFlyFx = &Flight(*panelObject);

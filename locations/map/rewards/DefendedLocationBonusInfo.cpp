@@ -358,13 +358,15 @@ void DefendedLocationBonusInfo::ShowRight() {
     if (isScrolling) return;
     isLeftPartShowed = false;
     timeTillEnd = TimeLeftMs();
-    Slide(-Framework::StageUtil::ComputeStageSize().x, 0, nullptr);
+    // The terminal's scripted walks press the lots once they are in place.
+    Slide(-Framework::StageUtil::ComputeStageSize().x, 0, [] { Engine::Log::Info("[DefendedLocationBonusInfo] [ShowRight] the upgrades are in place"); });
 }
 
 void DefendedLocationBonusInfo::ShowLeft() {
     if (isScrolling) return;
     isLeftPartShowed = true;
     Slide(0, Framework::StageUtil::ComputeStageSize().x, [this] {
+        Engine::Log::Info("[DefendedLocationBonusInfo] [ShowLeft] the window is back");
         CheckUpgradesCompletion(true);
         if (RewardWaits() && timeTillEnd > 0) {
             // The wait ended while the player looked at the upgrades.

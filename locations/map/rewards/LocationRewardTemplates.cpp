@@ -112,7 +112,12 @@ LocationRewardView& TownRow(GameObject& root) {
     GameObject& object = Parts::Child(root, "Town");
     object.AddComponent<Engine::CanvasGroup>();
     auto controller = States("TownRow", {"Hide"});
+    // The row's hide runs at the popup's pace: the popup sets "speedMult" before it plays "Hide";
+    // a row it never paced hides at the clip's own speed.
     controller->AddParameter("speedMult", Engine::AnimatorControllerParameterType::Float);
+    controller->parameters.back().defaultFloat = 1;
+    auto& rowLayer = controller->layers.front();
+    rowLayer.states[static_cast<std::size_t>(rowLayer.FindState("Hide"))].speedParameter = "speedMult";
     object.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(controller);
     auto* row = object.AddComponent<LocationRewardView>();
     row->cityName = &Parts::Format(object, "Name", "{text}");
@@ -148,6 +153,9 @@ Engine::Animator& Lot(GameObject& panel, const char* name, const char* caption, 
     auto& layer = controller->AddLayer("Base Layer");
     layer.AddState("New State");
     layer.AddState("BuyEffect", AnimationClip::Create("BuyEffect", kStateSeconds)).AddBehaviour<Framework::Animation::AnimationCompleteHandler>();
+    // A hidden lot (bought in this visit, or nothing left to buy) is not seen and takes no press.
+    lot.AddComponent<Engine::CanvasGroup>();
+    Framework::Animation::AddShowLayer(*controller, "hide", "", false);
     auto* animator = lot.AddComponent<Engine::Animator>();
     animator->SetRuntimeAnimatorController(controller);
     lot.AddComponent<Framework::Animation::AnimatorExtensions>();
@@ -162,8 +170,12 @@ Engine::Animator& Lot(GameObject& panel, const char* name, const char* caption, 
 
 void LocationRewardTemplates::BuildDefendedPopup(GameObject& root) {
     auto& window = Shell<DefendedLocationBonusInfo>(root, "Town defence");
-    root.GetComponent<Engine::Animator>()->SetRuntimeAnimatorController(
-        WindowStates("PopupDefendedLocationInfo", {"FastBonusReady", "TimerBubble"}, {"hideBottom", "hideFast"}));
+    // Once a reward waits the count-down is over: the timer hides ("hideBottom"); the quick hide
+    // of a window closed with nothing to take ("hideFast") takes a flag layer.
+    auto look = WindowStates("PopupDefendedLocationInfo", {"FastBonusReady", "TimerBubble"}, {"hideBottom", "hideFast"});
+    Framework::Animation::AddShowLayer(*look, "hideBottom", "Left/Timer", false);
+    Framework::Animation::AddFlagLayers(*look);
+    root.GetComponent<Engine::Animator>()->SetRuntimeAnimatorController(look);
     window.traceFxTemplate = TRAIL;
     window.dotsSplashEffectTemplate = SPLASH;
     window.header = &Parts::Format(root, "Header", "{text}");
@@ -178,6 +190,7 @@ void LocationRewardTemplates::BuildDefendedPopup(GameObject& root) {
     window.baseBonus = &SlotView(left, "BaseBonus");
     for (const char* name : {"Bonus0", "Bonus1", "Bonus2"}) window.addBonuses.emplace_back(&SlotView(left, name));
     Framework::TextFormatEntity& timer = Parts::Format(left, "Timer", "{text}");
+    timer.GetGameObject().AddComponent<Engine::CanvasGroup>();
     timer.SetFormatItem(Framework::TextFormatItem::FromTimerId("text", Core::TimerId::LocationDefendedBonusAwait, Util::TimerFormat::HHMMSS));
     window.locationTimer = &timer;
     GameObject& ads = Parts::BoundButton<DefendedLocationBonusInfo>(left, "ButtonAds", "Watch to skip", &DefendedLocationBonusInfo::OnAdsClick);

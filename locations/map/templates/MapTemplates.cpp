@@ -15,6 +15,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "locations/build/BuildPopUps.h"
@@ -44,6 +45,24 @@ GameObject* Overlay(GameObject& town, const char* name) {
     return overlay;
 }
 
+/// The town's look: its colour state ("Red", "Green", "Yellow" or "Lock", each entered by its
+/// trigger from wherever the town is), its size by "Scale" (0 small, 1 normal, 2 large) and the
+/// fully upgraded town's look ("FullGrade").
+std::shared_ptr<Engine::AnimatorController> TownLook() {
+    using Engine::AnimatorConditionMode;
+    auto controller = BuildTemplates::Parameters("Town", {"FullGrade"}, {"Red", "Green", "Yellow", "Lock"}, {"Scale"});
+    auto& look = controller->AddLayer("Base Layer");
+    look.AddState("Idle");
+    for (const char* colour : {"Red", "Green", "Yellow", "Lock"}) {
+        // The same colour again is taken where it is, so it cannot wait to undo the next one.
+        look.AddState(colour).AddTransition(colour).When(AnimatorConditionMode::If, colour);
+        look.AddAnyStateTransition(colour).When(AnimatorConditionMode::If, colour);
+    }
+    Framework::Animation::AddValueLayer(*controller, "Scale", {"Scale0", "Scale1", "Scale2"});
+    Framework::Animation::AddFlagLayers(*controller);
+    return controller;
+}
+
 void Town(GameObject& parent, const char* name, float x) {
     GameObject* town = GameObject::Create(name, &parent);
     town->GetTransform().localPosition = {x, 0, 0};
@@ -53,7 +72,7 @@ void Town(GameObject& parent, const char* name, float x) {
         if (auto* tapped = self.GetComponent<MapObject>()) tapped->OnClick();
     });
     auto* anim = town->AddComponent<Engine::Animator>();
-    anim->SetRuntimeAnimatorController(BuildTemplates::Parameters("Town", {"FullGrade"}, {"Red", "Green", "Yellow", "Lock"}, {"Scale"}));
+    anim->SetRuntimeAnimatorController(TownLook());
     auto* view = town->AddComponent<MapObject>();
     view->locationName = name;
     view->animator = anim;
@@ -69,7 +88,11 @@ void Town(GameObject& parent, const char* name, float x) {
     view->townSpriteRenderer = GameObject::Create("TownSprite", resized)->AddComponent<Engine::SpriteRenderer>();
     // The shield badge: "ShieldActive" while the town is shielded and can be entered.
     GameObject* shield = GameObject::Create("Shield", town);
-    shield->AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(BuildTemplates::Parameters("LocationShield", {"ShieldActive"}, {}));
+    // Seen only while the town is shielded: a badge that shows no shield otherwise.
+    shield->AddComponent<Engine::CanvasGroup>();
+    auto shieldLook = BuildTemplates::Parameters("LocationShield", {"ShieldActive"}, {});
+    Framework::Animation::AddShowLayer(*shieldLook, "ShieldActive", "");
+    shield->AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(shieldLook);
     view->shield = shield->AddComponent<LocationShieldView>();
 }
 

@@ -1,5 +1,6 @@
 #include "locations/raid/templates/RaidTemplates.h"
 
+#include <memory>
 #include <string>
 
 #include "assets/animation/FlagLayers.h"
@@ -9,6 +10,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "locations/build/templates/BuildTemplates.h"
 #include "locations/raid/LocationRaid.h"
@@ -42,29 +44,46 @@ Framework::TextFormatEntity& Text(GameObject& parent, const char* name, const ch
     return Core::PopUpTemplates::ComposedLabel(parent, name, format);
 }
 
+/// A part of the HUD with a canvas group, for a flag of the HUD's animator to show and hide.
+GameObject& Group(GameObject& parent, const char* name) {
+    GameObject& part = Child(parent, name);
+    part.AddComponent<Engine::CanvasGroup>();
+    return part;
+}
+
 RaidHud& Hud(GameObject& root) {
     GameObject& object = Child(root, "RaidHud");
-    object.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(
-        BuildTemplates::Parameters("RaidHud", {"TopPanel", "ScoreInfo", "BottomPanel"}));
+    // The target and the keys, the loot counter and the bottom line each show while their bool holds.
+    auto hudLook = BuildTemplates::Parameters("RaidHud", {"TopPanel", "ScoreInfo", "BottomPanel"});
+    for (const char* panel : {"TopPanel", "ScoreInfo", "BottomPanel"}) Framework::Animation::AddShowLayer(*hudLook, panel, panel);
+    object.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(hudLook);
     auto* hud = object.AddComponent<RaidHud>();
     hud->animator = object.GetComponent<Engine::Animator>();
-    GameObject& keys = Child(object, "Keys");
+    GameObject& top = Group(object, "TopPanel");
+    GameObject& keys = Child(top, "Keys");
     hud->keysPanel = &keys;
     for (int i = 0; i < RaidTemplates::KEYS; ++i) {
         GameObject& key = Child(keys, ("Key" + std::to_string(i)).c_str());
-        key.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(BuildTemplates::Parameters("RaidKey", {"Active"}));
+        // The found key lights while "Active" holds.
+        auto keyLook = BuildTemplates::Parameters("RaidKey", {"Active"});
+        Framework::Animation::AddShowLayer(*keyLook, "Active", "Lit");
+        Group(key, "Lit");
+        key.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(keyLook);
         hud->keys.emplace_back(&key);
     }
-    Framework::TextFormatEntity& stolen = Text(object, "Stolen", "{amount}");
+    Framework::TextFormatEntity& stolen = Text(Group(object, "ScoreInfo"), "Stolen", "{amount}");
     auto* ticker = stolen.GetGameObject().AddComponent<RaidStolenTicker>();
     ticker->text = &stolen;
     hud->stoleCounter = ticker;
-    hud->userCount = &Text(object, "Bank", "{text}");
-    hud->userWidget = &Framework::Users::UserWidgetTemplate::Build(object, "User");
-    hud->bottomPanelTextInfo = &Text(object, "BottomInfo", "{text} {name} {coins}");
-    // The congratulation over the HUD.
-    auto* header = Child(object, "Header").AddComponent<Engine::Animator>();
-    header->SetRuntimeAnimatorController(BuildTemplates::Parameters("RaidHeader", {}, {"Show"}));
+    hud->userCount = &Text(top, "Bank", "{text}");
+    hud->userWidget = &Framework::Users::UserWidgetTemplate::Build(top, "User");
+    hud->bottomPanelTextInfo = &Text(Group(object, "BottomPanel"), "BottomInfo", "{text} {name} {coins}");
+    // The congratulation over the HUD: hidden until its "Show".
+    GameObject& headerObject = Group(object, "Header");
+    auto headerLook = BuildTemplates::Parameters("RaidHeader", {}, {"Show"});
+    Framework::Animation::AddShowHideLayer(*headerLook, "Header", "Show", "", "");
+    auto* header = headerObject.AddComponent<Engine::Animator>();
+    header->SetRuntimeAnimatorController(headerLook);
     hud->header = header;
     BuildTemplates::Button(object, "ButtonFinal", [](GameObject& self) {
         if (auto* owner = self.GetComponentInParent<RaidHud>()) owner->OnFinButtonClick();
@@ -72,12 +91,25 @@ RaidHud& Hud(GameObject& root) {
     return *hud;
 }
 
+/// Closed, then opening into open when "Opened" is set, or open at once when "Forced" is set with
+/// it (a safe opened for the player shows no opening).
+std::shared_ptr<Engine::AnimatorController> SafeLook() {
+    using Engine::AnimatorConditionMode;
+    auto controller = BuildTemplates::Parameters("Safe", {SafeView::OPENED_PARAMETER, SafeView::FORCED_PARAMETER});
+    auto& layer = controller->AddLayer("Base Layer");
+    auto& closed = layer.AddState("Closed");
+    closed.AddTransition("Open").When(AnimatorConditionMode::If, SafeView::OPENED_PARAMETER).When(AnimatorConditionMode::If, SafeView::FORCED_PARAMETER);
+    closed.AddTransition("Opening").When(AnimatorConditionMode::If, SafeView::OPENED_PARAMETER).When(AnimatorConditionMode::IfNot, SafeView::FORCED_PARAMETER);
+    layer.AddState("Opening", Engine::AnimationClip::Create("SafeOpening", RaidTemplates::SAFE_OPENING_SECONDS)).AddTransition("Open").hasExitTime = true;
+    layer.AddState("Open").AddTransition("Closed").When(AnimatorConditionMode::IfNot, SafeView::OPENED_PARAMETER);
+    return controller;
+}
+
 GameObject& Safe(GameObject& root) {
     GameObject& safe = BuildTemplates::Button(root, "Safe", [](GameObject& self) {
         if (auto* view = self.GetComponent<SafeView>()) view->OnButtonClick();
     });
-    safe.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(
-        BuildTemplates::Parameters("Safe", {SafeView::OPENED_PARAMETER, SafeView::FORCED_PARAMETER}));
+    safe.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(SafeLook());
     auto* view = safe.AddComponent<SafeView>();
     view->animator = safe.GetComponent<Engine::Animator>();
     view->openAudioEvent = Audio::SoundAssets::EventPath("RaidSafeOpen");
@@ -141,7 +173,11 @@ void RaidTemplates::BuildScreen(GameObject& root) {
 
 Effects::RewardAndComboView& RaidTemplates::FactorView(GameObject& parent) {
     GameObject& factors = Child(parent, "RewardMultiplier");
-    factors.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(BuildTemplates::Parameters("RewardMultiplier", {"Visibility"}));
+    // The factors show only while "Visibility" holds: a bet or a chain above one.
+    factors.AddComponent<Engine::CanvasGroup>();
+    auto factorsLook = BuildTemplates::Parameters("RewardMultiplier", {"Visibility"});
+    Framework::Animation::AddShowLayer(*factorsLook, "Visibility", "");
+    factors.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(factorsLook);
     auto* view = factors.AddComponent<Effects::RewardAndComboView>();
     view->animator = factors.GetComponent<Engine::Animator>();
     view->betFactorObject = &Child(factors, "Bet");

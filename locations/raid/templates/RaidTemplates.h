@@ -18,6 +18,8 @@ struct RaidTemplates final {
     RaidTemplates() = delete;
     static constexpr const char* SCREEN = "Assets/Varko/LocationModes/Templates/LocationRaid.prefab";
     static constexpr int KEYS = 3;
+    /// The safe's opening look, when it is not forced open.
+    static constexpr float SAFE_OPENING_SECONDS = 0.5F;
 
     /// Registers (or replaces) the screen's template.
     static void RegisterAll();

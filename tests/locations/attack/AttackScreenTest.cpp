@@ -28,6 +28,10 @@
 #include "widgets/delivery/TransformSpace.h"
 #include "widgets/effects/RewardAndComboView.h"
 #include "tests/locations/attack/MinigameScreenFixture.h"
+#include "tests/support/assets/GroupShown.h"
+#include "locations/raid/templates/RaidTemplates.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
 
 namespace VarkoTest {
 namespace {
@@ -131,9 +135,10 @@ protected:
         }
         return "?";
     }
-    [[nodiscard]] static bool Triggered(Engine::GameObject* panel, const char* trigger) {
+    /// A HUD panel in its shown state, seen and taking presses.
+    [[nodiscard]] static bool PanelShown(Engine::GameObject* panel) {
         auto* anim = panel != nullptr ? panel->GetComponent<Engine::Animator>() : nullptr;
-        return anim != nullptr && anim->IsTriggerSet(trigger);
+        return anim != nullptr && anim->GetCurrentAnimatorStateInfo(anim->GetLayerIndex("Panel")).IsName("Shown") && GroupShown(panel);
     }
     /// The active copy of a screen template's child.
     [[nodiscard]] static Engine::GameObject* Active(const std::string& name) {
@@ -163,7 +168,9 @@ TEST_F(AttackScreenTest, EntryLaysTargetsOnBuiltBuildingsAndLinesUpTheRowBehindT
         EXPECT_EQ(screen.WaitingRocketOrNull(i)->GetInteger("Index"), place);
     }
     Varko::Locations::AttackHud& hud = *screen.attackHud;
-    EXPECT_TRUE(Triggered(hud.topPanel.Get(), "Show"));
+    EXPECT_TRUE(PanelShown(hud.topPanel.Get()));
+    EXPECT_FALSE(PanelShown(hud.bottomPanel.Get())) << "the bottom panel waits for the result";
+    EXPECT_TRUE(GroupShown(&screen.TargetOrNull(FieldItemPosition{3})->GetGameObject()));
     ASSERT_TRUE(hud.userwidget->Format().has_value());
     EXPECT_EQ(hud.userwidget->Format()->UserId, kTarget);
     EXPECT_TRUE(hud.rewardMultiplierView->animator->GetBool("Visibility")) << "bet 2, chain 3";
@@ -219,7 +226,11 @@ TEST_F(AttackScreenTest, AHitZoomsInShowsTheGainAndTheNewBuildingThenBringsUpThe
     Frame(0.1, 3);
     EXPECT_GT(screen.FieldObject->GetTransform().localScale.x, 1.0F) << "zooming onto the building";
     EXPECT_FALSE(screen.TargetOrNull(FieldItemPosition{3})->Showed());
-    EXPECT_TRUE(Triggered(screen.attackHud->topPanel.Get(), "Hide"));
+    EXPECT_TRUE(GroupHidden(&screen.TargetOrNull(FieldItemPosition{3})->GetGameObject())) << "a target takes no tap while a shot flies";
+    EXPECT_FALSE(screen.TargetOrNull(FieldItemPosition{3})->button->IsInteractable());
+    EXPECT_FALSE(PanelShown(screen.attackHud->topPanel.Get()));
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->GetGameObject().GetComponent<Engine::SpriteRenderer>()->GetColor().a, 0.0F) << "the waiting rockets hide";
     Frame(0.1, 4);
     auto* impact = Active("ImpactSuccess");
     ASSERT_NE(impact, nullptr);
@@ -278,7 +289,7 @@ TEST_F(AttackScreenTest, EnteringWithTheRewardReadyOpensTheResultAtOnceWithoutRo
     EXPECT_EQ(results.windows, (std::vector<std::string>{"AttackResult"}));
     EXPECT_EQ(screen.IdleRocketOrNull(), nullptr);
     EXPECT_EQ(screen.TargetOrNull(FieldItemPosition{1}), nullptr);
-    EXPECT_FALSE(Triggered(screen.attackHud->topPanel.Get(), "Show"));
+    EXPECT_FALSE(PanelShown(screen.attackHud->topPanel.Get()));
     EXPECT_TRUE(screen.CanComplete());
 }
 
@@ -294,9 +305,14 @@ TEST_F(AttackScreenTest, TheButtonsAndTheCancel) {
     hud.OnRevengeClick();
     EXPECT_EQ(results.windows, (std::vector<std::string>{"LoginFacebookSuggestion", "AddFriendsPermission", "AttackFriends", "Revenge"}));
 
+    hud.ShowBotttom(true, 10, nullptr);
+    Frame();
+    EXPECT_TRUE(PanelShown(hud.bottomPanel.Get()));
+    EXPECT_TRUE(PanelShown(hud.header.Get() != nullptr ? &hud.header->GetGameObject() : nullptr)) << "a success congratulates";
     hud.HideBotttom();
-    EXPECT_TRUE(Triggered(hud.bottomPanel.Get(), "Hide"));
-    EXPECT_FALSE(Triggered(hud.topPanel.Get(), "Hide")) << "the bottom panel hides, not the top one";
+    Frame();
+    EXPECT_FALSE(PanelShown(hud.bottomPanel.Get()));
+    EXPECT_TRUE(PanelShown(hud.topPanel.Get())) << "the bottom panel hides, not the top one";
 
     Remove(kAttackItem);  // an attack removed while inactive is cancelled
     auto list = List();
@@ -339,23 +355,24 @@ TEST_F(AttackScreenTest, TheFriendsWindowListsTheFriendsAndTheirButtonMakesOneTh
     EXPECT_FALSE(window->Hiding()) << "the window stays open";
 }
 
+// The factors' view of the attack HUD (the raid's too): each factor above one shows, and the view
+// shows only with one of them.
 TEST_F(AttackScreenTest, TheRewardAndComboViewShowsEachFactorOnlyAboveOne) {
-    Engine::GameObject* root = Engine::GameObject::Create("Factors");
-    auto* view = root->AddComponent<Varko::Effects::RewardAndComboView>();
-    auto* anim = root->AddComponent<Engine::Animator>();
-    anim->SetRuntimeAnimatorController(Varko::Locations::BuildTemplates::Parameters("Factors", {"Visibility"}));
-    view->animator = anim;
-    view->betFactorObject = Engine::GameObject::Create("Bet", root);
-    view->comboObject = Engine::GameObject::Create("Combo", root);
-    struct Case {
-        std::int32_t bet, combo;
-        bool betShown, comboShown, visible;
-    };
-    for (const Case& c : {Case{1, 3, false, true, true}, Case{1, 1, false, false, false}, Case{4, 1, true, false, true}}) {
-        view->Init(c.bet, c.combo);
-        EXPECT_EQ(view->betFactorObject->ActiveSelf(), c.betShown) << c.bet << "×" << c.combo;
-        EXPECT_EQ(view->comboObject->ActiveSelf(), c.comboShown) << c.bet << "×" << c.combo;
-        EXPECT_EQ(anim->GetBool("Visibility"), c.visible) << c.bet << "×" << c.combo;
+    Engine::GameObject* hud = Engine::GameObject::Create("Hud");
+    {
+        Varko::Effects::RewardAndComboView* view = &Varko::Locations::RaidTemplates::FactorView(*hud);
+        struct Case {
+            std::int32_t bet, combo;
+            bool betShown, comboShown, visible;
+        };
+        for (const Case& c : {Case{1, 3, false, true, true}, Case{1, 1, false, false, false}, Case{4, 1, true, false, true}}) {
+            view->Init(c.bet, c.combo);
+            Frame();
+            EXPECT_EQ(view->betFactorObject->ActiveSelf(), c.betShown) << c.bet << "×" << c.combo;
+            EXPECT_EQ(view->comboObject->ActiveSelf(), c.comboShown) << c.bet << "×" << c.combo;
+            EXPECT_EQ(GroupShown(&view->GetGameObject()), c.visible) << c.bet << "×" << c.combo;
+            EXPECT_EQ(GroupHidden(&view->GetGameObject()), !c.visible) << c.bet << "×" << c.combo;
+        }
     }
 }
 

@@ -14,6 +14,7 @@
 #include "widgets/users/UserWidget.h"
 
 #include "tests/locations/attack/MinigameScreenFixture.h"
+#include "tests/support/assets/GroupShown.h"
 
 namespace VarkoTest {
 namespace {
@@ -113,6 +114,34 @@ TEST_F(MinigameResultTest, TheFirstShowingCountsThroughTheBetAndTheComboBeforeCl
     EXPECT_EQ(Shown(window), 400);
     EXPECT_FALSE(window.CloseButtonBlocked());
     EXPECT_FALSE(window.AnimationActive());
+}
+
+// The window's parts show, and take presses, only while the window's flags hold: the factors above
+// one, the collect once the counting is done, the advert ladder and the skip while steps remain,
+// the complete button once the ladder is climbed.
+TEST_F(MinigameResultTest, ThePartsOfTheWindowShowWithTheirFlags) {
+    struct Case {
+        std::int32_t taken;
+        std::vector<const char*> shown;
+        std::vector<const char*> hidden;
+    };
+    // At a bet of 2 and a chain of 3 (the attack keeps its bet for the session): counted first,
+    // then reopened once the ladder is climbed, with no counting.
+    for (const Case& c : {Case{0, {"Bet", "Combo", "ButtonClose", "ButtonWatch", "Bonus0", "ButtonTool"}, {"ButtonComplete"}},
+                          Case{2, {"ButtonClose", "ButtonComplete", "ButtonWatch"}, {"Bet", "Combo", "ButtonTool"}}}) {
+        Attack({50, 100}, c.taken, 2, 3);
+        MinigameResultPopup& window = Open(kAttackWindow);
+        if (c.taken == 0) {
+            Frame(0.05);
+            EXPECT_TRUE(GroupHidden(window.GetGameObject().Find("ButtonClose"))) << "no collect while counting";
+            EXPECT_TRUE(GroupHidden(window.GetGameObject().Find("ButtonWatch")));
+        }
+        Frame(0.05, 80);
+        for (const char* part : c.shown) EXPECT_TRUE(GroupShown(window.GetGameObject().Find(part))) << part << " taken " << c.taken;
+        for (const char* part : c.hidden) EXPECT_TRUE(GroupHidden(window.GetGameObject().Find(part))) << part << " taken " << c.taken;
+        Engine::Object::Destroy(&window.GetGameObject());
+        Frame();
+    }
 }
 
 TEST_F(MinigameResultTest, ReopeningAfterAStepSkipsTheCounting) {

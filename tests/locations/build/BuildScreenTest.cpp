@@ -9,6 +9,8 @@
 #include "locations/model/FieldItemAspect.h"
 
 #include "tests/locations/build/BuildFixture.h"
+#include "tests/support/assets/GroupShown.h"
+#include "assets/text/TextFormatEntity.h"
 
 namespace VarkoTest {
 namespace {
@@ -264,6 +266,10 @@ TEST_F(BuildScreenTest, AnAlreadyBuiltLocationPlaysNothingOnEntry) {
     Send(list);
     LocationBuildNew& screen = OpenScreen();
     EXPECT_TRUE(screen.CompletedAnimationShowed());
+    Frame();
+    const auto* card = screen.buildPanel->GetCard(FieldItemPosition{1});
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(GroupHidden(&card->price->GetGameObject())) << "a completed building shows no price";
     Answer(3, {.active = true});
     queue.Bump();
     EXPECT_EQ(build.popUps.completes, 0);

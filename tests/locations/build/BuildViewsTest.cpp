@@ -19,6 +19,8 @@
 #include "locations/model/FieldItemAspect.h"
 
 #include "tests/locations/build/BuildFixture.h"
+#include "tests/support/assets/GroupShown.h"
+#include "assets/text/TextFormatEntity.h"
 
 namespace VarkoTest {
 namespace {
@@ -63,6 +65,12 @@ TEST_F(BuildViewsTest, ACardOffersTheNextDecorationLevelOrRepair) {
         ASSERT_TRUE(card.Picture());
         EXPECT_EQ(card.Picture()->name, c.picture);
         EXPECT_EQ(card.CardsCount(), c.cards);
+        Frame();
+        EXPECT_TRUE(GroupShown(&card.price->GetGameObject())) << "a building still to build shows its price";
+        // The full price shows, crossed out, only when the price asked is another.
+        const bool sale = card.price->GetFormatItems().Get(0).ToString() != card.priceFull->GetFormatItems().Get(0).ToString();
+        EXPECT_EQ(GroupShown(&card.priceFull->GetGameObject()), sale);
+        EXPECT_EQ(GroupHidden(&card.priceFull->GetGameObject()), !sale);
         Engine::Object::Destroy(&screen.GetGameObject());
         Frame();
     }
@@ -104,14 +112,26 @@ TEST_F(BuildViewsTest, DragsMoveThePanelBetweenItsStates) {
     LocationBuildNew& screen = OpenScreen();
     BuildPanel& panel = *screen.buildPanel;
     ASSERT_EQ(panel.State(), BuildPanelState::Panel);
+    // The row takes presses in the row and the plan, the plan only in the plan, neither when hidden.
+    const auto parts = [&](bool cards, bool plan) {
+        Frame();
+        EXPECT_EQ(GroupShown(panel.container.Get()), cards);
+        EXPECT_EQ(GroupHidden(panel.container.Get()), !cards);
+        EXPECT_EQ(GroupShown(panel.infoPanelsContainer.Get()), plan);
+        EXPECT_EQ(GroupHidden(panel.infoPanelsContainer.Get()), !plan);
+    };
+    parts(true, false);
+    EXPECT_TRUE(GroupShown(panel.GetGameObject().Find("GiftBar"))) << "a location never completed shows its progress";
     panel.OnDragUp();
     EXPECT_EQ(panel.State(), BuildPanelState::Window);
     EXPECT_TRUE(Logged("[BuildPanel] [PaintBigInfo] "));
+    parts(true, true);
     panel.OnDragUp();
     EXPECT_EQ(panel.State(), BuildPanelState::Window);
     panel.OnDragDown();
     panel.OnDragDown();
     EXPECT_EQ(panel.State(), BuildPanelState::Hided);
+    parts(false, false);
     panel.OnDragDown();
     EXPECT_EQ(panel.State(), BuildPanelState::Hided);
     panel.SetPanelState(BuildPanelState::MovedAway);

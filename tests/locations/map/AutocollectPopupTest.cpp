@@ -151,6 +151,21 @@ TEST_F(AutocollectTest, TheTapAfterTheRowsFliesTheSlotsHomeAndCountsTheHudUpOnce
     EXPECT_EQ(LoggedStartingWith("[AutoloccectTownRewardsPopup]"), 0U);
 }
 
+// A row's hide runs at the popup's pace: twice its clip's speed at half a second a row.
+TEST_F(AutocollectTest, ARowHidesAtThePopupsPace) {
+    AutoloccectTownRewardsPopup& popup = OpenThree();
+    ASSERT_FALSE(popup.RewardViews().empty());
+    auto* row = popup.RewardViews()[0]->GetGameObject().GetComponent<Engine::Animator>();
+    ASSERT_NE(row, nullptr);
+    for (int frame = 0; frame < 20 && !row->GetCurrentAnimatorStateInfo(0).IsName("Hide"); ++frame) Frame(0.05);
+    const Engine::AnimatorStateInfo hiding = row->GetCurrentAnimatorStateInfo(0);
+    ASSERT_TRUE(hiding.IsName("Hide"));
+    EXPECT_FLOAT_EQ(hiding.speedMultiplier, 1 / popup.speedMult);
+    const float before = hiding.normalizedTime;
+    Frame(0.05);
+    EXPECT_NEAR(row->GetCurrentAnimatorStateInfo(0).normalizedTime - before, 0.05F / popup.speedMult / hiding.length, 1e-3F);
+}
+
 TEST_F(AutocollectTest, ARowFadesBelowItsHideHeight) {
     Varko::Locations::LocationRewardView row;
     struct Case {

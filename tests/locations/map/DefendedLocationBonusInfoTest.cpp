@@ -10,6 +10,8 @@
 #include "widgets/items/ItemOrBonusView.h"
 
 #include "tests/locations/map/RewardsFixture.h"
+#include "tests/support/assets/GroupShown.h"
+#include "engine/ui/Button.h"
 
 namespace VarkoTest {
 namespace {
@@ -143,6 +145,7 @@ TEST_F(DefendedTest, AWatchedAdvertSkipsTheWaitAndTheTimerCountsDownOverNineTent
     EXPECT_EQ(Text(window.locationTimer), "00:00:00");
     Frame(0.1, 13);
     EXPECT_FALSE(window.RewardOpeningAnim());
+    EXPECT_TRUE(GroupHidden(&window.locationTimer->GetGameObject())) << "the wait is over: the timer hides";
 
     // The answer of an advert that comes after the window went still skips, and says so.
     window.OnAdsClick();
@@ -162,6 +165,11 @@ TEST_F(DefendedTest, APurchasePlaysItsLotOnlyAndTheWindowSlidesBackWhenNothingIs
     EXPECT_TRUE(window.lotBaseRewardUpgrade->GetBool("hide")) << "no next reward";
     EXPECT_TRUE(window.lotAdditionalBonus->GetBool("hide")) << "every slot bought";
     EXPECT_FALSE(window.lotTimerUpgrade->GetBool("hide"));
+    // A hidden lot is not seen and its buy button takes no press.
+    EXPECT_TRUE(GroupHidden(&window.lotBaseRewardUpgrade->GetGameObject()));
+    EXPECT_FALSE(window.lotBaseRewardUpgrade->GetGameObject().Find("ButtonBuy")->GetComponent<Engine::Button>()->IsInteractable());
+    EXPECT_TRUE(GroupHidden(&window.lotAdditionalBonus->GetGameObject()));
+    EXPECT_TRUE(GroupShown(&window.lotTimerUpgrade->GetGameObject()));
 
     window.OnTimeSpeedupClick();
     EXPECT_EQ(Sent(ActionChoice::BuyAndActivate), 1U);
@@ -175,6 +183,8 @@ TEST_F(DefendedTest, APurchasePlaysItsLotOnlyAndTheWindowSlidesBackWhenNothingIs
     EXPECT_TRUE(window.IsLeftPartShowed());
     EXPECT_FLOAT_EQ(window.leftWindow->GetTransform().localPosition.x, 0.0F);
     EXPECT_FALSE(window.lotTimerUpgrade->GetBool("hide")) << "every lot shows again on the next visit";
+    Frame(0.001);
+    EXPECT_TRUE(GroupShown(&window.lotTimerUpgrade->GetGameObject()));
 }
 
 TEST_F(DefendedTest, TakingFliesTheMainPartAndTheExtrasThatHaveASlotAndCountsTheirItems) {

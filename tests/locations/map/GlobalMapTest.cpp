@@ -181,7 +181,10 @@ TEST_F(GlobalMapTest, ATownDrawsItsStateAndItsOverlaysByPriority) {
         town->UpdateView(c.isLast, c.canEnter, c.damaged, c.built, c.reward, c.toBuild, c.arrow, c.cantUpgrade, c.ads, c.canSee);
         Engine::Animator& anim = *town->animator.Get();
         EXPECT_EQ(anim.GetInteger("Scale"), c.scale);
-        for (const char* trigger : {"Red", "Green", "Yellow", "Lock"}) EXPECT_EQ(anim.IsTriggerSet(trigger), std::string(trigger) == c.trigger) << trigger;
+        Frame();
+        EXPECT_TRUE(anim.GetCurrentAnimatorStateInfo(0).IsName(c.trigger)) << anim.GetCurrentAnimatorStateInfo(0).name;
+        EXPECT_TRUE(anim.GetCurrentAnimatorStateInfo(anim.GetLayerIndex("Scale")).IsName("Scale" + std::to_string(c.scale)));
+        EXPECT_TRUE(anim.GetCurrentAnimatorStateInfo(anim.GetLayerIndex("FullGrade")).IsName(c.fullGrade ? "On" : "Off"));
         EXPECT_EQ(town->hammerPic->ActiveSelf(), c.hammer);
         EXPECT_EQ(town->rewardPic->ActiveSelf(), c.rewardPic);
         EXPECT_EQ(town->adsSpeedupPic->ActiveSelf(), c.adsPic);
@@ -233,12 +236,15 @@ TEST_F(GlobalMapTest, ClosingTheLastPopUpRecomputesEveryTown) {
     context.counters.Increment(CounterID::NumActivePopUps, 2);
     Frame();
     TownAnimator(1).ResetTrigger("Yellow");
+    TownAnimator(1).Play("Idle", 0);
+    Frame();
     context.counters.Decrement(CounterID::NumActivePopUps, 1);
     Frame();
-    EXPECT_FALSE(TownAnimator(1).IsTriggerSet("Yellow")) << "one of two closed";
+    EXPECT_TRUE(TownAnimator(1).GetCurrentAnimatorStateInfo(0).IsName("Idle")) << "one of two closed";
     context.counters.Decrement(CounterID::NumActivePopUps, 1);
     Frame();
-    EXPECT_TRUE(TownAnimator(1).IsTriggerSet("Yellow"));
+    Frame();
+    EXPECT_TRUE(TownAnimator(1).GetCurrentAnimatorStateInfo(0).IsName("Yellow"));
     (void)shown;
 }
 

@@ -17,6 +17,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "locations/raid/RaidHud.h"
 #include "locations/raid/SafeView.h"
+#include "tests/support/assets/GroupShown.h"
 #include "locations/raid/RaidStolenTicker.h"
 #include "locations/raid/RaidUserWidget.h"
 #include "locations/raid/templates/RaidTemplates.h"
@@ -101,6 +102,15 @@ protected:
         auto* anim = object != nullptr ? object->GetComponent<Engine::Animator>() : nullptr;
         return anim != nullptr && anim->GetBool(name);
     }
+    /// The keys drawn lit: their "Lit" part shown by their state.
+    [[nodiscard]] static int LitKeys(const LocationRaid& screen) {
+        const auto& keys = screen.raidHud->keys;
+        return static_cast<int>(std::count_if(keys.begin(), keys.end(), [](const auto& key) { return GroupShown(key->Find("Lit")); }));
+    }
+    [[nodiscard]] static std::string SafeState(Engine::GameObject* safe) {
+        auto* anim = safe != nullptr ? safe->GetComponent<Engine::Animator>() : nullptr;
+        return anim != nullptr ? anim->GetCurrentAnimatorStateInfo(0).name : "";
+    }
     [[nodiscard]] static int ActiveKeys(const LocationRaid& screen) {
         const auto& keys = screen.raidHud->keys;
         return static_cast<int>(std::count_if(keys.begin(), keys.end(), [](const auto& key) { return Bool(key.Get(), "Active"); }));
@@ -130,7 +140,11 @@ TEST_F(RaidScreenTest, SafesComeOneAfterTheOtherAndATapSendsItsKeyOnce) {
     EXPECT_EQ(screen.State(), RaidState::CanClick);
     EXPECT_TRUE(Bool(screen.SafeOrNull(2), "Opened"));
     EXPECT_FALSE(Bool(screen.SafeOrNull(2), "Forced"));
+    Frame();
+    EXPECT_EQ(SafeState(screen.SafeOrNull(2)), "Opening");
+    EXPECT_EQ(SafeState(screen.SafeOrNull(1)), "Closed");
     Frame(0.1, 40);
+    EXPECT_EQ(SafeState(screen.SafeOrNull(2)), "Open");
     EXPECT_EQ(screen.raidHud->stoleCounter->NewCount(), BrisenKovald::Server::ItemUnit::FromPackedType(kCoins, 120).Num())
         << "the loot counts on after the splash";
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "RaidRewardCoins"), 1);
@@ -186,6 +200,9 @@ TEST_F(RaidScreenTest, ReEnteringWithOneKeyUsedShowsTheOpenSafeSilentlyAndRefuse
     EXPECT_EQ(ActiveKeys(screen), 2) << "the keys left, without animation";
     EXPECT_TRUE(Bool(screen.SafeOrNull(1), "Opened"));
     EXPECT_TRUE(Bool(screen.SafeOrNull(1), "Forced"));
+    Frame();
+    EXPECT_EQ(SafeState(screen.SafeOrNull(1)), "Open") << "open at once, without the opening";
+    EXPECT_EQ(LitKeys(screen), 2);
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "event:" + SoundAssets::EventPath("RaidSafeOpen")), 0);
     screen.OnSafeClick(1);
     EXPECT_TRUE(SafeChoices().empty());
@@ -230,8 +247,11 @@ TEST_F(RaidScreenTest, TheTakenOverWinEffectPlaysOnAndFliesToTheKeysWhichShowAft
     EXPECT_EQ(effect->Parent(), &screen.GetGameObject());
     EXPECT_EQ(win->played, 1);
     EXPECT_EQ(ActiveKeys(screen), 0) << "the keys wait for the flight";
-    Frame(0.1, 16);  // 0.8 s of flight, then a key each 0.2 s
+    Frame();
+    EXPECT_EQ(LitKeys(screen), 0);
+    Frame(0.1, 15);  // 0.8 s of flight, then a key each 0.2 s
     EXPECT_EQ(ActiveKeys(screen), 3);
+    EXPECT_EQ(LitKeys(screen), 3);
     const auto& format = screen.raidHud->userWidget->Format();
     ASSERT_TRUE(format.has_value());
     EXPECT_EQ(format->UserId, 5) << "the HUD shows the target";
@@ -300,9 +320,11 @@ TEST_F(RaidScreenTest, TheHudsBottomPanelNamesTheRaidedPlayerAndItsCongratulatio
                               Case{&raided, 0, "ui.raid.bottom_info_win_nothing", "Jane Smith"},
                               Case{nullptr, 5, "ui.raid.bottom_info_win", nullptr}}) {
         hud.HideBottomInfo();
-        EXPECT_FALSE(Bool(&hud.GetGameObject(), "BottomPanel"));
+        Frame();
+        EXPECT_TRUE(GroupHidden(hud.GetGameObject().Find("BottomPanel")));
         hud.ShowBottomInfo(shown.user, shown.coins);
-        EXPECT_TRUE(Bool(&hud.GetGameObject(), "BottomPanel"));
+        Frame();
+        EXPECT_TRUE(GroupShown(hud.GetGameObject().Find("BottomPanel")));
         const auto& text = *hud.bottomPanelTextInfo.Get();
         EXPECT_EQ(Placeholder(text, "text"), shown.text) << shown.coins;
         if (shown.name != nullptr) {
@@ -312,9 +334,16 @@ TEST_F(RaidScreenTest, TheHudsBottomPanelNamesTheRaidedPlayerAndItsCongratulatio
         }
         EXPECT_EQ(Placeholder(text, "coins"), std::to_string(shown.coins));
     }
-    EXPECT_FALSE(hud.header->IsTriggerSet("Show")) << "the screen plays no congratulation";
+    EXPECT_TRUE(GroupHidden(&hud.header->GetGameObject())) << "the screen plays no congratulation";
     hud.ShowCongrads();
-    EXPECT_TRUE(hud.header->IsTriggerSet("Show"));
+    Frame();
+    EXPECT_TRUE(GroupShown(&hud.header->GetGameObject()));
+    EXPECT_TRUE(GroupShown(hud.GetGameObject().Find("TopPanel"))) << "the target shows from the start";
+    hud.HideTopPanel();
+    hud.ShowScoreInfo();
+    Frame();
+    EXPECT_TRUE(GroupHidden(hud.GetGameObject().Find("TopPanel")));
+    EXPECT_TRUE(GroupShown(hud.GetGameObject().Find("ScoreInfo")));
 }
 
 TEST_F(RaidScreenTest, ReEnteringAClaimableRaidGoesStraightToTheResult) {

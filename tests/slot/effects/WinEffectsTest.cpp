@@ -33,6 +33,8 @@
 #include "widgets/effects/FlyRules.h"
 #include "widgets/effects/IShieldIcons.h"
 #include "tests/widgets/WidgetTestFixture.h"
+#include "tests/support/assets/GroupShown.h"
+#include "slot/effects/BanditRaidAvatarFx.h"
 
 namespace VarkoTest {
 namespace {
@@ -309,6 +311,19 @@ TEST_F(WinEffectsTest, AttackAndRaidEffectsMoveAboveTheScreenKeepingTheirPlaceAn
     EXPECT_FALSE(root->GetComponent<Engine::Animator>()->GetBool("Combo")) << "factor 1: no chain";
 }
 
+// The raid win's avatar shows its factors only when the bet or the chain is above one.
+TEST_F(WinEffectsTest, TheRaidAvatarShowsItsFactorsOnlyAboveOne) {
+    Engine::GameObject* root = Engine::Templates::Instantiate(WinEffectTemplates::RAID_AVATAR);
+    auto* avatar = root->GetComponent<Varko::FX::Bandit::BanditRaidAvatarFx>();
+    Engine::GameObject* factors = root->Find("Factors");
+    for (const auto& [bet, chain, shown] : {std::tuple{1, 1, false}, std::tuple{2, 1, true}, std::tuple{1, 3, true}}) {
+        avatar->Init(5, 100, bet, chain);
+        Step(0.05);
+        EXPECT_EQ(GroupShown(factors), shown) << bet << "×" << chain;
+        EXPECT_EQ(GroupHidden(factors), !shown) << bet << "×" << chain;
+    }
+}
+
 TEST_F(WinEffectsTest, TheCollectEffectCompletesAtEveryCallAndReportsItsPlace) {
     Engine::GameObject* root = nullptr;
     auto& effect = Make<Varko::FX::Bandit::BanditCollectFx>(WinEffectTemplates::COLLECT, root);
@@ -403,11 +418,16 @@ TEST_F(WinEffectsTest, ShieldsFillTheFreeIconsFailTheRestAndCountTheSpinsBack) {
         effect.Init(info, nullptr);
         Engine::Ref<Engine::GameObject> alive(root);
         bool completed = false;
-        bool hideShadow = false;
+        // The shadow's state when the effect completes: taken away at once when every shield fits.
+        std::string shadow;
         auto* animator = root->GetComponent<Engine::Animator>();
+        Engine::Ref<Engine::GameObject> shadowObject(root->Find("Shadow"));
         effect.OnAnimationCompleteEvent().AddListener([&] {
             completed = true;
-            hideShadow = animator->IsTriggerSet("HideShadow");
+            shadow = animator->GetCurrentAnimatorStateInfo(animator->GetLayerIndex("Shadow")).name;
+            if (shadow != "Shown") {
+                EXPECT_FALSE(shadowObject->ActiveSelf()) << shadow;
+            }
         });
         // The template's clip: the base shield appears at 0.3 s, the appearance ends at 0.6 s.
         Run(0.35);
@@ -418,7 +438,7 @@ TEST_F(WinEffectsTest, ShieldsFillTheFreeIconsFailTheRestAndCountTheSpinsBack) {
         EXPECT_EQ(lit, c.lit) << c.won << " won, " << c.fit << " fit";
         if (c.spinsBack == 0) {
             EXPECT_TRUE(completed) << c.won;
-            EXPECT_EQ(hideShadow, c.fit >= c.won);
+            EXPECT_EQ(shadow, c.fit >= c.won ? "Hidden" : "Shown");
             Step(0.01);
             EXPECT_EQ(alive.Get(), nullptr) << "destroyed with its completion";
             continue;
@@ -436,7 +456,7 @@ TEST_F(WinEffectsTest, ShieldsFillTheFreeIconsFailTheRestAndCountTheSpinsBack) {
         EXPECT_EQ(requests.back().delta, 4);
         Run(0.05);
         EXPECT_TRUE(completed);
-        EXPECT_FALSE(hideShadow) << "not all fit";
+        EXPECT_EQ(shadow, "FadedOut") << "not all fit: the shadow fades with the spins back";
         EXPECT_EQ(alive.Get(), nullptr);
         Engine::Object::Destroy(notice);
         Step(0.01);
