@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "assets/animation/StateParameterBehaviours.h"
+
 namespace Varko::Framework::Animation {
 
 using Engine::AnimatorConditionMode;
@@ -52,6 +54,35 @@ void AddFlagLayers(Engine::AnimatorController& controller) {
                 layer.AddState("On").AddTransition("Off").When(AnimatorConditionMode::Equals, parameter.name, 0);
                 break;
         }
+    }
+}
+
+void AddShowLayer(Engine::AnimatorController& controller, const std::string& parameter, const std::string& whileSet,
+                  const std::string& whileClear, int shownAt) {
+    if (controller.layers.empty()) controller.AddLayer("Base Layer").AddState("Idle");
+    bool isBool = true;
+    for (const auto& known : controller.parameters) {
+        if (known.name == parameter) isBool = known.type == AnimatorControllerParameterType::Bool;
+    }
+    auto& layer = controller.AddLayer(parameter);
+    // Both states first: adding a state may move the ones before it.
+    layer.AddState("Hidden");
+    layer.AddState("Shown");
+    auto& hidden = layer.states[layer.states.size() - 2];
+    auto& shown = layer.states.back();
+    hidden.AddBehaviour<ShowGroupOnEnter>(whileSet, false);
+    shown.AddBehaviour<ShowGroupOnEnter>(whileSet, true);
+    if (!whileClear.empty()) {
+        hidden.AddBehaviour<ShowGroupOnEnter>(whileClear, true);
+        shown.AddBehaviour<ShowGroupOnEnter>(whileClear, false);
+    }
+    const auto threshold = static_cast<float>(shownAt);
+    if (isBool) {
+        hidden.AddTransition("Shown").When(AnimatorConditionMode::If, parameter);
+        shown.AddTransition("Hidden").When(AnimatorConditionMode::IfNot, parameter);
+    } else {
+        hidden.AddTransition("Shown").When(AnimatorConditionMode::Equals, parameter, threshold);
+        shown.AddTransition("Hidden").When(AnimatorConditionMode::NotEqual, parameter, threshold);
     }
 }
 

@@ -18,4 +18,12 @@ namespace Varko::Framework::Animation {
 /// the animator's state, where views and tests read it.
 void AddFlagLayers(Engine::AnimatorController& controller);
 
+/// A layer named after the bool (or int) `parameter` between "Hidden" and "Shown", "Hidden" first:
+/// "Shown" holds while the bool is set (or the int equals `shownAt`) and shows the canvas group of
+/// `whileSet` (the animator's own object when empty), "Hidden" hides it and shows the group of
+/// `whileClear` instead when one is named. A part the flag stands for then takes no press while
+/// the flag says it is gone.
+void AddShowLayer(Engine::AnimatorController& controller, const std::string& parameter, const std::string& whileSet = {},
+                  const std::string& whileClear = {}, int shownAt = 1);
+
 }  // namespace Varko::Framework::Animation

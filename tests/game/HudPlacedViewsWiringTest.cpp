@@ -47,6 +47,7 @@
 #include "slot/vip/VipActivator.h"
 #include "slot/vip/VipBuyButton.h"
 #include "slot/vip/VipTakeRewardsButton.h"
+#include "engine/ui/Canvas.h"
 #include "tests/game/GameTestFixture.h"
 #include "tests/support/client/ItemDescriptors.h"
 #include "widgets/effects/EffectSystem.h"
@@ -278,6 +279,11 @@ TEST_F(HudPlacedViewsWiringTest, TheSlotScreensArrowsAreHintMarkers) {
     EXPECT_EQ(tapToSpin->GetComponent<Varko::Tutorial::HintObject>()->State(), Varko::Tutorial::HintObjectState::Hidden);
     EXPECT_EQ(tapToSpin->GetComponent<Engine::Animator>()->GetInteger("State"), 2);
     EXPECT_TRUE(tapToSpin->ActiveSelf()) << "the marker hides it, not its object";
+    Frame();
+    EXPECT_EQ(Engine::CanvasGroup::EffectiveAlpha(*tapToSpin), 0.0F) << "a hidden arrow is not drawn";
+    EXPECT_FALSE(Engine::CanvasGroup::AllowsRaycasts(*tapToSpin));
+    // An arrow whose hint never came stays out of sight.
+    EXPECT_EQ(Engine::CanvasGroup::EffectiveAlpha(*OnTop("JackpotArrow")), 0.0F);
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
 }
 
@@ -297,6 +303,7 @@ TEST_F(HudPlacedViewsWiringTest, TheMapsNoEnergyArrowIsAHintMarker) {
     EXPECT_TRUE(arrow->ActiveInHierarchy());
     EXPECT_EQ(marker->State(), Varko::Tutorial::HintObjectState::Shown);
     EXPECT_EQ(arrow->GetComponent<Engine::Animator>()->GetInteger("State"), 1);
+    EXPECT_EQ(Engine::CanvasGroup::EffectiveAlpha(*arrow), 1.0F) << "the hint's arrow is drawn";
 
     // Once the hint is over, the map shown next hides its arrow.
     MsgItems::ItemList over;
@@ -313,6 +320,8 @@ TEST_F(HudPlacedViewsWiringTest, TheMapsNoEnergyArrowIsAHintMarker) {
     })) << Dump();
     EXPECT_EQ(next->State(), Varko::Tutorial::HintObjectState::Hidden);
     EXPECT_EQ(next->GetGameObject().GetComponent<Engine::Animator>()->GetInteger("State"), 2);
+    Frame();
+    EXPECT_EQ(Engine::CanvasGroup::EffectiveAlpha(next->GetGameObject()), 0.0F) << "the arrow of a hint that is over is gone";
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
 }
 

@@ -45,17 +45,16 @@ void UnreadParameters(const std::string& templatePath, const Engine::GameObject&
 /// more fails the test, so a mend takes its row away.
 const std::set<std::string>& NotYetMended() {
     static const std::set<std::string> names = {
-        "AttackRocket", "AttackTarget", "BanditBonusBarOffer", "BanditBonusBarPopup", "BetInfo",
+        "AttackRocket", "AttackTarget",
         "BottomPanel", "BuildCard", "BuildPanel", "CascadeLot", "CascadePrize",
-        "ChallengeReward", "ChallengeRewardLevel", "ChallengeRewardScreen", "CoinsBooster",
-        "ContractOfferBadge", "ExtraSlotBadge", "GoldBooster", "Header", "HintArrow", "JackpotBar",
-        "JackpotCard", "JackpotInfo", "JackpotMinigame",
-        "JackpotMinigameInfo", "JackpotSpinMore", "LocationShield",
-        "LocationShieldButton", "LotBonus", "LotFactorView", "LotReward", "LotTimer", "MinigameResult", "NewsRow",
-        "PersonalEventSign", "PiggyBankNotification", "PopupDefendedLocationInfo", "PromoBadge",
-        "PyramidFriendRow", "PyramidToolTip", "RaidHeader", "RaidHud", "RaidKey", "RaidTarget", "RewardAndCombo",
-        "RewardMultiplier", "Safe", "Score", "ScoresBooster", "ShieldWin", "ShopSlot", "TopPanel", "Town",
-        "TownRow", "VarkoBoxNotification", "WindowController",
+        "ChallengeReward", "ChallengeRewardLevel", "ChallengeRewardScreen",
+        "ContractOfferBadge", "Header",
+        "LocationShield",
+        "LotBonus", "LotFactorView", "LotReward", "LotTimer", "MinigameResult", "NewsRow",
+        "PopupDefendedLocationInfo", "PromoBadge",
+        "PyramidFriendRow", "PyramidToolTip", "RaidHeader", "RaidHud", "RaidKey", "RewardAndCombo",
+        "RewardMultiplier", "Safe", "ShieldWin", "ShopSlot", "TopPanel", "Town",
+        "TownRow", "WindowController",
     };
     return names;
 }

@@ -27,6 +27,7 @@
 #include "assets/text/TextFormatEntity.h"
 #include "popups/context/GameLinks.h"
 #include "slot/jackpot/views/JackpotBarRoulette.h"
+#include "tests/support/animation/StateWatch.h"
 #include "slot/jackpot/views/JackpotHeader.h"
 #include "slot/jackpot/views/JackpotInfoItem.h"
 #include "slot/jackpot/views/JackpotInfoPopup.h"
@@ -229,14 +230,15 @@ protected:
             notify->set_arg1(sector);
         });
     }
-    /// Engine frames on the link's clock.
-    void Run(double seconds, double step = 0.05) {
+    /// Engine frames on the link's clock; `watch` looks after each.
+    void Run(double seconds, double step = 0.05, StateWatch* watch = nullptr) {
         for (double t = 0; t < seconds - 1e-9; t += step) {
             clock->Advance(step);
             enginePlayer->RunFrame();
             client.Tick();
             client.FlushCommandBuffer();
             popUpQueue.Bump();
+            if (watch != nullptr) watch->Look();
         }
     }
     JackpotMinigame& OpenMinigame() {
@@ -550,10 +552,11 @@ TEST_F(JackpotViewsTest, TheBarSpansTheStageAndCountsGoldRequestsBeforeTheServer
     Run(1.6);
     EXPECT_EQ(fill->CurrentCount(), 160.0);
     SendJackpot(ItemType::jackpotB1, 14, 260, 2, false);
-    Run(1.1);
+    StateWatch checkpoint(*barObject->GetComponent<Engine::Animator>(), "Checkpoint", "Checkpoint");
+    Run(1.1, 0.05, &checkpoint);
     EXPECT_EQ(fill->CountFrom(), 250);
     EXPECT_EQ(fill->CountTo(), 251) << "the last stage";
-    EXPECT_TRUE(barObject->GetComponent<Engine::Animator>()->IsTriggerSet("Checkpoint")) << "a new stage";
+    EXPECT_TRUE(checkpoint.Seen()) << "a new stage";
 }
 
 TEST_F(JackpotViewsTest, CardsFollowTheSortIndexAndShowTheNextStage) {
@@ -746,14 +749,14 @@ TEST_F(JackpotWinEffectTest, AGoldBonusFliesInFromItsBoosterAndMultipliesWithARu
     };
     for (const Case c : {Case{false, "x2", false}, Case{true, "x3", false}, Case{true, "x3", true}}) {
         context.promos = c.promo ? &goldPromos : nullptr;
-        boosterAnimator.ResetTrigger("Effect");
+        StateWatch boosterEffect(boosterAnimator, "Effect", "Effect");
         requests.clear();
         log.entries.clear();
         auto& effect = Make(3, 3);
         if (c.promoFlyerMissing) effect.promoFlyerTemplate = "Missing/PromoFlyer";
-        Run(0.1, 0.01);
+        Run(0.1, 0.01, &boosterEffect);
         EXPECT_TRUE(effect.BoosterShowed()) << c.splash;
-        EXPECT_TRUE(boosterAnimator.IsTriggerSet("Effect")) << "the booster plays its effect";
+        EXPECT_TRUE(boosterEffect.Seen()) << "the booster plays its effect";
         Run(0.5, 0.01);
         EXPECT_TRUE(requests.empty()) << "the boosters hold the flight";
         std::vector<std::string> splashes;
