@@ -259,6 +259,56 @@ TEST_F(HudPlacedViewsWiringTest, TheHudsCollectAllVipSwitchAndScoreBoosterWork) 
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
 }
 
+// The parts a flag shows stay out of sight, and take no tap, while nothing calls for them: no
+// bonus for the boosters, no full bank, no box, no world shield, no playable jackpot, no extra
+// symbol, no event, a bet of 1 and no bet change. The score line shows from the screen's start.
+TEST_F(HudPlacedViewsWiringTest, FlaggedPartsStayHiddenWhileNothingCallsForThem) {
+    descriptors = Descriptors({Location(), TypeDescriptor(ItemType::bandit, ItemClass::bandit).Text("barrel", "Diamond,Coin,Bag")});
+    initialItems = AddLocationWithSlotMachine;
+    StartGame();
+    ASSERT_TRUE(RunUntil([&] { return Logged("Gameplay loop started"); })) << Dump();
+    ASSERT_TRUE(RunUntil([&] { return Context().Bandit().HasAspect(Varko::Features::ChallengeId::Zero); })) << Dump();
+    ASSERT_TRUE(RunUntil([&] { return OnTop("HUD/ButtonShields") != nullptr; })) << Dump();
+    Frame();
+    struct Case {
+        const char* path;
+        const char* button;  // the part's own button, when it has one
+    };
+    const auto expectHidden = [&](const Case& c) {
+        Engine::GameObject* part = OnTop(c.path);
+        ASSERT_NE(part, nullptr) << c.path << Dump();
+        EXPECT_EQ(Engine::CanvasGroup::EffectiveAlpha(*part), 0.0F) << c.path;
+        EXPECT_FALSE(Engine::CanvasGroup::AllowsRaycasts(*part)) << c.path;
+        if (c.button != nullptr) {
+            EXPECT_FALSE(Click(part->Find(c.button))) << c.path << " takes no tap";
+        }
+    };
+    for (const Case c : {Case{"HUD/GoldBooster", "ButtonGoldBoosterInfo"}, Case{"HUD/CoinsBooster", "ButtonCoinsBooster"},
+                         Case{"HUD/ScoresBooster", "ButtonScoresBooster"}, Case{"HUD/PiggyBankNotification", nullptr},
+                         Case{"HUD/JackpotBar/Cta", nullptr}}) {
+        expectHidden(c);
+    }
+    Engine::GameObject* boxes = OnTop("HUD/VarkoBoxNotification");
+    ASSERT_NE(boxes, nullptr);
+    EXPECT_EQ(Engine::CanvasGroup::EffectiveAlpha(*boxes), 0.0F);
+    EXPECT_FALSE(Click(boxes)) << "no box waits: the notice opens no shop";
+    Engine::GameObject* shields = OnTop("HUD/ButtonShields");
+    EXPECT_EQ(Engine::CanvasGroup::EffectiveAlpha(*shields), 0.0F);
+    EXPECT_FALSE(Click(shields)) << "no world shield: the button opens nothing";
+
+    EnterFirstSlotMachine();
+    Frame();
+    for (const Case c : {Case{"BetInfo", nullptr}, Case{"RaidTarget/Bet", nullptr}, Case{"ExtraSlotBadge", "ButtonExtraSlots"},
+                         Case{"PersonalEventSign", "ButtonPersonalEvent"}, Case{"GoldBooster", "ButtonGoldBoosterInfo"},
+                         Case{"JackpotBar/Cta", nullptr}}) {
+        expectHidden(c);
+    }
+    Engine::GameObject* score = OnTop("Score");
+    ASSERT_NE(score, nullptr);
+    EXPECT_EQ(Engine::CanvasGroup::EffectiveAlpha(*score), 1.0F) << "the screen's start shows the score line";
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
+}
+
 // The slot screen's hint arrows are hint markers: a spin hides the tap-to-spin arrow through its
 // marker's state, the arrow's object staying on.
 TEST_F(HudPlacedViewsWiringTest, TheSlotScreensArrowsAreHintMarkers) {
