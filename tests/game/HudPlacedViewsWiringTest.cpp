@@ -36,6 +36,8 @@
 #include "server/protocol/Enums.h"
 #include "shop/IShopViewContext.h"
 #include "services/web/WebRecords.h"
+#include "slot/bets/BetInfoView.h"
+#include "slot/bets/RaidTargetView.h"
 #include "slot/bonuses/views/BanditExtraSlotBadge.h"
 #include "slot/bonuses/views/BonusInfoPopup.h"
 #include "slot/bonuses/views/ScoresBooster.h"
@@ -306,6 +308,16 @@ TEST_F(HudPlacedViewsWiringTest, FlaggedPartsStayHiddenWhileNothingCallsForThem)
     Engine::GameObject* score = OnTop("Score");
     ASSERT_NE(score, nullptr);
     EXPECT_EQ(Engine::CanvasGroup::EffectiveAlpha(*score), 1.0F) << "the screen's start shows the score line";
+    // A bet raised above 1 shows the bet pop-up and the bet under the raid target.
+    auto* betInfo = OnTop<Varko::Bandit::BetInfoView>("BetInfo");
+    auto* raidTarget = OnTop<Varko::Bandit::RaidTargetView>("RaidTarget");
+    ASSERT_NE(betInfo, nullptr);
+    ASSERT_NE(raidTarget, nullptr);
+    betInfo->Show(3);
+    raidTarget->SetBet(3, false);
+    Frame();
+    EXPECT_EQ(Engine::CanvasGroup::EffectiveAlpha(betInfo->GetGameObject()), 1.0F);
+    EXPECT_EQ(Engine::CanvasGroup::EffectiveAlpha(*OnTop("RaidTarget/Bet")), 1.0F);
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
 }
 

@@ -18,6 +18,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/RichTextLabel.h"
@@ -254,6 +256,11 @@ protected:
     }
     [[nodiscard]] Engine::Animator& Overlay() const { return *minigame->spinMoreOverlay.Get(); }
     [[nodiscard]] Engine::Animator& Base() const { return *minigame->GetGameObject().GetComponent<Engine::Animator>(); }
+    /// Whether the part at `path` below `root` is drawn and takes presses.
+    [[nodiscard]] static bool Shown(const Engine::GameObject& root, const char* path) {
+        const Engine::GameObject* part = root.Find(path);
+        return part != nullptr && Engine::CanvasGroup::EffectiveAlpha(*part) > 0.0F && Engine::CanvasGroup::AllowsRaycasts(*part);
+    }
 
     std::unique_ptr<Engine::Player> enginePlayer = std::make_unique<Engine::Player>(clock);
     JackpotContext context;
@@ -318,6 +325,10 @@ TEST_F(JackpotViewsTest, TheLastSpinOffersTheAdvertTheLotOrTheClaim) {
         SendJackpot(ItemType::jackpotB1, 14, 120, 1, true, 2, 3, c.addByAd, c.canAdd);
         OpenMinigame();
         Run(0.1);
+        const Engine::GameObject& window = minigame->GetGameObject();
+        EXPECT_FALSE(Shown(window, "ButtonClaim")) << "spins are left: nothing to claim yet";
+        EXPECT_FALSE(window.Find("ButtonClaim")->GetComponent<Engine::Button>()->Click());
+        EXPECT_EQ(Shown(window, "ButtonMoreSpins"), c.canAdd);
         minigame->OnFastClick();
         DeliverActions();
         SendJackpot(ItemType::jackpotB1, 14, 120, 1, true, 3, 3, c.addByAd, c.canAdd);
@@ -326,6 +337,8 @@ TEST_F(JackpotViewsTest, TheLastSpinOffersTheAdvertTheLotOrTheClaim) {
         EXPECT_EQ(Overlay().GetCurrentAnimatorStateInfo(0).name, c.overlay);
         if (std::string(c.overlay) == "show") {
             EXPECT_EQ(Overlay().GetBool("ads"), c.addByAd > 0);
+            EXPECT_EQ(Shown(window, "SpinMore/ButtonAds"), c.addByAd > 0) << "the advert's offer";
+            EXPECT_EQ(Shown(window, "SpinMore/ButtonBuy"), c.addByAd == 0) << "the lot's offer";
         }
         std::string count;
         for (const auto& item : minigame->addonSpinCount.Get()->GetFormatItems()) {
@@ -336,6 +349,7 @@ TEST_F(JackpotViewsTest, TheLastSpinOffersTheAdvertTheLotOrTheClaim) {
             EXPECT_EQ(minigame->addonSpinPrice.Get()->Text(), "$1.99");
         }
         EXPECT_EQ(Base().GetBool("claim"), c.claim);
+        EXPECT_EQ(Shown(window, "ButtonClaim"), c.claim);
         Engine::Object::Destroy(&minigame->GetGameObject());
         Run(0.1);
     }
@@ -579,6 +593,24 @@ TEST_F(JackpotViewsTest, CardsFollowTheSortIndexAndShowTheNextStage) {
     }
     EXPECT_EQ(toGo, 130);
     EXPECT_FALSE(window->views[3].Get()->GetGameObject().ActiveSelf()) << "a card beyond the jackpots";
+    // Only a playable jackpot's card offers its spin.
+    EXPECT_TRUE(Shown(card->GetGameObject(), "ButtonSpin"));
+    for (int i : {0, 1}) {
+        Engine::GameObject* spin = window->views[i].Get()->GetGameObject().Find("ButtonSpin");
+        EXPECT_FALSE(Shown(window->views[i].Get()->GetGameObject(), "ButtonSpin")) << "card " << i;
+        EXPECT_FALSE(spin->GetComponent<Engine::Button>()->Click()) << "card " << i;
+    }
+    // The back and info buttons switch between the cards and the rules.
+    EXPECT_TRUE(Shown(*object, "Cards"));
+    EXPECT_FALSE(Shown(*object, "Rules"));
+    window->OnBack();
+    Run(0.1);
+    EXPECT_FALSE(Shown(*object, "Cards")) << "the cards' half is out of sight";
+    EXPECT_TRUE(Shown(*object, "Rules"));
+    window->OnInfo();
+    Run(0.1);
+    EXPECT_TRUE(Shown(*object, "Cards"));
+    EXPECT_FALSE(Shown(*object, "Rules"));
     std::size_t seen = 0;
     DeliverActions();
     for (const auto& action : SentActions()) seen += action.choice == static_cast<std::int32_t>(BrisenKovald::Enums::ActionChoice::MarkRead) ? 1 : 0;
