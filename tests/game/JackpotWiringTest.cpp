@@ -3,7 +3,7 @@
 // when play begins; the slot screen's Jackpot line flies to the screen's bar with the gold bonus.
 
 #include "tests/game/GameTestFixture.h"
-#include "tests/support/animation/StateWatch.h"
+#include "tests/support/assets/StateWatch.h"
 
 #include "core/features/ChallengeId.h"
 #include "core/items.pb.h"

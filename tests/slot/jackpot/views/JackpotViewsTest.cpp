@@ -29,7 +29,7 @@
 #include "assets/text/TextFormatEntity.h"
 #include "popups/context/GameLinks.h"
 #include "slot/jackpot/views/JackpotBarRoulette.h"
-#include "tests/support/animation/StateWatch.h"
+#include "tests/support/assets/StateWatch.h"
 #include "slot/jackpot/views/JackpotHeader.h"
 #include "slot/jackpot/views/JackpotInfoItem.h"
 #include "slot/jackpot/views/JackpotInfoPopup.h"
