@@ -540,6 +540,23 @@ TEST_F(JackpotViewsTest, ClosingFliesTheFilledSlotsApartWithOneSplashPerPlace) {
     EXPECT_EQ(splashes, 1) << "two flights to the coins bar make one splash; the diamonds fly to the tray, gone with the window";
 }
 
+// The bar's call to play is there only while a jackpot can be played.
+TEST_F(JackpotViewsTest, TheBarsCallToPlayShowsOnlyWhileAJackpotCanBePlayed) {
+    const auto callShown = [this] {
+        Engine::GameObject* bar = Engine::Templates::Instantiate(kBar);
+        Run(0.1);
+        const bool shown = Shown(*bar, "Cta");
+        Engine::Object::Destroy(bar);
+        Run(0.05);
+        return shown;
+    };
+    EXPECT_FALSE(callShown()) << "no jackpot";
+    SendJackpot(ItemType::jackpotB1, 14, 120, 1, false);
+    EXPECT_FALSE(callShown()) << "a jackpot not yet playable";
+    SendJackpot(ItemType::jackpotB1, 14, 120, 1, true);
+    EXPECT_TRUE(callShown());
+}
+
 TEST_F(JackpotViewsTest, TheBarSpansTheStageAndCountsGoldRequestsBeforeTheServer) {
     Engine::GameObject* empty = Engine::Templates::Instantiate(kBar);
     Run(0.05);
