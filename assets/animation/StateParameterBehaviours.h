@@ -84,8 +84,8 @@ public:
 
 /// State enter shows or hides the canvas group of the child at `childPath` below the animator's
 /// object, or of that object itself when the path is empty (its alpha, its input and its raycasts
-/// together): a part the state stands for, such as
-/// a pop-up's content that takes presses only while the pop-up is open.
+/// together): a part the state stands for, such as a pop-up's content that takes presses only
+/// while the pop-up is open.
 class ShowGroupOnEnter : public Engine::StateMachineBehaviour {
 public:
     ENGINE_STATE_BEHAVIOUR_CLONEABLE(ShowGroupOnEnter)
