@@ -57,22 +57,67 @@ void AddFlagLayers(Engine::AnimatorController& controller) {
     }
 }
 
+namespace {
+
+/// The parts a show layer's states set: those seen while the flag is set, and those seen while it
+/// is clear.
+struct ShownParts {
+    std::vector<std::string> whileSet;
+    std::vector<std::string> whileClear;
+};
+
+/// "Hidden" and "Shown" on a layer named after `parameter`; "Shown" holds while the flag is set (a
+/// bool that holds, an int equal to `value`), or while it is clear when `shownWhenSet` is false.
+void AddPartsLayer(Engine::AnimatorController& controller, const std::string& parameter, const ShownParts& parts, bool shownWhenSet,
+                   int value) {
+    bool isBool = true;
+    for (const auto& known : controller.parameters) {
+        if (known.name == parameter) isBool = known.type == AnimatorControllerParameterType::Bool;
+    }
+    auto& layer = controller.AddLayer(parameter);
+    // Both states first: adding a state may move the ones before it.
+    layer.AddState("Hidden");
+    layer.AddState("Shown");
+    auto& hidden = layer.states[layer.states.size() - 2];
+    auto& shown = layer.states.back();
+    for (const std::string& path : parts.whileSet) {
+        hidden.AddBehaviour<ShowGroupOnEnter>(path, false);
+        shown.AddBehaviour<ShowGroupOnEnter>(path, true);
+    }
+    for (const std::string& path : parts.whileClear) {
+        hidden.AddBehaviour<ShowGroupOnEnter>(path, true);
+        shown.AddBehaviour<ShowGroupOnEnter>(path, false);
+    }
+    const auto when = [&](Engine::AnimatorStateTransition& transition, bool set) {
+        if (isBool) {
+            transition.When(set ? AnimatorConditionMode::If : AnimatorConditionMode::IfNot, parameter);
+        } else {
+            transition.When(set ? AnimatorConditionMode::Equals : AnimatorConditionMode::NotEqual, parameter, static_cast<float>(value));
+        }
+    };
+    when(hidden.AddTransition("Shown"), shownWhenSet);
+    when(shown.AddTransition("Hidden"), !shownWhenSet);
+    layer.defaultState = shownWhenSet ? 0 : 1;
+}
+
+}  // namespace
+
 void AddShowLayer(Engine::AnimatorController& controller, const std::string& parameter, const std::string& childPath, bool shownWhenSet) {
-    AddShowLayer(controller, parameter, std::vector<std::string>{childPath}, shownWhenSet);
+    AddPartsLayer(controller, parameter, {{childPath}, {}}, shownWhenSet, 1);
 }
 
 void AddShowLayer(Engine::AnimatorController& controller, const std::string& parameter, const std::vector<std::string>& childPaths,
                   bool shownWhenSet) {
-    auto& layer = controller.AddLayer(parameter);
-    const AnimatorConditionMode toShown = shownWhenSet ? AnimatorConditionMode::If : AnimatorConditionMode::IfNot;
-    const AnimatorConditionMode toHidden = shownWhenSet ? AnimatorConditionMode::IfNot : AnimatorConditionMode::If;
-    auto& hidden = layer.AddState("Hidden");
-    for (const std::string& path : childPaths) hidden.AddBehaviour<ShowGroupOnEnter>(path, false);
-    hidden.AddTransition("Shown").When(toShown, parameter);
-    auto& shown = layer.AddState("Shown");
-    for (const std::string& path : childPaths) shown.AddBehaviour<ShowGroupOnEnter>(path, true);
-    shown.AddTransition("Hidden").When(toHidden, parameter);
-    layer.defaultState = shownWhenSet ? 0 : 1;
+    AddPartsLayer(controller, parameter, {childPaths, {}}, shownWhenSet, 1);
+}
+
+void AddShowAtValueLayer(Engine::AnimatorController& controller, const std::string& parameter, int value, const std::string& childPath) {
+    AddPartsLayer(controller, parameter, {{childPath}, {}}, true, value);
+}
+
+void AddSwitchLayer(Engine::AnimatorController& controller, const std::string& parameter, const std::string& whileSet,
+                    const std::string& whileClear) {
+    AddPartsLayer(controller, parameter, {{whileSet}, {whileClear}}, true, 1);
 }
 
 void AddShowHideLayer(Engine::AnimatorController& controller, const std::string& name, const std::string& show, const std::string& hide,

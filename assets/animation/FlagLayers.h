@@ -19,19 +19,28 @@ namespace Varko::Framework::Animation {
 /// the animator's state, where views and tests read it.
 void AddFlagLayers(Engine::AnimatorController& controller);
 
-/// A layer named after `parameter`, a bool, whose states "Shown" and "Hidden" show and hide the
-/// canvas group at `childPath` below the animator's object (the object's own when empty, see
-/// `ShowGroupOnEnter`): shown while the bool holds, or while it does not when `shownWhenSet` is
-/// false. The layer starts in the state of the bool's default (false).
-void AddShowLayer(Engine::AnimatorController& controller, const std::string& parameter, const std::string& childPath,
+/// A layer named after `parameter` between "Hidden" and "Shown", "Hidden" first, whose states show
+/// and hide the canvas group at `childPath` below the animator's object (the object's own when
+/// empty, see `ShowGroupOnEnter`): shown while the flag is set, or while it is not when
+/// `shownWhenSet` is false. A bool is set while it holds, an int while it is 1. The layer starts in
+/// the state of the flag's default (clear). A part the flag stands for then takes no press while
+/// the flag says it is gone.
+void AddShowLayer(Engine::AnimatorController& controller, const std::string& parameter, const std::string& childPath = {},
                   bool shownWhenSet = true);
 /// The same for several parts shown and hidden together.
 void AddShowLayer(Engine::AnimatorController& controller, const std::string& parameter, const std::vector<std::string>& childPaths,
                   bool shownWhenSet = true);
+/// The same for an int flag, set while it equals `value`.
+void AddShowAtValueLayer(Engine::AnimatorController& controller, const std::string& parameter, int value,
+                         const std::string& childPath = {});
+/// A layer like `AddShowLayer`'s that shows the part at `whileSet` while the bool is set and the
+/// one at `whileClear` while it is not: two halves of one view, one seen at a time.
+void AddSwitchLayer(Engine::AnimatorController& controller, const std::string& parameter, const std::string& whileSet,
+                    const std::string& whileClear);
 
 /// A layer named `name` between the triggers `show` and `hide`: "Hidden" (where it starts) until
-/// `show` fires, then "Shown" until `hide` fires (for good when `hide` is empty), each setting the canvas group at `childPath` as
-/// `AddShowLayer` does.
+/// `show` fires, then "Shown" until `hide` fires (for good when `hide` is empty), each setting the
+/// canvas group at `childPath` as `AddShowLayer` does.
 void AddShowHideLayer(Engine::AnimatorController& controller, const std::string& name, const std::string& show, const std::string& hide,
                       const std::string& childPath);
 

@@ -3,9 +3,11 @@
 #include "game/GameDirector.h"
 #include "game/loading/LoadingProgressView.h"
 #include "game/loading/VersionInfo.h"
+#include "assets/animation/FlagLayers.h"
 #include "assets/text/TextFormatEntity.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Toggle.h"
 #include "engine/render/SortingLayer.h"
@@ -58,10 +60,13 @@ namespace Varko::Core {
 
 namespace {
 
-/// A hint marker: its animator's "State" shows or hides it.
+/// A hint marker: its animator's "State" shows it (and lets it take presses) only while the hint
+/// is `Shown`; before any state and once `Hidden` it is gone.
 Tutorial::HintObject& AddHintObject(Engine::GameObject& marker) {
     auto controller = Engine::AnimatorController::Create("HintArrow");
     controller->AddParameter("State", Engine::AnimatorControllerParameterType::Int);
+    Framework::Animation::AddShowAtValueLayer(*controller, "State", static_cast<int>(Tutorial::HintObjectState::Shown));
+    if (marker.GetComponent<Engine::CanvasGroup>() == nullptr) marker.AddComponent<Engine::CanvasGroup>();
     marker.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(controller);
     return *marker.AddComponent<Tutorial::HintObject>();
 }

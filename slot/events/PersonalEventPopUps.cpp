@@ -13,6 +13,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
@@ -126,6 +127,8 @@ void BuildOffer(GameObject& root) {
         "BanditBonusBarOffer", {AnimationEvent{0.1F, "AnimateExtraBonus", 0, 0, {}}, AnimationEvent{0.25F, "CanClick", 0, 0, {}}},
         {});
     controller->AddParameter("hasExtraBonus", AnimatorControllerParameterType::Bool);
+    // The extra prize is offered only while its time bonus lasts.
+    Framework::Animation::AddShowLayer(*controller, "hasExtraBonus", "Prizes/ExtraPrize");
     auto& window = Window<BanditBonusBarPrizeOffer>(root, "Extra prize for a limited time", controller);
     GameObject& prizes = Child(root, "Prizes");
     window.prizes = &prizes;
@@ -134,6 +137,7 @@ void BuildOffer(GameObject& root) {
     extra->GetGameObject().GetTransform().localPosition = {104, 0, 0};
     window.extraBonusView = extra;
     window.extraBonusViewTicker = CountTicker(*extra);
+    extra->GetGameObject().AddComponent<Engine::CanvasGroup>();
     TapButton<BanditBonusBarPrizeOffer>(root, "OK");
 }
 
@@ -142,6 +146,8 @@ void BuildPrize(GameObject& root) {
         "BanditBonusBarPopup", {AnimationEvent{0.25F, "CanClick", 0, 0, {}}},
         {AnimationEvent{0.1F, "OnSlotToCarrierTransfer", 0, 0, {}}});
     controller->AddParameter("tapToContinue", AnimatorControllerParameterType::Trigger);
+    // The call to tap on is a flourish once the piggy bank is filled: the window takes taps anyway.
+    Framework::Animation::AddFlagLayers(*controller);
     auto& window = Window<BanditBonusBarPrizePopup>(root, "Event prize", controller);
     GameObject& prizes = Child(root, "Prizes");
     window.bonusView = PrizeView(prizes, "Prize");
@@ -268,7 +274,11 @@ void PersonalEventPopUps::BuildSign(GameObject& root) {
     root.SetName("PersonalEventSign");
     if (root.GetComponent<Engine::RectTransform>() == nullptr) root.AddComponent<Engine::RectTransform>();
     auto* animator = root.AddComponent<Engine::Animator>();
-    animator->SetRuntimeAnimatorController(TemplateParts::Controller("PersonalEventSign", {"Enabled"}, {}));
+    // The sign, its button too, is there only while a timed event runs.
+    auto controller = TemplateParts::Controller("PersonalEventSign", {"Enabled"}, {});
+    Framework::Animation::AddShowLayer(*controller, "Enabled");
+    animator->SetRuntimeAnimatorController(controller);
+    if (root.GetComponent<Engine::CanvasGroup>() == nullptr) root.AddComponent<Engine::CanvasGroup>();
     auto* sign = root.AddComponent<PersonalEventSign>();
     sign->animator = animator;
     GameObject& image = Child(root, "EventImage");

@@ -1,11 +1,14 @@
 #include "slot/screen/BanditTemplates.h"
 
+#include "assets/animation/FlagLayers.h"
+#include "assets/animation/StateParameterBehaviours.h"
 #include "assets/text/TextFormatEntity.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
@@ -40,10 +43,39 @@ Framework::TextFormatEntity* Composed(GameObject& parent, const char* name, cons
     return &Core::PopUpTemplates::ComposedLabel(parent, name, format);
 }
 
-Engine::Animator* Animated(GameObject& object, std::initializer_list<const char*> bools, std::initializer_list<const char*> triggers) {
+/// An animator of the given flags; `finish` adds the layers they drive before the animator takes it.
+template <typename Finish = void (*)(Engine::AnimatorController&)>
+Engine::Animator* Animated(GameObject& object, std::initializer_list<const char*> bools, std::initializer_list<const char*> triggers,
+                           Finish finish = [](Engine::AnimatorController&) {}) {
     auto* animator = object.AddComponent<Engine::Animator>();
-    animator->SetRuntimeAnimatorController(TemplateParts::Controller(object.Name().c_str(), bools, triggers));
+    auto controller = TemplateParts::Controller(object.Name().c_str(), bools, triggers);
+    finish(*controller);
+    animator->SetRuntimeAnimatorController(controller);
     return animator;
+}
+
+/// A part shown and hidden by its animator: a canvas group of its own.
+GameObject& Grouped(GameObject& object) {
+    if (object.GetComponent<Engine::CanvasGroup>() == nullptr) object.AddComponent<Engine::CanvasGroup>();
+    return object;
+}
+
+/// The score line is out of sight until its trigger "showed" brings it in; a spin's reset of the
+/// trigger only takes back a show not yet played, as the line keeps what it last said.
+void AddScoreLine(GameObject& scoreObject) {
+    using Engine::AnimatorConditionMode;
+    using Framework::Animation::ShowGroupOnEnter;
+    Animated(Grouped(scoreObject), {}, {"showed"}, [](Engine::AnimatorController& controller) {
+        auto& layer = controller.AddLayer("showed");
+        {
+            auto& hidden = layer.AddState("Hidden");
+            hidden.AddBehaviour<ShowGroupOnEnter>(std::string(), false);
+            hidden.AddTransition("Shown").When(AnimatorConditionMode::If, "showed");
+        }
+        auto& shown = layer.AddState("Shown");
+        shown.AddBehaviour<ShowGroupOnEnter>(std::string(), true);
+        shown.AddTransition("Shown").When(AnimatorConditionMode::If, "showed");
+    });
 }
 
 /// The score line, the touch blocker with its button and the effect container every slot screen has.
@@ -54,7 +86,7 @@ struct ScreenParts {
 
 ScreenParts AddScreenParts(GameObject& root) {
     GameObject& scoreObject = Child(root, "Score");
-    Animated(scoreObject, {}, {"showed"});
+    AddScoreLine(scoreObject);
     auto* score = scoreObject.AddComponent<CoinsCounter>();
     score->textField = Composed(scoreObject, "Text", "{text}");
     GameObject& blocker = Child(root, "TouchBlocker", false);
@@ -86,7 +118,11 @@ void BuildChallengeScreen(GameObject& root) {
 void AddExtraSlotBadge(GameObject& root, const BanditConfig& config, const BanditSlots& sprites) {
     GameObject& object = Child(root, "ExtraSlotBadge");
     auto* animator = object.AddComponent<Engine::Animator>();
-    animator->SetRuntimeAnimatorController(TemplateParts::Controller("ExtraSlotBadge", {"showed"}, {}, {"Idle", "Show"}));
+    // The badge, its button too, is there only while an extra symbol counts down.
+    auto controller = TemplateParts::Controller("ExtraSlotBadge", {"showed"}, {}, {"Idle", "Show"});
+    Framework::Animation::AddShowLayer(*controller, "showed");
+    animator->SetRuntimeAnimatorController(controller);
+    (void)Grouped(object);
     auto* badge = object.AddComponent<Bonuses::BanditExtraSlotBadge>();
     badge->banditConfig.BonusSlots = config.BonusSlots;
     badge->banditSlotsConfig = sprites;
@@ -115,15 +151,23 @@ void BuildScreen(GameObject& root) {
 
     GameObject& infoObject = Child(root, "BetInfo");
     auto* info = infoObject.AddComponent<BetInfoView>();
-    info->animator = Animated(infoObject, {"Visibility"}, {});
+    // The bet pop-up is seen only for the moment its view holds "Visibility".
+    info->animator = Animated(Grouped(infoObject), {"Visibility"}, {},
+                              [](Engine::AnimatorController& controller) { Framework::Animation::AddShowLayer(controller, "Visibility"); });
     info->betTextFormat = Composed(infoObject, "Count", "Bet x{count}");
 
     GameObject& raidObject = Child(root, "RaidTarget");
     auto* raid = raidObject.AddComponent<RaidTargetView>();
-    raid->animator = Animated(raidObject, {"BetVisibility", "BetForcing"}, {});
     raid->userWidget = &Child(raidObject, "User");
     raid->labelBank = Composed(raidObject, "Bank", "{text}");
     raid->betTextFormat = Composed(raidObject, "Bet", "x{count}");
+    // The bet under the target shows only with a raised bet; forcing (a switch without its
+    // animation) keeps a layer of its own.
+    (void)Grouped(*raidObject.Find("Bet"));
+    raid->animator = Animated(raidObject, {"BetVisibility", "BetForcing"}, {}, [](Engine::AnimatorController& controller) {
+        Framework::Animation::AddShowLayer(controller, "BetVisibility", "Bet");
+        Framework::Animation::AddFlagLayers(controller);
+    });
 
     const ScreenParts parts = AddScreenParts(root);
     GameObject& bar = Child(root, "EventBar", false);

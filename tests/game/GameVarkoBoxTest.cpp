@@ -12,6 +12,7 @@
 #include "minigames/varkobox/VarkoBoxNotification.h"
 #include "progression/player/PlayerData.h"
 #include "progression/tutorial/TutorialManager.h"
+#include "engine/ui/Canvas.h"
 #include "tests/game/GameTestFixture.h"
 #include "tests/support/client/ItemDescriptors.h"
 
@@ -56,6 +57,14 @@ TEST_F(GameTest, RewardBoxesOfTheLogInReachThePlayerTheTimersAndTheBadge) {
     EXPECT_EQ(badge->animator->GetBool("Show"), !Context().Tutorial().Active());
     Engine::Object::Destroy(root);
     Frame(0.1);
+
+    // The map HUD's notice is there, and opens the shop, while boxes wait.
+    ASSERT_FALSE(Context().Tutorial().Active());
+    Engine::GameObject* notice = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return (notice = OnTop("HUD/VarkoBoxNotification")) != nullptr; })) << Dump();
+    Frame();
+    EXPECT_EQ(Engine::CanvasGroup::EffectiveAlpha(*notice), 1.0F);
+    EXPECT_TRUE(Engine::CanvasGroup::AllowsRaycasts(*notice));
 }
 
 }  // namespace

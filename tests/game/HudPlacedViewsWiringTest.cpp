@@ -36,6 +36,8 @@
 #include "server/protocol/Enums.h"
 #include "shop/IShopViewContext.h"
 #include "services/web/WebRecords.h"
+#include "slot/bets/BetInfoView.h"
+#include "slot/bets/RaidTargetView.h"
 #include "slot/bonuses/views/BanditExtraSlotBadge.h"
 #include "slot/bonuses/views/BonusInfoPopup.h"
 #include "slot/bonuses/views/ScoresBooster.h"
@@ -47,6 +49,7 @@
 #include "slot/vip/VipActivator.h"
 #include "slot/vip/VipBuyButton.h"
 #include "slot/vip/VipTakeRewardsButton.h"
+#include "engine/ui/Canvas.h"
 #include "tests/game/GameTestFixture.h"
 #include "tests/support/client/ItemDescriptors.h"
 #include "widgets/effects/EffectSystem.h"
@@ -258,6 +261,66 @@ TEST_F(HudPlacedViewsWiringTest, TheHudsCollectAllVipSwitchAndScoreBoosterWork) 
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
 }
 
+// The parts a flag shows stay out of sight, and take no tap, while nothing calls for them: no
+// bonus for the boosters, no full bank, no box, no world shield, no playable jackpot, no extra
+// symbol, no event, a bet of 1 and no bet change. The score line shows from the screen's start.
+TEST_F(HudPlacedViewsWiringTest, FlaggedPartsStayHiddenWhileNothingCallsForThem) {
+    descriptors = Descriptors({Location(), TypeDescriptor(ItemType::bandit, ItemClass::bandit).Text("barrel", "Diamond,Coin,Bag")});
+    initialItems = AddLocationWithSlotMachine;
+    StartGame();
+    ASSERT_TRUE(RunUntil([&] { return Logged("Gameplay loop started"); })) << Dump();
+    ASSERT_TRUE(RunUntil([&] { return Context().Bandit().HasAspect(Varko::Features::ChallengeId::Zero); })) << Dump();
+    ASSERT_TRUE(RunUntil([&] { return OnTop("HUD/ButtonShields") != nullptr; })) << Dump();
+    Frame();
+    struct Case {
+        const char* path;
+        const char* button;  // the part's own button, when it has one
+    };
+    const auto expectHidden = [&](const Case& c) {
+        Engine::GameObject* part = OnTop(c.path);
+        ASSERT_NE(part, nullptr) << c.path << Dump();
+        EXPECT_EQ(Engine::CanvasGroup::EffectiveAlpha(*part), 0.0F) << c.path;
+        EXPECT_FALSE(Engine::CanvasGroup::AllowsRaycasts(*part)) << c.path;
+        if (c.button != nullptr) {
+            EXPECT_FALSE(Click(part->Find(c.button))) << c.path << " takes no tap";
+        }
+    };
+    for (const Case c : {Case{"HUD/GoldBooster", "ButtonGoldBoosterInfo"}, Case{"HUD/CoinsBooster", "ButtonCoinsBooster"},
+                         Case{"HUD/ScoresBooster", "ButtonScoresBooster"}, Case{"HUD/PiggyBankNotification", nullptr},
+                         Case{"HUD/JackpotBar/Cta", nullptr}}) {
+        expectHidden(c);
+    }
+    Engine::GameObject* boxes = OnTop("HUD/VarkoBoxNotification");
+    ASSERT_NE(boxes, nullptr);
+    EXPECT_EQ(Engine::CanvasGroup::EffectiveAlpha(*boxes), 0.0F);
+    EXPECT_FALSE(Click(boxes)) << "no box waits: the notice opens no shop";
+    Engine::GameObject* shields = OnTop("HUD/ButtonShields");
+    EXPECT_EQ(Engine::CanvasGroup::EffectiveAlpha(*shields), 0.0F);
+    EXPECT_FALSE(Click(shields)) << "no world shield: the button opens nothing";
+
+    EnterFirstSlotMachine();
+    Frame();
+    for (const Case c : {Case{"BetInfo", nullptr}, Case{"RaidTarget/Bet", nullptr}, Case{"ExtraSlotBadge", "ButtonExtraSlots"},
+                         Case{"PersonalEventSign", "ButtonPersonalEvent"}, Case{"GoldBooster", "ButtonGoldBoosterInfo"},
+                         Case{"JackpotBar/Cta", nullptr}}) {
+        expectHidden(c);
+    }
+    Engine::GameObject* score = OnTop("Score");
+    ASSERT_NE(score, nullptr);
+    EXPECT_EQ(Engine::CanvasGroup::EffectiveAlpha(*score), 1.0F) << "the screen's start shows the score line";
+    // A bet raised above 1 shows the bet pop-up and the bet under the raid target.
+    auto* betInfo = OnTop<Varko::Bandit::BetInfoView>("BetInfo");
+    auto* raidTarget = OnTop<Varko::Bandit::RaidTargetView>("RaidTarget");
+    ASSERT_NE(betInfo, nullptr);
+    ASSERT_NE(raidTarget, nullptr);
+    betInfo->Show(3);
+    raidTarget->SetBet(3, false);
+    Frame();
+    EXPECT_EQ(Engine::CanvasGroup::EffectiveAlpha(betInfo->GetGameObject()), 1.0F);
+    EXPECT_EQ(Engine::CanvasGroup::EffectiveAlpha(*OnTop("RaidTarget/Bet")), 1.0F);
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
+}
+
 // The slot screen's hint arrows are hint markers: a spin hides the tap-to-spin arrow through its
 // marker's state, the arrow's object staying on.
 TEST_F(HudPlacedViewsWiringTest, TheSlotScreensArrowsAreHintMarkers) {
@@ -278,6 +341,11 @@ TEST_F(HudPlacedViewsWiringTest, TheSlotScreensArrowsAreHintMarkers) {
     EXPECT_EQ(tapToSpin->GetComponent<Varko::Tutorial::HintObject>()->State(), Varko::Tutorial::HintObjectState::Hidden);
     EXPECT_EQ(tapToSpin->GetComponent<Engine::Animator>()->GetInteger("State"), 2);
     EXPECT_TRUE(tapToSpin->ActiveSelf()) << "the marker hides it, not its object";
+    Frame();
+    EXPECT_EQ(Engine::CanvasGroup::EffectiveAlpha(*tapToSpin), 0.0F) << "a hidden arrow is not drawn";
+    EXPECT_FALSE(Engine::CanvasGroup::AllowsRaycasts(*tapToSpin));
+    // An arrow whose hint never came stays out of sight.
+    EXPECT_EQ(Engine::CanvasGroup::EffectiveAlpha(*OnTop("JackpotArrow")), 0.0F);
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
 }
 
@@ -297,6 +365,7 @@ TEST_F(HudPlacedViewsWiringTest, TheMapsNoEnergyArrowIsAHintMarker) {
     EXPECT_TRUE(arrow->ActiveInHierarchy());
     EXPECT_EQ(marker->State(), Varko::Tutorial::HintObjectState::Shown);
     EXPECT_EQ(arrow->GetComponent<Engine::Animator>()->GetInteger("State"), 1);
+    EXPECT_EQ(Engine::CanvasGroup::EffectiveAlpha(*arrow), 1.0F) << "the hint's arrow is drawn";
 
     // Once the hint is over, the map shown next hides its arrow.
     MsgItems::ItemList over;
@@ -313,6 +382,8 @@ TEST_F(HudPlacedViewsWiringTest, TheMapsNoEnergyArrowIsAHintMarker) {
     })) << Dump();
     EXPECT_EQ(next->State(), Varko::Tutorial::HintObjectState::Hidden);
     EXPECT_EQ(next->GetGameObject().GetComponent<Engine::Animator>()->GetInteger("State"), 2);
+    Frame();
+    EXPECT_EQ(Engine::CanvasGroup::EffectiveAlpha(next->GetGameObject()), 0.0F) << "the arrow of a hint that is over is gone";
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
 }
 

@@ -3,6 +3,7 @@
 // when play begins; the slot screen's Jackpot line flies to the screen's bar with the gold bonus.
 
 #include "tests/game/GameTestFixture.h"
+#include "tests/support/assets/StateWatch.h"
 
 #include "core/features/ChallengeId.h"
 #include "core/items.pb.h"
@@ -252,9 +253,17 @@ TEST_F(JackpotWiringTest, ASlotJackpotLineTakesTheRunningGoldBonusFromTheScreens
     result->set_arg3(3);
     result->set_arg5(6);
     for (const std::int32_t arg : {8, 8, 8, 0}) result->add_args(arg);
+    StateWatch boosterEffect(*booster->GetComponent<Engine::Animator>(), "Effect", "Effect");
     peer->Send(answer);
-    ASSERT_TRUE(RunUntil([&] { return Logged("JackpotFXController AnimateMultiplier"); })) << Dump();
-    EXPECT_TRUE(booster->GetComponent<Engine::Animator>()->IsTriggerSet("Effect")) << "the booster played its effect";
+    ASSERT_TRUE(RunUntil([&] {
+        boosterEffect.Look();
+        return Logged("JackpotFXController AnimateMultiplier");
+    })) << Dump();
+    ASSERT_TRUE(RunUntil([&] {
+        boosterEffect.Look();
+        return boosterEffect.Seen() || Logged("[Bandit][UnblockAfterSpinDone]");
+    })) << Dump();
+    EXPECT_TRUE(boosterEffect.Seen()) << "the booster played its effect";
     ASSERT_TRUE(RunUntil([&] { return Logged("[Bandit][UnblockAfterSpinDone]"); })) << Dump();
     EXPECT_TRUE(Logged("WinCombination:Jackpot | Jackpot | Jackpot | "));
     EXPECT_FALSE(Logged("NO JACKPOT_BAR BAR ON SCENE")) << "the screen carries the bar";

@@ -45,17 +45,9 @@ void UnreadParameters(const std::string& templatePath, const Engine::GameObject&
 /// more fails the test, so a mend takes its row away.
 const std::set<std::string>& NotYetMended() {
     static const std::set<std::string> names = {
-        "BanditBonusBarOffer", "BanditBonusBarPopup", "BetInfo",
-        "CascadeLot", "CascadePrize",
-        "ChallengeReward", "ChallengeRewardLevel", "ChallengeRewardScreen", "CoinsBooster",
-        "ContractOfferBadge", "ExtraSlotBadge", "GoldBooster", "HintArrow", "JackpotBar",
-        "JackpotCard", "JackpotInfo", "JackpotMinigame",
-        "JackpotMinigameInfo", "JackpotSpinMore",
-        "LocationShieldButton", "LotFactorView", "NewsRow",
-        "PersonalEventSign", "PiggyBankNotification", "PromoBadge",
-        "PyramidFriendRow", "PyramidToolTip", "RaidTarget",
-        "Score", "ScoresBooster", "ShopSlot",
-        "VarkoBoxNotification", "WindowController",
+        "CascadeLot", "CascadePrize", "ChallengeReward", "ChallengeRewardLevel", "ChallengeRewardScreen",
+        "ContractOfferBadge", "LotFactorView", "NewsRow", "PromoBadge", "PyramidFriendRow", "PyramidToolTip",
+        "ShopSlot", "WindowController",
     };
     return names;
 }

@@ -410,6 +410,8 @@ void DevGameServer::SendInitialState() {
     DescribeHint(descriptors, ItemType::hintNoAds, "noAds", false);
     DescribeHint(descriptors, ItemType::hintAutoSpin, "autoSpin", true);
     DescText(Describe(descriptors, ItemType::bonusBanditCoinsFactor, ItemClass::bonus), "style", "coins_x2");
+    Describe(descriptors, ItemType::bonusScoresFactor, ItemClass::bonus);
+    Describe(descriptors, ItemType::bonusBanditGoldFactor, ItemClass::bonus);
     DescFlag(Describe(descriptors, ItemType::bonusPremium, ItemClass::premium), "disabled", false);
     m_jackpot = std::make_unique<DevJackpot>(m_banditSeed);
     m_jackpot->Describe(descriptors);
@@ -457,12 +459,20 @@ void DevGameServer::SendInitialState() {
     AddItem(list, 11, ItemType::hintNoAds);
     AddItem(list, 12, ItemType::hintAutoSpin);
     // Coins won at the slot machine count twice for the next hour.
-    MsgItems::Item& bonus = AddItem(list, 13, ItemType::bonusBanditCoinsFactor);
-    bonus.set_num1(static_cast<std::int32_t>(BrisenKovald::Enums::BonusType::BanditCoinsFactor));
-    bonus.set_num2(2000);  // thousandths: factor 2
-    bonus.set_bit(true);
-    NamedLong(bonus, "timeTo", NowMilliseconds() + 3'600'000);
-    NamedLong(bonus, "duration", 3'600'000);
+    const auto addBonus = [&](std::int32_t id, ItemType type, BrisenKovald::Enums::BonusType bonusType) {
+        MsgItems::Item& bonus = AddItem(list, id, type);
+        bonus.set_num1(static_cast<std::int32_t>(bonusType));
+        bonus.set_num2(2000);  // thousandths: factor 2
+        bonus.set_bit(true);
+        NamedLong(bonus, "timeTo", NowMilliseconds() + 3'600'000);
+        NamedLong(bonus, "duration", 3'600'000);
+    };
+    addBonus(13, ItemType::bonusBanditCoinsFactor, BrisenKovald::Enums::BonusType::BanditCoinsFactor);
+    // Scores and gold bars count twice too, when asked for: the HUD's boosters show only a running bonus.
+    if (m_player.boosters) {
+        addBonus(8101, ItemType::bonusScoresFactor, BrisenKovald::Enums::BonusType::ScoresFactor);
+        addBonus(8102, ItemType::bonusBanditGoldFactor, BrisenKovald::Enums::BonusType::BanditGoldFactor);
+    }
     m_vip->AddInitialState(list);
     m_jackpot->AddItems(list, NowMilliseconds());
     m_locations->AddInitialState(list);

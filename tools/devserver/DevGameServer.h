@@ -84,6 +84,8 @@ struct DevPlayer {
     bool rewardBoxes = false;
     /// No repair tool (the --no-repair-tools option).
     bool noRepairTools = false;
+    /// Score and gold-bar bonuses at the log-in (the --boosters option).
+    bool boosters = false;
     /// The third location opens with its gifts (the --new-location option).
     bool newLocation = false;
     /// The tutorial runs (the --tutorial option).

@@ -112,6 +112,8 @@ DevServerOptions ParseDevServerOptions(const std::vector<std::string>& arguments
             options.rewardBoxes = true;
         } else if (argument == "--no-repair-tools") {
             options.noRepairTools = true;
+        } else if (argument == "--boosters") {
+            options.boosters = true;
         } else if (argument == "--new-location") {
             options.newLocation = true;
         } else if (argument == "--tutorial") {
@@ -138,6 +140,7 @@ const char* DevServerUsage() {
            "                      [--unfinished-attack] [--grant-cheats] [--finished-cup] [--collect-at-login]\n"
            "                      [--parrot] [--quiet-start] [--damaged-town] [--collect-on-spin]\n"
            "                      [--challenge-offer] [--items N] [--reward-boxes] [--no-repair-tools]\n"
+           "                      [--boosters]\n"
            "                      [--new-location] [--tutorial] [--low-wallet] [--reels SPINS] [--challenge-ends-in S]\n"
            "  --port-base N     selection endpoint at N, bundles at N+1, game server at N+2 (default 0: free ports)\n"
            "  --data-dir DIR    generated bundles and served files (default ./devserver-data)\n"
@@ -157,6 +160,7 @@ const char* DevServerUsage() {
            "  --items N         the log-in adds N items of a long-played account (buildings, journal, achievements, friends)\n"
            "  --reward-boxes    the log-in adds a regular reward box (its window at the session start) and a survey box\n"
            "  --no-repair-tools the player holds no repair tool (with --damaged-town the fast repair opens the tools' shop)\n"
+           "  --boosters        the log-in adds a running score bonus and a running gold-bar bonus\n"
            "  --new-location    the third location opened while the player was away: the log-in brings its opening gifts\n"
            "  --tutorial        the player is in the tutorial at its last step, the first build, which finishes it\n"
            "  --low-wallet      the player starts with 100,000 coins and no energy: a build or a spin is refused\n"
@@ -197,6 +201,7 @@ DevServer::DevServer(const DevServerOptions& options) {
     player.scaleItems = options.items;
     player.rewardBoxes = options.rewardBoxes;
     player.noRepairTools = options.noRepairTools;
+    player.boosters = options.boosters;
     player.newLocation = options.newLocation;
     player.tutorial = options.tutorial;
     player.lowWallet = options.lowWallet;

@@ -61,6 +61,8 @@ struct DevServerOptions {
     bool rewardBoxes = false;
     /// The player holds no repair tool (the tool entry at 0).
     bool noRepairTools = false;
+    /// The log-in adds a running score bonus and a running gold-bar bonus beside the coin bonus.
+    bool boosters = false;
     /// The third location opened while the player was away: the log-in brings its opening gifts.
     bool newLocation = false;
     /// The player is in the tutorial, at its last step (a build completes it).

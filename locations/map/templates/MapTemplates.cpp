@@ -102,8 +102,12 @@ void MapTemplates::BuildShieldButton(GameObject& hud) {
     GameObject& button = Core::TemplateParts::Button(hud, "ButtonShields", "", [](GameObject& self) {
         if (auto* shields = self.GetComponent<LocationShieldButton>()) shields->OnClick();
     });
-    button.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(
-        BuildTemplates::Parameters("LocationShieldButton", {"Attention", "Enabled"}, {}));
+    // The button is there only while the world shield exists; its call for attention is a look.
+    auto controller = BuildTemplates::Parameters("LocationShieldButton", {"Attention", "Enabled"}, {});
+    Framework::Animation::AddShowLayer(*controller, "Enabled");
+    Framework::Animation::AddFlagLayers(*controller);
+    button.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(controller);
+    button.AddComponent<Engine::CanvasGroup>();
     auto* view = button.AddComponent<LocationShieldButton>();
     view->count = &Core::TemplateParts::Format(button, "Count", "{num}");
     // Where shield-tool rewards fly.

@@ -1,8 +1,10 @@
 #include "minigames/varkobox/templates/VarkoBoxTemplates.h"
 
 #include "assets/text/TextFormatEntity.h"
+#include "assets/animation/FlagLayers.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/TextLabel.h"
 #include "minigames/varkobox/VarkoBoxCounter.h"
 #include "minigames/varkobox/VarkoBoxNotification.h"
@@ -66,9 +68,12 @@ VarkoBoxCounter& VarkoBoxTemplates::BuildCounter(GameObject& parent) {
 VarkoBoxNotification& VarkoBoxTemplates::BuildNotification(GameObject& parent) {
     GameObject& object = Parts::Child(parent, "VarkoBoxNotification");
     object.SetActive(false);
+    // The badge, and its tap, is there only while boxes wait and no tutorial runs.
     auto* animator = object.AddComponent<Engine::Animator>();
-    animator->SetRuntimeAnimatorController(
-        ShopParts::Parameters("VarkoBoxNotification", {{"Show", ShopParts::ParameterType::Bool}}));
+    auto controller = ShopParts::Parameters("VarkoBoxNotification", {{"Show", ShopParts::ParameterType::Bool}});
+    Framework::Animation::AddShowLayer(*controller, "Show");
+    animator->SetRuntimeAnimatorController(controller);
+    object.AddComponent<Engine::CanvasGroup>();
     auto* badge = object.AddComponent<VarkoBoxNotification>();
     badge->animator = animator;
     badge->count = &Parts::Format(object, "Count", "{num}");

@@ -5,6 +5,7 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "popups/templates/ClickBinding.h"
@@ -99,10 +100,16 @@ PiggyBankWidget& PiggyBankTemplates::BuildWidget(GameObject& parent) {
 }
 
 PiggyBankNotification& PiggyBankTemplates::BuildNotification(GameObject& parent) {
-    static const auto controller = Parts::Parameters("PiggyBankNotification", {{"Show", ParameterType::Bool}});
+    // The notice is there only while the bank is full.
+    static const auto controller = [] {
+        auto built = Parts::Parameters("PiggyBankNotification", {{"Show", ParameterType::Bool}});
+        Framework::Animation::AddShowLayer(*built, "Show");
+        return built;
+    }();
     GameObject& object = Parts::Child(parent, "PiggyBankNotification");
     object.SetActive(false);
     auto* notice = object.AddComponent<PiggyBankNotification>();
+    object.AddComponent<Engine::CanvasGroup>();
     notice->animator = object.AddComponent<Engine::Animator>();
     notice->animator->SetRuntimeAnimatorController(controller);
     notice->timer = Parts::Composed(object, "Timer");

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "assets/animation/FlagLayers.h"
 #include "assets/bundles/TemplateContainer.h"
 #include "assets/text/TextFormatEntity.h"
 #include "engine/animation/Animator.h"
@@ -9,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "popups/factory/PopUpFactory.h"
@@ -54,6 +56,10 @@ T& Booster(GameObject& root, const char* name, BrisenKovald::Enums::BonusType ty
     auto controller = std::make_shared<Engine::AnimatorController>(name);
     controller->AddParameter("Enabled", Engine::AnimatorControllerParameterType::Bool);
     controller->AddParameter("Effect", Engine::AnimatorControllerParameterType::Trigger);
+    // The booster, its info button too, is there only while its bonus runs; its effect is a flourish.
+    Framework::Animation::AddShowLayer(*controller, "Enabled");
+    Framework::Animation::AddFlagLayers(*controller);
+    if (root.GetComponent<Engine::CanvasGroup>() == nullptr) root.AddComponent<Engine::CanvasGroup>();
     animator->SetRuntimeAnimatorController(controller);
     booster->animator = animator;
     booster->bonusView = &Widget(Node(root, "Widget"), type);

@@ -65,7 +65,7 @@ Framework::TextFormatEntity* Composed(GameObject& parent, const char* name, cons
 
 /// A button calling `press` on the closest `View` above it.
 template <typename View>
-void Button(GameObject& parent, const char* name, const char* caption, void (View::*press)()) {
+GameObject& Button(GameObject& parent, const char* name, const char* caption, void (View::*press)()) {
     GameObject& button = Child(parent, name);
     button.AddComponent<Engine::Image>()->SetRaycastTarget(true);
     button.AddComponent<Engine::Button>();
@@ -73,6 +73,7 @@ void Button(GameObject& parent, const char* name, const char* caption, void (Vie
         if (auto* view = self.GetComponentInParent<View>()) (view->*press)();
     });
     Core::PopUpTemplates::Label(button, "Caption", caption);
+    return button;
 }
 
 /// A state that plays `seconds` and sends `event` at its end, entered on the trigger and left at
@@ -115,8 +116,11 @@ std::shared_ptr<Engine::AnimatorController> TraySlotController() {
 
 void BuildCard(GameObject& card) {
     auto* item = card.AddComponent<JackpotInfoItem>();
-    card.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(
-        TemplateParts::Controller("JackpotCard", {"active", "IsSoon"}, {"Gold", "Silver"}));
+    // A card's spin button is there only while its jackpot can be played; its soon look and its
+    // style triggers are looks of their own.
+    auto cardController = TemplateParts::Controller("JackpotCard", {"active", "IsSoon"}, {"Gold", "Silver"});
+    Framework::Animation::AddShowLayer(*cardController, "active", "ButtonSpin");
+    card.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(Flagged(cardController));
     item->nameText = Composed(card, "Name", "{text}");
     item->timerText = Composed(card, "Timer", "{text}");
     item->goldAmount = Composed(card, "GoldAmount", "{text} to go");
@@ -134,17 +138,24 @@ void BuildCard(GameObject& card) {
     GameObject& point1 = Child(barObject, "Point1");
     item->point1 = point1.AddComponent<Engine::CanvasGroup>();
     item->rewardView1 = TemplateParts::RewardView(point1, "Reward");
-    Button<JackpotInfoItem>(card, "ButtonSpin", "Spin", &JackpotInfoItem::OnSpinClick);
+    Button<JackpotInfoItem>(card, "ButtonSpin", "Spin", &JackpotInfoItem::OnSpinClick).AddComponent<Engine::CanvasGroup>();
 }
 
 void BuildInfo(GameObject& root) {
     Core::PopUpTemplates::Root(root);
     auto controller = Core::PopUpTemplates::WindowController("JackpotInfo", {}, {});
     controller->AddParameter("LeftPart", Engine::AnimatorControllerParameterType::Bool);
+    // The window's two halves: the cards, and the rules its back button turns to; the half out of
+    // sight takes no press.
+    Framework::Animation::AddSwitchLayer(*controller, "LeftPart", "Rules", "Cards");
     root.GetComponent<Engine::Animator>()->SetRuntimeAnimatorController(controller);
     auto* window = root.AddComponent<JackpotInfoPopup>();
     Core::PopUpTemplates::Dress(*window, "Jackpots");
     GameObject& cards = Child(root, "Cards");
+    cards.AddComponent<Engine::CanvasGroup>();
+    GameObject& rules = Child(root, "Rules");
+    rules.AddComponent<Engine::CanvasGroup>();
+    Core::PopUpTemplates::Label(rules, "Text", "Spin the wheel of a jackpot that is ready; the bar fills as you win gold.");
     for (int i = 0; i < kInfoCards; ++i) {
         GameObject& card = Child(cards, ("Card" + std::to_string(i)).c_str(), {0, -120.0F * static_cast<float>(i)});
         BuildCard(card);
@@ -303,13 +314,16 @@ void JackpotPopUps::BuildRouletteWindow(GameObject& root) {
     auto controller = Core::PopUpTemplates::WindowController("JackpotMinigame", {}, {});
     controller->AddParameter("claim", Engine::AnimatorControllerParameterType::Bool);
     controller->AddParameter("canAddSpins", Engine::AnimatorControllerParameterType::Bool);
+    // The claim and more-spins buttons take presses only while the jackpot allows them.
+    Framework::Animation::AddShowLayer(*controller, "claim", "ButtonClaim");
+    Framework::Animation::AddShowLayer(*controller, "canAddSpins", "ButtonMoreSpins");
     root.GetComponent<Engine::Animator>()->SetRuntimeAnimatorController(controller);
     auto* window = root.AddComponent<JackpotMinigame>();
     window->showAudioId = "PopupShow";
     window->hideAudioId = "PopupHide";
     GameObject& header = Child(root, "Header", {0, 300});
     header.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(
-        TemplateParts::Controller("JackpotMinigameInfo", {}, {"Gold", "Silver"}, {"Idle", "SpinsBubble"}));
+        Flagged(TemplateParts::Controller("JackpotMinigameInfo", {}, {"Gold", "Silver"}, {"Idle", "SpinsBubble"})));
     window->infoAnimator = header.GetComponent<Engine::Animator>();
     window->headerInfo = Composed(header, "Name", "{text}");
     window->spinCounter = Composed(header, "Spins", "{text}");
@@ -338,16 +352,18 @@ void JackpotPopUps::BuildRouletteWindow(GameObject& root) {
     window->spinButton = roll;
 
     GameObject& overlay = Child(root, "SpinMore");
-    overlay.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(
-        TemplateParts::Controller("JackpotSpinMore", {"ads"}, {}, {"Idle", "show", "hide"}));
+    // The overlay offers an advert's spins or bought ones, never both.
+    auto overlayController = TemplateParts::Controller("JackpotSpinMore", {"ads"}, {}, {"Idle", "show", "hide"});
+    Framework::Animation::AddSwitchLayer(*overlayController, "ads", "ButtonAds", "ButtonBuy");
+    overlay.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(overlayController);
     window->spinMoreOverlay = overlay.GetComponent<Engine::Animator>();
     window->addonSpinCount = Composed(overlay, "Count", "+{count} spins");
     window->addonSpinPrice = &Core::PopUpTemplates::Label(overlay, "Price", "");
-    Button<JackpotMinigame>(overlay, "ButtonAds", "Watch", &JackpotMinigame::AdditionalSpinsForAds);
-    Button<JackpotMinigame>(overlay, "ButtonBuy", "Buy", &JackpotMinigame::AdditionalSpinsForMoney);
+    Button<JackpotMinigame>(overlay, "ButtonAds", "Watch", &JackpotMinigame::AdditionalSpinsForAds).AddComponent<Engine::CanvasGroup>();
+    Button<JackpotMinigame>(overlay, "ButtonBuy", "Buy", &JackpotMinigame::AdditionalSpinsForMoney).AddComponent<Engine::CanvasGroup>();
     Button<JackpotMinigame>(overlay, "ButtonOverlayClose", "Later", &JackpotMinigame::BuySpinsBottomButtonClose);
-    Button<JackpotMinigame>(root, "ButtonMoreSpins", "More spins", &JackpotMinigame::BuySpinsBottomButton);
-    Button<JackpotMinigame>(root, "ButtonClaim", "Claim", &JackpotMinigame::OnClaimClick);
+    Button<JackpotMinigame>(root, "ButtonMoreSpins", "More spins", &JackpotMinigame::BuySpinsBottomButton).AddComponent<Engine::CanvasGroup>();
+    Button<JackpotMinigame>(root, "ButtonClaim", "Claim", &JackpotMinigame::OnClaimClick).AddComponent<Engine::CanvasGroup>();
     Button<JackpotMinigame>(root, "ButtonClose", "Close", &JackpotMinigame::Close);
 }
 
@@ -355,8 +371,11 @@ void JackpotPopUps::BuildJackpotBar(GameObject& root) {
     root.SetTag(JackpotHeader::TAG);
     root.AddComponent<Engine::RectTransform>();
     auto* bar = root.AddComponent<JackpotHeader>();
-    root.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(
-        TemplateParts::Controller("JackpotBar", {"Active", "IsSoon"}, {"Checkpoint"}));
+    // The call to play shows only while a jackpot can be played; the soon look and the checkpoint
+    // flourish are looks of their own.
+    auto barController = TemplateParts::Controller("JackpotBar", {"Active", "IsSoon"}, {"Checkpoint"});
+    Framework::Animation::AddShowLayer(*barController, "Active", "Cta");
+    root.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(Flagged(barController));
     bar->backAnim = root.GetComponent<Engine::Animator>();
     GameObject& fillObject = Child(root, "Fill");
     auto* fill = fillObject.AddComponent<JackpotBarRoulette>();
@@ -368,6 +387,7 @@ void JackpotPopUps::BuildJackpotBar(GameObject& root) {
     bar->totalCountTicker = fill;
     bar->timer = Composed(root, "Timer", "{text}");
     bar->playJpText = Composed(root, "Cta", "{text}");
+    bar->playJpText.Get()->GetGameObject().AddComponent<Engine::CanvasGroup>();
     bar->newCheckpointTemplate = CHECKPOINT_TEMPLATE;
     Button<JackpotHeader>(root, "ButtonJackpot", "Jackpot", &JackpotHeader::OnClick);
 }

@@ -7,6 +7,7 @@
 
 #include "core/timers/Timers.h"
 #include "peers/items/StateFlags.h"
+#include "engine/ui/Canvas.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "popups/templates/PopUpTemplates.h"
@@ -203,9 +204,13 @@ TEST_F(PiggyBankWidgetTest, TheNoticeShowsWhileTheBankIsFull) {
     Engine::GameObject* holder = Engine::GameObject::Create("Holder");
     auto& notice = Varko::PiggyBank::PiggyBankTemplates::BuildNotification(*holder);
     EXPECT_FALSE(notice.animator->GetBool("Show"));
+    Frame();
+    EXPECT_EQ(Engine::CanvasGroup::EffectiveAlpha(notice.GetGameObject()), 0.0F) << "out of sight while the bank fills";
     PutBank({Packed(ItemType::coins, 5)}, false, 1601);
     piggy.UpdatePiggyBank();
     EXPECT_TRUE(notice.animator->GetBool("Show"));
+    Frame();
+    EXPECT_EQ(Engine::CanvasGroup::EffectiveAlpha(notice.GetGameObject()), 1.0F) << "a full bank shows it";
 }
 
 }  // namespace

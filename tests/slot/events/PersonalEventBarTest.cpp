@@ -8,6 +8,7 @@
 #include "core/features/IPiggyBankWidget.h"
 #include "core/views/framework/Contexts.h"
 #include "engine/animation/Animator.h"
+#include "engine/ui/Canvas.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -287,9 +288,14 @@ TEST_F(PersonalEventBarTest, TheOfferTakesTheBarsPrizesAndATimeBonusEndingEarlyC
     EXPECT_TRUE(BarAnimator().GetBool("Hide")) << "the bar's prizes move to the window";
     EXPECT_EQ(offer.extraBonusView.Get()->ItemOrBonus()->ItemCount(), 0) << "counted up from 0";
     EXPECT_TRUE(offer.GetGameObject().GetComponent<Engine::Animator>()->GetBool("hasExtraBonus"));
+    const Engine::GameObject& extra = offer.extraBonusView.Get()->GetGameObject();
+    Step();
+    EXPECT_EQ(Engine::CanvasGroup::EffectiveAlpha(extra), 1.0F) << "the time bonus is offered";
 
     events.timeBonus = ItemOrBonus::EMPTY;
     events.updated.Invoke();
+    Step();
+    EXPECT_EQ(Engine::CanvasGroup::EffectiveAlpha(extra), 0.0F) << "a time bonus that has gone is offered no more";
     EXPECT_FALSE(offer.Hiding()) << "clicks are not allowed yet";
     EXPECT_TRUE(offer.Clicked());
     Step(0.3);

@@ -18,6 +18,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/RichTextLabel.h"
@@ -27,6 +29,7 @@
 #include "assets/text/TextFormatEntity.h"
 #include "popups/context/GameLinks.h"
 #include "slot/jackpot/views/JackpotBarRoulette.h"
+#include "tests/support/assets/StateWatch.h"
 #include "slot/jackpot/views/JackpotHeader.h"
 #include "slot/jackpot/views/JackpotInfoItem.h"
 #include "slot/jackpot/views/JackpotInfoPopup.h"
@@ -229,14 +232,15 @@ protected:
             notify->set_arg1(sector);
         });
     }
-    /// Engine frames on the link's clock.
-    void Run(double seconds, double step = 0.05) {
+    /// Engine frames on the link's clock; `watch` looks after each.
+    void Run(double seconds, double step = 0.05, StateWatch* watch = nullptr) {
         for (double t = 0; t < seconds - 1e-9; t += step) {
             clock->Advance(step);
             enginePlayer->RunFrame();
             client.Tick();
             client.FlushCommandBuffer();
             popUpQueue.Bump();
+            if (watch != nullptr) watch->Look();
         }
     }
     JackpotMinigame& OpenMinigame() {
@@ -252,6 +256,11 @@ protected:
     }
     [[nodiscard]] Engine::Animator& Overlay() const { return *minigame->spinMoreOverlay.Get(); }
     [[nodiscard]] Engine::Animator& Base() const { return *minigame->GetGameObject().GetComponent<Engine::Animator>(); }
+    /// Whether the part at `path` below `root` is drawn and takes presses.
+    [[nodiscard]] static bool Shown(const Engine::GameObject& root, const char* path) {
+        const Engine::GameObject* part = root.Find(path);
+        return part != nullptr && Engine::CanvasGroup::EffectiveAlpha(*part) > 0.0F && Engine::CanvasGroup::AllowsRaycasts(*part);
+    }
 
     std::unique_ptr<Engine::Player> enginePlayer = std::make_unique<Engine::Player>(clock);
     JackpotContext context;
@@ -316,6 +325,10 @@ TEST_F(JackpotViewsTest, TheLastSpinOffersTheAdvertTheLotOrTheClaim) {
         SendJackpot(ItemType::jackpotB1, 14, 120, 1, true, 2, 3, c.addByAd, c.canAdd);
         OpenMinigame();
         Run(0.1);
+        const Engine::GameObject& window = minigame->GetGameObject();
+        EXPECT_FALSE(Shown(window, "ButtonClaim")) << "spins are left: nothing to claim yet";
+        EXPECT_FALSE(window.Find("ButtonClaim")->GetComponent<Engine::Button>()->Click());
+        EXPECT_EQ(Shown(window, "ButtonMoreSpins"), c.canAdd);
         minigame->OnFastClick();
         DeliverActions();
         SendJackpot(ItemType::jackpotB1, 14, 120, 1, true, 3, 3, c.addByAd, c.canAdd);
@@ -324,6 +337,8 @@ TEST_F(JackpotViewsTest, TheLastSpinOffersTheAdvertTheLotOrTheClaim) {
         EXPECT_EQ(Overlay().GetCurrentAnimatorStateInfo(0).name, c.overlay);
         if (std::string(c.overlay) == "show") {
             EXPECT_EQ(Overlay().GetBool("ads"), c.addByAd > 0);
+            EXPECT_EQ(Shown(window, "SpinMore/ButtonAds"), c.addByAd > 0) << "the advert's offer";
+            EXPECT_EQ(Shown(window, "SpinMore/ButtonBuy"), c.addByAd == 0) << "the lot's offer";
         }
         std::string count;
         for (const auto& item : minigame->addonSpinCount.Get()->GetFormatItems()) {
@@ -334,6 +349,7 @@ TEST_F(JackpotViewsTest, TheLastSpinOffersTheAdvertTheLotOrTheClaim) {
             EXPECT_EQ(minigame->addonSpinPrice.Get()->Text(), "$1.99");
         }
         EXPECT_EQ(Base().GetBool("claim"), c.claim);
+        EXPECT_EQ(Shown(window, "ButtonClaim"), c.claim);
         Engine::Object::Destroy(&minigame->GetGameObject());
         Run(0.1);
     }
@@ -524,6 +540,23 @@ TEST_F(JackpotViewsTest, ClosingFliesTheFilledSlotsApartWithOneSplashPerPlace) {
     EXPECT_EQ(splashes, 1) << "two flights to the coins bar make one splash; the diamonds fly to the tray, gone with the window";
 }
 
+// The bar's call to play is there only while a jackpot can be played.
+TEST_F(JackpotViewsTest, TheBarsCallToPlayShowsOnlyWhileAJackpotCanBePlayed) {
+    const auto callShown = [this] {
+        Engine::GameObject* bar = Engine::Templates::Instantiate(kBar);
+        Run(0.1);
+        const bool shown = Shown(*bar, "Cta");
+        Engine::Object::Destroy(bar);
+        Run(0.05);
+        return shown;
+    };
+    EXPECT_FALSE(callShown()) << "no jackpot";
+    SendJackpot(ItemType::jackpotB1, 14, 120, 1, false);
+    EXPECT_FALSE(callShown()) << "a jackpot not yet playable";
+    SendJackpot(ItemType::jackpotB1, 14, 120, 1, true);
+    EXPECT_TRUE(callShown());
+}
+
 TEST_F(JackpotViewsTest, TheBarSpansTheStageAndCountsGoldRequestsBeforeTheServer) {
     Engine::GameObject* empty = Engine::Templates::Instantiate(kBar);
     Run(0.05);
@@ -550,10 +583,11 @@ TEST_F(JackpotViewsTest, TheBarSpansTheStageAndCountsGoldRequestsBeforeTheServer
     Run(1.6);
     EXPECT_EQ(fill->CurrentCount(), 160.0);
     SendJackpot(ItemType::jackpotB1, 14, 260, 2, false);
-    Run(1.1);
+    StateWatch checkpoint(*barObject->GetComponent<Engine::Animator>(), "Checkpoint", "Checkpoint");
+    Run(1.1, 0.05, &checkpoint);
     EXPECT_EQ(fill->CountFrom(), 250);
     EXPECT_EQ(fill->CountTo(), 251) << "the last stage";
-    EXPECT_TRUE(barObject->GetComponent<Engine::Animator>()->IsTriggerSet("Checkpoint")) << "a new stage";
+    EXPECT_TRUE(checkpoint.Seen()) << "a new stage";
 }
 
 TEST_F(JackpotViewsTest, CardsFollowTheSortIndexAndShowTheNextStage) {
@@ -576,6 +610,24 @@ TEST_F(JackpotViewsTest, CardsFollowTheSortIndexAndShowTheNextStage) {
     }
     EXPECT_EQ(toGo, 130);
     EXPECT_FALSE(window->views[3].Get()->GetGameObject().ActiveSelf()) << "a card beyond the jackpots";
+    // Only a playable jackpot's card offers its spin.
+    EXPECT_TRUE(Shown(card->GetGameObject(), "ButtonSpin"));
+    for (int i : {0, 1}) {
+        Engine::GameObject* spin = window->views[i].Get()->GetGameObject().Find("ButtonSpin");
+        EXPECT_FALSE(Shown(window->views[i].Get()->GetGameObject(), "ButtonSpin")) << "card " << i;
+        EXPECT_FALSE(spin->GetComponent<Engine::Button>()->Click()) << "card " << i;
+    }
+    // The back and info buttons switch between the cards and the rules.
+    EXPECT_TRUE(Shown(*object, "Cards"));
+    EXPECT_FALSE(Shown(*object, "Rules"));
+    window->OnBack();
+    Run(0.1);
+    EXPECT_FALSE(Shown(*object, "Cards")) << "the cards' half is out of sight";
+    EXPECT_TRUE(Shown(*object, "Rules"));
+    window->OnInfo();
+    Run(0.1);
+    EXPECT_TRUE(Shown(*object, "Cards"));
+    EXPECT_FALSE(Shown(*object, "Rules"));
     std::size_t seen = 0;
     DeliverActions();
     for (const auto& action : SentActions()) seen += action.choice == static_cast<std::int32_t>(BrisenKovald::Enums::ActionChoice::MarkRead) ? 1 : 0;
@@ -746,14 +798,14 @@ TEST_F(JackpotWinEffectTest, AGoldBonusFliesInFromItsBoosterAndMultipliesWithARu
     };
     for (const Case c : {Case{false, "x2", false}, Case{true, "x3", false}, Case{true, "x3", true}}) {
         context.promos = c.promo ? &goldPromos : nullptr;
-        boosterAnimator.ResetTrigger("Effect");
+        StateWatch boosterEffect(boosterAnimator, "Effect", "Effect");
         requests.clear();
         log.entries.clear();
         auto& effect = Make(3, 3);
         if (c.promoFlyerMissing) effect.promoFlyerTemplate = "Missing/PromoFlyer";
-        Run(0.1, 0.01);
+        Run(0.1, 0.01, &boosterEffect);
         EXPECT_TRUE(effect.BoosterShowed()) << c.splash;
-        EXPECT_TRUE(boosterAnimator.IsTriggerSet("Effect")) << "the booster plays its effect";
+        EXPECT_TRUE(boosterEffect.Seen()) << "the booster plays its effect";
         Run(0.5, 0.01);
         EXPECT_TRUE(requests.empty()) << "the boosters hold the flight";
         std::vector<std::string> splashes;
