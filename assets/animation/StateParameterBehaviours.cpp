@@ -26,7 +26,7 @@ void UpdateBoolOnEnter::OnStateEnter(Engine::Animator& animator, const Engine::A
 }
 
 void ShowGroupOnEnter::OnStateEnter(Engine::Animator& animator, const Engine::AnimatorStateInfo&, int) {
-    Engine::GameObject* child = animator.GetGameObject().Find(childPath);
+    Engine::GameObject* child = childPath.empty() ? &animator.GetGameObject() : animator.GetGameObject().Find(childPath);
     if (auto* group = child != nullptr ? child->GetComponent<Engine::CanvasGroup>() : nullptr) Apply(*group, shown);
 }
 

@@ -83,8 +83,9 @@ public:
 };
 
 /// State enter shows or hides the canvas group of the child at `childPath` below the animator's
-/// object (its alpha, its input and its raycasts together): a part the state stands for, such as
-/// a pop-up's content that takes presses only while the pop-up is open.
+/// object (an empty path: the animator's own object), its alpha, its input and its raycasts
+/// together: a part the state stands for, such as a pop-up's content that takes presses only
+/// while the pop-up is open.
 class ShowGroupOnEnter : public Engine::StateMachineBehaviour {
 public:
     ENGINE_STATE_BEHAVIOUR_CLONEABLE(ShowGroupOnEnter)

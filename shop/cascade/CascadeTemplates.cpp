@@ -42,7 +42,12 @@ using ParameterType = Parts::ParameterType;
 
 void BuildPrize(GameObject& root, CascadeOfferPopup& popup) {
     GameObject& object = Parts::Child(root, "Prize");
-    static const auto controller = Parts::Parameters("CascadePrize", {{"Bubble", ParameterType::Trigger}});
+    // The counting prize's bubble plays in a layer of its own.
+    static const auto controller = [] {
+        auto built = Parts::Parameters("CascadePrize", {{"Bubble", ParameterType::Trigger}});
+        Framework::Animation::AddFlagLayers(*built);
+        return built;
+    }();
     auto* look = object.AddComponent<Engine::Animator>();
     look->SetRuntimeAnimatorController(controller);
     auto* prize = object.AddComponent<CascadePrizeView>();

@@ -46,15 +46,15 @@ void UnreadParameters(const std::string& templatePath, const Engine::GameObject&
 const std::set<std::string>& NotYetMended() {
     static const std::set<std::string> names = {
         "AttackRocket", "AttackTarget", "BanditBonusBarOffer", "BanditBonusBarPopup", "BetInfo",
-        "BottomPanel", "BuildCard", "BuildPanel", "CascadeLot", "CascadePrize",
+        "BottomPanel", "BuildCard", "BuildPanel", "CascadeLot",
         "ChallengeReward", "ChallengeRewardLevel", "ChallengeRewardScreen", "CoinsBooster",
-        "ContractOfferBadge", "ExtraSlotBadge", "GoldBooster", "Header", "HintArrow", "JackpotBar",
+        "ExtraSlotBadge", "GoldBooster", "Header", "HintArrow", "JackpotBar",
         "JackpotCard", "JackpotInfo", "JackpotMinigame",
         "JackpotMinigameInfo", "JackpotSpinMore", "LocationShield",
-        "LocationShieldButton", "LotBonus", "LotFactorView", "LotReward", "LotTimer", "MinigameResult", "NewsRow",
-        "PersonalEventSign", "PiggyBankNotification", "PopupDefendedLocationInfo", "PromoBadge",
+        "LocationShieldButton", "LotBonus", "LotReward", "LotTimer", "MinigameResult", "NewsRow",
+        "PersonalEventSign", "PiggyBankNotification", "PopupDefendedLocationInfo",
         "PyramidFriendRow", "PyramidToolTip", "RaidHeader", "RaidHud", "RaidKey", "RaidTarget", "RewardAndCombo",
-        "RewardMultiplier", "Safe", "Score", "ScoresBooster", "ShieldWin", "ShopSlot", "TopPanel", "Town",
+        "RewardMultiplier", "Safe", "Score", "ScoresBooster", "ShieldWin", "TopPanel", "Town",
         "TownRow", "VarkoBoxNotification", "WindowController",
     };
     return names;

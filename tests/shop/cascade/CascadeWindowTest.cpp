@@ -202,7 +202,8 @@ TEST_F(CascadeWindowTest, ThePrizeCountsWithinOneTypeAndJumpsToABonus) {
         BrisenKovald::Server::ItemUnit::FromCount(ItemType::diamonds, std::nullopt, 50), std::nullopt));
     prize.UpdateState();
     EXPECT_TRUE(prize.counterView->IsPlaying());
-    EXPECT_TRUE(look.IsTriggerSet("Bubble"));
+    look.Advance(0.01F);
+    EXPECT_EQ(look.GetCurrentAnimatorStateInfo(look.GetLayerIndex("Bubble")).name, "Bubble") << "the prize bubbles";
     Settle();
     EXPECT_EQ(ShownPrize(*popup), 50);
     std::optional<BrisenKovald::Server::BonusDesc> premium;
