@@ -46,7 +46,7 @@ void UnreadParameters(const std::string& templatePath, const Engine::GameObject&
 const std::set<std::string>& NotYetMended() {
     static const std::set<std::string> names = {
         "AttackRocket", "AttackTarget", "BanditBonusBarOffer", "BanditBonusBarPopup", "BetInfo",
-        "BottomPanel", "BuildCard", "BuildPanel", "CascadeLot",
+        "BottomPanel", "BuildCard", "BuildPanel",
         "ChallengeReward", "ChallengeRewardLevel", "ChallengeRewardScreen", "CoinsBooster",
         "ExtraSlotBadge", "GoldBooster", "Header", "HintArrow", "JackpotBar",
         "JackpotCard", "JackpotInfo", "JackpotMinigame",
