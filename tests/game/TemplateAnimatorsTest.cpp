@@ -47,7 +47,7 @@ const std::set<std::string>& NotYetMended() {
     static const std::set<std::string> names = {
         "AttackRocket", "AttackTarget", "BanditBonusBarOffer", "BanditBonusBarPopup", "BetInfo",
         "BottomPanel", "BuildCard", "BuildPanel",
-        "ChallengeReward", "ChallengeRewardLevel", "ChallengeRewardScreen", "CoinsBooster",
+        "CoinsBooster",
         "ExtraSlotBadge", "GoldBooster", "Header", "HintArrow", "JackpotBar",
         "JackpotCard", "JackpotInfo", "JackpotMinigame",
         "JackpotMinigameInfo", "JackpotSpinMore", "LocationShield",
