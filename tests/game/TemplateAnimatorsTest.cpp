@@ -53,7 +53,7 @@ const std::set<std::string>& NotYetMended() {
         "JackpotMinigameInfo", "JackpotSpinMore", "LocationShield",
         "LocationShieldButton", "LotBonus", "LotReward", "LotTimer", "MinigameResult", "NewsRow",
         "PersonalEventSign", "PiggyBankNotification", "PopupDefendedLocationInfo",
-        "PyramidFriendRow", "PyramidToolTip", "RaidHeader", "RaidHud", "RaidKey", "RaidTarget", "RewardAndCombo",
+        "RaidHeader", "RaidHud", "RaidKey", "RaidTarget", "RewardAndCombo",
         "RewardMultiplier", "Safe", "Score", "ScoresBooster", "ShieldWin", "TopPanel", "Town",
         "TownRow", "VarkoBoxNotification", "WindowController",
     };
