@@ -38,6 +38,7 @@
 #include "game/config.pb.h"
 #include "shop/offers/OfferController.h"
 #include "tests/game/GameTestFixture.h"
+#include "tests/support/SeenOnScreen.h"
 #include "tests/support/client/ItemDescriptors.h"
 
 namespace VarkoTest {
@@ -361,7 +362,14 @@ TEST_F(GameSurveyTest, TheHintLoadsTheBundleAndTheAnswersLeaveOnceAsOneReport) {
             if (item->Text() == variant) item->ToggleOrNull()->SetIsOn(true);
         }
     };
+    // The next button is offered once the question shown is answered.
+    Engine::GameObject& next = *window->GetGameObject().Find("ButtonNext");
+    Frame();
+    EXPECT_FALSE(Seen(next));
     toggle("Every day");
+    Frame();
+    Frame();
+    EXPECT_TRUE(Seen(next));
     window->OnNextQuestion();
     toggle("Slots");
     window->OnNextQuestion();

@@ -55,7 +55,7 @@ const std::set<std::string>& NotYetMended() {
         "PersonalEventSign", "PiggyBankNotification", "PopupDefendedLocationInfo",
         "RaidHeader", "RaidHud", "RaidKey", "RaidTarget", "RewardAndCombo",
         "RewardMultiplier", "Safe", "Score", "ScoresBooster", "ShieldWin", "TopPanel", "Town",
-        "TownRow", "VarkoBoxNotification", "WindowController",
+        "TownRow", "VarkoBoxNotification",
     };
     return names;
 }
