@@ -51,7 +51,7 @@ const std::set<std::string>& NotYetMended() {
         "ExtraSlotBadge", "GoldBooster", "Header", "HintArrow", "JackpotBar",
         "JackpotCard", "JackpotInfo", "JackpotMinigame",
         "JackpotMinigameInfo", "JackpotSpinMore", "LocationShield",
-        "LocationShieldButton", "LotBonus", "LotReward", "LotTimer", "MinigameResult", "NewsRow",
+        "LocationShieldButton", "LotBonus", "LotReward", "LotTimer", "MinigameResult",
         "PersonalEventSign", "PiggyBankNotification", "PopupDefendedLocationInfo",
         "RaidHeader", "RaidHud", "RaidKey", "RaidTarget", "RewardAndCombo",
         "RewardMultiplier", "Safe", "Score", "ScoresBooster", "ShieldWin", "TopPanel", "Town",
