@@ -46,8 +46,7 @@ void UnreadParameters(const std::string& templatePath, const Engine::GameObject&
 const std::set<std::string>& NotYetMended() {
     static const std::set<std::string> names = {
         "AttackRocket", "AttackTarget", "BanditBonusBarOffer", "BanditBonusBarPopup", "BetInfo",
-        "BottomPanel", "BuildCard", "BuildPanel",
-        "CoinsBooster",
+        "BottomPanel", "BuildCard", "BuildPanel", "CoinsBooster",
         "ExtraSlotBadge", "GoldBooster", "Header", "HintArrow", "JackpotBar",
         "JackpotCard", "JackpotInfo", "JackpotMinigame",
         "JackpotMinigameInfo", "JackpotSpinMore", "LocationShield",
