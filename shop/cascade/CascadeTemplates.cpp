@@ -1,12 +1,16 @@
 #include "shop/cascade/CascadeTemplates.h"
 
+#include <string_view>
+
 #include <nlohmann/json.hpp>
 
 #include "assets/animation/FlagLayers.h"
+#include "assets/animation/StateParameterBehaviours.h"
 #include "assets/text/TextFormatEntity.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "popups/templates/ClickBinding.h"
 #include "popups/windows/WindowBaseView.h"
 #include "engine/animation/AnimationClip.h"
@@ -42,7 +46,12 @@ using ParameterType = Parts::ParameterType;
 
 void BuildPrize(GameObject& root, CascadeOfferPopup& popup) {
     GameObject& object = Parts::Child(root, "Prize");
-    static const auto controller = Parts::Parameters("CascadePrize", {{"Bubble", ParameterType::Trigger}});
+    // The counting prize's bubble plays in a layer of its own.
+    static const auto controller = [] {
+        auto built = Parts::Parameters("CascadePrize", {{"Bubble", ParameterType::Trigger}});
+        Framework::Animation::AddFlagLayers(*built);
+        return built;
+    }();
     auto* look = object.AddComponent<Engine::Animator>();
     look->SetRuntimeAnimatorController(controller);
     auto* prize = object.AddComponent<CascadePrizeView>();
@@ -118,12 +127,32 @@ CascadeMainItemView& MainItem(GameObject& lot) {
     return *main;
 }
 
+/// A lot of the column: "Active", "Inactive" and "Completed" (one at a time, or none) pick its
+/// state. Only the active lot offers its buy button: a lot still to come and a lot bought already
+/// hide it and take no press.
+std::shared_ptr<Engine::AnimatorController> LotController() {
+    static const auto controller = [] {
+        using Framework::Animation::ShowGroupOnEnter;
+        auto built = std::make_shared<Engine::AnimatorController>("CascadeLot");
+        const char* const flags[] = {"Active", "Inactive", "Completed"};
+        for (const char* flag : flags) built->AddParameter(flag, ParameterType::Bool);
+        auto& layer = built->AddLayer("Base");
+        layer.AddState("Normal");
+        for (const char* flag : flags) {
+            layer.AddState(flag).AddBehaviour<ShowGroupOnEnter>("ButtonBuy", std::string_view(flag) == "Active");
+            layer.AddAnyStateTransition(flag).When(AnimatorConditionMode::If, flag);
+        }
+        auto& normal = layer.AddAnyStateTransition("Normal");
+        for (const char* flag : flags) normal.When(AnimatorConditionMode::IfNot, flag);
+        return built;
+    }();
+    return controller;
+}
+
 void BuildLotSample(GameObject& lots, CascadeGroupView& group) {
     GameObject& sample = Parts::Child(lots, "LotSample");
-    static const auto controller = Parts::Parameters(
-        "CascadeLot", {{"Active", ParameterType::Bool}, {"Inactive", ParameterType::Bool}, {"Completed", ParameterType::Bool}});
     auto* look = sample.AddComponent<Engine::Animator>();
-    look->SetRuntimeAnimatorController(controller);
+    look->SetRuntimeAnimatorController(LotController());
     auto* view = sample.AddComponent<CascadeLotView>();
     view->animator = look;
     // A main entry that is no item (a bonus) shows here; an item shows in the counted main item.
@@ -136,6 +165,7 @@ void BuildLotSample(GameObject& lots, CascadeGroupView& group) {
     feed->mainItemView = &MainItem(sample);
     view->priceView = Parts::Price(sample, Shop::ShopLotPriceMode::PreferInApp);
     view->buyButton = Parts::Button(sample, "ButtonBuy", "Buy");
+    view->buyButton->GetGameObject().AddComponent<Engine::CanvasGroup>();
     view->offBadge = Parts::Composed(sample, "OffBadge");
     view->percentMoreBadge = Parts::Composed(sample, "MoreBadge");
     sample.SetActive(false);

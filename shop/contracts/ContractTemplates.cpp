@@ -2,11 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "assets/animation/FlagLayers.h"
+#include "assets/animation/StateParameterBehaviours.h"
 #include "assets/text/TextFormatEntity.h"
 #include "assets/views/sorting/DynamicSortingOrder.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
@@ -35,10 +38,15 @@ using Engine::GameObject;
 using Parts = Shop::ShopTemplateParts;
 using ParameterType = Parts::ParameterType;
 
-/// Bools "Visibility" and "Effect": hiding ends with `OnDisappearance`.
+/// Bools "Visibility" and "Effect": hiding ends with `OnDisappearance`; the effect that comes with
+/// a change of visibility plays in a layer of its own.
 std::shared_ptr<AnimatorController> BadgeController() {
-    static const auto controller = Parts::BadgeController(
-        {"ContractOfferBadge", "Hidden", "Visibility", "BadgeHide", "OnDisappearance", true, {{"Effect", ParameterType::Bool}}});
+    static const auto controller = [] {
+        auto built = Parts::BadgeController(
+            {"ContractOfferBadge", "Hidden", "Visibility", "BadgeHide", "OnDisappearance", true, {{"Effect", ParameterType::Bool}}});
+        Framework::Animation::AddFlagLayers(*built);
+        return built;
+    }();
     return controller;
 }
 
@@ -89,10 +97,11 @@ void BuildRewardPopup(GameObject& root) {
     popup->animator = root.GetComponent<Engine::Animator>();
     popup->animator->SetRuntimeAnimatorController(Parts::CollectingWindowController());
     popup->parrotView = &ContractTemplates::AddParrot(root);
-    popup->rewardPackView = Parts::Pack(root, "Rewards");
+    popup->rewardPackView = Parts::Pack(root, "Rewards", true);
     popup->delivery = &Ads::OfferwallRewardPopup::AddFlights(root);
     popup->dynamicSortingOrder = root.AddComponent<Util::DynamicSortingOrder>();
     Engine::Button* collect = Parts::Button(root, "ButtonOk", "Collect");
+    collect->GetGameObject().AddComponent<Engine::CanvasGroup>();
     collect->SetInteractable(false);
     popup->collectButton = collect;
 }

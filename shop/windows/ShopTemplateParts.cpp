@@ -1,9 +1,11 @@
 #include "shop/windows/ShopTemplateParts.h"
 
+#include "assets/animation/StateParameterBehaviours.h"
 #include "assets/text/TextFormatEntity.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Image.h"
@@ -66,10 +68,30 @@ std::shared_ptr<AnimatorController> ShopTemplateParts::BadgeController(const Bad
     return built;
 }
 
+std::shared_ptr<AnimatorController> ShopTemplateParts::ShownGroupController(const char* name, const char* visible) {
+    using Framework::Animation::ShowGroupOnEnter;
+    auto built = std::make_shared<AnimatorController>(name);
+    built->AddParameter(visible, ParameterType::Bool);
+    auto& layer = built->AddLayer("Base");
+    layer.AddState("Idle").AddTransition("Shown").When(AnimatorConditionMode::If, visible);
+    auto& shown = layer.AddState("Shown");
+    shown.AddBehaviour<ShowGroupOnEnter>("", true);
+    shown.AddTransition("Hidden").When(AnimatorConditionMode::IfNot, visible);
+    auto& hidden = layer.AddState("Hidden");
+    hidden.AddBehaviour<ShowGroupOnEnter>("", false);
+    hidden.AddTransition("Shown").When(AnimatorConditionMode::If, visible);
+    return built;
+}
+
 std::shared_ptr<AnimatorController> ShopTemplateParts::CollectingWindowController() {
     static const auto controller = [] {
         auto built = std::make_shared<AnimatorController>(*Core::PopUpTemplates::WindowController());
         built->AddParameter("Collecting", ParameterType::Bool);
+        // A layer of its own: the window's show and hide states stay on the first layer. Once
+        // the goods fly home, a second press would send them again.
+        auto& layer = built->AddLayer("Collecting");
+        layer.AddState("Waiting").AddTransition("Collecting").When(AnimatorConditionMode::If, "Collecting");
+        layer.AddState("Collecting").AddBehaviour<Framework::Animation::ShowGroupOnEnter>("ButtonOk", false);
         return built;
     }();
     return controller;
@@ -93,12 +115,14 @@ Framework::Inventory::ItemOrBonusView* ShopTemplateParts::RewardView(GameObject&
     return &Framework::Inventory::RewardViewTemplate::Build(object);
 }
 
-Framework::Inventory::ItemOrBonusPackView* ShopTemplateParts::Pack(GameObject& parent, const char* name) {
+Framework::Inventory::ItemOrBonusPackView* ShopTemplateParts::Pack(GameObject& parent, const char* name, bool hiddenUntilShown) {
     GameObject& object = Child(parent, name);
     auto* pack = object.AddComponent<Framework::Inventory::ItemOrBonusPackView>();
     GameObject& sample = Child(object, "Sample");
-    static const auto slotController = Parameters("ShopSlot", {{"Visibility", ParameterType::Bool}});
+    static const auto slotController = ShownGroupController("ShopSlot", "Visibility");
     sample.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(slotController);
+    auto* group = sample.AddComponent<Engine::CanvasGroup>();
+    if (hiddenUntilShown) Framework::Animation::ShowGroupOnEnter::Apply(*group, false);
     auto* view = sample.AddComponent<Framework::Inventory::ItemOrBonusView>();
     sample.SetActive(false);
     pack->itemSample = view;

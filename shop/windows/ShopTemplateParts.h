@@ -52,7 +52,11 @@ struct ShopTemplateParts final {
         std::initializer_list<std::pair<const char*, ParameterType>> extra;
     };
     [[nodiscard]] static std::shared_ptr<Engine::AnimatorController> BadgeController(const BadgeLook& look);
-    /// The pop-up window controller that also knows the bool "Collecting".
+    /// The bool `visible` shows the canvas group of the animator's own object and hides it again;
+    /// until it is first set, the object keeps the look its template built.
+    [[nodiscard]] static std::shared_ptr<Engine::AnimatorController> ShownGroupController(const char* name, const char* visible);
+    /// The pop-up window controller that also knows the bool "Collecting": while it holds, the
+    /// collect button ("ButtonOk") is hidden and takes no press.
     [[nodiscard]] static std::shared_ptr<Engine::AnimatorController> CollectingWindowController();
     /// A child with a rectangle.
     static Engine::GameObject& Child(Engine::GameObject& parent, const char* name);
@@ -61,8 +65,10 @@ struct ShopTemplateParts final {
     static Engine::Button* Button(Engine::GameObject& parent, const char* name, const char* caption);
     /// A reward view on the object: an item with its icon image and its count, always shown.
     static Framework::Inventory::ItemOrBonusView* RewardView(Engine::GameObject& object);
-    /// A reward list whose inactive sample has an animator with "Visibility".
-    static Framework::Inventory::ItemOrBonusPackView* Pack(Engine::GameObject& parent, const char* name);
+    /// A reward list whose inactive sample has an animator with "Visibility", which shows and hides
+    /// the slot. `hiddenUntilShown`: the slots start hidden (goods that fly into them).
+    static Framework::Inventory::ItemOrBonusPackView* Pack(Engine::GameObject& parent, const char* name,
+                                                          bool hiddenUntilShown = false);
     /// A price widget in the mode, with its in-app and in-game parts.
     static View::ShopLotPriceView* Price(Engine::GameObject& parent, ShopLotPriceMode mode);
 

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "assets/animation/FlagLayers.h"
+#include "assets/animation/StateParameterBehaviours.h"
 #include "assets/bundles/TemplateContainer.h"
 #include "assets/text/TextFormatEntity.h"
 #include "engine/animation/AnimationClip.h"
@@ -16,6 +17,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "assets/input/ScrollRectAssistant.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "shop/windows/LotIconTemplateView.h"
 #include "assets/utils/ObjectFactory.h"
@@ -90,7 +92,6 @@ constexpr auto ChestController = &Parts::ChestController;
 constexpr auto Child = &Parts::Child;
 constexpr auto Composed = &Parts::Composed;
 constexpr auto Button = &Parts::Button;
-constexpr auto Pack = &Parts::Pack;
 constexpr auto Price = &Parts::Price;
 template <typename Window>
 Window& Shell(GameObject& root, const char* title) {
@@ -206,10 +207,12 @@ T& ShopLotSample(GameObject& page, ShopLotPriceMode mode) {
     view->animator = lot.GetComponent<Engine::Animator>();
     view->mainItemView = Child(lot, "MainItem").template AddComponent<Framework::Inventory::ItemUnitView>();
     view->prevMainItemView = Child(lot, "PrevMainItem").template AddComponent<Framework::Inventory::ItemUnitView>();
-    view->itemOrBonusPackView = Pack(lot, "Other");
+    view->itemOrBonusPackView = Parts::Pack(lot, "Other");
     GameObject& factor = Child(lot, "Factor");
-    static const auto badgeController = Parameters("LotFactorView", {{"Visibility", ParameterType::Bool}});
+    // Hidden until the lot gives more than its plain count.
+    static const auto badgeController = Parts::ShownGroupController("LotFactorView", "Visibility");
     factor.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(badgeController);
+    Framework::Animation::ShowGroupOnEnter::Apply(*factor.AddComponent<Engine::CanvasGroup>(), false);
     auto* badge = factor.AddComponent<View::LotFactorView>();
     badge->animator = factor.GetComponent<Engine::Animator>();
     badge->rewardFactorTextFormat = Composed(factor, "Value");
@@ -308,8 +311,8 @@ void BuildShopPopup(GameObject& root) {
     comboView->priceView = Price(sample, ShopLotPriceMode::InGame);
     comboView->buyButton = Button(sample, "ButtonBuy", "Buy");
     comboView->nameTextFormat = Composed(sample, "Name");
-    comboView->bigItemOrBonusPackView = Pack(sample, "Main");
-    comboView->smallItemPackView = Pack(sample, "Side");
+    comboView->bigItemOrBonusPackView = Parts::Pack(sample, "Main");
+    comboView->smallItemPackView = Parts::Pack(sample, "Side");
     sample.SetActive(false);
     combo.lotTemplate = comboView;
     // The reward boxes' page has no lots of the shop's own: the minigames put a widget per box kind
@@ -359,8 +362,8 @@ void BuildGamePurchasePopup(GameObject& root) {
     popup->titleTextFormat = Composed(root, "TitleText");
     GameObject& detail = Child(root, "Detail");
     auto* detailView = detail.AddComponent<DetailLotView>();
-    detailView->mainItemPackView = Pack(detail, "Main");
-    detailView->otherItemOrBonusPackView = Pack(detail, "Other");
+    detailView->mainItemPackView = Parts::Pack(detail, "Main");
+    detailView->otherItemOrBonusPackView = Parts::Pack(detail, "Other");
     popup->detailLotView = detailView;
     popup->priceView = Price(root, ShopLotPriceMode::InGame);
     popup->buyButton = Button(root, "ButtonYes", "Buy");
@@ -391,7 +394,7 @@ void BuildPurchaseResultPopup(GameObject& root) {
     popup->windowBaseView = &window;
     popup->animator = root.GetComponent<Engine::Animator>();
     popup->animator->SetRuntimeAnimatorController(Parts::CollectingWindowController());
-    popup->firstPackView = Pack(root, "Goods");
+    popup->firstPackView = Parts::Pack(root, "Goods", true);
     GameObject& chest = Child(root, "Chest");
     chest.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(ChestController());
     auto* chestView = chest.AddComponent<View::ShopChestView>();
@@ -411,6 +414,7 @@ void BuildPurchaseResultPopup(GameObject& root) {
     popup->delivery->carrierTemplates = std::move(carriers);
     GameObject& collect = Child(root, "ButtonOk");
     collect.AddComponent<Engine::Button>();
+    collect.AddComponent<Engine::CanvasGroup>();
     Core::PopUpTemplates::Label(collect, "Caption", "Collect");
     collect.SetActive(false);
     popup->collectButton = collect.GetComponent<Engine::Button>();

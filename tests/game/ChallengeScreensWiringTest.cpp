@@ -17,11 +17,15 @@
 #include "challenges/challenge/views/ChallengeBadgesContainer.h"
 #include "challenges/challenge/views/ChallengeBonusView.h"
 #include "challenges/challenge/views/ChallengePlayOffer.h"
+#include "challenges/challenge/views/ChallengeRewardLevelWidget.h"
 #include "challenges/challenge/views/ChallengeRewardScreen.h"
+#include "challenges/challenge/views/ChallengeRewardScrollElement.h"
+#include "challenges/challenge/views/ChallengeRewardWidget.h"
 #include "challenges/leaderboard/view/LeaderboardScreen.h"
 #include "challenges/leaderboard/view/NavigateToChallengeLeaderboard.h"
 #include "core/counters/Counters.h"
 #include "core/items.pb.h"
+#include "engine/animation/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "hud/HudViewContext.h"
@@ -43,6 +47,7 @@
 #include "locations/model/ILocationPopUps.h"
 #include "tests/game/FieldBundle.h"
 #include "tests/game/GameTestFixture.h"
+#include "tests/support/SeenOnScreen.h"
 #include "tests/support/client/ItemDescriptors.h"
 #include "tests/support/images/TestPng.h"
 
@@ -171,7 +176,20 @@ TEST_F(ChallengeScreensWiringTest, TheBadgeTheRewardWindowAndTheOfferComeFromThe
     ASSERT_TRUE(RunUntil([&] { return loaded; })) << Dump();
     ASSERT_NE(Varko::Hud::HudContextOrNull(), nullptr);
     Varko::Hud::HudContextOrNull()->ShowChallengeRewardPopup(Context().Challenges(), ChallengeId(7));
-    EXPECT_NE(FindLive<Varko::Challenge::View::ChallengeRewardScreen>(), nullptr);
+    auto* rewards = FindLive<Varko::Challenge::View::ChallengeRewardScreen>();
+    ASSERT_NE(rewards, nullptr);
+    // Its rows show their cells' locks and their level's mark as their flags say.
+    Varko::Challenge::View::ChallengeRewardScrollElement* row = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        return (row = rewards->GetGameObject().GetComponentInChildren<Varko::Challenge::View::ChallengeRewardScrollElement>()) != nullptr;
+    })) << Dump();
+    Frame();
+    for (auto* cell : {row->regularReward.Get(), row->premiumReward.Get()}) {
+        EXPECT_EQ(Seen(*cell->GetGameObject().Find("Lock")), cell->animator->GetBool("locked"));
+        EXPECT_EQ(Seen(*cell->GetGameObject().Find("Check")), cell->animator->GetBool("claimed"));
+    }
+    Engine::GameObject& level = row->levelWidget->GetGameObject();
+    EXPECT_EQ(Seen(*level.Find("Current")), row->levelWidget->animator->GetBool("isCurrent"));
 
     // The start-up loaded the never-played challenge's offer bundle: the scheduler may show it.
     NoLocationPopUps locationPopUps;

@@ -22,6 +22,9 @@
 #include "progression/journal/view/JournalPopUps.h"
 #include "progression/journal/view/JournalWindow.h"
 #include "progression/news/NewsCache.h"
+#include "progression/news/view/NewsItemListWidget.h"
+#include "progression/news/view/NewsListPopup.h"
+#include "progression/news/view/NewsPopUps.h"
 #include "progression/profiles/ConfirmProfileLostPopup.h"
 #include "progression/profiles/ProfileForm.h"
 #include "progression/profiles/ProfileManager.h"
@@ -38,6 +41,7 @@
 #include "game/config.pb.h"
 #include "shop/offers/OfferController.h"
 #include "tests/game/GameTestFixture.h"
+#include "tests/support/SeenOnScreen.h"
 #include "tests/support/client/ItemDescriptors.h"
 
 namespace VarkoTest {
@@ -361,7 +365,14 @@ TEST_F(GameSurveyTest, TheHintLoadsTheBundleAndTheAnswersLeaveOnceAsOneReport) {
             if (item->Text() == variant) item->ToggleOrNull()->SetIsOn(true);
         }
     };
+    // The next button is offered once the question shown is answered.
+    Engine::GameObject& next = *window->GetGameObject().Find("ButtonNext");
+    Frame();
+    EXPECT_FALSE(Seen(next));
     toggle("Every day");
+    Frame();
+    Frame();
+    EXPECT_TRUE(Seen(next));
     window->OnNextQuestion();
     toggle("Slots");
     window->OnNextQuestion();
@@ -412,6 +423,25 @@ TEST_F(GameSurveyTest, FacebookAndAppleAreBothRequiredWhenTheConfigurationAsks) 
     EXPECT_TRUE(survey.AllowedByClientConfig());
     SendConfig("{}");
     EXPECT_FALSE(survey.AllowedByClientConfig()) << "no section: never offered";
+}
+
+// The news window's rows start hidden and appear once the window has shown; a shown row opens
+// its article.
+TEST_F(GameProgressionTest, TheNewsRowsAppearOnceTheWindowHasShown) {
+    StartAndPlay();
+    ASSERT_TRUE(Logged("[NewsCache] 2 news fetched, 2 news total")) << Dump();
+    Varko::News::NewsPopUps::ShowNewsListPopup(Context().PopUpFactory());
+    Frame();
+    auto* popup = ActiveComponent<Varko::News::NewsListPopup>();
+    ASSERT_NE(popup, nullptr);
+    auto* row = popup->GetGameObject().GetComponentInChildren<Varko::News::NewsItemListWidget>();
+    ASSERT_NE(row, nullptr);
+    EXPECT_FALSE(Seen(row->GetGameObject())) << "the rows wait for the window";
+    EXPECT_FALSE(row->Visibility());
+    ASSERT_TRUE(RunUntil([&] { return Seen(row->GetGameObject()); }, 0.02)) << Dump();
+    row->Click();
+    EXPECT_TRUE(Logged("[NewsPopup] [NewsItemClick]"));
+    EXPECT_FALSE(Logged("News item not found")) << Dump();
 }
 
 TEST_F(GameProgressionTest, TheOfferSchedulerShowsTheJournalAndTheNewsWhileTheyHaveSomethingNew) {

@@ -7,6 +7,7 @@
 
 #include "challenges/leaderboard/LeaderboardController.h"
 #include "core/timers/Timestamps.h"
+#include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -26,6 +27,7 @@
 #include "widgets/avatars/QRCode.h"
 #include "hud/navigation/NavigationManager.h"
 #include "tests/game/GameTestFixture.h"
+#include "tests/support/SeenOnScreen.h"
 #include "tests/support/client/ItemDescriptors.h"
 
 namespace VarkoTest {
@@ -115,6 +117,11 @@ TEST_F(GamePyramidTest, TheNavigationPushesTheConfiguredScreenOverTheFriends) {
     EXPECT_EQ(screen->Friends(0).size(), 2u);
     EXPECT_EQ(screen->Friends(1).size(), 1u);
     EXPECT_TRUE(screen->collectAllButton->GetGameObject().ActiveSelf());
+    // The info button shows the tool tip, hidden until then.
+    EXPECT_FALSE(Seen(screen->toolTip->GetGameObject()));
+    screen->infoButton->Click();
+    Frame();
+    EXPECT_TRUE(Seen(screen->toolTip->GetGameObject()));
 
     // Collect-all sends the tier-0 bonus friend's collect through the composed client's link.
     screen->collectAllButton->Click();

@@ -37,6 +37,7 @@
 #include "shop/windows/ShopPopup.h"
 #include "tests/game/GameTestFixture.h"
 #include "tests/minigames/shuffle/ShuffleDescriptor.h"
+#include "tests/support/SeenOnScreen.h"
 #include "tests/support/client/ItemDescriptors.h"
 #include "widgets/items/ItemOrBonusView.h"
 #include "widgets/packs/ItemOrBonusPackView.h"
@@ -178,11 +179,15 @@ TEST_F(ShopViewsWiringTest, ACascadeLotShowsItsEntriesAndTheNextStepChangesToIts
     EXPECT_EQ(Entries(second), (std::vector<std::int64_t>{200, 5}));
     EXPECT_EQ(secondCount.Value(), 2000 * kCoinNominal);
 
+    EXPECT_TRUE(Seen(first.buyButton->GetGameObject())) << "the step to buy offers its button";
+    EXPECT_FALSE(Seen(second.buyButton->GetGameObject())) << "a later step keeps its button out of reach";
     ASSERT_TRUE(first.buyButton->Click());
     ASSERT_TRUE(RunUntil([&] { return controller.HasPendingPurchase("s1"); })) << Dump();
     PurchaseSucceeded("s1");
     ASSERT_TRUE(RunUntil([&] { return second.State() == Varko::CascadeOffers::CascadeLotViewState::Active; }, 0.02)) << Dump();
     Frame(0.02);
+    EXPECT_TRUE(Seen(second.buyButton->GetGameObject()));
+    EXPECT_FALSE(Seen(first.buyButton->GetGameObject())) << "a bought step is not sold again";
     // The next step starts from the bought step's entries: its one view bubbles to the first new
     // entry (still showing the old one), the second entry gets a new view; the count runs from 1000.
     EXPECT_TRUE(secondCount.IsPlaying());

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -38,25 +37,6 @@ void UnreadParameters(const std::string& templatePath, const Engine::GameObject&
                              parameter.name + "' is read by no state or transition");
         }
     }
-}
-
-/// Controllers whose unread flags are known and not mended yet, by controller name: their faults
-/// are listed as a note, not as failures, and a controller of this table that shows no fault any
-/// more fails the test, so a mend takes its row away.
-const std::set<std::string>& NotYetMended() {
-    static const std::set<std::string> names = {
-        "CascadeLot", "CascadePrize", "ChallengeReward", "ChallengeRewardLevel", "ChallengeRewardScreen",
-        "ContractOfferBadge", "LotFactorView", "NewsRow", "PromoBadge", "PyramidFriendRow", "PyramidToolTip",
-        "ShopSlot", "WindowController",
-    };
-    return names;
-}
-
-/// The controller named in a fault line ("path: object (Controller) parameter ...").
-std::string ControllerOf(const std::string& fault) {
-    const std::size_t open = fault.find(" (");
-    const std::size_t close = fault.find(") parameter ", open);
-    return open == std::string::npos || close == std::string::npos ? std::string() : fault.substr(open + 2, close - open - 2);
 }
 
 bool AnimatorWarning(const LogRecorder::Entry& entry) {
@@ -96,24 +76,8 @@ TEST_F(TemplateAnimatorsTest, EveryTemplatesAnimatorsReadWhatTheirViewsSet) {
         seen = CollectWarnings(seen, path, faults);
     }
     std::string report;
-    std::string known;
-    std::set<std::string> stillPending;
-    std::size_t failures = 0;
-    for (const std::string& fault : faults) {
-        const std::string controller = ControllerOf(fault);
-        if (NotYetMended().count(controller) != 0) {
-            stillPending.insert(controller);
-            known += "\n  " + fault;
-            continue;
-        }
-        ++failures;
-        report += "\n  " + fault;
-    }
-    EXPECT_EQ(failures, 0U) << failures << " animator faults:" << report;
-    for (const std::string& name : NotYetMended()) {
-        EXPECT_EQ(stillPending.count(name), 1U) << name << " shows no unread flag any more: take it off the table";
-    }
-    if (!known.empty()) std::cout << "Animator flags not mended yet:" << known << "\n";
+    for (const std::string& fault : faults) report += "\n  " + fault;
+    EXPECT_TRUE(faults.empty()) << faults.size() << " animator faults:" << report;
 }
 
 }  // namespace

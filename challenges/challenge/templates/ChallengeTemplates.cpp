@@ -1,7 +1,11 @@
 #include "challenges/challenge/templates/ChallengeTemplates.h"
 #include "challenges/competition/view/CompetitionTemplates.h"
 
+#include <initializer_list>
+#include <utility>
+
 #include "assets/animation/FlagLayers.h"
+#include "assets/animation/StateParameterBehaviours.h"
 #include "assets/text/TextFormatEntity.h"
 #include "challenges/challenge/location/ChallengeAttackButton.h"
 #include "challenges/challenge/location/ChallengeAttackWidget.h"
@@ -21,11 +25,14 @@
 #include "challenges/challenge/views/ChallengeRewardWidget.h"
 #include "core/lists/ScrollListTemplate.h"
 #include "core/lists/ScrollableWidgetListBehaviour.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimationEvents.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
@@ -74,6 +81,59 @@ Engine::Animator* Animated(Engine::GameObject& object, const char* name, std::in
     return animator;
 }
 
+/// An animator on `object` whose bools each show a part of it: the part, a child built hidden, is
+/// shown while its bool holds, each on a layer of its own after a first layer with the given
+/// states.
+Engine::Animator* ShowingParts(Engine::GameObject& object, const char* name,
+                               std::initializer_list<std::pair<const char*, const char*>> flagParts,
+                               std::initializer_list<const char*> states = {"Idle"}) {
+    using Framework::Animation::ShowGroupOnEnter;
+    using Engine::AnimatorConditionMode;
+    auto controller = Engine::AnimatorController::Create(name);
+    auto& base = controller->AddLayer("Base");
+    for (const char* state : states) base.AddState(state);
+    for (const auto& [flag, part] : flagParts) {
+        controller->AddParameter(flag, Engine::AnimatorControllerParameterType::Bool);
+        ShowGroupOnEnter::Apply(*Child(object, part).AddComponent<Engine::CanvasGroup>(), false);
+        auto& layer = controller->AddLayer(flag);
+        auto& off = layer.AddState("Off");
+        off.AddBehaviour<ShowGroupOnEnter>(part, false);
+        off.AddTransition("On").When(AnimatorConditionMode::If, flag);
+        auto& on = layer.AddState("On");
+        on.AddBehaviour<ShowGroupOnEnter>(part, true);
+        on.AddTransition("Off").When(AnimatorConditionMode::IfNot, flag);
+    }
+    auto* animator = object.AddComponent<Engine::Animator>();
+    animator->SetRuntimeAnimatorController(std::move(controller));
+    return animator;
+}
+
+/// The reward screen's window controller with the bool "HasBattlePass": a pass the screen opens
+/// with is simply owned; one that arrives while it is open plays the purchase effect
+/// (`AnimateEffectPurchased`) over the premium rewards.
+std::shared_ptr<Engine::AnimatorController> RewardScreenController() {
+    using Engine::AnimatorConditionMode;
+    static const bool registered = [] {
+        Engine::AnimationEvents::Register<ChallengeRewardScreen>("AnimateEffectPurchased", &ChallengeRewardScreen::AnimateEffectPurchased);
+        return true;
+    }();
+    (void)registered;
+    auto window = Core::PopUpTemplates::WindowController("ChallengeRewardScreen", {}, {});
+    window->AddParameter("HasBattlePass", Engine::AnimatorControllerParameterType::Bool);
+    auto& layer = window->AddLayer("BattlePass");
+    auto& opening = layer.AddState("Opening");
+    opening.AddTransition("Owned").When(AnimatorConditionMode::If, "HasBattlePass");
+    opening.AddTransition("Without").When(AnimatorConditionMode::IfNot, "HasBattlePass");
+    layer.AddState("Without").AddTransition("Purchased").When(AnimatorConditionMode::If, "HasBattlePass");
+    constexpr float kEffectSeconds = 0.25F;
+    layer.AddState("Purchased", Engine::AnimationClip::Create("BattlePassPurchased", kEffectSeconds, false,
+                                                              {Engine::AnimationEvent{0, "AnimateEffectPurchased", 0, 0, {}}}))
+        .AddTransition("Owned")
+        .hasExitTime = true;
+    layer.AddState("Owned");
+    return window;
+}
+
 /// A composed label that the view's event of a text item fills.
 void TextTarget(Engine::GameObject& parent, const char* name, TemplateEvent<const TextFormatItem&>& event) {
     event.Bind(Core::PopUpTemplates::ComposedLabel(parent, name, "{text}"), &Framework::TextFormatEntity::SetFormatItem);
@@ -98,7 +158,9 @@ Framework::Inventory::ItemOrBonusView& RewardView(Engine::GameObject& parent) {
 ChallengeRewardWidget& RewardWidget(ChallengeRewardScreen& screen, Engine::GameObject& row, const char* name) {
     Engine::GameObject& object = Child(row, name);
     auto* widget = object.AddComponent<ChallengeRewardWidget>();
-    widget->animator = Animated(object, "ChallengeReward", {"locked", "claimed"}, {}, {"Idle", "ByPass"});
+    // A reward the player has not reached (or has no pass for) shows its lock, a claimed one its
+    // check mark.
+    widget->animator = ShowingParts(object, "ChallengeReward", {{"locked", "Lock"}, {"claimed", "Check"}}, {"Idle", "ByPass"});
     widget->itemOrBonusView = &RewardView(object);
     widget->onClaimRegularRewardClick.Bind(screen, &ChallengeRewardScreen::OpenClaimRegularRewardPopup);
     widget->onClaimPremiumRewardClick.Bind(screen, &ChallengeRewardScreen::OpenClaimPremiumRewardPopup);
@@ -111,10 +173,8 @@ void BuildRewardScreen(Engine::GameObject& root) {
     Core::PopUpTemplates::Root(root);
     auto* screen = root.AddComponent<ChallengeRewardScreen>();
     Core::PopUpTemplates::Label(root, "Title", "Rewards");
-    auto window = Core::PopUpTemplates::WindowController("ChallengeRewardScreen", {}, {});
-    window->AddParameter("HasBattlePass", Engine::AnimatorControllerParameterType::Bool);
     screen->animator = root.GetComponent<Engine::Animator>();
-    screen->animator.Get()->SetRuntimeAnimatorController(window);
+    screen->animator.Get()->SetRuntimeAnimatorController(RewardScreenController());
     screen->tooltipAnimator = Animated(Child(root, "Tooltip"), "ChallengeTooltip", {}, {"fire"}, {"Idle"}, {}, true);
     screen->tooltipFreeRewardTextId = "ui.challenges.tooltip_free_reward";
     screen->tooltipBattlePassPurchasedTextId = "ui.challenges.tooltip_battle_pass_purchased";
@@ -136,7 +196,8 @@ void BuildRewardScreen(Engine::GameObject& root) {
     element->premiumReward = &RewardWidget(*screen, row, "Premium");
     Engine::GameObject& level = Child(row, "LevelNumber");
     auto* levelWidget = level.AddComponent<ChallengeRewardLevelWidget>();
-    levelWidget->animator = Animated(level, "ChallengeRewardLevel", {"isCurrent", "isUnlocked"});
+    // The current level's row is marked; the levels from it on show their reachable look.
+    levelWidget->animator = ShowingParts(level, "ChallengeRewardLevel", {{"isCurrent", "Current"}, {"isUnlocked", "Unlocked"}});
     TextTarget(level, "Level", levelWidget->updateLevel);
     element->levelWidget = levelWidget;
     screen->scroll = &list;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "assets/animation/StateParameterBehaviours.h"
 #include "assets/text/TextFormatEntity.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationEvents.h"
@@ -12,6 +13,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "core/lists/ScrollableWidgetListBehaviour.h"
 #include "minigames/pyramid/view/PyramidCounter.h"
@@ -41,11 +43,27 @@ namespace {
 
 constexpr float kAppearSeconds = 0.2F;
 
-/// An animator with the triggers and one idle state.
-Engine::Animator& Animated(GameObject& object, const std::string& name, std::initializer_list<const char*> triggers) {
+/// How long the list takes to take a removed friend's row away (its removal animation).
+constexpr float kRowHideSeconds = 0.5F;
+/// How long the tool tip stays once the info button shows it.
+constexpr float kToolTipSeconds = 3.0F;
+
+/// An animator on `object` whose trigger shows (or, with `shown` false, hides) the object's canvas
+/// group for `seconds`, from a resting state that sets it the other way; the trigger again while
+/// the state runs starts it anew. The object is built at rest.
+Engine::Animator& ForAWhile(GameObject& object, const std::string& name, const char* trigger, bool shown, float seconds) {
+    using Framework::Animation::ShowGroupOnEnter;
     auto controller = std::make_shared<Engine::AnimatorController>(name);
-    for (const char* trigger : triggers) controller->AddParameter(trigger, AnimatorControllerParameterType::Trigger);
-    controller->AddLayer("Base Layer").AddState("Idle");
+    controller->AddParameter(trigger, AnimatorControllerParameterType::Trigger);
+    auto& layer = controller->AddLayer("Base Layer");
+    auto& idle = layer.AddState("Idle");
+    idle.AddBehaviour<ShowGroupOnEnter>("", !shown);
+    idle.AddTransition(trigger).When(Engine::AnimatorConditionMode::If, trigger);
+    auto& running = layer.AddState(trigger, Engine::AnimationClip::Create(name + trigger, seconds, false));
+    running.AddBehaviour<ShowGroupOnEnter>("", shown);
+    running.AddTransition(trigger).When(Engine::AnimatorConditionMode::If, trigger);
+    running.AddTransition("Idle").hasExitTime = true;
+    ShowGroupOnEnter::Apply(*object.AddComponent<Engine::CanvasGroup>(), !shown);
     auto* animator = object.AddComponent<Engine::Animator>();
     animator->SetRuntimeAnimatorController(controller);
     return *animator;
@@ -74,7 +92,9 @@ void BuildRow(GameObject& row, PyramidScreenCounter& gold) {
     widget->timer = &TemplateParts::Format(row, "LastSeen", "{text} {time}");
     GameObject& button = TemplateParts::Child(row, "Button");
     widget->button = button.AddComponent<Engine::Button>();
-    Animated(button, "PyramidFriendRow", {"Hide"});
+    // A removed friend's row takes no press while the list takes it away; the row then serves the
+    // next friend again.
+    ForAWhile(button, "PyramidFriendRow", "Hide", false, kRowHideSeconds);
     widget->fxItemType = BrisenKovald::Enums::ItemType::coins;
     widget->fxTemplate = PyramidTemplates::FX;
     widget->fxSpawn = &TemplateParts::Child(row, "FxSpawn");
@@ -126,7 +146,7 @@ void PyramidTemplates::BuildScreen(GameObject& root) {
     screen->collectAllButton = TemplateParts::Button(root, "ButtonCollectAll", "Collect all", {}).GetComponent<Engine::Button>();
     screen->inviteButton = TemplateParts::Button(root, "ButtonInvite", "Invite", {}).GetComponent<Engine::Button>();
     screen->infoButton = TemplateParts::Button(root, "ButtonInfo", "?", {}).GetComponent<Engine::Button>();
-    screen->toolTip = &Animated(TemplateParts::Child(root, "ToolTip"), "PyramidToolTip", {"Show"});
+    screen->toolTip = &ForAWhile(TemplateParts::Child(root, "ToolTip"), "PyramidToolTip", "Show", true, kToolTipSeconds);
 }
 
 void PyramidTemplates::BuildInvite(GameObject& root) {

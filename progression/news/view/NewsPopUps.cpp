@@ -3,7 +3,10 @@
 #include <memory>
 
 #include "core/lists/ScrollableWidgetListBehaviour.h"
+#include "assets/animation/StateParameterBehaviours.h"
 #include "assets/text/TextFormatEntity.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimationEvents.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/scene/GameObject.h"
@@ -14,6 +17,7 @@
 #include "popups/windows/WindowBaseView.h"
 #include "progression/news/view/NewsItemListWidget.h"
 #include "progression/news/view/NewsListPopup.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "widgets/avatars/AvatarLoader.h"
 
@@ -29,7 +33,52 @@ void NewsPopUps::ShowNewsListPopup(PopUpFactory& factory) {
     PopUpFactory::SendOfferShowed("News");
 }
 
+namespace {
+
+/// A row of the list: "Visibility" shows it, through its appearance (or its disappearance) unless
+/// "Forcing" is set, which takes it there at once and is cleared as it lands.
+std::shared_ptr<Engine::AnimatorController> RowController() {
+    static const auto controller = [] {
+        using Engine::AnimatorConditionMode;
+        using Framework::Animation::ShowGroupOnEnter;
+        using Framework::Animation::UpdateBoolOnEnter;
+        constexpr float kClipSeconds = 0.25F;
+        auto built = std::make_shared<Engine::AnimatorController>("NewsRow");
+        built->AddParameter("Visibility", Engine::AnimatorControllerParameterType::Bool);
+        built->AddParameter("Forcing", Engine::AnimatorControllerParameterType::Bool);
+        auto& layer = built->AddLayer("Base Layer");
+        const auto landing = [&layer](const char* name, bool shown) -> Engine::AnimatorState& {
+            auto& state = layer.AddState(name);
+            state.AddBehaviour<ShowGroupOnEnter>("", shown);
+            state.AddBehaviour<UpdateBoolOnEnter>().fieldName = "Forcing";
+            return state;
+        };
+        auto& hidden = landing("Hidden", false);
+        hidden.AddTransition("Shown").When(AnimatorConditionMode::If, "Visibility").When(AnimatorConditionMode::If, "Forcing");
+        hidden.AddTransition("Appear").When(AnimatorConditionMode::If, "Visibility");
+        auto& appear = layer.AddState("Appear", Engine::AnimationClip::Create("NewsRowAppear", kClipSeconds, false));
+        appear.AddBehaviour<ShowGroupOnEnter>("", true);
+        appear.AddTransition("Shown").hasExitTime = true;
+        auto& shown = landing("Shown", true);
+        shown.AddTransition("Hidden").When(AnimatorConditionMode::IfNot, "Visibility").When(AnimatorConditionMode::If, "Forcing");
+        shown.AddTransition("Disappear").When(AnimatorConditionMode::IfNot, "Visibility");
+        layer.AddState("Disappear", Engine::AnimationClip::Create("NewsRowDisappear", kClipSeconds, false))
+            .AddTransition("Hidden")
+            .hasExitTime = true;
+        return built;
+    }();
+    return controller;
+}
+
+}  // namespace
+
 void NewsPopUps::RegisterTemplates() {
+    // The rows appear one after the other once the window has shown.
+    static const bool registered = [] {
+        Engine::AnimationEvents::Register<NewsListPopup>("OnShowed", &NewsListPopup::StartShowNews);
+        return true;
+    }();
+    (void)registered;
     Engine::Templates::Register(PopUpFactory::BundleTemplatePath(NewsListPopup::TEMPLATE_PATH), &BuildTemplate);
 }
 
@@ -41,12 +90,9 @@ void NewsPopUps::BuildTemplate(GameObject& root) {
     popup->emptyView = &Core::PopUpTemplates::Label(root, "Empty", "No news yet").GetGameObject();
     popup->newsListView = &TemplateParts::VerticalList(root, "News", {700, 900}, {700, 160}, [](GameObject& row) {
         auto* widget = row.AddComponent<NewsItemListWidget>();
-        auto controller = std::make_shared<Engine::AnimatorController>("NewsRow");
-        controller->AddParameter("Visibility", Engine::AnimatorControllerParameterType::Bool);
-        controller->AddParameter("Forcing", Engine::AnimatorControllerParameterType::Bool);
-        controller->AddLayer("Base Layer").AddState("Idle");
         widget->animator = row.AddComponent<Engine::Animator>();
-        widget->animator->SetRuntimeAnimatorController(controller);
+        widget->animator->SetRuntimeAnimatorController(RowController());
+        Framework::Animation::ShowGroupOnEnter::Apply(*row.AddComponent<Engine::CanvasGroup>(), false);
         widget->previewImage = TemplateParts::Child(row, "Preview").AddComponent<Util::UI::AvatarLoader>();
         TemplateParts::Format(row, "Heading", "{heading}");
         TemplateParts::Format(row, "PreviewText", "{preview}");

@@ -3,12 +3,14 @@
 #include <memory>
 
 #include "assets/animation/FlagLayers.h"
+#include "assets/animation/StateParameterBehaviours.h"
 #include "engine/Log.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Toggle.h"
 #include "popups/factory/PopUpFactory.h"
 #include "popups/templates/ClickBinding.h"
@@ -110,9 +112,21 @@ void QuestionnairePopUps::BuildOfferTemplate(GameObject& root) {
 
 void QuestionnairePopUps::BuildWindowTemplate(GameObject& root) {
     Core::PopUpTemplates::Root(root);
-    // The window's own controller with the "Answered" bool of the next button.
-    auto controller = std::make_shared<Engine::AnimatorController>(*Core::PopUpTemplates::WindowController());
-    controller->AddParameter("Answered", Engine::AnimatorControllerParameterType::Bool);
+    // The window's own controller with the "Answered" bool of the next button: on a layer of its
+    // own, the next button is offered only once the question shown is answered.
+    static const auto controller = [] {
+        using Framework::Animation::ShowGroupOnEnter;
+        auto built = std::make_shared<Engine::AnimatorController>(*Core::PopUpTemplates::WindowController());
+        built->AddParameter("Answered", Engine::AnimatorControllerParameterType::Bool);
+        auto& layer = built->AddLayer("Answered");
+        auto& open = layer.AddState("Unanswered");
+        open.AddBehaviour<ShowGroupOnEnter>("ButtonNext", false);
+        open.AddTransition("Answered").When(Engine::AnimatorConditionMode::If, "Answered");
+        auto& answered = layer.AddState("Answered");
+        answered.AddBehaviour<ShowGroupOnEnter>("ButtonNext", true);
+        answered.AddTransition("Unanswered").When(Engine::AnimatorConditionMode::IfNot, "Answered");
+        return built;
+    }();
     root.GetComponent<Engine::Animator>()->SetRuntimeAnimatorController(controller);
     auto* window = root.AddComponent<Questionnaire>();
     Core::PopUpTemplates::Label(root, "Title", "Survey");
@@ -132,6 +146,7 @@ void QuestionnairePopUps::BuildWindowTemplate(GameObject& root) {
     window->progressDotTemplate = &dot;
     window->progressDotsContainer = &TemplateParts::Child(root, "ProgressDots");
     TemplateParts::BoundButton(root, "ButtonNext", "Next", &Questionnaire::OnNextQuestion);
+    Framework::Animation::ShowGroupOnEnter::Apply(*root.Find("ButtonNext")->AddComponent<Engine::CanvasGroup>(), false);
 }
 
 }  // namespace Varko::Questionnaire

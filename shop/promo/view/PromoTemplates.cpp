@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "assets/animation/FlagLayers.h"
 #include "assets/text/TextFormatEntity.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
@@ -27,10 +28,15 @@ using Engine::GameObject;
 using Parts = Shop::ShopTemplateParts;
 using ParameterType = Parts::ParameterType;
 
-/// Bools "Show" and "Bubble", trigger "Effect": hiding ends with `DestroySelf`.
+/// Bools "Show" and "Bubble", trigger "Effect": hiding ends with `DestroySelf`; the bubble and the
+/// effect play in layers of their own.
 std::shared_ptr<AnimatorController> BadgeController() {
-    static const auto controller = Parts::BadgeController({"PromoBadge", "Idle", "Show", "PromoBadgeHide", "DestroySelf", false,
-                                                           {{"Bubble", ParameterType::Bool}, {"Effect", ParameterType::Trigger}}});
+    static const auto controller = [] {
+        auto built = Parts::BadgeController({"PromoBadge", "Idle", "Show", "PromoBadgeHide", "DestroySelf", false,
+                                             {{"Bubble", ParameterType::Bool}, {"Effect", ParameterType::Trigger}}});
+        Framework::Animation::AddFlagLayers(*built);
+        return built;
+    }();
     return controller;
 }
 

@@ -9,11 +9,15 @@
 #include "challenges/challenge/views/ChallengeBattlePassPurchasePopup.h"
 #include "challenges/challenge/views/ChallengeClaimRewardScreen.h"
 #include "challenges/challenge/views/ChallengePopUps.h"
+#include "challenges/challenge/views/ChallengeRewardLevelWidget.h"
 #include "challenges/challenge/views/ChallengeRewardScreen.h"
+#include "challenges/challenge/views/ChallengeRewardScrollElement.h"
 #include "challenges/challenge/views/ChallengeRewardWidget.h"
+#include "engine/animation/Animator.h"
 #include "engine/ui/Image.h"
 #include "widgets/items/ItemOrBonusView.h"
 #include "tests/challenges/challenge/ChallengeViewsFixture.h"
+#include "tests/support/SeenOnScreen.h"
 
 namespace VarkoTest {
 namespace {
@@ -160,6 +164,65 @@ TEST_F(ChallengeRewardScreensTest, AClaimableRowIsScrolledToAndItsTapClaimsThrou
     screen.OpenClaimPremiumRewardPopup(9);
     EXPECT_EQ(Find<ChallengeClaimRewardScreen>(), nullptr);
     EXPECT_EQ(log.Count(Engine::LogType::Warning), warnings + 2);
+}
+
+// A row of the screen shows what its cells and its level are: a lock on a cell not reached, a
+// check mark on a claimed one, the mark of the current level and the reachable look from it on.
+TEST_F(ChallengeRewardScreensTest, ARowShowsItsLocksChecksAndTheCurrentLevel) {
+    Table(3);
+    Reward(1, 10, 0, 100);
+    ChallengeRewardScreen& screen = Show();
+    Step(0.1, 3);
+    auto* row = screen.GetGameObject().GetComponentInChildren<Varko::Challenge::View::ChallengeRewardScrollElement>();
+    ASSERT_NE(row, nullptr);
+    ChallengeRewardWidget& cell = *row->regularReward.Get();
+    Varko::Challenge::View::ChallengeRewardLevelWidget& level = *row->levelWidget.Get();
+    struct Case {
+        bool locked, claimed;
+        int index;
+        bool current, unlocked;
+    };
+    for (const Case& c : {Case{true, false, 2, false, true}, Case{false, true, 0, false, false}, Case{false, false, 1, true, true}}) {
+        cell.UpdateState(Varko::Challenge::View::ChallengeRewardState(BrisenKovald::Server::ItemOrBonus::EMPTY, c.locked,
+                                                                      !c.locked && !c.claimed, c.claimed, c.index, false));
+        level.UpdateState(c.index, 1);
+        Step();
+        EXPECT_EQ(Seen(*cell.GetGameObject().Find("Lock")), c.locked) << c.index;
+        EXPECT_EQ(Seen(*cell.GetGameObject().Find("Check")), c.claimed) << c.index;
+        EXPECT_EQ(Seen(*level.GetGameObject().Find("Current")), c.current) << c.index;
+        EXPECT_EQ(Seen(*level.GetGameObject().Find("Unlocked")), c.unlocked) << c.index;
+    }
+}
+
+// A pass bought while the screen is open plays the purchase effect over the premium cells; a
+// screen opened with the pass plays none.
+TEST_F(ChallengeRewardScreensTest, APassArrivingWhileOpenPlaysThePurchaseEffectOnce) {
+    const auto premiumStates = [](ChallengeRewardScreen& screen) {
+        std::vector<std::string> states;
+        for (auto* row : screen.GetGameObject().GetComponentsInChildren<Varko::Challenge::View::ChallengeRewardScrollElement>()) {
+            states.push_back(row->premiumReward->animator.Get()->GetCurrentAnimatorStateInfo(0).name);
+        }
+        return states;
+    };
+    Table(2);
+    Reward(1, 10, 0, 100, true);
+    ChallengeRewardScreen& owned = Show();
+    Step(0.1, 10);
+    ASSERT_FALSE(premiumStates(owned).empty());
+    EXPECT_EQ(premiumStates(owned), std::vector<std::string>(premiumStates(owned).size(), "Idle"));
+    Engine::Object::Destroy(&owned.GetGameObject());
+    Step();
+
+    Reward(1, 10, 0, 100);
+    ChallengeRewardScreen& screen = Show();
+    Step(0.1, 10);
+    ASSERT_FALSE(premiumStates(screen).empty());
+    EXPECT_EQ(premiumStates(screen), std::vector<std::string>(premiumStates(screen).size(), "Idle"));
+    Reward(1, 10, 0, 100, true);
+    auto record = std::make_shared<const Varko::Features::ChallengeRewardInfo>(challenges.rewards[7]);
+    actors.ForEach<RewardObserver>([&](auto& observer) { observer.OnDataChanged(ChallengeId(7), record, nullptr); });
+    Step(0.1, 10);
+    EXPECT_EQ(premiumStates(screen), std::vector<std::string>(premiumStates(screen).size(), "ByPass"));
 }
 
 TEST_F(ChallengeRewardScreensTest, ARewardUpdateOfItsChallengeRedrawsTheScreen) {

@@ -14,6 +14,7 @@
 #include "core/timers/Timestamps.h"
 #include "core/views/framework/Contexts.h"
 #include "engine/animation/AnimationEvents.h"
+#include "engine/animation/Animator.h"
 #include "engine/http/Http.h"
 #include "engine/ui/Image.h"
 #include "engine/scene/GameObject.h"
@@ -32,6 +33,8 @@
 #include "tests/support/images/TestPng.h"
 #include "widgets/avatars/QRCode.h"
 #include "tests/widgets/ScriptedClientTest.h"
+#include "tests/support/SeenOnScreen.h"
+#include "minigames/pyramid/view/PyramidFriendWidget.h"
 
 namespace VarkoTest {
 namespace {
@@ -220,6 +223,34 @@ TEST_F(PyramidScreenTest, RemovingATiersLastFriendShowsItsEmptyMarker) {
     EXPECT_TRUE(screen.Friends(1).empty());
     EXPECT_TRUE(screen.friendScrollEmpty[1]->ActiveSelf());
     EXPECT_FALSE(screen.friendScrollEmpty[0]->ActiveSelf());
+}
+
+// A removed friend's row takes no press while the list takes it away; the row then shows the
+// friend left, with its button. The info button shows the tool tip for a while.
+TEST_F(PyramidScreenTest, ARemovedRowsButtonHidesAndTheToolTipShowsForAWhile) {
+    SendFriend(10, 0, 0);
+    SendFriend(11, 0, 0);
+    PyramidScreen& screen = OpenScreen();
+    auto* row = screen.GetGameObject().GetComponentInChildren<Varko::Pyramid::PyramidFriendWidget>();
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(row->Model(), nullptr);
+    Engine::GameObject& button = row->button->GetGameObject();
+    EXPECT_TRUE(Seen(button));
+    const std::int64_t gone = row->Model()->UserId() - 9000;
+    Send([gone](ItemList& list) { list.add_deleted(static_cast<std::int32_t>(gone)); });
+    Wait(0.2);
+    EXPECT_FALSE(Seen(button)) << "the removed friend's row takes no press";
+    Wait(1);
+    ASSERT_EQ(screen.Friends(0).size(), 1u);
+    EXPECT_TRUE(Seen(screen.GetGameObject().GetComponentInChildren<Varko::Pyramid::PyramidFriendWidget>()->button->GetGameObject()));
+
+    Engine::GameObject& tip = screen.toolTip->GetGameObject();
+    EXPECT_FALSE(Seen(tip));
+    screen.infoButton->Click();
+    Frames(1);
+    EXPECT_TRUE(Seen(tip));
+    Wait(3.5);
+    EXPECT_FALSE(Seen(tip)) << "the tool tip goes by itself";
 }
 
 TEST_F(PyramidScreenTest, TheDownloadedPictureIsShownAndGoesWithTheScreen) {

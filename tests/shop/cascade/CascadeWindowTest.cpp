@@ -12,6 +12,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "assets/text/TextFormatItem.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "popups/windows/WindowBaseView.h"
 #include "popups/windows/YesNoDialog.h"
 #include "shop/cascade/CascadeGroup.h"
@@ -27,6 +28,7 @@
 #include "widgets/items/ItemOrBonusView.h"
 #include "widgets/packs/ItemOrBonusCounterView.h"
 #include "tests/shop/ShopViewsFixture.h"
+#include "tests/support/SeenOnScreen.h"
 
 namespace VarkoTest {
 namespace {
@@ -143,11 +145,21 @@ TEST_F(CascadeWindowTest, OnlyTheActiveStepBuys) {
     ChainCatalog();
     CascadeOfferPopup* popup = Open();
     ASSERT_NE(popup, nullptr);
+    // Only the active step offers its buy button to a press: the steps still to come and the
+    // bought head keep theirs out of reach.
+    const auto offered = [&] {
+        std::vector<bool> seen;
+        for (int i = 0; i < Column(*popup).CountLotViews(); ++i) seen.push_back(Seen(Column(*popup).GetCascadeLotView(i)->buyButton->GetGameObject()));
+        return seen;
+    };
+    EXPECT_EQ(offered(), (std::vector<bool>{false, false, true, false}));
     const std::size_t sentBefore = SentActions().size();
     Column(*popup).GetCascadeLotView(3)->OnBuyButtonClick();  // the head
     Column(*popup).GetCascadeLotView(0)->OnBuyButtonClick();  // an inactive step
     EXPECT_EQ(SentActions().size(), sentBefore);
     EXPECT_EQ(shop.NumPendingPurchases(), 0U);
+    Buy(*popup, 2, PurchaseStatus::InGameSuccess);
+    EXPECT_EQ(offered(), (std::vector<bool>{false, true, false, false})) << "the next step takes over the button";
 }
 
 TEST_F(CascadeWindowTest, ClosingEarlyAfterYesReportsFailure) {
@@ -202,7 +214,8 @@ TEST_F(CascadeWindowTest, ThePrizeCountsWithinOneTypeAndJumpsToABonus) {
         BrisenKovald::Server::ItemUnit::FromCount(ItemType::diamonds, std::nullopt, 50), std::nullopt));
     prize.UpdateState();
     EXPECT_TRUE(prize.counterView->IsPlaying());
-    EXPECT_TRUE(look.IsTriggerSet("Bubble"));
+    look.Advance(0.01F);
+    EXPECT_EQ(look.GetCurrentAnimatorStateInfo(look.GetLayerIndex("Bubble")).name, "Bubble") << "the prize bubbles";
     Settle();
     EXPECT_EQ(ShownPrize(*popup), 50);
     std::optional<BrisenKovald::Server::BonusDesc> premium;

@@ -26,6 +26,7 @@
 #include "widgets/ads/OfferwallRewardPopup.h"
 #include "widgets/packs/ItemOrBonusPackView.h"
 #include "tests/shop/ShopViewsFixture.h"
+#include "tests/support/SeenOnScreen.h"
 
 namespace VarkoTest {
 namespace {
@@ -220,6 +221,13 @@ TEST_F(ContractsTest, TheRewardWindowRevealsStepByStepAndCollectsOnce) {
         for (auto* view : views) count += view->GetGameObject().GetComponent<Engine::Animator>()->GetBool("Visibility") ? 1 : 0;
         return count;
     };
+    const auto seen = [&views] {
+        int count = 0;
+        for (auto* view : views) count += Seen(view->GetGameObject()) ? 1 : 0;
+        return count;
+    };
+    Frame();
+    EXPECT_EQ(seen(), 0) << "a slot stays empty until its reward lands";
     // The window shows, the parrot appears and opens its chest: the first reward appears then.
     for (int i = 0; i < 300 && visible() == 0; ++i) Step(0.01);
     ASSERT_TRUE(reward->parrotView->Opened());
@@ -231,9 +239,13 @@ TEST_F(ContractsTest, TheRewardWindowRevealsStepByStepAndCollectsOnce) {
     EXPECT_EQ(visible(), 3);
     Step(0.15);
     EXPECT_TRUE(reward->collectButton->Interactable());
+    EXPECT_EQ(seen(), 3);
+    EXPECT_TRUE(Seen(reward->collectButton->GetGameObject()));
     reward->Collect();
     reward->Collect();
     EXPECT_EQ(Claims(), 1U);
+    Step(0.01);
+    EXPECT_FALSE(Seen(reward->collectButton->GetGameObject())) << "collecting, the button takes no second press";
     Step(0.1, 20);
     EXPECT_EQ(Find<ContractRewardPopup>(), nullptr);
     EXPECT_EQ(this->views.effects.BarBlockCounter(), 0);

@@ -46,6 +46,7 @@
 #include "shop/windows/LotIconTemplateView.h"
 #include "tests/shop/ShopFixture.h"
 #include "tests/shop/ShopViewsFixture.h"
+#include "tests/support/SeenOnScreen.h"
 
 namespace VarkoTest {
 namespace {
@@ -211,14 +212,21 @@ TEST_F(ShopWindowsTest, LotViewBadgesAndFactorShowTheScaledAndUnscaledAmounts) {
     auto* energy = popup->GetPageObjectOrNull(1)->GetComponent<Varko::Shop::ShopPageView>();
     auto* lot = dynamic_cast<Varko::Shop::ShopLotView*>(energy->LotViews()[0]);
     ASSERT_NE(lot, nullptr);
+    Engine::GameObject& factor = lot->lotFactorView->GetGameObject();
+    Step();
+    EXPECT_FALSE(Seen(factor)) << "a lot at its plain count shows no factor";
     lot->SetLotFactor(1.5);
     lot->UpdateState();
+    Step();
+    EXPECT_TRUE(Seen(factor));
     EXPECT_EQ(lot->mainItemView->ItemCount(), 1500);
     EXPECT_TRUE(lot->prevMainItemView->GetGameObject().ActiveSelf());
     EXPECT_EQ(lot->prevMainItemView->ItemCount(), 1000);
     lot->SetLotFactor(1.0);
     lot->UpdateState();
+    Step();
     EXPECT_FALSE(lot->prevMainItemView->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(Seen(factor));
 
     auto* plain = dynamic_cast<Varko::Shop::ShopLotView*>(energy->LotViews()[1]);
     EXPECT_FALSE(plain->ChangeLotFactor(2.0));
@@ -482,6 +490,12 @@ TEST_F(ShopWindowsTest, TheGoodsFlyIntoTheirSlotsApartAndCollectClosesTheWindowB
         return count;
     };
     // The window shows, the chest appears and opens, and its opening starts the flights.
+    const auto seenSlots = [&] {
+        int count = 0;
+        for (auto* slot : popup->firstPackView->ItemOrBonusViews()) count += Seen(slot->GetGameObject()) ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(seenSlots(), 0) << "a slot stays empty until its goods land";
     for (int i = 0; i < 40 && flying() == 0; ++i) Step(0.05);
     EXPECT_TRUE(popup->chestView->Opened());
     EXPECT_EQ(flying(), 1);
@@ -496,6 +510,7 @@ TEST_F(ShopWindowsTest, TheGoodsFlyIntoTheirSlotsApartAndCollectClosesTheWindowB
     EXPECT_FALSE(popup->collectButton->GetGameObject().ActiveSelf());  // the third is still flying
     Step(0.1, 4);
     EXPECT_TRUE(popup->collectButton->GetGameObject().ActiveSelf());
+    EXPECT_EQ(seenSlots(), 3);
 
     popup->collectButton->Click();
     EXPECT_TRUE(popup->Collecting());
@@ -503,6 +518,8 @@ TEST_F(ShopWindowsTest, TheGoodsFlyIntoTheirSlotsApartAndCollectClosesTheWindowB
     popup->Close();
     Step(0.1);
     EXPECT_FALSE(popup->windowBaseView->Hiding());
+    EXPECT_EQ(seenSlots(), 2);
+    EXPECT_FALSE(Seen(popup->firstPackView->ItemOrBonusViews().back()->GetGameObject())) << "the last slot's goods leave first";
     Step(0.1, 25);
     EXPECT_TRUE(closed);
 }

@@ -24,7 +24,13 @@
 #include "progression/tutorial/TutorialManager.h"
 #include "shop/catalog/ShopController.h"
 #include "shop/offers/ResourceOfferPopup.h"
+#include "shop/windows/LotFactorView.h"
+#include "shop/windows/ShopLotView.h"
+#include "shop/windows/ShopPopup.h"
 #include "shop/windows/SpecialShopPopup.h"
+#include "tests/support/SeenOnScreen.h"
+#include "widgets/items/ItemOrBonusView.h"
+#include "widgets/packs/ItemOrBonusPackView.h"
 #include "slot/machine/BanditManager.h"
 #include "tests/tools/devserver/InProcessDevServerTest.h"
 #include "tools/devserver/DevChallengeItems.h"
@@ -211,6 +217,26 @@ TEST_F(DevMapFeaturesClientTest, WithoutARepairToolTheFastRepairsPlusOpensTheRep
     ASSERT_NE(lot, nullptr);
     EXPECT_FALSE(lot->StoreLotId().empty()) << "the special shop buys at the store";
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
+}
+
+// The coins shop of the running client: a lot shows its factor badge only when it gives more
+// than its plain count, and the goods it lists stay in sight.
+TEST_F(DevMapFeaturesClientTest, TheCoinsShopsLotsShowTheirGoodsAndAFactorBadgeOnlyAboveTheirPlainCount) {
+    ASSERT_NO_FATAL_FAILURE(StartOnTheMap());
+    ASSERT_TRUE(Until([&] { return Press("ButtonCoinsShop"); })) << Dump();
+    Varko::Shop::ShopPopup* shop = nullptr;
+    ASSERT_TRUE(Until([&] { return (shop = FindLive<Varko::Shop::ShopPopup>()) != nullptr && shop->Shown(); })) << Dump();
+    Frame();
+    int lots = 0;
+    for (auto* lot : shop->GetGameObject().GetComponentsInChildren<Varko::Shop::ShopLotView>()) {
+        if (lot->ShopLot() == nullptr || lot->lotFactorView.Get() == nullptr) continue;
+        ++lots;
+        EXPECT_EQ(Seen(lot->lotFactorView->GetGameObject()), lot->LotFactor() > 1) << lot->ShopLot()->InternalId();
+        if (auto* pack = lot->itemOrBonusPackView.Get()) {
+            for (auto* slot : pack->ItemOrBonusViews()) EXPECT_TRUE(Seen(slot->GetGameObject())) << lot->ShopLot()->InternalId();
+        }
+    }
+    EXPECT_GT(lots, 0) << Dump();
 }
 
 // The tutorial's item: the client runs the tutorial at the dev server's step, and the finish
