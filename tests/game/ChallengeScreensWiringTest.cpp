@@ -47,7 +47,7 @@
 #include "locations/model/ILocationPopUps.h"
 #include "tests/game/FieldBundle.h"
 #include "tests/game/GameTestFixture.h"
-#include "tests/support/SeenOnScreen.h"
+#include "tests/support/assets/GroupShown.h"
 #include "tests/support/client/ItemDescriptors.h"
 #include "tests/support/images/TestPng.h"
 

@@ -41,7 +41,7 @@
 #include "game/config.pb.h"
 #include "shop/offers/OfferController.h"
 #include "tests/game/GameTestFixture.h"
-#include "tests/support/SeenOnScreen.h"
+#include "tests/support/assets/GroupShown.h"
 #include "tests/support/client/ItemDescriptors.h"
 
 namespace VarkoTest {

@@ -27,7 +27,7 @@
 #include "widgets/avatars/QRCode.h"
 #include "hud/navigation/NavigationManager.h"
 #include "tests/game/GameTestFixture.h"
-#include "tests/support/SeenOnScreen.h"
+#include "tests/support/assets/GroupShown.h"
 #include "tests/support/client/ItemDescriptors.h"
 
 namespace VarkoTest {

@@ -37,7 +37,7 @@
 #include "shop/windows/ShopPopup.h"
 #include "tests/game/GameTestFixture.h"
 #include "tests/minigames/shuffle/ShuffleDescriptor.h"
-#include "tests/support/SeenOnScreen.h"
+#include "tests/support/assets/GroupShown.h"
 #include "tests/support/client/ItemDescriptors.h"
 #include "widgets/items/ItemOrBonusView.h"
 #include "widgets/packs/ItemOrBonusPackView.h"

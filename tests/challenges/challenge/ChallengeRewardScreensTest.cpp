@@ -17,7 +17,7 @@
 #include "engine/ui/Image.h"
 #include "widgets/items/ItemOrBonusView.h"
 #include "tests/challenges/challenge/ChallengeViewsFixture.h"
-#include "tests/support/SeenOnScreen.h"
+#include "tests/support/assets/GroupShown.h"
 
 namespace VarkoTest {
 namespace {

@@ -33,7 +33,7 @@
 #include "tests/support/images/TestPng.h"
 #include "widgets/avatars/QRCode.h"
 #include "tests/widgets/ScriptedClientTest.h"
-#include "tests/support/SeenOnScreen.h"
+#include "tests/support/assets/GroupShown.h"
 #include "minigames/pyramid/view/PyramidFriendWidget.h"
 
 namespace VarkoTest {

@@ -28,7 +28,7 @@
 #include "widgets/items/ItemOrBonusView.h"
 #include "widgets/packs/ItemOrBonusCounterView.h"
 #include "tests/shop/ShopViewsFixture.h"
-#include "tests/support/SeenOnScreen.h"
+#include "tests/support/assets/GroupShown.h"
 
 namespace VarkoTest {
 namespace {

@@ -26,7 +26,7 @@
 #include "widgets/ads/OfferwallRewardPopup.h"
 #include "widgets/packs/ItemOrBonusPackView.h"
 #include "tests/shop/ShopViewsFixture.h"
-#include "tests/support/SeenOnScreen.h"
+#include "tests/support/assets/GroupShown.h"
 
 namespace VarkoTest {
 namespace {

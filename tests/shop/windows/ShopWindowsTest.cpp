@@ -46,7 +46,7 @@
 #include "shop/windows/LotIconTemplateView.h"
 #include "tests/shop/ShopFixture.h"
 #include "tests/shop/ShopViewsFixture.h"
-#include "tests/support/SeenOnScreen.h"
+#include "tests/support/assets/GroupShown.h"
 
 namespace VarkoTest {
 namespace {

@@ -13,6 +13,9 @@ inline bool GroupShown(const Engine::GameObject* object) {
            Engine::CanvasGroup::AllowsRaycasts(*object);
 }
 
+/// `GroupShown` of an object at hand: whether a player sees it and may press it.
+inline bool Seen(const Engine::GameObject& object) { return GroupShown(&object); }
+
 /// Neither seen nor pressable: the opposite of `GroupShown` in all three respects.
 inline bool GroupHidden(const Engine::GameObject* object) {
     return object != nullptr && Engine::CanvasGroup::EffectiveAlpha(*object) == 0.0F && !Engine::CanvasGroup::AllowsInteraction(*object) &&

@@ -28,7 +28,7 @@
 #include "shop/windows/ShopLotView.h"
 #include "shop/windows/ShopPopup.h"
 #include "shop/windows/SpecialShopPopup.h"
-#include "tests/support/SeenOnScreen.h"
+#include "tests/support/assets/GroupShown.h"
 #include "widgets/items/ItemOrBonusView.h"
 #include "widgets/packs/ItemOrBonusPackView.h"
 #include "slot/machine/BanditManager.h"
