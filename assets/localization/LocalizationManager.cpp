@@ -71,14 +71,21 @@ void LocalizationManager::LoadStrings() {
 }
 
 std::string LocalizationManager::GetText(std::string_view id) const {
+    std::string text;
+    GetText(id, text);
+    return text;
+}
+
+void LocalizationManager::GetText(std::string_view id, std::string& out) const {
     if (m_strings) {
-        std::string text;
-        return m_strings->TryGetText(id, text) ? text : std::string(id);
+        if (!m_strings->TryGetText(id, out)) out.assign(id);
+    } else if (m_config && m_locale && id == m_config->loadingTextId) {
+        out.assign(m_locale->loadingText);
+    } else if (m_config && m_locale && id == m_config->versionTextId) {
+        out.assign(m_locale->versionText);
+    } else {
+        out.clear();
     }
-    if (!m_config || !m_locale) return {};
-    if (id == m_config->loadingTextId) return m_locale->loadingText;
-    if (id == m_config->versionTextId) return m_locale->versionText;
-    return {};
 }
 
 bool LocalizationManager::TextExists(std::string_view id) const {

@@ -70,6 +70,8 @@ public:
     /// The text of an id; the id itself when the table lacks it. Before any table: the locale's
     /// loading or version text for their ids, else the empty text.
     [[nodiscard]] std::string GetText(std::string_view id) const;
+    /// The same into `out` (replaced), which keeps its storage.
+    void GetText(std::string_view id, std::string& out) const;
     [[nodiscard]] bool TextExists(std::string_view id) const;
 
     // Formatting in the locale's culture

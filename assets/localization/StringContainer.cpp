@@ -23,10 +23,10 @@ void StringStringDictionary::OnAfterDeserialize() {
     for (std::size_t i = 0; i < keys.size(); ++i) map[keys[i]] = values[i];
 }
 
-bool StringContainer::ContainsId(std::string_view id) const { return items.map.contains(std::string(id)); }
+bool StringContainer::ContainsId(std::string_view id) const { return items.map.contains(id); }
 
 bool StringContainer::TryGetText(std::string_view id, std::string& text) const {
-    const auto it = items.map.find(std::string(id));
+    const auto it = items.map.find(id);
     if (it == items.map.end()) return false;
     text = it->second;
     return true;
@@ -38,7 +38,7 @@ std::string StringContainer::GetText(std::string_view id) const {
 }
 
 bool StringContainer::SetText(std::string_view id, std::string text) {
-    const auto it = items.map.find(std::string(id));
+    const auto it = items.map.find(id);
     if (it == items.map.end()) return false;
     it->second = std::move(text);
     return true;
@@ -50,7 +50,12 @@ void StringContainer::Add(std::string_view id, std::string text) {
     }
 }
 
-bool StringContainer::Remove(std::string_view id) { return items.map.erase(std::string(id)) > 0; }
+bool StringContainer::Remove(std::string_view id) {
+    const auto it = items.map.find(id);
+    if (it == items.map.end()) return false;
+    items.map.erase(it);
+    return true;
+}
 
 void StringContainer::Clear() { items.map.clear(); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,6 +11,12 @@
 #include "assets/bundles/Asset.h"
 
 namespace Varko::Framework::Localization {
+
+/// Hashes a text id as its characters, so a table is searched by a view without a copy of it.
+struct TextIdHash {
+    using is_transparent = void;
+    [[nodiscard]] std::size_t operator()(std::string_view id) const noexcept { return std::hash<std::string_view>{}(id); }
+};
 
 /// A text -> text map stored as two parallel arrays (`keys`, `values`).
 class StringStringDictionary {
@@ -23,7 +30,7 @@ public:
     /// duplicate replaces an earlier one); otherwise the map stays as it was.
     void OnAfterDeserialize();
 
-    std::unordered_map<std::string, std::string> map;
+    std::unordered_map<std::string, std::string, TextIdHash, std::equal_to<>> map;
 };
 
 /// One string table ("$type": "StringContainer", field `items` with `keys` and `values`).
@@ -32,6 +39,7 @@ public:
     StringStringDictionary items;
 
     [[nodiscard]] bool ContainsId(std::string_view id) const;
+    /// Copies the text of an id into `text` (which keeps its storage); false for an unknown id.
     [[nodiscard]] bool TryGetText(std::string_view id, std::string& text) const;
     /// The text of an id, or the empty text.
     [[nodiscard]] std::string GetText(std::string_view id) const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <vector>
 
@@ -19,6 +20,52 @@ using Framework::Localization::CultureInfo;
 namespace {
 
 std::string TwoDigits(std::int64_t value) { return StringUtil::TimeToString(value, false); }
+
+// The timer forms written onto the end of `out` (no allocation once it is large enough).
+void AppendTwoDigits(std::string& out, std::int64_t value) { fmt::format_to(std::back_inserter(out), "{:02}", value); }
+
+void AppendHoursMinutesSeconds(std::string& out, std::int64_t ms) {
+    ms = std::max<std::int64_t>(ms, 0);
+    AppendTwoDigits(out, ms / StringUtil::HOUR_MS);
+    out += ':';
+    AppendTwoDigits(out, ms / StringUtil::MIN_MS % 60);
+    out += ':';
+    AppendTwoDigits(out, ms / StringUtil::SEC_MS % 60);
+}
+
+void AppendMinutesSeconds(std::string& out, std::int64_t ms) {
+    ms = std::max<std::int64_t>(ms, 0);
+    const bool hours = ms >= StringUtil::HOUR_MS;
+    AppendTwoDigits(out, hours ? ms / StringUtil::HOUR_MS : ms / StringUtil::MIN_MS);
+    out += ':';
+    AppendTwoDigits(out, hours ? ms / StringUtil::MIN_MS % 60 : ms / StringUtil::SEC_MS % 60);
+}
+
+void AppendSecondsHundredths(std::string& out, std::int64_t ms) {
+    ms = std::max<std::int64_t>(ms, 0);
+    fmt::format_to(std::back_inserter(out), "{:02}.{:02}", ms / StringUtil::SEC_MS, ms % StringUtil::SEC_MS / 10);
+}
+
+void AppendDaysHoursMinutesSeconds(std::string& out, const Framework::Localization::LocalizationManager& localization,
+                                   std::int64_t ms) {
+    ms = std::max<std::int64_t>(ms, 0);
+    const std::int64_t days = ms / StringUtil::DAY_MS;
+    const std::int64_t rest = ms % StringUtil::DAY_MS;
+    if (days > 0) {
+        fmt::format_to(std::back_inserter(out), "{}", days);
+        out += localization.GetText("ui.common.d");
+        out += ' ';
+    }
+    AppendTwoDigits(out, rest / StringUtil::HOUR_MS);
+    out += localization.GetText("ui.common.h");
+    out += ' ';
+    AppendTwoDigits(out, rest % StringUtil::HOUR_MS / StringUtil::MIN_MS);
+    out += localization.GetText("ui.common.m");
+    if (days > 0) return;
+    out += ' ';
+    AppendTwoDigits(out, rest % StringUtil::MIN_MS / StringUtil::SEC_MS);
+    out += localization.GetText("ui.common.s");
+}
 
 std::string Join(const std::vector<std::string>& parts) {
     std::string out;
@@ -67,8 +114,9 @@ std::string StringUtil::TimeToString(std::int64_t count, bool firstPart) {
 }
 
 std::string StringUtil::Format(std::int64_t ms) {
-    ms = std::max<std::int64_t>(ms, 0);
-    return TwoDigits(ms / HOUR_MS) + ":" + TwoDigits(ms / MIN_MS % 60) + ":" + TwoDigits(ms / SEC_MS % 60);
+    std::string out;
+    AppendHoursMinutesSeconds(out, ms);
+    return out;
 }
 
 std::string StringUtil::FormatMS(std::int64_t ms) {
@@ -78,16 +126,17 @@ std::string StringUtil::FormatMS(std::int64_t ms) {
 }
 
 std::string StringUtil::FormatMinSec(std::int64_t ms) {
-    ms = std::max<std::int64_t>(ms, 0);
-    if (ms >= HOUR_MS) return TwoDigits(ms / HOUR_MS) + ":" + TwoDigits(ms / MIN_MS % 60);
-    return TwoDigits(ms / MIN_MS) + ":" + TwoDigits(ms / SEC_MS % 60);
+    std::string out;
+    AppendMinutesSeconds(out, ms);
+    return out;
 }
 
 std::string StringUtil::FormatSec(std::int64_t ms) { return fmt::format("{}", std::max<std::int64_t>(ms, 0) / SEC_MS); }
 
 std::string StringUtil::FormatSecMs(std::int64_t ms) {
-    ms = std::max<std::int64_t>(ms, 0);
-    return fmt::format("{:02}.{:02}", ms / SEC_MS, ms % SEC_MS / 10);
+    std::string out;
+    AppendSecondsHundredths(out, ms);
+    return out;
 }
 
 std::string StringUtil::FormatDDdHHhMMm(const LocalizationManager& localization, std::int64_t ms, int maxParts) {
@@ -113,15 +162,9 @@ std::string StringUtil::FormatDDdHHhMMm(const LocalizationManager& localization,
 }
 
 std::string StringUtil::FormatDDdHHhMMmSs(const LocalizationManager& localization, std::int64_t ms) {
-    ms = std::max<std::int64_t>(ms, 0);
-    std::vector<std::string> parts;
-    const std::int64_t days = ms / DAY_MS;
-    if (days > 0) parts.push_back(fmt::format("{}", days) + localization.GetText("ui.common.d"));
-    const std::int64_t rest = ms % DAY_MS;
-    parts.push_back(TwoDigits(rest / HOUR_MS) + localization.GetText("ui.common.h"));
-    parts.push_back(TwoDigits(rest % HOUR_MS / MIN_MS) + localization.GetText("ui.common.m"));
-    if (days == 0) parts.push_back(TwoDigits(rest % MIN_MS / SEC_MS) + localization.GetText("ui.common.s"));
-    return Join(parts);
+    std::string out;
+    AppendDaysHoursMinutesSeconds(out, localization, ms);
+    return out;
 }
 
 std::string StringUtil::FormatShortDelay(const LocalizationManager& localization, std::int64_t ms) {
@@ -154,14 +197,28 @@ std::string StringUtil::FormatDate(const LocalizationManager& localization, std:
 }
 
 std::string StringUtil::FormatTimer(std::int64_t ms, TimerFormat format, const LocalizationManager& localization) {
+    std::string out;
+    FormatTimer(out, ms, format, localization);
+    return out;
+}
+
+void StringUtil::FormatTimer(std::string& out, std::int64_t ms, TimerFormat format,
+                             const LocalizationManager& localization) {
+    out.clear();
     switch (format) {
-        case TimerFormat::HHMM: return FormatMinSec(ms);
-        case TimerFormat::SS: return FormatSec(ms);
-        case TimerFormat::DDHHMMSS: return FormatDDdHHhMMmSs(localization, ms);
-        case TimerFormat::DHMorHMS: return ms < DAY_MS ? Format(ms) : FormatDDdHHhMMmSs(localization, ms);
-        case TimerFormat::SSMs: return FormatSecMs(ms);
+        case TimerFormat::HHMM: AppendMinutesSeconds(out, ms); return;
+        case TimerFormat::SS: fmt::format_to(std::back_inserter(out), "{}", std::max<std::int64_t>(ms, 0) / SEC_MS); return;
+        case TimerFormat::DDHHMMSS: AppendDaysHoursMinutesSeconds(out, localization, ms); return;
+        case TimerFormat::DHMorHMS:
+            if (ms < DAY_MS) {
+                AppendHoursMinutesSeconds(out, ms);
+            } else {
+                AppendDaysHoursMinutesSeconds(out, localization, ms);
+            }
+            return;
+        case TimerFormat::SSMs: AppendSecondsHundredths(out, ms); return;
         case TimerFormat::HHMMSS:
-        default: return Format(ms);
+        default: AppendHoursMinutesSeconds(out, ms); return;
     }
 }
 

@@ -52,6 +52,8 @@ public:
     /// The date of a moment (milliseconds since 1970-01-01 00:00, no time-zone shift).
     [[nodiscard]] static std::string FormatDate(const LocalizationManager& localization, std::int64_t unixMs);
     [[nodiscard]] static std::string FormatTimer(std::int64_t ms, TimerFormat format, const LocalizationManager& localization);
+    /// The same into `out` (replaced), which keeps its storage: a countdown's text each second.
+    static void FormatTimer(std::string& out, std::int64_t ms, TimerFormat format, const LocalizationManager& localization);
     /// The count plain when above 9 or when it is the first part, else "0" + count.
     [[nodiscard]] static std::string TimeToString(std::int64_t count, bool firstPart);
     /// The value raised to the next multiple of a positive quantum (saturating at the largest

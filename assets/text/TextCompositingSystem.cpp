@@ -26,16 +26,10 @@ namespace {
 
 using EntityRef = Engine::Ref<TextFormatEntity>;
 
-// A piece of the text being composed; sealed pieces are raw text no placeholder may match in.
-struct Segment {
-    std::string text;
-    bool sealed = false;
-};
-
 char Fold(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
 
 // The next case-insensitive occurrence of `needle` at or after `from`, or npos.
-std::size_t FindFolded(const std::string& haystack, const std::string& needle, std::size_t from) {
+std::size_t FindFolded(std::string_view haystack, std::string_view needle, std::size_t from) {
     if (needle.size() > haystack.size()) return std::string::npos;
     for (std::size_t i = from; i + needle.size() <= haystack.size(); ++i) {
         std::size_t k = 0;
@@ -45,46 +39,37 @@ std::size_t FindFolded(const std::string& haystack, const std::string& needle, s
     return std::string::npos;
 }
 
-// Replaces every placeholder in the open pieces; the inserted text is not searched again for the
-// same placeholder. Adjacent open pieces are joined afterwards, so the text reads as one string
-// to the next item, as if composed in one piece.
-void Substitute(std::vector<Segment>& segments, const std::string& placeholder, const std::string& value, bool seal) {
-    std::vector<Segment> next;
-    next.reserve(segments.size() + 2);
-    auto append = [&next](std::string text, bool sealed) {
-        if (!sealed && !next.empty() && !next.back().sealed) {
-            next.back().text += text;
-        } else if (sealed || !text.empty()) {
-            next.push_back(Segment{std::move(text), sealed});
-        }
-    };
-    // Within one pass the open pieces and the values inserted into them must stay apart, or a
-    // value could be matched again by the same placeholder; they are joined only for the next pass.
-    std::vector<Segment> pass;
-    for (Segment& segment : segments) {
-        if (segment.sealed) {
-            pass.push_back(std::move(segment));
-            continue;
-        }
-        std::size_t start = 0;
-        std::size_t at = FindFolded(segment.text, placeholder, 0);
-        if (at == std::string::npos) {
-            pass.push_back(std::move(segment));
-            continue;
-        }
-        while (at != std::string::npos) {
-            pass.push_back(Segment{segment.text.substr(start, at - start), false});
-            pass.push_back(Segment{value, seal});
-            start = at + placeholder.size();
-            at = FindFolded(segment.text, placeholder, start);
-        }
-        pass.push_back(Segment{segment.text.substr(start), false});
-    }
-    for (Segment& segment : pass) append(std::move(segment.text), segment.sealed);
-    segments = std::move(next);
-}
-
 }  // namespace
+
+// Replaces every placeholder in the open stretches of `text` (those between its sealed ranges),
+// writing the result and its sealed ranges into `out`. Only the text as it stood is searched, so an
+// inserted value is not matched again by the same placeholder; in the next pass the open text
+// around an unsealed value reads as one string, as if composed in one piece.
+void TextCompositingSystem::Substitute(const Composition& text, std::string_view placeholder, std::string_view value,
+                                       bool seal, Composition& out) {
+    out.text.clear();
+    out.sealed.clear();
+    std::size_t pos = 0;
+    const auto open = [&](std::size_t end) {
+        const std::string_view stretch(text.text.data() + pos, end - pos);
+        std::size_t start = 0;
+        for (std::size_t at = FindFolded(stretch, placeholder, 0); at != std::string::npos;
+             at = FindFolded(stretch, placeholder, start)) {
+            out.text.append(stretch.substr(start, at - start));
+            if (seal) out.sealed.push_back({out.text.size(), out.text.size() + value.size()});
+            out.text.append(value);
+            start = at + placeholder.size();
+        }
+        out.text.append(stretch.substr(start));
+    };
+    for (const auto& [begin, end] : text.sealed) {
+        open(begin);
+        out.sealed.push_back({out.text.size(), out.text.size() + (end - begin)});
+        out.text.append(text.text, begin, end - begin);
+        pos = end;
+    }
+    open(text.text.size());
+}
 
 TextCompositingSystem::TextCompositingSystem(Localization::LocalizationManager& localization, Core::Timers& timers,
                                              Core::Timestamps& timestamps)
@@ -103,55 +88,82 @@ void TextCompositingSystem::OnCreate() {
 }
 
 void TextCompositingSystem::OnUpdate(const Engine::WorldTime& /*time*/) {
+    // A label is set only when its text changed: a countdown's second often shows the same text.
+    const auto compose = [this](EntityRef& entity, auto& label, bool richText) {
+        if (!entity || !label) return;
+        ComposeText(composedText, entity->GetFormat(), entity->GetFormatItems(), richText);
+        if (label->Text() != composedText) label->SetText(composedText);
+    };
     plainLabels->ForEach<EntityRef, Engine::Ref<Engine::TextLabel>>(
-        [this](Engine::Entity, EntityRef& entity, Engine::Ref<Engine::TextLabel>& label) {
-            if (entity && label) label->SetText(ComposeText(entity->GetFormat(), entity->GetFormatItems(), false));
-        });
+        [&](Engine::Entity, EntityRef& entity, Engine::Ref<Engine::TextLabel>& label) { compose(entity, label, false); });
     worldRichLabels->ForEach<EntityRef, Engine::Ref<Engine::WorldRichTextLabel>>(
-        [this](Engine::Entity, EntityRef& entity, Engine::Ref<Engine::WorldRichTextLabel>& label) {
-            if (entity && label) label->SetText(ComposeText(entity->GetFormat(), entity->GetFormatItems(), true));
+        [&](Engine::Entity, EntityRef& entity, Engine::Ref<Engine::WorldRichTextLabel>& label) {
+            compose(entity, label, true);
         });
     richLabels->ForEach<EntityRef, Engine::Ref<Engine::RichTextLabel>>(
-        [this](Engine::Entity, EntityRef& entity, Engine::Ref<Engine::RichTextLabel>& label) {
-            if (entity && label) label->SetText(ComposeText(entity->GetFormat(), entity->GetFormatItems(), true));
-        });
+        [&](Engine::Entity, EntityRef& entity, Engine::Ref<Engine::RichTextLabel>& label) { compose(entity, label, true); });
     GetWorld().RemoveComponent<Invalid>(*composed);
 }
 
 std::string TextCompositingSystem::ComposeText(std::string_view format, const TextFormatItemList& items,
                                                bool richText) const {
-    std::vector<Segment> segments{Segment{std::string(format), false}};
-    for (const TextFormatItem& item : items) {
-        const bool raw = item.kind == TextFormatItemKind::RawText;
-        std::string value = ResolveItem(item);
-        if (raw && richText) value = Engine::RichText::Escape(value);
-        Substitute(segments, "{" + item.id + "}", value, raw);
-    }
     std::string text;
-    for (const Segment& segment : segments) text += segment.text;
+    ComposeText(text, format, items, richText);
     return text;
 }
 
-std::string TextCompositingSystem::ResolveItem(const TextFormatItem& item) const {
-    switch (item.kind) {
-        case TextFormatItemKind::None: return {};
-        case TextFormatItemKind::RawText: return item.strval;
-        case TextFormatItemKind::TextId: return localization.GetText(item.strval);
-        case TextFormatItemKind::Number: return localization.FormatNumber(item.numval1, item.numval2);
-        case TextFormatItemKind::Timer:
-            return Util::StringUtil::FormatTimer(timers.GetTimeRestMs(item.strval), item.timerFormat, localization);
-        case TextFormatItemKind::TimerId:
-            return Util::StringUtil::FormatTimer(timers.GetTimeRestMs(item.timerId), item.timerFormat, localization);
-        case TextFormatItemKind::ElapsedTime:
-            return Util::StringUtil::FormatTimer(timers.GetElapsedTimeMs(item.strval), item.timerFormat, localization);
-        case TextFormatItemKind::ElapsedTimeId:
-            return Util::StringUtil::FormatTimer(timers.GetElapsedTimeMs(item.timerId), item.timerFormat, localization);
-        case TextFormatItemKind::Timestamp:
-            return Util::StringUtil::FormatDDdHHhMMm(localization, timestamps.TimePastMs(item.strval), 2);
+void TextCompositingSystem::ComposeText(std::string& out, std::string_view format, const TextFormatItemList& items,
+                                        bool richText) const {
+    Composition& text = scratch.text;
+    text.text.assign(format);
+    text.sealed.clear();
+    for (const TextFormatItem& item : items) {
+        const bool raw = item.kind == TextFormatItemKind::RawText;
+        ResolveItem(scratch.value, item);
+        if (raw && richText) {
+            Engine::RichText::Escape(scratch.value, scratch.escaped);
+            std::swap(scratch.value, scratch.escaped);
+        }
+        scratch.placeholder.assign("{");
+        scratch.placeholder.append(item.id);
+        scratch.placeholder.append("}");
+        Substitute(text, scratch.placeholder, scratch.value, raw, scratch.next);
+        std::swap(text, scratch.next);
     }
+    out.assign(text.text);
+}
+
+std::string TextCompositingSystem::ResolveItem(const TextFormatItem& item) const {
+    std::string text;
+    ResolveItem(text, item);
+    return text;
+}
+
+void TextCompositingSystem::ResolveItem(std::string& out, const TextFormatItem& item) const {
+    switch (item.kind) {
+        case TextFormatItemKind::None: out.clear(); return;
+        case TextFormatItemKind::RawText: out.assign(item.strval); return;
+        case TextFormatItemKind::TextId: localization.GetText(item.strval, out); return;
+        case TextFormatItemKind::Number: out = localization.FormatNumber(item.numval1, item.numval2); return;
+        case TextFormatItemKind::Timer:
+            Util::StringUtil::FormatTimer(out, timers.GetTimeRestMs(item.strval), item.timerFormat, localization);
+            return;
+        case TextFormatItemKind::TimerId:
+            Util::StringUtil::FormatTimer(out, timers.GetTimeRestMs(item.timerId), item.timerFormat, localization);
+            return;
+        case TextFormatItemKind::ElapsedTime:
+            Util::StringUtil::FormatTimer(out, timers.GetElapsedTimeMs(item.strval), item.timerFormat, localization);
+            return;
+        case TextFormatItemKind::ElapsedTimeId:
+            Util::StringUtil::FormatTimer(out, timers.GetElapsedTimeMs(item.timerId), item.timerFormat, localization);
+            return;
+        case TextFormatItemKind::Timestamp:
+            out = Util::StringUtil::FormatDDdHHhMMm(localization, timestamps.TimePastMs(item.strval), 2);
+            return;
+    }
+    out.clear();
     Engine::Log::Error(Engine::Format("[TextCompositingSystem] [ResolveItem] Unexpected text format item {0} \"{1}\"",
                                       ToString(item.kind), item.ToString()));
-    return {};
 }
 
 }  // namespace Varko::Framework

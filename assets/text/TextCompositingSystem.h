@@ -2,6 +2,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "assets/text/TextFormatItemList.h"
 #include "engine/ecs/Fwd.h"
@@ -35,13 +37,25 @@ public:
 
     [[nodiscard]] std::string ComposeText(std::string_view format, const TextFormatItemList& items,
                                           bool richText) const;
+    /// The same into `out` (replaced), through buffers the system keeps: once they have grown,
+    /// composing a text allocates nothing for formats, placeholders and timers. Main thread only.
+    void ComposeText(std::string& out, std::string_view format, const TextFormatItemList& items, bool richText) const;
     [[nodiscard]] std::string ResolveItem(const TextFormatItem& item) const;
+    void ResolveItem(std::string& out, const TextFormatItem& item) const;
 
 protected:
     void OnCreate() override;
     void OnUpdate(const Engine::WorldTime& time) override;
 
 private:
+    /// A text being composed and its sealed ranges [begin, end) of raw text, in order.
+    struct Composition {
+        std::string text;
+        std::vector<std::pair<std::size_t, std::size_t>> sealed;
+    };
+    static void Substitute(const Composition& text, std::string_view placeholder, std::string_view value, bool seal,
+                           Composition& out);
+
     Localization::LocalizationManager& localization;
     Core::Timers& timers;
     Core::Timestamps& timestamps;
@@ -49,6 +63,15 @@ private:
     Engine::EntityQuery* worldRichLabels = nullptr;
     Engine::EntityQuery* richLabels = nullptr;
     Engine::EntityQuery* composed = nullptr;
+    struct Scratch {
+        Composition text;
+        Composition next;
+        std::string placeholder;
+        std::string value;
+        std::string escaped;
+    };
+    mutable Scratch scratch;
+    std::string composedText;
 };
 
 }  // namespace Varko::Framework

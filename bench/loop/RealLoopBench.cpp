@@ -214,13 +214,18 @@ public:
         m_framesAllocating = 0;
         m_frameCpu.clear();
         m_frameCpu.reserve(std::size_t(seconds * 240) + 64);  // no allocation in the frames measured
-        m_frameStartCpu = ThreadCpuSeconds();
-        m_frameStartAllocations = VarkoBench::ThreadAllocationCount();
-        const double cpu = ProcessCpuSeconds();
-        const double thread = ThreadCpuSeconds();
-        const std::uint64_t allocations = VarkoBench::ThreadAllocationCount();
+        double cpu = 0;
+        double thread = 0;
+        std::uint64_t allocations = 0;
         const std::int64_t frames = m_frames;
-        RunFor([] { return false; }, seconds);
+        // Counted from after the window's own stop callback is added (its allocations are ours).
+        RunFor([] { return false; }, seconds, [&] {
+            m_frameStartCpu = ThreadCpuSeconds();
+            m_frameStartAllocations = VarkoBench::ThreadAllocationCount();
+            cpu = ProcessCpuSeconds();
+            thread = ThreadCpuSeconds();
+            allocations = VarkoBench::ThreadAllocationCount();
+        });
         Window window;
         window.frames = m_frames - frames;
         window.processCpu = ProcessCpuSeconds() - cpu;
@@ -244,14 +249,16 @@ public:
     }
 
 private:
-    /// The executable's loop (`RunRealtime`) until `done` or `seconds` have passed.
-    template <typename Done>
-    void RunFor(Done done, double seconds) {
+    /// The executable's loop (`RunRealtime`) until `done` or `seconds` have passed; `started` runs
+    /// just before the loop.
+    template <typename Done, typename Started = void (*)()>
+    void RunFor(Done done, double seconds, Started started = [] {}) {
         std::atomic<bool> stop{false};
         const double deadline = WallSeconds() + seconds;
         const auto id = m_player->AddStageCallback(Engine::FrameStage::EndOfFrame, [&] {
             if (done() || WallSeconds() >= deadline) stop.store(true);
         });
+        started();
         m_player->RunRealtime(stop);
         m_player->RemoveStageCallback(id);
     }

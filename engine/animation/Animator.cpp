@@ -49,12 +49,17 @@ Animator::Animator(const Animator& other)
 Animator::~Animator() = default;
 
 void Animator::SetRuntimeAnimatorController(AnimatorControllerPtr controller) {
+    Wake();
     m_controller = std::move(controller);
     m_initialized = false;
     if (IsActiveAndEnabled()) Rebind();
 }
 
 void Animator::Rebind() {
+    if (m_resting) {  // every time starts anew: nothing owed to catch up
+        m_resting = false;
+        ResumeUpdates();
+    }
     m_initialized = true;
     m_disabledSinceRebind = false;
     m_parameters.clear();
@@ -99,6 +104,7 @@ void Animator::OnEnable() {
 }
 
 void Animator::OnDisable() {
+    Wake();  // its time ran until now; from here it stands
     m_disabledSinceRebind = true;
     for (auto& layer : m_layers) {
         for (auto& state : layer.behaviours) {
@@ -113,13 +119,92 @@ void Animator::OnDisable() {
     }
 }
 
-void Animator::Update() { Advance(Time::DeltaTime() * m_speed); }
+void Animator::Update() {
+    Advance(Time::DeltaTime() * m_speed);
+    if (!IsDestroyRequested() && Steady()) Rest();
+}
+
+// Resting ----------------------------------------------------------------------------------------
+
+bool Animator::Steady() const {
+    if (!(m_speed >= 0)) return false;
+    for (std::size_t layer = 0; layer < m_layers.size(); ++layer) {
+        if (!LayerSteady(static_cast<int>(layer))) return false;
+    }
+    return true;
+}
+
+bool Animator::LayerSteady(int layer) const {
+    const LayerRun& run = m_layers[static_cast<std::size_t>(layer)];
+    if (!run.requests.empty() || run.needsEnter || run.inTransition) return false;
+    const AnimatorState* s = State(layer, run.current);
+    if (!s) return true;  // no state: an update does nothing here
+    if (run.currentFresh) return false;  // events at its start and exit times still count
+    if (static_cast<std::size_t>(run.current) < run.behaviours.size() &&
+        !run.behaviours[static_cast<std::size_t>(run.current)].empty()) {
+        return false;  // their update hook runs every frame
+    }
+    const float rate = StateSpeed(*s) / s->Length();
+    if (!(rate >= 0)) return false;
+    const bool moving = rate > 0 && m_speed > 0;
+    // A clip event still ahead (a looping clip passes its events again every loop).
+    if (moving && s->clip && !s->clip->events.empty()) {
+        if (s->Loops()) return false;
+        for (const auto& event : s->clip->events) {
+            if (std::clamp(event.time / s->Length(), 0.0F, 1.0F) > run.currentTime) return false;
+        }
+    }
+    // A transition that can fire: with the parameters as they stand, only one whose exit time is
+    // still to be passed (or passed every loop).
+    const auto& controllerLayer = m_controller->layers[static_cast<std::size_t>(layer)];
+    for (const auto& t : controllerLayer.anyStateTransitions) {
+        if (controllerLayer.FindState(t.destination) == run.current) continue;
+        if (ConditionsHold(t)) return false;
+    }
+    for (const auto& t : s->transitions) {
+        if (!ConditionsHold(t)) continue;
+        if (!t.hasExitTime) return false;
+        if (!moving) continue;  // a standing time passes no exit time
+        if (t.exitTime < 1.0F && s->Loops()) return false;
+        if (run.currentTime < t.exitTime) return false;
+    }
+    return true;
+}
+
+void Animator::Rest() {
+    m_resting = true;
+    m_restingSince = Time::TimeSinceStartAsDouble();
+    PauseUpdates();
+}
+
+float Animator::RestedSeconds() const {
+    if (!m_resting) return 0;
+    // The updates it skipped: every frame since it rested, this one once its turn in the update
+    // stage has come.
+    double through = Time::TimeSinceStartAsDouble();
+    if (!UpdatePassedThisFrame()) through -= static_cast<double>(Time::DeltaTime());
+    return static_cast<float>(std::max(0.0, through - m_restingSince)) * m_speed;
+}
+
+void Animator::Wake() {
+    if (!m_resting) return;
+    const float seconds = RestedSeconds();
+    m_resting = false;
+    for (std::size_t layer = 0; layer < m_layers.size(); ++layer) {
+        LayerRun& run = m_layers[layer];
+        if (const AnimatorState* s = State(static_cast<int>(layer), run.current)) {
+            run.currentTime = TimeAfter(*s, run.currentTime, seconds);
+        }
+    }
+    ResumeUpdates();
+}
 
 // Parameters ---------------------------------------------------------------------------------------
 
 Animator::ParameterValue* Animator::FindParameter(std::string_view name, AnimatorControllerParameterType type,
                                                   bool warn) {
     EnsureInitialized();
+    Wake();  // a parameter about to change may enable a transition
     auto it = m_parameters.find(name);
     if (it == m_parameters.end() || it->second.type != type) {
         if (warn) {
@@ -226,6 +311,10 @@ bool Animator::HasState(int layer, int stateHash) const {
 
 bool Animator::HasState(int layer, std::string_view stateName) const { return HasState(layer, StringToHash(stateName)); }
 
+float Animator::TimeAfter(const AnimatorState& state, float normalizedTime, float seconds) const {
+    return normalizedTime + seconds * StateSpeed(state) / state.Length();
+}
+
 float Animator::StateSpeed(const AnimatorState& state) const {
     float speed = state.speed;
     if (!state.speedParameter.empty()) {
@@ -265,7 +354,8 @@ void Animator::FillInfo(AnimatorStateInfo& info, int layer, int state, float nor
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
     if (layer < 0 || layer >= static_cast<int>(m_layers.size())) return {};
     const LayerRun& run = m_layers[static_cast<std::size_t>(layer)];
-    return Info(layer, run.current, run.currentTime);
+    const AnimatorState* s = m_resting ? State(layer, run.current) : nullptr;
+    return Info(layer, run.current, s ? TimeAfter(*s, run.currentTime, RestedSeconds()) : run.currentTime);
 }
 
 AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) const {
@@ -309,9 +399,10 @@ int Animator::ResolveLayer(std::string_view stateName, int layer, int& state) co
     for (int i = first; i <= last && i < LayerCount(); ++i) {
         const auto& controllerLayer = m_controller->layers[static_cast<std::size_t>(i)];
         std::string_view shortName = stateName;
-        const std::string prefix = controllerLayer.name + ".";
-        if (shortName.size() > prefix.size() && shortName.substr(0, prefix.size()) == prefix) {
-            shortName.remove_prefix(prefix.size());
+        const std::string_view layerName = controllerLayer.name;
+        if (shortName.size() > layerName.size() + 1 && shortName.starts_with(layerName) &&
+            shortName[layerName.size()] == '.') {
+            shortName.remove_prefix(layerName.size() + 1);
         }
         state = controllerLayer.FindState(shortName);
         if (state >= 0) return i;
@@ -321,6 +412,7 @@ int Animator::ResolveLayer(std::string_view stateName, int layer, int& state) co
 
 void Animator::Queue(std::string_view stateName, int layer, const Request& request) {
     EnsureInitialized();
+    Wake();
     int state = -1;
     const int resolved = ResolveLayer(stateName, layer, state);
     if (resolved < 0 || resolved >= static_cast<int>(m_layers.size())) {
@@ -351,6 +443,7 @@ int Animator::SendAnimationEvent(const AnimationEvent& event) { return Animation
 void Animator::Advance(float seconds) {
     if (m_advancing || !std::isfinite(seconds)) return;  // a hook that advances the animator again is ignored
     EnsureInitialized();
+    Wake();
     m_advancing = true;
     struct Guard {
         bool& flag;
@@ -448,7 +541,7 @@ void Animator::AdvanceState(int layer, int state, float& normalizedTime, bool en
     const AnimatorState* s = State(layer, state);
     if (!s) return;
     const float from = normalizedTime;
-    const float to = from + seconds * StateSpeed(*s) / s->Length();
+    const float to = TimeAfter(*s, from, seconds);
     normalizedTime = to;
     if (!s->clip || s->clip->events.empty() || to < from) return;
     if (to == from && !entered) return;
@@ -572,9 +665,10 @@ void Animator::StepLayer(int layer, float seconds) {
         if (run.current >= 0) Enter(layer, run.current, run.currentTime);
         if (IsDestroyRequested()) return;
     }
-    auto requests = std::move(run.requests);
-    run.requests.clear();
-    for (const auto& request : requests) {
+    // The requests made while these apply wait for the next update; both lists keep their storage.
+    m_applying.clear();
+    std::swap(m_applying, run.requests);
+    for (const auto& request : m_applying) {
         ApplyRequest(layer, request);
         if (IsDestroyRequested()) return;
     }

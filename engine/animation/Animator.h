@@ -32,6 +32,11 @@ struct AnimatorClipInfo {
 ///
 /// Being enabled starts each layer in its default state with the parameters at their defaults;
 /// after a disable this happens again unless `KeepAnimatorStateOnDisable` is set.
+///
+/// An animator whose updates would only move its states' times on (every layer in a state with
+/// no behaviours, no clip event still ahead, no transition that can fire with the parameters as
+/// they are, nothing requested) rests: it leaves the update stage and adds the game time that
+/// passed when it is read or changed, so it reads and acts as one stepped every frame.
 class Animator : public Component {
 public:
     ENGINE_CLONEABLE(Animator)
@@ -51,7 +56,12 @@ public:
     [[nodiscard]] bool IsInitialized() const { return m_initialized; }
 
     [[nodiscard]] float Speed() const { return m_speed; }
-    void SetSpeed(float speed) { m_speed = speed; }
+    void SetSpeed(float speed) {
+        Wake();
+        m_speed = speed;
+    }
+    /// Whether it rests (off the update stage until something changes; see above).
+    [[nodiscard]] bool IsResting() const { return m_resting; }
     [[nodiscard]] bool KeepAnimatorStateOnDisable() const { return m_keepStateOnDisable; }
     void SetKeepAnimatorStateOnDisable(bool value) { m_keepStateOnDisable = value; }
 
@@ -157,6 +167,15 @@ private:
     };
 
     void EnsureInitialized();
+    /// Whether an update would change nothing but the states' times (see the class comment).
+    [[nodiscard]] bool Steady() const;
+    [[nodiscard]] bool LayerSteady(int layer) const;
+    void Rest();
+    /// Back on the update stage, the times brought up to date first.
+    void Wake();
+    /// The animation seconds a resting animator owes its states (0 when awake).
+    [[nodiscard]] float RestedSeconds() const;
+    [[nodiscard]] float TimeAfter(const AnimatorState& state, float normalizedTime, float seconds) const;
     [[nodiscard]] const AnimatorState* State(int layer, int state) const;
     [[nodiscard]] AnimatorStateInfo Info(int layer, int state, float normalizedTime) const;
     void FillInfo(AnimatorStateInfo& info, int layer, int state, float normalizedTime) const;
@@ -185,8 +204,11 @@ private:
     bool m_initialized = false;
     bool m_disabledSinceRebind = false;
     bool m_advancing = false;
+    bool m_resting = false;
+    double m_restingSince = 0;  // game time up to which the resting states' times are counted
     std::map<std::string, ParameterValue, std::less<>> m_parameters;
     std::vector<LayerRun> m_layers;
+    std::vector<Request> m_applying;  // a layer's requests while its update applies them
     AnimatorStateInfo m_updateInfo;  // the behaviours' per-frame description, its buffers kept
     bool m_updateInfoInUse = false;
 };

@@ -55,6 +55,8 @@ public:
     [[nodiscard]] int CalculateEntityCount() const;
     /// The matching entities, copied: safe to change the world while walking the result.
     [[nodiscard]] std::vector<Entity> ToEntityArray() const;
+    /// The same into `out` (cleared first), which keeps its storage.
+    void ToEntityArray(std::vector<Entity>& out) const;
     [[nodiscard]] bool Matches(Entity e) const;
     [[nodiscard]] const QueryDesc& Desc() const { return m_desc; }
 

@@ -307,12 +307,17 @@ int EntityQuery::CalculateEntityCount() const {
 }
 
 std::vector<Entity> EntityQuery::ToEntityArray() const {
-    const ComponentPoolBase* driver = DrivingPool();
     std::vector<Entity> result;
-    for (const Entity e : driver->Entities()) {
-        if (MatchesOthers(e, driver)) result.push_back(e);
-    }
+    ToEntityArray(result);
     return result;
+}
+
+void EntityQuery::ToEntityArray(std::vector<Entity>& out) const {
+    out.clear();
+    const ComponentPoolBase* driver = DrivingPool();
+    for (const Entity e : driver->Entities()) {
+        if (MatchesOthers(e, driver)) out.push_back(e);
+    }
 }
 
 void EntityQuery::RequireInAllFilter(ComponentType type) const {

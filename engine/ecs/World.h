@@ -231,6 +231,7 @@ private:
     std::array<std::vector<SystemBase*>, kSystemGroupCount> m_order;
     bool m_orderDirty = false;
     int m_iterationDepth = 0;
+    std::vector<Entity> m_queryMatches;  // kept for the changes made to a query's matches
     Player* m_player = nullptr;
     std::vector<SubscriptionId> m_playerCallbacks;
 };
@@ -272,14 +273,20 @@ T* World::GetComponentDataOrNull(Entity e) {
 
 template <typename T>
 void World::AddComponent(const EntityQuery& query) {
-    const std::vector<Entity> entities = query.ToEntityArray();
+    // The matches are taken first (the change may move them in or out of the query), into the
+    // world's kept list; a change made meanwhile by a nested call gets a list of its own.
+    std::vector<Entity> entities = std::exchange(m_queryMatches, {});
+    query.ToEntityArray(entities);
     AddComponent<T>(std::span<const Entity>(entities));
+    m_queryMatches = std::move(entities);
 }
 
 template <typename T>
 void World::RemoveComponent(const EntityQuery& query) {
-    const std::vector<Entity> entities = query.ToEntityArray();
+    std::vector<Entity> entities = std::exchange(m_queryMatches, {});
+    query.ToEntityArray(entities);
     RemoveComponent<T>(std::span<const Entity>(entities));
+    m_queryMatches = std::move(entities);
 }
 
 template <typename T>

@@ -46,6 +46,11 @@ public:
     void SetEnabled(bool enabled);
     /// Enabled, on an object active in the hierarchy, and awake.
     [[nodiscard]] bool IsActiveAndEnabled() const { return m_enableState; }
+    /// Off the update stage by `PauseUpdates`.
+    [[nodiscard]] bool UpdatesPaused() const { return m_updatesPaused; }
+    /// Whether the update stage of this frame has passed this component's place in the update
+    /// order (or is over): whether its `Update` of this frame would have run by now.
+    [[nodiscard]] bool UpdatePassedThisFrame() const;
 
     template <typename T>
     [[nodiscard]] T* GetComponent() const;
@@ -74,6 +79,11 @@ protected:
 
     bool CanStartRoutines(std::string& whyNot) const override;
 
+    /// Takes the component off the update stage until `ResumeUpdates`, for one that knows its next
+    /// updates would change nothing; every other hook still runs. A copy starts with its updates on.
+    void PauseUpdates();
+    void ResumeUpdates();
+
 private:
     friend class Object;
     friend class GameObject;
@@ -96,6 +106,7 @@ private:
     // lacks the same), and the stage lists the component is on.
     bool m_noUpdate = false;
     bool m_noLateUpdate = false;
+    bool m_updatesPaused = false;
     bool m_inStartList = false;
     bool m_inUpdateList = false;
     bool m_inLateUpdateList = false;

@@ -42,6 +42,7 @@ struct StageList {
     std::vector<Entry> entries;
     std::size_t* cursor = nullptr;  // the running stage's position, while it runs
     bool hasHoles = false;
+    int frame = -1;  // the frame in which the stage last ran (or runs)
 
     std::vector<Entry>::iterator Find(std::uint64_t order) {
         return std::lower_bound(entries.begin(), entries.end(), order,
@@ -75,6 +76,7 @@ struct StageList {
     template <typename Visit, typename After>
     void Run(std::uint64_t before, Visit&& visit, After&& after) {
         std::size_t i = 0;
+        frame = Time::FrameCount();
         cursor = &i;
         for (; i < entries.size(); ++i) {
             Component* component = entries[i].component;
@@ -145,7 +147,7 @@ void SceneAccess::SyncStageLists(Component* component) {
         }
     };
     want(reg.starting, component->m_inStartList, live && !component->m_started);
-    want(reg.updating, component->m_inUpdateList, live && !component->m_noUpdate);
+    want(reg.updating, component->m_inUpdateList, live && !component->m_noUpdate && !component->m_updatesPaused);
     want(reg.lateUpdating, component->m_inLateUpdateList, live && !component->m_noLateUpdate);
 }
 
@@ -325,6 +327,26 @@ Component::Component(const Component& other)
       m_noLateUpdate(other.m_noLateUpdate) {}
 
 Component::~Component() = default;
+
+void Component::PauseUpdates() {
+    if (m_updatesPaused) return;
+    m_updatesPaused = true;
+    SceneAccess::SyncStageLists(this);
+}
+
+void Component::ResumeUpdates() {
+    if (!m_updatesPaused) return;
+    m_updatesPaused = false;
+    SceneAccess::SyncStageLists(this);
+}
+
+bool Component::UpdatePassedThisFrame() const {
+    const StageList& updating = Reg().updating;
+    if (updating.frame != Time::FrameCount()) return false;
+    if (!updating.cursor) return true;
+    const std::size_t at = *updating.cursor;
+    return at < updating.entries.size() && updating.entries[at].order > m_order;
+}
 
 const std::string& Component::Name() const {
     static const std::string empty;

@@ -97,9 +97,15 @@ std::string RichText::PlainText(std::string_view markup) {
 }
 
 std::string RichText::Escape(std::string_view text) {
+    std::string out;
+    Escape(text, out);
+    return out;
+}
+
+void RichText::Escape(std::string_view text, std::string& out) {
     // Inside a no-parse section only its own closing tag is markup; that one is written as the
     // literal "</" (in its own section) followed by "noparse>" (plain text, no tag).
-    std::string out = "<noparse>";
+    out.assign("<noparse>");
     std::size_t from = 0;
     for (;;) {
         const std::size_t at = FindIgnoreCase(text, "</noparse>", from);
@@ -112,7 +118,6 @@ std::string RichText::Escape(std::string_view text) {
     }
     out.append(text.substr(from));
     out.append("</noparse>");
-    return out;
 }
 
 }  // namespace Engine

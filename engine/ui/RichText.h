@@ -19,6 +19,8 @@ public:
     /// Markup that shows `text` literally, whatever tags it holds (for text from outside, such as
     /// other players' names).
     [[nodiscard]] static std::string Escape(std::string_view text);
+    /// The same into `out` (replaced; not `text` itself), which keeps its storage.
+    static void Escape(std::string_view text, std::string& out);
 };
 
 }  // namespace Engine

@@ -142,6 +142,13 @@ TEST_F(FormattingTest, TimerFormatChoosesTheShape) {
     EXPECT_EQ(StringUtil::FormatTimer(3723000, TimerFormat::DDHHMMSS, localization), "01h 02m 03s");
     EXPECT_EQ(StringUtil::FormatTimer(5420, TimerFormat::SSMs, localization), "05.42");
     EXPECT_EQ(StringUtil::FormatTimer(3723000, static_cast<TimerFormat>(7), localization), "01:02:03");
+
+    // Into a kept string, as a countdown is written each second: replaced, never appended to.
+    std::string kept = "left over from a longer text";
+    StringUtil::FormatTimer(kept, 100 * 86400000LL + 5000, TimerFormat::DDHHMMSS, localization);
+    EXPECT_EQ(kept, "100d 00h 00m");
+    StringUtil::FormatTimer(kept, 59000, TimerFormat::HHMM, localization);
+    EXPECT_EQ(kept, "00:59");
 }
 
 TEST_F(FormattingTest, DatesAreMonthDayYearWithoutTimeZone) {

@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/animation/AnimationEvents.h"
 #include "engine/animation/Animator.h"
+#include "engine/Time.h"
 #include "engine/scene/GameObject.h"
 #include "tests/support/EngineTestFixture.h"
 
@@ -48,6 +55,26 @@ private:
         if (m_log) m_log->push_back(std::move(entry));
     }
     std::vector<std::string>* m_log;
+};
+
+/// Does nothing; but a state that has it is stepped every frame, so an animator with it on every
+/// state never rests.
+class KeepsAwake : public Engine::StateMachineBehaviour {
+public:
+    ENGINE_STATE_BEHAVIOUR_CLONEABLE(KeepsAwake)
+};
+
+/// Runs `each` in every Update and `once` in the next.
+class Probe : public Engine::Component {
+public:
+    std::function<void()> each;
+    std::function<void()> once;
+
+protected:
+    void Update() override {
+        if (each) each();
+        if (auto run = std::exchange(once, nullptr)) run();
+    }
 };
 
 class AnimatorTest : public VarkoTest::EngineTest {
@@ -263,6 +290,78 @@ TEST_F(AnimatorTest, ReenablingStartsAnewUnlessStateIsKept) {
     animator->SetEnabled(true);
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Pop"));
     EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.75F);
+}
+
+// A resting animator reads and acts as one stepped every frame: beside a twin whose controller has
+// a do-nothing behaviour on every state (so it never rests), read before the animators' turn in the
+// update stage, after it and between frames, through changes made at each of those places.
+TEST_F(AnimatorTest, ARestingAnimatorReadsAndActsAsOneSteppedEveryFrame) {
+    auto awake = std::make_shared<Engine::AnimatorController>(*controller);
+    for (auto& state : awake->layers[0].states) state.AddBehaviour<KeepsAwake>();
+    auto* before = GameObject::Create("Before")->AddComponent<Probe>();
+    Animator* resting = MakeAnimator();
+    EventReceiver* restingEvents = receiver;
+    Animator* stepped = MakeAnimator();
+    stepped->SetRuntimeAnimatorController(awake);
+    EventReceiver* steppedEvents = receiver;
+    auto* after = GameObject::Create("After")->AddComponent<Probe>();
+
+    const auto same = [&](const char* where) {
+        SCOPED_TRACE(where);
+        const auto a = resting->GetCurrentAnimatorStateInfo(0);
+        const auto b = stepped->GetCurrentAnimatorStateInfo(0);
+        EXPECT_EQ(a.name, b.name);
+        EXPECT_NEAR(a.normalizedTime, b.normalizedTime, 1e-4);
+        EXPECT_EQ(resting->IsInTransition(0), stepped->IsInTransition(0));
+        EXPECT_EQ(restingEvents->calls, steppedEvents->calls);
+    };
+    before->each = [&] { same("before the animators"); };
+    after->each = [&] { same("after the animators"); };
+
+    enum class At { Before, After, Between };
+    struct Change {
+        int frame;
+        At at;
+        std::function<void(Animator&)> apply;  // to both
+    };
+    const std::vector<Change> script = {
+        {5, At::Before, [](Animator& a) { a.SetBool("showed", true); }},  // into Show; its event at its end
+        {15, At::After, [](Animator& a) { a.SetBool("showed", false); }},  // into Hide
+        {20, At::Between, [](Animator& a) { a.SetTrigger("Pop"); }},       // from any state
+        {25, At::After, [](Animator& a) { a.Play("Variant", 0, 0.5F); }},
+        {30, At::Before, [](Animator& a) { a.SetSpeed(2); }},
+        {35, At::Between, [](Animator& a) { a.CrossFade("Idle", 0.5F); }},
+        {40, At::Between, [](Animator&) { Engine::Time::SetTimeScale(0.5F); }},
+        {45, At::After,
+         [](Animator& a) {
+             a.SetKeepAnimatorStateOnDisable(true);
+             a.SetEnabled(false);
+         }},
+        {48, At::Before, [](Animator& a) { a.SetEnabled(true); }},
+        {55, At::Before, [](Animator& a) { a.SetInteger("Animation", 2); }},  // into Variant
+    };
+    int restingFrames = 0;
+    for (int frame = 1; frame <= 65; ++frame) {
+        for (const Change& change : script) {
+            if (change.frame != frame) continue;
+            const auto both = [&] {
+                change.apply(*resting);
+                change.apply(*stepped);
+            };
+            if (change.at == At::Between) {
+                both();
+            } else {
+                (change.at == At::Before ? before : after)->once = both;
+            }
+        }
+        Step(0.1);
+        same("between frames");
+        if (resting->IsResting()) ++restingFrames;
+        EXPECT_FALSE(stepped->IsResting());
+    }
+    EXPECT_TRUE(resting->GetCurrentAnimatorStateInfo(0).IsName("Variant"));
+    EXPECT_EQ(restingEvents->calls, (std::vector<std::string>{"OnShowed"}));
+    EXPECT_GT(restingFrames, 40) << "it rests in every steady state";
 }
 
 }  // namespace

@@ -33,6 +33,8 @@ protected:
 
 class Ticker : public Component {
 public:
+    using Component::PauseUpdates;
+    using Component::ResumeUpdates;
     int starts = 0;
     int updates = 0;
     int lateUpdates = 0;
@@ -132,6 +134,17 @@ TEST_F(StageListTest, ChangesDuringTheStageTakeEffectAsInCreationOrder) {
          [](Ticker&, Ticker& later) { Object::DestroyImmediate(&later.GetGameObject()); }, 1, 0, 1, 0},
         {"destroys the earlier one at once", noop,
          [](Ticker& earlier, Ticker&) { Object::DestroyImmediate(&earlier.GetGameObject()); }, 1, 1, 0, 1},
+        {"pauses the later one's updates", noop, [](Ticker&, Ticker& later) { later.PauseUpdates(); }, 1, 0, 1, 0},
+        {"resumes the later one's updates", [](Ticker&, Ticker& later) { later.PauseUpdates(); },
+         [](Ticker&, Ticker& later) { later.ResumeUpdates(); }, 1, 1, 1, 1},
+        {"resumes the earlier one's updates", [](Ticker& earlier, Ticker&) { earlier.PauseUpdates(); },
+         [](Ticker& earlier, Ticker&) { earlier.ResumeUpdates(); }, 0, 1, 1, 1},
+        {"resumes a disabled one's updates", [](Ticker&, Ticker& later) { later.SetEnabled(false); },
+         [](Ticker&, Ticker& later) {
+             later.PauseUpdates();
+             later.ResumeUpdates();
+         },
+         1, 0, 1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -155,8 +168,10 @@ TEST_F(StageListTest, ChangesDuringTheStageTakeEffectAsInCreationOrder) {
         // The lists hold exactly the live enabled tickers.
         const std::size_t live = 1 + (earlierRef && earlierRef->IsActiveAndEnabled() ? 1 : 0) +
                                  (laterRef && laterRef->IsActiveAndEnabled() && !laterRef->GetGameObject().IsDestroyRequested() ? 1 : 0);
-        EXPECT_EQ(SceneAccess::UpdateListSize(), live);
-        EXPECT_EQ(SceneAccess::LateUpdateListSize(), live);
+        const std::size_t paused = (earlierRef && earlierRef->UpdatesPaused() ? 1 : 0) +
+                                   (laterRef && laterRef->IsActiveAndEnabled() && laterRef->UpdatesPaused() ? 1 : 0);
+        EXPECT_EQ(SceneAccess::UpdateListSize(), live - paused);
+        EXPECT_EQ(SceneAccess::LateUpdateListSize(), live) << "a pause keeps the late update";
         for (const auto& root : Engine::SceneManager::RootObjects()) Object::DestroyImmediate(root);
     }
 }
@@ -175,6 +190,32 @@ TEST_F(StageListTest, AComponentMadeDuringTheStageStartsInTheNextFrame) {
     EXPECT_EQ(made->starts, 1);
     EXPECT_EQ(made->updates, 1);
     EXPECT_EQ(made->lateUpdates, 1);
+}
+
+// What a paused component uses to know how far the frame has gone: whether the update stage has
+// passed its place in the order, before the stage, during it (around the running one) and after.
+TEST_F(StageListTest, TheUpdateStagePassesAComponentsPlaceInCreationOrder) {
+    auto* earlier = GameObject::Create("Earlier")->AddComponent<Ticker>();
+    auto* middle = GameObject::Create("Middle")->AddComponent<Ticker>();
+    auto* later = GameObject::Create("Later")->AddComponent<Ticker>();
+    later->PauseUpdates();
+    Step();
+    std::vector<bool> seen;
+    const auto look = [&] {
+        seen = {earlier->UpdatePassedThisFrame(), middle->UpdatePassedThisFrame(), later->UpdatePassedThisFrame()};
+    };
+    EXPECT_TRUE(earlier->UpdatePassedThisFrame() && later->UpdatePassedThisFrame()) << "between frames";
+    const auto early = player->AddStageCallback(Engine::FrameStage::EarlyUpdate, look);
+    Step();
+    EXPECT_EQ(seen, (std::vector<bool>{false, false, false})) << "before this frame's stage";
+    player->RemoveStageCallback(early);
+    middle->once = look;
+    Step();
+    EXPECT_EQ(seen, (std::vector<bool>{true, false, false})) << "in the middle one's update";
+    const auto late = player->AddStageCallback(Engine::FrameStage::LateUpdate, look);
+    Step();
+    EXPECT_EQ(seen, (std::vector<bool>{true, true, true})) << "after the stage, paused or not";
+    player->RemoveStageCallback(late);
 }
 
 }  // namespace
