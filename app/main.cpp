@@ -12,7 +12,6 @@
 #include "game/Game.h"
 #include "game/GameOptions.h"
 #include "game/loading/StartupTemplates.h"
-#include "game/popups/PopUpCatalogue.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
@@ -94,11 +93,9 @@ int main(int argc, char** argv) {
             Engine::Log::Warning("[varko-client] developer path on: a stored \"connectionParams\" connects directly");
         }
         Varko::Game::Configure(std::move(gameOptions));
-        // The templates of the pop-ups that the bundles refer to by path.
-        Varko::Core::PopUpCatalogue::RegisterAll();
-        Varko::Core::StartupTemplates::RegisterAll();
-        // The first scene: the loading screen (the game's screens are built on top of it).
-        Engine::SceneManager::RegisterScene(0, "Loading", [] { Varko::Core::StartupTemplates::BuildLoadingScene(); });
+        // The templates the bundles refer to by path, and the first scene: the loading screen (the
+        // game's screens are built on top of it).
+        Varko::Core::StartupTemplates::RegisterClient();
 
         Varko::Game::OnBeforeFirstSceneLoad();
         Engine::SceneManager::LoadScene(0);

@@ -60,7 +60,6 @@
 #include "game/GameContext.h"
 #include "game/GameOptions.h"
 #include "game/loading/StartupTemplates.h"
-#include "game/popups/PopUpCatalogue.h"
 #include "hud/navigation/NavigationManager.h"
 
 extern char** environ;
@@ -166,9 +165,7 @@ public:
             if (message.find("Gameplay loop started") != std::string::npos) m_looping = true;
         });
         Varko::Game::Configure(std::move(options));
-        Varko::Core::PopUpCatalogue::RegisterAll();
-        Varko::Core::StartupTemplates::RegisterAll();
-        Engine::SceneManager::RegisterScene(0, "Loading", [] { Varko::Core::StartupTemplates::BuildLoadingScene(); });
+        Varko::Core::StartupTemplates::RegisterClient();
         Varko::Game::OnBeforeFirstSceneLoad();
         Engine::SceneManager::LoadScene(0);
         (void)Varko::Game::OnAfterFirstSceneLoad();

@@ -184,9 +184,7 @@ public:
         environment.externalResourcesBaseUrl = m_resources.BaseUrl();
         m_web.SetLoginEnvironment(environment);
 
-        Varko::Core::PopUpCatalogue::RegisterAll();
-        Varko::Core::StartupTemplates::RegisterAll();
-        Engine::SceneManager::RegisterScene(0, "Loading", [] { Varko::Core::StartupTemplates::BuildLoadingScene(); });
+        Varko::Core::StartupTemplates::RegisterClient();
         Engine::SceneManager::RegisterScene(1, "Other", [] {});
 
         m_logId = Engine::Log::MessageReceived().Subscribe([this](const std::string& message, const std::string&, Engine::LogType) {

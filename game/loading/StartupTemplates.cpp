@@ -3,6 +3,7 @@
 #include "game/GameDirector.h"
 #include "game/loading/LoadingProgressView.h"
 #include "game/loading/VersionInfo.h"
+#include "game/popups/PopUpCatalogue.h"
 #include "assets/animation/FlagLayers.h"
 #include "assets/text/TextFormatEntity.h"
 #include "engine/animation/Animator.h"
@@ -78,6 +79,12 @@ void MakeHintMarker(Engine::GameObject& marker) {
 }
 
 }  // namespace
+
+void StartupTemplates::RegisterClient() {
+    PopUpCatalogue::RegisterAll();
+    RegisterAll();
+    Engine::SceneManager::RegisterScene(0, "Loading", [] { BuildLoadingScene(); });
+}
 
 void StartupTemplates::RegisterAll() {
     // The project's sorting layers in drawing order, before any template names one: the screens on

@@ -18,6 +18,10 @@ struct StartupTemplates final {
     /// (`Engine::Slider`) and a `LoadingProgressView` with the bar's step shares; its child
     /// "VersionInfo" is the version label (`VersionInfo` over a composed text).
     static void BuildLoadingScene();
+
+    /// What a run of the client registers before its first scene: the pop-up catalogue, these
+    /// templates and, as scene 0 "Loading", the loading scene.
+    static void RegisterClient();
 };
 
 }  // namespace Varko::Core

@@ -124,9 +124,7 @@ protected:
         environment.externalResourcesBaseUrl = resources.BaseUrl();
         web.SetLoginEnvironment(environment);
 
-        Varko::Core::PopUpCatalogue::RegisterAll();
-        Varko::Core::StartupTemplates::RegisterAll();
-        Engine::SceneManager::RegisterScene(0, "Loading", [] { Varko::Core::StartupTemplates::BuildLoadingScene(); });
+        Varko::Core::StartupTemplates::RegisterClient();
         Engine::SceneManager::RegisterScene(1, "Other", [] {});
     }
 

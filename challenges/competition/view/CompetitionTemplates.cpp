@@ -1,6 +1,7 @@
 #include "challenges/competition/view/CompetitionTemplates.h"
 
 #include "assets/animation/FlagLayers.h"
+#include "assets/animation/StateParameterBehaviours.h"
 #include "assets/text/TextFormatEntity.h"
 #include "challenges/competition/view/CompetitionPlayerWidget.h"
 #include "challenges/competition/view/CompetitionTopScreen.h"
@@ -12,7 +13,6 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
-#include "engine/animation/StateMachineBehaviour.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
@@ -38,27 +38,6 @@ Framework::TextFormatEntity* Text(Engine::GameObject& parent, const char* name) 
     return parent.Find(name)->AddComponent<Framework::TextFormatEntity>();
 }
 
-
-/// A state of the badge's look: entering it shows the badge and lets it take taps, or hides it and
-/// lets taps pass.
-class Showing final : public Engine::StateMachineBehaviour {
-public:
-    ENGINE_STATE_BEHAVIOUR_CLONEABLE(Showing)
-    explicit Showing(bool shown) : shown(shown) {}
-
-    static void Apply(Engine::CanvasGroup& group, bool shown) {
-        group.SetAlpha(shown ? 1.0F : 0.0F);
-        group.SetInteractable(shown);
-        group.SetBlocksRaycasts(shown);
-    }
-    void OnStateEnter(Engine::Animator& animator, const Engine::AnimatorStateInfo&, int) override {
-        if (auto* group = animator.GetGameObject().GetComponent<Engine::CanvasGroup>()) Apply(*group, shown);
-    }
-
-private:
-    bool shown;
-};
-
 /// The badge's look: "show" moves it between hidden (the first state) and shown; "attention"
 /// between calm and a bubbling that asks for a look at the offer.
 std::shared_ptr<Engine::AnimatorController> BadgeController() {
@@ -68,10 +47,10 @@ std::shared_ptr<Engine::AnimatorController> BadgeController() {
         for (const char* flag : {"show", "attention"}) built->AddParameter(flag, Engine::AnimatorControllerParameterType::Bool);
         auto& base = built->AddLayer("Base Layer");
         auto& hidden = base.AddState("Hidden");
-        hidden.AddBehaviour<Showing>(false);
+        hidden.AddBehaviour<Framework::Animation::ShowGroupOnEnter>("", false);
         hidden.AddTransition("Shown").When(Mode::If, "show");
         auto& shown = base.AddState("Shown", Engine::AnimationClip::Create("CompetitionBadgeShow", 0.25F));
-        shown.AddBehaviour<Showing>(true);
+        shown.AddBehaviour<Framework::Animation::ShowGroupOnEnter>("", true);
         shown.AddTransition("Hidden").When(Mode::IfNot, "show");
         auto& attention = built->AddLayer("Attention");
         attention.AddState("Calm").AddTransition("Attention").When(Mode::If, "attention");
@@ -186,7 +165,7 @@ void CompetitionTemplates::BuildPanel(Engine::GameObject& parent) {
     Engine::GameObject& badgeObject = Child(panel, "TeamBadge");
     auto* look = badgeObject.AddComponent<Engine::Animator>();
     look->SetRuntimeAnimatorController(BadgeController());
-    Showing::Apply(*badgeObject.AddComponent<Engine::CanvasGroup>(), false);
+    Framework::Animation::ShowGroupOnEnter::Apply(*badgeObject.AddComponent<Engine::CanvasGroup>(), false);
     auto* badge = badgeObject.AddComponent<CompetitionBadge>();
     badge->badge = badgeObject.AddComponent<Engine::Image>();
     badge->animator = look;
