@@ -140,10 +140,7 @@ bool Animator::LayerSteady(int layer) const {
     const AnimatorState* s = State(layer, run.current);
     if (!s) return true;  // no state: an update does nothing here
     if (run.currentFresh) return false;  // events at its start and exit times still count
-    if (static_cast<std::size_t>(run.current) < run.behaviours.size() &&
-        !run.behaviours[static_cast<std::size_t>(run.current)].empty()) {
-        return false;  // their update hook runs every frame
-    }
+    if (UpdatesBehaviours(run, run.current)) return false;  // their update hook runs every frame
     const float rate = StateSpeed(*s) / s->Length();
     if (!(rate >= 0)) return false;
     const bool moving = rate > 0 && m_speed > 0;
@@ -169,6 +166,12 @@ bool Animator::LayerSteady(int layer) const {
         if (run.currentTime < t.exitTime) return false;
     }
     return true;
+}
+
+bool Animator::UpdatesBehaviours(const LayerRun& run, int state) {
+    if (state < 0 || static_cast<std::size_t>(state) >= run.behaviours.size()) return false;
+    const auto& behaviours = run.behaviours[static_cast<std::size_t>(state)];
+    return std::any_of(behaviours.begin(), behaviours.end(), [](const auto& b) { return !b->m_noStateUpdate; });
 }
 
 void Animator::Rest() {
@@ -690,11 +693,9 @@ void Animator::StepLayer(int layer, float seconds) {
         run.transitionElapsed += seconds;
     }
 
-    // 3. Behaviour updates (the state's description is made only for a state that has some).
-    const auto hasBehaviours = [&](int state) {
-        return state >= 0 && state < static_cast<int>(run.behaviours.size()) &&
-               !run.behaviours[static_cast<std::size_t>(state)].empty();
-    };
+    // 3. Behaviour updates (the state's description is made only for a state whose behaviours
+    // have an update hook).
+    const auto hasBehaviours = [&](int state) { return UpdatesBehaviours(run, state); };
     // Every frame of a state with behaviours: the description is written into a kept one, so the
     // frame allocates nothing (a behaviour that steps this animator again gets a fresh one).
     const auto update = [&](int state, float time) {

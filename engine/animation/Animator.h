@@ -170,6 +170,9 @@ private:
     /// Whether an update would change nothing but the states' times (see the class comment).
     [[nodiscard]] bool Steady() const;
     [[nodiscard]] bool LayerSteady(int layer) const;
+    /// Whether a state of the layer has a behaviour with an update hook of its own (one without is
+    /// known after its first call).
+    [[nodiscard]] static bool UpdatesBehaviours(const LayerRun& run, int state);
     void Rest();
     /// Back on the update stage, the times brought up to date first.
     void Wake();

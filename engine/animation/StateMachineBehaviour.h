@@ -32,17 +32,15 @@ struct AnimatorStateInfo {
 /// Enter runs in the animator update in which the state starts (a transition's destination at the
 /// transition's start), Exit in the one in which it ends (a transition's source at its end), and
 /// Update in every other animator update in which the state is current or the destination of a
-/// running transition. `OnDisable` runs when the animator is disabled or destroyed. `OnStateMove`
-/// is never called: nothing here moves by root motion.
+/// running transition (for a type that overrides `OnStateUpdate`; the base's is private).
+/// `OnDisable` runs when the animator is disabled or destroyed. `OnStateMove` is never called:
+/// nothing here moves by root motion.
 class StateMachineBehaviour {
 public:
     virtual ~StateMachineBehaviour() = default;
     [[nodiscard]] virtual std::unique_ptr<StateMachineBehaviour> Clone() const = 0;
 
     virtual void OnStateEnter(Animator& animator, const AnimatorStateInfo& stateInfo, int layerIndex) {
-        (void)animator, (void)stateInfo, (void)layerIndex;
-    }
-    virtual void OnStateUpdate(Animator& animator, const AnimatorStateInfo& stateInfo, int layerIndex) {
         (void)animator, (void)stateInfo, (void)layerIndex;
     }
     virtual void OnStateExit(Animator& animator, const AnimatorStateInfo& stateInfo, int layerIndex) {
@@ -52,6 +50,17 @@ public:
         (void)animator, (void)stateInfo, (void)layerIndex;
     }
     virtual void OnDisable() {}
+
+private:
+    friend class Animator;
+    /// Reached only by a type without an update hook of its own (the animator's call is the only
+    /// one): its first call marks this behaviour as having nothing to do per frame, so a state
+    /// whose behaviours are all such lets its animator rest.
+    virtual void OnStateUpdate(Animator& animator, const AnimatorStateInfo& stateInfo, int layerIndex) {
+        (void)animator, (void)stateInfo, (void)layerIndex;
+        m_noStateUpdate = true;
+    }
+    bool m_noStateUpdate = false;
 };
 
 }  // namespace Engine

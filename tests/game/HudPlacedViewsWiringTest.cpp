@@ -263,7 +263,8 @@ TEST_F(HudPlacedViewsWiringTest, TheHudsCollectAllVipSwitchAndScoreBoosterWork) 
 
 // The parts a flag shows stay out of sight, and take no tap, while nothing calls for them: no
 // bonus for the boosters, no full bank, no box, no world shield, no playable jackpot, no extra
-// symbol, no event, a bet of 1 and no bet change. The score line shows from the screen's start.
+// symbol, no event, a bet of 1 and no bet change; and their animators rest. The score line shows
+// from the screen's start.
 TEST_F(HudPlacedViewsWiringTest, FlaggedPartsStayHiddenWhileNothingCallsForThem) {
     descriptors = Descriptors({Location(), TypeDescriptor(ItemType::bandit, ItemClass::bandit).Text("barrel", "Diamond,Coin,Bag")});
     initialItems = AddLocationWithSlotMachine;
@@ -297,6 +298,16 @@ TEST_F(HudPlacedViewsWiringTest, FlaggedPartsStayHiddenWhileNothingCallsForThem)
     Engine::GameObject* shields = OnTop("HUD/ButtonShields");
     EXPECT_EQ(Engine::CanvasGroup::EffectiveAlpha(*shields), 0.0F);
     EXPECT_FALSE(Click(shields)) << "no world shield: the button opens nothing";
+    // A part its flag's state holds hidden costs nothing per frame: once its state's behaviours
+    // have run, its animator rests.
+    Frame();
+    Frame();
+    for (const char* path : {"HUD/GoldBooster", "HUD/CoinsBooster", "HUD/ScoresBooster", "HUD/PiggyBankNotification",
+                             "HUD/VarkoBoxNotification", "HUD/ButtonShields", "HUD/JackpotBar"}) {
+        auto* animator = OnTop<Engine::Animator>(path);
+        ASSERT_NE(animator, nullptr) << path;
+        EXPECT_TRUE(animator->IsResting()) << path;
+    }
 
     EnterFirstSlotMachine();
     Frame();

@@ -15,7 +15,7 @@ void ConditionalStateTransition::OnStateEnter(Engine::Animator& animator, const 
 
 void ConditionalStateTransition::OnStateUpdate(Engine::Animator& animator, const Engine::AnimatorStateInfo& stateInfo,
                                                int layerIndex) {
-    StateMachineBehaviour::OnStateUpdate(animator, stateInfo, layerIndex);
+    (void)stateInfo;
     TrySwitch(animator, layerIndex);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -57,11 +58,25 @@ private:
     std::vector<std::string>* m_log;
 };
 
-/// Does nothing; but a state that has it is stepped every frame, so an animator with it on every
-/// state never rests.
+/// Records only the entries and exits of its state: with no update hook of its own, it lets an
+/// animator rest in that state.
+class EnterExitRecorder : public Engine::StateMachineBehaviour {
+public:
+    ENGINE_STATE_BEHAVIOUR_CLONEABLE(EnterExitRecorder)
+    explicit EnterExitRecorder(std::vector<std::string>* log) : m_log(log) {}
+    void OnStateEnter(Animator&, const Engine::AnimatorStateInfo& info, int) override { m_log->push_back("enter " + info.name); }
+    void OnStateExit(Animator&, const Engine::AnimatorStateInfo& info, int) override { m_log->push_back("exit " + info.name); }
+
+private:
+    std::vector<std::string>* m_log;
+};
+
+/// An update hook that does nothing; but a state that has it is stepped every frame, so an
+/// animator with it on every state never rests.
 class KeepsAwake : public Engine::StateMachineBehaviour {
 public:
     ENGINE_STATE_BEHAVIOUR_CLONEABLE(KeepsAwake)
+    void OnStateUpdate(Animator&, const Engine::AnimatorStateInfo&, int) override {}
 };
 
 /// Runs `each` in every Update and `once` in the next.
@@ -293,11 +308,19 @@ TEST_F(AnimatorTest, ReenablingStartsAnewUnlessStateIsKept) {
 }
 
 // A resting animator reads and acts as one stepped every frame: beside a twin whose controller has
-// a do-nothing behaviour on every state (so it never rests), read before the animators' turn in the
-// update stage, after it and between frames, through changes made at each of those places.
+// a do-nothing update hook on every state (so it never rests), read before the animators' turn in
+// the update stage, after it and between frames, through changes made at each of those places.
+// Both have behaviours that only mark entries and exits on every state, which do not keep an
+// animator awake and see the same entries and exits.
 TEST_F(AnimatorTest, ARestingAnimatorReadsAndActsAsOneSteppedEveryFrame) {
+    std::vector<std::string> restingStates;
+    std::vector<std::string> steppedStates;
     auto awake = std::make_shared<Engine::AnimatorController>(*controller);
-    for (auto& state : awake->layers[0].states) state.AddBehaviour<KeepsAwake>();
+    for (auto& state : controller->layers[0].states) state.AddBehaviour<EnterExitRecorder>(&restingStates);
+    for (auto& state : awake->layers[0].states) {
+        state.AddBehaviour<EnterExitRecorder>(&steppedStates);
+        state.AddBehaviour<KeepsAwake>();
+    }
     auto* before = GameObject::Create("Before")->AddComponent<Probe>();
     Animator* resting = MakeAnimator();
     EventReceiver* restingEvents = receiver;
@@ -314,6 +337,7 @@ TEST_F(AnimatorTest, ARestingAnimatorReadsAndActsAsOneSteppedEveryFrame) {
         EXPECT_NEAR(a.normalizedTime, b.normalizedTime, 1e-4);
         EXPECT_EQ(resting->IsInTransition(0), stepped->IsInTransition(0));
         EXPECT_EQ(restingEvents->calls, steppedEvents->calls);
+        EXPECT_EQ(restingStates, steppedStates);
     };
     before->each = [&] { same("before the animators"); };
     after->each = [&] { same("after the animators"); };
@@ -361,6 +385,7 @@ TEST_F(AnimatorTest, ARestingAnimatorReadsAndActsAsOneSteppedEveryFrame) {
     }
     EXPECT_TRUE(resting->GetCurrentAnimatorStateInfo(0).IsName("Variant"));
     EXPECT_EQ(restingEvents->calls, (std::vector<std::string>{"OnShowed"}));
+    EXPECT_EQ(std::count(restingStates.begin(), restingStates.end(), "enter Variant"), 2);
     EXPECT_GT(restingFrames, 40) << "it rests in every steady state";
 }
 
