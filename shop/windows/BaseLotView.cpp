@@ -84,7 +84,7 @@ void BaseLotView::OnDispose() {
 }
 
 void BaseLotView::Update() {
-    if (!fixItemState) StateComponent::Update();
+    if (!fixItemState) UpdateState();
 }
 
 void BaseLotView::OnDisable() {

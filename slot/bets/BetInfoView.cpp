@@ -42,7 +42,7 @@ void BetInfoView::Update() {
             timerRun = false;
         }
     }
-    Util::Components::StateComponent::Update();
+    UpdateState();
 }
 
 void BetInfoView::OnEnable() {

@@ -13,6 +13,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "game/GameDirector.h"
+#include "hud/bars/CoinsCounter.h"
+#include "hud/bars/DiamondsCounter.h"
 #include "hud/effects/AnimationStartRandomDelay.h"
 #include "hud/effects/BannerVipFX.h"
 #include "hud/effects/ControllerParticleFX.h"
@@ -23,7 +25,9 @@
 #include "hud/effects/ShakePosition.h"
 #include "hud/effects/ShakeRotation.h"
 #include "hud/effects/ShakeScale.h"
+#include "hud/level/LevelInfoBar.h"
 #include "hud/menu/JackpotSwitchAvailability.h"
+#include "hud/menu/MainMenuEventCounter.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/config.pb.h"
 #include "peers/items/StateFlags.h"
@@ -307,6 +311,13 @@ TEST_F(HudPlacedViewsWiringTest, FlaggedPartsStayHiddenWhileNothingCallsForThem)
         auto* animator = OnTop<Engine::Animator>(path);
         ASSERT_NE(animator, nullptr) << path;
         EXPECT_TRUE(animator->IsResting()) << path;
+    }
+    // So do the HUD's counters while they do not count, and its badges while nothing changes them.
+    const Engine::Component* still[] = {FindLive<Varko::Hud::CoinsCounter>(), FindLive<Varko::Hud::DiamondsCounter>(),
+                                        FindLive<Varko::Hud::LevelInfoBar>(), FindLive<Varko::Hud::MainMenuEventCounter>()};
+    for (const Engine::Component* component : still) {
+        ASSERT_NE(component, nullptr);
+        EXPECT_TRUE(component->UpdatesPaused()) << component->GetGameObject().Name();
     }
 
     EnterFirstSlotMachine();

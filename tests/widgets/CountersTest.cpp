@@ -38,9 +38,13 @@ TEST_F(ViewTickerTest, UnchangedTargetOrZeroTimeCompletesOnTheNextFrame) {
     }
 }
 
+// An idle ticker is off the update stage; a count started after it rested runs as from the start.
 TEST_F(ViewTickerTest, CountsLinearlyOverTheDefaultTimeForANegativeTime) {
     ViewTicker* ticker = MakeTicker();
     ticker->SetCount(100);
+    Step();
+    Step();
+    EXPECT_TRUE(ticker->UpdatesPaused());
     ticker->AnimateCount(200, -1);
     Step(0.25);
     EXPECT_NEAR(ticker->CurrentCount(), 125.0, 1e-3);
@@ -50,6 +54,9 @@ TEST_F(ViewTickerTest, CountsLinearlyOverTheDefaultTimeForANegativeTime) {
     EXPECT_NEAR(ticker->CurrentCount(), 212.5, 1e-3);
     Step(0.25);
     EXPECT_EQ(ticker->CurrentCount(), 300.0);
+    EXPECT_EQ(completions, 1);
+    Step();
+    EXPECT_TRUE(ticker->UpdatesPaused());
     EXPECT_EQ(completions, 1);
 }
 

@@ -19,6 +19,7 @@ void ViewTicker::AnimateCount(std::int64_t count, float animTime) {
     lastCount = currentCount;
     isAnimating = true;
     newCount = count;
+    ResumeUpdates();
 }
 
 Engine::Routine ViewTicker::AnimateCountAsync(std::int64_t count) {
@@ -28,7 +29,10 @@ Engine::Routine ViewTicker::AnimateCountAsync(std::int64_t count) {
 }
 
 void ViewTicker::Update() {
-    if (!isAnimating) return;
+    if (!isAnimating) {
+        PauseUpdates();
+        return;
+    }
     time += Engine::Time::DeltaTime();
     if (time >= currentAnimationTime) {
         isAnimating = false;

@@ -11,7 +11,8 @@ namespace Varko::Bandit {
 
 /// Interpolates `currentCount` from the number shown when an animation starts to the target over
 /// the animation's time; subclasses paint `currentCount` in `Render`. The counting advances with
-/// scaled game time in the update hook. An `AnimateCount` to the target it already has, while
+/// scaled game time in the update hook; while it does not count it is off the update stage, so an
+/// idle counter costs nothing per frame. An `AnimateCount` to the target it already has, while
 /// idle, completes on the next frame, so its listeners always hear of the end.
 class ViewTicker : public Framework::GameBehaviour {
 public:
@@ -39,7 +40,6 @@ public:
     Util::SerializableEvent<> evAnimComplete;
 
 protected:
-    void Update() override;
     void OnDestroy() override;
 
     virtual void OnAnimationComplete();
@@ -51,6 +51,9 @@ protected:
     double lastCount = 0;
     float time = 0;
     bool isAnimating = false;
+
+private:
+    void Update() override;
 };
 
 }  // namespace Varko::Bandit

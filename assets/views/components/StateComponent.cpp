@@ -8,7 +8,10 @@ void StateComponent::UpdateState() {
     OnUpdateState();
 }
 
-void StateComponent::Update() { UpdateState(); }
+void StateComponent::Update() {
+    UpdateState();
+    if (!invalidState) PauseUpdates();
+}
 
 void StateComponent::OnEnable() { UpdateState(); }
 

@@ -8,12 +8,17 @@ namespace Varko::Util::Components {
 /// (`InvalidateState`) and repaints (`OnUpdateState`) at most once per frame, in its per-frame
 /// hook, or at once when it is enabled. A disposed component keeps the mark but never repaints;
 /// after the next `Expose` it repaints in the first frame (or enable) in which it is live.
-/// Derived views call the base first in `OnEnable` and `OnDisable`.
+/// While nothing marks it, a view without an update hook of its own is off the update stage (the
+/// mark puts it back), so an unchanged view costs nothing per frame; one with its own hook calls
+/// `UpdateState` there. Derived views call the base first in `OnEnable` and `OnDisable`.
 class StateComponent : public ResettableComponent {
 public:
     [[nodiscard]] bool IsStateInvalid() const { return invalidState; }
     /// Marks the view for repaint.
-    void InvalidateState() { invalidState = true; }
+    void InvalidateState() {
+        invalidState = true;
+        ResumeUpdates();
+    }
     /// When marked and live: clears the mark and runs `OnUpdateState` once.
     void UpdateState();
 
@@ -21,7 +26,6 @@ protected:
     StateComponent() = default;
     StateComponent(const StateComponent&) = default;
 
-    void Update() override;
     void OnEnable() override;
     void OnDisable() override {}
 
@@ -29,6 +33,8 @@ protected:
     virtual void OnUpdateState() {}
 
 private:
+    void Update() override;
+
     bool invalidState = false;
 };
 

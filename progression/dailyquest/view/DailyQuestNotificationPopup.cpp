@@ -85,7 +85,7 @@ void DailyQuestNotificationPopup::KillSequence() {
 }
 
 void DailyQuestNotificationPopup::Update() {
-    StateComponent::Update();
+    UpdateState();
     Framework::IViewContext* context = Framework::GameBehaviour::ContextOrNull();
     Core::Counters* counters = context != nullptr ? context->CountersOrNull() : nullptr;
     // A navigation, an important animation or a minigame takes the screen: the notice goes.

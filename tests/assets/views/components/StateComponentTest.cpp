@@ -67,17 +67,40 @@ TEST_F(StateComponentTest, CreationExposesAndDestructionDisposes) {
     EXPECT_EQ(ref.Get(), nullptr);
 }
 
+// While nothing marks it a view is off the update stage; a mark puts it back for the next repaint.
+// A view with an update hook of its own keeps it every frame and repaints from it.
 TEST_F(StateComponentTest, RepaintsOncePerFrameHoweverOftenInvalidated) {
     CountingView* view = MakeView();
     Step();
     EXPECT_EQ(view->repaints, 0);  // never invalidated: never repaints
+    EXPECT_TRUE(view->UpdatesPaused());
     view->InvalidateState();
     view->InvalidateState();
     view->InvalidateState();
+    EXPECT_FALSE(view->UpdatesPaused());
     Step();
     EXPECT_EQ(view->repaints, 1);
     Step();
     EXPECT_EQ(view->repaints, 1);
+    EXPECT_TRUE(view->UpdatesPaused());
+
+    struct OwnHook final : StateComponent {
+        int updates = 0;
+        int repaints = 0;
+        void Update() override {
+            ++updates;
+            UpdateState();
+        }
+        void OnUpdateState() override { ++repaints; }
+    };
+    auto* own = Engine::GameObject::Create("Own")->AddComponent<OwnHook>();
+    Step();
+    Step();
+    own->InvalidateState();
+    Step();
+    EXPECT_EQ(own->updates, 3);
+    EXPECT_EQ(own->repaints, 1);
+    EXPECT_FALSE(own->UpdatesPaused());
 }
 
 TEST_F(StateComponentTest, RepaintsOnEnableAndOnlyWhileLive) {
