@@ -23,7 +23,12 @@ void AudioManager::OnCloned(const Engine::CloneMap& map) { etalon = map.Map(etal
 void AudioManager::Awake() { SetBaseVolume(1.0f); }
 
 void AudioManager::Update() {
-    if (isMute && BaseVolume() > 0.0f) SetBaseVolume(0.0f);
+    // Only a muted manager holds its volume down every frame; an unmuted one waits for the mute.
+    if (!isMute) {
+        PauseUpdates();
+        return;
+    }
+    if (BaseVolume() > 0.0f) SetBaseVolume(0.0f);
 }
 
 void AudioManager::SetEtalon(AudioPlayer* player) { etalon = Engine::Ref<AudioPlayer>(player); }
@@ -311,6 +316,7 @@ void AudioManager::SetMute(bool mute) {
     if (mute) {
         muteVolume = BaseVolume();
         isMute = true;
+        ResumeUpdates();
         if (BaseVolume() > 0.0f) SetBaseVolume(0.0f);
     } else {
         isMute = false;

@@ -171,6 +171,7 @@ void CompetitionWidget::Awake() {
 void CompetitionWidget::OnEnable() {
     manager = Challenges::InstalledCompetitionOrNull();
     if (auto* animation = animator.Get()) compact = animation->GetBool("Compact");
+    if (!compact) ResumeUpdates();
     InitState();
     if (!competitionCup && manager != nullptr) {
         subscriptions.Add(manager->EvUpdated, [this] { UpdateState(); });
@@ -181,7 +182,12 @@ void CompetitionWidget::OnEnable() {
 void CompetitionWidget::OnDisable() { subscriptions.Clear(); }
 
 void CompetitionWidget::Update() {
-    if (!compact && Engine::Input::AnyKeyDown()) SetCompact(true);
+    // Compact, it waits for nothing: it takes its updates again when it opens.
+    if (compact) {
+        PauseUpdates();
+        return;
+    }
+    if (Engine::Input::AnyKeyDown()) SetCompact(true);
 }
 
 void CompetitionWidget::OnDestroy() {
@@ -416,6 +422,7 @@ void CompetitionWidget::SetAttention(bool value) {
 void CompetitionWidget::SetCompact(bool value) {
     if (value == compact) return;
     compact = value;
+    if (!compact) ResumeUpdates();
     if (auto* animation = animator.Get()) animation->SetBool("Compact", value);
     for (CompetitionBar* bar : Bars()) bar->SetCompact(value);
 }

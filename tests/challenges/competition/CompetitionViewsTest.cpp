@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "widgets/packs/ItemOrBonusPackView.h"
 #include "engine/scene/GameObject.h"
+#include "engine/Input.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/Tween.h"
 #include "tests/challenges/competition/CompetitionFixture.h"
@@ -193,6 +194,23 @@ TEST_F(CompetitionRaceTest, APlaceChangeWaitsForAQuietScreenThenGlidesAndTurnsCo
     EXPECT_FALSE(race.Animating());
     EXPECT_TRUE(race.IsCompact());
     EXPECT_EQ(GoUpNotices(), 1) << "once";
+}
+
+// An expanded race turns compact at the next key press; compact, it waits for nothing per frame.
+TEST_F(CompetitionRaceTest, AnExpandedRaceTurnsCompactAtAKeyPressAndRestsWhileCompact) {
+    auto& race = StartRace({30, 20});
+    for (int round = 0; round < 2; ++round) {
+        race.SetCompact(false);
+        Frames(2);
+        EXPECT_FALSE(race.IsCompact()) << round;
+        EXPECT_FALSE(race.UpdatesPaused()) << round;
+        Engine::Input::QueueKey(Engine::KeyCode::Space, true);
+        Frames(1);
+        Engine::Input::QueueKey(Engine::KeyCode::Space, false);
+        EXPECT_TRUE(race.IsCompact()) << round;
+        Frames(1);
+        EXPECT_TRUE(race.UpdatesPaused()) << round;
+    }
 }
 
 TEST_F(CompetitionRaceTest, AScoreChangeInTheSameOrderCountsAndANewTeamRebuildsTheBars) {

@@ -145,6 +145,8 @@ TEST_F(AudioControllerTest, SingleSoundTurnsItsFadeOutRound) {
 
 TEST_F(AudioControllerTest, MuteGoesToTheLowerBoundAndBack) {
     AudioManager& sfx = *audio.SfxManager();
+    Step();  // unmuted, the manager waits for nothing per frame
+    EXPECT_TRUE(sfx.UpdatesPaused());
     sfx.SetBaseVolume(0.5f);
     EXPECT_FLOAT_EQ(SfxDecibels(), -40.0f);
     audio.Play(AudioType::Sfx, "BanditRotation");
