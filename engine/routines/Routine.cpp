@@ -182,6 +182,16 @@ void RunEndOfFrameRoutines() {
     for (const auto& state : snapshot) {
         if (state->done || state->running || state->stopRequested) continue;
         if (state->kind != WaitKind::EndOfFrame || state->endOfFrameSerial >= serial) continue;
+        if (state->keepWaiting) {
+            try {
+                if (state->keepWaiting()) continue;
+            } catch (...) {
+                Log::Exception(std::current_exception());
+                Stop(state);
+                continue;
+            }
+            if (state->done) continue;
+        }
         Resume(state);
     }
     Compact();
