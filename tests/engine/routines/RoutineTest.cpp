@@ -289,6 +289,24 @@ TEST_F(RoutineTest, RoutineDiesWithItsHost) {
     EXPECT_EQ(alive, 0);
 }
 
+// The stage walks the routines as they stood when it began: one that goes during the walk,
+// with its host, before its turn, is passed over and never touched again.
+TEST_F(RoutineTest, ARoutineWhoseHostGoesDuringTheStageBeforeItsTurnDoesNotRun) {
+    RoutineHost host;
+    auto later = std::make_unique<RoutineHost>();
+    int laterTicks = 0;
+    auto ender = [&]() -> Routine {
+        co_await Engine::NextFrame();
+        later.reset();
+    };
+    host.StartRoutine(ender());
+    later->StartRoutine(Ticker(laterTicks));
+    const int before = laterTicks;
+    Step(0.1, 3);
+    EXPECT_EQ(laterTicks, before);
+    EXPECT_EQ(host.RunningRoutineCount(), 0u);
+}
+
 TEST_F(RoutineTest, RoutineMayStopAllRoutinesOfItsHostFromInside) {
     RoutineHost host;
     int alive = 0;
