@@ -50,7 +50,7 @@ private:
     // The followed timer as last found, kept while its registry's revision stays.
     const Core::Timers* foundIn = nullptr;
     std::uint64_t foundAt = 0;
-    const Client::GameTimer* found = nullptr;
+    const ::Varko::Client::GameTimer* found = nullptr;
     std::int64_t prevRestTime = 0;
     bool isBubblingOn = false;
 };
