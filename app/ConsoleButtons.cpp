@@ -219,6 +219,7 @@ void StartHold(const std::string& arguments) {
 
 void ReleaseDueHolds() {
     auto& holds = Holds();
+    if (holds.empty()) return;  // the usual case: no clock read
     const double now = Engine::Time::RealtimeSinceStartupAsDouble();
     for (auto it = holds.begin(); it != holds.end();) {
         if (it->releaseAt > now) {

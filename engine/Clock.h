@@ -2,6 +2,7 @@
 // Clocks that feed the engine's time: the real one for the executable, a manual one for tests.
 
 #include <cstdint>
+#include <ctime>
 
 namespace Engine {
 
@@ -23,6 +24,11 @@ public:
     [[nodiscard]] double MonotonicSeconds() const override;
     [[nodiscard]] std::int64_t UtcTicks() const override;
     [[nodiscard]] std::int64_t LocalOffsetTicks() const override;
+
+    /// The local zone's offset from UTC at a whole second (seconds since 1970), in 100-ns ticks.
+    /// The zone's rules are read once per process (as `localtime_r` does), so the offset is
+    /// worked out again only when the second changes; each thread keeps its own last answer.
+    [[nodiscard]] static std::int64_t LocalOffsetTicksAt(std::time_t unixSeconds);
 };
 
 /// A clock that moves only when told to. Starts at 2024-01-01 00:00:00 UTC with a zero offset.

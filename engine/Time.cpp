@@ -38,11 +38,23 @@ std::int64_t RealClock::UtcTicks() const {
     return Time::UnixEpochTicks + sinceEpoch * 10;
 }
 
-std::int64_t RealClock::LocalOffsetTicks() const {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return static_cast<std::int64_t>(local.tm_gmtoff) * Time::TicksPerSecond;
+std::int64_t RealClock::LocalOffsetTicks() const { return LocalOffsetTicksAt(std::time(nullptr)); }
+
+std::int64_t RealClock::LocalOffsetTicksAt(std::time_t unixSeconds) {
+    // The frame loop and the server link ask many times a second; the zone conversion is worth
+    // doing once a second only.
+    struct Last {
+        std::time_t second = -1;
+        std::int64_t ticks = 0;
+        bool valid = false;
+    };
+    thread_local Last last;
+    if (!last.valid || last.second != unixSeconds) {
+        std::tm local{};
+        localtime_r(&unixSeconds, &local);
+        last = Last{unixSeconds, static_cast<std::int64_t>(local.tm_gmtoff) * Time::TicksPerSecond, true};
+    }
+    return last.ticks;
 }
 
 void ManualClock::Advance(double seconds) {

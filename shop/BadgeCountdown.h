@@ -10,13 +10,20 @@
 namespace Varko::Framework {
 class TextFormatEntity;
 }
+namespace Varko::Core {
+class Timers;
+}
+namespace Varko::Client {
+class GameTimer;
+}
 
 namespace Varko::Shop {
 
 /// Each frame while it follows a countdown: the whole seconds left (`Timers.GetTimeRestMs` / 1000,
 /// 0 once the timer is gone); the first frame they change to `timeRestForBubble` or less,
 /// `StartBubble` runs, once for good. The badge keeps the countdown's name, so a badge whose item
-/// went never reads the gone item.
+/// went never reads the gone item. It has nothing to do per frame (and leaves the update list)
+/// while it follows no countdown and once it bubbles.
 class BadgeCountdown : public Framework::GameBehaviour {
 public:
     [[nodiscard]] bool IsBubbling() const { return isBubblingOn; }
@@ -40,6 +47,10 @@ protected:
 
 private:
     std::string timerId;
+    // The followed timer as last found, kept while its registry's revision stays.
+    const Core::Timers* foundIn = nullptr;
+    std::uint64_t foundAt = 0;
+    const ::Varko::Client::GameTimer* found = nullptr;
     std::int64_t prevRestTime = 0;
     bool isBubblingOn = false;
 };

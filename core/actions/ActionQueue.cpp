@@ -15,6 +15,7 @@ void ActionQueue::Enqueue(std::int32_t priority, CounterQuery conditions, std::f
     if (!action) return;
     popupQueue[priority].push_back(ActionQueueItem{priority, std::move(conditions), std::move(action)});
     ++count;
+    settled = false;
 }
 
 void ActionQueue::Enqueue(CounterQuery conditions, std::function<void()> action) {
@@ -25,6 +26,9 @@ void ActionQueue::Bump() {
     // Lists are never erased and items never move while a bump runs: an action may enqueue
     // (appending behind, or into a list of another priority) or clear (emptying the lists), and
     // the walk goes on by list and index as the queue then stands.
+    if (bumping == 0 && (count == 0 || (settled && counters.Changes() == checkedAt))) return;
+    const std::uint64_t changesBefore = counters.Changes();
+    bool ran = false;
     ++bumping;
     for (auto list = popupQueue.begin(); list != popupQueue.end(); ++list) {
         for (std::size_t index = 0; index < list->second.size(); ++index) {
@@ -33,6 +37,7 @@ void ActionQueue::Bump() {
             std::function<void()> action = std::move(item.action);
             item.action = nullptr;
             --count;
+            ran = true;
             holes = true;
             const std::uint64_t clearsBefore = clears;
             try {
@@ -45,11 +50,15 @@ void ActionQueue::Bump() {
             if (clears != clearsBefore) index = static_cast<std::size_t>(-1);
         }
     }
-    if (--bumping == 0 && holes) Compact();
+    if (--bumping > 0) return;
+    if (holes) Compact();
+    settled = !ran;
+    checkedAt = changesBefore;
 }
 
 void ActionQueue::Clear() {
     ++clears;
+    settled = false;
     count = 0;
     if (bumping > 0) {
         for (auto& [priority, items] : popupQueue) items.clear();

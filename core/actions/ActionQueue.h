@@ -68,6 +68,10 @@ private:
     bool holes = false;
     /// Counts `Clear` calls, so a bump sees that the queue was emptied under an action.
     std::uint64_t clears = 0;
+    /// Set when a whole bump ran nothing: until an item is queued or a counter is written, the
+    /// next one would run nothing either (`checkedAt`: the counters' changes then).
+    bool settled = false;
+    std::uint64_t checkedAt = 0;
 };
 
 }  // namespace Varko::Core

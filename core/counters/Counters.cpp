@@ -20,7 +20,11 @@ std::size_t IndexOf(CounterID counter) {
 
 std::int64_t Counters::GetValue(CounterID counter) const { return values[IndexOf(counter)]; }
 
-std::int64_t& Counters::Slot(CounterID counter) { return values[IndexOf(counter)]; }
+std::int64_t& Counters::Slot(CounterID counter) {
+    std::int64_t& slot = values[IndexOf(counter)];
+    ++changes;
+    return slot;
+}
 
 void Counters::SetValue(CounterID counter, std::int64_t value) {
     std::int64_t& slot = Slot(counter);

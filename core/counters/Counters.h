@@ -33,6 +33,8 @@ public:
     /// Subtracts delta and logs "[Counters] Dec name: old → new".
     void Decrement(CounterID counter, std::int64_t delta = 1);
 
+    /// Counts the writes to any counter: while it stays, every query answers as before.
+    [[nodiscard]] std::uint64_t Changes() const { return changes; }
     /// True when every item of the query holds; a query without items always holds. Stops at the
     /// first item that fails.
     [[nodiscard]] bool Query(const CounterQuery& query) const;
@@ -49,6 +51,7 @@ private:
 
     /// One slot for every number up to the largest declared counter, used or not.
     std::array<std::int64_t, kMaxCounterIDValue + 1> values{};
+    std::uint64_t changes = 0;
 };
 
 }  // namespace Varko::Core

@@ -1,6 +1,14 @@
 #include "core/timers/Timers.h"
 
+#include <atomic>
+
 namespace Varko::Core {
+
+void Timers::Revise() {
+    // One count for every registry of the process.
+    static std::atomic<std::uint64_t> last{0};
+    revision = ++last;
+}
 
 void Timers::Raise(std::int64_t key) const {
     if (changedEvent.HasSubscribers()) changedEvent.Invoke(key);
@@ -18,6 +26,7 @@ void Timers::Set(std::string_view name, const Client::GameTimer& timer) {
         const auto it = timers.find(name);
         if (it != timers.end()) timers.erase(it);
     }
+    Revise();
     Raise(GetTimerKey(name));
 }
 
@@ -25,6 +34,7 @@ void Timers::Unset(std::string_view name) {
     const auto it = timers.find(name);
     if (it == timers.end()) return;
     timers.erase(it);
+    Revise();
     Raise(GetTimerKey(name));
 }
 
@@ -45,7 +55,10 @@ std::int64_t Timers::GetDuration(std::string_view name) const {
     return timer ? timer->Duration() : 0;
 }
 
-void Timers::Reset() { timers.clear(); }
+void Timers::Reset() {
+    timers.clear();
+    Revise();
+}
 
 void Timers::Dispose() {
     Reset();

@@ -21,7 +21,7 @@ namespace Varko::Core {
 /// to `changed`.
 class Timers final : public Framework::IChannel {
 public:
-    Timers() = default;
+    Timers() { Revise(); }
     Timers(const Timers&) = delete;
     Timers& operator=(const Timers&) = delete;
 
@@ -35,6 +35,11 @@ public:
     void Unset(TimerId timerId) { Unset(ToString(timerId)); }
 
     [[nodiscard]] bool Contains(std::string_view name) const;
+    /// The timer stored under the name, or null. Valid until `Revision` changes.
+    [[nodiscard]] const Client::GameTimer* FindOrNull(std::string_view name) const;
+    /// Changes whenever a timer is stored, replaced or removed; no two registries ever share one,
+    /// so a reader may keep what `FindOrNull` gave it while the registry and its revision stay.
+    [[nodiscard]] std::uint64_t Revision() const { return revision; }
 
     /// The stored timer's rest, elapsed time and duration (ms); 0 when none is stored.
     [[nodiscard]] std::int64_t GetTimeRestMs(std::string_view name) const;
@@ -57,9 +62,10 @@ public:
 
 private:
     void Raise(std::int64_t key) const;
-    [[nodiscard]] const Client::GameTimer* FindOrNull(std::string_view name) const;
+    void Revise();
 
     std::map<std::string, Client::GameTimer, std::less<>> timers;
+    std::uint64_t revision = 0;
     NameKeys ids;
     Framework::ChannelEvent changedEvent;
 };

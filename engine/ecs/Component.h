@@ -98,6 +98,8 @@ public:
     [[nodiscard]] std::size_t Size() const { return m_dense.size(); }
     /// The entities that have the component, in storage order.
     [[nodiscard]] const std::vector<Entity>& Entities() const { return m_dense; }
+    /// Counts the entities that came and went: while it stays, `Entities` holds the same set.
+    [[nodiscard]] std::uint64_t Changes() const { return m_changes; }
     /// Adds a default-constructed component; nothing when present. False when it was present.
     virtual bool AddDefault(Entity e) = 0;
     /// Removes the component; false when it was absent.
@@ -109,6 +111,7 @@ protected:
         const auto position = static_cast<std::uint32_t>(m_dense.size());
         m_sparse[e.index] = position;
         m_dense.push_back(e);
+        ++m_changes;
         return position;
     }
     /// Swaps the entity's slot with the last one and drops it; returns the freed position.
@@ -119,6 +122,7 @@ protected:
         m_sparse[last.index] = position;
         m_dense.pop_back();
         m_sparse[e.index] = kAbsent;
+        ++m_changes;
         return position;
     }
     [[nodiscard]] std::uint32_t PositionOf(Entity e) const { return m_sparse[e.index]; }
@@ -126,6 +130,7 @@ protected:
 private:
     std::vector<std::uint32_t> m_sparse;
     std::vector<Entity> m_dense;
+    std::uint64_t m_changes = 0;
 };
 
 template <typename T>

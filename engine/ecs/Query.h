@@ -70,11 +70,17 @@ private:
     [[nodiscard]] const ComponentPoolBase* DrivingPool() const;
     [[nodiscard]] bool MatchesOthers(Entity e, const ComponentPoolBase* driver) const;
     void RequireInAllFilter(ComponentType type) const;
+    /// The sum of the filter's pools' change counts: it moves whenever any of them changes.
+    [[nodiscard]] std::uint64_t PoolChanges() const;
 
     World* m_world;
     QueryDesc m_desc;
     std::vector<ComponentPoolBase*> m_all;
     std::vector<ComponentPoolBase*> m_none;
+    // `IsEmpty` as last worked out, kept while the pools' change count stays (asked every frame
+    // by the systems).
+    mutable std::uint64_t m_emptyAt = ~std::uint64_t{0};
+    mutable bool m_empty = true;
 };
 
 }  // namespace Engine

@@ -291,12 +291,21 @@ bool EntityQuery::Matches(Entity e) const {
     return m_world->Exists(e) && m_all.front()->Contains(e) && MatchesOthers(e, m_all.front());
 }
 
+std::uint64_t EntityQuery::PoolChanges() const {
+    std::uint64_t sum = 0;
+    for (const ComponentPoolBase* pool : m_all) sum += pool->Changes();
+    for (const ComponentPoolBase* pool : m_none) sum += pool->Changes();
+    return sum;
+}
+
 bool EntityQuery::IsEmpty() const {
+    const std::uint64_t changes = PoolChanges();
+    if (changes == m_emptyAt) return m_empty;
     const ComponentPoolBase* driver = DrivingPool();
-    for (const Entity e : driver->Entities()) {
-        if (MatchesOthers(e, driver)) return false;
-    }
-    return true;
+    m_empty = std::none_of(driver->Entities().begin(), driver->Entities().end(),
+                           [&](Entity e) { return MatchesOthers(e, driver); });
+    m_emptyAt = changes;
+    return m_empty;
 }
 
 int EntityQuery::CalculateEntityCount() const {

@@ -41,7 +41,14 @@ public:
     }
     [[nodiscard]] bool HasFloat(std::string_view name) const { return m_floats.find(name) != m_floats.end(); }
     /// A four-component input, such as a texture's scale and offset "_MainTex_ST"; zero when never set.
-    void SetVector(std::string_view name, Vector4 value) { m_vectors[std::string(name)] = value; }
+    void SetVector(std::string_view name, Vector4 value) {
+        // Set every frame by animated inputs: an existing input is found without making a key.
+        if (const auto found = m_vectors.find(name); found != m_vectors.end()) {
+            found->second = value;
+        } else {
+            m_vectors.emplace(std::string(name), value);
+        }
+    }
     [[nodiscard]] Vector4 GetVector(std::string_view name) const {
         const auto found = m_vectors.find(name);
         return found == m_vectors.end() ? Vector4{} : found->second;

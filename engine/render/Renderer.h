@@ -37,6 +37,9 @@ public:
     /// Inputs of this renderer alone, over its material's (a property block).
     void GetPropertyBlock(Material& block) const { block = m_propertyBlock; }
     void SetPropertyBlock(const Material& block) { m_propertyBlock = block; }
+    /// Sets one vector input of the property block in place: what reading the block, setting the
+    /// input and writing the block back does, without copying the block twice.
+    void SetPropertyBlockVector(std::string_view name, Vector4 value) { m_propertyBlock.SetVector(name, value); }
     /// The size of what it draws in world units (set by whoever lays it out).
     [[nodiscard]] Vector3 BoundsSize() const { return m_boundsSize; }
     void SetBoundsSize(Vector3 size) { m_boundsSize = size; }

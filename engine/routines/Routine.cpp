@@ -1,6 +1,7 @@
 #include "engine/routines/Routine.h"
 
 #include <algorithm>
+#include <ranges>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,9 @@ namespace {
 struct Scheduler {
     std::vector<std::shared_ptr<RoutineState>> all;
     long long endOfFrameSerial = 0;
+    /// Passes over `all` running: the list keeps every state (done ones too) until the last ends,
+    /// so a pass walks plain pointers.
+    int passes = 0;
 };
 
 Scheduler& GetScheduler() {
@@ -54,48 +58,48 @@ Scheduler& GetScheduler() {
 }
 
 /// Ends a routine that is not executing: destroys its frames and forgets it.
-void Finish(const std::shared_ptr<RoutineState>& state) {
-    if (state->done && !state->top) return;
-    state->done = true;
-    RoutineState::DetachFromHost(*state);
-    state->leaf = {};
-    state->keepWaiting = nullptr;
-    if (auto top = std::exchange(state->top, {})) top.destroy();  // runs the locals' destructors
+void Finish(RoutineState& state) {
+    if (state.done && !state.top) return;
+    state.done = true;
+    RoutineState::DetachFromHost(state);
+    state.leaf = {};
+    state.keepWaiting = nullptr;
+    if (auto top = std::exchange(state.top, {})) top.destroy();  // runs the locals' destructors
 }
 
-void Resume(const std::shared_ptr<RoutineState>& state) {
-    state->running = true;
-    state->keepWaiting = nullptr;
-    state->leaf.resume();
-    state->running = false;
-    auto& promise = state->top.promise();
+void Resume(RoutineState& state) {
+    state.running = true;
+    state.keepWaiting = nullptr;
+    state.leaf.resume();
+    state.running = false;
+    auto& promise = state.top.promise();
     if (promise.finished) {
-        if (promise.exception && !state->stopRequested) Log::Exception(promise.exception, promise.faultTrace);
+        if (promise.exception && !state.stopRequested) Log::Exception(promise.exception, promise.faultTrace);
         Finish(state);
-    } else if (state->stopRequested) {
+    } else if (state.stopRequested) {
         Finish(state);
     }
 }
 
-void Stop(const std::shared_ptr<RoutineState>& state) {
-    if (state->done) return;
-    if (state->running) {
-        state->stopRequested = true;  // ends when it next suspends; a frame cannot be destroyed while it runs
-        RoutineState::DetachFromHost(*state);
+void Stop(RoutineState& state) {
+    if (state.done) return;
+    if (state.running) {
+        state.stopRequested = true;  // ends when it next suspends; a frame cannot be destroyed while it runs
+        RoutineState::DetachFromHost(state);
         return;
     }
     Finish(state);
 }
 
-bool IsReady(const std::shared_ptr<RoutineState>& state) {
-    if (Time::FrameCount() <= state->waitFrame) return false;
-    switch (state->kind) {
+bool IsReady(RoutineState& state) {
+    if (Time::FrameCount() <= state.waitFrame) return false;
+    switch (state.kind) {
         case WaitKind::NextFrame: return true;
-        case WaitKind::GameSeconds: return Time::TimeSinceStartAsDouble() >= state->until;
-        case WaitKind::RealSeconds: return Time::RealtimeSinceStartupAsDouble() >= state->until;
+        case WaitKind::GameSeconds: return Time::TimeSinceStartAsDouble() >= state.until;
+        case WaitKind::RealSeconds: return Time::RealtimeSinceStartupAsDouble() >= state.until;
         case WaitKind::Condition:
             try {
-                return !state->keepWaiting || !state->keepWaiting();
+                return !state.keepWaiting || !state.keepWaiting();
             } catch (...) {
                 Log::Exception(std::current_exception());
                 Stop(state);
@@ -108,8 +112,33 @@ bool IsReady(const std::shared_ptr<RoutineState>& state) {
 }
 
 void Compact() {
-    std::erase_if(GetScheduler().all, [](const std::shared_ptr<RoutineState>& s) { return s->done; });
+    auto& scheduler = GetScheduler();
+    if (scheduler.passes > 0) return;
+    std::erase_if(scheduler.all, [](const std::shared_ptr<RoutineState>& s) { return s->done; });
 }
+
+/// One pass over the routines as they stand when it starts; the list is compacted when it ends.
+class Pass {
+public:
+    Pass() : m_states(Enter() | std::views::transform(&std::shared_ptr<RoutineState>::get)) {}
+    ~Pass() {
+        --GetScheduler().passes;
+        Compact();
+    }
+    Pass(const Pass&) = delete;
+    Pass& operator=(const Pass&) = delete;
+    [[nodiscard]] auto begin() const { return m_states.begin(); }
+    [[nodiscard]] auto end() const { return m_states.end(); }
+
+private:
+    static const std::vector<std::shared_ptr<RoutineState>>& Enter() {
+        auto& scheduler = GetScheduler();
+        ++scheduler.passes;
+        return scheduler.all;
+    }
+
+    const Detail::Snapshot<RoutineState*> m_states;
+};
 
 }  // namespace
 
@@ -166,30 +195,38 @@ NestedRoutineAwaiter RoutinePromise::await_transform(Routine&& routine) {
 RoutineWait RoutinePromise::await_transform(const RoutineHandle& handle) { return WaitForRoutine(handle); }
 
 void RunRoutinesStage() {
-    const Detail::Snapshot<std::shared_ptr<RoutineState>> snapshot(GetScheduler().all);
-    for (const auto& state : snapshot) {
+    const Pass pass;
+    for (RoutineState* state : pass) {
         if (state->done || state->running || state->stopRequested) continue;
         if (state->kind == WaitKind::EndOfFrame) continue;
-        if (IsReady(state) && !state->done) Resume(state);
+        if (IsReady(*state) && !state->done) Resume(*state);
     }
-    Compact();
 }
 
 void RunEndOfFrameRoutines() {
     auto& scheduler = GetScheduler();
     const long long serial = ++scheduler.endOfFrameSerial;
-    const Detail::Snapshot<std::shared_ptr<RoutineState>> snapshot(scheduler.all);
-    for (const auto& state : snapshot) {
+    const Pass pass;
+    for (RoutineState* state : pass) {
         if (state->done || state->running || state->stopRequested) continue;
         if (state->kind != WaitKind::EndOfFrame || state->endOfFrameSerial >= serial) continue;
-        Resume(state);
+        if (state->keepWaiting) {
+            try {
+                if (state->keepWaiting()) continue;
+            } catch (...) {
+                Log::Exception(std::current_exception());
+                Stop(*state);
+                continue;
+            }
+            if (state->done) continue;
+        }
+        Resume(*state);
     }
-    Compact();
 }
 
 void StopEveryRoutine() {
     auto snapshot = GetScheduler().all;
-    for (const auto& state : snapshot) Stop(state);
+    for (const auto& state : snapshot) Stop(*state);
     Compact();
 }
 
@@ -247,14 +284,14 @@ RoutineHandle RoutineHost::StartRoutine(Routine routine) {
     state->waitFrame = Time::FrameCount();
     m_routines.push_back(state);
     detail::GetScheduler().all.push_back(state);
-    detail::Resume(state);  // runs up to its first wait, as the engine does
+    detail::Resume(*state);  // runs up to its first wait, as the engine does
     return RoutineHandle(state);
 }
 
 void RoutineHost::StopRoutine(const RoutineHandle& handle) {
     const auto& state = handle.State();
     if (!state || state->host != this) return;
-    detail::Stop(state);
+    detail::Stop(*state);
 }
 
 void RoutineHost::StopAllRoutines() {
@@ -262,7 +299,7 @@ void RoutineHost::StopAllRoutines() {
     m_routines.clear();
     for (const auto& state : routines) {
         state->host = nullptr;
-        detail::Stop(state);
+        detail::Stop(*state);
     }
 }
 

@@ -166,6 +166,12 @@ private:
 inline detail::RoutineWait NextFrame() { return {detail::WaitKind::NextFrame, 0, {}}; }
 /// Resumes at the end of this frame (end-of-frame stage), or of the next one when already there.
 inline detail::RoutineWait EndOfFrame() { return {detail::WaitKind::EndOfFrame, 0, {}}; }
+/// Resumes at the end of the first frame at which `condition` answers true, asked at each end of
+/// frame from this one's on (the next one's when already there): what a loop that waits for the
+/// end of every frame and goes straight back when there is nothing to do does, without running.
+inline detail::RoutineWait EndOfFrameWhen(std::function<bool()> condition) {
+    return {detail::WaitKind::EndOfFrame, 0, [c = std::move(condition)] { return !c(); }};
+}
 /// Resumes on the first frame at which this many seconds of scaled game time have passed.
 inline detail::RoutineWait WaitForSeconds(double seconds) { return {detail::WaitKind::GameSeconds, seconds, {}}; }
 /// The same in real time, whatever the time scale.

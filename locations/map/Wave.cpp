@@ -24,9 +24,7 @@ void Wave::Update() {
     const float v = fraction(vertSpeed * t);
     GetGameObject().GetTransform().localPosition.y = origY + amplitude * std::sin((phaseOffset + v) * TAU);
     if (Engine::MeshRenderer* renderer = mesh.Get()) {
-        renderer->GetPropertyBlock(block);
-        block.SetVector("_MainTex_ST", {1, 1, -(phaseOffset + h), 0});
-        renderer->SetPropertyBlock(block);
+        renderer->SetPropertyBlockVector("_MainTex_ST", {1, 1, -(phaseOffset + h), 0});
     }
 }
 

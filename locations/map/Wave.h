@@ -2,7 +2,6 @@
 // A wave decoration of the world map: bobs up and down and scrolls its texture.
 
 #include "core/views/framework/GameBehaviour.h"
-#include "engine/render/Material.h"
 #include "engine/scene/Object.h"
 
 namespace Engine {
@@ -34,9 +33,6 @@ protected:
 
 private:
     Engine::Ref<Engine::MeshRenderer> mesh;
-    // The renderer's property block, kept from frame to frame: read into and written back each
-    // frame without allocating.
-    Engine::Material block;
     float phaseOffset = 0;
     float origY = 0;
 };

@@ -140,7 +140,7 @@ Engine::Routine Events::BackendReportRoutine(std::shared_ptr<const Services::Mob
                     [&](std::function<void()> done) { SendThen(env->SendBackendUserReport, request, std::move(done)); });
             }
         }
-        co_await Engine::EndOfFrame();
+        co_await Engine::EndOfFrameWhen([this] { return !backendReportQueue.empty(); });
     }
 }
 
@@ -157,7 +157,7 @@ Engine::Routine Events::WebReportRoutine(std::shared_ptr<const Services::MobileE
                     [&](std::function<void()> done) { SendThen(env->SendWebReport, request, std::move(done)); });
             }
         }
-        co_await Engine::EndOfFrame();
+        co_await Engine::EndOfFrameWhen([this] { return !webReportQueue.empty(); });
     }
 }
 
@@ -186,7 +186,7 @@ Engine::Routine Events::DesignEventRoutine(std::shared_ptr<const Services::Mobil
                     [&](std::function<void()> done) { SendThen(env->RegisterDesignEvent, request, std::move(done)); });
             }
         }
-        co_await Engine::EndOfFrame();
+        co_await Engine::EndOfFrameWhen([this] { return !designEventBuffer.empty(); });
     }
 }
 
@@ -220,7 +220,7 @@ Engine::Routine Events::ErrorEventRoutine(std::shared_ptr<const Services::Mobile
                     [&](std::function<void()> done) { SendThen(env->RegisterErrorEvent, request, std::move(done)); });
             }
         }
-        co_await Engine::EndOfFrame();
+        co_await Engine::EndOfFrameWhen([this] { return !errorEventBuffer.empty(); });
     }
 }
 

@@ -1,6 +1,7 @@
 #include "slot/bonuses/BonusHolder.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "core/client/ServerClient.h"
 #include "core/timers/GameTimer.h"
@@ -12,6 +13,7 @@ namespace Varko::Bonuses {
 
 BonusHolder::BonusHolder(Client::ServerClient& client, Core::Timers& timers)
     : timers(timers), timeContext(client.TimeContext()) {
+    Revise();
     client.RegisterActor<BonusSimpleAspect>(this);
     client.RegisterActor<BonusShopCostAspect>([this](Client::ActorBuilder<BonusShopCostAspect>& actor) {
         actor.OnCreate([this](BonusShopCostAspect* a) { AddBonus(a); })
@@ -53,6 +55,12 @@ bool BonusHolder::IsNewInSession(const BonusSimpleAspect* bonus) const {
     return found != bonusesIsNew.end() && found->second;
 }
 
+void BonusHolder::Revise() {
+    // One count for every holder of the process.
+    static std::atomic<std::uint64_t> last{0};
+    removals = ++last;
+}
+
 void BonusHolder::SetTimer(const BonusAspectBase& aspect) {
     // An end time of 0 removes the name: a bonus without "timeTo" has no countdown.
     timers.Set(aspect.TimerId(), Client::GameTimer(aspect.Timer(), timeContext));
@@ -75,6 +83,7 @@ void BonusHolder::UpdateBonus(BonusAspectBase* aspect) {
 }
 
 void BonusHolder::RemoveBonus(BonusAspectBase* aspect) {
+    Revise();
     timers.Unset(aspect->TimerId());
     const BonusType type = aspect->BonusType();
     // The type may have changed with the last update: look the aspect up in every list.

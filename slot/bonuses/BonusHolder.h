@@ -1,6 +1,7 @@
 #pragma once
 // The registry of the running timed bonuses by bonus type, oldest first.
 
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -53,6 +54,9 @@ public:
     [[nodiscard]] bool IsNewInSession(const BonusSimpleAspect* bonus) const;
     /// The bonus is filed now (views that hold a bonus check it before they read it again).
     [[nodiscard]] bool Holds(const BonusAspectBase* bonus) const;
+    /// Changes with every removal; no two holders ever share one, so a view that found its bonus
+    /// filed knows it still is while the holder and this stay.
+    [[nodiscard]] std::uint64_t Removals() const { return removals; }
     [[nodiscard]] const BrisenKovald::Server::ITimeContext& TimeContext() const { return timeContext; }
 
     void AddBonus(BonusAspectBase* aspect);
@@ -72,11 +76,13 @@ public:
 
 private:
     void SetTimer(const BonusAspectBase& aspect);
+    void Revise();
 
     std::map<BonusType, std::vector<BonusAspectBase*>> index;
     std::map<const BonusAspectBase*, bool> bonusesIsNew;
     Core::Timers& timers;
     const BrisenKovald::Server::ITimeContext& timeContext;
+    std::uint64_t removals = 0;
 };
 
 }  // namespace Varko::Bonuses

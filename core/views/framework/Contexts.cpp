@@ -11,7 +11,10 @@ std::unordered_map<std::type_index, void*>& Registry() {
 }
 }  // namespace
 
+std::uint64_t Contexts::s_changes = 1;
+
 void Contexts::Put(std::type_index type, void* context) {
+    ++s_changes;
     if (context == nullptr) {
         Registry().erase(type);
         return;
@@ -25,6 +28,9 @@ void* Contexts::Get(std::type_index type) {
     return found != registry.end() ? found->second : nullptr;
 }
 
-void Contexts::Clear() { Registry().clear(); }
+void Contexts::Clear() {
+    ++s_changes;
+    Registry().clear();
+}
 
 }  // namespace Varko::Framework

@@ -1,6 +1,7 @@
 #pragma once
 // The feature contexts the game context hands out, found by their interface type.
 
+#include <cstdint>
 #include <typeindex>
 
 namespace Varko::Framework {
@@ -27,7 +28,15 @@ public:
     /// The context registered as `I`, or null.
     template <typename I>
     [[nodiscard]] static I* Find() {
-        return static_cast<I*>(Get(std::type_index(typeid(I))));
+        // Views look their context up every frame: each type keeps its last answer until the
+        // registrations change.
+        static std::uint64_t seen = 0;
+        static void* found = nullptr;
+        if (seen != s_changes) {
+            found = Get(std::type_index(typeid(I)));
+            seen = s_changes;
+        }
+        return static_cast<I*>(found);
     }
     /// Drops every registration.
     static void Clear();
@@ -35,6 +44,9 @@ public:
 private:
     static void Put(std::type_index type, void* context);
     [[nodiscard]] static void* Get(std::type_index type);
+
+    /// Counts every change of the registrations, from 1.
+    static std::uint64_t s_changes;
 };
 
 }  // namespace Varko::Framework

@@ -77,24 +77,32 @@ void Mailbox::OnCreate() {
 void Mailbox::OnUpdate(const Engine::WorldTime& /*time*/) {
     Engine::World& world = GetWorld();
 
+    // The three queries are asked first: their emptiness is kept between changes, so a frame
+    // without subscribers coming, changing or going walks none of them.
     // 1. new subscribers
-    const std::vector<Engine::Entity> added = newSubscribers->ToEntityArray();
-    for (const Engine::Entity entity : added) Subscribe(entity);
-    world.AddComponent<MailboxSubscription>(std::span<const Engine::Entity>(added));
+    if (!newSubscribers->IsEmpty()) {
+        const std::vector<Engine::Entity> added = newSubscribers->ToEntityArray();
+        for (const Engine::Entity entity : added) Subscribe(entity);
+        world.AddComponent<MailboxSubscription>(std::span<const Engine::Entity>(added));
+    }
 
     // 2. changed subscribers (the new ones included) re-read their buffers, so a new subscriber
     //    ends the frame subscribed exactly once
-    const std::vector<Engine::Entity> changed = changedSubscribers->ToEntityArray();
-    for (const Engine::Entity entity : changed) {
-        Unsubscribe(entity);
-        Subscribe(entity);
+    if (!changedSubscribers->IsEmpty()) {
+        const std::vector<Engine::Entity> changed = changedSubscribers->ToEntityArray();
+        for (const Engine::Entity entity : changed) {
+            Unsubscribe(entity);
+            Subscribe(entity);
+        }
+        world.RemoveComponent<SubscriptionChanged>(std::span<const Engine::Entity>(changed));
     }
-    world.RemoveComponent<SubscriptionChanged>(std::span<const Engine::Entity>(changed));
 
     // 3. subscribers whose buffer went away (also destroyed entities, through the system-state tag)
-    const std::vector<Engine::Entity> gone = destroyedSubscribers->ToEntityArray();
-    for (const Engine::Entity entity : gone) Unsubscribe(entity);
-    world.RemoveComponent<MailboxSubscription>(std::span<const Engine::Entity>(gone));
+    if (!destroyedSubscribers->IsEmpty()) {
+        const std::vector<Engine::Entity> gone = destroyedSubscribers->ToEntityArray();
+        for (const Engine::Entity entity : gone) Unsubscribe(entity);
+        world.RemoveComponent<MailboxSubscription>(std::span<const Engine::Entity>(gone));
+    }
 
     // 4. one batch of tags for everything signalled since the last update
     if (!actives.empty()) {

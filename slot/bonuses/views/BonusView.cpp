@@ -39,6 +39,7 @@ void BonusView::SetBonusAspect(BonusAspectBase* aspect) {
     if (static_cast<int>(bonusType) != 0 && aspect != nullptr && aspect->BonusType() != bonusType) return;
     if (aspect == bonusAspect) return;
     bonusAspect = aspect;
+    heldBy = nullptr;
     bonusActive = aspect != nullptr && aspect->Active();
     invalidState = true;
 }
@@ -55,9 +56,15 @@ void BonusView::Update() {
     if (bonusAspect != nullptr) {
         IBonusViewContext* context = BonusContextOrNull();
         BonusHolder* holder = context != nullptr ? context->BonusHolderOrNull() : nullptr;
-        if (holder == nullptr || !holder->Holds(bonusAspect)) {
+        const bool held = holder != nullptr &&
+                          ((holder == heldBy && holder->Removals() == heldAt) || holder->Holds(bonusAspect));
+        if (held) {
+            heldBy = holder;
+            heldAt = holder->Removals();
+        } else {
             bonusAspect = nullptr;
             bonusActive = false;
+            heldBy = nullptr;
         }
     }
     const bool active = bonusAspect != nullptr && bonusAspect->Active();

@@ -1,6 +1,8 @@
 #pragma once
 // The timed-bonus widget: icon, countdown and factor of one running bonus.
 
+#include <cstdint>
+
 #include "core/views/framework/GameBehaviour.h"
 #include "engine/scene/Object.h"
 #include "server/protocol/Enums.h"
@@ -16,6 +18,7 @@ class TextFormatEntity;
 namespace Varko::Bonuses {
 
 class BonusAspectBase;
+class BonusHolder;
 
 /// How the factor of a factor bonus is written.
 enum class BonusFactorMode : int { None = 0, Normal = 1, Count = 2, Percent = 3 };
@@ -56,6 +59,9 @@ protected:
 
 private:
     BonusAspectBase* bonusAspect = nullptr;
+    // The holder that last had the bonus filed, and its removals then.
+    const BonusHolder* heldBy = nullptr;
+    std::uint64_t heldAt = 0;
     bool bonusActive = false;
     bool invalidState = false;
 };

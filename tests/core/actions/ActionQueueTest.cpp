@@ -122,6 +122,31 @@ TEST(ActionQueue, RunsByPriorityAndCondition) {
     }
 }
 
+// A bump that ran nothing is not walked again until something can have changed: each way the
+// answer can change still runs the waiting item at the very next bump.
+TEST(ActionQueue, AWaitingItemRunsAtTheFirstBumpAfterItsCounterOrTheQueueChanges) {
+    Fixture f;
+    f.counters.Increment(CounterID::NumActivePopUps);
+    f.queue.Enqueue(5, kNoPopups, f.Mark('a'));
+    f.queue.Bump();
+    f.queue.Bump();
+    EXPECT_EQ(f.ran, "");
+    f.counters.Decrement(CounterID::NumActivePopUps);
+    f.queue.Bump();
+    EXPECT_EQ(f.ran, "a") << "a lowered counter";
+
+    f.counters.SetValue(CounterID::NumActivePopUps, 1);
+    f.queue.Enqueue(5, kNoPopups, f.Mark('b'));
+    f.queue.Bump();
+    f.queue.Enqueue(1, CounterQuery::EMPTY, f.Mark('c'));
+    f.queue.Bump();
+    EXPECT_EQ(f.ran, "ac") << "a newly queued item behind a waiting one";
+    f.counters.SetValue(CounterID::NumActivePopUps, 0);
+    f.queue.Bump();
+    EXPECT_EQ(f.ran, "acb") << "a counter set";
+    EXPECT_EQ(f.queue.Count(), 0U);
+}
+
 TEST(ActionQueue, ActionsRunOnceAndLeaveTheQueueBeforeRunning) {
     Fixture f;
     std::size_t countWhileRunning = 99;

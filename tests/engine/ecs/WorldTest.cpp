@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -164,6 +165,38 @@ TEST_F(WorldTest, QueriesFilterWithAllAndNone) {
     world.RemoveComponent<Invalid>(enabledInvalid);  // bulk form over the query
     EXPECT_TRUE(enabledInvalid.IsEmpty());
     EXPECT_THROW(enabledInvalid.ForEach<MailboxId>([](Entity, MailboxId&) {}), std::logic_error);
+}
+
+// The systems ask every frame whether their queries are empty; the answer is kept between
+// changes, so each kind of change must still show at once.
+TEST_F(WorldTest, AQueryIsEmptyExactlyWhileNoEntityMatchesThroughEveryKindOfChange) {
+    auto& query = world.CreateEntityQuery(All<Enabled, Position>{}, None<PopUpRoot>{});
+    const Entity a = world.CreateEntity();
+    const Entity b = world.CreateEntity();
+    world.AddComponent<Enabled>(b);
+    struct Step {
+        const char* change;
+        std::function<void()> apply;
+    };
+    const Step steps[] = {
+        {"nothing yet", [] {}},
+        {"the last required type added", [&] { world.AddComponentData(a, Position{}); }},
+        {"a value written", [&] { world.GetComponentData<Position>(a).x = 1; }},
+        {"another required type added", [&] { world.AddComponent<Enabled>(a); }},
+        {"an excluded type added", [&] { world.AddComponent<PopUpRoot>(a); }},
+        {"the excluded type removed", [&] { world.RemoveComponent<PopUpRoot>(a); }},
+        {"a required type removed", [&] { world.RemoveComponent<Enabled>(a); }},
+        {"added again", [&] { world.AddComponent<Enabled>(a); }},
+        {"the entity destroyed", [&] { world.DestroyEntity(a); }},
+        {"another entity matching", [&] { world.AddComponentData(b, Position{}); }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.change);
+        step.apply();
+        EXPECT_EQ(query.IsEmpty(), query.CalculateEntityCount() == 0);
+        EXPECT_EQ(query.IsEmpty(), query.CalculateEntityCount() == 0) << "asked again";
+    }
+    EXPECT_FALSE(query.IsEmpty());
 }
 
 TEST_F(WorldTest, StructuralChangesWaitForTheCommandBuffer) {

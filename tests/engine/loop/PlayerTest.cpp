@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -128,6 +130,34 @@ TEST_F(PlayerTest, CalendarClocksInTicks) {
 
     Engine::RealClock real;
     EXPECT_GT(real.UtcTicks(), 638'396'640'000'000'000);
+}
+
+// The real clock works the zone's offset out once a second: a daylight-saving switch and a
+// change of zone must still show from the second they take effect.
+TEST(RealClockTest, LocalOffsetChangesOnTheSecondOfASwitchAndOfANewZone) {
+    const char* saved = std::getenv("TZ");
+    const std::string before = saved != nullptr ? saved : "";
+    ::setenv("TZ", "XST5XDT,M3.2.0,M11.1.0", 1);  // -5 h, -4 h from the second Sunday of March, 02:00
+    ::tzset();
+    constexpr std::time_t kSwitch = 1'710'054'000;  // 2024-03-10T07:00:00Z
+    constexpr std::int64_t kHour = 3600 * Time::TicksPerSecond;
+    struct Row {
+        std::time_t at;
+        std::int64_t offset;
+    };
+    for (const Row& row : {Row{kSwitch - 2, -5 * kHour}, Row{kSwitch - 1, -5 * kHour}, Row{kSwitch, -4 * kHour},
+                           Row{kSwitch - 1, -5 * kHour}, Row{kSwitch, -4 * kHour}}) {
+        EXPECT_EQ(Engine::RealClock::LocalOffsetTicksAt(row.at), row.offset) << row.at;
+    }
+    ::setenv("TZ", "YST-9", 1);
+    ::tzset();
+    EXPECT_EQ(Engine::RealClock::LocalOffsetTicksAt(kSwitch + 1), 9 * kHour) << "a new zone, from the next second";
+    if (saved != nullptr) {
+        ::setenv("TZ", before.c_str(), 1);
+    } else {
+        ::unsetenv("TZ");
+    }
+    ::tzset();
 }
 
 TEST_F(PlayerTest, LogFromAnotherThreadReachesObserversOnMainThread) {

@@ -102,6 +102,69 @@ TEST_F(RoutineTest, StartsAtOnceAndEveryWaitResumesLater) {
     EXPECT_EQ(host.RunningRoutineCount(), 0u);
 }
 
+// A routine that waits for the end of a frame with work acts at the same ends of frames as its
+// twin that wakes at every end of frame to look: work that comes between frames, during a frame
+// and at the end of a frame after the routines' turn (the stage's callbacks run after them).
+TEST_F(RoutineTest, EndOfFrameWhenActsAtTheEndsOfFrameALoopOverEveryEndOfFrameActsAt) {
+    RoutineHost host;
+    int forWaiting = 0;
+    int forLooping = 0;
+    std::vector<int> waited;
+    std::vector<int> looped;
+    auto waiting = [&]() -> Routine {
+        for (;;) {
+            while (forWaiting > 0) {
+                --forWaiting;
+                waited.push_back(Engine::Time::FrameCount());
+            }
+            co_await Engine::EndOfFrameWhen([&] { return forWaiting > 0; });
+        }
+    };
+    auto looping = [&]() -> Routine {
+        for (;;) {
+            while (forLooping > 0) {
+                --forLooping;
+                looped.push_back(Engine::Time::FrameCount());
+            }
+            co_await Engine::EndOfFrame();
+        }
+    };
+    const auto give = [&] {
+        ++forWaiting;
+        ++forLooping;
+    };
+    give();  // before the start: taken at once
+    host.StartRoutine(waiting());
+    host.StartRoutine(looping());
+    int frameOfUpdate = -1;
+    int frameOfEnd = -1;
+    player->AddStageCallback(Engine::FrameStage::Update, [&] {
+        if (Engine::Time::FrameCount() == frameOfUpdate) give();
+    });
+    player->AddStageCallback(Engine::FrameStage::EndOfFrame, [&] {
+        if (Engine::Time::FrameCount() == frameOfEnd) give();
+    });
+    Step(0.1, 2);
+    give();  // between frames 2 and 3
+    frameOfUpdate = 5;
+    frameOfEnd = 7;
+    Step(0.1, 8);
+    EXPECT_EQ(waited, (std::vector<int>{0, 3, 5, 8}));
+    EXPECT_EQ(looped, waited);
+
+    // A condition that throws is logged and ends its routine.
+    bool resumed = false;
+    auto failing = [&]() -> Routine {
+        co_await Engine::EndOfFrameWhen([]() -> bool { throw std::runtime_error("no answer"); });
+        resumed = true;
+    };
+    auto handle = host.StartRoutine(failing());
+    Step();
+    EXPECT_TRUE(handle.IsDone());
+    EXPECT_FALSE(resumed);
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 1u);
+}
+
 TEST_F(RoutineTest, WaitsForConditionCallbackRoutineAndNested) {
     RoutineHost host;
     bool flag = false;
@@ -224,6 +287,24 @@ TEST_F(RoutineTest, RoutineDiesWithItsHost) {
         EXPECT_EQ(alive, 1);
     }
     EXPECT_EQ(alive, 0);
+}
+
+// The stage walks the routines as they stood when it began: one that goes during the walk,
+// with its host, before its turn, is passed over and never touched again.
+TEST_F(RoutineTest, ARoutineWhoseHostGoesDuringTheStageBeforeItsTurnDoesNotRun) {
+    RoutineHost host;
+    auto later = std::make_unique<RoutineHost>();
+    int laterTicks = 0;
+    auto ender = [&]() -> Routine {
+        co_await Engine::NextFrame();
+        later.reset();
+    };
+    host.StartRoutine(ender());
+    later->StartRoutine(Ticker(laterTicks));
+    const int before = laterTicks;
+    Step(0.1, 3);
+    EXPECT_EQ(laterTicks, before);
+    EXPECT_EQ(host.RunningRoutineCount(), 0u);
 }
 
 TEST_F(RoutineTest, RoutineMayStopAllRoutinesOfItsHostFromInside) {

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "core/timers/Timers.h"
+#include "engine/Time.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/EventTrigger.h"
 #include "locations/map/CarouselEffect.h"
@@ -294,6 +295,13 @@ TEST_F(GlobalMapTest, WavesBobOnGameTimeAndTheCarouselFillsDistinctDecorations) 
     }
     EXPECT_GT(high - low, 1.9F * wave->amplitude) << "the wave bobs";
     EXPECT_NEAR(wave->GetGameObject().GetTransform().localPosition.y, y0, 1e-3F) << "vertSpeed 0.5: one bob in 2 s";
+    // Its texture scrolls on the same time, through the renderer's own inputs.
+    Engine::Material block;
+    wave->GetComponent<Engine::MeshRenderer>()->GetPropertyBlock(block);
+    const double scrolled = wave->horzSpeed * Engine::Time::TimeSinceStartAsDouble();
+    const Engine::Vector4 st = block.GetVector("_MainTex_ST");
+    EXPECT_NEAR(st.z, -(wave->PhaseOffset() + static_cast<float>(scrolled - std::floor(scrolled))), 1e-4F);
+    EXPECT_EQ(st.x, 1.0F);
 
     auto* carousel = shown.GetGameObject().Find("MapContainer/Carousel")->GetComponent<Varko::Locations::CarouselEffect>();
     std::set<std::string> used;

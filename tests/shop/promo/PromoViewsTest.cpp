@@ -137,8 +137,14 @@ TEST_F(PromoViewsTest, ABadgeBubblesOnceItsCountdownReachesTheThresholdAndKeepsB
     Frame();
     EXPECT_TRUE(soon->IsBubbling());  // under the threshold at its first frame
     EXPECT_FALSE(late->IsBubbling());  // 61 s left
-    // The scripted link keeps the server clock still: the countdown is moved on by hand.
+    // The scripted link keeps the server clock still: the countdown is moved on by hand. Taken
+    // out and stored again first, still above the threshold: the badge reads the new timer.
     const std::int64_t now = client.TimeContext().GameTime();
+    timers.Unset("Promo_1");
+    timers.Set("Promo_1", Varko::Client::GameTimer(std::make_shared<Varko::Client::AspectGameTime>(now + 90'500, 0),
+                                                   client.TimeContext()));
+    Frame();
+    EXPECT_FALSE(late->IsBubbling());  // 90 s left
     timers.Set("Promo_1", Varko::Client::GameTimer(std::make_shared<Varko::Client::AspectGameTime>(now + 60'500, 0),
                                                    client.TimeContext()));
     Frame();

@@ -222,7 +222,11 @@ TEST_F(BonusViewsTest, ARemovedBonusIsNeverReadAgainByItsWidget) {
     SendBonus(1, BonusType::BanditCoinsFactor, 1500);
     BonusView* view = MakeWidget(BonusType::BanditCoinsFactor, BonusFactorMode::Normal);
     view->SetBonusAspect(Bonus(BonusType::BanditCoinsFactor));
+    SendBonus(2, BonusType::ScoresFactor, 1200);
     Step();
+    RemoveBonus(2);
+    Step();
+    EXPECT_NE(view->BonusAspect(), nullptr) << "another bonus went";
     RemoveBonus(1);
     Step();  // the widget's frame: its bonus's item is gone
     EXPECT_EQ(view->BonusAspect(), nullptr);
