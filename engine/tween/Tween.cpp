@@ -22,6 +22,28 @@ double NonNegative(float seconds) { return std::isfinite(seconds) && seconds > 0
 Tween::Tween(Ease ease, double duration) : m_duration(duration), m_ease(ease) {}
 Tween::~Tween() = default;
 
+void Tween::Renew(Ease ease, float durationSeconds) {
+    m_duration = NonNegative(durationSeconds);
+    m_ease = ease;
+    m_loops = 1;
+    m_loopType = LoopType::Restart;
+    m_delay = 0;
+    m_delayLeft = 0;
+    m_elapsed = 0;
+    m_unscaled = false;
+    m_started = false;
+    m_rendered = false;
+    m_completed = false;
+    m_killed = false;
+    m_parent = nullptr;
+    m_id = 0;
+    m_isAlive = nullptr;
+    m_onStart = nullptr;
+    m_onUpdate = nullptr;
+    m_onComplete = nullptr;
+    m_onKill = nullptr;
+}
+
 Tween& Tween::SetEase(Ease ease) {
     m_ease = ease;
     return *this;

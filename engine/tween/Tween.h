@@ -114,6 +114,10 @@ public:
 
 protected:
     Tween(Ease ease, double duration);
+    /// Back to the state of a tween just made with this ease and duration (`durationSeconds` as
+    /// the factories take it), settings and callbacks dropped: a tween type that keeps its
+    /// finished tweens for the next use starts each one over. Not for a running tween.
+    void Renew(Ease ease, float durationSeconds);
 
     struct LoopPoint {
         int loop;
@@ -271,6 +275,12 @@ public:
     std::shared_ptr<Tweener> Path(Getter getter, Setter setter, std::vector<V> waypoints, float durationSeconds,
                                   int samplesPerSegment = 10, PathType type = PathType::CatmullRom);
     std::shared_ptr<Sequence> CreateSequence();
+    /// Runs a tween made by a tween type of its own (not yet run, or renewed after it ended).
+    template <typename T>
+        requires std::is_base_of_v<Tween, T>
+    std::shared_ptr<T> Run(std::shared_ptr<T> tween) {
+        return Adopt(std::move(tween));
+    }
 
     // ---- Frame step and control -------------------------------------------------------------
     /// Advances every running tween by the scaled or the unscaled delta (seconds).
