@@ -40,13 +40,7 @@ protected:
             KillInternal();
             return;
         }
-        float progress = 1.0F;
-        if (m_duration > 0.0) {
-            const LoopPoint point = LoopAt(time);
-            progress = static_cast<float>(point.position / m_duration);
-            if (IsReversed(point.loop)) progress = 1.0F - progress;
-        }
-        Apply(m_path.Evaluate(EaseEvaluate(GetEase(), progress)));
+        Apply(m_path.Evaluate(EasedProgressAt(time)));
     }
 
 private:

@@ -22,6 +22,16 @@ double NonNegative(float seconds) { return std::isfinite(seconds) && seconds > 0
 Tween::Tween(Ease ease, double duration) : m_duration(duration), m_ease(ease) {}
 Tween::~Tween() = default;
 
+float Tween::EasedProgressAt(double time) const {
+    float progress = 1.0f;
+    if (m_duration > 0.0) {
+        const LoopPoint point = LoopAt(time);
+        progress = static_cast<float>(point.position / m_duration);
+        if (IsReversed(point.loop)) progress = 1.0f - progress;
+    }
+    return EaseEvaluate(GetEase(), progress);
+}
+
 void Tween::Renew(Ease ease, float durationSeconds) {
     m_duration = NonNegative(durationSeconds);
     m_ease = ease;
@@ -203,13 +213,7 @@ void Tweener::Render(double, double time, bool, bool) {
         KillInternal();
         return;
     }
-    float progress = 1.0f;
-    if (m_duration > 0.0) {
-        const LoopPoint point = LoopAt(time);
-        progress = static_cast<float>(point.position / m_duration);
-        if (IsReversed(point.loop)) progress = 1.0f - progress;
-    }
-    if (m_binding.apply) m_binding.apply(EaseEvaluate(GetEase(), progress));
+    if (m_binding.apply) m_binding.apply(EasedProgressAt(time));
 }
 
 // ---- Sequence ------------------------------------------------------------------------------

@@ -126,6 +126,9 @@ protected:
     /// Where a time (since the delay) falls: the end of the last loop for the full duration.
     [[nodiscard]] LoopPoint LoopAt(double time) const;
     [[nodiscard]] bool IsReversed(int loop) const { return m_loopType == LoopType::Yoyo && loop % 2 == 1; }
+    /// The eased progress of a single value's tween at `time`: through its loop (backwards in a
+    /// yoyo's second), 1 for a tween of no duration.
+    [[nodiscard]] float EasedProgressAt(double time) const;
     [[nodiscard]] double FullDuration() const;
     [[nodiscard]] bool TargetAlive() const { return !m_isAlive || m_isAlive(); }
     static void Fire(const std::function<void()>& callback);
