@@ -20,7 +20,10 @@
 //   bench_loop --benchmark_repetitions=5 --benchmark_report_aggregates_only
 //
 // VARKO_LOOP_SECONDS sets the measured window of a real-loop row (5 s by default);
-// VARKO_LOOP_ECHO=1 shows the client's log.
+// VARKO_LOOP_ECHO=1 shows the client's log. VARKO_LOOP_TRACE=FILE writes the call stack of every
+// main-thread allocation in the real-loop windows to FILE, with a "=== frame N" line at each frame's
+// end (the traced run is slow; its figures are not the client's); `scripts/alloc-sources FILE`
+// then lists them frame by frame, by the feature that allocated.
 
 #include <fcntl.h>
 #include <signal.h>
@@ -86,6 +89,15 @@ double LoadAverage() {
         std::fclose(file);
     }
     return load;
+}
+
+/// The file of VARKO_LOOP_TRACE, or -1.
+int TraceFile() {
+    static const int fd = [] {
+        const char* path = std::getenv("VARKO_LOOP_TRACE");
+        return path != nullptr && *path != 0 ? ::open(path, O_WRONLY | O_CREAT | O_TRUNC, 0644) : -1;
+    }();
+    return fd;
 }
 
 double WindowSeconds() {
@@ -222,7 +234,11 @@ public:
             cpu = ProcessCpuSeconds();
             thread = ThreadCpuSeconds();
             allocations = VarkoBench::ThreadAllocationCount();
+            m_tracing = TraceFile() >= 0;
+            if (m_tracing) VarkoBench::TraceThreadAllocations(TraceFile());
         });
+        if (m_tracing) VarkoBench::TraceThreadAllocations(-1);
+        m_tracing = false;
         Window window;
         window.frames = m_frames - frames;
         window.processCpu = ProcessCpuSeconds() - cpu;
@@ -262,6 +278,11 @@ private:
 
     void OnFrameEnd() {
         ++m_frames;
+        if (m_tracing) {
+            char line[48];
+            const int length = std::snprintf(line, sizeof line, "=== frame %lld\n", static_cast<long long>(m_frames));
+            if (length > 0) (void)!::write(TraceFile(), line, static_cast<std::size_t>(length));
+        }
         const std::uint64_t now = VarkoBench::ThreadAllocationCount();
         m_maxFrameAllocations = std::max(m_maxFrameAllocations, now - m_frameStartAllocations);
         if (now != m_frameStartAllocations) ++m_framesAllocating;
@@ -281,6 +302,7 @@ private:
     Engine::SubscriptionId m_frameEnd = 0;
     bool m_looping = false;
     bool m_onTheMap = false;
+    bool m_tracing = false;
     std::int64_t m_frames = 0;
     std::uint64_t m_frameStartAllocations = 0;
     std::uint64_t m_maxFrameAllocations = 0;

@@ -1,9 +1,11 @@
 #include "engine/animation/AnimationEvents.h"
 
+#include <deque>
 #include <map>
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/scene/ComponentLookup.h"
 
 namespace Engine {
 namespace {
@@ -13,9 +15,34 @@ struct Entry {
     AnimationEvents::Invoker invoker;
 };
 
-std::map<std::string, std::vector<Entry>, std::less<>>& Registry() {
-    static std::map<std::string, std::vector<Entry>, std::less<>> registry;
+// A deque: a receiver may register more methods while its event runs, and an entry being called
+// must stay where it is.
+std::map<std::string, std::deque<Entry>, std::less<>>& Registry() {
+    static std::map<std::string, std::deque<Entry>, std::less<>> registry;
     return registry;
+}
+
+/// The receivers of the events being dispatched, one list per nesting level (a receiver may send
+/// another event), kept so that an event allocates nothing once the lists have grown.
+class ReceiverLists {
+public:
+    std::vector<Ref<Component>>& Enter() {
+        if (m_depth == m_lists.size()) m_lists.emplace_back();
+        return m_lists[m_depth++];
+    }
+    void Leave(std::vector<Ref<Component>>& list) {
+        list.clear();
+        --m_depth;
+    }
+
+private:
+    std::deque<std::vector<Ref<Component>>> m_lists;  // a deque: an inner list stays put
+    std::size_t m_depth = 0;
+};
+
+ReceiverLists& Receivers() {
+    static ReceiverLists lists;
+    return lists;
 }
 
 }  // namespace
@@ -77,17 +104,21 @@ int AnimationEvents::Call(GameObject& target, const AnimationEvent& event) {
     auto it = Registry().find(event.functionName);
     int calls = 0;
     if (it != Registry().end()) {
-        // Copies: a receiver may register more methods or destroy components while this runs.
-        const std::vector<Entry> entries = it->second;
-        std::vector<Ref<Component>> components;
-        for (Component* component : target.AllComponents()) components.emplace_back(component);
+        // The entries as they stand now (a receiver may register more) and the components by
+        // reference (a receiver may destroy some).
+        const std::deque<Entry>& entries = it->second;
+        const std::size_t entryCount = entries.size();
+        std::vector<Ref<Component>>& components = Receivers().Enter();
+        for (const auto& component : SceneAccess::ComponentsOf(target)) {
+            if (!SceneAccess::Removed(*component)) components.emplace_back(component.get());
+        }
         for (const auto& ref : components) {
             Component* component = ref.Get();
             if (!component || component->IsDestroyRequested()) continue;
-            for (const auto& entry : entries) {
+            for (std::size_t e = 0; e < entryCount; ++e) {
                 bool called = false;
                 try {
-                    called = entry.invoker(*component, event);
+                    called = entries[e].invoker(*component, event);
                 } catch (...) {
                     called = true;
                     Log::Exception(std::current_exception());
@@ -98,6 +129,7 @@ int AnimationEvents::Call(GameObject& target, const AnimationEvent& event) {
                 }
             }
         }
+        Receivers().Leave(components);
     }
     return calls;
 }

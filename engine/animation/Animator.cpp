@@ -561,9 +561,10 @@ void Animator::AdvanceState(int layer, int state, float& normalizedTime, bool en
         any = std::any_of(s->clip->events.begin(), s->clip->events.end(), [&](const auto& event) { return passed(event, loop); });
     }
     if (!any) return;
-    const auto events = s->clip->events;  // a receiver may change the controller's data
+    // The clip held: a receiver may change the controller's data (a clip's events never change).
+    const AnimationClipPtr clip = s->clip;
     for (int loop = firstLoop; loop <= lastLoop; ++loop) {
-        for (const auto& event : events) {
+        for (const auto& event : clip->events) {
             if (!passed(event, loop)) continue;
             AnimationEvents::Dispatch(GetGameObject(), event);
             if (IsDestroyRequested()) return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "engine/Random.h"
 #include "engine/scene/GameObject.h"
@@ -14,22 +15,86 @@ namespace {
 
 Vector3 Snap(Vector3 value) { return {std::round(value.x), std::round(value.y), std::round(value.z)}; }
 
-/// A tween over the shake that hands each frame's offset to `apply`, and the zero offset at the end.
-template <typename Apply>
-std::shared_ptr<Tweener> Run(GameObject& object, const ShakeSettings& settings, Apply apply) {
-    auto path = std::make_shared<ShakePath>(settings);
-    Ref<GameObject> target(&object);
-    auto tween = Tween::Float(0, 1, settings.duration, [path, target, apply](float progress) {
-        if (GameObject* shaken = target.Get()) apply(*shaken, path->Evaluate(progress));
-    });
-    tween->SetEase(Ease::Linear);
-    tween->SetTargetAlive([target] { return target.Get() != nullptr; });
-    return tween;
+/// What a shake moves, and where it stood.
+enum class Shaken { Position, Rotation, PositionXY };
+
+/// A shake's tween: the path and its target held in the tween, no callback of its own.
+class ShakeTween final : public Tween {
+public:
+    ShakeTween() : Tween(Ease::Linear, 0) {}
+
+    void Prepare(GameObject& object, const ShakeSettings& settings, Shaken shaken) {
+        Renew(Ease::Linear, settings.duration);
+        // Captures only the tween itself: held inside the function, no allocation.
+        SetTargetAlive([this] { return m_target.Get() != nullptr; });
+        m_target = Ref<GameObject>(&object);
+        m_shaken = shaken;
+        m_position = object.GetTransform().localPosition;
+        m_rotation = object.GetTransform().localRotation;
+        m_path.Draw(settings);
+    }
+
+protected:
+    void Render(double, double time, bool, bool) override {
+        if (!TargetAlive()) {
+            KillInternal();
+            return;
+        }
+        Apply(m_path.Evaluate(EasedProgressAt(time)));
+    }
+
+private:
+    void Apply(Vector3 offset) {
+        GameObject* shaken = m_target.Get();
+        if (shaken == nullptr) return;
+        switch (m_shaken) {
+            case Shaken::Position: shaken->GetTransform().localPosition = m_position + offset; return;
+            case Shaken::Rotation:
+                shaken->GetTransform().localRotation = Multiply(m_rotation, QuaternionFromEuler(offset));
+                return;
+            case Shaken::PositionXY: {
+                Vector3& position = shaken->GetTransform().localPosition;
+                position.x = m_position.x + offset.x;
+                position.y = m_position.y + offset.y;
+                return;
+            }
+        }
+    }
+
+    Ref<GameObject> m_target;
+    Shaken m_shaken = Shaken::Position;
+    Vector3 m_position{};
+    Quaternion m_rotation{};
+    ShakePath m_path;
+};
+
+std::vector<std::shared_ptr<ShakeTween>>& Pool() {
+    static std::vector<std::shared_ptr<ShakeTween>> pool;
+    return pool;
+}
+
+std::shared_ptr<Tween> Run(GameObject& object, const ShakeSettings& settings, Shaken shaken) {
+    auto& pool = Pool();
+    std::shared_ptr<ShakeTween> tween;
+    for (const auto& kept : pool) {
+        // Ended and held by nobody but the pool (the manager has let it go): the next shake's.
+        if (kept.use_count() == 1 && !kept->IsActive()) {
+            tween = kept;
+            break;
+        }
+    }
+    if (!tween) tween = pool.emplace_back(std::make_shared<ShakeTween>());
+    tween->Prepare(object, settings, shaken);
+    return TweenManager::Default().Run(std::move(tween));
 }
 
 }  // namespace
 
-ShakePath::ShakePath(const ShakeSettings& settings) : snapping(settings.snapping) {
+ShakePath::ShakePath(const ShakeSettings& settings) { Draw(settings); }
+
+void ShakePath::Draw(const ShakeSettings& settings) {
+    snapping = settings.snapping;
+    points.clear();
     const int tremors = std::max(2, static_cast<int>(std::lround(static_cast<float>(std::max(settings.vibrato, 0)) * settings.duration)));
     points.reserve(static_cast<std::size_t>(tremors) + 1);
     points.push_back({});
@@ -55,25 +120,16 @@ Vector3 ShakePath::Evaluate(float progress) const {
     return snapping ? Snap(value) : value;
 }
 
-std::shared_ptr<Tweener> ShakeTweens::ShakePosition(GameObject& object, const ShakeSettings& settings) {
-    const Vector3 origin = object.GetTransform().localPosition;
-    return Run(object, settings, [origin](GameObject& shaken, Vector3 offset) { shaken.GetTransform().localPosition = origin + offset; });
+std::shared_ptr<Tween> ShakeTweens::ShakePosition(GameObject& object, const ShakeSettings& settings) {
+    return Run(object, settings, Shaken::Position);
 }
 
-std::shared_ptr<Tweener> ShakeTweens::ShakeRotation(GameObject& object, const ShakeSettings& settings) {
-    const Quaternion origin = object.GetTransform().localRotation;
-    return Run(object, settings, [origin](GameObject& shaken, Vector3 offset) {
-        shaken.GetTransform().localRotation = Multiply(origin, QuaternionFromEuler(offset));
-    });
+std::shared_ptr<Tween> ShakeTweens::ShakeRotation(GameObject& object, const ShakeSettings& settings) {
+    return Run(object, settings, Shaken::Rotation);
 }
 
-std::shared_ptr<Tweener> ShakeTweens::ShakeLocalPositionXY(GameObject& object, const ShakeSettings& settings) {
-    const Vector3 origin = object.GetTransform().localPosition;
-    return Run(object, settings, [origin](GameObject& shaken, Vector3 offset) {
-        Vector3& position = shaken.GetTransform().localPosition;
-        position.x = origin.x + offset.x;
-        position.y = origin.y + offset.y;
-    });
+std::shared_ptr<Tween> ShakeTweens::ShakeLocalPositionXY(GameObject& object, const ShakeSettings& settings) {
+    return Run(object, settings, Shaken::PositionXY);
 }
 
 Quaternion QuaternionFromEuler(Vector3 degrees) {

@@ -9,7 +9,7 @@
 namespace Engine {
 
 class GameObject;
-class Tweener;
+class Tween;
 
 /// The settings of a shake: `vibrato` tremors per second, each of `strength` on its axis (faded
 /// to nothing over the shake with `fadeOut`); a tremor's direction turns at most `randomness`
@@ -28,6 +28,9 @@ struct ShakeSettings {
 class ShakePath final {
 public:
     explicit ShakePath(const ShakeSettings& settings);
+    ShakePath() = default;
+    /// Draws a new path, reusing this one's storage.
+    void Draw(const ShakeSettings& settings);
     [[nodiscard]] Vector3 Evaluate(float progress) const;
     [[nodiscard]] const std::vector<Vector3>& Points() const { return points; }
 
@@ -36,17 +39,19 @@ private:
     bool snapping = false;
 };
 
-/// Shake tweens of a scene object on the default tween manager; each dies quietly with its
-/// object and leaves the value where it started.
+/// Shake tweens of a scene object on the default tween manager (linear, over the duration); each
+/// dies quietly with its object and leaves the value where it started. A shake that has ended and
+/// is held by nobody is kept and runs the next shake, so an effect that shakes again and again
+/// allocates nothing once its first shakes ran. Main thread only.
 class ShakeTweens final {
 public:
     ShakeTweens() = delete;
     /// The local position.
-    static std::shared_ptr<Tweener> ShakePosition(GameObject& object, const ShakeSettings& settings);
+    static std::shared_ptr<Tween> ShakePosition(GameObject& object, const ShakeSettings& settings);
     /// The local rotation, `strength` in degrees per axis.
-    static std::shared_ptr<Tweener> ShakeRotation(GameObject& object, const ShakeSettings& settings);
+    static std::shared_ptr<Tween> ShakeRotation(GameObject& object, const ShakeSettings& settings);
     /// The local position on x and y only (z stays).
-    static std::shared_ptr<Tweener> ShakeLocalPositionXY(GameObject& object, const ShakeSettings& settings);
+    static std::shared_ptr<Tween> ShakeLocalPositionXY(GameObject& object, const ShakeSettings& settings);
 };
 
 /// A rotation from Euler angles in degrees (z, then x, then y).

@@ -22,6 +22,38 @@ double NonNegative(float seconds) { return std::isfinite(seconds) && seconds > 0
 Tween::Tween(Ease ease, double duration) : m_duration(duration), m_ease(ease) {}
 Tween::~Tween() = default;
 
+float Tween::EasedProgressAt(double time) const {
+    float progress = 1.0f;
+    if (m_duration > 0.0) {
+        const LoopPoint point = LoopAt(time);
+        progress = static_cast<float>(point.position / m_duration);
+        if (IsReversed(point.loop)) progress = 1.0f - progress;
+    }
+    return EaseEvaluate(GetEase(), progress);
+}
+
+void Tween::Renew(Ease ease, float durationSeconds) {
+    m_duration = NonNegative(durationSeconds);
+    m_ease = ease;
+    m_loops = 1;
+    m_loopType = LoopType::Restart;
+    m_delay = 0;
+    m_delayLeft = 0;
+    m_elapsed = 0;
+    m_unscaled = false;
+    m_started = false;
+    m_rendered = false;
+    m_completed = false;
+    m_killed = false;
+    m_parent = nullptr;
+    m_id = 0;
+    m_isAlive = nullptr;
+    m_onStart = nullptr;
+    m_onUpdate = nullptr;
+    m_onComplete = nullptr;
+    m_onKill = nullptr;
+}
+
 Tween& Tween::SetEase(Ease ease) {
     m_ease = ease;
     return *this;
@@ -181,13 +213,7 @@ void Tweener::Render(double, double time, bool, bool) {
         KillInternal();
         return;
     }
-    float progress = 1.0f;
-    if (m_duration > 0.0) {
-        const LoopPoint point = LoopAt(time);
-        progress = static_cast<float>(point.position / m_duration);
-        if (IsReversed(point.loop)) progress = 1.0f - progress;
-    }
-    if (m_binding.apply) m_binding.apply(EaseEvaluate(GetEase(), progress));
+    if (m_binding.apply) m_binding.apply(EasedProgressAt(time));
 }
 
 // ---- Sequence ------------------------------------------------------------------------------

@@ -114,6 +114,10 @@ public:
 
 protected:
     Tween(Ease ease, double duration);
+    /// Back to the state of a tween just made with this ease and duration (`durationSeconds` as
+    /// the factories take it), settings and callbacks dropped: a tween type that keeps its
+    /// finished tweens for the next use starts each one over. Not for a running tween.
+    void Renew(Ease ease, float durationSeconds);
 
     struct LoopPoint {
         int loop;
@@ -122,6 +126,9 @@ protected:
     /// Where a time (since the delay) falls: the end of the last loop for the full duration.
     [[nodiscard]] LoopPoint LoopAt(double time) const;
     [[nodiscard]] bool IsReversed(int loop) const { return m_loopType == LoopType::Yoyo && loop % 2 == 1; }
+    /// The eased progress of a single value's tween at `time`: through its loop (backwards in a
+    /// yoyo's second), 1 for a tween of no duration.
+    [[nodiscard]] float EasedProgressAt(double time) const;
     [[nodiscard]] double FullDuration() const;
     [[nodiscard]] bool TargetAlive() const { return !m_isAlive || m_isAlive(); }
     static void Fire(const std::function<void()>& callback);
@@ -271,6 +278,12 @@ public:
     std::shared_ptr<Tweener> Path(Getter getter, Setter setter, std::vector<V> waypoints, float durationSeconds,
                                   int samplesPerSegment = 10, PathType type = PathType::CatmullRom);
     std::shared_ptr<Sequence> CreateSequence();
+    /// Runs a tween made by a tween type of its own (not yet run, or renewed after it ended).
+    template <typename T>
+        requires std::is_base_of_v<Tween, T>
+    std::shared_ptr<T> Run(std::shared_ptr<T> tween) {
+        return Adopt(std::move(tween));
+    }
 
     // ---- Frame step and control -------------------------------------------------------------
     /// Advances every running tween by the scaled or the unscaled delta (seconds).

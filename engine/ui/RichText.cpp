@@ -69,6 +69,12 @@ std::size_t MatchTag(std::string_view text, std::size_t at, std::string& name, b
 
 std::string RichText::PlainText(std::string_view markup) {
     std::string out;
+    PlainText(markup, out);
+    return out;
+}
+
+void RichText::PlainText(std::string_view markup, std::string& out) {
+    out.clear();
     out.reserve(markup.size());
     std::size_t i = 0;
     while (i < markup.size()) {
@@ -93,7 +99,6 @@ std::string RichText::PlainText(std::string_view markup) {
             i = close == std::string_view::npos ? markup.size() : close + 10;
         }
     }
-    return out;
 }
 
 std::string RichText::Escape(std::string_view text) {

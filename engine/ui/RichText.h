@@ -16,6 +16,8 @@ class RichText final {
 public:
     /// The text a reader sees: tags removed, "<br>" as "\n", no-parse sections as they stand.
     [[nodiscard]] static std::string PlainText(std::string_view markup);
+    /// The same into `out`, whose storage is reused; `markup` must not view `out`.
+    static void PlainText(std::string_view markup, std::string& out);
     /// Markup that shows `text` literally, whatever tags it holds (for text from outside, such as
     /// other players' names).
     [[nodiscard]] static std::string Escape(std::string_view text);

@@ -4,7 +4,14 @@
 
 namespace Engine {
 
-void RichTextContent::SetText(std::string text) {
+void RichTextContent::SetText(const std::string& text) {
+    if (text == m_text && m_changes > 0) return;
+    m_text = text;
+    ++m_changes;
+    Parse();
+}
+
+void RichTextContent::SetText(std::string&& text) {
     if (text == m_text && m_changes > 0) return;
     m_text = std::move(text);
     ++m_changes;
@@ -16,7 +23,13 @@ void RichTextContent::SetRichTextEnabled(bool enabled) {
     Parse();
 }
 
-void RichTextContent::Parse() { m_plainText = m_richText ? RichText::PlainText(m_text) : m_text; }
+void RichTextContent::Parse() {
+    if (m_richText) {
+        RichText::PlainText(m_text, m_plainText);
+    } else {
+        m_plainText = m_text;
+    }
+}
 
 void WorldRichTextLabel::Awake() {
     if (!GetComponent<MeshRenderer>()) GetGameObject().AddComponent<MeshRenderer>();

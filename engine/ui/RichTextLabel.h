@@ -14,7 +14,9 @@ class RichTextContent {
 public:
     /// The text as given, tags included.
     [[nodiscard]] const std::string& Text() const { return m_text; }
-    void SetText(std::string text);
+    /// Copied into the label's own strings, whose storage is reused (see `TextLabel::SetText`).
+    void SetText(const std::string& text);
+    void SetText(std::string&& text);
     /// What a reader sees (tags removed; see `RichText`). With rich text switched off, the text.
     [[nodiscard]] const std::string& PlainText() const { return m_plainText; }
     [[nodiscard]] bool RichTextEnabled() const { return m_richText; }

@@ -19,7 +19,10 @@ public:
     ENGINE_CLONEABLE(TextLabel)
 
     [[nodiscard]] const std::string& Text() const { return m_text; }
-    void SetText(std::string text) { m_text = std::move(text); }
+    /// Copied into the label's own string, whose storage is reused: a text set again and again (a
+    /// countdown) allocates only when it outgrows what the label held.
+    void SetText(const std::string& text) { m_text = text; }
+    void SetText(std::string&& text) { m_text = std::move(text); }
     [[nodiscard]] float FontSize() const { return m_fontSize; }
     void SetFontSize(float size) { m_fontSize = size; }
     [[nodiscard]] TextAnchor Alignment() const { return m_alignment; }

@@ -237,6 +237,53 @@ TEST_F(AnimatorTest, EventsReachOverridesOfDerivedReceivers) {
     EXPECT_EQ(derived->calls, (std::vector<std::string>{"Derived"}));
 }
 
+/// On "Relay": sends "OnShowed" to its own object while the event runs, destroys `victim` and
+/// registers `Late` for "Relay".
+class Relay : public Engine::Component {
+public:
+    ENGINE_CLONEABLE(Relay)
+    Relay() { Engine::AnimationEvents::Register<Relay>("Relay", &Relay::OnRelay); }
+    void OnRelay();
+    Engine::Component* victim = nullptr;
+    int relays = 0;
+};
+
+class Late : public Engine::Component {
+public:
+    ENGINE_CLONEABLE(Late)
+    void OnRelay() { ++relays; }
+    int relays = 0;
+};
+
+void Relay::OnRelay() {
+    ++relays;
+    Engine::AnimationEvents::SendMessage(GetGameObject(), "OnShowed");
+    if (victim != nullptr) Engine::Object::Destroy(std::exchange(victim, nullptr));
+    Engine::AnimationEvents::Register<Late>("Relay", &Late::OnRelay);
+}
+
+TEST_F(AnimatorTest, AReceiverMaySendEventsDestroyReceiversAndRegisterMethodsWhileAnEventRuns) {
+    auto* object = GameObject::Create("Relayed");
+    auto* relay = object->AddComponent<Relay>();
+    auto* shown = object->AddComponent<EventReceiver>();
+    auto* victim = object->AddComponent<Relay>();
+    auto* late = object->AddComponent<Late>();
+    relay->victim = victim;
+    auto* animator = object->AddComponent<Animator>();
+
+    // The nested event reaches the receiver; the destroyed one and the type registered meanwhile
+    // are not called by this event.
+    EXPECT_EQ(animator->SendAnimationEvent({0, "Relay", 0, 0, ""}), 1);
+    EXPECT_EQ(shown->calls, (std::vector<std::string>{"OnShowed"}));
+    EXPECT_EQ(victim->relays, 0);
+    EXPECT_EQ(late->relays, 0);
+    // The next event reaches the new registration after the nested one has run.
+    EXPECT_EQ(animator->SendAnimationEvent({0, "Relay", 0, 0, ""}), 2);
+    EXPECT_EQ(shown->calls.size(), 2U);
+    EXPECT_EQ(late->relays, 1);
+    EXPECT_EQ(relay->relays, 2);
+}
+
 TEST_F(AnimatorTest, StateBehavioursGetEnterUpdatesAndExitOncePerPass) {
     std::vector<std::string> calls;
     controller->layers[0].states[0].AddBehaviour<Recorder>(&calls);
