@@ -281,7 +281,9 @@ ConsoleButtons::ConsoleButtons(Engine::Player& player) : player(player) {
     callback = player.AddStageCallback(Engine::FrameStage::EarlyUpdate, [this] { Poll(); });
 }
 
-ConsoleButtons::~ConsoleButtons() { player.RemoveStageCallback(callback); }
+ConsoleButtons::~ConsoleButtons() {
+    if (callback != 0) player.RemoveStageCallback(callback);
+}
 
 void ConsoleButtons::Tick() {
     ReleaseDueHolds();
@@ -290,7 +292,15 @@ void ConsoleButtons::Tick() {
 
 void ConsoleButtons::Poll() {
     Tick();
-    if (!open) return;
+    if (!open) {
+        // Nothing more can be asked for: once the last hold and waiting press are done, the
+        // frames need not call here any more.
+        if (Holds().empty() && !Waiting() && callback != 0) {
+            player.RemoveStageCallback(callback);
+            callback = 0;
+        }
+        return;
+    }
     pollfd input{STDIN_FILENO, POLLIN, 0};
     while (::poll(&input, 1, 0) > 0 && (input.revents & (POLLIN | POLLHUP)) != 0) {
         char bytes[128];

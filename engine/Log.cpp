@@ -28,6 +28,9 @@ struct State {
     Log::MessageEvent event;
     std::mutex queueMutex;
     std::vector<Entry> queue;
+    // Whether `queue` may hold entries: set under the lock with every entry, so the frame's
+    // delivery takes the lock only when another thread has written.
+    std::atomic<bool> queued{false};
     std::atomic<bool> echo{true};
     // The main thread's id, or the default id while none is known: read without a lock on
     // every entry.
@@ -225,6 +228,7 @@ void Log::Write(LogType type, std::string_view message, std::string_view stackTr
     Entry entry{std::string(message), std::string(stackTrace), type};
     std::lock_guard lock(GetState().queueMutex);
     GetState().queue.push_back(std::move(entry));
+    GetState().queued.store(true, std::memory_order_release);
 }
 
 void Log::WriteFormatted(LogType type, std::string_view pattern, fmt::format_args args) {
@@ -242,9 +246,10 @@ Log::MessageEvent& Log::MessageReceived() { return GetState().event; }
 
 void Log::DeliverQueued() {
     std::vector<Entry> entries;
-    {
+    if (GetState().queued.load(std::memory_order_acquire)) {
         std::lock_guard lock(GetState().queueMutex);
         entries.swap(GetState().queue);
+        GetState().queued.store(false, std::memory_order_relaxed);
     }
     for (const auto& entry : entries) Deliver(entry.message, entry.stackTrace, entry.type);
     Flush();

@@ -1,5 +1,6 @@
 #include "engine/routines/MainThread.h"
 
+#include <atomic>
 #include <mutex>
 #include <vector>
 
@@ -11,6 +12,9 @@ namespace {
 struct Queue {
     std::mutex mutex;
     std::vector<std::function<void()>> items;
+    // Whether `items` may hold work: set under the lock with every post, so a drain with
+    // nothing posted takes no lock.
+    std::atomic<bool> posted{false};
 };
 
 Queue& GetQueue() {
@@ -29,16 +33,19 @@ void MainThread::Post(std::function<void()> work) {
     auto& queue = GetQueue();
     std::lock_guard lock(queue.mutex);
     queue.items.push_back(std::move(work));
+    queue.posted.store(true, std::memory_order_release);
 }
 
 std::size_t MainThread::RunPending() {
     auto& queue = GetQueue();
     std::size_t count = 0;
     for (int round = 0; round < kMaxRounds; ++round) {
+        if (!queue.posted.load(std::memory_order_acquire)) break;
         std::vector<std::function<void()>> items;
         {
             std::lock_guard lock(queue.mutex);
             items.swap(queue.items);
+            queue.posted.store(false, std::memory_order_relaxed);
         }
         if (items.empty()) break;
         for (auto& item : items) {
