@@ -57,7 +57,7 @@ public:
     /// with `RequireReceiver`.
     static int SendMessageUpwards(GameObject& target, std::string_view name, int parameter,
                                   SendMessageOptions options = SendMessageOptions::RequireReceiver);
-    /// Forgets every registration (tests).
+    /// Forgets every registration (tests; not while an event runs).
     static void Clear();
 
 private:
