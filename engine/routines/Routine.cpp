@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/Snapshot.h"
 #include "engine/Time.h"
+#include "engine/routines/FramePool.h"
 #include "engine/routines/RoutineHost.h"
 #include "engine/routines/RoutineScheduler.h"
 
@@ -169,6 +170,10 @@ void NestedRoutineAwaiter::await_resume() {
     if (child && child.promise().exception) std::rethrow_exception(child.promise().exception);
 }
 
+void* RoutinePromise::operator new(std::size_t size) { return TakeRoutineBlock(size); }
+
+void RoutinePromise::operator delete(void* frame, std::size_t size) noexcept { GiveRoutineBlock(frame, size); }
+
 Routine RoutinePromise::get_return_object() {
     return Routine(std::coroutine_handle<RoutinePromise>::from_promise(*this));
 }
@@ -276,7 +281,7 @@ RoutineHandle RoutineHost::StartRoutine(Routine routine) {
         Log::Error(whyNot);
         return {};  // the routine's frame goes with `routine`
     }
-    auto state = std::make_shared<detail::RoutineState>();
+    auto state = std::allocate_shared<detail::RoutineState>(detail::RoutineBlockAllocator<detail::RoutineState>{});
     state->top = routine.Release();
     state->top.promise().state = state.get();
     state->leaf = state->top;

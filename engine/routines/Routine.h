@@ -19,6 +19,7 @@
 // exception entry; the frame goes on.
 
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -98,6 +99,10 @@ struct RoutinePromise {
 
     Routine get_return_object();
     std::suspend_always initial_suspend() noexcept { return {}; }
+
+    // Frames come from storage kept for reuse (engine/routines/FramePool.h).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame, std::size_t size) noexcept;
 
     struct FinalAwaiter {
         [[nodiscard]] bool await_ready() const noexcept { return false; }
