@@ -16,6 +16,11 @@ public:
     explicit Snapshot(const Range& source) : m_items(Borrow()) {
         m_items.assign(std::begin(source), std::end(source));
     }
+    /// The copy of `project(item)` for each item of `source`.
+    template <typename Range, typename Project>
+    Snapshot(const Range& source, Project project) : m_items(Borrow()) {
+        for (const auto& item : source) m_items.push_back(project(item));
+    }
     ~Snapshot() {
         m_items.clear();
         Pool().push_back(std::move(m_items));

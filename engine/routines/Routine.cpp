@@ -1,7 +1,6 @@
 #include "engine/routines/Routine.h"
 
 #include <algorithm>
-#include <ranges>
 #include <string>
 #include <vector>
 
@@ -121,7 +120,7 @@ void Compact() {
 /// One pass over the routines as they stand when it starts; the list is compacted when it ends.
 class Pass {
 public:
-    Pass() : m_states(Enter() | std::views::transform(&std::shared_ptr<RoutineState>::get)) {}
+    Pass() : m_states(Enter(), [](const std::shared_ptr<RoutineState>& state) { return state.get(); }) {}
     ~Pass() {
         --GetScheduler().passes;
         Compact();
