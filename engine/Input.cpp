@@ -1,6 +1,8 @@
 #include "engine/Input.h"
 
 #include <algorithm>
+#include <atomic>
+#include <iterator>
 #include <mutex>
 #include <unordered_set>
 
@@ -19,6 +21,9 @@ struct QueuedEvent {
 struct InputState {
     std::mutex queueMutex;
     std::vector<QueuedEvent> queue;
+    // Set under the lock with each event: a frame with nothing queued takes no lock.
+    std::atomic<bool> queued{false};
+    std::vector<QueuedEvent> applying;  // the frame's events (kept: no allocation per frame)
     std::unordered_set<int> held;
     std::unordered_set<int> pressedThisFrame;
     std::unordered_set<int> releasedThisFrame;
@@ -27,6 +32,7 @@ struct InputState {
     bool mouseButtons[3] = {false, false, false};
     /// A key, a mouse button or a touch went down this frame.
     bool anyDownThisFrame = false;
+    bool activeThisFrame = false;
     bool simulateMouseWithTouches = true;
 };
 
@@ -44,6 +50,7 @@ bool Input::GetKey(std::initializer_list<KeyCode> keys) {
 }
 
 bool Input::AnyKeyDown() { return GetInput().anyDownThisFrame; }
+bool Input::ActiveThisFrame() { return GetInput().activeThisFrame; }
 
 bool Input::GetKeyDown(KeyCode key) { return GetInput().pressedThisFrame.contains(static_cast<int>(key)); }
 bool Input::GetKeyUp(KeyCode key) { return GetInput().releasedThisFrame.contains(static_cast<int>(key)); }
@@ -75,6 +82,7 @@ void Input::QueueKey(KeyCode key, bool down) {
     auto& state = GetInput();
     std::lock_guard lock(state.queueMutex);
     state.queue.push_back(QueuedEvent{QueuedEvent::Kind::Key, key, down});
+    state.queued.store(true, std::memory_order_release);
 }
 
 void Input::QueueTouch(const Touch& touch) {
@@ -83,6 +91,7 @@ void Input::QueueTouch(const Touch& touch) {
     QueuedEvent event{QueuedEvent::Kind::Touch};
     event.touch = touch;
     state.queue.push_back(event);
+    state.queued.store(true, std::memory_order_release);
 }
 
 void Input::QueueMouse(int button, bool down, Vector2 position) {
@@ -93,14 +102,20 @@ void Input::QueueMouse(int button, bool down, Vector2 position) {
     event.down = down;
     event.position = position;
     state.queue.push_back(event);
+    state.queued.store(true, std::memory_order_release);
 }
 
 void Input::BeginFrame() {
     auto& state = GetInput();
-    std::vector<QueuedEvent> events;
-    {
+    const bool queued = state.queued.load(std::memory_order_acquire);
+    // Nothing came and nothing is held: this frame reads exactly as the last one did.
+    if (!queued && !state.activeThisFrame) return;
+    auto& events = state.applying;
+    events.clear();
+    if (queued) {
         std::lock_guard lock(state.queueMutex);
         events.swap(state.queue);
+        state.queued.store(false, std::memory_order_relaxed);
     }
     state.pressedThisFrame.clear();
     state.releasedThisFrame.clear();
@@ -144,6 +159,9 @@ void Input::BeginFrame() {
                 break;
         }
     }
+    state.activeThisFrame = !events.empty() || !state.held.empty() || !state.touches.empty() ||
+                            std::find(std::begin(state.mouseButtons), std::end(state.mouseButtons), true) !=
+                                std::end(state.mouseButtons);
 }
 
 void Input::Reset() {
@@ -151,7 +169,10 @@ void Input::Reset() {
     {
         std::lock_guard lock(state.queueMutex);
         state.queue.clear();
+        state.queued.store(false, std::memory_order_relaxed);
     }
+    state.applying.clear();
+    state.activeThisFrame = false;
     state.held.clear();
     state.pressedThisFrame.clear();
     state.releasedThisFrame.clear();

@@ -47,6 +47,9 @@ public:
     [[nodiscard]] static bool GetKeyUp(KeyCode key);
     /// A key, a mouse button or a touch went down at this frame.
     [[nodiscard]] static bool AnyKeyDown();
+    /// An event came in for this frame, or a key, a mouse button or a touch is held: false in a
+    /// frame in which every input reads as it did in the one before, with nothing held.
+    [[nodiscard]] static bool ActiveThisFrame();
 
     /// The touches of this frame (ended ones last one frame).
     [[nodiscard]] static const std::vector<Touch>& Touches();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/views/framework/GameBehaviour.h"
+#include "engine/Event.h"
 #include "engine/scene/Object.h"
 
 namespace Varko::Framework {
@@ -23,7 +24,8 @@ namespace Varko::Shop {
 /// 0 once the timer is gone); the first frame they change to `timeRestForBubble` or less,
 /// `StartBubble` runs, once for good. The badge keeps the countdown's name, so a badge whose item
 /// went never reads the gone item. It has nothing to do per frame (and leaves the update list)
-/// while it follows no countdown and once it bubbles.
+/// while it follows no countdown and once it bubbles, and between the countdown's whole seconds
+/// (a change of the followed timer wakes it in the frame it comes).
 class BadgeCountdown : public Framework::GameBehaviour {
 public:
     [[nodiscard]] bool IsBubbling() const { return isBubblingOn; }
@@ -43,6 +45,8 @@ protected:
     /// Follows the named countdown (empty: none) and shows it in `timer`.
     void Follow(const std::string& timerName);
     virtual void StartBubble() = 0;
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
 private:
@@ -53,6 +57,11 @@ private:
     const ::Varko::Client::GameTimer* found = nullptr;
     std::int64_t prevRestTime = 0;
     bool isBubblingOn = false;
+    // The registry whose changes wake the resting badge while it is enabled, and the followed
+    // name's key there.
+    Core::Timers* subscribedTo = nullptr;
+    Engine::SubscriptionId subscription = 0;
+    std::int64_t followedKey = -1;
 };
 
 }  // namespace Varko::Shop

@@ -48,6 +48,11 @@ void CheatPopupGesture::Update() {
     }
     prevNumTouches = numTouches;
     numTouches = Engine::Input::TouchCount();
+    // Without touches the next frames change nothing until input comes.
+    if (!gestureStarted && numTouches == 0 && prevNumTouches == 0) {
+        PauseUpdatesUntilInput();
+        return;
+    }
     if (!gestureStarted) {
         if (numTouches == GESTURE_TOUCHES && TouchesInRegion()) {
             gestureStarted = true;

@@ -48,6 +48,8 @@ public:
     [[nodiscard]] bool IsActiveAndEnabled() const { return m_enableState; }
     /// Off the update stage by `PauseUpdates`.
     [[nodiscard]] bool UpdatesPaused() const { return m_updatesPaused; }
+    /// Off the late-update stage until a layout mark (`SceneAccess::PauseLateUpdatesUntilLayoutChanges`).
+    [[nodiscard]] bool LateUpdatesPaused() const { return m_lateUpdatesPaused; }
     /// Whether the update stage of this frame has passed this component's place in the update
     /// order (or is over): whether its `Update` of this frame would have run by now.
     [[nodiscard]] bool UpdatePassedThisFrame() const;
@@ -83,6 +85,15 @@ protected:
     /// updates would change nothing; every other hook still runs. A copy starts with its updates on.
     void PauseUpdates();
     void ResumeUpdates();
+    /// `PauseUpdates` until `seconds` of game time have passed: the update stage of the first frame
+    /// whose `Time::TimeSinceStart` is at or past then runs it again, at its place in the order.
+    /// `ResumeUpdates` or another pause before then takes its place.
+    void PauseUpdatesFor(double seconds);
+    /// The same over unscaled time (`Time::UnscaledTime`), for one that follows a real clock.
+    void PauseUpdatesForRealtime(double seconds);
+    /// `PauseUpdates` until a frame with input (`Input::ActiveThisFrame`), whose update stage runs
+    /// it again.
+    void PauseUpdatesUntilInput();
 
 private:
     friend class Object;
@@ -96,6 +107,10 @@ private:
     virtual void Update() { m_noUpdate = true; }
     virtual void LateUpdate() { m_noLateUpdate = true; }
 
+    void SetUpdatesPaused(bool paused);
+    void PauseUntil(double at, bool realtime, bool onInput);
+    void DropUpdatesWake();
+
     GameObject* m_gameObject = nullptr;
     bool m_enabled = true;
     bool m_awoken = false;
@@ -107,6 +122,8 @@ private:
     bool m_noUpdate = false;
     bool m_noLateUpdate = false;
     bool m_updatesPaused = false;
+    bool m_updatesWake = false;         // a pause with a wake on the scene's wake list
+    bool m_lateUpdatesPaused = false;   // off the late stage until a layout mark (canvases)
     bool m_inStartList = false;
     bool m_inUpdateList = false;
     bool m_inLateUpdateList = false;

@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <map>
 #include <typeinfo>
 #include <utility>
 
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/routines/Task.h"
@@ -90,11 +92,30 @@ struct StageList {
     }
 };
 
+constexpr double kNever = std::numeric_limits<double>::infinity();
+
+/// A component paused until a time or a frame with input (`Component::PauseUpdatesFor`...).
+struct UpdateWake {
+    Ref<Component> component;
+    double at = kNever;
+    bool realtime = false;
+    bool onInput = false;
+};
+
 struct Registry {
     std::map<int, std::unique_ptr<GameObject>> owned;  // every object by identity (creation order)
     std::vector<GameObject*> roots;                     // scene roots in sibling order
     // Enabled components not started yet, and those whose type has an Update / a LateUpdate.
     StageList starting, updating, lateUpdating;
+    // The paused components' wakes, with the earliest of each kind: the update stage only
+    // compares the frame's times with these until one is due.
+    std::vector<UpdateWake> wakes;
+    double nextGameWake = kNever;
+    double nextRealWake = kNever;
+    bool wakeOnInput = false;
+    // Off the late stage until a layout mark; each list swapped with its spare while it is woken,
+    // so that waking allocates nothing once both have grown.
+    std::vector<Ref<Component>> layoutSleepers, layoutWaking, updatesWaking;
     std::uint64_t lastOrder = 0;  // of the newest scene component
     std::uint64_t lastLayoutStamp = 0;
     bool layoutMarks = true;
@@ -148,7 +169,8 @@ void SceneAccess::SyncStageLists(Component* component) {
     };
     want(reg.starting, component->m_inStartList, live && !component->m_started);
     want(reg.updating, component->m_inUpdateList, live && !component->m_noUpdate && !component->m_updatesPaused);
-    want(reg.lateUpdating, component->m_inLateUpdateList, live && !component->m_noLateUpdate);
+    want(reg.lateUpdating, component->m_inLateUpdateList,
+         live && !component->m_noLateUpdate && !component->m_lateUpdatesPaused);
 }
 
 void SceneAccess::MarkLayoutDirty(GameObject& object) {
@@ -156,6 +178,22 @@ void SceneAccess::MarkLayoutDirty(GameObject& object) {
     if (!reg.layoutMarks) return;
     const std::uint64_t stamp = ++reg.lastLayoutStamp;
     for (GameObject* at = &object; at; at = at->m_parent) at->m_layoutStamp = stamp;
+    if (reg.layoutSleepers.empty()) return;
+    reg.layoutWaking.swap(reg.layoutSleepers);
+    for (const auto& ref : reg.layoutWaking) {
+        if (Component* component = ref.Get()) {
+            component->m_lateUpdatesPaused = false;
+            SyncStageLists(component);
+        }
+    }
+    reg.layoutWaking.clear();
+}
+
+void SceneAccess::PauseLateUpdatesUntilLayoutChanges(Component& component) {
+    if (component.m_lateUpdatesPaused) return;
+    component.m_lateUpdatesPaused = true;
+    Reg().layoutSleepers.emplace_back(&component);
+    SyncStageLists(&component);
 }
 
 void SceneAccess::MarkLayoutDirty(const Component& component) {
@@ -328,17 +366,67 @@ Component::Component(const Component& other)
 
 Component::~Component() = default;
 
-void Component::PauseUpdates() {
-    if (m_updatesPaused) return;
-    m_updatesPaused = true;
+namespace {
+
+/// The earliest wakes again, after the list changed; entries of deleted components go.
+void RecountWakes(Registry& reg) {
+    std::erase_if(reg.wakes, [](const UpdateWake& wake) { return !wake.component; });
+    reg.nextGameWake = kNever;
+    reg.nextRealWake = kNever;
+    reg.wakeOnInput = false;
+    for (const UpdateWake& wake : reg.wakes) {
+        if (wake.onInput) {
+            reg.wakeOnInput = true;
+        } else if (wake.realtime) {
+            reg.nextRealWake = std::min(reg.nextRealWake, wake.at);
+        } else {
+            reg.nextGameWake = std::min(reg.nextGameWake, wake.at);
+        }
+    }
+}
+
+}  // namespace
+
+void Component::SetUpdatesPaused(bool paused) {
+    if (m_updatesPaused == paused) return;
+    m_updatesPaused = paused;
     SceneAccess::SyncStageLists(this);
 }
 
-void Component::ResumeUpdates() {
-    if (!m_updatesPaused) return;
-    m_updatesPaused = false;
-    SceneAccess::SyncStageLists(this);
+void Component::DropUpdatesWake() {
+    if (!m_updatesWake) return;
+    m_updatesWake = false;
+    auto& reg = Reg();
+    std::erase_if(reg.wakes, [this](const UpdateWake& wake) { return wake.component.Get() == this; });
+    RecountWakes(reg);
 }
+
+void Component::PauseUntil(double at, bool realtime, bool onInput) {
+    DropUpdatesWake();
+    auto& reg = Reg();
+    reg.wakes.push_back(UpdateWake{Ref<Component>(this), at, realtime, onInput});
+    m_updatesWake = true;
+    RecountWakes(reg);
+    SetUpdatesPaused(true);
+}
+
+void Component::PauseUpdates() {
+    DropUpdatesWake();
+    SetUpdatesPaused(true);
+}
+
+void Component::ResumeUpdates() {
+    DropUpdatesWake();
+    SetUpdatesPaused(false);
+}
+
+void Component::PauseUpdatesFor(double seconds) { PauseUntil(Time::TimeSinceStartAsDouble() + seconds, false, false); }
+
+void Component::PauseUpdatesForRealtime(double seconds) {
+    PauseUntil(Time::UnscaledTimeAsDouble() + seconds, true, false);
+}
+
+void Component::PauseUpdatesUntilInput() { PauseUntil(kNever, false, true); }
 
 bool Component::UpdatePassedThisFrame() const {
     const StageList& updating = Reg().updating;
@@ -646,6 +734,24 @@ void SceneAccess::FlushDestroyed() {
 
 void SceneAccess::RunUpdateStage() {
     auto& reg = Reg();
+    if (!reg.wakes.empty()) {
+        const double game = Time::TimeSinceStartAsDouble();
+        const double real = Time::UnscaledTimeAsDouble();
+        const bool input = reg.wakeOnInput && Input::ActiveThisFrame();
+        if (game >= reg.nextGameWake || real >= reg.nextRealWake || input) {
+            reg.updatesWaking.clear();
+            for (const UpdateWake& wake : reg.wakes) {
+                if (wake.onInput ? input : (wake.realtime ? real : game) >= wake.at) {
+                    reg.updatesWaking.push_back(wake.component);
+                }
+            }
+            for (const auto& ref : reg.updatesWaking) {
+                if (Component* component = ref.Get()) component->ResumeUpdates();
+            }
+            reg.updatesWaking.clear();
+            RecountWakes(reg);  // and the wakes of components gone meanwhile go
+        }
+    }
     // Components made during the stage wait for the next frame.
     const std::uint64_t before = reg.lastOrder + 1;
     const auto none = [](Component*) {};
@@ -723,6 +829,9 @@ void SceneAccess::DestroyEverything() {
     reg.starting = {};
     reg.updating = {};
     reg.lateUpdating = {};
+    reg.wakes.clear();
+    RecountWakes(reg);
+    reg.layoutSleepers.clear();
     reg.scenes.clear();
     reg.activeScene = -1;
     reg.activeSceneName.clear();

@@ -45,6 +45,10 @@ struct SceneAccess {
     /// Whether marks are on (off during a layout pass); `SetLayoutMarks` answers the previous state.
     [[nodiscard]] static bool LayoutMarksOn();
     static bool SetLayoutMarks(bool on);
+    /// Takes the component off the late-update stage until the next `MarkLayoutDirty` anywhere,
+    /// which puts it back at its place (in the running stage too, when its place is still ahead):
+    /// for one whose late update only answers layout changes.
+    static void PauseLateUpdatesUntilLayoutChanges(Component& component);
     /// How many components the update and late-update stages visit.
     static std::size_t UpdateListSize();
     static std::size_t LateUpdateListSize();

@@ -36,11 +36,14 @@ int Canvas::EffectiveSortingOrder() {
 
 void Canvas::LateUpdate() {
     // Nothing below it changed since its last pass: the rectangles stand as that pass left them.
-    if (SceneAccess::LayoutStamp(GetGameObject()) <= m_laidOutAt) return;
-    if (IsRootCanvas()) {
-        if (auto* rect = GetComponent<RectTransform>()) LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+    if (SceneAccess::LayoutStamp(GetGameObject()) > m_laidOutAt) {
+        if (IsRootCanvas()) {
+            if (auto* rect = GetComponent<RectTransform>()) LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+        }
+        m_laidOutAt = SceneAccess::LatestLayoutStamp();
     }
-    m_laidOutAt = SceneAccess::LatestLayoutStamp();
+    // Until something is marked, the next late updates would find nothing to do.
+    SceneAccess::PauseLateUpdatesUntilLayoutChanges(*this);
 }
 
 void CanvasGroup::SetAlpha(float alpha) { m_alpha = std::clamp(alpha, 0.0F, 1.0F); }

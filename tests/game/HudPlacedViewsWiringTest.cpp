@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cheats/console/CheatPopupGesture.h"
 #include "core/counters/Counters.h"
 #include "core/features/ChallengeId.h"
 #include "core/items.pb.h"
@@ -12,6 +13,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "game/GameDirector.h"
 #include "hud/bars/CoinsCounter.h"
 #include "hud/bars/DiamondsCounter.h"
@@ -35,6 +37,7 @@
 #include "progression/player/PlayerData.h"
 #include "progression/profiles/ConsumableItemView.h"
 #include "progression/profiles/ProfileForm.h"
+#include "progression/questionnaire/view/QuestionnaireBadge.h"
 #include "progression/tutorial/HintManager.h"
 #include "progression/tutorial/HintObject.h"
 #include "server/protocol/Enums.h"
@@ -319,6 +322,23 @@ TEST_F(HudPlacedViewsWiringTest, FlaggedPartsStayHiddenWhileNothingCallsForThem)
         ASSERT_NE(component, nullptr);
         EXPECT_TRUE(component->UpdatesPaused()) << component->GetGameObject().Name();
     }
+    // The cheat gesture waits for a touch and the survey's badge for its next bubble; the map's
+    // canvases are off the late stage until a layout changes.
+    const Engine::Component* waiting[] = {FindLive<Varko::Cheats::CheatPopupGesture>(),
+                                          FindLive<Varko::Questionnaire::QuestionnaireBadge>()};
+    for (const Engine::Component* component : waiting) {
+        ASSERT_NE(component, nullptr);
+        EXPECT_TRUE(component->UpdatesPaused()) << component->GetGameObject().Name();
+    }
+    std::size_t canvases = 0;
+    for (Engine::GameObject* root : Engine::SceneManager::RootObjects()) {
+        if (root->IsDestroyRequested() || !root->ActiveInHierarchy()) continue;
+        for (const Engine::Canvas* canvas : root->GetComponentsInChildren<Engine::Canvas>()) {
+            ++canvases;
+            EXPECT_TRUE(canvas->LateUpdatesPaused()) << canvas->GetGameObject().Name();
+        }
+    }
+    EXPECT_GT(canvases, 0U);
 
     EnterFirstSlotMachine();
     Frame();

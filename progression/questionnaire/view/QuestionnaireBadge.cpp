@@ -1,7 +1,6 @@
 #include "progression/questionnaire/view/QuestionnaireBadge.h"
 
 #include "engine/Random.h"
-#include "engine/Time.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "popups/factory/PopUpFactory.h"
@@ -55,12 +54,9 @@ void QuestionnaireBadge::UpdateState() {
 }
 
 void QuestionnaireBadge::Update() {
-    if (restTime <= 0) {
-        if (auto* shown = animator.Get()) shown->SetTrigger("Bubble");
-        restTime = timeRestForBubble + Engine::Random::Value() * timeRestForBubble * 0.1F;
-    } else {
-        restTime -= Engine::Time::DeltaTime();
-    }
+    // A bubble, then a rest of the interval and up to a tenth more off the update stage.
+    if (auto* shown = animator.Get()) shown->SetTrigger("Bubble");
+    PauseUpdatesFor(timeRestForBubble + Engine::Random::Value() * timeRestForBubble * 0.1F);
 }
 
 void QuestionnaireBadge::Show() {

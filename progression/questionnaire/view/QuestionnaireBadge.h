@@ -43,7 +43,6 @@ protected:
 private:
     Engine::Ref<Engine::Animator> animator;
     Engine::Ref<Engine::GameObject> badge;
-    float restTime = 0;
     QuestionnaireController* subscribed = nullptr;
     Engine::SubscriptionId subscription = 0;
 };

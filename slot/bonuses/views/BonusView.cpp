@@ -41,7 +41,12 @@ void BonusView::SetBonusAspect(BonusAspectBase* aspect) {
     bonusAspect = aspect;
     heldBy = nullptr;
     bonusActive = aspect != nullptr && aspect->Active();
+    InvalidateState();
+}
+
+void BonusView::InvalidateState() {
     invalidState = true;
+    ResumeUpdates();
 }
 
 void BonusView::UpdateState() {
@@ -73,6 +78,8 @@ void BonusView::Update() {
         invalidState = true;
     }
     UpdateState();
+    // Without a bonus nothing changes until one is handed over or the view is marked.
+    if (bonusAspect == nullptr) PauseUpdates();
 }
 
 void BonusView::OnUpdateState() {

@@ -37,7 +37,7 @@ public:
     [[nodiscard]] BonusAspectBase* BonusAspect() const { return bonusAspect; }
     /// Ignored for a bonus of another type when the widget is made for one type.
     void SetBonusAspect(BonusAspectBase* aspect);
-    void InvalidateState() { invalidState = true; }
+    void InvalidateState();
     void UpdateState();
 
     Engine::Ref<Engine::Image> iconImage;

@@ -212,10 +212,17 @@ TEST_F(PlayerTest, InputEventsTakeEffectAtNextFrame) {
     Step();
     EXPECT_FALSE(Engine::Input::GetKeyDown(Engine::KeyCode::Escape));
     EXPECT_TRUE(Engine::Input::GetKey(Engine::KeyCode::Escape));
+    EXPECT_TRUE(Engine::Input::ActiveThisFrame()) << "a key held";
     Engine::Input::QueueKey(Engine::KeyCode::Escape, false);
     Step();
     EXPECT_TRUE(Engine::Input::GetKeyUp(Engine::KeyCode::Escape));
     EXPECT_FALSE(Engine::Input::GetKey(Engine::KeyCode::Escape));
+    EXPECT_TRUE(Engine::Input::ActiveThisFrame()) << "a key came up";
+    Step();
+    EXPECT_FALSE(Engine::Input::GetKeyUp(Engine::KeyCode::Escape)) << "a quiet frame still ends the last one's";
+    EXPECT_FALSE(Engine::Input::ActiveThisFrame());
+    Step();
+    EXPECT_FALSE(Engine::Input::GetKeyUp(Engine::KeyCode::Escape));
 
     Engine::Input::QueueTouch({1, {10, 20}, Engine::TouchPhase::Began});
     Step();
@@ -228,6 +235,7 @@ TEST_F(PlayerTest, InputEventsTakeEffectAtNextFrame) {
     EXPECT_EQ(Engine::Input::TouchCount(), 1);
     Step();
     EXPECT_EQ(Engine::Input::TouchCount(), 0) << "an ended touch lasts one frame";
+    EXPECT_FALSE(Engine::Input::ActiveThisFrame());
 }
 
 TEST_F(PlayerTest, RealtimeLoopEndsOnQuit) {

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Input.h"
+#include "engine/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneAccess.h"
 #include "engine/scene/SceneManager.h"
@@ -34,6 +36,9 @@ protected:
 class Ticker : public Component {
 public:
     using Component::PauseUpdates;
+    using Component::PauseUpdatesFor;
+    using Component::PauseUpdatesForRealtime;
+    using Component::PauseUpdatesUntilInput;
     using Component::ResumeUpdates;
     int starts = 0;
     int updates = 0;
@@ -216,6 +221,61 @@ TEST_F(StageListTest, TheUpdateStagePassesAComponentsPlaceInCreationOrder) {
     Step();
     EXPECT_EQ(seen, (std::vector<bool>{true, true, true})) << "after the stage, paused or not";
     player->RemoveStageCallback(late);
+}
+
+// A pause with a wake: the first frame at or past its time (game time follows the time scale, real
+// time does not) or the first frame with input runs the component again, at its place; a resume or
+// another pause before then takes the wake's place, and a component gone meanwhile leaves nothing.
+TEST_F(StageListTest, APauseWithAWakeRunsAgainFromTheFirstFrameDue) {
+    auto* game = GameObject::Create("Game")->AddComponent<Ticker>();
+    auto* real = GameObject::Create("Real")->AddComponent<Ticker>();
+    auto* input = GameObject::Create("Input")->AddComponent<Ticker>();
+    auto* replaced = GameObject::Create("Replaced")->AddComponent<Ticker>();
+    auto* resumed = GameObject::Create("Resumed")->AddComponent<Ticker>();
+    auto* gone = GameObject::Create("Gone")->AddComponent<Ticker>();
+    const std::vector<Ticker*> all = {game, real, input, replaced, resumed};
+    const auto updates = [&] {
+        std::vector<int> counts;
+        for (const Ticker* ticker : all) counts.push_back(ticker->updates);
+        return counts;
+    };
+    Step(0.25);  // game and real time 0.25
+    game->PauseUpdatesFor(0.5);
+    real->PauseUpdatesForRealtime(0.5);
+    input->PauseUpdatesUntilInput();
+    replaced->PauseUpdatesFor(10);
+    replaced->PauseUpdatesForRealtime(0.25);
+    resumed->PauseUpdatesForRealtime(0.25);
+    resumed->ResumeUpdates();
+    resumed->PauseUpdates();
+    gone->PauseUpdatesFor(0.25);
+    Object::DestroyImmediate(&gone->GetGameObject());
+    Engine::Time::SetTimeScale(0.5F);
+
+    Step(0.25);  // real 0.5, game 0.375
+    EXPECT_EQ(updates(), (std::vector<int>{1, 1, 1, 2, 1})) << "the replacing wake's time came";
+    replaced->PauseUpdates();
+    Step(0.25);  // real 0.75, game 0.5
+    EXPECT_EQ(updates(), (std::vector<int>{1, 2, 1, 2, 1})) << "real time: 0.5 s after the pause";
+    Step(0.25, 2);  // game 0.75
+    EXPECT_EQ(updates(), (std::vector<int>{2, 4, 1, 2, 1})) << "game time: 0.5 s of it after the pause";
+    Step(0.25, 40);
+    EXPECT_EQ(input->updates, 1) << "no input, no wake";
+    EXPECT_EQ(resumed->updates, 1) << "its resume took the wake away";
+
+    Engine::Input::QueueKey(Engine::KeyCode::A, true);
+    Step();
+    EXPECT_EQ(input->updates, 2);
+    input->PauseUpdatesUntilInput();
+    Step();
+    EXPECT_EQ(input->updates, 3) << "the key is still held";
+    Engine::Input::QueueKey(Engine::KeyCode::A, false);
+    Step();
+    EXPECT_EQ(input->updates, 4) << "the key came up";
+    input->PauseUpdatesUntilInput();
+    Step(0.25, 3);
+    EXPECT_EQ(input->updates, 4) << "nothing held, nothing came";
+    Engine::Time::SetTimeScale(1.0F);
 }
 
 }  // namespace

@@ -7,9 +7,11 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneAccess.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
@@ -105,6 +107,17 @@ struct Hud {
     }
 };
 
+/// Runs `once` in its next late update.
+class LateChanger : public Engine::Component {
+public:
+    std::function<void()> once;
+
+protected:
+    void LateUpdate() override {
+        if (auto run = std::exchange(once, nullptr)) run();
+    }
+};
+
 class LayoutDirtyTest : public VarkoTest::EngineTest {};
 
 TEST_F(LayoutDirtyTest, EveryKindOfChangeIsLaidOutInItsFrameAsAFullPassWould) {
@@ -183,6 +196,37 @@ TEST_F(LayoutDirtyTest, AFrameWithoutChangesLaysNothingOut) {
     hud.listGroup->SetSpacing(2.5F);
     Step();
     EXPECT_FLOAT_EQ(local.x, placed.x);
+}
+
+// A canvas with nothing to lay out rests off the late stage; a change wakes it in time for the
+// frame's pass, one made in the late stage by a component before it too.
+TEST_F(LayoutDirtyTest, AQuietCanvasRestsUntilAChangeAndLaysItOutInThatFrame) {
+    auto* changer = GameObject::Create("Changer")->AddComponent<LateChanger>();  // before the canvas
+    Hud hud;
+    Step(1.0 / 30, 2);
+    EXPECT_EQ(Engine::SceneAccess::LateUpdateListSize(), 1U) << "only the changer";
+
+    const std::vector<std::function<void()>> changes = {
+        [&] { hud.listGroup->SetSpacing(9); },
+        [&] { hud.rows[0]->GetGameObject().SetActive(false); },
+        [&] { hud.icon->SetSprite(Hud::Sprite(48, 40)); },
+    };
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto before = hud.Snapshot();
+        if (i % 2 == 0) {
+            changer->once = changes[i];
+        } else {
+            changes[i]();  // between frames
+        }
+        Step();
+        EXPECT_EQ(Engine::SceneAccess::LateUpdateListSize(), 1U) << "the canvas rests again";
+        const auto laidOut = hud.Snapshot();
+        EXPECT_NE(laidOut, before);
+        Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*hud.root);
+        EXPECT_EQ(laidOut, hud.Snapshot()) << "the frame's pass left what a full pass leaves";
+        Step();  // the full pass marked the root: the canvas looks once and rests
+    }
 }
 
 }  // namespace
