@@ -137,6 +137,7 @@ TEST_F(PromoViewsTest, ABadgeBubblesOnceItsCountdownReachesTheThresholdAndKeepsB
     Frame();
     EXPECT_TRUE(soon->IsBubbling());  // under the threshold at its first frame
     EXPECT_FALSE(late->IsBubbling());  // 61 s left
+    EXPECT_TRUE(late->UpdatesPaused()) << "nothing to look at before its next whole second";
     // The scripted link keeps the server clock still: the countdown is moved on by hand. Taken
     // out and stored again first, still above the threshold: the badge reads the new timer.
     const std::int64_t now = client.TimeContext().GameTime();
