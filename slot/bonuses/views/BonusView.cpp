@@ -55,6 +55,27 @@ void BonusView::UpdateState() {
     OnUpdateState();
 }
 
+namespace {
+
+BonusHolder* HolderOrNull() {
+    IBonusViewContext* context = BonusContextOrNull();
+    return context != nullptr ? context->BonusHolderOrNull() : nullptr;
+}
+
+}  // namespace
+
+void BonusView::OnEnable() {
+    watched = HolderOrNull();
+    if (watched != nullptr) {
+        removals = watched->evRemoved.Subscribe([this](BonusHolder::BonusType) { ResumeUpdates(); });
+    }
+}
+
+void BonusView::OnDisable() {
+    if (watched != nullptr && watched == HolderOrNull()) watched->evRemoved.Unsubscribe(removals);
+    watched = nullptr;
+}
+
 void BonusView::Update() {
     // A bonus removed from the registry (while its presentation keeps the old state) is never read
     // again, as its item may be gone; what is painted stays until the next hand-over.
@@ -78,8 +99,9 @@ void BonusView::Update() {
         invalidState = true;
     }
     UpdateState();
-    // Without a bonus nothing changes until one is handed over or the view is marked.
-    if (bonusAspect == nullptr) PauseUpdates();
+    // Without a bonus nothing changes until one is handed over or the view is marked; with a filed
+    // one, until it goes (the holder's removal wakes it) or the holder is another.
+    if (bonusAspect == nullptr || (heldBy != nullptr && heldBy == watched)) PauseUpdates();
 }
 
 void BonusView::OnUpdateState() {

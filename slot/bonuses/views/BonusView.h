@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/views/framework/GameBehaviour.h"
+#include "engine/Event.h"
 #include "engine/scene/Object.h"
 #include "server/protocol/Enums.h"
 
@@ -52,6 +53,8 @@ public:
 
 protected:
     void OnCloned(const Engine::CloneMap& map) override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     virtual void OnUpdateState();
     virtual void UpdateTimer();
@@ -64,6 +67,10 @@ private:
     std::uint64_t heldAt = 0;
     bool bonusActive = false;
     bool invalidState = false;
+    // While enabled: the holder whose removals wake the resting view (a filed bonus changes only
+    // by going, which its holder tells).
+    BonusHolder* watched = nullptr;
+    Engine::SubscriptionId removals = 0;
 };
 
 }  // namespace Varko::Bonuses

@@ -224,9 +224,11 @@ TEST_F(BonusViewsTest, ARemovedBonusIsNeverReadAgainByItsWidget) {
     view->SetBonusAspect(Bonus(BonusType::BanditCoinsFactor));
     SendBonus(2, BonusType::ScoresFactor, 1200);
     Step();
+    EXPECT_TRUE(view->UpdatesPaused()) << "a filed bonus changes only by going";
     RemoveBonus(2);
     Step();
     EXPECT_NE(view->BonusAspect(), nullptr) << "another bonus went";
+    EXPECT_TRUE(view->UpdatesPaused());
     RemoveBonus(1);
     Step();  // the widget's frame: its bonus's item is gone
     EXPECT_EQ(view->BonusAspect(), nullptr);
