@@ -45,6 +45,7 @@ void BadgeCountdown::OnEnable() {
     subscription = subscribedTo->changed().Subscribe([this](std::int64_t key) {
         if (key == followedKey && !isBubblingOn) ResumeUpdates();
     });
+    if (!timerId.empty() && !isBubblingOn) ResumeUpdates();  // the countdown may have changed while it was off
 }
 
 void BadgeCountdown::OnDisable() {

@@ -31,6 +31,7 @@ void Counters::SetValue(CounterID counter, std::int64_t value) {
     const std::int64_t old = slot;
     slot = value;
     Engine::Log::InfoF("[Counters] Set {0}: {1} \u2192 {2}", ToString(counter), old, value);
+    evChanged.Invoke(counter);
 }
 
 void Counters::Increment(CounterID counter, std::int64_t delta) {
@@ -38,6 +39,7 @@ void Counters::Increment(CounterID counter, std::int64_t delta) {
     const std::int64_t old = slot;
     slot = old + delta;
     Engine::Log::InfoF("[Counters] Inc {0}: {1} \u2192 {2}", ToString(counter), old, slot);
+    evChanged.Invoke(counter);
 }
 
 void Counters::Decrement(CounterID counter, std::int64_t delta) {
@@ -45,6 +47,7 @@ void Counters::Decrement(CounterID counter, std::int64_t delta) {
     const std::int64_t old = slot;
     slot = old - delta;
     Engine::Log::InfoF("[Counters] Dec {0}: {1} \u2192 {2}", ToString(counter), old, slot);
+    evChanged.Invoke(counter);
 }
 
 bool Counters::Query(const CounterQuery& query) const {

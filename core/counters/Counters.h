@@ -8,6 +8,7 @@
 #include "core/counters/CounterID.h"
 #include "core/counters/CounterQuery.h"
 #include "core/diagnostics/IGameReportHeaders.h"
+#include "engine/Event.h"
 
 namespace Varko::Core {
 
@@ -35,6 +36,8 @@ public:
 
     /// Counts the writes to any counter: while it stays, every query answers as before.
     [[nodiscard]] std::uint64_t Changes() const { return changes; }
+    /// Raised after every write, with the counter written.
+    Engine::Event<CounterID> evChanged;
     /// True when every item of the query holds; a query without items always holds. Stops at the
     /// first item that fails.
     [[nodiscard]] bool Query(const CounterQuery& query) const;

@@ -110,12 +110,23 @@ MapObject* GlobalMap::TownOrNull(std::int32_t id) const {
 void GlobalMap::OnEnable() {
     StageBehaviour::OnEnable();
     if (context == nullptr) return;
-    if (Core::Counters* counters = context->CountersOrNull()) counters->Increment(Core::CounterID::NumGlobalMap, 1);
+    if (Core::Counters* counters = context->CountersOrNull()) {
+        counters->Increment(Core::CounterID::NumGlobalMap, 1);
+        watchedCounters = counters;
+        popUpsWatch = counters->evChanged.Subscribe([this](Core::CounterID counter) {
+            if (counter == Core::CounterID::NumActivePopUps) ResumeUpdates();
+        });
+    }
+    ResumeUpdates();  // the pop-ups may have changed while it was off
     counted = true;
     if (auto* screenTime = context->ScreenTimeOrNull()) screenTime->EnterMetric(Framework::GameTimeMetric::global_map);
 }
 
 void GlobalMap::OnDisable() {
+    if (watchedCounters != nullptr && context != nullptr && watchedCounters == context->CountersOrNull()) {
+        watchedCounters->evChanged.Unsubscribe(popUpsWatch);
+    }
+    watchedCounters = nullptr;
     if (context != nullptr && counted) {
         if (auto* screenTime = context->ScreenTimeOrNull()) screenTime->ExitMetric(Framework::GameTimeMetric::global_map);
         if (Core::Counters* counters = context->CountersOrNull()) counters->Decrement(Core::CounterID::NumGlobalMap, 1);
@@ -201,6 +212,7 @@ void GlobalMap::OnEndDragDelegate(const Engine::PointerEventData& /*data*/) {
     throwSpeed = dragWatcher.GetThrow();
     stopSpeed = std::abs(throwSpeed) > THROW_LIMIT ? std::abs(throwSpeed) : 2 * std::abs(throwSpeed);
     dragWatcher.Flush();
+    ResumeUpdates();  // the throw runs from the next update
 }
 
 void GlobalMap::Update() {
@@ -222,6 +234,8 @@ void GlobalMap::Update() {
         popupcounter = popUps;
         if (popUps == 0) RefreshCities();
     }
+    // No throw runs: until a drag ends or the open pop-ups change, the next updates do nothing.
+    if (throwSpeed == 0 && watchedCounters == counters) PauseUpdates();
 }
 
 // Focus ---------------------------------------------------------------------------------------------

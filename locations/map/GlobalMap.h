@@ -22,6 +22,10 @@ class Tween;
 struct PointerEventData;
 }
 
+namespace Varko::Core {
+class Counters;
+}
+
 namespace Varko::Locations {
 
 class IBuildScreenContext;
@@ -113,6 +117,9 @@ private:
     std::shared_ptr<Engine::Tween> focusTween;
     DragWatcher dragWatcher;
     Engine::SubscriptionId updatedId = 0;
+    // While enabled: the counters whose open pop-ups' changes wake the map resting between throws.
+    Core::Counters* watchedCounters = nullptr;
+    Engine::SubscriptionId popUpsWatch = 0;
     std::int64_t popupcounter = 0;
     float backWidth = 1.0F;
     float dragVal = 0;

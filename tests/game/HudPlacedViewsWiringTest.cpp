@@ -30,6 +30,7 @@
 #include "hud/level/LevelInfoBar.h"
 #include "hud/menu/JackpotSwitchAvailability.h"
 #include "hud/menu/MainMenuEventCounter.h"
+#include "locations/map/GlobalMap.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/config.pb.h"
 #include "peers/items/StateFlags.h"
@@ -322,10 +323,11 @@ TEST_F(HudPlacedViewsWiringTest, FlaggedPartsStayHiddenWhileNothingCallsForThem)
         ASSERT_NE(component, nullptr);
         EXPECT_TRUE(component->UpdatesPaused()) << component->GetGameObject().Name();
     }
-    // The cheat gesture waits for a touch and the survey's badge for its next bubble; the map's
-    // canvases are off the late stage until a layout changes.
+    // The cheat gesture waits for a touch, the survey's badge for its next bubble and the map for
+    // a drag or a pop-up; the map's canvases are off the late stage until a layout changes.
     const Engine::Component* waiting[] = {FindLive<Varko::Cheats::CheatPopupGesture>(),
-                                          FindLive<Varko::Questionnaire::QuestionnaireBadge>()};
+                                          FindLive<Varko::Questionnaire::QuestionnaireBadge>(),
+                                          FindLive<Varko::Locations::GlobalMap>()};
     for (const Engine::Component* component : waiting) {
         ASSERT_NE(component, nullptr);
         EXPECT_TRUE(component->UpdatesPaused()) << component->GetGameObject().Name();

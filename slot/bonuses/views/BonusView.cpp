@@ -69,6 +69,7 @@ void BonusView::OnEnable() {
     if (watched != nullptr) {
         removals = watched->evRemoved.Subscribe([this](BonusHolder::BonusType) { ResumeUpdates(); });
     }
+    if (bonusAspect != nullptr) ResumeUpdates();  // its bonus may have gone while it was off
 }
 
 void BonusView::OnDisable() {

@@ -105,6 +105,7 @@ TEST_F(GlobalMapTest, AThrowCoastsWithItsDecelerationAndStops) {
         EXPECT_NE(shown.ThrowSpeed(), 0.0F);
         Frame(c.seconds * 0.2F);
         EXPECT_EQ(shown.ThrowSpeed(), 0.0F);
+        EXPECT_TRUE(shown.UpdatesPaused()) << "nothing moves until the next drag ends";
     }
 }
 
