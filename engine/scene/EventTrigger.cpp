@@ -35,6 +35,7 @@ void EventTrigger::Queue(GameObject& target, EventTriggerType type, PointerEvent
 }
 
 void EventTrigger::DeliverQueued() {
+    if (PointerQueue().empty()) return;
     auto events = std::move(PointerQueue());
     PointerQueue().clear();
     for (const auto& event : events) {
