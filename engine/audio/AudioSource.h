@@ -13,7 +13,9 @@ namespace Engine {
 /// A playing source advances its play position at its update; a clip that is not looped stops
 /// when the position reaches its length (`IsPlaying` turns false in that frame). `PlayDelayed`
 /// starts after the given seconds. Disabling the source or deactivating its object stops it; with
-/// `PlayOnAwake` it starts again each time it is enabled. Pausing keeps the position.
+/// `PlayOnAwake` it starts again each time it is enabled. Pausing keeps the position. A looping
+/// clip playing with no delay left rests off the update stage: its position follows from the time
+/// that passed, so it reads as one updated every frame.
 class AudioSource : public Component {
 public:
     ENGINE_CLONEABLE(AudioSource)
@@ -28,7 +30,7 @@ public:
     [[nodiscard]] float Volume() const { return m_volume; }
     void SetVolume(float volume);
     [[nodiscard]] bool Loop() const { return m_loop; }
-    void SetLoop(bool loop) { m_loop = loop; }
+    void SetLoop(bool loop);
     [[nodiscard]] bool Mute() const { return m_mute; }
     void SetMute(bool mute) { m_mute = mute; }
     [[nodiscard]] bool PlayOnAwake() const { return m_playOnAwake; }
@@ -46,7 +48,7 @@ public:
     [[nodiscard]] bool IsPlaying() const { return m_playing && !m_paused; }
     [[nodiscard]] bool IsPaused() const { return m_playing && m_paused; }
     /// Play position in seconds within the clip.
-    [[nodiscard]] float Time() const { return m_time; }
+    [[nodiscard]] float Time() const;
     void SetTime(float seconds);
     /// Volume heard: 0 while muted, else the volume (mixer levels aside).
     [[nodiscard]] float AudibleVolume() const { return m_mute ? 0.0F : m_volume; }
@@ -67,6 +69,12 @@ protected:
     void Update() override;
 
 private:
+    /// The unscaled time the update stage has played the source to by now.
+    [[nodiscard]] double PlayedUpTo() const;
+    [[nodiscard]] bool Resting() const { return m_restingSince >= 0 && UpdatesPaused(); }
+    /// Brings a resting source's position up to date and puts it back on the update stage.
+    void Wake();
+
     AudioClipPtr m_clip;
     AudioMixerGroupPtr m_output;
     float m_volume = 1.0F;
@@ -78,6 +86,7 @@ private:
     int m_startFrame = -1;
     float m_delay = 0;
     float m_time = 0;
+    double m_restingSince = -1;  // the unscaled time `m_time` counts to while it rests
     int m_playCount = 0;
 };
 

@@ -48,6 +48,7 @@ void AudioPlayer::UpdateSourceVolume() {
 }
 
 bool AudioPlayer::Play(bool loop, float volumeValue, float delaySeconds) {
+    ResumeUpdates();
     if (audio == nullptr || IsActive()) return false;
     mode = Mode::Normal;
     volume = volumeValue;
@@ -60,6 +61,7 @@ bool AudioPlayer::Play(bool loop, float volumeValue, float delaySeconds) {
 }
 
 bool AudioPlayer::FadeIn(float fadeDurationSeconds, bool loop, float volumeValue, float delaySeconds) {
+    ResumeUpdates();
     if (audio == nullptr) return false;
     if (IsActive() && mode != Mode::FadeOut) return false;
     const float duration = fadeDurationSeconds == 0.0f ? 1.0f : fadeDurationSeconds;
@@ -81,6 +83,7 @@ bool AudioPlayer::FadeIn(float fadeDurationSeconds, bool loop, float volumeValue
 }
 
 bool AudioPlayer::FadeOut(float fadeDurationSeconds) {
+    ResumeUpdates();
     if (audio == nullptr) return false;
     const float duration = fadeDurationSeconds == 0.0f ? 1.0f : fadeDurationSeconds;
     if (SourcePlays() && mode == Mode::FadeOut) {
@@ -96,6 +99,7 @@ bool AudioPlayer::FadeOut(float fadeDurationSeconds) {
 }
 
 bool AudioPlayer::Activate(bool delayed) {
+    ResumeUpdates();
     if (isActive) return false;
     isDelaying = delayed;
     if (!delayed) audio->Play();
@@ -128,6 +132,7 @@ void AudioPlayer::DeactivationCheck() {
 }
 
 bool AudioPlayer::Deactivate() {
+    ResumeUpdates();
     if (!IsActive()) return false;
     isDelaying = false;
     if (SourcePlays()) audio->Stop();
@@ -136,6 +141,7 @@ bool AudioPlayer::Deactivate() {
 }
 
 bool AudioPlayer::Pause() {
+    ResumeUpdates();
     if (audio == nullptr || isPaused || !IsActive()) return false;
     if (audio->IsPlaying()) audio->Pause();
     isPaused = true;
@@ -143,6 +149,7 @@ bool AudioPlayer::Pause() {
 }
 
 bool AudioPlayer::Continue() {
+    ResumeUpdates();
     if (!isPaused || !IsActive()) return false;
     if (audio != nullptr && !audio->IsPlaying()) audio->UnPause();
     isPaused = false;
@@ -150,6 +157,7 @@ bool AudioPlayer::Continue() {
 }
 
 bool AudioPlayer::Set(const Engine::AudioClipPtr& clip, const Engine::AudioMixerGroupPtr& mixerGroup) {
+    ResumeUpdates();
     if (audio == nullptr || audio->IsPlaying()) return false;
     audio->SetClip(clip);
     audio->SetOutputAudioMixerGroup(mixerGroup);
@@ -175,6 +183,11 @@ AudioPlayer* AudioPlayer::OnStopPlay(const std::string& soundId) {
     return OnStop([owner, soundId] {
         if (AudioManager* m = owner.Get()) m->Play(soundId);
     });
+}
+
+void AudioPlayer::OnEnable() {
+    ResettableComponent::OnEnable();
+    ResumeUpdates();  // its source stopped with the object
 }
 
 void AudioPlayer::Update() {
@@ -216,6 +229,8 @@ void AudioPlayer::Update() {
             if (!audio->IsPlaying()) audio->Play();
         }
     }
+    // A loop playing at its level: nothing to do until one of the operations above changes it.
+    if (isActive && !isPaused && !isDelaying && mode == Mode::Normal && SourcePlays() && audio->Loop()) PauseUpdates();
 }
 
 void AudioPlayer::OnDestroy() {
@@ -233,6 +248,7 @@ void AudioPlayer::OnDestroy() {
 
 void AudioPlayer::OnExpose() {
     ResettableComponent::OnExpose();
+    ResumeUpdates();
     isActive = isPaused = isAppPause = isDelaying = false;
     mode = Mode::Normal;
     data = nullptr;

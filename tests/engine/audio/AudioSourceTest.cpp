@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/Time.h"
@@ -44,6 +47,44 @@ TEST_F(AudioSourceTest, LoopedClipPlaysOnAndWrapsItsPosition) {
     EXPECT_NEAR(source->Time(), 0.25F, 1e-5);
     source->Stop();
     EXPECT_FALSE(source->IsPlaying());
+}
+
+// A looping clip rests off the update stage, its position worked out from the time: read before its
+// update, after it and between frames it is where per-frame steps would have put it, and every
+// change (a pause, a new position, the loop turned off) starts from there.
+TEST_F(AudioSourceTest, ARestingLoopReadsAsOneSteppedEveryFrame) {
+    AudioSource* source = MakeSource(1.0F);
+    source->SetLoop(true);
+    source->Play();
+    double played = 0;  // what per-frame steps add up to
+    std::vector<double> beforeItsUpdate;
+    const auto early = player->AddStageCallback(Engine::FrameStage::EarlyUpdate, [&] { beforeItsUpdate.push_back(source->Time()); });
+    Step(0.3);  // started between frames: this frame plays
+    played = 0.3;
+    for (const double dt : {0.3, 0.25, 0.4, 0.1, 0.35}) {
+        const double last = played;
+        Step(dt);
+        played += dt;
+        EXPECT_TRUE(source->UpdatesPaused());
+        EXPECT_NEAR(beforeItsUpdate.back(), std::fmod(last, 1.0), 1e-5) << "before its update: the last frame's";
+        EXPECT_NEAR(source->Time(), std::fmod(played, 1.0), 1e-5);
+    }
+    player->RemoveStageCallback(early);
+    source->Pause();
+    Step(0.5);
+    EXPECT_NEAR(source->Time(), std::fmod(played, 1.0), 1e-5) << "paused where it was";
+    source->UnPause();
+    Step(0.2);
+    played += 0.2;
+    EXPECT_NEAR(source->Time(), std::fmod(played, 1.0), 1e-5);
+    source->SetTime(0.5F);
+    Step(0.25);
+    EXPECT_NEAR(source->Time(), 0.75, 1e-5);
+    source->SetLoop(false);
+    Step(0.2);
+    EXPECT_TRUE(source->IsPlaying());
+    Step(0.1);
+    EXPECT_FALSE(source->IsPlaying()) << "the end of a clip no longer looped";
 }
 
 TEST_F(AudioSourceTest, IgnoresGameSpeedAndKeepsPositionWhilePaused) {

@@ -133,6 +133,8 @@ TEST_F(AudioControllerTest, SingleSoundTurnsItsFadeOutRound) {
     ASSERT_NE(music, nullptr);
     EXPECT_EQ(audio.Play(AudioType::Music, "Map"), nullptr);  // single: already active
     Step(1.0, 2);
+    EXPECT_TRUE(music->UpdatesPaused()) << "a loop playing at its level waits for the next operation";
+    EXPECT_TRUE(music->Source()->UpdatesPaused());
     EXPECT_EQ(audio.FadeIn(AudioType::Music, "Map"), nullptr);  // playing normally: refused
     audio.FadeOut(AudioType::Music, "Map");
     Step(0.5, 1);
