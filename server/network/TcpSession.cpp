@@ -8,6 +8,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -79,19 +80,24 @@ TcpSession::TcpSession(EstablishedHandler onSessionEstablished, ErrorHandler onE
                        SessionCodec::MessageFactory factory)
     : logger(logger_), m_codec((logger_.Trace("[TCP] Create TcpSession"), logger_), std::move(settings), std::move(factory)),
       m_receiveBuffer(BufferSize), OnSessionEstablished(std::move(onSessionEstablished)), OnError(std::move(onError)),
-      OnMessage(std::move(onMessage)), OnDisconnect(std::move(onDisconnect)) {}
+      OnMessage(std::move(onMessage)), OnDisconnect(std::move(onDisconnect)) {
+    m_wakeFd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+}
 
 TcpSession::~TcpSession() {
     int fd;
     {
         std::lock_guard lock(m_mutex);
         ++m_generation;
-        fd = m_socket;
-        m_socket = -1;
+        fd = m_socket.exchange(-1);
         m_state = State::DISCONNECTED;
     }
+    // A watcher ends at its next wake-up; a worker still connecting sees the generation bump.
+    m_watchStop.store(true);
+    WakeWatcher();
     if (m_worker.joinable()) m_worker.join();
     if (fd >= 0) ::close(fd);
+    if (m_wakeFd >= 0) ::close(m_wakeFd);
 }
 
 std::string_view TcpSession::ToString(State state) noexcept {
@@ -106,32 +112,21 @@ std::string_view TcpSession::ToString(State state) noexcept {
     return "?";
 }
 
-TcpSession::State TcpSession::GetState() const {
-    std::lock_guard lock(m_mutex);
-    return m_state;
-}
+// Written under the lock by both threads; the main thread reads it without.
+TcpSession::State TcpSession::GetState() const { return m_state.load(std::memory_order_acquire); }
 
 void TcpSession::SetState(State state) {
     std::lock_guard lock(m_mutex);
     m_state = state;
 }
 
-std::uint64_t TcpSession::Generation() const {
-    std::lock_guard lock(m_mutex);
-    return m_generation;
-}
-
 std::uint64_t TcpSession::AwaitedAnswer() const {
-    std::lock_guard lock(m_mutex);
-    return m_state == State::HANDSHAKE || m_state == State::WAIT_RECONNECT ? m_generation : 0;
+    // Main thread: the generation is its own, and the worker only moves the state on within one.
+    const State state = GetState();
+    return state == State::HANDSHAKE || state == State::WAIT_RECONNECT ? m_generation : 0;
 }
 
 void TcpSession::Fail(const ConnectionException& ex) { StateError(ex); }
-
-int TcpSession::SocketOrNone() const {
-    std::lock_guard lock(m_mutex);
-    return m_socket;
-}
 
 // ---- Connect, on the worker thread -----------------------------------------------------------------
 
@@ -143,6 +138,7 @@ void TcpSession::Connect(const std::string& address, std::int32_t port) {
     {
         std::lock_guard lock(m_mutex);
         m_error.reset();
+        m_errorParked.store(false);
         m_state = State::CONNECT;
     }
     StartWorker(false);
@@ -169,6 +165,7 @@ void TcpSession::ReportAsync(const ConnectionException& ex, std::uint64_t genera
         // Parked for the main thread, which closes the socket and reports it at its next tick.
         logger.Trace(std::string("[TCP] Set Async error ") + ex.what());
         m_error = ex;
+        m_errorParked.store(true, std::memory_order_release);
     }
 }
 
@@ -297,16 +294,71 @@ void TcpSession::Worker(std::uint64_t generation, std::string address, std::int3
             fail(ConnectionErrorCode::Unknown, failText);
             return;
         }
-        std::lock_guard lock(m_mutex);
-        if (generation != m_generation || m_state != state) {
-            ::close(fd);
-            return;
+        {
+            std::lock_guard lock(m_mutex);
+            if (generation != m_generation || m_state != state) {
+                ::close(fd);
+                return;
+            }
+            m_socket = fd;
+            m_state = state == State::CONNECT ? State::HANDSHAKE : State::WAIT_RECONNECT;
         }
-        m_socket = fd;
-        m_state = state == State::CONNECT ? State::HANDSHAKE : State::WAIT_RECONNECT;
     } catch (const std::exception&) {
         fail(ConnectionErrorCode::Unknown, "[ConnectInternal]");
+        return;
     }
+    // Published: from here on the main thread owns the socket, and this thread only watches it.
+    Watch(fd);
+}
+
+// ---- Readiness watcher, on the worker thread ---------------------------------------------------------
+
+void TcpSession::Watch(int fd) {
+    if (m_wakeFd < 0) {
+        m_unwatched.store(true, std::memory_order_release);
+        return;
+    }
+    // Until the main thread has read what was signalled, only the wake-up is polled: the socket
+    // stays readable (level-triggered), and polling it again would spin.
+    bool signalled = false;
+    for (;;) {
+        if (m_watchStop.load(std::memory_order_acquire)) return;
+        pollfd fds[2] = {{m_wakeFd, POLLIN, 0}, {fd, POLLIN | POLLRDHUP, 0}};
+        const int n = ::poll(fds, signalled ? 1 : 2, -1);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            // Without a watcher the main thread reads at every tick, as it would without one.
+            m_unwatched.store(true, std::memory_order_release);
+            return;
+        }
+        if ((fds[0].revents & POLLIN) != 0) {
+            std::uint64_t count = 0;
+            (void)!::read(m_wakeFd, &count, sizeof count);
+            signalled = false;
+            continue;  // the stop flag first, then the socket again
+        }
+        // Data, the end of the stream, a reset or an error: the main thread's read tells them apart.
+        if (!signalled && fds[1].revents != 0) {
+            signalled = true;
+            m_readable.store(true, std::memory_order_release);
+        }
+    }
+}
+
+void TcpSession::WakeWatcher() const {
+    if (m_wakeFd < 0) return;
+    const std::uint64_t one = 1;
+    (void)!::write(m_wakeFd, &one, sizeof one);
+}
+
+void TcpSession::StopWatcher() {
+    m_watchStop.store(true, std::memory_order_release);
+    WakeWatcher();
+    // The worker that published the socket is past connecting: it is watching, or about to.
+    if (m_worker.joinable()) m_worker.join();
+    m_watchStop.store(false, std::memory_order_relaxed);
+    m_readable.store(false, std::memory_order_relaxed);
+    m_unwatched.store(false, std::memory_order_relaxed);
 }
 
 // ---- Main thread -----------------------------------------------------------------------------------
@@ -340,11 +392,11 @@ void TcpSession::FinalizeSocket() {
     int fd;
     {
         std::lock_guard lock(m_mutex);
-        fd = m_socket;
-        m_socket = -1;
+        fd = m_socket.exchange(-1);
         m_state = State::DISCONNECTED;
         ++m_generation;
     }
+    if (fd >= 0) StopWatcher();
     m_outPending.clear();
     m_outPos = 0;
     if (fd >= 0) {
@@ -411,6 +463,7 @@ void TcpSession::Write(std::vector<std::uint8_t> bytes) {
 }
 
 bool TcpSession::Flush() {
+    if (PendingWriteBytes() == 0) return true;
     const int fd = SocketOrNone();
     while (PendingWriteBytes() > 0 && fd >= 0) {
         const ssize_t n = ::send(fd, m_outPending.data() + m_outPos, PendingWriteBytes(), MSG_NOSIGNAL);
@@ -435,27 +488,37 @@ bool TcpSession::Flush() {
 }
 
 void TcpSession::Tick() {
-    std::optional<ConnectionException> parked;
-    {
-        std::lock_guard lock(m_mutex);
-        parked.swap(m_error);
+    if (m_errorParked.load(std::memory_order_acquire)) {
+        std::optional<ConnectionException> parked;
+        {
+            std::lock_guard lock(m_mutex);
+            parked.swap(m_error);
+            m_errorParked.store(false, std::memory_order_relaxed);
+        }
+        if (parked) {
+            FinalizeSocket();
+            CallError(*parked);
+            return;
+        }
     }
-    if (parked) {
-        FinalizeSocket();
-        CallError(*parked);
-        return;
-    }
+    // Nothing to write and nothing arrived: the idle tick ends here.
+    const bool readable = ReadPending();
+    if (PendingWriteBytes() == 0 && !readable) return;
     const State state = GetState();
     if (state != State::HANDSHAKE && state != State::CONNECTED && state != State::WAIT_RECONNECT) return;
     if (!Flush()) return;
-    ReadSocket();
+    if (readable) ReadSocket();
 }
 
 void TcpSession::ReadSocket() {
     const State readState = GetState();
     bool endOfStream = false;
+    // Cleared before the socket is read to would-block, and the watcher woken after: whatever
+    // arrives from then on finds the socket readable at its next poll.
+    const bool signalled = m_readable.exchange(false, std::memory_order_acq_rel);
     try {
         const int fd = SocketOrNone();
+        int err = 0;
         for (;;) {
             const ssize_t n = ::recv(fd, m_receiveBuffer.data(), m_receiveBuffer.size(), 0);
             if (n > 0) {
@@ -467,9 +530,12 @@ void TcpSession::ReadSocket() {
                 endOfStream = true;
                 break;
             }
-            const int err = errno;
+            err = errno;
             if (err == EINTR) continue;
-            if (err == EAGAIN || err == EWOULDBLOCK) break;
+            break;
+        }
+        if (signalled) WakeWatcher();
+        if (err != 0 && err != EAGAIN && err != EWOULDBLOCK) {
             if (readState == State::CONNECTED) {
                 logger.Debug(Engine::Format("[TCP] Socket error {0} in connected state. Try reconnect", WsaError(err)));
                 PerformReconnect();
@@ -481,6 +547,7 @@ void TcpSession::ReadSocket() {
             return;
         }
     } catch (const std::exception&) {
+        if (signalled) WakeWatcher();
         StateError(ConnectionException(ConnectionErrorCode::Unknown, "[ReadSocket]"));
         return;
     }
