@@ -72,6 +72,8 @@ std::string EndPoint(const sockaddr* addr) {
 }
 
 constexpr int kPollSliceMs = 20;
+/// The write buffer keeps its capacity between writes up to this size.
+constexpr std::size_t kKeptWriteBuffer = 256 * 1024;
 
 }  // namespace
 
@@ -441,24 +443,21 @@ void TcpSession::Send(const google::protobuf::Message& msg) {
         m_codec.Push(msg);
         return;
     }
-    std::vector<std::uint8_t> bytes;
+    // Encoded straight behind whatever is still waiting, into the buffer kept for it.
+    const std::size_t before = m_outPending.size();
     try {
-        bytes = m_codec.Encode(msg);
+        m_codec.EncodeTo(msg, m_outPending);
     } catch (const std::exception&) {
+        m_outPending.resize(before);
         StateError(ConnectionException(ConnectionErrorCode::Unknown, "[Send]"));
         return;
     }
-    Write(std::move(bytes));
+    Flush();
 }
 
-void TcpSession::Write(std::vector<std::uint8_t> bytes) {
+void TcpSession::Write(const std::vector<std::uint8_t>& bytes) {
     if (bytes.empty()) return;
-    if (PendingWriteBytes() == 0) {
-        m_outPending = std::move(bytes);
-        m_outPos = 0;
-    } else {
-        m_outPending.insert(m_outPending.end(), bytes.begin(), bytes.end());
-    }
+    m_outPending.insert(m_outPending.end(), bytes.begin(), bytes.end());
     Flush();
 }
 
@@ -478,7 +477,12 @@ bool TcpSession::Flush() {
         return false;
     }
     if (PendingWriteBytes() == 0) {
-        m_outPending.clear();
+        // The buffer is kept for the next writes, unless a burst made it large.
+        if (m_outPending.capacity() > kKeptWriteBuffer) {
+            std::vector<std::uint8_t>().swap(m_outPending);
+        } else {
+            m_outPending.clear();
+        }
         m_outPos = 0;
     } else if (m_outPos >= 1 << 20) {
         m_outPending.erase(m_outPending.begin(), m_outPending.begin() + std::ptrdiff_t(m_outPos));
@@ -623,7 +627,7 @@ void TcpSession::ProcessData() {
         auto bytes = m_codec.queued();
         logger.Debug(Engine::Format("[TCP] Handshake accepted -> Connected, session id = {0}. Send {1} queued bytes",
                                     m_remoteSessionId, bytes.size()));
-        Write(std::move(bytes));
+        Write(bytes);
     }
 }
 
@@ -638,7 +642,7 @@ void TcpSession::ProcessReconnect() {
     if (GetState() != State::CONNECTED) return;
     auto bytes = m_codec.queued();
     logger.Debug(Engine::Format("[TCP] Reconnect accepted -> Connected. Send {0} queued bytes", bytes.size()));
-    Write(std::move(bytes));
+    Write(bytes);
     if (GetState() != State::CONNECTED) return;
     ProcessData();
 }

@@ -115,7 +115,7 @@ private:
     void ReadSocket();
     void ProcessData();
     void ProcessReconnect();
-    void Write(std::vector<std::uint8_t> bytes);
+    void Write(const std::vector<std::uint8_t>& bytes);
     /// Writes what the socket takes now; false when a write error was reported.
     bool Flush();
     void CallError(const ConnectionException& ex);

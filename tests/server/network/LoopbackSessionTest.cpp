@@ -16,6 +16,7 @@
 #include "server/network/Connection.h"
 #include "server/network/TcpSession.h"
 #include "tests/server/network/NetworkTestSupport.h"
+#include "tests/server/network/ThreadAllocations.h"
 #include "peers/network/LoopbackPeer.h"
 
 using namespace NetTest;
@@ -147,6 +148,46 @@ TEST_F(LoopbackSession, PingsAreAnsweredAndNeitherPingsNorPongsReachTheGame) {
     EXPECT_EQ(peer->pongsReceived, (std::vector<std::int64_t>{777}));
     EXPECT_EQ(MessageIds(), (std::vector<std::string>{"after"}));
     EXPECT_EQ(conn->Logger.ReceivedPackets, 3);  // pings and pongs are counted
+}
+
+// The keep-alive runs for the whole session: once the first pings have been exchanged, the
+// client's side of a ping round trip, its own ping and its answer to the server's, takes nothing
+// from the heap (only the connection's ticks are counted; the peer runs on this thread too).
+TEST_F(LoopbackSession, SteadyPingRoundTripsAllocateNothing) {
+    Establish();
+    std::uint64_t counted = 0;
+    auto countedStep = [&] {
+        peer->Poll();
+        const std::uint64_t before = ThreadAllocations();
+        conn->Tick(now);
+        counted += ThreadAllocations() - before;
+        Engine::Log::DeliverQueued();
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    };
+    auto roundTrips = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            const std::size_t pings = peer->pingsReceived.size();
+            const std::size_t pongs = peer->pongsReceived.size();
+            Advance(25.1);  // silence: the client pings, the peer answers
+            for (int step = 0; step < 20000; ++step) {
+                countedStep();
+                if (peer->pingsReceived.size() > pings && conn->GetState() == Connection::State::PING) break;
+            }
+            MsgNetwork::PeerPing ping;
+            ping.set_idx(1000 + i);
+            peer->Send(ping);  // the server's ping, answered by the client
+            for (int step = 0; step < 20000 && peer->pongsReceived.size() == pongs; ++step) countedStep();
+            ASSERT_EQ(peer->pingsReceived.size(), pings + 1);
+            ASSERT_EQ(peer->pongsReceived.size(), pongs + 1);
+            ASSERT_EQ(peer->pongsReceived.back(), 1000 + i);
+        }
+    };
+    roundTrips(2);
+    counted = 0;
+    roundTrips(4);
+    EXPECT_EQ(counted, 0u);
+    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(LoopbackSession, SilenceBringsAPingAndAMissingReplyATransparentReconnect) {
