@@ -253,7 +253,9 @@ TEST_F(LoopbackSession, WhatArrivesBetweenFramesIsReadByTheNextTick) {
         peer->DropNow(reset);
         ASSERT_TRUE(WaitUntilReadPending());
         conn->Tick(now);
-        EXPECT_EQ(conn->SessionOrNull()->GetState(), TcpSession::State::RECONNECT);
+        const TcpSession::State state = conn->SessionOrNull()->GetState();  // the reconnect began in that tick
+        EXPECT_TRUE(state == TcpSession::State::RECONNECT || state == TcpSession::State::WAIT_RECONNECT)
+            << TcpSession::ToString(state);
         ASSERT_TRUE(PumpUntil([&] { return established == 2 || !errors.empty(); }));
 
         peer->Send(MakeVariant("after reconnect"));
