@@ -8,6 +8,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -316,35 +317,43 @@ void TcpSession::Worker(std::uint64_t generation, std::string address, std::int3
 // ---- Readiness watcher, on the worker thread ---------------------------------------------------------
 
 void TcpSession::Watch(int fd) {
-    if (m_wakeFd < 0) {
+    // Edge-triggered on the socket: every arrival (data, the end of the stream, a reset or an
+    // error) is one event, also while the socket is still readable, so the watcher never spins on
+    // bytes the main thread has yet to read and the main thread never has to re-arm it. Bytes
+    // that arrive while it reads are a new event too: it clears the flag before it reads.
+    const int poller = m_wakeFd >= 0 ? ::epoll_create1(EPOLL_CLOEXEC) : -1;
+    epoll_event wake{};
+    wake.events = EPOLLIN;
+    wake.data.u32 = 0;
+    epoll_event socket{};
+    socket.events = EPOLLIN | EPOLLRDHUP | EPOLLET;
+    socket.data.u32 = 1;
+    if (poller < 0 || ::epoll_ctl(poller, EPOLL_CTL_ADD, m_wakeFd, &wake) != 0 ||
+        ::epoll_ctl(poller, EPOLL_CTL_ADD, fd, &socket) != 0) {
+        // Without a watcher the main thread reads at every tick, as it would without one.
         m_unwatched.store(true, std::memory_order_release);
+        if (poller >= 0) ::close(poller);
         return;
     }
-    // Until the main thread has read what was signalled, only the wake-up is polled: the socket
-    // stays readable (level-triggered), and polling it again would spin.
-    bool signalled = false;
-    for (;;) {
-        if (m_watchStop.load(std::memory_order_acquire)) return;
-        pollfd fds[2] = {{m_wakeFd, POLLIN, 0}, {fd, POLLIN | POLLRDHUP, 0}};
-        const int n = ::poll(fds, signalled ? 1 : 2, -1);
+    while (!m_watchStop.load(std::memory_order_acquire)) {
+        epoll_event events[2];
+        const int n = ::epoll_wait(poller, events, 2, -1);
         if (n < 0) {
             if (errno == EINTR) continue;
-            // Without a watcher the main thread reads at every tick, as it would without one.
             m_unwatched.store(true, std::memory_order_release);
-            return;
+            break;
         }
-        if ((fds[0].revents & POLLIN) != 0) {
-            std::uint64_t count = 0;
-            (void)!::read(m_wakeFd, &count, sizeof count);
-            signalled = false;
-            continue;  // the stop flag first, then the socket again
-        }
-        // Data, the end of the stream, a reset or an error: the main thread's read tells them apart.
-        if (!signalled && fds[1].revents != 0) {
-            signalled = true;
-            m_readable.store(true, std::memory_order_release);
+        for (int i = 0; i < n; ++i) {
+            if (events[i].data.u32 == 1) {
+                m_readable.store(true, std::memory_order_release);
+            } else {
+                // Emptied so a wake-up meant for an earlier watcher does not fire again.
+                std::uint64_t count = 0;
+                (void)!::read(m_wakeFd, &count, sizeof count);
+            }
         }
     }
+    ::close(poller);
 }
 
 void TcpSession::WakeWatcher() const {
@@ -517,9 +526,9 @@ void TcpSession::Tick() {
 void TcpSession::ReadSocket() {
     const State readState = GetState();
     bool endOfStream = false;
-    // Cleared before the socket is read to would-block, and the watcher woken after: whatever
-    // arrives from then on finds the socket readable at its next poll.
-    const bool signalled = m_readable.exchange(false, std::memory_order_acq_rel);
+    // Cleared before the socket is read to would-block: whatever arrives from then on raises it
+    // again.
+    m_readable.store(false, std::memory_order_release);
     try {
         const int fd = SocketOrNone();
         int err = 0;
@@ -538,7 +547,6 @@ void TcpSession::ReadSocket() {
             if (err == EINTR) continue;
             break;
         }
-        if (signalled) WakeWatcher();
         if (err != 0 && err != EAGAIN && err != EWOULDBLOCK) {
             if (readState == State::CONNECTED) {
                 logger.Debug(Engine::Format("[TCP] Socket error {0} in connected state. Try reconnect", WsaError(err)));
@@ -551,7 +559,6 @@ void TcpSession::ReadSocket() {
             return;
         }
     } catch (const std::exception&) {
-        if (signalled) WakeWatcher();
         StateError(ConnectionException(ConnectionErrorCode::Unknown, "[ReadSocket]"));
         return;
     }

@@ -15,13 +15,13 @@
 // `m_errorParked` says whether `m_error` holds anything.
 //
 // Once the worker has published a socket it stays on as that socket's readiness watcher: blocked
-// in poll() on the socket and on `m_wakeFd`, it raises `m_readable` when the socket has data, an
-// end of stream or an error, and then waits, without polling the socket, until the main thread has
-// read it to would-block and woken it. The main thread clears the flag before it reads, so bytes
-// that arrive after its last read find the socket readable again at the watcher's next poll. An
-// idle tick is thus a few atomic loads, with no lock and no system call. Before a published socket
-// is closed, the main thread stops the watcher through `m_wakeFd` and joins it, so the watcher
-// never polls a closed (or reused) descriptor.
+// in epoll_wait() on the socket (edge-triggered) and on `m_wakeFd`, it raises `m_readable` at every
+// arrival on the socket (data, the end of the stream, a reset or an error). The main thread clears
+// the flag before it reads the socket to would-block, so whatever arrives after that raises it
+// again; it never has to wake the watcher to re-arm it. An idle tick is thus a few atomic loads,
+// with no lock and no system call. Before a published socket is closed, the main thread stops the
+// watcher through `m_wakeFd` and joins it, so the watcher never waits on a closed (or reused)
+// descriptor.
 
 #include <atomic>
 #include <cstdint>
@@ -122,7 +122,7 @@ private:
     void Established();
     /// The published socket's watcher, on the worker thread, until `StopWatcher`.
     void Watch(int fd);
-    /// Wakes the watcher: to poll the socket again after a read, or to see `m_watchStop`.
+    /// Wakes the watcher to see `m_watchStop`.
     void WakeWatcher() const;
     /// Stops and joins the watcher of the socket just taken out of `m_socket`.
     void StopWatcher();
