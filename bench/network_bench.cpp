@@ -1,23 +1,31 @@
 // Keystream and record throughput, with the ratios printed after the table:
 //   - our Salsa20/12 against libsodium's crypto_stream_salsa2012_xor and crypto_stream_salsa20_xor
 //     on the same buffers, as one continuous stream and with a fresh transform per buffer;
-//   - the codec's encode and decode against cipher + CRC + protobuf alone (its own overhead).
+//   - the codec's encode and decode against cipher + CRC + protobuf alone (its own overhead);
+//   - the keep-alive's round trip as the client pays it (PingRoundTrip).
 // Bytes are record bytes (header and body), the bytes the cipher runs over.
 
 #include <benchmark/benchmark.h>
 #include <sodium.h>
 
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "bench/support/AllocationCounter.h"
 #include "common/shared.pb.h"
+#include "peers/network/LoopbackPeer.h"
+#include "peers/network/RsaKeyPair.h"
+#include "server/network/Connection.h"
 #include "server/network/Crc32.h"
 #include "server/network/NetworkLog.h"
 #include "server/network/Salsa20.h"
 #include "server/network/SessionCodec.h"
+#include "server/network/TcpSession.h"
 
 using namespace BrisenKovald::Network;
 using Variant = com::brisenkovald::core::protocol::MsgShared::Variant;
@@ -225,6 +233,69 @@ void Decode(benchmark::State& state) {
     state.SetBytesProcessed(recordBytes);
 }
 
+// The client's share of one keep-alive exchange over loopback against the test peer, on a warm
+// session: its ping after 25 s of silence and the peer's pong, then the peer's ping and the
+// client's pong. Only the connection's ticks are timed (the peer runs between them, and each tick
+// waits for the socket watcher to have seen what the peer wrote, as a real frame's pause would);
+// allocs_per_round_trip counts what those ticks take from the heap.
+void PingRoundTrip(benchmark::State& state) {
+    const auto key = Loopback::RsaKeyPair::Generate(2048);
+    SessionSettings settings = Settings();
+    settings.serverPublicKeyXml = key->PublicXml();
+    Loopback::LoopbackPeer peer(settings, key);
+    Connection connection(false, settings);
+    NetworkTime now{5000.0, 638400000000000000LL};
+    double ticking = 0.0;
+    std::uint64_t allocations = 0;
+    auto step = [&] {
+        const std::uint64_t written = peer.bytesWritten;
+        peer.Poll();
+        const TcpSession* session = connection.SessionOrNull();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+        while (peer.bytesWritten != written && session != nullptr && !session->ReadPending() &&
+               std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::yield();
+        }
+        const std::uint64_t before = VarkoBench::ThreadAllocationCount();
+        const auto start = std::chrono::steady_clock::now();
+        connection.Tick(now);
+        ticking += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        allocations += VarkoBench::ThreadAllocationCount() - before;
+    };
+    auto until = [&](const auto& done) {
+        for (int i = 0; i < 100000 && !done(); ++i) step();
+        return done();
+    };
+    std::int64_t idx = 0;
+    auto roundTrip = [&] {
+        const std::size_t pings = peer.pingsReceived.size();
+        const std::size_t pongs = peer.pongsReceived.size();
+        now.monotonicSeconds += 25.1;
+        now.wallTicks += 251'000'000;
+        bool ok = until([&] { return peer.pingsReceived.size() > pings && connection.GetState() == Connection::State::PING; });
+        MsgNetwork::PeerPing ping;
+        ping.set_idx(++idx);
+        peer.Send(ping);
+        return until([&] { return peer.pongsReceived.size() > pongs; }) && ok;
+    };
+    connection.Connect("127.0.0.1", peer.Port());
+    if (!until([&] { return connection.GetState() == Connection::State::PING; })) {
+        state.SkipWithError("no session");
+        return;
+    }
+    for (int i = 0; i < 3; ++i) roundTrip();  // first uses of the classes, buffers and slots
+    allocations = 0;
+    for (auto _ : state) {
+        ticking = 0.0;
+        if (!roundTrip()) {
+            state.SkipWithError("no round trip");
+            return;
+        }
+        state.SetIterationTime(ticking);
+    }
+    state.counters["allocs_per_round_trip"] = double(allocations) / double(state.iterations());
+}
+
 BENCHMARK(CipherOurs)->Arg(64)->Arg(1024)->Arg(16384);
 BENCHMARK(CipherOurs20)->Arg(1024)->Arg(16384);
 BENCHMARK(CipherOursFresh)->Arg(64)->Arg(1024)->Arg(16384);
@@ -234,6 +305,7 @@ BENCHMARK(EncodeBaseline)->Arg(64)->Arg(1024)->Arg(16384);
 BENCHMARK(Encode)->Arg(64)->Arg(1024)->Arg(16384);
 BENCHMARK(DecodeBaseline)->Arg(64)->Arg(1024)->Arg(16384);
 BENCHMARK(Decode)->Arg(64)->Arg(1024)->Arg(16384);
+BENCHMARK(PingRoundTrip)->UseManualTime()->Iterations(2000);
 
 /// Keeps each run's CPU time per iteration (steadier than wall time on a shared machine) so that the
 /// ratios can be printed after the table.

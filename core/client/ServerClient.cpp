@@ -42,6 +42,8 @@ Network::NetworkTime ServerClient::Now() const {
 
 // ---- Per frame ---------------------------------------------------------------------------------
 
+bool ServerClient::ReceivePending() const { return server->ReceivePending(); }
+
 void ServerClient::Tick() {
     const Network::NetworkTime now = Now();
     frameTime = Server::ToLocalTime(now);

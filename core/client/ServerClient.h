@@ -125,6 +125,9 @@ public:
     [[nodiscard]] AspectBase* FindAspectOrNull(std::int32_t itemId) const;
     [[nodiscard]] std::size_t AspectCount() const { return aspectMap.size(); }
     [[nodiscard]] const CommandBuffer& PendingCommands() const { return commandBuffer; }
+    /// Whether the link has received something its next tick reads (see
+    /// `IConnection::ReceivePending`).
+    [[nodiscard]] bool ReceivePending() const;
 
 private:
     /// Tests feed events that the link never produces (a duplicate creation) straight into the

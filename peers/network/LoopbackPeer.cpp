@@ -294,6 +294,7 @@ void LoopbackPeer::WriteClient() {
                 return;
             }
             m_outPos += std::size_t(sent);
+            bytesWritten += std::uint64_t(sent);
             budget -= std::size_t(sent);
             if (m_dropArmed) m_dropLeft -= std::size_t(sent);
         }

@@ -88,6 +88,7 @@ public:
     int handshakes = 0;                        ///< handshake blocks received (any reply)
     int reconnects = 0;                        ///< reconnect blocks received (any outcome)
     int protocolErrors = 0;                    ///< client streams that failed to decode
+    std::uint64_t bytesWritten = 0;            ///< bytes written to clients so far
 
     [[nodiscard]] bool HasClient() const noexcept { return m_fd >= 0; }
     /// The codec of the current session, or null before the first handshake.

@@ -50,6 +50,10 @@ public:
     virtual void Tick(const Network::NetworkTime& now) = 0;
     /// The application resumed: check the link with a short ping.
     virtual void WakeUp(const Network::NetworkTime& now) = 0;
+    /// Whether something has arrived that the next tick reads: the link's socket is watched
+    /// between ticks. A test whose peer writes from the test's own thread runs its next frame
+    /// once this holds, as a frame after a real pause would find the bytes there.
+    [[nodiscard]] virtual bool ReceivePending() const { return false; }
 };
 
 }  // namespace BrisenKovald::Server

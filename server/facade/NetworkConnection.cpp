@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "server/network/Connection.h"
+#include "server/network/TcpSession.h"
 
 namespace BrisenKovald::Server {
 
@@ -37,5 +38,10 @@ void NetworkConnection::Send(std::shared_ptr<const google::protobuf::Message> me
 void NetworkConnection::Tick(const Network::NetworkTime& now) { m_connection->Tick(now); }
 
 void NetworkConnection::WakeUp(const Network::NetworkTime& now) { m_connection->WakeUp(now); }
+
+bool NetworkConnection::ReceivePending() const {
+    const Network::TcpSession* session = m_connection->SessionOrNull();
+    return session != nullptr && session->ReadPending();
+}
 
 }  // namespace BrisenKovald::Server

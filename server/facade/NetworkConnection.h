@@ -29,6 +29,7 @@ public:
     void Send(std::shared_ptr<const google::protobuf::Message> message) override;
     void Tick(const Network::NetworkTime& now) override;
     void WakeUp(const Network::NetworkTime& now) override;
+    [[nodiscard]] bool ReceivePending() const override;
 
     [[nodiscard]] Network::Connection& Connection() { return *m_connection; }
 

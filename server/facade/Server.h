@@ -87,6 +87,8 @@ public:
     [[nodiscard]] const Item* FindItemOrNull(std::int32_t itemId) const;
     [[nodiscard]] std::size_t ItemCount() const { return m_items.Size(); }
     [[nodiscard]] std::size_t PendingCommandCount() const { return m_commandQueue.size(); }
+    /// See `IConnection::ReceivePending`.
+    [[nodiscard]] bool ReceivePending() const { return m_connection->ReceivePending(); }
 
 private:
     class Handler;

@@ -23,6 +23,9 @@ void Connection::Connect(const std::string& address, std::int32_t port) {
                                            [this](const ConnectionException& ex) { ErrorHandler(ex); },
                                            [this](const MessagePtr& msg) { MessageHandler(msg); },
                                            [this] { DisconnectHandler(); }, Logger, m_settings, m_factory);
+    // Pings and pongs end in the message handler, which keeps none of them.
+    session->Codec().ReuseReceived(*MsgNetwork::PeerPing::descriptor());
+    session->Codec().ReuseReceived(*MsgNetwork::PeerPong::descriptor());
     session->Connect(address, port);
 }
 
@@ -55,11 +58,14 @@ void Connection::Tick(const NetworkTime& now) {
         }
     }
     TcpSession* current = session.get();
-    while (!outQueue.empty() && session.get() == current) {
-        auto msg = std::move(outQueue.front());
-        outQueue.pop_front();
+    while (outHead < outQueue.size() && session.get() == current) {
+        const auto msg = std::move(outQueue[outHead++]);
         current->Send(*msg);
         Logger.OnSent(*msg);
+    }
+    if (outHead == outQueue.size()) {
+        outQueue.clear();
+        outHead = 0;
     }
     if (session.get() == current) current->Tick();
     if (session.get() == current) CheckAnswerDeadline(*current);
@@ -107,9 +113,10 @@ void Connection::makePing(double interval) {
     state = State::WAIT;
     nextEventTime = deadline;
     Logger.Trace(" Send ping");
-    auto ping = std::make_shared<MsgNetwork::PeerPing>();
-    ping->set_idx(m_now.wallTicks);
-    Send(std::move(ping));
+    // A ping still queued (no session ticks) is left as it was.
+    if (!m_ping || m_ping.use_count() != 1) m_ping = std::make_shared<MsgNetwork::PeerPing>();
+    m_ping->set_idx(m_now.wallTicks);
+    Send(m_ping);
 }
 
 void Connection::schedulePing() {
@@ -127,9 +134,9 @@ void Connection::MessageHandler(const MessagePtr& msg) {
     Logger.OnReceive(*msg);
     schedulePing();
     if (const auto* ping = dynamic_cast<const MsgNetwork::PeerPing*>(msg.get())) {
-        auto pong = std::make_shared<MsgNetwork::PeerPong>();
-        pong->set_idx(ping->idx());
-        Send(std::move(pong));
+        if (!m_pong || m_pong.use_count() != 1) m_pong = std::make_shared<MsgNetwork::PeerPong>();
+        m_pong->set_idx(ping->idx());
+        Send(m_pong);
         return;
     }
     if (const auto* pong = dynamic_cast<const MsgNetwork::PeerPong*>(msg.get())) {

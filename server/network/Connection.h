@@ -9,9 +9,9 @@
 // Main thread only. Time comes in through `Tick` and `WakeUp` (see `NetworkTime`).
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Event.h"
 #include "server/network/ConnectionErrorCode.h"
@@ -59,7 +59,7 @@ public:
 
     [[nodiscard]] State GetState() const noexcept { return state; }
     [[nodiscard]] double NextEventTime() const noexcept { return nextEventTime; }
-    [[nodiscard]] std::size_t QueuedCount() const noexcept { return outQueue.size(); }
+    [[nodiscard]] std::size_t QueuedCount() const noexcept { return outQueue.size() - outHead; }
     [[nodiscard]] TcpSession* SessionOrNull() const noexcept { return session.get(); }
 
     /// (Re-)established: after the handshake and after every accepted reconnect.
@@ -88,7 +88,13 @@ private:
     SessionCodec::MessageFactory m_factory;
     State state = State::NONE;
     double nextEventTime = 0.0;
-    std::deque<std::shared_ptr<const google::protobuf::Message>> outQueue;
+    /// Oldest first from `outHead`; emptied (keeping its capacity) whenever a tick has sent it all.
+    std::vector<std::shared_ptr<const google::protobuf::Message>> outQueue;
+    std::size_t outHead = 0;
+    /// The keep-alive's own messages, reused once sent: the session encodes a message when it is
+    /// handed over and keeps nothing of it.
+    std::shared_ptr<MsgNetwork::PeerPing> m_ping;
+    std::shared_ptr<MsgNetwork::PeerPong> m_pong;
     std::unique_ptr<TcpSession> session;
     /// Sessions dropped while one of their handlers may still be running; freed at the next tick.
     std::vector<std::unique_ptr<TcpSession>> m_retired;

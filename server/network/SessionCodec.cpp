@@ -23,6 +23,15 @@ using google::protobuf::Descriptor;
 using google::protobuf::Message;
 
 constexpr int kSessionRounds = 12;
+/// A released slot or a decoded packet whose buffers grew past this gives them back: a rare big
+/// message does not pin its size for the rest of the session.
+constexpr std::size_t kKeptBufferLimit = 64 * 1024;
+/// Longest class name a packet may carry (outside input).
+constexpr std::size_t kMaxClassName = 512;
+
+bool LargeBuffers(const MsgNetwork::TransportPacket& packet) {
+    return packet.packet().capacity() > kKeptBufferLimit || packet.class_name().capacity() > kKeptBufferLimit;
+}
 
 void PutU32(std::uint8_t* p, std::uint32_t v) noexcept {
     for (int i = 0; i < 4; ++i) p[i] = std::uint8_t(v >> (8 * i));
@@ -98,10 +107,15 @@ void SessionCodec::InitFields() {
 }
 
 std::string SessionCodec::toWireClassName(const Descriptor& descriptor) {
-    std::string name = descriptor.full_name();
-    const auto dot = name.rfind('.');
-    if (dot != std::string::npos) name[dot] = '$';
+    std::string name;
+    toWireClassName(descriptor, name);
     return name;
+}
+
+void SessionCodec::toWireClassName(const Descriptor& descriptor, std::string& out) {
+    out.assign(descriptor.full_name());
+    const auto dot = out.rfind('.');
+    if (dot != std::string::npos) out[dot] = '$';
 }
 
 std::string SessionCodec::fromWireClassName(std::string_view wireName) {
@@ -112,14 +126,13 @@ std::string SessionCodec::fromWireClassName(std::string_view wireName) {
 
 // ---- Sending --------------------------------------------------------------------------------------
 
-MsgNetwork::TransportPacket SessionCodec::setupTransportPacket(const Message& msg, bool outOfOrder) {
-    MsgNetwork::TransportPacket packet;
+void SessionCodec::setupTransportPacket(const Message& msg, bool outOfOrder, MsgNetwork::TransportPacket& packet) {
     const Descriptor& descriptor = *msg.GetDescriptor();
     if (!outOfOrder) {
         auto it = m_tagsOut.find(&descriptor);
         if (it == m_tagsOut.end()) {
             it = m_tagsOut.emplace(&descriptor, ++m_curTagOut).first;
-            packet.set_class_name(toWireClassName(descriptor));
+            toWireClassName(descriptor, *packet.mutable_class_name());
             if (Logger.TraceEnabled()) {
                 Logger.Trace(Engine::Format("[SessionCodec] Cache outcome class tag {0}: {1} -> {2}", it->second,
                                             LocalName(descriptor), packet.class_name()));
@@ -127,17 +140,46 @@ MsgNetwork::TransportPacket SessionCodec::setupTransportPacket(const Message& ms
         }
         packet.set_class_tag(it->second);
     } else {
-        packet.set_class_name(toWireClassName(descriptor));
+        toWireClassName(descriptor, *packet.mutable_class_name());
     }
     msg.SerializeToString(packet.mutable_packet());
     packet.set_packet_id(outOfOrder ? 0 : ++m_sentIdx);
     packet.set_confirmed(m_receivedIdx);
-    return packet;
 }
 
-MsgNetwork::TransportPacket SessionCodec::Push(const Message& msg) {
-    MsgNetwork::TransportPacket packet = setupTransportPacket(msg, false);
-    m_outgoingPackets.push_back(packet);
+MsgNetwork::TransportPacket& SessionCodec::NextKeptSlot() {
+    if (m_keptCount == m_kept.size()) {
+        std::vector<MsgNetwork::TransportPacket> grown(std::max<std::size_t>(8, m_kept.size() * 2));
+        for (std::size_t i = 0; i < m_keptCount; ++i) {
+            grown[i] = std::move(m_kept[(m_keptHead + i) % m_kept.size()]);
+        }
+        m_kept = std::move(grown);
+        m_keptHead = 0;
+    }
+    MsgNetwork::TransportPacket& slot = m_kept[(m_keptHead + m_keptCount) % m_kept.size()];
+    slot.Clear();  // keeps its string buffers
+    ++m_keptCount;
+    return slot;
+}
+
+void SessionCodec::ReleaseOldestKept() {
+    if (m_keptCount == 0) return;
+    MsgNetwork::TransportPacket& slot = m_kept[m_keptHead];
+    if (LargeBuffers(slot)) slot = MsgNetwork::TransportPacket();
+    m_keptHead = (m_keptHead + 1) % m_kept.size();
+    // Once all are confirmed the next packets take the first slots again: steady traffic keeps
+    // using the few slots whose buffers it has already grown.
+    if (--m_keptCount == 0) m_keptHead = 0;
+}
+
+const MsgNetwork::TransportPacket& SessionCodec::Push(const Message& msg) {
+    MsgNetwork::TransportPacket& packet = NextKeptSlot();
+    try {
+        setupTransportPacket(msg, false, packet);
+    } catch (...) {
+        --m_keptCount;
+        throw;
+    }
     return packet;
 }
 
@@ -161,16 +203,18 @@ void SessionCodec::encodeTransportPacket(const MsgNetwork::TransportPacket& pack
 }
 
 std::vector<std::uint8_t> SessionCodec::Encode(const Message& msg) {
-    MsgNetwork::TransportPacket packet = setupTransportPacket(msg, false);
     std::vector<std::uint8_t> out;
-    encodeTransportPacket(packet, out);
-    m_outgoingPackets.push_back(std::move(packet));
+    EncodeTo(msg, out);
     return out;
+}
+
+void SessionCodec::EncodeTo(const Message& msg, std::vector<std::uint8_t>& out) {
+    encodeTransportPacket(Push(msg), out);
 }
 
 std::vector<std::uint8_t> SessionCodec::queued() {
     std::vector<std::uint8_t> out;
-    for (const auto& packet : m_outgoingPackets) encodeTransportPacket(packet, out);
+    for (std::size_t i = 0; i < m_keptCount; ++i) encodeTransportPacket(Kept(i), out);
     return out;
 }
 
@@ -267,7 +311,8 @@ SessionCodec::MessagePtr SessionCodec::decodeContent(std::uint8_t* bytes, std::s
         if (Util::Crc32::Compute({bytes, count}) != header.crc) {
             throw CodecException("[SessionCodec] [decodeContent] CRC check failed");
         }
-        MsgNetwork::TransportPacket packet;
+        MsgNetwork::TransportPacket& packet = m_inPacket;
+        if (LargeBuffers(packet)) packet = MsgNetwork::TransportPacket();
         if (!packet.ParseFromArray(bytes, static_cast<int>(count))) {
             throw CodecException("[SessionCodec] [decodeContent] Failed to read");
         }
@@ -283,7 +328,7 @@ SessionCodec::MessagePtr SessionCodec::decodeContent(std::uint8_t* bytes, std::s
         // Release what the peer confirmed, but never past the last id sent: a peer that confirms
         // ids it cannot have seen must not stop later packets from being re-sent on a reconnect.
         while (packet.confirmed() >= m_notConfirmedIdx && m_notConfirmedIdx <= m_sentIdx) {
-            if (!m_outgoingPackets.empty()) m_outgoingPackets.pop_front();
+            ReleaseOldestKept();
             ++m_notConfirmedIdx;
         }
         MessagePtr msg = getEmptyMessage(packet);
@@ -317,16 +362,38 @@ SessionCodec::MessagePtr SessionCodec::getEmptyMessage(const MsgNetwork::Transpo
             Logger.Trace(Engine::Format("[SessionCodec] Cache income class tag {0}: {1} <- {2}", tag,
                                         fromWireClassName(packet.class_name()), packet.class_name()));
         }
-        m_tagsIn.emplace(tag, std::move(prototype));
+        IncomingClass incoming;
+        incoming.reuse = std::find(m_reuseReceived.begin(), m_reuseReceived.end(), prototype->GetDescriptor()) !=
+                         m_reuseReceived.end();
+        incoming.prototype = std::move(prototype);
+        m_tagsIn.emplace(tag, std::move(incoming));
     }
     const auto it = m_tagsIn.find(tag);
     if (it == m_tagsIn.end()) throw UnknownPacketClassError(kFailed);
-    return MessagePtr(it->second->New());
+    IncomingClass& incoming = it->second;
+    if (!incoming.reuse) return MessagePtr(incoming.prototype->New());
+    // Reused only when the last one came back: a receiver that kept it keeps it unchanged.
+    if (incoming.reused && incoming.reused.use_count() == 1) {
+        incoming.reused->Clear();
+    } else {
+        incoming.reused = MessagePtr(incoming.prototype->New());
+    }
+    return incoming.reused;
 }
 
 std::unique_ptr<Message> SessionCodec::createMessage(std::string_view className) {
-    if (className.empty() || className.size() > 512) return nullptr;
-    return m_factory(fromWireClassName(className));
+    if (className.empty() || className.size() > kMaxClassName) return nullptr;
+    char dotted[kMaxClassName];
+    std::replace_copy(className.begin(), className.end(), dotted, '$', '.');
+    return m_factory(std::string_view(dotted, className.size()));
+}
+
+void SessionCodec::ReuseReceived(const Descriptor& descriptor) {
+    if (std::find(m_reuseReceived.begin(), m_reuseReceived.end(), &descriptor) != m_reuseReceived.end()) return;
+    m_reuseReceived.push_back(&descriptor);
+    for (auto& [tag, incoming] : m_tagsIn) {
+        if (incoming.prototype->GetDescriptor() == &descriptor) incoming.reuse = true;
+    }
 }
 
 void SessionCodec::clear() {
@@ -360,7 +427,8 @@ std::vector<std::uint8_t> SessionCodec::buildReconnectRequest(std::int64_t sessi
     PutU64(block.data() + 6, std::uint64_t(sessionId));
     block[14] = 0x19;
     PutU64(block.data() + 15, std::uint64_t(shift));
-    const MsgNetwork::TransportPacket packet = setupTransportPacket(MsgNetwork::SessionMagicPayload(), true);
+    MsgNetwork::TransportPacket packet;
+    setupTransportPacket(MsgNetwork::SessionMagicPayload(), true, packet);
     std::vector<std::uint8_t> record;
     encodeTransportPacket(packet, record);
     if (record.size() > std::size_t(gRSASize - kMagicSize)) throw CodecException("[SessionCodec] Reconnect record too long");

@@ -10,6 +10,11 @@
 // dev server): `ForServer` builds it from the keys of a received handshake payload, with the two
 // keystreams swapped.
 //
+// Steady traffic takes nothing from the heap once it has run a while: kept packets live in a ring
+// whose slots (and their buffers) are reused, records are written into the caller's buffer, the
+// received packet is parsed into one kept instance, and the classes named by `ReuseReceived` are
+// decoded into one kept message each.
+//
 // Threads: main thread, except `buildHandshakeRequest` and `buildReconnectRequest`, which the TCP
 // session calls on its connect-completion thread while the session is not connected. Meanwhile
 // the main thread may only `Push`, which touches none of the fields those builders read
@@ -17,7 +22,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -69,10 +73,13 @@ public:
     SessionCodec& operator=(const SessionCodec&) = delete;
     ~SessionCodec();
 
-    /// Numbers the message and keeps it, producing no bytes (used while not connected).
-    MsgNetwork::TransportPacket Push(const google::protobuf::Message& msg);
+    /// Numbers the message and keeps it, producing no bytes (used while not connected). The kept
+    /// packet is returned; the reference holds until the next message is pushed or encoded.
+    const MsgNetwork::TransportPacket& Push(const google::protobuf::Message& msg);
     /// `Push`, then the enciphered record of that packet.
     [[nodiscard]] std::vector<std::uint8_t> Encode(const google::protobuf::Message& msg);
+    /// `Encode`, with the record appended to `out`.
+    void EncodeTo(const google::protobuf::Message& msg, std::vector<std::uint8_t>& out);
     /// Every kept packet from the lowest unconfirmed id to the last id sent, framed and enciphered
     /// anew, in id order; empty when none is kept.
     [[nodiscard]] std::vector<std::uint8_t> queued();
@@ -82,6 +89,10 @@ public:
     /// The next decoded message, or null (bytes missing, or the stream broke: see `isOK`).
     [[nodiscard]] MessagePtr receive();
     [[nodiscard]] bool isOK() const noexcept { return m_state != State::ERROR; }
+    /// Received messages of this class are decoded into one message the codec keeps, whenever the
+    /// last one it returned is no longer held by anyone else: for classes whose receiver keeps none
+    /// of them past its call (the connection's pings and pongs). Main thread only.
+    void ReuseReceived(const google::protobuf::Descriptor& descriptor);
     /// Drops received bytes not yet decoded and waits for a header again; keys, positions, ids,
     /// class tags and kept packets stay.
     void clear();
@@ -99,7 +110,7 @@ public:
     [[nodiscard]] std::int64_t ReceivedIdx() const noexcept { return m_receivedIdx; }
     [[nodiscard]] std::int64_t SentIdx() const noexcept { return m_sentIdx; }
     [[nodiscard]] std::int64_t NotConfirmedIdx() const noexcept { return m_notConfirmedIdx; }
-    [[nodiscard]] std::size_t KeptPackets() const noexcept { return m_outgoingPackets.size(); }
+    [[nodiscard]] std::size_t KeptPackets() const noexcept { return m_keptCount; }
     [[nodiscard]] std::size_t BufferedBytes() const noexcept { return m_readStream.size() - m_readPos; }
     [[nodiscard]] std::int64_t InShift() const { return m_salsaIn->GetShift(); }
     [[nodiscard]] std::int64_t OutShift() const { return m_salsaOut->GetShift(); }
@@ -110,6 +121,8 @@ public:
 
     /// "com.brisenkovald.core.protocol.MsgNetwork$PeerPing": the full name with its last "." as "$".
     [[nodiscard]] static std::string toWireClassName(const google::protobuf::Descriptor& descriptor);
+    /// The same, written into `out` (its buffer reused).
+    static void toWireClassName(const google::protobuf::Descriptor& descriptor, std::string& out);
     /// Every "$" replaced by ".".
     [[nodiscard]] static std::string fromWireClassName(std::string_view wireName);
     [[nodiscard]] std::uint32_t calcMagic(std::uint32_t crc, std::uint32_t length) const noexcept {
@@ -128,7 +141,8 @@ private:
                  const MsgNetwork::SessionHandshakeInPayload& payload);
     void InitFields();
 
-    MsgNetwork::TransportPacket setupTransportPacket(const google::protobuf::Message& msg, bool outOfOrder);
+    /// Fills `packet`, which must be empty.
+    void setupTransportPacket(const google::protobuf::Message& msg, bool outOfOrder, MsgNetwork::TransportPacket& packet);
     void encodeTransportPacket(const MsgNetwork::TransportPacket& packet, std::vector<std::uint8_t>& out);
     bool decodeHeader(const std::uint8_t* bytes, RecordHeader& header);
     MessagePtr decodeContent(std::uint8_t* bytes, std::size_t count, const RecordHeader& header);
@@ -138,6 +152,20 @@ private:
         return header.magic == calcMagic(header.crc, header.length);
     }
     void Consume(std::size_t count) noexcept;
+    /// The next free slot of the ring of kept packets, emptied (the ring grows when full).
+    MsgNetwork::TransportPacket& NextKeptSlot();
+    void ReleaseOldestKept();
+    [[nodiscard]] const MsgNetwork::TransportPacket& Kept(std::size_t index) const {
+        return m_kept[(m_keptHead + index) % m_kept.size()];
+    }
+
+    /// A class tag the peer announced: an empty message of its class to make new ones from and,
+    /// for a class named by `ReuseReceived`, the message it is decoded into.
+    struct IncomingClass {
+        std::unique_ptr<google::protobuf::Message> prototype;
+        bool reuse = false;
+        MessagePtr reused;
+    };
 
     NetworkLog& Logger;
     SessionSettings m_settings;
@@ -151,16 +179,23 @@ private:
     std::size_t m_readPos = 0;
     std::unique_ptr<Salsa20CryptoTransform> m_salsaIn;
     std::unique_ptr<Salsa20CryptoTransform> m_salsaOut;
-    /// Tags the peer announced, with an empty message of each tag's class to make new ones from.
-    std::unordered_map<std::int32_t, std::unique_ptr<google::protobuf::Message>> m_tagsIn;
+    /// Tags the peer announced.
+    std::unordered_map<std::int32_t, IncomingClass> m_tagsIn;
+    std::vector<const google::protobuf::Descriptor*> m_reuseReceived;
+    /// The received packet being decoded, kept so its buffers are reused.
+    MsgNetwork::TransportPacket m_inPacket;
     std::unordered_map<const google::protobuf::Descriptor*, std::int32_t> m_tagsOut;
     std::int32_t m_curTagOut = 0;
     std::int64_t m_receivedIdx = 0;
     std::int64_t m_sentIdx = 0;
     std::int64_t m_notConfirmedIdx = 1;
     /// Every numbered packet not yet confirmed, as built: ids m_notConfirmedIdx to m_sentIdx, in
-    /// order (ids are handed out consecutively and released from the lowest, so a queue holds them).
-    std::deque<MsgNetwork::TransportPacket> m_outgoingPackets;
+    /// order (ids are handed out consecutively and released from the lowest, so a queue holds
+    /// them): `m_keptCount` packets from slot `m_keptHead` of a ring whose released slots keep
+    /// their buffers for the next packets.
+    std::vector<MsgNetwork::TransportPacket> m_kept;
+    std::size_t m_keptHead = 0;
+    std::size_t m_keptCount = 0;
     /// The session a reconnect block was built for; the answer must name it.
     std::int64_t m_reconnectSession = 0;
 };

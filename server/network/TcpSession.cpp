@@ -8,6 +8,8 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/epoll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -71,6 +73,8 @@ std::string EndPoint(const sockaddr* addr) {
 }
 
 constexpr int kPollSliceMs = 20;
+/// The write buffer keeps its capacity between writes up to this size.
+constexpr std::size_t kKeptWriteBuffer = 256 * 1024;
 
 }  // namespace
 
@@ -79,19 +83,24 @@ TcpSession::TcpSession(EstablishedHandler onSessionEstablished, ErrorHandler onE
                        SessionCodec::MessageFactory factory)
     : logger(logger_), m_codec((logger_.Trace("[TCP] Create TcpSession"), logger_), std::move(settings), std::move(factory)),
       m_receiveBuffer(BufferSize), OnSessionEstablished(std::move(onSessionEstablished)), OnError(std::move(onError)),
-      OnMessage(std::move(onMessage)), OnDisconnect(std::move(onDisconnect)) {}
+      OnMessage(std::move(onMessage)), OnDisconnect(std::move(onDisconnect)) {
+    m_wakeFd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+}
 
 TcpSession::~TcpSession() {
     int fd;
     {
         std::lock_guard lock(m_mutex);
         ++m_generation;
-        fd = m_socket;
-        m_socket = -1;
+        fd = m_socket.exchange(-1);
         m_state = State::DISCONNECTED;
     }
+    // A watcher ends at its next wake-up; a worker still connecting sees the generation bump.
+    m_watchStop.store(true);
+    WakeWatcher();
     if (m_worker.joinable()) m_worker.join();
     if (fd >= 0) ::close(fd);
+    if (m_wakeFd >= 0) ::close(m_wakeFd);
 }
 
 std::string_view TcpSession::ToString(State state) noexcept {
@@ -106,32 +115,21 @@ std::string_view TcpSession::ToString(State state) noexcept {
     return "?";
 }
 
-TcpSession::State TcpSession::GetState() const {
-    std::lock_guard lock(m_mutex);
-    return m_state;
-}
+// Written under the lock by both threads; the main thread reads it without.
+TcpSession::State TcpSession::GetState() const { return m_state.load(std::memory_order_acquire); }
 
 void TcpSession::SetState(State state) {
     std::lock_guard lock(m_mutex);
     m_state = state;
 }
 
-std::uint64_t TcpSession::Generation() const {
-    std::lock_guard lock(m_mutex);
-    return m_generation;
-}
-
 std::uint64_t TcpSession::AwaitedAnswer() const {
-    std::lock_guard lock(m_mutex);
-    return m_state == State::HANDSHAKE || m_state == State::WAIT_RECONNECT ? m_generation : 0;
+    // Main thread: the generation is its own, and the worker only moves the state on within one.
+    const State state = GetState();
+    return state == State::HANDSHAKE || state == State::WAIT_RECONNECT ? m_generation : 0;
 }
 
 void TcpSession::Fail(const ConnectionException& ex) { StateError(ex); }
-
-int TcpSession::SocketOrNone() const {
-    std::lock_guard lock(m_mutex);
-    return m_socket;
-}
 
 // ---- Connect, on the worker thread -----------------------------------------------------------------
 
@@ -143,6 +141,7 @@ void TcpSession::Connect(const std::string& address, std::int32_t port) {
     {
         std::lock_guard lock(m_mutex);
         m_error.reset();
+        m_errorParked.store(false);
         m_state = State::CONNECT;
     }
     StartWorker(false);
@@ -169,6 +168,7 @@ void TcpSession::ReportAsync(const ConnectionException& ex, std::uint64_t genera
         // Parked for the main thread, which closes the socket and reports it at its next tick.
         logger.Trace(std::string("[TCP] Set Async error ") + ex.what());
         m_error = ex;
+        m_errorParked.store(true, std::memory_order_release);
     }
 }
 
@@ -297,16 +297,79 @@ void TcpSession::Worker(std::uint64_t generation, std::string address, std::int3
             fail(ConnectionErrorCode::Unknown, failText);
             return;
         }
-        std::lock_guard lock(m_mutex);
-        if (generation != m_generation || m_state != state) {
-            ::close(fd);
-            return;
+        {
+            std::lock_guard lock(m_mutex);
+            if (generation != m_generation || m_state != state) {
+                ::close(fd);
+                return;
+            }
+            m_socket = fd;
+            m_state = state == State::CONNECT ? State::HANDSHAKE : State::WAIT_RECONNECT;
         }
-        m_socket = fd;
-        m_state = state == State::CONNECT ? State::HANDSHAKE : State::WAIT_RECONNECT;
     } catch (const std::exception&) {
         fail(ConnectionErrorCode::Unknown, "[ConnectInternal]");
+        return;
     }
+    // Published: from here on the main thread owns the socket, and this thread only watches it.
+    Watch(fd);
+}
+
+// ---- Readiness watcher, on the worker thread ---------------------------------------------------------
+
+void TcpSession::Watch(int fd) {
+    // Edge-triggered on the socket: every arrival (data, the end of the stream, a reset or an
+    // error) is one event, also while the socket is still readable, so the watcher never spins on
+    // bytes the main thread has yet to read and the main thread never has to re-arm it. Bytes
+    // that arrive while it reads are a new event too: it clears the flag before it reads.
+    const int poller = m_wakeFd >= 0 ? ::epoll_create1(EPOLL_CLOEXEC) : -1;
+    epoll_event wake{};
+    wake.events = EPOLLIN;
+    wake.data.u32 = 0;
+    epoll_event socket{};
+    socket.events = EPOLLIN | EPOLLRDHUP | EPOLLET;
+    socket.data.u32 = 1;
+    if (poller < 0 || ::epoll_ctl(poller, EPOLL_CTL_ADD, m_wakeFd, &wake) != 0 ||
+        ::epoll_ctl(poller, EPOLL_CTL_ADD, fd, &socket) != 0) {
+        // Without a watcher the main thread reads at every tick, as it would without one.
+        m_unwatched.store(true, std::memory_order_release);
+        if (poller >= 0) ::close(poller);
+        return;
+    }
+    while (!m_watchStop.load(std::memory_order_acquire)) {
+        epoll_event events[2];
+        const int n = ::epoll_wait(poller, events, 2, -1);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            m_unwatched.store(true, std::memory_order_release);
+            break;
+        }
+        for (int i = 0; i < n; ++i) {
+            if (events[i].data.u32 == 1) {
+                m_readable.store(true, std::memory_order_release);
+            } else {
+                // Emptied so a wake-up meant for an earlier watcher does not fire again.
+                std::uint64_t count = 0;
+                (void)!::read(m_wakeFd, &count, sizeof count);
+            }
+        }
+    }
+    ::close(poller);
+}
+
+void TcpSession::WakeWatcher() const {
+    if (m_wakeFd < 0) return;
+    const std::uint64_t one = 1;
+    (void)!::write(m_wakeFd, &one, sizeof one);
+}
+
+void TcpSession::StopWatcher() {
+    m_watchStop.store(true, std::memory_order_release);
+    WakeWatcher();
+    // The worker that published the socket is past connecting: it is watching, or about to.
+    if (m_worker.joinable()) m_worker.join();
+    m_watchStop.store(false, std::memory_order_relaxed);
+    m_readable.store(false, std::memory_order_relaxed);
+    m_unwatched.store(false, std::memory_order_relaxed);
 }
 
 // ---- Main thread -----------------------------------------------------------------------------------
@@ -340,11 +403,11 @@ void TcpSession::FinalizeSocket() {
     int fd;
     {
         std::lock_guard lock(m_mutex);
-        fd = m_socket;
-        m_socket = -1;
+        fd = m_socket.exchange(-1);
         m_state = State::DISCONNECTED;
         ++m_generation;
     }
+    if (fd >= 0) StopWatcher();
     m_outPending.clear();
     m_outPos = 0;
     if (fd >= 0) {
@@ -389,28 +452,26 @@ void TcpSession::Send(const google::protobuf::Message& msg) {
         m_codec.Push(msg);
         return;
     }
-    std::vector<std::uint8_t> bytes;
+    // Encoded straight behind whatever is still waiting, into the buffer kept for it.
+    const std::size_t before = m_outPending.size();
     try {
-        bytes = m_codec.Encode(msg);
+        m_codec.EncodeTo(msg, m_outPending);
     } catch (const std::exception&) {
+        m_outPending.resize(before);
         StateError(ConnectionException(ConnectionErrorCode::Unknown, "[Send]"));
         return;
-    }
-    Write(std::move(bytes));
-}
-
-void TcpSession::Write(std::vector<std::uint8_t> bytes) {
-    if (bytes.empty()) return;
-    if (PendingWriteBytes() == 0) {
-        m_outPending = std::move(bytes);
-        m_outPos = 0;
-    } else {
-        m_outPending.insert(m_outPending.end(), bytes.begin(), bytes.end());
     }
     Flush();
 }
 
+void TcpSession::Write(const std::vector<std::uint8_t>& bytes) {
+    if (bytes.empty()) return;
+    m_outPending.insert(m_outPending.end(), bytes.begin(), bytes.end());
+    Flush();
+}
+
 bool TcpSession::Flush() {
+    if (PendingWriteBytes() == 0) return true;
     const int fd = SocketOrNone();
     while (PendingWriteBytes() > 0 && fd >= 0) {
         const ssize_t n = ::send(fd, m_outPending.data() + m_outPos, PendingWriteBytes(), MSG_NOSIGNAL);
@@ -425,7 +486,12 @@ bool TcpSession::Flush() {
         return false;
     }
     if (PendingWriteBytes() == 0) {
-        m_outPending.clear();
+        // The buffer is kept for the next writes, unless a burst made it large.
+        if (m_outPending.capacity() > kKeptWriteBuffer) {
+            std::vector<std::uint8_t>().swap(m_outPending);
+        } else {
+            m_outPending.clear();
+        }
         m_outPos = 0;
     } else if (m_outPos >= 1 << 20) {
         m_outPending.erase(m_outPending.begin(), m_outPending.begin() + std::ptrdiff_t(m_outPos));
@@ -435,27 +501,37 @@ bool TcpSession::Flush() {
 }
 
 void TcpSession::Tick() {
-    std::optional<ConnectionException> parked;
-    {
-        std::lock_guard lock(m_mutex);
-        parked.swap(m_error);
+    if (m_errorParked.load(std::memory_order_acquire)) {
+        std::optional<ConnectionException> parked;
+        {
+            std::lock_guard lock(m_mutex);
+            parked.swap(m_error);
+            m_errorParked.store(false, std::memory_order_relaxed);
+        }
+        if (parked) {
+            FinalizeSocket();
+            CallError(*parked);
+            return;
+        }
     }
-    if (parked) {
-        FinalizeSocket();
-        CallError(*parked);
-        return;
-    }
+    // Nothing to write and nothing arrived: the idle tick ends here.
+    const bool readable = ReadPending();
+    if (PendingWriteBytes() == 0 && !readable) return;
     const State state = GetState();
     if (state != State::HANDSHAKE && state != State::CONNECTED && state != State::WAIT_RECONNECT) return;
     if (!Flush()) return;
-    ReadSocket();
+    if (readable) ReadSocket();
 }
 
 void TcpSession::ReadSocket() {
     const State readState = GetState();
     bool endOfStream = false;
+    // Cleared before the socket is read to would-block: whatever arrives from then on raises it
+    // again.
+    m_readable.store(false, std::memory_order_release);
     try {
         const int fd = SocketOrNone();
+        int err = 0;
         for (;;) {
             const ssize_t n = ::recv(fd, m_receiveBuffer.data(), m_receiveBuffer.size(), 0);
             if (n > 0) {
@@ -467,9 +543,11 @@ void TcpSession::ReadSocket() {
                 endOfStream = true;
                 break;
             }
-            const int err = errno;
+            err = errno;
             if (err == EINTR) continue;
-            if (err == EAGAIN || err == EWOULDBLOCK) break;
+            break;
+        }
+        if (err != 0 && err != EAGAIN && err != EWOULDBLOCK) {
             if (readState == State::CONNECTED) {
                 logger.Debug(Engine::Format("[TCP] Socket error {0} in connected state. Try reconnect", WsaError(err)));
                 PerformReconnect();
@@ -556,7 +634,7 @@ void TcpSession::ProcessData() {
         auto bytes = m_codec.queued();
         logger.Debug(Engine::Format("[TCP] Handshake accepted -> Connected, session id = {0}. Send {1} queued bytes",
                                     m_remoteSessionId, bytes.size()));
-        Write(std::move(bytes));
+        Write(bytes);
     }
 }
 
@@ -571,7 +649,7 @@ void TcpSession::ProcessReconnect() {
     if (GetState() != State::CONNECTED) return;
     auto bytes = m_codec.queued();
     logger.Debug(Engine::Format("[TCP] Reconnect accepted -> Connected. Send {0} queued bytes", bytes.size()));
-    Write(std::move(bytes));
+    Write(bytes);
     if (GetState() != State::CONNECTED) return;
     ProcessData();
 }

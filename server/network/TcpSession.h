@@ -8,10 +8,22 @@
 // not yet published socket, and only then hands the socket and the new state to the main thread
 // under `m_mutex`. Errors on the worker are parked, never reported from there, and the worker
 // never closes a socket the main thread can see: every close of a published socket is done by the
-// main thread. Shared between the threads, always under `m_mutex`: `m_socket`, `m_state`,
-// `m_error`, `m_generation`. A close or a new attempt bumps `m_generation`, which cancels a worker
-// still resolving or connecting.
+// main thread. Written under `m_mutex` by both threads: `m_socket`, `m_state`, `m_error`;
+// `m_generation` is written by the main thread only, under the lock. A close or a new attempt
+// bumps `m_generation`, which cancels a worker still resolving or connecting. `m_state` and
+// `m_socket` are atomics besides, so the main thread reads them without the lock, and
+// `m_errorParked` says whether `m_error` holds anything.
+//
+// Once the worker has published a socket it stays on as that socket's readiness watcher: blocked
+// in epoll_wait() on the socket (edge-triggered) and on `m_wakeFd`, it raises `m_readable` at every
+// arrival on the socket (data, the end of the stream, a reset or an error). The main thread clears
+// the flag before it reads the socket to would-block, so whatever arrives after that raises it
+// again; it never has to wake the watcher to re-arm it. An idle tick is thus a few atomic loads,
+// with no lock and no system call. Before a published socket is closed, the main thread stops the
+// watcher through `m_wakeFd` and joins it, so the watcher never waits on a closed (or reused)
+// descriptor.
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -82,6 +94,10 @@ public:
     [[nodiscard]] std::uint64_t AwaitedAnswer() const;
 
     [[nodiscard]] State GetState() const;
+    /// Whether the next tick reads the socket: something arrived on it (or it has no watcher).
+    [[nodiscard]] bool ReadPending() const noexcept {
+        return m_readable.load(std::memory_order_acquire) || m_unwatched.load(std::memory_order_acquire);
+    }
     [[nodiscard]] std::int64_t RemoteSessionId() const noexcept { return m_remoteSessionId; }
     [[nodiscard]] std::size_t PendingWriteBytes() const noexcept { return m_outPending.size() - m_outPos; }
     [[nodiscard]] SessionCodec& Codec() noexcept { return m_codec; }
@@ -99,13 +115,20 @@ private:
     void ReadSocket();
     void ProcessData();
     void ProcessReconnect();
-    void Write(std::vector<std::uint8_t> bytes);
+    void Write(const std::vector<std::uint8_t>& bytes);
     /// Writes what the socket takes now; false when a write error was reported.
     bool Flush();
     void CallError(const ConnectionException& ex);
     void Established();
-    [[nodiscard]] int SocketOrNone() const;
-    [[nodiscard]] std::uint64_t Generation() const;
+    /// The published socket's watcher, on the worker thread, until `StopWatcher`.
+    void Watch(int fd);
+    /// Wakes the watcher to see `m_watchStop`.
+    void WakeWatcher() const;
+    /// Stops and joins the watcher of the socket just taken out of `m_socket`.
+    void StopWatcher();
+    [[nodiscard]] int SocketOrNone() const noexcept { return m_socket.load(std::memory_order_acquire); }
+    /// Main thread only (the only writer).
+    [[nodiscard]] std::uint64_t Generation() const noexcept { return m_generation; }
 
     NetworkLog& logger;
     SessionCodec m_codec;
@@ -115,10 +138,19 @@ private:
     std::int64_t m_remoteSessionId = 0;
 
     mutable std::mutex m_mutex;
-    State m_state = State::DISCONNECTED;
-    int m_socket = -1;
+    std::atomic<State> m_state{State::DISCONNECTED};
+    std::atomic<int> m_socket{-1};
     std::optional<ConnectionException> m_error;
+    std::atomic<bool> m_errorParked{false};
     std::uint64_t m_generation = 0;
+
+    /// Wakes the watcher (an eventfd; -1 when none could be made: every tick then reads).
+    int m_wakeFd = -1;
+    /// The socket has something for the main thread (set by the watcher, cleared by the reader).
+    std::atomic<bool> m_readable{false};
+    /// The socket has no watcher (none could run): the main thread reads at every tick.
+    std::atomic<bool> m_unwatched{false};
+    std::atomic<bool> m_watchStop{false};
 
     std::thread m_worker;
     /// Bytes of the current socket not yet taken by it, in order; dropped with the socket (a

@@ -33,13 +33,38 @@ namespace pb = google::protobuf;
 namespace core = com::brisenkovald::core::protocol;
 namespace game = com::brisenkovald::game::protocol;
 
-std::string ToLowerAscii(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return lower;
+// A name as the lookup compares it: ASCII letters lower-cased and "$" read as ".", so a wire name,
+// a dotted full name and any letter case of either find the same class without a copy.
+char Folded(char c) {
+    if (c == '$') return '.';
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
+
+struct FoldedHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const noexcept {
+        std::size_t hash = 14695981039346656037ull;
+        for (const char c : name) {
+            hash = (hash ^ static_cast<unsigned char>(Folded(c))) * 1099511628211ull;
+        }
+        return hash;
+    }
+};
+
+struct FoldedEqual {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const noexcept {
+        if (a.size() != b.size()) {
+            return false;
+        }
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            if (Folded(a[i]) != Folded(b[i])) {
+                return false;
+            }
+        }
+        return true;
+    }
+};
 
 // Referencing one descriptor per file also makes the linker keep each generated file, whose
 // static initialiser registers it in the generated pool.
@@ -75,7 +100,8 @@ void AddWithNested(const pb::Descriptor* descriptor, std::vector<const pb::Descr
 
 struct Tables {
     std::vector<const pb::Descriptor*> all;
-    std::unordered_map<std::string, const pb::Message*> byLowerName;
+    /// By full name, compared folded (see `Folded`).
+    std::unordered_map<std::string, const pb::Message*, FoldedHash, FoldedEqual> byName;
 };
 
 const Tables& GetTables() {
@@ -88,7 +114,7 @@ const Tables& GetTables() {
         }
         pb::MessageFactory* factory = pb::MessageFactory::generated_factory();
         for (const pb::Descriptor* descriptor : t.all) {
-            t.byLowerName.emplace(ToLowerAscii(descriptor->full_name()), factory->GetPrototype(descriptor));
+            t.byName.emplace(descriptor->full_name(), factory->GetPrototype(descriptor));
         }
         return t;
     }();
@@ -136,8 +162,8 @@ std::string MessageRegistry::LocalClassName(const pb::Descriptor& descriptor) {
 
 const pb::Message* MessageRegistry::FindPrototypeOrNull(std::string_view name) {
     const Tables& tables = GetTables();
-    const auto it = tables.byLowerName.find(ToLowerAscii(FromWireClassName(name)));
-    return it != tables.byLowerName.end() ? it->second : nullptr;
+    const auto it = tables.byName.find(name);
+    return it != tables.byName.end() ? it->second : nullptr;
 }
 
 std::unique_ptr<pb::Message> MessageRegistry::CreateMessageOrNull(std::string_view name) {

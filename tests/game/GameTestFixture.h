@@ -31,6 +31,7 @@
 #include "shop/windows/ShopWindowTemplates.h"
 #include "assets/localization/LocalizationManager.h"
 #include "core/client.pb.h"
+#include "core/client/ServerClient.h"
 #include "assets/config/ConfigManager.h"
 #include "game/Game.h"
 #include "game/GameContext.h"
@@ -278,12 +279,28 @@ protected:
 
     // Frames ------------------------------------------------------------------------------------------
 
-    /// One frame of `seconds`, with the game server's step and its scripted answers.
+    /// One frame of `seconds`, with the game server's step and its scripted answers. What the
+    /// peer writes reaches this frame's tick, as it would after the pause between real frames:
+    /// the client reads its socket only once its watcher has seen the bytes arrive.
     void Frame(double seconds = 0.1) {
+        const std::uint64_t written = peer->bytesWritten;
         peer->Poll();
         AnswerLogIns();
+        if (peer->bytesWritten != written) AwaitReceived();
         Step(seconds);
         std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+
+    /// Waits (a bounded time: a client that dropped the socket never sees the bytes) until the
+    /// client has seen bytes arrive.
+    void AwaitReceived() const {
+        const Varko::Core::GameContext* context = Varko::Game::ContextOrNull();
+        const auto* client = context != nullptr ? context->ClientOrNull() : nullptr;
+        if (client == nullptr) return;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (!client->ReceivePending() && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::microseconds(50));
+        }
     }
 
     /// Frames until `done` holds; false when it still does not after a generous bound of real

@@ -16,6 +16,7 @@
 #include "server/network/Connection.h"
 #include "server/network/TcpSession.h"
 #include "tests/server/network/NetworkTestSupport.h"
+#include "tests/server/network/ThreadAllocations.h"
 #include "peers/network/LoopbackPeer.h"
 
 using namespace NetTest;
@@ -34,6 +35,10 @@ protected:
         Engine::Log::SetEcho(false);
         Engine::Log::SetMainThread();
         peer = std::make_unique<LoopbackPeer>(TestSettings(), TestKey());
+        MakeConnection();
+    }
+
+    void MakeConnection() {
         conn = std::make_unique<Connection>(false, TestSettings());
         conn->OnEstablished.Subscribe([this] { ++established; });
         conn->OnMessage.Subscribe([this](const Connection::MessagePtr& m, std::int64_t) { messages.push_back(m); });
@@ -59,7 +64,18 @@ protected:
         return false;
     }
 
+    /// Waits, running no frame, until the session's watcher has seen the socket become readable.
+    bool WaitUntilReadPending() {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!conn->SessionOrNull()->ReadPending()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        return true;
+    }
+
     void Establish() {
+        if (!conn) MakeConnection();
         conn->Connect("127.0.0.1", peer->Port());
         ASSERT_TRUE(PumpUntil([&] { return established > 0 || !errors.empty(); }));
         ASSERT_EQ(established, 1);
@@ -134,6 +150,46 @@ TEST_F(LoopbackSession, PingsAreAnsweredAndNeitherPingsNorPongsReachTheGame) {
     EXPECT_EQ(conn->Logger.ReceivedPackets, 3);  // pings and pongs are counted
 }
 
+// The keep-alive runs for the whole session: once the first pings have been exchanged, the
+// client's side of a ping round trip, its own ping and its answer to the server's, takes nothing
+// from the heap (only the connection's ticks are counted; the peer runs on this thread too).
+TEST_F(LoopbackSession, SteadyPingRoundTripsAllocateNothing) {
+    Establish();
+    std::uint64_t counted = 0;
+    auto countedStep = [&] {
+        peer->Poll();
+        const std::uint64_t before = ThreadAllocations();
+        conn->Tick(now);
+        counted += ThreadAllocations() - before;
+        Engine::Log::DeliverQueued();
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    };
+    auto roundTrips = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            const std::size_t pings = peer->pingsReceived.size();
+            const std::size_t pongs = peer->pongsReceived.size();
+            Advance(25.1);  // silence: the client pings, the peer answers
+            for (int step = 0; step < 20000; ++step) {
+                countedStep();
+                if (peer->pingsReceived.size() > pings && conn->GetState() == Connection::State::PING) break;
+            }
+            MsgNetwork::PeerPing ping;
+            ping.set_idx(1000 + i);
+            peer->Send(ping);  // the server's ping, answered by the client
+            for (int step = 0; step < 20000 && peer->pongsReceived.size() == pongs; ++step) countedStep();
+            ASSERT_EQ(peer->pingsReceived.size(), pings + 1);
+            ASSERT_EQ(peer->pongsReceived.size(), pongs + 1);
+            ASSERT_EQ(peer->pongsReceived.back(), 1000 + i);
+        }
+    };
+    roundTrips(2);
+    counted = 0;
+    roundTrips(4);
+    EXPECT_EQ(counted, 0u);
+    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(LoopbackSession, SilenceBringsAPingAndAMissingReplyATransparentReconnect) {
     Establish();
     peer->answerPings = false;
@@ -171,6 +227,68 @@ TEST_F(LoopbackSession, APeerThatClosesIsReconnectedAtOnce) {
     EXPECT_EQ(peer->reconnects, 1);
     conn->Send(Msg("back"));
     ASSERT_TRUE(PumpUntil([&] { return messages.size() == 1; }));
+}
+
+// The socket is watched between frames: what arrives while no frame runs is read by the next
+// frame's one tick, also after a transparent reconnect (a new socket, a new watcher), and an end
+// of the stream or a reset seen that way starts the reconnect in that tick.
+TEST_F(LoopbackSession, WhatArrivesBetweenFramesIsReadByTheNextTick) {
+    for (const bool reset : {false, true}) {
+        SCOPED_TRACE(reset ? "reset" : "orderly close");
+        messages.clear();
+        established = 0;
+        peer = std::make_unique<LoopbackPeer>(TestSettings(), TestKey());
+        conn->Disconnect();
+        Establish();
+        for (int i = 0; i < 20; ++i) Step();
+        EXPECT_FALSE(conn->SessionOrNull()->ReadPending());  // nothing arrives, nothing to read
+
+        peer->Send(MakeVariant("between"));
+        peer->Poll();  // written now; no frame runs while it travels
+        ASSERT_TRUE(WaitUntilReadPending());
+        conn->Tick(now);
+        EXPECT_EQ(MessageIds(), (std::vector<std::string>{"between"}));
+        EXPECT_FALSE(conn->SessionOrNull()->ReadPending());
+
+        peer->DropNow(reset);
+        ASSERT_TRUE(WaitUntilReadPending());
+        conn->Tick(now);
+        const TcpSession::State state = conn->SessionOrNull()->GetState();  // the reconnect began in that tick
+        EXPECT_TRUE(state == TcpSession::State::RECONNECT || state == TcpSession::State::WAIT_RECONNECT)
+            << TcpSession::ToString(state);
+        ASSERT_TRUE(PumpUntil([&] { return established == 2 || !errors.empty(); }));
+
+        peer->Send(MakeVariant("after reconnect"));
+        peer->Poll();
+        ASSERT_TRUE(WaitUntilReadPending());
+        conn->Tick(now);
+        EXPECT_EQ(MessageIds(), (std::vector<std::string>{"between", "after reconnect"}));
+        EXPECT_TRUE(errors.empty());
+    }
+}
+
+// Closing or destroying the session stops its watcher wherever it waits: in its poll on an idle
+// socket, or signalled and waiting for a read that never comes.
+TEST_F(LoopbackSession, TeardownStopsTheWatcherWhereverItWaits) {
+    Establish();
+    conn->Disconnect();  // watcher blocked in its poll
+    EXPECT_EQ(disconnects, 1);
+
+    established = 0;
+    Establish();
+    peer->Send(MakeVariant("unread"));
+    peer->Poll();
+    ASSERT_TRUE(WaitUntilReadPending());
+    conn->Disconnect();  // watcher signalled, waiting for the read
+    EXPECT_EQ(disconnects, 2);
+    EXPECT_TRUE(messages.empty());
+
+    established = 0;
+    Establish();
+    conn.reset();  // destroyed with its watcher blocked in its poll
+    established = 0;
+    Establish();
+    EXPECT_TRUE(errors.empty());
 }
 
 // A server that takes the block but closes, or never answers it, ends the session through the

@@ -193,6 +193,65 @@ TEST_F(SessionCodecFixture, QueuedResendsEveryUnconfirmedPacketInIdOrder) {
     EXPECT_EQ(rest[2].confirmed(), 1);
 }
 
+// Kept packets and reused received messages live in slots that steady traffic reuses: nothing of
+// a packet or message may show in the one that takes its slot next, and the ring keeps id order
+// when it wraps and grows.
+TEST_F(SessionCodecFixture, ReusedSlotsCarryNothingOfTheirPredecessors) {
+    MsgNetwork::PeerPing ping;
+    ping.set_idx(42);
+    Feed(*server, client->Encode(ping));  // first use: with the class name
+    Feed(*client, raw->Packet(MakeVariant("ack"), 1, 1, true, /*confirmed*/ 1));
+    ASSERT_TRUE(client->receive());
+    ASSERT_EQ(client->KeptPackets(), 0u);
+    const auto again = client->Push(MsgNetwork::PeerPing());  // the first slot again
+    Feed(*server, client->queued());
+    EXPECT_TRUE(again.class_name().empty());
+    EXPECT_TRUE(again.packet().empty());
+    EXPECT_EQ(again.class_tag(), 1);
+    EXPECT_EQ(again.packet_id(), 2);
+    EXPECT_EQ(again.confirmed(), 1);
+
+    // With ids 2 and 3 confirmed, 4 and 5 sit in the middle of the ring; 20 more wrap it and make
+    // it grow, and the re-sent records still come in id order.
+    for (int i = 3; i <= 5; ++i) Feed(*server, client->Encode(MakeVariant("v" + std::to_string(i))));
+    ASSERT_EQ(Drain(*server).size(), 5u);
+    Feed(*client, raw->Packet(MakeVariant("ack"), 2, 1, false, /*confirmed*/ 3));
+    ASSERT_TRUE(client->receive());
+    for (int i = 6; i <= 25; ++i) client->Push(MakeVariant("v" + std::to_string(i)));
+    EXPECT_EQ(client->KeptPackets(), 22u);
+    Feed(*server, client->queued());
+    const auto resent = Drain(*server);
+    ASSERT_EQ(resent.size(), 22u);
+    for (int i = 4; i <= 25; ++i) {
+        // 4 and 5 had arrived: duplicates, empty in their place.
+        EXPECT_EQ(static_cast<const Variant&>(*resent[std::size_t(i - 4)]).id(), i <= 5 ? "" : "v" + std::to_string(i));
+    }
+    EXPECT_EQ(server->ReceivedIdx(), 25);
+    EXPECT_TRUE(server->isOK());
+
+    // A class decoded into one kept message: reused only once given back, and cleared first.
+    client->ReuseReceived(*MsgNetwork::PeerPong::descriptor());
+    auto pong = [&](std::int64_t id, std::int64_t idx) {
+        MsgNetwork::PeerPong p;
+        p.set_idx(idx);
+        Feed(*client, raw->Packet(p, id, 2, id == 3));
+        return client->receive();
+    };
+    auto held = pong(3, 7);
+    auto next = pong(4, 8);
+    ASSERT_TRUE(held && next);
+    EXPECT_NE(held.get(), next.get());  // still held: a new one
+    EXPECT_EQ(static_cast<const MsgNetwork::PeerPong&>(*held).idx(), 7);
+    const auto* kept = next.get();
+    held.reset();
+    next.reset();
+    const auto reused = pong(5, 0);  // an empty body
+    ASSERT_TRUE(reused);
+    EXPECT_EQ(reused.get(), kept);
+    EXPECT_EQ(static_cast<const MsgNetwork::PeerPong&>(*reused).idx(), 0);
+    EXPECT_TRUE(client->isOK());
+}
+
 TEST_F(SessionCodecFixture, BrokenRecordsBreakTheStreamWithTheirReason) {
     struct Case {
         const char* name;
