@@ -23,6 +23,7 @@ std::int64_t Counters::GetValue(CounterID counter) const { return values[IndexOf
 std::int64_t& Counters::Slot(CounterID counter) {
     std::int64_t& slot = values[IndexOf(counter)];
     ++changes;
+    wake.Raise();
     return slot;
 }
 

@@ -8,6 +8,7 @@
 #include "core/counters/CounterID.h"
 #include "core/counters/CounterQuery.h"
 #include "core/diagnostics/IGameReportHeaders.h"
+#include "engine/routines/Routine.h"
 
 namespace Varko::Core {
 
@@ -35,6 +36,8 @@ public:
 
     /// Counts the writes to any counter: while it stays, every query answers as before.
     [[nodiscard]] std::uint64_t Changes() const { return changes; }
+    /// Raised at every write (the gameplay loop's, whose action queue tests the counters).
+    void SetWake(Engine::RoutineSignal signal) { wake = std::move(signal); }
     /// True when every item of the query holds; a query without items always holds. Stops at the
     /// first item that fails.
     [[nodiscard]] bool Query(const CounterQuery& query) const;
@@ -52,6 +55,7 @@ private:
     /// One slot for every number up to the largest declared counter, used or not.
     std::array<std::int64_t, kMaxCounterIDValue + 1> values{};
     std::uint64_t changes = 0;
+    Engine::RoutineSignal wake;
 };
 
 }  // namespace Varko::Core

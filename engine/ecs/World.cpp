@@ -215,6 +215,7 @@ ComponentPoolBase& World::EnsurePool(ComponentTypeId id) {
     if (m_pools[id] == nullptr) {
         const ComponentTypeInfo& info = Detail::ComponentTypeInfoOf(id);
         m_pools[id] = info.makePool();
+        m_pools[id]->ShareChangesWith(m_structuralChanges);
         if (info.isSystemState) m_systemStateTypes.push_back(id);
     }
     return *m_pools[id];
@@ -347,12 +348,19 @@ World& SystemBase::GetWorld() const {
 
 EntityQuery& SystemBase::AddGatingQuery(EntityQuery& query) {
     if (std::find(m_queries.begin(), m_queries.end(), &query) == m_queries.end()) m_queries.push_back(&query);
+    m_shouldRunAt = kNeverCounted;
     return query;
 }
 
 bool SystemBase::ShouldRun() const {
     if (m_alwaysUpdate || m_queries.empty()) return true;
-    return std::any_of(m_queries.begin(), m_queries.end(), [](const EntityQuery* q) { return !q->IsEmpty(); });
+    // Whether a query matches can change only with a structural change somewhere in the world.
+    const std::uint64_t changes = m_world->StructuralChanges();
+    if (changes != m_shouldRunAt) {
+        m_shouldRun = std::any_of(m_queries.begin(), m_queries.end(), [](const EntityQuery* q) { return !q->IsEmpty(); });
+        m_shouldRunAt = changes;
+    }
+    return m_shouldRun;
 }
 
 void World::AdoptSystem(std::unique_ptr<SystemBase> system, SystemTypeId type, std::string name) {
@@ -487,7 +495,7 @@ void World::DetachFromPlayer() {
     m_playerCallbacks.clear();
 }
 
-void World::RunSystem(SystemBase& system, const WorldTime& time) {
+void World::RunSystem(SystemBase& system, const WorldTime& time) const {
     try {
         if (!system.ShouldRun()) {
             if (system.m_running) {
@@ -496,10 +504,18 @@ void World::RunSystem(SystemBase& system, const WorldTime& time) {
             }
             return;
         }
+        if (system.m_sleepsBetweenChanges && !system.m_updateRequested &&
+            system.m_updatedAt == m_structuralChanges) {
+            return;  // nothing it reads has changed since its last update
+        }
         if (!system.m_running) {
             system.m_running = true;
             system.OnStartRunning();
         }
+        // Taken before the update: the system's own changes wake it once more, so a change it
+        // makes that it would itself act on is not slept through.
+        system.m_updatedAt = m_structuralChanges;
+        system.m_updateRequested = false;
         system.OnUpdate(time);
     } catch (const std::exception& exception) {
         Log::Exception(exception);

@@ -51,7 +51,9 @@ private:
 ///
 /// Systems: `AddSystem` creates a system and runs its OnCreate; each group runs its systems in an
 /// order computed once from their update-after constraints (see SortSystems). Every system runs
-/// inside its own try/catch: an exception is logged and the rest of the group still runs.
+/// inside its own try/catch: an exception is logged and the rest of the group still runs. A
+/// system's answer to whether its queries match is kept while the world's structural change
+/// count stays, so an idle frame asks no query.
 class World final {
 public:
     using Id = std::uint64_t;
@@ -79,6 +81,9 @@ public:
     /// True for an entity that was destroyed but still holds system-state components.
     [[nodiscard]] bool IsDestroyPending(Entity e) const;
     [[nodiscard]] std::size_t EntityCount() const { return m_liveCount; }
+    /// Moves whenever a component (or tag, or buffer) is added to or removed from any entity,
+    /// destroys included; while it stays, every query matches the same entities.
+    [[nodiscard]] std::uint64_t StructuralChanges() const { return m_structuralChanges; }
 
     // ---- Components by type ----------------------------------------------------------------
     /// Adds a default-valued component (or tag); false when the entity already had it.
@@ -218,12 +223,13 @@ private:
     [[nodiscard]] bool HasSystemStateComponent(Entity e) const;
     void AdoptSystem(std::unique_ptr<SystemBase> system, SystemTypeId type, std::string name);
     [[nodiscard]] SystemBase* FindSystemOrNull(SystemTypeId type) const;
-    static void RunSystem(SystemBase& system, const WorldTime& time);
+    void RunSystem(SystemBase& system, const WorldTime& time) const;
 
     Id m_id;
     std::vector<Slot> m_slots;
     std::vector<std::uint32_t> m_freeSlots;
     std::size_t m_liveCount = 0;
+    std::uint64_t m_structuralChanges = 0;
     std::vector<std::unique_ptr<ComponentPoolBase>> m_pools;
     std::vector<ComponentTypeId> m_systemStateTypes;
     std::vector<std::unique_ptr<EntityQuery>> m_queries;
