@@ -59,9 +59,11 @@ struct LiveWorld {
     World::Id id;
     World* world;
 };
+// Never destroyed: a lookup by id stays safe from a destructor that runs while the process's
+// statics end (a directory waking a world's system as it goes).
 std::vector<LiveWorld>& LiveWorlds() {
-    static std::vector<LiveWorld> worlds;
-    return worlds;
+    static auto* worlds = new std::vector<LiveWorld>();
+    return *worlds;
 }
 World::Id g_lastWorldId = 0;
 World* g_defaultWorld = nullptr;

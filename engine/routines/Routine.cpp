@@ -48,13 +48,15 @@ namespace {
 struct Scheduler {
     std::vector<std::shared_ptr<RoutineState>> all;
     long long endOfFrameSerial = 0;
-    /// No routine can resume at an end of frame until a routine starts an end-of-frame wait or a
-    /// signal is raised: the end-of-frame stage then walks nothing.
-    bool endOfFrameIdle = false;
     /// Passes over `all` running: the list keeps every state (done ones too) until the last ends,
     /// so a pass walks plain pointers.
     int passes = 0;
 };
+
+/// No routine can resume at an end of frame until a routine starts an end-of-frame wait or a
+/// signal is raised: the end-of-frame stage then walks nothing. A plain flag, never destroyed, as a
+/// signal may be raised while the process's statics end.
+bool g_endOfFrameIdle = false;
 
 Scheduler& GetScheduler() {
     static Scheduler scheduler;
@@ -166,7 +168,7 @@ void RoutineWait::await_suspend(std::coroutine_handle<RoutinePromise> handle) {
     state->endOfFrameSerial = GetScheduler().endOfFrameSerial;
     state->keepWaiting = std::move(keepWaiting);
     state->signal = std::move(signal);
-    if (kind == WaitKind::EndOfFrame) GetScheduler().endOfFrameIdle = false;
+    if (kind == WaitKind::EndOfFrame) g_endOfFrameIdle = false;
     if (kind == WaitKind::GameSeconds) state->until = Time::TimeSinceStartAsDouble() + seconds;
     if (kind == WaitKind::RealSeconds) state->until = Time::RealtimeSinceStartupAsDouble() + seconds;
 }
@@ -235,7 +237,7 @@ bool MayResumeAtEndOfFrame(const RoutineState& state) {
 void RunEndOfFrameRoutines() {
     auto& scheduler = GetScheduler();
     const long long serial = ++scheduler.endOfFrameSerial;
-    if (scheduler.endOfFrameIdle) return;
+    if (g_endOfFrameIdle) return;
     {
         const Pass pass;
         for (RoutineState* state : pass) {
@@ -259,7 +261,7 @@ void RunEndOfFrameRoutines() {
         }
     }
     // Waits begun or signals raised from here on clear the flag again.
-    scheduler.endOfFrameIdle =
+    g_endOfFrameIdle =
         std::none_of(scheduler.all.begin(), scheduler.all.end(),
                      [](const std::shared_ptr<RoutineState>& state) { return MayResumeAtEndOfFrame(*state); });
 }
@@ -291,7 +293,7 @@ Routine::~Routine() {
 
 void RoutineSignal::Raise() const {
     *m_raised = true;
-    detail::GetScheduler().endOfFrameIdle = false;
+    detail::g_endOfFrameIdle = false;
 }
 
 bool RoutineHandle::IsRunning() const { return m_state && !m_state->done && !m_state->stopRequested; }
