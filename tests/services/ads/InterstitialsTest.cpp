@@ -28,6 +28,7 @@ protected:
             {"placement":"Collect","counter":1},{"placement":"BanditLeave","counter":0},
             {"placement":"ChallengeAutoSpins","counter":1},{"placement":"Nonsense","counter":1}]}})"));
         interstitials.SetWake(wake);
+        restedAfterLastTick = interstitials.IsAtRest();  // the loop's first bump came before
     }
 
     void GiveItem() { PutItem(kItemId, kItemType, BrisenKovald::Enums::ItemClass::interstitials); }

@@ -24,6 +24,7 @@ protected:
         provider = owned.get();
         video.Init(std::move(owned), "ad-id");
         video.SetWake(wake);
+        restedAfterLastTick = video.IsAtRest();  // the loop's first bump came before
     }
 
     /// Requests an advert whose outcome lands in `watched`.
