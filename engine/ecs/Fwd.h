@@ -101,7 +101,7 @@ public:
     [[nodiscard]] bool ShouldRun() const;
     /// Wakes a system that sleeps between changes: it updates at its group's next run in which it
     /// would run (later in this frame when its group has not run yet).
-    void RequestUpdate() { m_updateRequested = true; }
+    void RequestUpdate();
     [[nodiscard]] bool SleepsBetweenChanges() const { return m_sleepsBetweenChanges; }
 
 protected:
@@ -112,6 +112,7 @@ protected:
     void UpdateAfter() {
         m_updateAfter.push_back(SystemTypeOf<Other>());
     }
+    /// Call in the constructor, as SetSleepsBetweenChanges.
     void SetAlwaysUpdate(bool alwaysUpdate) { m_alwaysUpdate = alwaysUpdate; }
     /// For a system whose every input is the world's component sets or something that calls
     /// RequestUpdate when it changes: in a frame in which it would run, it updates only when the

@@ -351,7 +351,13 @@ World& SystemBase::GetWorld() const {
 EntityQuery& SystemBase::AddGatingQuery(EntityQuery& query) {
     if (std::find(m_queries.begin(), m_queries.end(), &query) == m_queries.end()) m_queries.push_back(&query);
     m_shouldRunAt = kNeverCounted;
+    if (m_world != nullptr) ++m_world->m_wakes;
     return query;
+}
+
+void SystemBase::RequestUpdate() {
+    m_updateRequested = true;
+    if (m_world != nullptr) ++m_world->m_wakes;
 }
 
 bool SystemBase::ShouldRun() const {
@@ -457,6 +463,7 @@ std::vector<SystemBase*> SortGroup(SystemGroup group, const std::vector<std::uni
 void World::SortSystems() {
     for (int g = 0; g < kSystemGroupCount; ++g) m_order[g] = SortGroup(static_cast<SystemGroup>(g), m_systems);
     m_orderDirty = false;
+    for (GroupRest& rest : m_rest) rest.valid = false;  // positions in the order may have moved
 }
 
 const std::vector<SystemBase*>& World::SystemsInOrder(SystemGroup group) {
@@ -465,9 +472,37 @@ const std::vector<SystemBase*>& World::SystemsInOrder(SystemGroup group) {
 }
 
 void World::Update(SystemGroup group, const WorldTime& time) {
+    GroupRest& rest = m_rest[static_cast<int>(group)];
+    const std::uint64_t changesBefore = m_structuralChanges;
+    const std::uint64_t wakesBefore = m_wakes;
     // a system added by another system's update first runs in the next frame
     const Detail::Snapshot<SystemBase*> systems(SystemsInOrder(group));
-    for (SystemBase* system : systems) RunSystem(*system, time);
+    if (rest.valid && rest.changesAt == changesBefore && rest.wakesAt == wakesBefore) {
+        // Nothing structural changed and no system was woken since a pass that changed nothing:
+        // a gated system gets the same answer, a sleeping one still sleeps; only the others run.
+        // Once one of them changes something, every system after it runs as in a full pass.
+        for (const std::size_t position : rest.awake) {
+            const auto at = systems.begin() + static_cast<std::ptrdiff_t>(position);
+            RunSystem(**at, time);
+            if (m_structuralChanges != changesBefore || m_wakes != wakesBefore) {
+                for (auto later = at + 1; later != systems.end(); ++later) RunSystem(**later, time);
+                rest.valid = false;
+                return;
+            }
+        }
+        return;
+    }
+    rest.awake.clear();
+    std::size_t position = 0;
+    for (SystemBase* system : systems) {
+        RunSystem(*system, time);
+        if (system->m_running && !system->m_sleepsBetweenChanges) rest.awake.push_back(position);
+        ++position;
+    }
+    // Systems added during the pass change the order: the next pass is a full one.
+    rest.valid = m_structuralChanges == changesBefore && m_wakes == wakesBefore && !m_orderDirty;
+    rest.changesAt = changesBefore;
+    rest.wakesAt = wakesBefore;
 }
 
 // The world's part of a frame: its three groups at their stages of the player's frame.

@@ -203,6 +203,7 @@ public:
 
 private:
     friend class EntityQuery;
+    friend class SystemBase;
     struct Slot {
         std::uint32_t version = 1;
         bool alive = false;
@@ -235,6 +236,19 @@ private:
     std::vector<std::unique_ptr<EntityQuery>> m_queries;
     std::vector<std::unique_ptr<SystemBase>> m_systems;
     std::array<std::vector<SystemBase*>, kSystemGroupCount> m_order;
+    // A group's last pass, when it made no structural change and woke no system: while the
+    // world's count and its wakes stay, the next pass need only run `awake` (the positions in the
+    // group's order of the systems that run and do not sleep); every other system would skip as
+    // it did.
+    struct GroupRest {
+        bool valid = false;
+        std::uint64_t changesAt = 0;
+        std::uint64_t wakesAt = 0;
+        std::vector<std::size_t> awake;
+    };
+    std::array<GroupRest, kSystemGroupCount> m_rest;
+    // Moves with every RequestUpdate and every query a system adds.
+    std::uint64_t m_wakes = 0;
     bool m_orderDirty = false;
     int m_iterationDepth = 0;
     std::vector<Entity> m_queryMatches;  // kept for the changes made to a query's matches

@@ -292,6 +292,40 @@ TEST_F(SystemsTest, ASleepingSystemUpdatesOnlyInFramesAfterAChangeOrARequest) {
     EXPECT_TRUE(sleeper.IsRunning()) << "asleep is not stopped";
 }
 
+/// Gated by its query and asleep between changes (as the locale's invalidation is).
+class GatedSleeper final : public SystemBase {
+public:
+    GatedSleeper() : SystemBase(SystemGroup::Simulation) { SetSleepsBetweenChanges(true); }
+    std::vector<std::int64_t> frames;
+
+protected:
+    void OnCreate() override { GetEntityQuery(All<InvalidateEachSecond>{}); }
+    void OnUpdate(const WorldTime& time) override { frames.push_back(time.frameCount); }
+};
+
+// A gated system that sleeps stays stopped through quiet frames (which the world passes over, a
+// wake meanwhile included) and updates in the frame its query matches again; once running, a wake
+// updates it in the next frame.
+TEST_F(SystemsTest, AGatedSleeperStartsInTheFrameItsQueryMatchesAfterQuietFrames) {
+    World world;
+    auto& sleeper = world.AddSystem<GatedSleeper>();
+    const Entity e = world.CreateEntity();
+    world.AddComponent<InvalidateEachSecond>(e);
+    RunFrame(world);  // 1
+    world.RemoveComponent<InvalidateEachSecond>(e);
+    RunFrame(world);  // 2: stopped
+    sleeper.RequestUpdate();
+    RunFrame(world, 0.25f);
+    RunFrame(world);
+    RunFrame(world);  // 3-5: quiet
+    world.AddComponent<InvalidateEachSecond>(e);
+    RunFrame(world);  // 6: matches
+    RunFrame(world);  // 7: its own frame's change is past; asleep
+    sleeper.RequestUpdate();
+    RunFrame(world);  // 8
+    EXPECT_EQ(sleeper.frames, (std::vector<std::int64_t>{1, 6, 8}));
+}
+
 TEST_F(SystemsTest, AThrowingSystemLeavesTheOthersRunning) {
     World world;
     world.AddSystem<Throwing>();
