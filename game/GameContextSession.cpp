@@ -83,6 +83,18 @@ void GameContext::AddSystems() {
         Engine::Log::Warning("[GameContext] [Init] No entity world: the per-frame systems are not added");
         return;
     }
+    // The user widgets' system compares the own id only when the directory says it may have
+    // moved (this context's directory too, when the world outlives an earlier context); it is
+    // found through the world's id, as the directory may outlive the world.
+    if (userInfoManager) {
+        userInfoManager->MyIdChanged().Subscribe([worldId = world->GetId()] {
+            Engine::World* owner = Engine::World::FindOrNull(worldId);
+            auto* system = owner != nullptr
+                               ? owner->GetSystemOrNull<Framework::Users::UserWidgetFormatChangedHandlingSystem>()
+                               : nullptr;
+            if (system != nullptr) system->OwnIdMayHaveChanged();
+        });
+    }
     // A world outlives a context only in tests that start the process state again.
     if (world->GetSystemOrNull<Client::ClientTickSystem>() != nullptr) return;
     // Initialization group: the server link runs first thing in a frame; presentation group: the

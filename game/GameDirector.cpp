@@ -134,6 +134,7 @@ GameDirector::GameDirector(GameDirectorDeps deps)
 GameDirector::~GameDirector() {
     *alive = false;
     Engine::Application::LowMemory().Unsubscribe(lowMemorySubscription);
+    counters.evChanged.Unsubscribe(countersWake);
 }
 
 const Services::MobileEnvironmentApi& GameDirector::Env() const {
@@ -496,11 +497,24 @@ Engine::Routine GameDirector::GameplayLoopRoutine(Engine::RoutineHandle startupC
     co_await Engine::WaitUntil([this] { return newsFetched; });
     SessionStart();
     Engine::Log::Info("[GameDirector] [GameplayLoopRoutine] Gameplay loop started");
+    rewardedVideo.SetWake(gameplayWake);
+    interstitials.SetWake(gameplayWake);
+    actionQueue.SetWake(gameplayWake);
+    counters.evChanged.Unsubscribe(countersWake);
+    countersWake = counters.evChanged.Subscribe([wake = gameplayWake](CounterID) { wake.Raise(); });
+    const auto atRest = [this] { return rewardedVideo.IsAtRest() && interstitials.IsAtRest() && actionQueue.IsAtRest(); };
     for (;;) {
         rewardedVideo.Bump();
         interstitials.Bump();
         actionQueue.Bump();
-        co_await Engine::NextFrame();
+        // Bumps that would all do nothing until something changes are skipped: the loop sleeps
+        // until a change wakes it, and bumps in the frame it would have acted in. While one
+        // waits for a time, or has a step to take, it is bumped every frame as before.
+        if (atRest()) {
+            co_await Engine::WaitUntil(gameplayWake, [atRest] { return !atRest(); });
+        } else {
+            co_await Engine::NextFrame();
+        }
     }
 }
 

@@ -310,7 +310,11 @@ private:
     bool lowMemoryErrorSent = false;
     /// The gameplay loop's news fetch has called back.
     bool newsFetched = false;
+    /// Raised by the adverts, the action queue and the counters whenever one of the three bumps
+    /// of the gameplay loop may have something to do again: the loop sleeps while all rest.
+    Engine::RoutineSignal gameplayWake;
     Engine::SubscriptionId lowMemorySubscription = 0;
+    Engine::SubscriptionId countersWake = 0;
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };
 

@@ -8,14 +8,20 @@
 namespace Varko::Framework {
 
 TextFormatInvalidationSystem::TextFormatInvalidationSystem(Localization::LocalizationManager& localization)
-    : SystemBase(Engine::SystemGroup::Simulation), localization(localization) {}
+    : SystemBase(Engine::SystemGroup::Simulation), localization(localization) {
+    // Its one input is the flag, and the handler wakes it.
+    SetSleepsBetweenChanges(true);
+}
 
 // The manager outlives the world; unsubscribing twice is harmless.
 TextFormatInvalidationSystem::~TextFormatInvalidationSystem() { localization.UnsubscribeLocaleChange(this); }
 
 void TextFormatInvalidationSystem::OnCreate() {
     validLabels = &GetEntityQuery(Engine::All<Engine::Ref<TextFormatEntity>>{}, Engine::None<Invalid>{});
-    localization.SubscribeLocaleChange(this, [this](Localization::LocalizationManager&) { localeChanged = true; });
+    localization.SubscribeLocaleChange(this, [this](Localization::LocalizationManager&) {
+        localeChanged = true;
+        RequestUpdate();
+    });
 }
 
 void TextFormatInvalidationSystem::OnDestroy() { localization.UnsubscribeLocaleChange(this); }

@@ -11,7 +11,8 @@ namespace Varko::Framework {
 /// Tags every composed label `Invalid` (enabled or not) in the frame after the locale changed.
 /// The handler only sets a flag. It stays subscribed for the world's whole life, not only while
 /// the system runs: the system pauses in every frame in which all labels are already `Invalid`
-/// (for one, the frame a label's data changed), and a change raised then must not be lost.
+/// (for one, the frame a label's data changed), and a change raised then must not be lost. The
+/// handler wakes the system, which sleeps through the frames without a change.
 /// Simulation group.
 class TextFormatInvalidationSystem final : public Engine::SystemBase {
 public:

@@ -16,17 +16,22 @@ void ActionQueue::Enqueue(std::int32_t priority, CounterQuery conditions, std::f
     popupQueue[priority].push_back(ActionQueueItem{priority, std::move(conditions), std::move(action)});
     ++count;
     settled = false;
+    wake.Raise();
 }
 
 void ActionQueue::Enqueue(CounterQuery conditions, std::function<void()> action) {
     Enqueue(ActionPriority::DEFAULT, std::move(conditions), std::move(action));
 }
 
+bool ActionQueue::IsAtRest() const {
+    return bumping == 0 && (count == 0 || (settled && counters.Changes() == checkedAt));
+}
+
 void ActionQueue::Bump() {
     // Lists are never erased and items never move while a bump runs: an action may enqueue
     // (appending behind, or into a list of another priority) or clear (emptying the lists), and
     // the walk goes on by list and index as the queue then stands.
-    if (bumping == 0 && (count == 0 || (settled && counters.Changes() == checkedAt))) return;
+    if (IsAtRest()) return;
     const std::uint64_t changesBefore = counters.Changes();
     bool ran = false;
     ++bumping;

@@ -10,6 +10,7 @@
 #include "core/actions/ActionPriority.h"
 #include "core/actions/ActionQueueItem.h"
 #include "core/counters/CounterQuery.h"
+#include "engine/routines/Routine.h"
 
 namespace Varko::Core {
 
@@ -48,6 +49,11 @@ public:
 
     /// Runs, in queue order, every queued action whose condition holds when it is reached.
     void Bump();
+    /// True while `Bump` would run nothing until an item is queued or a counter is written.
+    [[nodiscard]] bool IsAtRest() const;
+    /// Raised at every enqueue, so the loop that bumps can sleep while at rest (the counters'
+    /// writes raise it through `Counters::SetWake`).
+    void SetWake(Engine::RoutineSignal signal) { wake = std::move(signal); }
 
     /// Drops every queued action without running it (restart).
     void Clear();
@@ -72,6 +78,7 @@ private:
     /// next one would run nothing either (`checkedAt`: the counters' changes then).
     bool settled = false;
     std::uint64_t checkedAt = 0;
+    Engine::RoutineSignal wake;
 };
 
 }  // namespace Varko::Core

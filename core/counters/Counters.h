@@ -36,7 +36,8 @@ public:
 
     /// Counts the writes to any counter: while it stays, every query answers as before.
     [[nodiscard]] std::uint64_t Changes() const { return changes; }
-    /// Raised after every write, with the counter written.
+    /// Raised after every write, with the counter written (the gameplay loop's wake, whose action
+    /// queue tests the counters, and views that follow one counter).
     Engine::Event<CounterID> evChanged;
     /// True when every item of the query holds; a query without items always holds. Stops at the
     /// first item that fails.

@@ -90,6 +90,9 @@ class ComponentPoolBase {
 public:
     static constexpr std::uint32_t kAbsent = 0xFFFFFFFFu;
 
+    ComponentPoolBase() = default;
+    ComponentPoolBase(const ComponentPoolBase&) = delete;
+    ComponentPoolBase& operator=(const ComponentPoolBase&) = delete;
     virtual ~ComponentPoolBase() = default;
 
     [[nodiscard]] bool Contains(Entity e) const {
@@ -100,6 +103,9 @@ public:
     [[nodiscard]] const std::vector<Entity>& Entities() const { return m_dense; }
     /// Counts the entities that came and went: while it stays, `Entities` holds the same set.
     [[nodiscard]] std::uint64_t Changes() const { return m_changes; }
+    /// A count shared by every pool of a world, moved together with this pool's (the world's
+    /// structural change count); a pool outside a world moves a count of its own.
+    void ShareChangesWith(std::uint64_t& worldChanges) { m_worldChanges = &worldChanges; }
     /// Adds a default-constructed component; nothing when present. False when it was present.
     virtual bool AddDefault(Entity e) = 0;
     /// Removes the component; false when it was absent.
@@ -112,6 +118,7 @@ protected:
         m_sparse[e.index] = position;
         m_dense.push_back(e);
         ++m_changes;
+        ++*m_worldChanges;
         return position;
     }
     /// Swaps the entity's slot with the last one and drops it; returns the freed position.
@@ -123,6 +130,7 @@ protected:
         m_dense.pop_back();
         m_sparse[e.index] = kAbsent;
         ++m_changes;
+        ++*m_worldChanges;
         return position;
     }
     [[nodiscard]] std::uint32_t PositionOf(Entity e) const { return m_sparse[e.index]; }
@@ -131,6 +139,8 @@ private:
     std::vector<std::uint32_t> m_sparse;
     std::vector<Entity> m_dense;
     std::uint64_t m_changes = 0;
+    std::uint64_t m_ownChanges = 0;
+    std::uint64_t* m_worldChanges = &m_ownChanges;
 };
 
 template <typename T>

@@ -96,8 +96,13 @@ public:
     /// The class name, for log lines.
     [[nodiscard]] const std::string& Name() const { return m_name; }
     [[nodiscard]] SystemTypeId Type() const { return m_type; }
-    /// Whether the system would run now (always-update, no queries, or a query matches).
+    /// Whether the system would run now (always-update, no queries, or a query matches). The
+    /// queries' answer is kept while the world's structural change count stays.
     [[nodiscard]] bool ShouldRun() const;
+    /// Wakes a system that sleeps between changes: it updates at its group's next run in which it
+    /// would run (later in this frame when its group has not run yet).
+    void RequestUpdate();
+    [[nodiscard]] bool SleepsBetweenChanges() const { return m_sleepsBetweenChanges; }
 
 protected:
     explicit SystemBase(SystemGroup group);
@@ -107,7 +112,13 @@ protected:
     void UpdateAfter() {
         m_updateAfter.push_back(SystemTypeOf<Other>());
     }
+    /// Call in the constructor, as SetSleepsBetweenChanges.
     void SetAlwaysUpdate(bool alwaysUpdate) { m_alwaysUpdate = alwaysUpdate; }
+    /// For a system whose every input is the world's component sets or something that calls
+    /// RequestUpdate when it changes: in a frame in which it would run, it updates only when the
+    /// world's structural change count moved since its last update or an update was requested.
+    /// While it sleeps it keeps its running state (no OnStopRunning).
+    void SetSleepsBetweenChanges(bool sleeps) { m_sleepsBetweenChanges = sleeps; }
 
     /// The world that owns the system (valid from OnCreate on).
     [[nodiscard]] World& GetWorld() const;
@@ -126,10 +137,19 @@ private:
     friend class World;
     EntityQuery& AddGatingQuery(EntityQuery& query);
 
+    static constexpr std::uint64_t kNeverCounted = ~std::uint64_t{0};
+
     World* m_world = nullptr;
     SystemGroup m_group;
     bool m_alwaysUpdate = false;
     bool m_running = false;
+    bool m_sleepsBetweenChanges = false;
+    bool m_updateRequested = false;
+    // ShouldRun's queries as last asked, at that structural change count.
+    mutable bool m_shouldRun = false;
+    mutable std::uint64_t m_shouldRunAt = kNeverCounted;
+    // The structural change count its last update started at.
+    std::uint64_t m_updatedAt = kNeverCounted;
     SystemTypeId m_type = nullptr;
     std::string m_name;
     std::vector<SystemTypeId> m_updateAfter;

@@ -59,9 +59,11 @@ struct LiveWorld {
     World::Id id;
     World* world;
 };
+// Never destroyed: a lookup by id stays safe from a destructor that runs while the process's
+// statics end (a directory waking a world's system as it goes).
 std::vector<LiveWorld>& LiveWorlds() {
-    static std::vector<LiveWorld> worlds;
-    return worlds;
+    static auto* worlds = new std::vector<LiveWorld>();
+    return *worlds;
 }
 World::Id g_lastWorldId = 0;
 World* g_defaultWorld = nullptr;
@@ -215,6 +217,7 @@ ComponentPoolBase& World::EnsurePool(ComponentTypeId id) {
     if (m_pools[id] == nullptr) {
         const ComponentTypeInfo& info = Detail::ComponentTypeInfoOf(id);
         m_pools[id] = info.makePool();
+        m_pools[id]->ShareChangesWith(m_structuralChanges);
         if (info.isSystemState) m_systemStateTypes.push_back(id);
     }
     return *m_pools[id];
@@ -347,12 +350,25 @@ World& SystemBase::GetWorld() const {
 
 EntityQuery& SystemBase::AddGatingQuery(EntityQuery& query) {
     if (std::find(m_queries.begin(), m_queries.end(), &query) == m_queries.end()) m_queries.push_back(&query);
+    m_shouldRunAt = kNeverCounted;
+    if (m_world != nullptr) ++m_world->m_wakes;
     return query;
+}
+
+void SystemBase::RequestUpdate() {
+    m_updateRequested = true;
+    if (m_world != nullptr) ++m_world->m_wakes;
 }
 
 bool SystemBase::ShouldRun() const {
     if (m_alwaysUpdate || m_queries.empty()) return true;
-    return std::any_of(m_queries.begin(), m_queries.end(), [](const EntityQuery* q) { return !q->IsEmpty(); });
+    // Whether a query matches can change only with a structural change somewhere in the world.
+    const std::uint64_t changes = m_world->StructuralChanges();
+    if (changes != m_shouldRunAt) {
+        m_shouldRun = std::any_of(m_queries.begin(), m_queries.end(), [](const EntityQuery* q) { return !q->IsEmpty(); });
+        m_shouldRunAt = changes;
+    }
+    return m_shouldRun;
 }
 
 void World::AdoptSystem(std::unique_ptr<SystemBase> system, SystemTypeId type, std::string name) {
@@ -447,6 +463,7 @@ std::vector<SystemBase*> SortGroup(SystemGroup group, const std::vector<std::uni
 void World::SortSystems() {
     for (int g = 0; g < kSystemGroupCount; ++g) m_order[g] = SortGroup(static_cast<SystemGroup>(g), m_systems);
     m_orderDirty = false;
+    for (GroupRest& rest : m_rest) rest.valid = false;  // positions in the order may have moved
 }
 
 const std::vector<SystemBase*>& World::SystemsInOrder(SystemGroup group) {
@@ -455,9 +472,37 @@ const std::vector<SystemBase*>& World::SystemsInOrder(SystemGroup group) {
 }
 
 void World::Update(SystemGroup group, const WorldTime& time) {
+    GroupRest& rest = m_rest[static_cast<int>(group)];
+    const std::uint64_t changesBefore = m_structuralChanges;
+    const std::uint64_t wakesBefore = m_wakes;
     // a system added by another system's update first runs in the next frame
     const Detail::Snapshot<SystemBase*> systems(SystemsInOrder(group));
-    for (SystemBase* system : systems) RunSystem(*system, time);
+    if (rest.valid && rest.changesAt == changesBefore && rest.wakesAt == wakesBefore) {
+        // Nothing structural changed and no system was woken since a pass that changed nothing:
+        // a gated system gets the same answer, a sleeping one still sleeps; only the others run.
+        // Once one of them changes something, every system after it runs as in a full pass.
+        for (const std::size_t position : rest.awake) {
+            const auto at = systems.begin() + static_cast<std::ptrdiff_t>(position);
+            RunSystem(**at, time);
+            if (m_structuralChanges != changesBefore || m_wakes != wakesBefore) {
+                for (auto later = at + 1; later != systems.end(); ++later) RunSystem(**later, time);
+                rest.valid = false;
+                return;
+            }
+        }
+        return;
+    }
+    rest.awake.clear();
+    std::size_t position = 0;
+    for (SystemBase* system : systems) {
+        RunSystem(*system, time);
+        if (system->m_running && !system->m_sleepsBetweenChanges) rest.awake.push_back(position);
+        ++position;
+    }
+    // Systems added during the pass change the order: the next pass is a full one.
+    rest.valid = m_structuralChanges == changesBefore && m_wakes == wakesBefore && !m_orderDirty;
+    rest.changesAt = changesBefore;
+    rest.wakesAt = wakesBefore;
 }
 
 // The world's part of a frame: its three groups at their stages of the player's frame.
@@ -487,7 +532,7 @@ void World::DetachFromPlayer() {
     m_playerCallbacks.clear();
 }
 
-void World::RunSystem(SystemBase& system, const WorldTime& time) {
+void World::RunSystem(SystemBase& system, const WorldTime& time) const {
     try {
         if (!system.ShouldRun()) {
             if (system.m_running) {
@@ -496,10 +541,18 @@ void World::RunSystem(SystemBase& system, const WorldTime& time) {
             }
             return;
         }
+        if (system.m_sleepsBetweenChanges && !system.m_updateRequested &&
+            system.m_updatedAt == m_structuralChanges) {
+            return;  // nothing it reads has changed since its last update
+        }
         if (!system.m_running) {
             system.m_running = true;
             system.OnStartRunning();
         }
+        // Taken before the update: the system's own changes wake it once more, so a change it
+        // makes that it would itself act on is not slept through.
+        system.m_updatedAt = m_structuralChanges;
+        system.m_updateRequested = false;
         system.OnUpdate(time);
     } catch (const std::exception& exception) {
         Log::Exception(exception);

@@ -51,7 +51,9 @@ private:
 ///
 /// Systems: `AddSystem` creates a system and runs its OnCreate; each group runs its systems in an
 /// order computed once from their update-after constraints (see SortSystems). Every system runs
-/// inside its own try/catch: an exception is logged and the rest of the group still runs.
+/// inside its own try/catch: an exception is logged and the rest of the group still runs. A
+/// system's answer to whether its queries match is kept while the world's structural change
+/// count stays, so an idle frame asks no query.
 class World final {
 public:
     using Id = std::uint64_t;
@@ -79,6 +81,9 @@ public:
     /// True for an entity that was destroyed but still holds system-state components.
     [[nodiscard]] bool IsDestroyPending(Entity e) const;
     [[nodiscard]] std::size_t EntityCount() const { return m_liveCount; }
+    /// Moves whenever a component (or tag, or buffer) is added to or removed from any entity,
+    /// destroys included; while it stays, every query matches the same entities.
+    [[nodiscard]] std::uint64_t StructuralChanges() const { return m_structuralChanges; }
 
     // ---- Components by type ----------------------------------------------------------------
     /// Adds a default-valued component (or tag); false when the entity already had it.
@@ -198,6 +203,7 @@ public:
 
 private:
     friend class EntityQuery;
+    friend class SystemBase;
     struct Slot {
         std::uint32_t version = 1;
         bool alive = false;
@@ -218,17 +224,31 @@ private:
     [[nodiscard]] bool HasSystemStateComponent(Entity e) const;
     void AdoptSystem(std::unique_ptr<SystemBase> system, SystemTypeId type, std::string name);
     [[nodiscard]] SystemBase* FindSystemOrNull(SystemTypeId type) const;
-    static void RunSystem(SystemBase& system, const WorldTime& time);
+    void RunSystem(SystemBase& system, const WorldTime& time) const;
 
     Id m_id;
     std::vector<Slot> m_slots;
     std::vector<std::uint32_t> m_freeSlots;
     std::size_t m_liveCount = 0;
+    std::uint64_t m_structuralChanges = 0;
     std::vector<std::unique_ptr<ComponentPoolBase>> m_pools;
     std::vector<ComponentTypeId> m_systemStateTypes;
     std::vector<std::unique_ptr<EntityQuery>> m_queries;
     std::vector<std::unique_ptr<SystemBase>> m_systems;
     std::array<std::vector<SystemBase*>, kSystemGroupCount> m_order;
+    // A group's last pass, when it made no structural change and woke no system: while the
+    // world's count and its wakes stay, the next pass need only run `awake` (the positions in the
+    // group's order of the systems that run and do not sleep); every other system would skip as
+    // it did.
+    struct GroupRest {
+        bool valid = false;
+        std::uint64_t changesAt = 0;
+        std::uint64_t wakesAt = 0;
+        std::vector<std::size_t> awake;
+    };
+    std::array<GroupRest, kSystemGroupCount> m_rest;
+    // Moves with every RequestUpdate and every query a system adds.
+    std::uint64_t m_wakes = 0;
     bool m_orderDirty = false;
     int m_iterationDepth = 0;
     std::vector<Entity> m_queryMatches;  // kept for the changes made to a query's matches

@@ -24,6 +24,7 @@ struct RoutineState {
     int waitFrame = 0;
     long long endOfFrameSerial = 0;
     std::function<bool()> keepWaiting;
+    std::shared_ptr<bool> signal;  // when set, `keepWaiting` is asked only while it is raised
 
     bool running = false;
     bool done = false;
@@ -52,6 +53,11 @@ struct Scheduler {
     int passes = 0;
 };
 
+/// No routine can resume at an end of frame until a routine starts an end-of-frame wait or a
+/// signal is raised: the end-of-frame stage then walks nothing. A plain flag, never destroyed, as a
+/// signal may be raised while the process's statics end.
+bool g_endOfFrameIdle = false;
+
 Scheduler& GetScheduler() {
     static Scheduler scheduler;
     return scheduler;
@@ -64,12 +70,14 @@ void Finish(RoutineState& state) {
     RoutineState::DetachFromHost(state);
     state.leaf = {};
     state.keepWaiting = nullptr;
+    state.signal.reset();
     if (auto top = std::exchange(state.top, {})) top.destroy();  // runs the locals' destructors
 }
 
 void Resume(RoutineState& state) {
     state.running = true;
     state.keepWaiting = nullptr;
+    state.signal.reset();
     state.leaf.resume();
     state.running = false;
     auto& promise = state.top.promise();
@@ -91,6 +99,13 @@ void Stop(RoutineState& state) {
     Finish(state);
 }
 
+/// Whether a condition that waits on a signal is to be asked now. A raised signal is lowered once
+/// the condition answered "keep waiting", so the next raise is what wakes the routine again.
+bool SignalAllowsAsking(const RoutineState& state) { return !state.signal || *state.signal; }
+void LowerSignal(RoutineState& state) {
+    if (state.signal) *state.signal = false;
+}
+
 bool IsReady(RoutineState& state) {
     if (Time::FrameCount() <= state.waitFrame) return false;
     switch (state.kind) {
@@ -98,8 +113,11 @@ bool IsReady(RoutineState& state) {
         case WaitKind::GameSeconds: return Time::TimeSinceStartAsDouble() >= state.until;
         case WaitKind::RealSeconds: return Time::RealtimeSinceStartupAsDouble() >= state.until;
         case WaitKind::Condition:
+            if (!SignalAllowsAsking(state)) return false;
             try {
-                return !state.keepWaiting || !state.keepWaiting();
+                if (!state.keepWaiting || !state.keepWaiting()) return true;
+                LowerSignal(state);
+                return false;
             } catch (...) {
                 Log::Exception(std::current_exception());
                 Stop(state);
@@ -149,6 +167,8 @@ void RoutineWait::await_suspend(std::coroutine_handle<RoutinePromise> handle) {
     state->waitFrame = Time::FrameCount();
     state->endOfFrameSerial = GetScheduler().endOfFrameSerial;
     state->keepWaiting = std::move(keepWaiting);
+    state->signal = std::move(signal);
+    if (kind == WaitKind::EndOfFrame) g_endOfFrameIdle = false;
     if (kind == WaitKind::GameSeconds) state->until = Time::TimeSinceStartAsDouble() + seconds;
     if (kind == WaitKind::RealSeconds) state->until = Time::RealtimeSinceStartupAsDouble() + seconds;
 }
@@ -207,25 +227,43 @@ void RunRoutinesStage() {
     }
 }
 
+namespace {
+/// A routine that an end of frame may resume without anything else happening first.
+bool MayResumeAtEndOfFrame(const RoutineState& state) {
+    return !state.done && !state.stopRequested && state.kind == WaitKind::EndOfFrame && SignalAllowsAsking(state);
+}
+}  // namespace
+
 void RunEndOfFrameRoutines() {
     auto& scheduler = GetScheduler();
     const long long serial = ++scheduler.endOfFrameSerial;
-    const Pass pass;
-    for (RoutineState* state : pass) {
-        if (state->done || state->running || state->stopRequested) continue;
-        if (state->kind != WaitKind::EndOfFrame || state->endOfFrameSerial >= serial) continue;
-        if (state->keepWaiting) {
-            try {
-                if (state->keepWaiting()) continue;
-            } catch (...) {
-                Log::Exception(std::current_exception());
-                Stop(*state);
-                continue;
+    if (g_endOfFrameIdle) return;
+    {
+        const Pass pass;
+        for (RoutineState* state : pass) {
+            if (state->done || state->running || state->stopRequested) continue;
+            if (state->kind != WaitKind::EndOfFrame || state->endOfFrameSerial >= serial) continue;
+            if (!SignalAllowsAsking(*state)) continue;
+            if (state->keepWaiting) {
+                try {
+                    if (state->keepWaiting()) {
+                        LowerSignal(*state);
+                        continue;
+                    }
+                } catch (...) {
+                    Log::Exception(std::current_exception());
+                    Stop(*state);
+                    continue;
+                }
+                if (state->done) continue;
             }
-            if (state->done) continue;
+            Resume(*state);
         }
-        Resume(*state);
     }
+    // Waits begun or signals raised from here on clear the flag again.
+    g_endOfFrameIdle =
+        std::none_of(scheduler.all.begin(), scheduler.all.end(),
+                     [](const std::shared_ptr<RoutineState>& state) { return MayResumeAtEndOfFrame(*state); });
 }
 
 void StopEveryRoutine() {
@@ -251,6 +289,11 @@ Routine& Routine::operator=(Routine&& other) noexcept {
 
 Routine::~Routine() {
     if (m_handle) m_handle.destroy();
+}
+
+void RoutineSignal::Raise() const {
+    *m_raised = true;
+    detail::g_endOfFrameIdle = false;
 }
 
 bool RoutineHandle::IsRunning() const { return m_state && !m_state->done && !m_state->stopRequested; }

@@ -53,6 +53,8 @@ struct RoutineWait {
     WaitKind kind = WaitKind::NextFrame;
     double seconds = 0;
     std::function<bool()> keepWaiting;
+    /// The flag of a RoutineSignal: `keepWaiting` is asked only while it is raised.
+    std::shared_ptr<bool> signal;
 
     [[nodiscard]] bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<RoutinePromise> handle);
@@ -165,6 +167,24 @@ private:
     std::shared_ptr<detail::RoutineState> m_state;
 };
 
+/// Wakes a routine that waits on a condition only when the condition may have changed, instead of
+/// asking it at every frame: whoever changes what the condition reads raises the signal. The
+/// waiting routine asks its condition at the first check after a raise; while it answers "not
+/// yet", the signal is lowered again and the routine costs nothing until the next raise. Copies
+/// share one flag (a holder may outlive the routine; raising then does nothing). One routine
+/// waits on a signal at a time.
+class RoutineSignal {
+public:
+    RoutineSignal() : m_raised(std::make_shared<bool>(false)) {}
+    /// Call whenever the waiting routine's condition may have turned true.
+    void Raise() const;
+    [[nodiscard]] bool IsRaised() const { return *m_raised; }
+    [[nodiscard]] const std::shared_ptr<bool>& Flag() const { return m_raised; }
+
+private:
+    std::shared_ptr<bool> m_raised;
+};
+
 // Waits ---------------------------------------------------------------------------------------------
 
 /// Resumes on the next frame.
@@ -175,7 +195,13 @@ inline detail::RoutineWait EndOfFrame() { return {detail::WaitKind::EndOfFrame, 
 /// frame from this one's on (the next one's when already there): what a loop that waits for the
 /// end of every frame and goes straight back when there is nothing to do does, without running.
 inline detail::RoutineWait EndOfFrameWhen(std::function<bool()> condition) {
-    return {detail::WaitKind::EndOfFrame, 0, [c = std::move(condition)] { return !c(); }};
+    return {detail::WaitKind::EndOfFrame, 0, [c = std::move(condition)] { return !c(); }, {}};
+}
+/// The same, with `condition` asked only at the ends of frames after `signal` was raised (see
+/// RoutineSignal): resumes at the same end of frame as the plain form as long as every change
+/// that can turn the condition true raises the signal.
+inline detail::RoutineWait EndOfFrameWhen(const RoutineSignal& signal, std::function<bool()> condition) {
+    return {detail::WaitKind::EndOfFrame, 0, [c = std::move(condition)] { return !c(); }, signal.Flag()};
 }
 /// Resumes on the first frame at which this many seconds of scaled game time have passed.
 inline detail::RoutineWait WaitForSeconds(double seconds) { return {detail::WaitKind::GameSeconds, seconds, {}}; }
@@ -185,7 +211,13 @@ inline detail::RoutineWait WaitForSecondsRealtime(double seconds) {
 }
 /// Resumes on the first later frame at which `condition` answers true (checked once a frame).
 inline detail::RoutineWait WaitUntil(std::function<bool()> condition) {
-    return {detail::WaitKind::Condition, 0, [c = std::move(condition)] { return !c(); }};
+    return {detail::WaitKind::Condition, 0, [c = std::move(condition)] { return !c(); }, {}};
+}
+/// The same, with `condition` asked only in frames after `signal` was raised (see RoutineSignal):
+/// resumes on the same frame as the plain form as long as every change that can turn the
+/// condition true raises the signal.
+inline detail::RoutineWait WaitUntil(const RoutineSignal& signal, std::function<bool()> condition) {
+    return {detail::WaitKind::Condition, 0, [c = std::move(condition)] { return !c(); }, signal.Flag()};
 }
 /// Resumes on the first later frame at which `condition` answers false.
 inline detail::RoutineWait WaitWhile(std::function<bool()> condition) {

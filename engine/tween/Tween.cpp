@@ -374,6 +374,7 @@ std::shared_ptr<Tweener> TweenManager::Float(float from, float to, float duratio
 std::shared_ptr<Sequence> TweenManager::CreateSequence() { return Adopt(std::make_shared<Sequence>()); }
 
 void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
+    if (m_tweens.empty()) return;  // the frame of a screen at rest
     ++m_updating;
     // Tweens added during this update (by callbacks) first advance at the next one.
     const std::size_t count = m_tweens.size();

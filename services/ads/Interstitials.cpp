@@ -52,10 +52,14 @@ Interstitials::Interstitials(Client::ServerClient& serverClient, Core::PopUpFact
 
 Interstitials::~Interstitials() { Unsubscribe(); }
 
-void Interstitials::OnCreate(InterstitialsAspect* aspect) { aspectOrNull = aspect; }
+void Interstitials::OnCreate(InterstitialsAspect* aspect) {
+    aspectOrNull = aspect;
+    wake.Raise();
+}
 
 void Interstitials::OnRemove(InterstitialsAspect* aspect) {
     if (aspect == aspectOrNull) aspectOrNull = nullptr;
+    wake.Raise();
 }
 
 void Interstitials::HandleClientConfig(const Client::ClientConfig& config) {
@@ -96,7 +100,7 @@ void Interstitials::Reset() {
 
 void Interstitials::ClearAttempt() {
     hold.HideWaitingPopUp();
-    state = State::Initial;
+    SetState(State::Initial);
     prevPlacement = InterstitialPlacement::None;
     curPlacement = InterstitialPlacement::None;
     placementCounter = 0;
@@ -121,7 +125,7 @@ bool Interstitials::TriggerInterstitial(InterstitialPlacement placement, Callbac
     Engine::Log::InfoF("[Interstitials] [ShowInterstitial] add to queue. placement:{0}", ToString(placement));
     onComplete = std::move(callback);
     curPlacement = placement;
-    state = State::Queued;
+    SetState(State::Queued);
     const std::uint64_t attempt = attemptId;
     actionQueue.Enqueue(0, NotAnimatingNoPopups(), [this, attempt] { ShowStep(attempt); });
     return true;
@@ -134,7 +138,7 @@ void Interstitials::ShowStep(std::uint64_t attempt) {
         // Nothing is shown, but the caller still hears that the attempt is over.
         Engine::Log::Info("[Interstitials] [ShowInterstitial] interstitials item is gone. placement:" +
                           ToString(curPlacement));
-        state = State::Loaded;
+        SetState(State::Loaded);
         curPlacement = InterstitialPlacement::None;
         Callback callback = std::move(onComplete);
         onComplete = nullptr;
@@ -149,14 +153,14 @@ void Interstitials::ShowStep(std::uint64_t attempt) {
     if (AdsRuntime::IsEditor()) {
         Engine::Log::Info("[Interstitials] [ShowInterstitial] IS EDITOR. ADS WATCHED FAKE. placement:" + name);
         aspectOrNull->Used();  // counts as an advert that opened
-        state = State::Complete;
+        SetState(State::Complete);
     } else if (IsInterstitialReady()) {
         Engine::Log::Info("[Interstitials] [ShowInterstitial] placement:" + name);
-        state = State::Started;
+        SetState(State::Started);
         provider->ShowAd(name);
     } else {
         Engine::Log::Info("[Interstitials] [ShowInterstitial] interstitial not ready. placement:" + name);
-        state = State::Error;
+        SetState(State::Error);
     }
 }
 
@@ -168,32 +172,32 @@ void Interstitials::LogEvent(const char* name) const {
 
 void Interstitials::OnAdReady() {
     LogEvent("InterstitialAdReadyEvent");
-    if (state == State::Requested) state = State::Loaded;
+    if (state == State::Requested) SetState(State::Loaded);
 }
 
 void Interstitials::OnAdLoadFailed() {
     LogEvent("InterstitialAdLoadFailedEvent");
     if (state != State::Requested) return;
-    state = State::LoadError;
+    SetState(State::LoadError);
     loadErrorTimestamp = Now();
 }
 
 void Interstitials::OnAdOpened() {
     LogEvent("InterstitialAdOpenedEvent");
     if (state != State::Started) return;
-    state = State::Opened;
+    SetState(State::Opened);
     // Only an advert that opened is reported to the server as shown.
     if (aspectOrNull != nullptr) aspectOrNull->Used();
 }
 
 void Interstitials::OnAdClosed() {
     LogEvent("InterstitialAdClosedEvent");
-    if (state == State::Started || state == State::Opened) state = State::Complete;
+    if (state == State::Started || state == State::Opened) SetState(State::Complete);
 }
 
 void Interstitials::OnAdShowFailed() {
     LogEvent("InterstitialAdShowFailedEvent");
-    if (state == State::Started || state == State::Opened) state = State::Error;
+    if (state == State::Started || state == State::Opened) SetState(State::Error);
 }
 
 // The frame step -------------------------------------------------------------------------------------
@@ -203,17 +207,17 @@ void Interstitials::Bump() {
         case State::Initial:
             if (aspectOrNull == nullptr) return;
             if (AdsRuntime::IsEditor() || IsInterstitialReady()) {
-                state = State::Loaded;
+                SetState(State::Loaded);
                 return;
             }
-            state = State::Requested;
+            SetState(State::Requested);
             loadTimestamp = Now();
             if (provider) provider->LoadAds();
             return;
         case State::Requested:
             if (!Passed(loadTimestamp, waitLoadDelay)) return;
             if (IsInterstitialReady()) {
-                state = State::Loaded;
+                SetState(State::Loaded);
             } else {
                 FinishAttempt();
             }

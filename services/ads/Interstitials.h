@@ -8,6 +8,7 @@
 
 #include "core/client/ActorBase.h"
 #include "engine/Event.h"
+#include "engine/routines/Routine.h"
 #include "engine/scene/Object.h"
 #include "services/ads/AdAttemptHold.h"
 #include "services/ads/InterstitialPlacement.h"
@@ -64,6 +65,14 @@ public:
     void Init(std::unique_ptr<InterstitialProvider> provider);
     void Reset();
     void Bump();
+    /// True while `Bump` has nothing to do until the state or the item changes (no item, or an
+    /// advert loaded, queued or open); false while it waits for a time or has a step to take.
+    [[nodiscard]] bool IsAtRest() const {
+        return (state == State::Initial && aspectOrNull == nullptr) || state == State::Loaded ||
+               state == State::Queued || state == State::Opened;
+    }
+    /// Raised at every change of state or item, so the loop that bumps can sleep while at rest.
+    void SetWake(Engine::RoutineSignal signal) { wake = std::move(signal); }
 
     /// True when an advert has been queued; `onComplete` (may be empty) then runs once when the
     /// attempt ends, whatever its outcome. Every call counts, whatever follows.
@@ -99,6 +108,10 @@ private:
     void ClearAttempt();
     void Unsubscribe();
     void LogEvent(const char* name) const;
+    void SetState(State next) {
+        state = next;
+        wake.Raise();
+    }
 
     InterstitialsAspect* aspectOrNull = nullptr;
     AdAttemptHold hold;
@@ -119,6 +132,7 @@ private:
     Engine::Subscriptions providerSubscriptions;  // to the provider's events
     /// Numbers the queued attempts, so a show step queued before a reset does nothing.
     std::uint64_t attemptId = 0;
+    Engine::RoutineSignal wake;
 };
 
 [[nodiscard]] std::string ToString(Interstitials::State state);

@@ -79,7 +79,7 @@ void RewardedVideo::Reset() {
 void RewardedVideo::ClearAttempt() {
     hold.HideWaitingPopUp();
     reason = Reason::None;
-    state = State::Initial;
+    SetState(State::Initial);
     onComplete = nullptr;
     placement.clear();
     timestamp = kNever;
@@ -99,7 +99,7 @@ bool RewardedVideo::ShowRewardedVideo(RewardVideoPlacement requested, Completion
     if (AdsRuntime::IsEditor()) {
         Engine::Log::InfoF("[RewardedVideo] [ShowRewardedVideo] IS EDITOR. ADS WATCHED FAKE. placement:{0}", name);
         hold.KeepMusicSwitch();
-        state = State::Complete;
+        SetState(State::Complete);
         onComplete = std::move(callback);
         return true;
     }
@@ -109,7 +109,7 @@ bool RewardedVideo::ShowRewardedVideo(RewardVideoPlacement requested, Completion
     onComplete = std::move(callback);
     reason = available ? Reason::None : Reason::NoAds;
     timestamp = Now();
-    state = State::Requested;
+    SetState(State::Requested);
     placement = name;
     hold.MuteMusic();
     hold.Report("ads:requested");
@@ -128,7 +128,7 @@ void RewardedVideo::OnApplicationPause(bool /*paused*/) {
 void RewardedVideo::OnAdOpened() {
     Engine::Log::InfoF("[RewardedVideo] [RewardedVideoAdOpenedEvent] state: {0}", ToString(state));
     timestamp = Now();
-    state = State::Started;
+    SetState(State::Started);
 }
 
 void RewardedVideo::OnAdStarted() {
@@ -138,12 +138,12 @@ void RewardedVideo::OnAdStarted() {
 
 void RewardedVideo::OnAdEnded() {
     Engine::Log::InfoF("[RewardedVideo] [RewardedVideoAdEndedEvent] state: {0}", ToString(state));
-    if (RequestedOrStarted()) state = State::Watched;
+    if (RequestedOrStarted()) SetState(State::Watched);
 }
 
 void RewardedVideo::OnAdRewarded() {
     Engine::Log::InfoF("[RewardedVideo] [RewardedVideoAdRewardedEvent] state: {0}", ToString(state));
-    if (RequestedOrStarted()) state = State::Watched;
+    if (RequestedOrStarted()) SetState(State::Watched);
 }
 
 void RewardedVideo::OnAdClosed() {
@@ -151,16 +151,16 @@ void RewardedVideo::OnAdClosed() {
     if (RequestedOrStarted()) {
         // An advert kept open long enough counts as watched even without a reward event.
         const std::int64_t watchedTicks = static_cast<std::int64_t>(becameWatchedDelay) * Engine::Time::TicksPerSecond;
-        state = Now() - timestamp >= watchedTicks ? State::Complete : State::Interrupted;
+        SetState(Now() - timestamp >= watchedTicks ? State::Complete : State::Interrupted);
     } else if (state == State::Watched) {
-        state = State::Complete;
+        SetState(State::Complete);
     }
 }
 
 void RewardedVideo::OnAdError() {
     Engine::Log::InfoF("[RewardedVideo] [RewardedVideoAdShowFailedEvent] state: {0}", ToString(state));
     if (!RequestedOrStarted()) return;
-    state = State::Error;
+    SetState(State::Error);
     errorTimestamp = Now();
 }
 
@@ -191,7 +191,7 @@ void RewardedVideo::Bump() {
                 if (available) {
                     timestamp = Now();
                     reason = Reason::Error;
-                    state = State::Requested;
+                    SetState(State::Requested);
                     provider->ShowRewardedVideo(placement);
                     return;
                 }

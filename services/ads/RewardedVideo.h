@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/Event.h"
+#include "engine/routines/Routine.h"
 #include "engine/scene/Object.h"
 #include "services/ads/AdAttemptHold.h"
 #include "services/ads/RewardVideoPlacement.h"
@@ -62,6 +63,13 @@ public:
     void Init(std::unique_ptr<RewardedVideoProvider> provider, std::string advertisingId);
     void Reset();
     void Bump();
+    /// True while `Bump` has nothing to do until the state changes (no attempt, or one waiting
+    /// for the provider's next event); false while it waits for a time or has an outcome to report.
+    [[nodiscard]] bool IsAtRest() const {
+        return state == State::Initial || state == State::Started || state == State::Watched;
+    }
+    /// Raised at every change of state, so the loop that bumps can sleep while at rest.
+    void SetWake(Engine::RoutineSignal signal) { wake = std::move(signal); }
     void OnApplicationPause(bool paused);
 
     // Requests
@@ -94,6 +102,10 @@ private:
     void ClearAttempt();
     void Unsubscribe();
     [[nodiscard]] bool RequestedOrStarted() const { return state == State::Requested || state == State::Started; }
+    void SetState(State next) {
+        state = next;
+        wake.Raise();
+    }
 
     Core::PopUpFactory& popUpFactory;
     AdAttemptHold hold;
@@ -110,6 +122,7 @@ private:
     std::unique_ptr<RewardedVideoProvider> provider;
     std::string advertisingId;
     Engine::Subscriptions providerSubscriptions;  // to the provider's events
+    Engine::RoutineSignal wake;
 };
 
 [[nodiscard]] std::string ToString(RewardedVideo::State state);

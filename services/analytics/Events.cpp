@@ -49,7 +49,10 @@ Events::Events(const BrisenKovald::Server::ITimeContext& time)
 
 Events::~Events() { StopRoutines(); }
 
-void Events::GMAEvent(std::string eventId, float value) { designEventBuffer.emplace_back(std::move(eventId), value); }
+void Events::GMAEvent(std::string eventId, float value) {
+    designEventBuffer.emplace_back(std::move(eventId), value);
+    designEventWritten.Raise();
+}
 
 void Events::GMAError(std::string message, GMAErrorSeverity severity) {
     // A build that sends drops every error event past the cap when it flushes; holding no more
@@ -60,13 +63,18 @@ void Events::GMAError(std::string message, GMAErrorSeverity severity) {
         return;
     }
     errorEventBuffer.emplace_back(std::move(message), severity);
+    errorEventWritten.Raise();
 }
 
 void Events::BackendUserReport(std::string report, BackendUserReportType type) {
     backendReportQueue.emplace_back(Prefixed(std::move(report)), type);
+    backendReportWritten.Raise();
 }
 
-void Events::WebReport(std::string report) { webReportQueue.push_back(Prefixed(std::move(report))); }
+void Events::WebReport(std::string report) {
+    webReportQueue.push_back(Prefixed(std::move(report)));
+    webReportWritten.Raise();
+}
 
 std::string Events::Prefixed(std::string report) const {
     if (!useNetwork) return report;
@@ -140,7 +148,7 @@ Engine::Routine Events::BackendReportRoutine(std::shared_ptr<const Services::Mob
                     [&](std::function<void()> done) { SendThen(env->SendBackendUserReport, request, std::move(done)); });
             }
         }
-        co_await Engine::EndOfFrameWhen([this] { return !backendReportQueue.empty(); });
+        co_await Engine::EndOfFrameWhen(backendReportWritten, [this] { return !backendReportQueue.empty(); });
     }
 }
 
@@ -157,7 +165,7 @@ Engine::Routine Events::WebReportRoutine(std::shared_ptr<const Services::MobileE
                     [&](std::function<void()> done) { SendThen(env->SendWebReport, request, std::move(done)); });
             }
         }
-        co_await Engine::EndOfFrameWhen([this] { return !webReportQueue.empty(); });
+        co_await Engine::EndOfFrameWhen(webReportWritten, [this] { return !webReportQueue.empty(); });
     }
 }
 
@@ -186,7 +194,7 @@ Engine::Routine Events::DesignEventRoutine(std::shared_ptr<const Services::Mobil
                     [&](std::function<void()> done) { SendThen(env->RegisterDesignEvent, request, std::move(done)); });
             }
         }
-        co_await Engine::EndOfFrameWhen([this] { return !designEventBuffer.empty(); });
+        co_await Engine::EndOfFrameWhen(designEventWritten, [this] { return !designEventBuffer.empty(); });
     }
 }
 
@@ -220,7 +228,7 @@ Engine::Routine Events::ErrorEventRoutine(std::shared_ptr<const Services::Mobile
                     [&](std::function<void()> done) { SendThen(env->RegisterErrorEvent, request, std::move(done)); });
             }
         }
-        co_await Engine::EndOfFrameWhen([this] { return !errorEventBuffer.empty(); });
+        co_await Engine::EndOfFrameWhen(errorEventWritten, [this] { return !errorEventBuffer.empty(); });
     }
 }
 

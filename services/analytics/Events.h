@@ -90,6 +90,12 @@ private:
     std::deque<std::string> webReportQueue;
     std::vector<std::pair<std::string, float>> designEventBuffer;
     std::vector<std::pair<std::string, GMAErrorSeverity>> errorEventBuffer;
+    // Raised by every write to the queue of the same name: its routine, parked at the ends of
+    // frames, is asked about the queue only then.
+    Engine::RoutineSignal backendReportWritten;
+    Engine::RoutineSignal webReportWritten;
+    Engine::RoutineSignal designEventWritten;
+    Engine::RoutineSignal errorEventWritten;
 
     Engine::RoutineHost* host = nullptr;
     std::vector<Engine::RoutineHandle> routines;

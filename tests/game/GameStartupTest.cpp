@@ -9,7 +9,9 @@
 #include "game/loading/PreloadParrot.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/RichTextLabel.h"
+#include "core/actions/ActionQueue.h"
 #include "core/counters/Counters.h"
+#include "engine/Time.h"
 #include "hud/navigation/NavigationManager.h"
 
 namespace VarkoTest {
@@ -61,6 +63,61 @@ TEST_F(GameTest, StartupPassesEveryStepInOrderToComplete) {
     EXPECT_EQ(login->token(), token);
     EXPECT_EQ(login->region(), "tier1");
     for (const auto& entry : log.entries) EXPECT_EQ(entry.message.find(token), std::string::npos) << entry.message;
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U);
+}
+
+// The gameplay loop sleeps while the adverts and the action queue have nothing to do; an action
+// queued or released by a counter still runs in the frame the loop would have run it in: in that
+// frame when it came before the routines' turn, in the next when after it.
+TEST_F(GameTest, TheGameplayLoopRunsEveryActionInTheFrameItWouldHaveAfterIdleFrames) {
+    using Varko::Core::CounterCompareOp;
+    using Varko::Core::CounterID;
+    StartGame();
+    ASSERT_TRUE(RunUntil([&] { return Logged("Gameplay loop started"); })) << Dump();
+    for (int i = 0; i < 30; ++i) Frame();
+    Varko::Core::ActionQueue& queue = Context().ActionQueue();
+    Varko::Core::Counters& counters = Context().GetCounters();
+    ASSERT_EQ(queue.Count(), 0U) << Dump();
+
+    struct Case {
+        const char* what;
+        Engine::FrameStage stage;
+        bool byCounter;  // queued at once behind a counter, which the stage then writes
+        int framesLater;
+    };
+    const Case cases[] = {
+        {"queued before the routines", Engine::FrameStage::Update, false, 0},
+        {"queued after the routines", Engine::FrameStage::LateUpdate, false, 1},
+        {"released before the routines", Engine::FrameStage::Update, true, 0},
+        {"released after the routines", Engine::FrameStage::EndOfFrame, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::int64_t held = counters.GetValue(CounterID::NumPrizePopups);
+        const Varko::Core::CounterQuery when =
+            c.byCounter ? Varko::Core::CounterQuery{{CounterID::NumPrizePopups, CounterCompareOp::Equal, held + 1}}
+                        : Varko::Core::CounterQuery{};
+        int ranAt = -1;
+        const auto action = [&] { ranAt = Engine::Time::FrameCount(); };
+        if (c.byCounter) queue.Enqueue(when, action);
+        for (int i = 0; i < 5; ++i) Frame();
+        ASSERT_EQ(ranAt, -1);
+        int actedAt = -1;
+        const auto id = player->AddStageCallback(c.stage, [&] {
+            if (actedAt >= 0) return;
+            actedAt = Engine::Time::FrameCount();
+            if (c.byCounter) {
+                counters.Increment(CounterID::NumPrizePopups);
+            } else {
+                queue.Enqueue(when, action);
+            }
+        });
+        for (int i = 0; i < 3; ++i) Frame();
+        player->RemoveStageCallback(id);
+        EXPECT_EQ(ranAt - actedAt, c.framesLater);
+        if (c.byCounter) counters.SetValue(CounterID::NumPrizePopups, held);
+        for (int i = 0; i < 3; ++i) Frame();
+    }
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U);
 }
 

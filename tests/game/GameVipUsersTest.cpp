@@ -138,6 +138,29 @@ TEST_F(GameVipUsersTest, TheDirectoryFollowsTheLogInAndFeedsTheWidgetsAndTheAvat
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U);
 }
 
+// The widgets' system compares the own id only when the directory says it moved: an own widget
+// of a client at rest for a while still follows a new own id in the very next frame.
+TEST_F(GameVipUsersTest, AnOwnWidgetFollowsANewOwnIdInTheNextFrameAfterIdleFrames) {
+    StartGame();
+    ASSERT_TRUE(RunUntil([&] { return Started(); })) << Dump();
+    Varko::Framework::Users::UserInfoManager& users = Context().UserInfoManager();
+    Engine::GameObject* root = Engine::GameObject::Create("Own");
+    auto* widget = root->AddComponent<Varko::Framework::Users::UserWidget>();
+    Engine::GameObject* name = Engine::GameObject::Create("Name", root);
+    name->AddComponent<Engine::TextLabel>();
+    widget->labelName = name->AddComponent<Varko::Framework::TextFormatEntity>();
+    widget->SetFormat(Varko::Framework::Users::UserFormat::Me());
+    for (int i = 0; i < 10; ++i) Frame();
+    const std::int64_t before = widget->repaints;
+    for (int i = 0; i < 5; ++i) Frame();
+    ASSERT_EQ(widget->repaints, before) << "at rest";
+
+    users.SetMyId(77);
+    Frame();
+    EXPECT_EQ(widget->repaints, before + 1);
+    EXPECT_TRUE(RunUntil([&] { return Requested(77); })) << Dump();
+}
+
 TEST_F(GameVipUsersTest, APremiumItemRunsTheVipModeAndShowsTheActivatedWindow) {
     descriptors = std::make_shared<MsgItemsDesc::ClientItemDescriptorList>();
     auto* desc = descriptors->add_descs();

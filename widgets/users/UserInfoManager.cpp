@@ -15,7 +15,8 @@ UserInfoManager::UserInfoManager(Client::ServerClient& client) : client(client),
     client.RegisterMessageHandler([this](const google::protobuf::Message& message) { HandleMessage(message); });
 }
 
-UserInfoManager::~UserInfoManager() = default;
+// Whoever read the own id through this directory reads 0 from now on.
+UserInfoManager::~UserInfoManager() { myIdChanged.Invoke(); }
 
 std::shared_ptr<UserInfo> UserInfoManager::GetUserInfo(std::int64_t userId) {
     if (userId == 0) return std::make_shared<UserInfo>(0);
@@ -38,6 +39,7 @@ void UserInfoManager::SetMyId(std::int64_t id) {
     myId = id;
     myInfo->UpdateId(id);
     RequestUserInfo(id);
+    myIdChanged.Invoke();
 }
 
 void UserInfoManager::UpdateUserInfo(const google::protobuf::Message& message) {
@@ -69,6 +71,7 @@ void UserInfoManager::Clear() {
     userInfoMap.clear();
     myId = 0;
     myInfo = UserInfo::CreateMe();
+    myIdChanged.Invoke();
 }
 
 }  // namespace Varko::Framework::Users

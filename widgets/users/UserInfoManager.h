@@ -7,6 +7,7 @@
 
 #include "core/timers/ChannelEvent.h"
 #include "core/timers/IChannel.h"
+#include "engine/Event.h"
 
 namespace google::protobuf {
 class Message;
@@ -36,6 +37,9 @@ public:
     /// The player's own record (its id is 0 until the log-in reply).
     [[nodiscard]] const std::shared_ptr<UserInfo>& MyInfo() const { return myInfo; }
     [[nodiscard]] std::int64_t MyId() const { return myId; }
+    /// Raised after the own id may have changed (set, cleared, or the directory ending), so a
+    /// watcher of `MyId` need not ask it every frame.
+    [[nodiscard]] Engine::Event<>& MyIdChanged() { return myIdChanged; }
 
     /// Never null. 0: a new empty record, not kept, nothing requested; the own id: the own
     /// record; a kept id: its record; otherwise a new record is kept and requested.
@@ -60,6 +64,7 @@ public:
 
 private:
     ChannelEvent changedEvent;
+    Engine::Event<> myIdChanged;
     Client::ServerClient& client;
     std::unordered_map<std::int64_t, std::shared_ptr<UserInfo>> userInfoMap;
     std::shared_ptr<UserInfo> myInfo;

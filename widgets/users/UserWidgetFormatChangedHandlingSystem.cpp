@@ -18,8 +18,9 @@ using WidgetRef = Engine::Ref<UserWidget>;
 
 UserWidgetFormatChangedHandlingSystem::UserWidgetFormatChangedHandlingSystem(MyIdSource myId)
     : SystemBase(Engine::SystemGroup::Simulation), myId(std::move(myId)) {
-    // The own id is watched in every frame, changed widgets or not.
+    // The own id is watched, changed widgets or not; its source wakes the system when it moves.
     SetAlwaysUpdate(true);
+    SetSleepsBetweenChanges(true);
 }
 
 void UserWidgetFormatChangedHandlingSystem::OnCreate() {

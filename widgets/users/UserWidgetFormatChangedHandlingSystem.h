@@ -13,7 +13,9 @@ namespace Varko::Framework::Users {
 ///
 /// When the own id changes (the log-in reply), every `Me` widget is tagged `Changed` again, so a
 /// widget made before the reply subscribes to the own id and repaints when the own record
-/// arrives. The cost of a frame follows the changed widgets; the own id is one comparison.
+/// arrives. The cost of a frame follows the changed widgets; the own id is one comparison, made
+/// only in frames in which the world's entities changed or `OwnIdMayHaveChanged` was called
+/// (whoever owns the id's source calls it whenever the source's answer may have moved).
 ///
 /// Simulation group, no ordering of its own. The entities are copied out of the queries before
 /// any tag or buffer changes. Main thread only.
@@ -23,6 +25,9 @@ public:
     using MyIdSource = std::function<std::int64_t()>;
 
     explicit UserWidgetFormatChangedHandlingSystem(MyIdSource myId);
+
+    /// Has the own id compared at the next update.
+    void OwnIdMayHaveChanged() { RequestUpdate(); }
 
 protected:
     void OnCreate() override;

@@ -14,11 +14,12 @@ namespace Varko::Framework {
 // channel's `changed`.
 class Mailbox::ChannelConnection {
 public:
-    ChannelConnection(IChannel& channel, std::vector<Engine::Entity>& actives) : channel(channel) {
-        channelCallback = channel.changed().Subscribe([this, &actives](std::int64_t key) {
+    ChannelConnection(IChannel& channel, Mailbox& mailbox) : channel(channel) {
+        channelCallback = channel.changed().Subscribe([this, &mailbox](std::int64_t key) {
             const auto it = subscriptions.find(key);
             if (it == subscriptions.end()) return;
-            actives.insert(actives.end(), it->second.begin(), it->second.end());
+            mailbox.actives.insert(mailbox.actives.end(), it->second.begin(), it->second.end());
+            mailbox.RequestUpdate();
         });
     }
     ~ChannelConnection() { Close(); }
@@ -63,6 +64,9 @@ private:
 
 Mailbox::Mailbox(ChannelResolver resolver) : SystemBase(Engine::SystemGroup::Simulation), resolver(std::move(resolver)) {
     SetAlwaysUpdate(true);
+    // Its inputs are its queries' entities and the channels' signals, which wake it: a frame in
+    // which neither changed has nothing for it.
+    SetSleepsBetweenChanges(true);
 }
 
 Mailbox::~Mailbox() = default;
@@ -133,7 +137,7 @@ Mailbox::ChannelConnection* Mailbox::ConnectionOrNull(ChannelId channelId) {
     if (it != channelConnections.end()) return it->second.get();
     IChannel* channel = resolver ? resolver(channelId) : nullptr;
     if (channel == nullptr) return nullptr;  // not one of the known channels: skipped silently
-    auto connection = std::make_unique<ChannelConnection>(*channel, actives);
+    auto connection = std::make_unique<ChannelConnection>(*channel, *this);
     ChannelConnection* result = connection.get();
     channelConnections.emplace(channelId, std::move(connection));
     return result;

@@ -28,7 +28,8 @@ class IChannel;
 ///
 /// Channels are asked for by id through the resolver given at construction (the game context's
 /// user directory, timers and timestamps); an id it does not know is skipped. The mailbox stays
-/// subscribed to every channel it used until the world ends. Main thread only.
+/// subscribed to every channel it used until the world ends. It updates only in frames in which
+/// the world's entities changed or a channel signalled one of its keys. Main thread only.
 class Mailbox final : public Engine::SystemBase {
 public:
     using ChannelResolver = std::function<IChannel*(ChannelId)>;

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Clock.h"
@@ -201,6 +204,126 @@ TEST_F(SystemsTest, QueryGatedSystemSkipsFramesWithoutMatches) {
     trace.clear();
     RunFrame(world);
     EXPECT_EQ(trace, (std::vector<std::string>{"EachSecond.stop", "AlwaysWithQuery"}));
+}
+
+// The answer of a system's queries is kept while nothing structural changes anywhere in the world;
+// every kind of change still starts or stops the system in the frame it was made before.
+TEST_F(SystemsTest, AGatedSystemStartsAndStopsInTheFrameOfEveryKindOfChange) {
+    World world;
+    world.AddSystem<EachSecond>();
+    const Entity label = world.CreateEntity();
+    const Entity other = world.CreateEntity();
+    struct Step {
+        const char* change;
+        std::function<void()> apply;
+        bool runs;
+    };
+    const Step steps[] = {
+        {"nothing matches", [] {}, false},
+        {"an unrelated tag", [&] { world.AddComponent<Invalid>(other); }, false},
+        {"the gating tag", [&] { world.AddComponent<InvalidateEachSecond>(label); }, true},
+        {"no change", [] {}, true},
+        {"removed", [&] { world.RemoveComponent<InvalidateEachSecond>(label); }, false},
+        {"on another entity", [&] { world.AddComponent<InvalidateEachSecond>(other); }, true},
+        {"that entity destroyed", [&] { world.DestroyEntity(other); }, false},
+        {"an entity made with it", [&] { world.AddComponent<InvalidateEachSecond>(world.CreateEntity()); }, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.change);
+        step.apply();
+        trace.clear();
+        RunFrame(world);
+        EXPECT_EQ(std::find(trace.begin(), trace.end(), "EachSecond") != trace.end(), step.runs);
+    }
+}
+
+/// Updates always but sleeps between changes; records the frames it updated in.
+class Sleeper final : public SystemBase {
+public:
+    Sleeper() : SystemBase(SystemGroup::Simulation) {
+        SetAlwaysUpdate(true);
+        SetSleepsBetweenChanges(true);
+    }
+    std::vector<std::int64_t> frames;
+    bool tagOnNextUpdate = false;
+
+protected:
+    void OnUpdate(const WorldTime& time) override {
+        frames.push_back(time.frameCount);
+        if (tagOnNextUpdate) {
+            tagOnNextUpdate = false;
+            GetWorld().AddComponent<Invalid>(GetWorld().CreateEntity());
+        }
+    }
+};
+
+/// Wakes the sleeper from earlier in the same group when asked to.
+class Waker final : public SystemBase {
+public:
+    Waker() : SystemBase(SystemGroup::Simulation) { SetAlwaysUpdate(true); }
+    Sleeper* sleeper = nullptr;
+    bool wake = false;
+
+protected:
+    void OnUpdate(const WorldTime&) override {
+        if (std::exchange(wake, false)) sleeper->RequestUpdate();
+    }
+};
+
+TEST_F(SystemsTest, ASleepingSystemUpdatesOnlyInFramesAfterAChangeOrARequest) {
+    World world;
+    auto& waker = world.AddSystem<Waker>();
+    auto& sleeper = world.AddSystem<Sleeper>();
+    world.SortSystems();
+    waker.sleeper = &sleeper;
+    RunFrame(world);  // 1: its first update
+    RunFrame(world);  // 2: nothing changed
+    world.AddComponent<Invalid>(world.CreateEntity());
+    RunFrame(world);  // 3: a structural change since its last update
+    sleeper.tagOnNextUpdate = true;
+    sleeper.RequestUpdate();
+    RunFrame(world);  // 4: asked for; its own change wakes it once more...
+    RunFrame(world);  // 5: ...here
+    RunFrame(world);  // 6: asleep
+    waker.wake = true;
+    RunFrame(world);  // 7: woken by a system that runs before it
+    RunFrame(world);  // 8: asleep
+    EXPECT_EQ(sleeper.frames, (std::vector<std::int64_t>{1, 3, 4, 5, 7}));
+    EXPECT_TRUE(sleeper.IsRunning()) << "asleep is not stopped";
+}
+
+/// Gated by its query and asleep between changes (as the locale's invalidation is).
+class GatedSleeper final : public SystemBase {
+public:
+    GatedSleeper() : SystemBase(SystemGroup::Simulation) { SetSleepsBetweenChanges(true); }
+    std::vector<std::int64_t> frames;
+
+protected:
+    void OnCreate() override { GetEntityQuery(All<InvalidateEachSecond>{}); }
+    void OnUpdate(const WorldTime& time) override { frames.push_back(time.frameCount); }
+};
+
+// A gated system that sleeps stays stopped through quiet frames (which the world passes over, a
+// wake meanwhile included) and updates in the frame its query matches again; once running, a wake
+// updates it in the next frame.
+TEST_F(SystemsTest, AGatedSleeperStartsInTheFrameItsQueryMatchesAfterQuietFrames) {
+    World world;
+    auto& sleeper = world.AddSystem<GatedSleeper>();
+    const Entity e = world.CreateEntity();
+    world.AddComponent<InvalidateEachSecond>(e);
+    RunFrame(world);  // 1
+    world.RemoveComponent<InvalidateEachSecond>(e);
+    RunFrame(world);  // 2: stopped
+    sleeper.RequestUpdate();
+    RunFrame(world, 0.25f);
+    RunFrame(world);
+    RunFrame(world);  // 3-5: quiet
+    world.AddComponent<InvalidateEachSecond>(e);
+    RunFrame(world);  // 6: matches
+    RunFrame(world);  // 7: its own frame's change is past; asleep
+    sleeper.RequestUpdate();
+    RunFrame(world);  // 8
+    EXPECT_EQ(sleeper.frames, (std::vector<std::int64_t>{1, 6, 8}));
 }
 
 TEST_F(SystemsTest, AThrowingSystemLeavesTheOthersRunning) {

@@ -165,6 +165,116 @@ TEST_F(RoutineTest, EndOfFrameWhenActsAtTheEndsOfFrameALoopOverEveryEndOfFrameAc
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 1u);
 }
 
+// A routine that waits on a signal acts in the same frames as its twin that asks its condition at
+// every check, for both forms of wait, with work that comes between frames, during a frame and at
+// the end of a frame after the routines' turn; its condition is asked only after a raise, and a
+// raise with nothing to do (the condition still false) is lowered again, so idle frames ask
+// nothing.
+TEST_F(RoutineTest, ASignalledWaitActsInTheFramesOfItsTwinThatAsksEveryTime) {
+    for (const bool atEndOfFrame : {true, false}) {
+        SCOPED_TRACE(atEndOfFrame ? "EndOfFrameWhen" : "WaitUntil");
+        RoutineHost host;
+        Engine::RoutineSignal signal;
+        int forSignalled = 0;
+        int forAsking = 0;
+        int asked = 0;
+        std::vector<int> signalled;
+        std::vector<int> asking;
+        auto waitOnSignal = [&]() -> Routine {
+            for (;;) {
+                while (forSignalled > 0) {
+                    --forSignalled;
+                    signalled.push_back(Engine::Time::FrameCount());
+                }
+                const auto condition = [&] {
+                    ++asked;
+                    return forSignalled > 0;
+                };
+                if (atEndOfFrame) {
+                    co_await Engine::EndOfFrameWhen(signal, condition);
+                } else {
+                    co_await Engine::WaitUntil(signal, condition);
+                }
+            }
+        };
+        auto askEveryTime = [&]() -> Routine {
+            for (;;) {
+                while (forAsking > 0) {
+                    --forAsking;
+                    asking.push_back(Engine::Time::FrameCount());
+                }
+                const auto condition = [&] { return forAsking > 0; };
+                if (atEndOfFrame) {
+                    co_await Engine::EndOfFrameWhen(condition);
+                } else {
+                    co_await Engine::WaitUntil(condition);
+                }
+            }
+        };
+        const auto give = [&] {
+            ++forSignalled;
+            ++forAsking;
+            signal.Raise();
+        };
+        host.StartRoutine(waitOnSignal());
+        host.StartRoutine(askEveryTime());
+        int frameOfUpdate = -1;
+        int frameOfEnd = -1;
+        int frameOfEmptyRaise = -1;
+        const auto update = player->AddStageCallback(Engine::FrameStage::Update, [&] {
+            if (Engine::Time::FrameCount() == frameOfUpdate) give();
+            if (Engine::Time::FrameCount() == frameOfEmptyRaise) signal.Raise();
+        });
+        const auto end = player->AddStageCallback(Engine::FrameStage::EndOfFrame, [&] {
+            if (Engine::Time::FrameCount() == frameOfEnd) give();
+        });
+        const int start = Engine::Time::FrameCount();
+        Step(0.1, 2);
+        EXPECT_EQ(asked, 0) << "not asked before a raise";
+        give();  // between frames
+        frameOfUpdate = start + 5;
+        frameOfEmptyRaise = start + 6;
+        frameOfEnd = start + 7;
+        Step(0.1, 8);
+        ASSERT_EQ(asking.size(), 3u);
+        EXPECT_EQ(signalled, asking);
+        // After the work, frames without a raise ask nothing.
+        const int askedAfterWork = asked;
+        Step(0.1, 5);
+        EXPECT_EQ(asked, askedAfterWork);
+        EXPECT_TRUE(signalled == asking && !signal.IsRaised());
+        player->RemoveStageCallback(update);
+        player->RemoveStageCallback(end);
+    }
+}
+
+// With every routine parked on a signal the end-of-frame stage walks nothing, and a plain
+// end-of-frame wait begun in a later frame still resumes at that frame's end.
+TEST_F(RoutineTest, AnEndOfFrameWaitBegunWhileEveryOtherRoutineSleepsResumesAtThatEnd) {
+    RoutineHost host;
+    Engine::RoutineSignal signal;
+    auto parked = [&]() -> Routine {
+        for (;;) co_await Engine::EndOfFrameWhen(signal, [] { return false; });
+    };
+    host.StartRoutine(parked());
+    Step(0.1, 3);
+    int resumedAt = -1;
+    int startedAt = -1;
+    auto late = [&]() -> Routine {
+        co_await Engine::EndOfFrame();
+        resumedAt = Engine::Time::FrameCount();
+    };
+    const auto update = player->AddStageCallback(Engine::FrameStage::Update, [&] {
+        if (startedAt < 0) {
+            startedAt = Engine::Time::FrameCount();
+            host.StartRoutine(late());
+        }
+    });
+    Step(0.1, 2);
+    EXPECT_EQ(resumedAt, startedAt);
+    player->RemoveStageCallback(update);
+}
+
 TEST_F(RoutineTest, WaitsForConditionCallbackRoutineAndNested) {
     RoutineHost host;
     bool flag = false;

@@ -27,15 +27,31 @@ protected:
             {"placement":"Attack","counter":3},{"placement":"Raid","counter":3},
             {"placement":"Collect","counter":1},{"placement":"BanditLeave","counter":0},
             {"placement":"ChallengeAutoSpins","counter":1},{"placement":"Nonsense","counter":1}]}})"));
+        interstitials.SetWake(wake);
+        restedAfterLastTick = interstitials.IsAtRest();  // the loop's first bump came before
     }
 
     void GiveItem() { PutItem(kItemId, kItemType, BrisenKovald::Enums::ItemClass::interstitials); }
 
     /// A frame of the gameplay loop: the frame, the controller's step, then the action queue.
+    /// The loop skips the step while the controller is at rest, until it raises its wake:
+    /// whatever made it leave the rest since the last step (the item too) must have raised it,
+    /// and a step at rest changes nothing.
     void Tick(double seconds = 1.0 / 30.0) {
         Frame(seconds);
+        if (restedAfterLastTick && !interstitials.IsAtRest()) {
+            EXPECT_TRUE(wake.IsRaised()) << "left the rest without a wake: " << ToString(interstitials.GetState());
+        }
+        const bool rest = interstitials.IsAtRest();
+        const State before = interstitials.GetState();
         interstitials.Bump();
+        if (rest) {
+            EXPECT_EQ(interstitials.GetState(), before);
+        }
         queue.Bump();
+        wake = Engine::RoutineSignal{};
+        interstitials.SetWake(wake);
+        restedAfterLastTick = interstitials.IsAtRest();
     }
 
     /// Item present, provider ready: loaded after one step.
@@ -52,6 +68,8 @@ protected:
     Interstitials interstitials{client, factory, queue, audio, probe.events};
     VarkoTest::FakeInterstitialProvider* provider = nullptr;
     int callbacks = 0;
+    Engine::RoutineSignal wake;
+    bool restedAfterLastTick = false;
 };
 
 TEST_F(InterstitialsTest, CountsTriggersInARowPerPlacement) {

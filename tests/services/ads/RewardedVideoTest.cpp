@@ -23,6 +23,8 @@ protected:
         auto owned = std::make_unique<VarkoTest::FakeRewardedProvider>();
         provider = owned.get();
         video.Init(std::move(owned), "ad-id");
+        video.SetWake(wake);
+        restedAfterLastTick = video.IsAtRest();  // the loop's first bump came before
     }
 
     /// Requests an advert whose outcome lands in `watched`.
@@ -33,16 +35,31 @@ protected:
         }));
     }
 
-    /// A frame of the gameplay loop: the frame, then the controller's step.
+    /// A frame of the gameplay loop: the frame, then the controller's step. The loop skips the
+    /// step while the controller is at rest, until it raises its wake: whatever made it leave
+    /// the rest since the last step must have raised it, and a step at rest changes nothing.
     void Tick(double seconds = 1.0 / 30.0) {
         Frame(seconds);
+        if (restedAfterLastTick && !video.IsAtRest()) {
+            EXPECT_TRUE(wake.IsRaised()) << "left the rest without a wake: " << ToString(video.GetState());
+        }
+        const bool rest = video.IsAtRest();
+        const RewardedVideo::State before = video.GetState();
         video.Bump();
+        if (rest) {
+            EXPECT_EQ(video.GetState(), before);
+        }
+        wake = Engine::RoutineSignal{};
+        video.SetWake(wake);
+        restedAfterLastTick = video.IsAtRest();
     }
 
     RewardedVideo video{client, factory, audio, probe.events};
     VarkoTest::FakeRewardedProvider* provider = nullptr;
     std::optional<bool> watched;
     int callbacks = 0;
+    Engine::RoutineSignal wake;
+    bool restedAfterLastTick = false;
 };
 
 TEST_F(RewardedVideoTest, CloseBeforeTheWatchedDelayIsInterrupted) {

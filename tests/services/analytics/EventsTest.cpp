@@ -184,6 +184,46 @@ TEST_F(EventsTest, DebugBuildLogsEveryEntryOnceAndSendsNothing) {
                      }));
 }
 
+// The four routines sleep until their queue is written; each takes what was written at the end of
+// the frame it would have taken it at: that frame's when written before the end-of-frame
+// routines, the next one's when written after them.
+TEST_F(EventsTest, EveryQueueIsTakenAtTheEndOfFrameItWouldHaveBeenAfterIdleFrames) {
+    Engine::Application::SetDebugBuild(true);
+    Events events{serverClock};
+    events.Start(Environment(), host);
+    Step(1.0 / 30, 5);
+    const auto pending = [&] {
+        return events.PendingDesignEvents() + events.PendingErrorEvents() + events.PendingBackendReports() +
+               events.PendingWebReports();
+    };
+    struct Case {
+        Engine::FrameStage stage;
+        int framesLater;
+    };
+    for (const Case c : {Case{Engine::FrameStage::Update, 0}, Case{Engine::FrameStage::EndOfFrame, 1}}) {
+        SCOPED_TRACE(static_cast<int>(c.stage));
+        int writtenAt = -1;
+        int takenAt = -1;
+        const auto writer = player->AddStageCallback(c.stage, [&] {
+            if (writtenAt >= 0) return;
+            writtenAt = Engine::Time::FrameCount();
+            events.GMAEvent("ads:watched");
+            events.GMAError("bad", GMAErrorSeverity::warning);
+            events.BackendUserReport("paid", BackendUserReportType::Payment);
+            events.WebReport("web");
+        });
+        // The stage's callbacks run after its routines: this one sees what they took.
+        const auto watcher = player->AddStageCallback(Engine::FrameStage::EndOfFrame, [&] {
+            if (writtenAt >= 0 && takenAt < 0 && pending() == 0) takenAt = Engine::Time::FrameCount();
+        });
+        Step(1.0 / 30, 3);
+        EXPECT_EQ(takenAt - writtenAt, c.framesLater);
+        player->RemoveStageCallback(writer);
+        player->RemoveStageCallback(watcher);
+        Step(1.0 / 30, 2);
+    }
+}
+
 TEST_F(EventsTest, FailedBatchesAreDroppedAndTheRoutineGoesOn) {
     Events events{serverClock};
     // A fixed-server environment: every method a dummy that fails at once.

@@ -66,6 +66,10 @@ protected:
 
         using namespace Varko::Framework::Users;
         world->AddSystem<UserWidgetFormatChangedHandlingSystem>([this] { return users.MyId(); });
+        users.MyIdChanged().Subscribe([this] {  // as the context does; the world may have ended
+            auto* formats = world ? world->GetSystemOrNull<UserWidgetFormatChangedHandlingSystem>() : nullptr;
+            if (formats != nullptr) formats->OwnIdMayHaveChanged();
+        });
         world->AddSystem<Varko::Framework::Mailbox>([this](Varko::Framework::ChannelId id) -> Varko::Framework::IChannel* {
             return id == Varko::Framework::ChannelId::UserInfoManager ? &users : nullptr;
         });

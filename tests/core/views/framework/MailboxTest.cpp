@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "core/views/framework/EachSecondInvalidateSystem.h"
 #include "core/views/framework/Mailbox.h"
 #include "core/views/framework/MailboxId.h"
@@ -53,6 +55,38 @@ TEST_F(MailboxTest, TagsSubscribersOfAChangedKeyAtTheNextUpdate) {
     Raise(ChannelId::UserInfoManager, 8);  // a key nobody listens to on that channel
     Step();
     EXPECT_TRUE(IsInvalid(b));
+}
+
+// The mailbox sleeps through frames in which nothing changed; a signal still tags in the frame's
+// simulation when it came before it (the update stage), and in the next frame when after it.
+TEST_F(MailboxTest, ASignalAfterIdleFramesTagsInTheFrameItWouldHaveBefore) {
+    const Engine::Entity e = Subscriber({{ChannelId::Timers, 7}});
+    Step(0.1, 4);
+    struct Case {
+        Engine::FrameStage stage;
+        int framesUntilTagged;
+    };
+    for (const Case c : {Case{Engine::FrameStage::Update, 0}, Case{Engine::FrameStage::LateUpdate, 1}}) {
+        SCOPED_TRACE(static_cast<int>(c.stage));
+        bool raise = true;
+        int raisedAt = -1;
+        int taggedAt = -1;
+        const auto raiser = player->AddStageCallback(c.stage, [&] {
+            if (std::exchange(raise, false)) {
+                raisedAt = Engine::Time::FrameCount();
+                Raise(ChannelId::Timers, 7);
+            }
+        });
+        const auto watcher = player->AddStageCallback(Engine::FrameStage::EndOfFrame, [&] {
+            if (taggedAt < 0 && IsInvalid(e)) taggedAt = Engine::Time::FrameCount();
+        });
+        Step(0.1, 3);
+        EXPECT_EQ(taggedAt - raisedAt, c.framesUntilTagged);
+        player->RemoveStageCallback(raiser);
+        player->RemoveStageCallback(watcher);
+        ClearInvalid(e);
+        Step(0.1, 3);
+    }
 }
 
 TEST_F(MailboxTest, SwappedBufferReactsToTheNewKeysOnly) {
