@@ -52,7 +52,7 @@ public:
     /// True while `Bump` would run nothing until an item is queued or a counter is written.
     [[nodiscard]] bool IsAtRest() const;
     /// Raised at every enqueue, so the loop that bumps can sleep while at rest (the counters'
-    /// writes raise it through `Counters::SetWake`).
+    /// writes raise it through `Counters::evChanged`).
     void SetWake(Engine::RoutineSignal signal) { wake = std::move(signal); }
 
     /// Drops every queued action without running it (restart).
