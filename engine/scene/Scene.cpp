@@ -402,9 +402,18 @@ void Component::DropUpdatesWake() {
 }
 
 void Component::PauseUntil(double at, bool realtime, bool onInput) {
-    DropUpdatesWake();
     auto& reg = Reg();
-    reg.wakes.push_back(UpdateWake{Ref<Component>(this), at, realtime, onInput});
+    // A pause with a wake takes the place of the one before: its entry is rewritten.
+    const auto held = m_updatesWake ? std::find_if(reg.wakes.begin(), reg.wakes.end(),
+                                                   [this](const UpdateWake& wake) { return wake.component.Get() == this; })
+                                    : reg.wakes.end();
+    if (held != reg.wakes.end()) {
+        held->at = at;
+        held->realtime = realtime;
+        held->onInput = onInput;
+    } else {
+        reg.wakes.push_back(UpdateWake{Ref<Component>(this), at, realtime, onInput});
+    }
     m_updatesWake = true;
     RecountWakes(reg);
     SetUpdatesPaused(true);
