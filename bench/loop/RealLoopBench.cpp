@@ -16,6 +16,10 @@
 //                             load average when the row ran (the machine may be shared)
 //   BM_BackToBackIdle/items:N the same client's frames run back to back, no sleep (warm caches):
 //                             the main thread's CPU per frame
+//   BM_RealLoopFloor          the same real loop with an empty player (no scene, no world, no
+//                             session), run before any client: what sleeping and waking 30 times a
+//                             second costs on this machine whatever the frame does; a real-loop
+//                             row less this is the client's own share
 //
 //   bench_loop --benchmark_repetitions=5 --benchmark_report_aggregates_only
 //
@@ -344,6 +348,28 @@ void BM_RealLoopIdle(benchmark::State& state) {
     state.counters["load_1m"] = (load + LoadAverage()) / 2;
 }
 
+void BM_RealLoopFloor(benchmark::State& state) {
+    Engine::Application::SetTargetFrameRate(30);
+    Engine::Player player(std::make_shared<Engine::RealClock>());
+    std::int64_t frames = 0;
+    (void)player.AddStageCallback(Engine::FrameStage::EndOfFrame, [&] { ++frames; });
+    const double load = LoadAverage();
+    for (auto _ : state) {
+        std::atomic<bool> stop{false};
+        const double deadline = WallSeconds() + WindowSeconds();
+        const auto id = player.AddStageCallback(Engine::FrameStage::EndOfFrame, [&] {
+            if (WallSeconds() >= deadline) stop.store(true);
+        });
+        frames = 0;
+        const double cpu = ProcessCpuSeconds();
+        player.RunRealtime(stop);
+        state.SetIterationTime((ProcessCpuSeconds() - cpu) / double(std::max<std::int64_t>(frames, 1)));
+        player.RemoveStageCallback(id);
+    }
+    state.counters["frames"] = double(frames);
+    state.counters["load_1m"] = (load + LoadAverage()) / 2;
+}
+
 void BM_BackToBackIdle(benchmark::State& state) {
     RunningClient& running = ClientWith(int(state.range(0)));
     if (!running.OnTheMap()) {
@@ -358,6 +384,11 @@ void BM_BackToBackIdle(benchmark::State& state) {
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    // First: no client's threads are in the process yet.
+    benchmark::RegisterBenchmark("BM_RealLoopFloor", BM_RealLoopFloor)
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Unit(benchmark::kMicrosecond);
     for (const int items : {0, 1000, 5000}) {
         benchmark::RegisterBenchmark("BM_RealLoopIdle", BM_RealLoopIdle)
             ->ArgName("items")
