@@ -113,9 +113,8 @@ struct Registry {
     double nextGameWake = kNever;
     double nextRealWake = kNever;
     bool wakeOnInput = false;
-    // Off the late stage until a layout mark; each list swapped with its spare while it is woken,
-    // so that waking allocates nothing once both have grown.
-    std::vector<Ref<Component>> layoutSleepers, layoutWaking, updatesWaking;
+    // Off the late stage until a layout mark (cleared, keeping its capacity, when they wake).
+    std::vector<Ref<Component>> layoutSleepers;
     std::uint64_t lastOrder = 0;  // of the newest scene component
     std::uint64_t lastLayoutStamp = 0;
     bool layoutMarks = true;
@@ -178,15 +177,14 @@ void SceneAccess::MarkLayoutDirty(GameObject& object) {
     if (!reg.layoutMarks) return;
     const std::uint64_t stamp = ++reg.lastLayoutStamp;
     for (GameObject* at = &object; at; at = at->m_parent) at->m_layoutStamp = stamp;
-    if (reg.layoutSleepers.empty()) return;
-    reg.layoutWaking.swap(reg.layoutSleepers);
-    for (const auto& ref : reg.layoutWaking) {
+    // Putting a component back on a stage list is bookkeeping only: no hook runs meanwhile.
+    for (const auto& ref : reg.layoutSleepers) {
         if (Component* component = ref.Get()) {
             component->m_lateUpdatesPaused = false;
             SyncStageLists(component);
         }
     }
-    reg.layoutWaking.clear();
+    reg.layoutSleepers.clear();
 }
 
 void SceneAccess::PauseLateUpdatesUntilLayoutChanges(Component& component) {
@@ -368,9 +366,8 @@ Component::~Component() = default;
 
 namespace {
 
-/// The earliest wakes again, after the list changed; entries of deleted components go.
+/// The earliest wakes again, after the list changed.
 void RecountWakes(Registry& reg) {
-    std::erase_if(reg.wakes, [](const UpdateWake& wake) { return !wake.component; });
     reg.nextGameWake = kNever;
     reg.nextRealWake = kNever;
     reg.wakeOnInput = false;
@@ -748,17 +745,17 @@ void SceneAccess::RunUpdateStage() {
         const double real = Time::UnscaledTimeAsDouble();
         const bool input = reg.wakeOnInput && Input::ActiveThisFrame();
         if (game >= reg.nextGameWake || real >= reg.nextRealWake || input) {
-            reg.updatesWaking.clear();
-            for (const UpdateWake& wake : reg.wakes) {
-                if (wake.onInput ? input : (wake.realtime ? real : game) >= wake.at) {
-                    reg.updatesWaking.push_back(wake.component);
-                }
-            }
-            for (const auto& ref : reg.updatesWaking) {
-                if (Component* component = ref.Get()) component->ResumeUpdates();
-            }
-            reg.updatesWaking.clear();
-            RecountWakes(reg);  // and the wakes of components gone meanwhile go
+            // Each due component goes back on the update list (bookkeeping only: no hook runs
+            // meanwhile), and its entry goes with the entries of components deleted meanwhile.
+            std::erase_if(reg.wakes, [&](const UpdateWake& wake) {
+                Component* component = wake.component.Get();
+                if (component == nullptr) return true;
+                if (!(wake.onInput ? input : (wake.realtime ? real : game) >= wake.at)) return false;
+                component->m_updatesWake = false;
+                component->SetUpdatesPaused(false);
+                return true;
+            });
+            RecountWakes(reg);
         }
     }
     // Components made during the stage wait for the next frame.
