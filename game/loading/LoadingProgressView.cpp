@@ -23,6 +23,11 @@ void LoadingProgressView::Update() {
     if (Engine::Slider* bar = slider.Get()) bar->SetNormalizedValue(Progress());
 }
 
+void BundleLoadingProgressView::OnCloned(const Engine::CloneMap& map) {
+    slider = map.Map(slider);
+    sliderRoot = map.Map(sliderRoot);
+}
+
 void BundleLoadingProgressView::Update() {
     GameContext* context = Game::ContextOrNull();
     if (context == nullptr) return;

@@ -51,6 +51,7 @@ public:
     float progressFactor = 0.85F;
 
 protected:
+    void OnCloned(const Engine::CloneMap& map) override;
     void Update() override;
 };
 

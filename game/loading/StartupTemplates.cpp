@@ -2,12 +2,15 @@
 
 #include "game/GameDirector.h"
 #include "game/loading/LoadingProgressView.h"
+#include "game/loading/PreloadParrot.h"
 #include "game/loading/VersionInfo.h"
 #include "game/popups/PopUpCatalogue.h"
 #include "assets/animation/FlagLayers.h"
 #include "assets/text/TextFormatEntity.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/animation/Skeleton.h"
+#include "engine/animation/SkeletonAnimation.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Toggle.h"
@@ -72,6 +75,44 @@ Tutorial::HintObject& AddHintObject(Engine::GameObject& marker) {
     return *marker.AddComponent<Tutorial::HintObject>();
 }
 
+/// The splash parrot's skeleton: an idle loop while the client loads, then one of the four
+/// endings the splash draws, each as long as it takes on screen.
+std::shared_ptr<Engine::SkeletonData> PreloadParrotSkeleton() {
+    static const auto data = [] {
+        auto built = Engine::SkeletonData::Create("PreloadParrot");
+        built->AddAnimation("idle", 1.0F);
+        for (const char* ending : {"loading_screen_energy", "loading_screen_rocket", "screen_gift_box", "screen_safe"}) {
+            built->AddAnimation(ending, 1.5F);
+        }
+        return built;
+    }();
+    return data;
+}
+
+/// One of the splash's two parrots, idling until the splash plays its ending.
+Engine::GameObject& AddPreloadSkeleton(Engine::GameObject& parent, const char* name) {
+    Engine::GameObject* object = Engine::GameObject::Create(name, &parent);
+    auto* skeleton = object->AddComponent<Engine::SkeletonAnimation>();
+    skeleton->SetSkeletonDataAsset(PreloadParrotSkeleton());
+    skeleton->SetStartingAnimation("idle");
+    skeleton->SetStartingLoop(true);
+    return *object;
+}
+
+/// The curtain, with the bar that shows over it while a bundle downloads after the start-up (the
+/// screens behind it load their bundles first).
+void BuildCurtain(Engine::GameObject& root) {
+    FX::Curtain::BuildTemplate(root);
+    Engine::GameObject* holder = Engine::GameObject::Create("BundleLoading", &root);
+    Engine::GameObject* bar = Engine::GameObject::Create("Bar", holder);
+    auto* slider = bar->AddComponent<Engine::Slider>();
+    slider->SetInteractable(false);
+    auto* view = holder->AddComponent<BundleLoadingProgressView>();
+    view->slider = Engine::Ref<Engine::Slider>(slider);
+    view->sliderRoot = Engine::Ref<Engine::GameObject>(bar);
+    bar->SetActive(false);
+}
+
 /// The hint arrows are hint markers that stay on: their state alone shows or hides them.
 void MakeHintMarker(Engine::GameObject& marker) {
     AddHintObject(marker);
@@ -94,7 +135,7 @@ void StartupTemplates::RegisterAll() {
     // The project's named render layers (the jackpot wheel's and the reels' cameras draw them).
     Engine::LayerMask::SetLayerName(12, "JackpotRoulette");
     Engine::LayerMask::SetLayerName(13, "BanditDrums");
-    Engine::Templates::Register(GameDirector::CurtainPath, [](Engine::GameObject& root) { FX::Curtain::BuildTemplate(root); });
+    Engine::Templates::Register(GameDirector::CurtainPath, &BuildCurtain);
     Navigation::NavigationTemplates::RegisterAll();
     // The sound channels' managers, which the bundles' audio configuration names.
     Audio::AudioTemplates::RegisterAll();
@@ -237,6 +278,12 @@ void StartupTemplates::BuildLoadingScene() {
                          {LoadingStep::Initialized, 40},  {LoadingStep::Facebook, 45},      {LoadingStep::Environment, 55},
                          {LoadingStep::StartupBundles, 70}, {LoadingStep::Login, 85},       {LoadingStep::Items, 95},
                          {LoadingStep::Complete, 100}};
+    // The splash: the start-up waits for its ending instead of a fixed minimum time.
+    Engine::GameObject* preload = Engine::GameObject::Create("PreloadParrot", screen);
+    preload->SetTag(GameDirector::PreloadAnimTag);
+    auto* parrot = preload->AddComponent<Splash::PreloadParrot>();
+    parrot->skeleton1 = Engine::Ref<Engine::GameObject>(&AddPreloadSkeleton(*preload, "Parrot1"));
+    parrot->skeleton2 = Engine::Ref<Engine::GameObject>(&AddPreloadSkeleton(*preload, "Parrot2"));
     // The build's identity in the corner of the loading screen.
     Engine::GameObject* version = Engine::GameObject::Create("VersionInfo", screen);
     version->AddComponent<Engine::RichTextLabel>();

@@ -36,6 +36,7 @@
 #include "progression/profiles/ProfileSelectionForm.h"
 #include "progression/questionnaire/view/QuestionnairePopUps.h"
 #include "progression/rewardbox/RewardBoxPopup.h"
+#include "services/rateapp/RateAppButton.h"
 #include "services/settings/SettingsPopup.h"
 #include "shop/cascade/CascadeTemplates.h"
 #include "shop/contracts/ContractParrotView.h"
@@ -204,6 +205,11 @@ const std::vector<std::string_view>& PopUpCatalogue::ConfigFields() {
 
 void PopUpCatalogue::RegisterAll() {
     PopUpTemplates::RegisterAll();
+    // The rate window's Rate button records that the player rated (the prompt never returns) and
+    // opens the store's review page, beside closing the window.
+    if (Engine::GameObject* rate = Engine::Templates::Find(PopUpTemplates::ConfigTemplatePath("RateAppPopup"))) {
+        if (Engine::GameObject* button = rate->Find("ButtonOk")) button->AddComponent<RateApp::RateAppButton>();
+    }
     Bonuses::VipPopUps::RegisterTemplates();
     Bandit::BonusSlotPopups::RegisterTemplates();
     Bandit::PersonalEventPopUps::RegisterTemplates();

@@ -27,6 +27,9 @@ constexpr Sound kSfx[] = {
     {"OpenPopup", 0.4f, false, false},    {"ClosePopup", 0.3f, false, false},    {"CounterTick", 0.1f, false, false},
     {"BanditStart", 0.5f, false, false},  {"BanditBet", 0.2f, false, false},     {"BanditRotation", 2.0f, true, true},
     {"BanditEnergyBar", 0.5f, false, false}, {"RaidSafeAppear", 0.5f, false, false}, {"RaidSafeOpen", 0.6f, false, false},
+    // The loading splash's four endings.
+    {"ParrotHitByEnergy", 1.0f, false, false}, {"ParrotHitByRocket", 1.0f, false, false},
+    {"ParrotPresentExplosion", 1.0f, false, false}, {"ParrotHitBySafe", 1.0f, false, false},
 };
 constexpr Sound kMusic[] = {{"Map", 120.0f, true, true}};
 
@@ -41,6 +44,8 @@ constexpr Pattern kPatternList[] = {
     {"Selection", "Selection", 20, 80},      {"SoftImpact", "SoftImpact", 30, 120},   {"CounterStop", "LightImpact", 40, 150},
     {"CollectOpenBonus", "MediumImpact", 60, 200}, {"CollectOpenPiggy", "MediumImpact", 60, 200},
     {"CollectOpenEmpty", "LightImpact", 40, 100},  {"CollectPiggyBankBreak", "HeavyImpact", 120, 255},
+    {"ParrotHitByEnergy", "HeavyImpact", 120, 255}, {"ParrotHitByRocket", "HeavyImpact", 120, 255},
+    {"ParrotPresentExplosion", "HeavyImpact", 120, 255}, {"ParrotHitBySafe", "HeavyImpact", 120, 255},
 };
 
 std::string EventJson(const Sound& sound) {

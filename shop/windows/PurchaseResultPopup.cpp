@@ -97,10 +97,8 @@ void PurchaseResultPopup::Close() {
 }
 
 void PurchaseResultPopup::Rebase(ItemOrBonusCarrier& carrier) {
-    Util::DynamicSortingOrder* sorting = dynamicSortingOrder.Get();
-    if (sorting == nullptr) return;
-    Engine::Canvas* canvas = GetGameObject().GetComponentInParent<Engine::Canvas>();
-    sorting->RebaseSortingOrder(&carrier.GetGameObject(), (canvas != nullptr ? canvas->SortingOrder() : 0) + 2);
+    // Once per carrier: one reused from the pool keeps the order it was given the first time.
+    if (Util::DynamicSortingOrder* sorting = dynamicSortingOrder.Get()) sorting->RebaseToCanvasSortingOrder(&carrier.GetGameObject(), 2);
 }
 
 Engine::Routine PurchaseResultPopup::FillRoutine() {

@@ -46,6 +46,14 @@ TEST_F(GameSceneUtilitiesTest, RewardsFlyToTheBarOfTheirKindElseToTheLevelAvatar
         const ItemOrBonus item = Item(type);
         EXPECT_EQ(Game::GetPlaceForBonusOrNull(&item), bar) << tag;
     }
+    // Shields, cards and tools have carriers of their own in the delivery, but a reward flight
+    // takes them to the avatar, even where their HUD objects are up.
+    for (const auto& [type, tag] : std::vector<std::pair<ItemType, std::string>>{
+             {ItemType::shield, "Varko/UI/ShieldsBar"}, {ItemType::cards, "Varko/UI/Cards"}, {ItemType::toolRepair, "Varko/UI/ToolRepair"}}) {
+        Tagged(tag);
+        const ItemOrBonus item = Item(type);
+        EXPECT_EQ(Game::GetPlaceForBonusOrNull(&item), avatar) << tag;
+    }
     // The coins bar is missing; a bonus, another item type and no argument go to the avatar.
     const ItemOrBonus coins = Item(ItemType::coins);
     const ItemOrBonus diamonds = Item(ItemType::diamonds);

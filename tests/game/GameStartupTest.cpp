@@ -6,6 +6,8 @@
 #include "core/config/BuildManifest.h"
 #include "core/speedup/GameSpeedupController.h"
 #include "engine/Application.h"
+#include "assets/bundles/BundleManager.h"
+#include "engine/audio/AudioSource.h"
 #include "game/loading/PreloadParrot.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/RichTextLabel.h"
@@ -175,16 +177,59 @@ TEST_P(UnreadableManifestTest, FallsBackToTheLocalManifest) {
 
 INSTANTIATE_TEST_SUITE_P(Game, UnreadableManifestTest, ::testing::Values("large", "device", "fifo"));
 
-TEST_F(GameTest, WithThePreloaderTheMinimumLoadingTimeIsNotWaitedFor) {
+// The loading screen's splash parrot plays one of its endings, with its sound, as the start-up
+// ends; the start-up waits for it instead of the minimum loading time.
+TEST_F(GameTest, TheLoadingScreensSplashEndsTheStartUpInsteadOfTheMinimumLoadingTime) {
+    StartGame();
+    Engine::GameObject* splash = Engine::GameObject::FindWithTag(Varko::Core::GameDirector::PreloadAnimTag);
+    ASSERT_NE(splash, nullptr) << Dump();
+    ASSERT_NE(splash->GetComponent<Varko::Splash::PreloadParrot>(), nullptr);
+    ASSERT_TRUE(RunUntil([&] { return Started(); })) << Dump();
+    EXPECT_FALSE(WaitedForStartupDelay(log));
+    int endings = 0;
+    for (const char* sound : {"ParrotHitByEnergy", "ParrotHitByRocket", "ParrotPresentExplosion", "ParrotHitBySafe"}) {
+        endings += Engine::AudioSource::StartsOf(sound);
+    }
+    EXPECT_EQ(endings, 1);
+}
+
+TEST_F(GameTest, WithoutTheSplashTheStartUpWaitsTheMinimumLoadingTime) {
     Engine::SceneManager::RegisterScene(0, "Loading", [] {
         Varko::Core::StartupTemplates::BuildLoadingScene();
-        auto* preload = Engine::GameObject::Create("Preload");
-        preload->SetTag(Varko::Core::GameDirector::PreloadAnimTag);
-        preload->AddComponent<Varko::Splash::PreloadParrot>();
+        if (Engine::GameObject* splash = Engine::GameObject::FindWithTag(Varko::Core::GameDirector::PreloadAnimTag)) {
+            Engine::Object::DestroyImmediate(splash);
+        }
     });
     StartGame();
     ASSERT_TRUE(RunUntil([&] { return Started(); })) << Dump();
-    EXPECT_FALSE(WaitedForStartupDelay(log));
+    EXPECT_TRUE(WaitedForStartupDelay(log));
+}
+
+// Once the start-up is over, the curtain shows a bar while a bundle downloads (the slot machine's,
+// behind the curtain of its navigation), and hides it again when nothing loads.
+TEST_F(GameTest, TheCurtainsBundleBarShowsOnlyWhileABundleLoadsAfterTheStartUp) {
+    BundlePacker later;
+    later.AddDataAsset("Assets/Configs/Later.asset", R"({"$type":"StringContainer"})");
+    externalBundles = {{"later", later.Pack()}};
+    WriteBundles();
+    StartGame();
+    ASSERT_TRUE(RunUntil([&] { return Started(); })) << Dump();
+    Engine::GameObject* curtain = Engine::GameObject::FindWithTag(Varko::Core::GameDirector::CurtainTag);
+    ASSERT_NE(curtain, nullptr) << Dump();
+    Engine::GameObject* bar = curtain->Find("BundleLoading/Bar");
+    ASSERT_NE(bar, nullptr);
+    Frame();
+    EXPECT_FALSE(bar->ActiveInHierarchy());
+    bool loaded = false;
+    bool barSeen = false;
+    Context().BundleManager().LoadBundle("later", [&](const auto& result) { loaded = result.Success(); });
+    ASSERT_TRUE(RunUntil([&] {
+        barSeen = barSeen || bar->ActiveInHierarchy();
+        return loaded;
+    })) << Dump();
+    EXPECT_TRUE(barSeen);
+    Frame();
+    EXPECT_FALSE(bar->ActiveInHierarchy());
 }
 
 // Every environment outcome without a way forward parks the start-up behind its pop-up.

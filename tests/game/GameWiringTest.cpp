@@ -28,6 +28,7 @@
 #include "services/ads/RewardedVideo.h"
 #include "services/environment/MobileEnvironmentApi.h"
 #include "services/logon/LogonHandler.h"
+#include "services/rateapp/RateAppButton.h"
 #include "services/settings/SettingsPopup.h"
 #include "services/vibration/VibrationBank.h"
 #include "services/vibration/VibrationController.h"
@@ -213,6 +214,24 @@ TEST_F(GameWiringTest, TheSettingsWindowCopiesThePlayersOwnIdToTheClipboard) {
     ASSERT_NE(popup, nullptr);
     popup->OnCopyUserIdButton();
     EXPECT_EQ(Platform::Clipboard::Instance().GetText(), "424242");
+}
+
+// The rate window's Rate button is the rate-app button: a press stores that the player rated, so
+// the prompt never comes back, and opens the store's review page, beside closing the window.
+TEST_F(GameWiringTest, TheRateWindowsRateButtonRecordsTheRatingAndOpensTheReviewPage) {
+    StartAndWait();
+    Context().PopUpFactory().ShowRateAppPopup([] {});
+    Frame();
+    auto* window = Find<Varko::Core::DialogWindowView>();
+    ASSERT_NE(window, nullptr) << Dump();
+    Engine::GameObject* rate = window->GetGameObject().Find("ButtonOk");
+    ASSERT_NE(rate, nullptr);
+    ASSERT_NE(rate->GetComponent<Varko::RateApp::RateAppButton>(), nullptr);
+    rate->GetComponent<Engine::Button>()->Click();
+    Frame();
+    EXPECT_EQ(Engine::StoredSettings::Shared().GetInt("RateApp"), 1);
+    ASSERT_FALSE(Engine::Application::OpenedURLs().empty());
+    EXPECT_NE(Engine::Application::OpenedURLs().back().find("review"), std::string::npos) << Engine::Application::OpenedURLs().back();
 }
 
 // The offerwall's rewards fly to their HUD bars last first, the bars count up on arrival, and

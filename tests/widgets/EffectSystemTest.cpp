@@ -42,6 +42,8 @@ TEST_F(EffectSystemTest, ReleaseWithoutBlockIsLoggedAndNeverGoesNegative) {
     Recorder recorder(effects);
     effects.UnblockBars();
     EXPECT_EQ(effects.BarBlockCounter(), 0);
+    // The bars go on copying the player's totals: no holder blocks them.
+    EXPECT_FALSE(effects.BarUpdateBlocked());
     ASSERT_EQ(log.OfType(Engine::LogType::Error).size(), 1u);
     EXPECT_EQ(log.OfType(Engine::LogType::Error)[0].message,
               "[EffectsSystem UnblockBars] Strange thing. barBlockCounter less than 0");

@@ -12,8 +12,10 @@ void EffectSystem::BlockBars() {
 
 void EffectSystem::UnblockBars() {
     if (barBlockCounter <= 0) {
-        // A release without a block: the count stays at 0 so that the holders' later pairs still
-        // free the bars when they end.
+        // A release without a block: the count stays at 0. Let it go below 0 and `BarUpdateBlocked`
+        // holds with no holder at all: every HUD bar stops copying the player's totals and shows
+        // stale numbers until some later block happens to bring the count back, and that holder's
+        // own block then frees the bars in the middle of its presentation.
         Engine::Log::Error("[EffectsSystem UnblockBars] Strange thing. barBlockCounter less than 0");
         return;
     }

@@ -38,8 +38,27 @@ std::string_view RewardPlaces::TargetTag(const BrisenKovald::Server::ItemOrBonus
     return LevelAvatarTag;
 }
 
+namespace {
+
+/// The places of the reward flights that end on a HUD object (a win's bar, a town's reward): fewer
+/// than the delivery's carriers have, every other item type going to the level avatar.
+std::string_view PlaceTag(const BrisenKovald::Server::ItemOrBonus* value) {
+    if (value == nullptr || !value->IsItem()) return RewardPlaces::LevelAvatarTag;
+    using ItemType = BrisenKovald::Enums::ItemType;
+    switch (value->ItemType()) {
+        case ItemType::goldbar: return "Varko/UI/JackpotBar";
+        case ItemType::coins: return "Varko/UI/CoinsBar";
+        case ItemType::energy: return RewardPlaces::BanditGlobalMapTag;
+        case ItemType::toolLocationShield: return RewardPlaces::LocationShieldsBarTag;
+        case ItemType::miniTournament: return "Varko/UI/MiniTournamentIcon";
+        default: return RewardPlaces::LevelAvatarTag;
+    }
+}
+
+}  // namespace
+
 Engine::GameObject* RewardPlaces::GetPlaceForBonusOrNull(const BrisenKovald::Server::ItemOrBonus* itemOrBonus) {
-    const std::string_view tag = itemOrBonus != nullptr && !itemOrBonus->IsBonus() ? TargetTag(itemOrBonus) : LevelAvatarTag;
+    const std::string_view tag = PlaceTag(itemOrBonus);
     if (Engine::GameObject* place = Engine::GameObject::FindWithTag(tag)) return place;
     return tag == LevelAvatarTag ? nullptr : Engine::GameObject::FindWithTag(LevelAvatarTag);
 }

@@ -120,10 +120,8 @@ void DailyQuestChestPopup::Fill() {
 }
 
 int DailyQuestChestPopup::Rebase(Inventory::ItemOrBonusCarrier& carrier) {
-    if (Util::DynamicSortingOrder* sorting = dynamicSortingOrder.Get()) {
-        Engine::Canvas* canvas = GetGameObject().GetComponentInParent<Engine::Canvas>();
-        sorting->RebaseSortingOrder(&carrier.GetGameObject(), (canvas != nullptr ? canvas->SortingOrder() : 0) + 2);
-    }
+    // Once per carrier: one reused from the pool keeps the order it was given the first time.
+    if (Util::DynamicSortingOrder* sorting = dynamicSortingOrder.Get()) sorting->RebaseToCanvasSortingOrder(&carrier.GetGameObject(), 2);
     const auto* own = carrier.GetComponent<Engine::Canvas>();
     return own != nullptr ? own->SortingOrder() : 0;
 }
