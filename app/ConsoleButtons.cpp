@@ -24,6 +24,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/PointerPress.h"
 #include "engine/ui/Raycast.h"
 
@@ -100,6 +101,21 @@ void RetryWaitingPress() {
         Engine::Log::InfoF("[varko-client] [console] never took the press: {0}", waiting->what);
         waiting.reset();
     }
+}
+
+/// Whether the player sees the object and it takes touches: active, not faded out or closed to
+/// raycasts by a canvas group.
+bool Shown(const Engine::GameObject& object) {
+    return object.ActiveInHierarchy() && Engine::CanvasGroup::EffectiveAlpha(object) > 0.001F &&
+           Engine::CanvasGroup::AllowsRaycasts(object);
+}
+
+/// Whether the root holds an open window (a notice, such as a toast, is none).
+bool IsWindow(const Engine::GameObject& root) {
+    for (auto* popUp : root.GetComponentsInChildren<Core::PopUp>()) {
+        if (popUp->IsActiveAndEnabled() && popUp->GetComponent<Core::Notification>() == nullptr) return true;
+    }
+    return false;
 }
 
 /// A press held by "hold": released at its real time.
@@ -374,12 +390,32 @@ void ConsoleButtons::HandleLine(const std::string& line) {
     std::stable_sort(byOrder.begin(), byOrder.end(), [&](std::size_t a, std::size_t b) { return orders[a].Above(orders[b]); });
     for (const std::size_t index : byOrder) {
         Engine::GameObject* root = roots[index];
+        // Only what the player sees counts: a pop-up of the window kept hidden until it is
+        // called for (a claim, a confirmation) has buttons too.
+        std::vector<Engine::Button*> shown;
+        for (auto* button : root->GetComponentsInChildren<Engine::Button>()) {
+            if (Shown(button->GetGameObject())) shown.push_back(button);
+        }
         for (const char* name : kButtons) {
-            for (auto* button : root->GetComponentsInChildren<Engine::Button>()) {
+            for (auto* button : shown) {
                 if (button->GetGameObject().Name() != name) continue;
                 Press(*button, "pressing", std::string(name) + " of " + root->Name());
                 return;
             }
+        }
+        if (!IsWindow(*root)) continue;
+        // An open window whose buttons have none of those names (an offer's buy): its one shown
+        // button is what Enter means; among several the person must name one.
+        if (shown.size() == 1) {
+            Press(*shown.front(), "pressing", shown.front()->GetGameObject().Name() + " of " + root->Name());
+            return;
+        }
+        if (!shown.empty()) {
+            std::string names;
+            for (auto* button : shown) names += (names.empty() ? "" : ", ") + button->GetGameObject().Name();
+            Engine::Log::InfoF("[varko-client] [console] {0} has no button Enter presses; tap one of its shown buttons: {1}",
+                               root->Name(), names);
+            return;
         }
     }
     Engine::Log::Info("[varko-client] [console] no open dialog");

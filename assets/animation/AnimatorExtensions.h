@@ -50,7 +50,7 @@ protected:
 private:
     bool completed = false;
     Engine::Ref<Engine::Animator> animator;
-    Util::SerializableEvent<> onAnimationComplete;
+    Util::SerializableEvent<> onAnimationComplete{"onAnimationComplete"};
 };
 
 }  // namespace Varko::Framework::Animation

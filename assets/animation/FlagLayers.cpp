@@ -28,6 +28,37 @@ std::set<std::string> ReadParameters(const Engine::AnimatorController& controlle
     return read;
 }
 
+namespace {
+
+bool IsFlagLayer(const Engine::AnimatorControllerLayer& layer) {
+    if (layer.states.empty() || !layer.anyStateTransitions.empty()) return false;
+    for (const auto& state : layer.states) {
+        if (state.tag != kFlagLayerTag) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::set<std::string> ReadOnlyByFlagLayers(const Engine::AnimatorController& controller) {
+    std::set<std::string> byFlagLayers;
+    std::set<std::string> byOthers;
+    for (const auto& layer : controller.layers) {
+        std::set<std::string>& into = IsFlagLayer(layer) ? byFlagLayers : byOthers;
+        for (const auto& t : layer.anyStateTransitions) {
+            for (const auto& condition : t.conditions) into.insert(condition.parameter);
+        }
+        for (const auto& state : layer.states) {
+            for (const auto& t : state.transitions) {
+                for (const auto& condition : t.conditions) into.insert(condition.parameter);
+            }
+            if (!state.speedParameter.empty()) into.insert(state.speedParameter);
+        }
+    }
+    for (const std::string& name : byOthers) byFlagLayers.erase(name);
+    return byFlagLayers;
+}
+
 void AddFlagLayers(Engine::AnimatorController& controller) {
     const std::set<std::string> read = ReadParameters(controller);
     // The flags' layers never take the first place, where views play and read their own states.
@@ -54,6 +85,7 @@ void AddFlagLayers(Engine::AnimatorController& controller) {
                 layer.AddState("On").AddTransition("Off").When(AnimatorConditionMode::Equals, parameter.name, 0);
                 break;
         }
+        for (auto& state : layer.states) state.tag = kFlagLayerTag;
     }
 }
 

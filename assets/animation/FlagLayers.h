@@ -13,10 +13,18 @@ namespace Varko::Framework::Animation {
 /// (any-state ones included) and the states' speed parameters.
 [[nodiscard]] std::set<std::string> ReadParameters(const Engine::AnimatorController& controller);
 
+/// The tag of the states `AddFlagLayers` makes: states that change nothing the player meets.
+inline constexpr const char* kFlagLayerTag = "FlagLayer";
+
+/// The parameters read only by layers `AddFlagLayers` made (every state of the layer tagged
+/// `kFlagLayerTag`): flags that change nothing on screen, whatever a view sets them to.
+[[nodiscard]] std::set<std::string> ReadOnlyByFlagLayers(const Engine::AnimatorController& controller);
+
 /// For every parameter of `controller` that none of its states or transitions reads, a layer
 /// named after it whose states follow it: a bool or an int or float (against 0) between "Off"
 /// and "On", a trigger from "Idle" into a short "<trigger>" state and back. The flag then shows in
-/// the animator's state, where views and tests read it.
+/// the animator's state, where views and tests read it, and nowhere else: only for flags that are
+/// decorative (a press bounce, a particle burst); a flag that stands for a part needs a show layer.
 void AddFlagLayers(Engine::AnimatorController& controller);
 
 /// A layer named after `parameter` between "Hidden" and "Shown", "Hidden" first, whose states show

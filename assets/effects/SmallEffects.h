@@ -63,7 +63,7 @@ public:
     void RemoveObjectEvent(const void* key);
     void RaiseObjectEvent();
 
-    SerializableEvent<Engine::GameObject&> sceneObjectEvent;
+    SerializableEvent<Engine::GameObject&> sceneObjectEvent{"sceneObjectEvent"};
 
 private:
     std::vector<std::pair<const void*, Handler>> objectEvent;

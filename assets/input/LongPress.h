@@ -18,7 +18,7 @@ public:
     float timeout = 1.0F;  // seconds, set in the scene
     Engine::Event<> evLongPressStart;
     Engine::Event<> evLongPressStop;
-    SerializableEvent<bool> evLongPressIsActive;
+    SerializableEvent<bool> evLongPressIsActive{"evLongPressIsActive"};
 
     LongPress() = default;
     LongPress(const LongPress& other) : Component(other), timeout(other.timeout), evLongPressIsActive(other.evLongPressIsActive) {}

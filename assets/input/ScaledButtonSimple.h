@@ -31,7 +31,7 @@ protected:
 private:
     void Trigger(const char* name);
 
-    SerializableEvent<> onClick;
+    SerializableEvent<> onClick{"onClick"};
     Engine::Ref<Engine::Animator> animator;
     Engine::Ref<Engine::EventTrigger> eventTrigger;
 };

@@ -19,11 +19,11 @@ public:
     float dragAmount = 30.0F;  // pixels, set in the scene
     /// Set in the scene; else the one of the same object, else one is added.
     Engine::Ref<Engine::EventTrigger> eventTrigger;
-    SerializableEvent<> onDragUp;
-    SerializableEvent<> onDragDown;
-    SerializableEvent<> onDragLeft;
-    SerializableEvent<> onDragRight;
-    SerializableEvent<> onClick;
+    SerializableEvent<> onDragUp{"onDragUp"};
+    SerializableEvent<> onDragDown{"onDragDown"};
+    SerializableEvent<> onDragLeft{"onDragLeft"};
+    SerializableEvent<> onDragRight{"onDragRight"};
+    SerializableEvent<> onClick{"onClick"};
 
     void OnBeginDrag(const Engine::PointerEventData& data);
     void OnDrag(const Engine::PointerEventData& data);

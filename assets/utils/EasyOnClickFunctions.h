@@ -44,7 +44,7 @@ public:
     ENGINE_CLONEABLE(EventProxy)
     void Fire() { ev.Invoke(); }
 
-    SerializableEvent<> ev;
+    SerializableEvent<> ev{"ev"};
 };
 
 }  // namespace Varko::Util

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -37,9 +38,12 @@ public:
     using ListenerId = std::uint64_t;
 
     SerializableEvent() = default;
+    /// `name` is the member's name in its holder, for the checks that look for events nobody hears
+    /// (a string that lives as long as the program: a literal).
+    explicit SerializableEvent(const char* name) : name(name) {}
     /// The copy has the listeners; a run of the original does not see the copy's removals.
     SerializableEvent(const SerializableEvent& other)
-        : Engine::CloneRemapped(other), listeners(other.listeners), nextId(other.nextId) {}
+        : Engine::CloneRemapped(other), listeners(other.listeners), nextId(other.nextId), name(other.name) {}
     SerializableEvent(SerializableEvent&&) noexcept = default;
     SerializableEvent& operator=(const SerializableEvent& other) {
         if (this != &other) {
@@ -83,6 +87,8 @@ public:
         Removed();
     }
     [[nodiscard]] std::size_t ListenerCount() const { return listeners.size(); }
+    [[nodiscard]] std::string_view MemberName() const override { return name != nullptr ? name : ""; }
+    [[nodiscard]] bool Heard() const override { return !listeners.empty(); }
 
     void Invoke(Args... args) const {
         const std::vector<Entry> current = listeners;
@@ -135,6 +141,7 @@ private:
 
     std::vector<Entry> listeners;
     ListenerId nextId = 1;
+    const char* name = nullptr;
     /// Made at the first run; a copy starts without, so runs of two copies never mix.
     mutable std::shared_ptr<Runs> runs;
 };

@@ -87,7 +87,7 @@ private:
     BrisenKovald::Server::ItemUnit added = BrisenKovald::Server::ItemUnit::EMPTY;
     BrisenKovald::Server::ItemUnit full = BrisenKovald::Server::ItemUnit::EMPTY;
     bool completed = false;
-    Util::SerializableEvent<> completeEvent;
+    Util::SerializableEvent<> completeEvent{"completeEvent"};
 };
 
 }  // namespace Varko::MiniTournament

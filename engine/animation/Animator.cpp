@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -62,6 +65,7 @@ void Animator::Rebind() {
     }
     m_initialized = true;
     m_disabledSinceRebind = false;
+    m_setWhileDisabled.clear();
     m_parameters.clear();
     m_layers.clear();
     if (!m_controller) return;
@@ -98,14 +102,36 @@ void Animator::EnsureInitialized() {
     if (!m_initialized) Rebind();
 }
 
+void Animator::NoteSetWhileDisabled(std::string_view name) {
+    if (!m_awaitingEnable) return;
+    if (std::find(m_setWhileDisabled.begin(), m_setWhileDisabled.end(), name) == m_setWhileDisabled.end()) {
+        m_setWhileDisabled.emplace_back(name);
+    }
+}
+
 void Animator::OnEnable() {
-    // Values set before the first enable (on an inactive copy) are kept; a re-enable starts anew.
-    if (!m_initialized || (m_disabledSinceRebind && !m_keepStateOnDisable)) Rebind();
+    m_awaitingEnable = false;
+    // Values set before the first enable (on an inactive copy) are kept; a re-enable starts anew,
+    // but with the values set while it was disabled: the views enabled before it on its object
+    // have set their flags for the screen coming back, and those must not fall to their defaults.
+    if (!m_initialized || (m_disabledSinceRebind && !m_keepStateOnDisable)) {
+        std::vector<std::pair<std::string, ParameterValue>> kept;
+        for (const std::string& name : m_setWhileDisabled) {
+            if (const ParameterValue* value = FindParameter(name)) kept.emplace_back(name, *value);
+        }
+        Rebind();
+        for (const auto& [name, value] : kept) {
+            auto it = m_parameters.find(name);
+            if (it != m_parameters.end() && it->second.type == value.type) it->second = value;
+        }
+    }
+    m_setWhileDisabled.clear();
 }
 
 void Animator::OnDisable() {
     Wake();  // its time ran until now; from here it stands
     m_disabledSinceRebind = true;
+    m_awaitingEnable = true;
     for (auto& layer : m_layers) {
         for (auto& state : layer.behaviours) {
             for (auto& behaviour : state) {
@@ -217,6 +243,7 @@ Animator::ParameterValue* Animator::FindParameter(std::string_view name, Animato
         }
         return nullptr;
     }
+    NoteSetWhileDisabled(name);
     return &it->second;
 }
 

@@ -31,7 +31,10 @@ struct AnimatorClipInfo {
 /// Triggers stay set until a transition uses them or `ResetTrigger`.
 ///
 /// Being enabled starts each layer in its default state with the parameters at their defaults;
-/// after a disable this happens again unless `KeepAnimatorStateOnDisable` is set.
+/// after a disable this happens again unless `KeepAnimatorStateOnDisable` is set. Parameters set
+/// while it is disabled (before its first enable, or after a disable and before its own re-enable)
+/// keep their values through that start: a view beside it sets its flags as its object comes back,
+/// whatever the order in which the object's components are enabled.
 ///
 /// An animator whose updates would only move its states' times on (every layer in a state with
 /// no behaviours, no clip event still ahead, no transition that can fire with the parameters as
@@ -167,6 +170,8 @@ private:
     };
 
     void EnsureInitialized();
+    /// Notes a parameter set while the animator waits for its re-enable.
+    void NoteSetWhileDisabled(std::string_view name);
     /// Whether an update would change nothing but the states' times (see the class comment).
     [[nodiscard]] bool Steady() const;
     [[nodiscard]] bool LayerSteady(int layer) const;
@@ -206,6 +211,8 @@ private:
     bool m_keepStateOnDisable = false;
     bool m_initialized = false;
     bool m_disabledSinceRebind = false;
+    bool m_awaitingEnable = false;  // disabled, its re-enable still to come
+    std::vector<std::string> m_setWhileDisabled;  // the parameters set since, which a rebind keeps
     bool m_advancing = false;
     bool m_resting = false;
     double m_restingSince = 0;  // game time up to which the resting states' times are counted

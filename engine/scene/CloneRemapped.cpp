@@ -9,7 +9,18 @@ namespace Engine {
 namespace {
 // Main thread only, as the scene; thread-local so that a stray copy on another thread never joins.
 thread_local CloneRemapped::Collect* t_collecting = nullptr;
+thread_local CloneRemapped::CopyObserver t_observer = nullptr;
+thread_local void* t_observerContext = nullptr;
 }  // namespace
+
+void CloneRemapped::ObserveCopies(CopyObserver observer, void* context) {
+    t_observer = observer;
+    t_observerContext = context;
+}
+
+void CloneRemapped::NotifyCopied(const Collect& collect, const std::vector<Component*>& copies) {
+    if (t_observer != nullptr) t_observer(collect.m_members, copies, t_observerContext);
+}
 
 CloneRemapped::Collect::Collect() : m_outer(t_collecting) { t_collecting = this; }
 

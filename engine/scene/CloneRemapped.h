@@ -2,6 +2,7 @@
 // Data a component holds by value that points at scene objects, re-pointed into the copy when the
 // component is copied for instantiation.
 
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/Object.h"
@@ -9,6 +10,7 @@
 namespace Engine {
 
 class CloneMap;
+class Component;
 
 /// Base of a member a component copies member-wise (e.g. an event whose listeners are bound to
 /// scene objects). Every such member constructed while `Object::Instantiate` copies a tree is
@@ -26,6 +28,8 @@ public:
         ~Collect();
         /// Re-points every member collected (call it once the tree is copied).
         void RemapAll(const CloneMap& map);
+        /// The members collected so far.
+        [[nodiscard]] const std::vector<CloneRemapped*>& Members() const { return m_members; }
 
     private:
         friend class Object;
@@ -35,6 +39,20 @@ public:
         std::vector<CloneRemapped*> m_members;
         Collect* m_outer = nullptr;
     };
+
+    /// Sees every instantiation's copied members and components, once the tree is copied and
+    /// before any remap: checks and tools that look over built templates (an event nobody hears).
+    using CopyObserver = void (*)(const std::vector<CloneRemapped*>& members, const std::vector<Component*>& copies,
+                                  void* context);
+    /// Null stops; one observer at a time.
+    static void ObserveCopies(CopyObserver observer, void* context);
+    /// The engine's copy step calls it with a finished tree's members and component copies.
+    static void NotifyCopied(const Collect& collect, const std::vector<Component*>& copies);
+
+    /// The member's name in its holder (empty when it has none).
+    [[nodiscard]] virtual std::string_view MemberName() const { return {}; }
+    /// Whether anything listens (a member with nothing to hear is always heard).
+    [[nodiscard]] virtual bool Heard() const { return true; }
 
 protected:
     CloneRemapped() { Join(); }

@@ -339,6 +339,7 @@ GameObject* Object::InstantiateTree(const GameObject& original, GameObject* pare
     CloneRemapped::Collect members;
     GameObject* root = SceneAccess::CopyTree(original, parent, original.Name() + "(Clone)", map, copies);
     Ref<GameObject> rootRef(root);
+    CloneRemapped::NotifyCopied(members, copies);
     members.RemapAll(map);
     for (Component* copy : copies) {
         Guarded([&] { copy->OnCloned(map); });

@@ -52,7 +52,7 @@ public:
     float animBuildTime = 0.5F;
     Engine::Color unavailable{1, 1, 1, 1};
     /// The card asks for more cards (the panel wires it to its `GetCards`).
-    Util::SerializableEvent<> evOnGet;
+    Util::SerializableEvent<> evOnGet{"evOnGet"};
 
     /// Keeps the four and draws what the building offers. `aspect` and `itemConfig` must
     /// outlive the card or be replaced (`Forget`) before they go.

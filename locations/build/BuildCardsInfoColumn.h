@@ -37,7 +37,7 @@ public:
     Engine::Ref<Engine::GameObject> content;
     float cardHeight = 100.0F;
     /// The get-cards request (the panel wires it).
-    Util::SerializableEvent<> evOnGet;
+    Util::SerializableEvent<> evOnGet{"evOnGet"};
 
     /// `aspect` and `config` must outlive the column's next paint.
     void Paint(const FieldItemAspect& aspect, const FieldItemAsset& config, bool cardsNeedToRepair);

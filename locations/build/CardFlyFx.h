@@ -42,7 +42,7 @@ public:
     float cardsFreq = 0.15F;
     float flyDur = 0.5F;
     /// Raised once, when the last flyer has landed.
-    Util::SerializableEvent<> evOnCompleted;
+    Util::SerializableEvent<> evOnCompleted{"evOnCompleted"};
 
     void Add(BuildCard& card);
     /// Bound to the end of "ShowAnim": begins the flights.

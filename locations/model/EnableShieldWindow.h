@@ -35,7 +35,7 @@ public:
     Engine::Ref<Framework::Inventory::ItemUnitView> price;
     Engine::Ref<Framework::TextFormatEntity> captionText1;
     Engine::Ref<Framework::TextFormatEntity> captionText2;
-    Util::SerializableEvent<bool> buyForSomething;
+    Util::SerializableEvent<bool> buyForSomething{"buyForSomething"};
 
 protected:
     void Start() override;

@@ -40,7 +40,7 @@ public:
     void OnClick();
     void Refresh();
 
-    Util::SerializableEvent<bool> WorldShieldTimerActive;
+    Util::SerializableEvent<bool> WorldShieldTimerActive{"WorldShieldTimerActive"};
     Engine::Ref<Framework::TextFormatEntity> count;
 
 protected:

@@ -19,7 +19,7 @@ public:
     void RefreshState();
     [[nodiscard]] bool Available() const { return available; }
 
-    Util::SerializableEvent<bool> isAvailable;
+    Util::SerializableEvent<bool> isAvailable{"isAvailable"};
 
 protected:
     void OnEnable() override;

@@ -9,6 +9,8 @@
 #include "app/ConsoleButtons.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "popups/windows/PopUp.h"
 #include "tests/support/EngineTestFixture.h"
 
 namespace {
@@ -66,6 +68,45 @@ TEST_F(ConsoleButtonsTest, EnterSkipsAnInactiveCollectAndPressesTheNewestDialog)
     newer->SetActive(false);  // a hidden dialog is not on top
     Varko::App::ConsoleButtons::HandleLine("");
     EXPECT_EQ(Clicks(older, "ButtonOk"), 1);
+}
+
+// A window keeps a pop-up of its own hidden until it is called for (the daily bonus's claim): its
+// buttons are not the ones the player sees, and Enter must not wait on them.
+TEST_F(ConsoleButtonsTest, EnterSkipsButtonsOfAPartThatIsNotShown) {
+    for (const bool faded : {true, false}) {
+        GameObject* window = Dialog("DailyBonus", {"ButtonClose"});
+        GameObject* claim = GameObject::Create("ClaimPopUp", window);
+        GameObject::Create("ButtonOk", claim)->AddComponent<Button>();
+        auto* group = claim->AddComponent<Engine::CanvasGroup>();
+        // Faded out and closed to touches, or only closed to touches while it fades in.
+        if (faded) group->SetAlpha(0);
+        group->SetBlocksRaycasts(false);
+        Varko::App::ConsoleButtons::HandleLine("");
+        EXPECT_EQ(Clicks(window, "ButtonOk"), 0) << faded;
+        EXPECT_EQ(Clicks(window, "ButtonClose"), 1) << faded;
+        GameObject::DestroyImmediate(window);
+    }
+}
+
+// An open window whose shown buttons carry none of Enter's names (an offer's buy): its one shown
+// button is pressed; among several, Enter names the window and them, and presses none.
+TEST_F(ConsoleButtonsTest, EnterOnAWindowWithoutItsNamesPressesItsOneShownButtonOrNamesThem) {
+    GameObject* hud = Dialog("Hud", {"ButtonClose"});
+    GameObject* offer = Dialog("BonusBarOffer", {"ButtonBuy", "ButtonInfo"});
+    offer->AddComponent<Varko::Core::PopUp>();
+    Varko::App::ConsoleButtons::HandleLine("");
+    EXPECT_EQ(Clicks(offer, "ButtonBuy"), 0);
+    EXPECT_EQ(Clicks(hud, "ButtonClose"), 0) << "the window lies over the HUD";
+    bool named = false;
+    for (const auto& entry : log.entries) {
+        named = named || (entry.message.find("BonusBarOffer") != std::string::npos && entry.message.find("ButtonBuy, ButtonInfo") != std::string::npos);
+    }
+    EXPECT_TRUE(named) << "the answer names the window and its shown buttons";
+
+    offer->Children()[1]->SetActive(false);
+    Varko::App::ConsoleButtons::HandleLine("");
+    EXPECT_EQ(Clicks(offer, "ButtonBuy"), 1);
+    EXPECT_EQ(Clicks(hud, "ButtonClose"), 0);
 }
 
 TEST_F(ConsoleButtonsTest, TapClicksTheNamedButtonOfTheNewestRoot) {

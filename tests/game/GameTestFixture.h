@@ -13,6 +13,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <set>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -74,6 +75,7 @@
 #include "peers/network/RsaKeyPair.h"
 #include "peers/resources/ResourceServer.h"
 #include "peers/web/LoopbackWebBackend.h"
+#include "tests/game/FaultsBeingMended.h"
 #include "tests/support/EngineTestFixture.h"
 #include "tests/support/client/ItemDescriptors.h"
 
@@ -127,6 +129,18 @@ protected:
 
         Varko::Core::StartupTemplates::RegisterClient();
         Engine::SceneManager::RegisterScene(1, "Other", [] {});
+    }
+
+    /// Every composed-client test drives views: one that sets a parameter or plays a state its
+    /// animator's controller lacks changes nothing the player sees, and the engine only warns.
+    void TearDown() override {
+        std::set<std::string> reported;
+        for (const auto& entry : log.entries) {
+            if (entry.type != Engine::LogType::Warning || entry.message.rfind("[Animator]", 0) != 0) continue;
+            if (FaultsBeingMended::kAnimatorWarnings.count(entry.message) != 0) continue;
+            if (reported.insert(entry.message).second) ADD_FAILURE() << "a view asks its animator for what it lacks: " << entry.message;
+        }
+        EngineTest::TearDown();
     }
 
     ~GameTest() override {

@@ -28,7 +28,7 @@ public:
         : GameBehaviour(other), loadingProcess(other.loadingProcess), image(other.image), images(other.images) {}
     void OnCloned(const Engine::CloneMap& map) override { image = map.Map(image); }
 
-    SerializableEvent<bool> loadingProcess;
+    SerializableEvent<bool> loadingProcess{"loadingProcess"};
     Engine::Ref<Engine::Image> image;  // set in the scene
 
     /// The cache (the game's `ExternalImagesAvatarSource`); the loader does nothing without one.

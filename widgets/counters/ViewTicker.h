@@ -37,7 +37,7 @@ public:
     /// Default animation length in seconds.
     float animationTime = 1.0F;
     /// Raised when an animation completes; its listeners are dropped when the ticker is destroyed.
-    Util::SerializableEvent<> evAnimComplete;
+    Util::SerializableEvent<> evAnimComplete{"evAnimComplete"};
 
 protected:
     void OnDestroy() override;

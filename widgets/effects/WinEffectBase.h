@@ -15,7 +15,7 @@ public:
     [[nodiscard]] bool Completed() const override { return animCompleted; }
 
     /// Template data: listeners of the completion.
-    Util::SerializableEvent<> onAnimationComplete;
+    Util::SerializableEvent<> onAnimationComplete{"onAnimationComplete"};
 
 protected:
     WinEffectBase() = default;

@@ -26,7 +26,7 @@ public:
     }
 
 private:
-    Util::SerializableEvent<Args...> bindings;
+    Util::SerializableEvent<Args...> bindings{"bindings"};
 };
 
 }  // namespace Varko::Challenge::View

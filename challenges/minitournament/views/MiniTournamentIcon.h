@@ -39,7 +39,7 @@ public:
     void OnCloned(const Engine::CloneMap& map) override;
 
     Engine::Ref<Framework::TextFormatEntity> place;
-    Util::SerializableEvent<bool> showPlace;
+    Util::SerializableEvent<bool> showPlace{"showPlace"};
     Engine::Ref<Engine::Animator> animator;
     std::string bubbleFXTrigger = "bubble";
     Engine::Ref<Engine::Animator> scoreFxAnimator;

@@ -23,7 +23,7 @@ public:
 
     Engine::Ref<Framework::TextFormatEntity> minTokensToJoinLabel;
     std::string minTokensToJoinLabelPlaceHolder = "text";
-    Util::SerializableEvent<std::string> updateScore;
+    Util::SerializableEvent<std::string> updateScore{"updateScore"};
 
 protected:
     void Start() override;

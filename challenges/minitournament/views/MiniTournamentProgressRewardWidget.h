@@ -42,9 +42,9 @@ public:
     std::vector<Engine::Ref<Framework::Inventory::ItemOrBonusPackView>> tooltipRewards;
     std::string chestWidgetAnimatorOpenedParameter = "opened";
     /// "collected/total" as the raw-text item "text".
-    Util::SerializableEvent<Framework::TextFormatItem> updateRewardsCollected;
+    Util::SerializableEvent<Framework::TextFormatItem> updateRewardsCollected{"updateRewardsCollected"};
     /// The share of the highest threshold reached, 0..1.
-    Util::SerializableEvent<float> updateProgress;
+    Util::SerializableEvent<float> updateProgress{"updateProgress"};
 };
 
 }  // namespace Varko::MiniTournament

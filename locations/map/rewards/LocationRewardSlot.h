@@ -19,9 +19,9 @@ public:
     void OnCloned(const Engine::CloneMap& map) override { bonus = map.Map(bonus); }
 
     Engine::Ref<Framework::Inventory::ItemOrBonusView> bonus;
-    Util::SerializableEvent<bool> locked;
-    Util::SerializableEvent<bool> canUpgrade;
-    Util::SerializableEvent<bool> hasBonus;
+    Util::SerializableEvent<bool> locked{"locked"};
+    Util::SerializableEvent<bool> canUpgrade{"canUpgrade"};
+    Util::SerializableEvent<bool> hasBonus{"hasBonus"};
 };
 
 }  // namespace Varko::Locations

@@ -75,7 +75,7 @@ public:
     Engine::Ref<Engine::ParticleSystem> confettiEffect;
     Engine::Ref<Engine::ParticleSystem> coinsEffect;
     Engine::Ref<Engine::MeshRenderer> meshRenderer;
-    EventHandler unboxingEvent;
+    EventHandler unboxingEvent{"unboxingEvent"};
     float changeContentDuration = 0.5F;
     float coinsEffectDuration = 0.5F;
     float openBonusDuration = 2.0F;

@@ -27,7 +27,7 @@ public:
     void OnCloned(const Engine::CloneMap& map) override;
 
     Engine::Ref<Framework::TextFormatEntity> text;
-    Util::SerializableEvent<> evValueChanged;
+    Util::SerializableEvent<> evValueChanged{"evValueChanged"};
 
 private:
     std::int64_t count = 0;

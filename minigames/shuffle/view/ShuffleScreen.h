@@ -125,18 +125,18 @@ public:
     [[nodiscard]] BetController& Bets() const { return *betController; }
 
     // Events raised to the template
-    Util::SerializableEvent<> ownBetChanged;
-    Util::SerializableEvent<> enemyBetChanged;
-    Util::SerializableEvent<> enemyReceivedMyChip;
-    Util::SerializableEvent<const Framework::Users::UserFormat&> enemyUpdated;
-    Util::SerializableEvent<> playGameWinFX;
-    Util::SerializableEvent<> showGameFinishNotification;
-    Util::SerializableEvent<bool> canUndoBet;
-    Util::SerializableEvent<bool> canStartMatching;
-    Util::SerializableEvent<bool> hasEnoughChipsToPlayGame;
-    Util::SerializableEvent<bool> isGameActive;
-    Util::SerializableEvent<bool> isMeWonTheGame;
-    Util::SerializableEvent<bool> isEnemyWonTheGame;
+    Util::SerializableEvent<> ownBetChanged{"ownBetChanged"};
+    Util::SerializableEvent<> enemyBetChanged{"enemyBetChanged"};
+    Util::SerializableEvent<> enemyReceivedMyChip{"enemyReceivedMyChip"};
+    Util::SerializableEvent<const Framework::Users::UserFormat&> enemyUpdated{"enemyUpdated"};
+    Util::SerializableEvent<> playGameWinFX{"playGameWinFX"};
+    Util::SerializableEvent<> showGameFinishNotification{"showGameFinishNotification"};
+    Util::SerializableEvent<bool> canUndoBet{"canUndoBet"};
+    Util::SerializableEvent<bool> canStartMatching{"canStartMatching"};
+    Util::SerializableEvent<bool> hasEnoughChipsToPlayGame{"hasEnoughChipsToPlayGame"};
+    Util::SerializableEvent<bool> isGameActive{"isGameActive"};
+    Util::SerializableEvent<bool> isMeWonTheGame{"isMeWonTheGame"};
+    Util::SerializableEvent<bool> isEnemyWonTheGame{"isEnemyWonTheGame"};
 
     Engine::Ref<Framework::TextFormatEntity> roundNumberTitle;
     Engine::Ref<Framework::TextFormatEntity> roundNumberCounter;

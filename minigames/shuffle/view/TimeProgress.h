@@ -12,7 +12,7 @@ public:
     ENGINE_CLONEABLE(TimeProgress)
 
     Core::TimerId timerId = Core::TimerId::ShuffleTurn;
-    Util::SerializableEvent<float> updateValue;
+    Util::SerializableEvent<float> updateValue{"updateValue"};
 
 protected:
     void Update() override;

@@ -16,7 +16,7 @@ public:
     ENGINE_CLONEABLE(TimerTrigger)
 
     Core::TimerId timerId = Core::TimerId::ShuffleTurn;
-    Util::SerializableEvent<> secondsChanged;
+    Util::SerializableEvent<> secondsChanged{"secondsChanged"};
 
 protected:
     void OnEnable() override { timeInSec = -1; }

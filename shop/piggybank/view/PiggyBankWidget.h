@@ -65,7 +65,7 @@ public:
     Engine::Ref<Engine::GameObject> collectButton;
     /// Raised after a collect, once the reward views started hiding; bound in the template of the
     /// window that shows the widget (a copy acts on the copy's window).
-    Util::SerializableEvent<> collected;
+    Util::SerializableEvent<> collected{"collected"};
     bool showEmptyDesc = false;
 
 protected:

@@ -36,8 +36,8 @@ public:
 
     BrisenKovald::Enums::BonusType bonusType{};
     BrisenKovald::Enums::ItemType toolType{};
-    Util::SerializableEvent<bool> isActive;
-    Util::SerializableEvent<bool> isBonusActive;
+    Util::SerializableEvent<bool> isActive{"isActive"};
+    Util::SerializableEvent<bool> isBonusActive{"isBonusActive"};
     Engine::Ref<Engine::RichTextLabel> count;
     Engine::Ref<Framework::TextFormatEntity> mult;
     float factor = 3.0F;

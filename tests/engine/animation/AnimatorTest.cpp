@@ -354,6 +354,54 @@ TEST_F(AnimatorTest, ReenablingStartsAnewUnlessStateIsKept) {
     EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.75F);
 }
 
+/// Sets a flag as its object is enabled, as a view beside an animator does for the screen it
+/// shows coming back.
+class FlagOnEnable : public Engine::Component {
+public:
+    Animator* animator = nullptr;
+    int value = 0;
+
+protected:
+    void OnEnable() override {
+        if (animator != nullptr) animator->SetInteger("Animation", value);
+    }
+};
+
+// A view enabled before the animator on the same object sets its flag while the animator still
+// waits for its own enable: the re-enable must not drop it to its default, or the part it drives
+// falls back to its first look whenever its screen is suspended and restored. Values set before
+// the disable still start anew.
+TEST_F(AnimatorTest, ValuesSetWhileDisabledSurviveTheReenable) {
+    auto* object = GameObject::Create("Screen");
+    auto* view = object->AddComponent<FlagOnEnable>();
+    auto* animator = object->AddComponent<Animator>();
+    animator->SetRuntimeAnimatorController(controller);
+    view->animator = animator;
+    animator->SetInteger("Animation", 2);
+    Step();
+    Step();
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Variant"));
+
+    animator->SetBool("showed", true);  // set while enabled: gone after the re-enable
+    object->SetActive(false);
+    view->value = 3;
+    object->SetActive(true);  // the view's enable comes first
+    EXPECT_EQ(animator->GetInteger("Animation"), 3);
+    EXPECT_FALSE(animator->GetBool("showed"));
+
+    // Set on the disabled animator from outside (an update that arrived while the screen was away).
+    object->SetActive(false);
+    view->animator = nullptr;
+    animator->SetTrigger("Pop");
+    animator->SetBool("showed", true);
+    object->SetActive(true);
+    EXPECT_TRUE(animator->IsTriggerSet("Pop"));
+    EXPECT_TRUE(animator->GetBool("showed"));
+    EXPECT_EQ(animator->GetInteger("Animation"), 0);
+    Step();
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Pop"));
+}
+
 // A resting animator reads and acts as one stepped every frame: beside a twin whose controller has
 // a do-nothing update hook on every state (so it never rests), read before the animators' turn in
 // the update stage, after it and between frames, through changes made at each of those places.

@@ -41,7 +41,7 @@ public:
     [[nodiscard]] MessageView* LastEnemyFx() const { return lastEnemyFx.Get(); }
     [[nodiscard]] bool ChatButtonOffered() const { return buttonOffered; }
 
-    Util::SerializableEvent<bool> canShowChatButton;
+    Util::SerializableEvent<bool> canShowChatButton{"canShowChatButton"};
     Engine::Ref<Engine::Animator> animator;
     std::string animatorIsVisibleParameter = "IsVisible";
     std::vector<Engine::Ref<Engine::GameObject>> slots;

@@ -74,8 +74,8 @@ public:
     Engine::Ref<Engine::GameObject> ownAvatar;
     Engine::Ref<Engine::GameObject> enemyAvatar;
     std::array<Engine::Ref<ChipWidget>, 3> chipWidgets;
-    Util::SerializableEvent<> roundOwnRewardChoreographyComplete;
-    Util::SerializableEvent<> roundEnemyRewardChoreographyComplete;
+    Util::SerializableEvent<> roundOwnRewardChoreographyComplete{"roundOwnRewardChoreographyComplete"};
+    Util::SerializableEvent<> roundEnemyRewardChoreographyComplete{"roundEnemyRewardChoreographyComplete"};
 
 protected:
     void Start() override;

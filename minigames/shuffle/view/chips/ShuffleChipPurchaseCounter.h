@@ -20,8 +20,8 @@ public:
     void Show(std::int32_t count);
     [[nodiscard]] std::int32_t Count() const { return shown; }
 
-    Util::SerializableEvent<bool> isAvailable;
-    Util::SerializableEvent<const Framework::TextFormatItem&> updateCount;
+    Util::SerializableEvent<bool> isAvailable{"isAvailable"};
+    Util::SerializableEvent<const Framework::TextFormatItem&> updateCount{"updateCount"};
 
 private:
     std::int32_t shown = 0;

@@ -48,10 +48,10 @@ public:
 
     Engine::Ref<Util::Components::TweenCounter> coinsCounter;
     Engine::Ref<Engine::Animator> animator;
-    Util::SerializableEvent<bool> purchaseForCoinsAvailable;
-    Util::SerializableEvent<bool> purchaseForDiamondsAvailable;
-    Util::SerializableEvent<const Framework::TextFormatItem&> updatePriceInCoins;
-    Util::SerializableEvent<const Framework::TextFormatItem&> updatePriceInDiamonds;
+    Util::SerializableEvent<bool> purchaseForCoinsAvailable{"purchaseForCoinsAvailable"};
+    Util::SerializableEvent<bool> purchaseForDiamondsAvailable{"purchaseForDiamondsAvailable"};
+    Util::SerializableEvent<const Framework::TextFormatItem&> updatePriceInCoins{"updatePriceInCoins"};
+    Util::SerializableEvent<const Framework::TextFormatItem&> updatePriceInDiamonds{"updatePriceInDiamonds"};
     std::array<Engine::Ref<ShuffleChipPurchaseCounter>, 3> chipsCounter;
     std::string animationIdle = "Idle";
     std::string animationAppear = "Appear";

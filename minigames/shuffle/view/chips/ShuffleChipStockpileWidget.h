@@ -41,15 +41,15 @@ public:
     [[nodiscard]] bool Highlighted() const { return highlighted; }
 
     Engine::Ref<Engine::GameObject> topChip;
-    Util::SerializableEvent<float> updateProgressNormal;
+    Util::SerializableEvent<float> updateProgressNormal{"updateProgressNormal"};
     /// The extra pile that follows the same progress, when set (a template's listeners reach the
     /// template's own objects in every copy, a reference is pointed into the copy).
     Engine::Ref<ShuffleExtraChipsPile> extraChipsPile;
     float fillEffectDurationInSec = 0.2F;
     float highlightExtraChips = 0.5F;
     float progressVisualCoef = 0.9F;
-    Util::SerializableEvent<bool> showNormalChips;
-    Util::SerializableEvent<bool> showExtraChips;
+    Util::SerializableEvent<bool> showNormalChips{"showNormalChips"};
+    Util::SerializableEvent<bool> showExtraChips{"showExtraChips"};
     Engine::Ref<Util::Components::TweenCounter> counter;
     Engine::Ref<Util::Components::TweenCounter> counterTotal;
     Engine::Ref<Engine::Animator> animator;

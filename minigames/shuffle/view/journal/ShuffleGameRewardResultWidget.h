@@ -28,8 +28,8 @@ public:
     void PlayBaseRewardDisappearEffect();
     [[nodiscard]] const std::vector<BrisenKovald::Server::ItemOrBonus>& BaseRewards() const { return baseRewards; }
 
-    Util::SerializableEvent<bool> hasRewardsToClaim;
-    Util::SerializableEvent<bool> hasWonSuperPrize;
+    Util::SerializableEvent<bool> hasRewardsToClaim{"hasRewardsToClaim"};
+    Util::SerializableEvent<bool> hasWonSuperPrize{"hasWonSuperPrize"};
     std::string animationDisappear = "Disappear";
     Engine::Ref<Framework::Inventory::ItemOrBonusPackView> earnedBaseRewardsRow1;
     Engine::Ref<Framework::Inventory::ItemOrBonusPackView> earnedBaseRewardsRow2;

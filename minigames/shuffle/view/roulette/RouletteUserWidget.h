@@ -23,7 +23,7 @@ public:
     [[nodiscard]] std::int64_t UserId() const { return userId; }
 
     Engine::Ref<Framework::Users::UserWidget> userWidget;
-    Util::SerializableEvent<bool> hasUser;
+    Util::SerializableEvent<bool> hasUser{"hasUser"};
 
 private:
     std::int64_t userId = 0;
