@@ -123,7 +123,7 @@ TEST_F(TypedViewTest, BonusDescWritesFactorTextsOnlyForTheirTypes) {
     ASSERT_NE(cost, nullptr);
     EXPECT_NE(cost, premium);
     EXPECT_EQ(ItemText(*cost->textFormat1, "text"), "30");
-    EXPECT_EQ(cost->text2->Text(), Varko::Framework::Widgets::FormatShortDelay(7'200'000));
+    EXPECT_EQ(cost->text2->Text(), "2h") << "two whole hours, 7200 s";
 
     // A template without the parts list is no content.
     view->SetType(BonusType::ShopFactor);

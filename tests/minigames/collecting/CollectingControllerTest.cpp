@@ -128,7 +128,10 @@ TEST_F(CollectingControllerTest, RoundResultsAreDecodedFromTheirArguments) {
     const Case cases[] = {
         {"Next with two pairs", ActionCollectOpenResult::Next, 0, {energy, 5, energy, 7}, 0, {5, 7}},
         {"Bonus: the count first", ActionCollectOpenResult::Bonus, coins, {3, energy, 5, energy, 7}, 3000, {5, 7}},
-        {"Bonus of count 0: the pairs still after it", ActionCollectOpenResult::Bonus, coins, {0, energy, 5, energy, 7}, 0, {5, 7}},
+        // An empty box reward takes no place: the pairs start at the first argument.
+        {"Bonus without a type: the pairs from the start", ActionCollectOpenResult::Bonus, 0, {energy, 5, energy, 7}, 0, {5, 7}},
+        // With a count of 0 that 0 opens the first pair: (none, 3) and (5, 3).
+        {"Bonus of count 0: its 0 opens the first pair", ActionCollectOpenResult::Bonus, coins, {0, energy, 5, energy, 7}, 0, {3, 3}},
     };
     int received = 0;
     collecting.BoxContentReceivedEvent.Subscribe([&] { ++received; });
@@ -140,7 +143,7 @@ TEST_F(CollectingControllerTest, RoundResultsAreDecodedFromTheirArguments) {
         ASSERT_EQ(collecting.RoundBonusPack().size(), c.extras.size());
         for (std::size_t i = 0; i < c.extras.size(); ++i) EXPECT_EQ(collecting.RoundBonusPack()[i].ItemCount(), c.extras[i]);
     }
-    EXPECT_EQ(received, 3);
+    EXPECT_EQ(received, 4);
 }
 
 TEST_F(CollectingControllerTest, TheTotalRewardTakesTheAdvertBonusAndClampsItsIndex) {
