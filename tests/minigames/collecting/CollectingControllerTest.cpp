@@ -122,7 +122,7 @@ TEST_F(CollectingControllerTest, RoundResultsAreDecodedFromTheirArguments) {
         ActionCollectOpenResult result;
         std::int32_t item;
         std::vector<std::int32_t> args;
-        std::int64_t roundReward;
+        std::int64_t roundReward;  // 0: an empty round reward
         std::vector<std::int64_t> extras;
     };
     const Case cases[] = {
@@ -139,7 +139,11 @@ TEST_F(CollectingControllerTest, RoundResultsAreDecodedFromTheirArguments) {
         SCOPED_TRACE(c.what);
         Result(static_cast<std::int32_t>(c.result), c.item, 2, c.args);
         EXPECT_EQ(collecting.RoundResult(), c.result);
-        EXPECT_EQ(collecting.RoundReward().Num(), c.roundReward);
+        if (c.roundReward == 0) {
+            EXPECT_TRUE(collecting.RoundReward().IsEmpty()) << collecting.RoundReward().ToString();
+        } else {
+            EXPECT_EQ(collecting.RoundReward().Num(), c.roundReward);
+        }
         ASSERT_EQ(collecting.RoundBonusPack().size(), c.extras.size());
         for (std::size_t i = 0; i < c.extras.size(); ++i) EXPECT_EQ(collecting.RoundBonusPack()[i].ItemCount(), c.extras[i]);
     }

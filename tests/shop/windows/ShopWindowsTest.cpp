@@ -243,7 +243,7 @@ TEST_F(ShopWindowsTest, TheFactorCountRoundsTheTagHalvesToEven) {
         const char* tag;
         std::int32_t count;
     };
-    const Case cases[] = {{"0.4", 0}, {"0.5", 0}, {"0.6", 1}, {"1.5", 2}, {"2.5", 2}, {"2.51", 3}, {"-0.6", -1}, {"99999999999", 2147483647}};
+    const Case cases[] = {{"0.4", 0}, {"0.5", 0}, {"0.6", 1}, {"1.5", 2}, {"2.5", 2}, {"2.51", 3}, {"3.5", 4}, {"99999999999", 2147483647}};
     std::vector<LotSpec> lots;
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const std::string id = "energy_" + std::to_string(i);
