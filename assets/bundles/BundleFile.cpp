@@ -61,6 +61,19 @@ std::string ReadFile(const std::filesystem::path& path) {
     return std::move(*bytes);
 }
 
+/// What a folder entry that is neither a folder nor a regular file is, for the refusal.
+std::string NotRegularKind(const std::filesystem::directory_entry& entry) {
+    std::error_code error;
+    switch (entry.status(error).type()) {
+        case std::filesystem::file_type::not_found: return "a link to nothing";
+        case std::filesystem::file_type::fifo: return "a FIFO";
+        case std::filesystem::file_type::socket: return "a socket";
+        case std::filesystem::file_type::block:
+        case std::filesystem::file_type::character: return "a device";
+        default: return "an unreadable entry";
+    }
+}
+
 }  // namespace
 
 std::optional<BundleFile> BundleFile::Parse(std::string bytes, std::string& error) {
@@ -227,7 +240,13 @@ std::string BundlePacker::PackFolder(const std::filesystem::path& folder) {
     if (!std::filesystem::is_directory(folder)) throw std::runtime_error("not a folder: " + folder.string());
     std::vector<std::filesystem::path> files;
     for (const auto& item : std::filesystem::recursive_directory_iterator(folder)) {
-        if (item.is_regular_file()) files.push_back(item.path());
+        if (item.is_directory()) continue;
+        if (!item.is_regular_file()) {
+            // A FIFO, a device or a dangling link has nothing to pack: skipping it would leave
+            // a bundle short of the file without a word.
+            throw std::runtime_error(item.path().string() + ": not a regular file (" + NotRegularKind(item) + ")");
+        }
+        files.push_back(item.path());
     }
     std::sort(files.begin(), files.end());  // the same folder always packs to the same bytes
     BundlePacker packer;

@@ -66,7 +66,8 @@ public:
     [[nodiscard]] std::string Pack() const;
 
     /// Packs every file below `folder` (see BUNDLE_FORMAT.md for the file kinds); throws
-    /// std::runtime_error naming the file that could not be packed.
+    /// std::runtime_error naming the file that could not be packed, or an entry that is not a
+    /// regular file (a FIFO, a device, a dangling link) with what it is.
     [[nodiscard]] static std::string PackFolder(const std::filesystem::path& folder);
 
     /// The JSON text of a manifest asset for bundles given as (name, file bytes, dependencies).

@@ -163,9 +163,10 @@ ActionCollectResultNotify ActionCollectResultNotify::Read(const Notify& n) {
     r.result = n.arg1();
     int64_t pos = 0;
     if (r.result == 2) {
-        // A Bonus always carries the round reward's count first, whatever it is.
+        // The pairs follow the box reward's count only when that reward holds something; an empty
+        // box reward (no type or no count) has them from the start.
         r.boxReward = {n.item(), args.At(0)};
-        pos = 1;
+        if (r.boxReward.IsSet()) pos = 1;
     }
     // arg3 pairs follow; the count is the server's, the list bounds the loop.
     const int64_t pairs = n.arg3();

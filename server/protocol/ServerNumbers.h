@@ -25,6 +25,19 @@ template <typename Int>
     return static_cast<Int>(std::trunc(value));
 }
 
+/// `value` taken to the nearest whole `Int`, a half going to the even neighbour; beyond the
+/// type's range it is the nearest bound, and a value that is not a number is 0.
+template <typename Int>
+[[nodiscard]] inline Int SaturatingNearestEven(double value) {
+    static_assert(std::is_integral_v<Int>);
+    if (std::isnan(value)) return 0;
+    const double below = std::floor(value);
+    const double fraction = value - below;
+    double nearest = below;
+    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(below, 2.0) != 0.0)) nearest = below + 1.0;
+    return SaturatingWhole<Int>(nearest);
+}
+
 /// `a × b`, or the bound of the product's sign where it does not fit in 64 bits.
 [[nodiscard]] constexpr std::int64_t SaturatingMultiply(std::int64_t a, std::int64_t b) {
     std::int64_t product = 0;

@@ -40,33 +40,39 @@ std::vector<RawAmount> TournamentCalculator::Rewards(int32_t place) const {
     if (taken < 0) {
         return {};
     }
+    // The place's units come from the grade at or before it alone, each moving towards the next
+    // grade's amount of its type; a type only the next grade has is not given before that grade.
     const Grade& g = m_grades[static_cast<std::size_t>(taken)];
     const bool isLast = taken + 1 == static_cast<int>(m_grades.size());
+    std::vector<RawAmount> units;
+    units.reserve(g.items.size());
+    for (const RawAmount& item : g.items) {
+        if (isLast) {
+            units.push_back(item);
+            continue;
+        }
+        const Grade& h = m_grades[static_cast<std::size_t>(taken) + 1];
+        int64_t A = 0;
+        for (const RawAmount& next : h.items) {
+            if (next.packedType == item.packedType) {
+                A = next.count;
+                break;
+            }
+        }
+        const float span = static_cast<float>(int64_t{h.toPosition} - g.toPosition);
+        float t = span != 0.0f ? static_cast<float>(int64_t{h.toPosition} - place) / span : 1.0f;
+        t = std::clamp(t, 0.0f, 1.0f);
+        const float lerp = static_cast<float>(A) + static_cast<float>(item.count - A) * t;
+        units.push_back({item.packedType, std::max<int64_t>(static_cast<int64_t>(std::floor(lerp)), 1)});
+    }
+    // Shown are the first grade's types, in its order; the other units are dropped.
     std::vector<RawAmount> rewards;
     for (const RawAmount& first : m_grades.front().items) {
-        // Amount of this type in grade g (a type g lacks counts 0, raised to 1 below).
-        auto amountIn = [&](const Grade& grade) -> int64_t {
-            for (const RawAmount& item : grade.items) {
-                if (item.packedType == first.packedType) {
-                    return item.count;
-                }
+        for (const RawAmount& unit : units) {
+            if (unit.packedType == first.packedType) {
+                rewards.push_back(unit);
             }
-            return 0;
-        };
-        const int64_t a = amountIn(g);
-        int64_t amount = a;
-        if (!isLast) {
-            const Grade& h = m_grades[static_cast<std::size_t>(taken) + 1];
-            const int64_t A = amountIn(h);
-            const float span = static_cast<float>(int64_t{h.toPosition} - g.toPosition);
-            float t = span != 0.0f ? static_cast<float>(int64_t{h.toPosition} - place) / span : 1.0f;
-            t = std::clamp(t, 0.0f, 1.0f);
-            const float lerp = static_cast<float>(A) + static_cast<float>(a - A) * t;
-            amount = std::max<int64_t>(static_cast<int64_t>(std::floor(lerp)), 1);
-        } else if (amount == 0) {
-            continue; // the last grade does not give this type
         }
-        rewards.push_back({first.packedType, amount});
     }
     return rewards;
 }

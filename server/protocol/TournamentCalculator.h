@@ -30,9 +30,10 @@ public:
     /// or beyond first_to_up + next_to_stay; otherwise stays.
     [[nodiscard]] LeagueChange Change(int32_t place, int64_t score) const;
 
-    /// The reward of a place: the item types of the first grade, in order, with the amounts of
-    /// the last grade at or before the place, interpolated towards the next grade (each at least
-    /// 1). Empty when there are no grades or the first grade lies beyond the place.
+    /// The reward of a place: the items of the last grade at or before the place, each amount
+    /// interpolated towards the next grade's amount of its type (0 when it has none; each at
+    /// least 1), then kept only where the first grade has the type, in the first grade's order.
+    /// Empty when there are no grades or the first grade lies beyond the place.
     [[nodiscard]] std::vector<RawAmount> Rewards(int32_t place) const;
 
     [[nodiscard]] const std::vector<Grade>& Grades() const { return m_grades; }

@@ -78,6 +78,10 @@ bool ShopLot::HasTag(std::string_view tag) const { return tags && tags->Has(tag)
 
 std::int32_t ShopLot::TagWhole(std::string_view tag) const { return BrisenKovald::Protocol::SaturatingWhole<std::int32_t>(TagNum(tag)); }
 
+std::int32_t ShopLot::TagNearest(std::string_view tag) const {
+    return BrisenKovald::Protocol::SaturatingNearestEven<std::int32_t>(TagNum(tag));
+}
+
 float ShopLot::TagNum(std::string_view tag) const {
     if (!tags) return 0;
     return static_cast<float>(BrisenKovald::Protocol::ShopTags::TryParseNumber(tags->Get(tag)).value_or(0.0));

@@ -84,6 +84,9 @@ public:
     [[nodiscard]] float TagNum(std::string_view tag) const;
     /// The tag's number as a whole count: cut toward zero, held to the 32-bit range.
     [[nodiscard]] std::int32_t TagWhole(std::string_view tag) const;
+    /// The tag's number as the nearest whole count (a half to the even one), held to the 32-bit
+    /// range.
+    [[nodiscard]] std::int32_t TagNearest(std::string_view tag) const;
 
     /// Copies the store's product data into the five store fields.
     void Update(const Payments::ProductData& product);

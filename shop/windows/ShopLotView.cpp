@@ -69,7 +69,7 @@ void ShopLotView::SetLotFactor(double value) {
 
 std::int32_t ShopLotView::NumOfItemsUsingFactor() const {
     if (!shopLot) return 0;
-    return shopLot->TagWhole("UseShopFactor");
+    return shopLot->TagNearest("UseShopFactor");
 }
 
 bool ShopLotView::InCooldown() const { return shop != nullptr && shop->GetLotCooldownOrNull(shopLot.get()) != nullptr; }

@@ -6,6 +6,9 @@
 #include <string>
 
 #include "assets/bundles/TemplateContainer.h"
+#include "assets/localization/LocaleDesc.h"
+#include "assets/localization/LocalizationConfig.h"
+#include "assets/localization/StringContainer.h"
 #include "assets/text/TextFormatEntity.h"
 #include "widgets/WidgetContext.h"
 #include "widgets/typed/ConsumableView.h"
@@ -110,6 +113,18 @@ TEST_F(TypedViewTest, ConsumableViewPlaysDelayedStatesUnlessDisabled) {
 }
 
 TEST_F(TypedViewTest, BonusDescWritesFactorTextsOnlyForTheirTypes) {
+    // The hour unit's text, so the duration reads as the player sees it.
+    using namespace Varko::Framework::Localization;
+    auto locale = std::make_shared<LocaleDesc>();
+    locale->id = "en";
+    auto config = std::make_shared<LocalizationConfig>();
+    config->defaultLocale = locale;
+    assets.Put<LocalizationConfig>(LocalizationManager::CONFIG_PATH, config);
+    auto table = std::make_shared<StringContainer>();
+    table->Add("ui.common.h", "h");
+    assets.Put<StringContainer>(std::string(LocalizationManager::FALLBACK_STRINGS_PATH) + "en.asset", table);
+    localization.LoadStaticData();
+
     auto* view = Engine::GameObject::Create("Bonus")->AddComponent<BonusTemplateUiView>();
     view->library = library;
     view->SetDesc(BrisenKovald::Server::BonusDesc(BonusType::Premium, 3600, 2));
@@ -123,7 +138,7 @@ TEST_F(TypedViewTest, BonusDescWritesFactorTextsOnlyForTheirTypes) {
     ASSERT_NE(cost, nullptr);
     EXPECT_NE(cost, premium);
     EXPECT_EQ(ItemText(*cost->textFormat1, "text"), "30");
-    EXPECT_EQ(cost->text2->Text(), Varko::Framework::Widgets::FormatShortDelay(7'200'000));
+    EXPECT_EQ(cost->text2->Text(), "2h") << "7200 s: two whole hours, no fraction";
 
     // A template without the parts list is no content.
     view->SetType(BonusType::ShopFactor);

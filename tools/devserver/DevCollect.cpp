@@ -129,8 +129,10 @@ void DevCollect::Pick(MsgItems::ItemList& reply) {
             game.state = kLost;
             break;
         default:
-            // The reward box: the reward's count first, then the piggy bank's pairs; the screen
-            // multiplies what it shows by the factor, the item holds the product.
+            // The reward box: the reward's count first, then the piggy bank's pairs (a box reward
+            // that holds something takes args[0]; an empty one would leave the pairs from
+            // args[0]); the screen multiplies what it shows by the factor, the item holds the
+            // product.
             result->set_arg1(static_cast<std::int32_t>(ActionCollectOpenResult::Bonus));
             result->set_item(static_cast<std::int32_t>(ItemType::coins));
             result->add_args(Reward);

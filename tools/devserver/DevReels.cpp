@@ -1,10 +1,12 @@
 #include "tools/devserver/DevReels.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
 #include "engine/Log.h"
 #include "server/protocol/Enums.h"
+#include "tools/devserver/DevBandit.h"
 
 namespace Varko::DevServer {
 
@@ -23,6 +25,15 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     return pieces;
 }
 
+/// The symbols the machines' strip carries, each once, in strip order.
+std::vector<std::string_view> StripSymbols() {
+    std::vector<std::string_view> symbols;
+    for (const std::string_view symbol : Split(DevBandit::Barrel, ',')) {
+        if (std::find(symbols.begin(), symbols.end(), symbol) == symbols.end()) symbols.push_back(symbol);
+    }
+    return symbols;
+}
+
 }  // namespace
 
 std::vector<DevReels::Stops> DevReels::Parse(std::string_view script) {
@@ -35,6 +46,15 @@ std::vector<DevReels::Stops> DevReels::Parse(std::string_view script) {
             BrisenKovald::Enums::BanditSlot symbol{};
             if (!BrisenKovald::Enums::TryParse(symbols[i], symbol)) {
                 throw std::invalid_argument("--reels: no symbol \"" + std::string(symbols[i]) + "\"");
+            }
+            // A stop the strip lacks is one the client cannot find on its reels: refused now,
+            // not as a failed spin in the client.
+            const std::vector<std::string_view> strip = StripSymbols();
+            if (std::find(strip.begin(), strip.end(), symbols[i]) == strip.end()) {
+                std::string carried;
+                for (const std::string_view symbol : strip) carried += (carried.empty() ? "" : ", ") + std::string(symbol);
+                throw std::invalid_argument("--reels: the slot machines' reels carry no \"" + std::string(symbols[i]) +
+                                            "\"; they carry " + carried);
             }
             stops[i] = static_cast<std::int32_t>(symbol);
         }

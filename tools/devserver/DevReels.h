@@ -21,7 +21,8 @@ public:
     using Stops = std::array<std::int32_t, 3>;
 
     /// Spins separated by '/', symbols by ','; empty text is an empty script. Throws
-    /// std::invalid_argument naming an unknown symbol or a spin without exactly three.
+    /// std::invalid_argument naming an unknown symbol, a symbol the machines' strip
+    /// (`DevBandit::Barrel`) does not carry, or a spin without exactly three.
     [[nodiscard]] static std::vector<Stops> Parse(std::string_view script);
 
     explicit DevReels(std::vector<Stops> script) : spins(std::move(script)) {}

@@ -122,7 +122,7 @@ DevServerOptions ParseDevServerOptions(const std::vector<std::string>& arguments
             options.lowWallet = true;
         } else if (argument == "--reels") {
             options.reels = value();
-            (void)DevReels::Parse(options.reels);  // an unknown symbol is the user's to hear of now
+            (void)DevReels::Parse(options.reels);  // a symbol the reels lack is the user's to hear of now
         } else if (argument == "--grant-cheats") {
             options.grantCheats = true;
         } else if (argument == "--help" || argument == "-h") {
@@ -166,7 +166,8 @@ const char* DevServerUsage() {
            "  --low-wallet      the player starts with 100,000 coins and no energy: a build or a spin is refused\n"
            "  --challenge-ends-in S the challenge's time runs out S seconds after the log-in: it ends, unfinished\n"
            "  --reels SPINS     the next spins of the slot machines land on these results, in order: spins\n"
-           "                    separated by '/', three symbols each by ',' (Coin,Coin,Coin/Bag,Coin,Bag/Jackpot,Jackpot,Jackpot)\n"
+           "                    separated by '/', three symbols each by ',' (Coin,Coin,Coin/Bag,Coin,Bag/Jackpot,Jackpot,Jackpot),\n"
+           "                    each one the machines' reels carry: Coin, Bag, Attack, Energy, Raid, Shield, Diamond, Jackpot\n"
            "Listens on 127.0.0.1 only. SIGUSR1 takes the game port down, SIGUSR2 brings it back;\n"
            "Ctrl-C or SIGTERM stops the server.\n";
 }

@@ -122,13 +122,16 @@ TEST_F(CollectingControllerTest, RoundResultsAreDecodedFromTheirArguments) {
         ActionCollectOpenResult result;
         std::int32_t item;
         std::vector<std::int32_t> args;
-        std::int64_t roundReward;
+        std::int64_t roundReward;  // 0: an empty round reward
         std::vector<std::int64_t> extras;
     };
     const Case cases[] = {
         {"Next with two pairs", ActionCollectOpenResult::Next, 0, {energy, 5, energy, 7}, 0, {5, 7}},
         {"Bonus: the count first", ActionCollectOpenResult::Bonus, coins, {3, energy, 5, energy, 7}, 3000, {5, 7}},
-        {"Bonus of count 0: the pairs still after it", ActionCollectOpenResult::Bonus, coins, {0, energy, 5, energy, 7}, 0, {5, 7}},
+        // An empty box reward takes no place: the pairs start at the first argument.
+        {"Bonus without a type: the pairs from the start", ActionCollectOpenResult::Bonus, 0, {energy, 5, energy, 7}, 0, {5, 7}},
+        // With a count of 0 that 0 opens the first pair: (none, 3) and (5, 3).
+        {"Bonus of count 0: its 0 opens the first pair", ActionCollectOpenResult::Bonus, coins, {0, energy, 5, energy, 7}, 0, {3, 3}},
     };
     int received = 0;
     collecting.BoxContentReceivedEvent.Subscribe([&] { ++received; });
@@ -136,11 +139,15 @@ TEST_F(CollectingControllerTest, RoundResultsAreDecodedFromTheirArguments) {
         SCOPED_TRACE(c.what);
         Result(static_cast<std::int32_t>(c.result), c.item, 2, c.args);
         EXPECT_EQ(collecting.RoundResult(), c.result);
-        EXPECT_EQ(collecting.RoundReward().Num(), c.roundReward);
+        if (c.roundReward == 0) {
+            EXPECT_TRUE(collecting.RoundReward().IsEmpty()) << collecting.RoundReward().ToString();
+        } else {
+            EXPECT_EQ(collecting.RoundReward().Num(), c.roundReward);
+        }
         ASSERT_EQ(collecting.RoundBonusPack().size(), c.extras.size());
         for (std::size_t i = 0; i < c.extras.size(); ++i) EXPECT_EQ(collecting.RoundBonusPack()[i].ItemCount(), c.extras[i]);
     }
-    EXPECT_EQ(received, 3);
+    EXPECT_EQ(received, 4);
 }
 
 TEST_F(CollectingControllerTest, TheTotalRewardTakesTheAdvertBonusAndClampsItsIndex) {

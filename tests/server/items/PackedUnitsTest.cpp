@@ -147,6 +147,13 @@ TEST(ServerNumbers, AWholeNumberIsCutTowardZeroAndHeldToItsType) {
     EXPECT_EQ(SaturatingWhole<std::int32_t>(std::numeric_limits<double>::quiet_NaN()), 0);
     EXPECT_EQ(SaturatingWhole<std::int64_t>(9.3e18), std::numeric_limits<std::int64_t>::max());
     EXPECT_EQ(SaturatingWhole<std::int64_t>(-9.3e18), std::numeric_limits<std::int64_t>::min());
+    using BrisenKovald::Protocol::SaturatingNearestEven;
+    for (const auto& [value, nearest] : std::vector<std::pair<double, std::int32_t>>{
+             {0.4, 0}, {0.5, 0}, {0.6, 1}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, 0}, {-1.5, -2}, {-2.6, -3}, {1e20, 2147483647}}) {
+        EXPECT_EQ(SaturatingNearestEven<std::int32_t>(value), nearest) << value;
+    }
+    EXPECT_EQ(SaturatingNearestEven<std::int32_t>(std::numeric_limits<double>::quiet_NaN()), 0);
+    EXPECT_EQ(SaturatingNearestEven<std::int32_t>(-1e20), std::numeric_limits<std::int32_t>::min());
 }
 
 TEST(ItemUnit, TextsAndEmptiness) {

@@ -126,6 +126,22 @@ TEST(TournamentCalculator, RewardsInterpolateBetweenGrades) {
     }
     const auto missing = grades({{0, {{2, 3}}}, {10, {{3, 5}}}});
     EXPECT_EQ(missing.Rewards(9), (std::vector<RawAmount>{{2, 1}})); // floor(0.3) raised to 1
+    // Mixed grades: a place's units come from its own grade, shown in the first grade's order;
+    // a type only the next grade has is not given in between, a type the first grade lacks never.
+    const auto mixed = grades({{0, {{2, 100}, {5, 5}}}, {10, {{2, 50}}}, {20, {{5, 2}, {2, 20}, {7, 9}}}});
+    const std::vector<std::pair<int32_t, std::vector<RawAmount>>> mixedExpected = {
+        {0, {{2, 100}, {5, 5}}},
+        {5, {{2, 75}, {5, 2}}}, // diamonds floor(0 + 5 * 0.5) = 2
+        {9, {{2, 55}, {5, 1}}}, // diamonds floor(0.5) raised to 1
+        {10, {{2, 50}}},
+        {12, {{2, 44}}},
+        {19, {{2, 23}}},
+        {20, {{2, 20}, {5, 2}}},
+        {35, {{2, 20}, {5, 2}}},
+    };
+    for (const auto& [place, expectedUnits] : mixedExpected) {
+        EXPECT_EQ(mixed.Rewards(place), expectedUnits) << place;
+    }
     EXPECT_TRUE(grades({{1, {{2, 3}}}}).Rewards(0).empty());
     EXPECT_TRUE(TournamentCalculator().Rewards(0).empty());
 }

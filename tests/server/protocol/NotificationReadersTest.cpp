@@ -93,7 +93,7 @@ TEST_F(NotificationReadersTest, ChallengeBanditResultComputesBaseIn64Bits) {
     EXPECT_EQ(r.full, 99);
 }
 
-TEST_F(NotificationReadersTest, ActionCollectResultPairsStartAfterABonusCount) {
+TEST_F(NotificationReadersTest, ActionCollectResultPairsStartAfterANonEmptyBoxReward) {
     ItemNotify next = WithArgs({3, 30, 4, 40});
     next.set_arg1(1);
     next.set_arg3(2);
@@ -110,15 +110,26 @@ TEST_F(NotificationReadersTest, ActionCollectResultPairsStartAfterABonusCount) {
     ASSERT_EQ(r.extras.size(), 1u);
     EXPECT_EQ(r.extras[0], (BrisenKovald::Protocol::RawAmount{3, 30}));
 
-    // A Bonus whose count is 0 still holds that count first.
-    ItemNotify zero = WithArgs({0, 3, 30});
-    zero.set_arg1(2);
-    zero.set_item(2);
-    zero.set_arg3(1);
-    r = ActionCollectResultNotify::Read(zero);
-    EXPECT_FALSE(r.boxReward.IsSet());
-    ASSERT_EQ(r.extras.size(), 1u);
-    EXPECT_EQ(r.extras[0], (BrisenKovald::Protocol::RawAmount{3, 30}));
+    // An empty box reward (no type, or a count of 0) holds no place of its own: the pairs start
+    // at args[0], so with a count of 0 that 0 opens the first pair.
+    struct EmptyBox {
+        const char* what;
+        int32_t item;
+        std::vector<int32_t> args;
+        std::vector<BrisenKovald::Protocol::RawAmount> extras;
+    };
+    for (const EmptyBox& c : {EmptyBox{"no type", 0, {3, 30, 4, 40}, {{3, 30}, {4, 40}}},
+                              EmptyBox{"count 0", 2, {0, 3, 30, 4}, {{0, 3}, {30, 4}}}}) {
+        SCOPED_TRACE(c.what);
+        ItemNotify empty;
+        for (const int32_t a : c.args) empty.add_args(a);
+        empty.set_arg1(2);
+        empty.set_item(c.item);
+        empty.set_arg3(2);
+        r = ActionCollectResultNotify::Read(empty);
+        EXPECT_FALSE(r.boxReward.IsSet());
+        EXPECT_EQ(r.extras, c.extras);
+    }
 
     // A server count far beyond the list stops at its end.
     ItemNotify huge = WithArgs({3, 30, 4});

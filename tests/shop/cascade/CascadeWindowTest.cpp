@@ -59,11 +59,12 @@ protected:
     void ChainCatalog(std::vector<std::string> headTags = {"NextLotId:s1"}) {
         LoadCatalog({{.id = "head", .priceType = kDiamonds, .priceNum = 5, .tags = std::move(headTags),
                       .content = {{kEnergy, 10}}},
-                     {.id = "s1", .priceType = kDiamonds, .priceNum = 5, .tags = {"NextLotId:s2", "Off:20", "More:50"},
+                     {.id = "s1", .priceType = kDiamonds, .priceNum = 5, .tags = {"NextLotId:s2", "Off:20.9", "More:50"},
                       .content = {{kEnergy, 20}}},
                      {.id = "s2", .priceType = kDiamonds, .priceNum = 5, .tags = {"NextLotId:s3", "More:30"},
                       .content = {{kEnergy, 30}}},
-                     {.id = "s3", .priceType = kDiamonds, .priceNum = 5, .content = {{kEnergy, 40}, {kDiamonds, 100}}}});
+                     {.id = "s3", .priceType = kDiamonds, .priceNum = 5, .tags = {"Off:0.5", "More:7.5"},
+                      .content = {{kEnergy, 40}, {kDiamonds, 100}}}});
     }
 
     /// Starts the cascade of the head and lets the window open and show.
@@ -191,8 +192,17 @@ TEST_F(CascadeWindowTest, BadgesShowOnlyForAHeadBoughtAtFactorOneAndOffWinsOverM
     first.offBadge->GetFormatItems(items);
     const auto percent = std::find_if(items.begin(), items.end(), [](const auto& item) { return item.id == "percent"; });
     ASSERT_NE(percent, items.end());
-    EXPECT_EQ(percent->strval, "20");
+    EXPECT_EQ(percent->strval, "20") << "20.9 cut to a whole number";
     EXPECT_TRUE(Column(*popup).GetCascadeLotView(1)->percentMoreBadge->GetGameObject().ActiveSelf());
+    // Off 0.5 cuts to 0: no off badge, so the more badge shows 7.5 cut to 7.
+    CascadeLotView& last = *Column(*popup).GetCascadeLotView(0);
+    EXPECT_FALSE(last.offBadge->GetGameObject().ActiveSelf());
+    ASSERT_TRUE(last.percentMoreBadge->GetGameObject().ActiveSelf());
+    items.clear();
+    last.percentMoreBadge->GetFormatItems(items);
+    const auto more = std::find_if(items.begin(), items.end(), [](const auto& item) { return item.id == "percent"; });
+    ASSERT_NE(more, items.end());
+    EXPECT_EQ(more->strval, "7");
     popup->windowBaseView->HideAndDestroy();
     Settle();
 

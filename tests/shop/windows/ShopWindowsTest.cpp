@@ -233,6 +233,37 @@ TEST_F(ShopWindowsTest, LotViewBadgesAndFactorShowTheScaledAndUnscaledAmounts) {
     EXPECT_EQ(plain->LotFactor(), 1.0);
 }
 
+// How many entries take the factor is the tag's number to the nearest whole one, a half to the
+// even one; a lot whose count comes to 0 or less has no factor change to animate.
+TEST_F(ShopWindowsTest, TheFactorCountRoundsTheTagHalvesToEven) {
+    shop.EnergyGroupId = "shop.energy";
+    shop.CoinsGroupId = "shop.coins";
+    PutShopItem({});
+    struct Case {
+        const char* tag;
+        std::int32_t count;
+    };
+    const Case cases[] = {{"0.4", 0}, {"0.5", 0}, {"0.6", 1}, {"1.5", 2}, {"2.5", 2}, {"2.51", 3}, {"3.5", 4}, {"99999999999", 2147483647}};
+    std::vector<LotSpec> lots;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const std::string id = "energy_" + std::to_string(i);
+        lots.push_back({id, "shop.energy", "store." + id, 0, 0, {std::string("UseShopFactor:") + cases[i].tag}, {{kEnergy, 1000}}});
+    }
+    SendCatalog(lots);
+    Frame(10);
+    Varko::Shop::ShopPopup* popup = Windows().ShowShopPopup(ShopPageType::Energy);
+    Settle();
+    auto* energy = popup->GetPageObjectOrNull(1)->GetComponent<Varko::Shop::ShopPageView>();
+    ASSERT_EQ(energy->LotViews().size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].tag);
+        auto* lot = dynamic_cast<Varko::Shop::ShopLotView*>(energy->LotViews()[i]);
+        ASSERT_NE(lot, nullptr);
+        EXPECT_EQ(lot->NumOfItemsUsingFactor(), cases[i].count);
+        EXPECT_EQ(lot->ChangeLotFactor(2.0), cases[i].count > 0);
+    }
+}
+
 TEST_F(ShopWindowsTest, AFrozenLotViewUnfreezesWhenDisabled) {
     Catalogue();
     Varko::Shop::ShopPopup* popup = Windows().ShowShopPopup(ShopPageType::Energy);

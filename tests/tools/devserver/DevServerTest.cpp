@@ -1756,6 +1756,34 @@ TEST(DevServerOptionsTest, ReelsTakeSpinsOfThreeKnownSymbols) {
               "Coin,Bag,Jackpot/Energy,Energy,Energy");
 }
 
+// A symbol the machines' strip does not carry (though the game knows it) would only show up as a
+// spin the client cannot place on its reels: the server refuses it at start, naming the symbols
+// the reels have, and does not come up.
+TEST(DevServerOptionsTest, ReelsRefuseSymbolsTheMachinesDoNotCarry) {
+    const std::string carried = "they carry Coin, Bag, Attack, Energy, Raid, Shield, Diamond, Jackpot";
+    for (const char* symbol : {"Cards", "VarkoBoxPrm", "Collect"}) {
+        SCOPED_TRACE(symbol);
+        try {
+            (void)Varko::DevServer::ParseDevServerOptions({"--reels", std::string("Coin,Coin,Coin/Coin,") + symbol + ",Coin"});
+            ADD_FAILURE() << "taken";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_EQ(std::string(e.what()), std::string("--reels: the slot machines' reels carry no \"") + symbol + "\"; " + carried);
+        }
+    }
+    EXPECT_NO_THROW((void)Varko::DevServer::ParseDevServerOptions({"--reels", "Raid,Shield,Diamond/Attack,Jackpot,Bag"}));
+
+    const fs::path dir = fs::temp_directory_path() / ("varko-devserver-reels-" + std::to_string(::getpid()));
+    const pid_t own = LaunchDevServer(dir, {"--reels", "Coin,Cards,Coin"});
+    ASSERT_GE(own, 0);
+    int status = -1;
+    ASSERT_TRUE(WaitFor([&] { return ::waitpid(own, &status, WNOHANG) == own; }));
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << status;
+    const std::string log = ReadText(dir / "devserver.log");
+    EXPECT_NE(log.find("reels carry no \"Cards\"; " + carried), std::string::npos) << log;
+    EXPECT_FALSE(fs::exists(dir / "client.json")) << "the server did not come up";
+    fs::remove_all(dir);
+}
+
 // The challenge's end by time takes whole seconds, at least one and at most a day.
 TEST(DevServerOptionsTest, ChallengeEndsInTakesSecondsFromOneToADay) {
     for (const char* wrong : {"0", "-5", "86401", "2s", ""}) {
