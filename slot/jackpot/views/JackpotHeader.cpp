@@ -8,6 +8,7 @@
 #include "core/actions/ActionQueue.h"
 #include "engine/Log.h"
 #include "engine/animation/Animator.h"
+#include "engine/routines/Routine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "popups/factory/PopUpFactory.h"
@@ -70,6 +71,12 @@ void JackpotHeader::OnEnable() {
     ResetTotalCount();
     if (JackpotBarRoulette* fill = totalCountTicker.Get()) fill->SetCount(controller != nullptr ? controller->NearestJackpotGold() : 0);
     SyncActiveState();
+    // When its screen comes back, the bar's animator can be enabled after this view and start
+    // anew, forgetting the flags just set: they are stated again a frame later.
+    StartRoutine([](JackpotHeader* self) -> Engine::Routine {
+        co_await Engine::NextFrame();
+        self->SyncActiveState();
+    }(this));
 }
 
 void JackpotHeader::OnDisable() {

@@ -144,10 +144,12 @@ void BuildCard(GameObject& card) {
 void BuildInfo(GameObject& root) {
     Core::PopUpTemplates::Root(root);
     auto controller = Core::PopUpTemplates::WindowController("JackpotInfo", {}, {});
+    // The window's two halves: the cards on the left, where it opens and where its back button
+    // returns, and the rules its info button turns to; the half out of sight takes no press.
     controller->AddParameter("LeftPart", Engine::AnimatorControllerParameterType::Bool);
-    // The window's two halves: the cards, and the rules its back button turns to; the half out of
-    // sight takes no press.
-    Framework::Animation::AddSwitchLayer(*controller, "LeftPart", "Rules", "Cards");
+    controller->parameters.back().defaultBool = true;
+    Framework::Animation::AddSwitchLayer(*controller, "LeftPart", "Cards", "Rules");
+    controller->layers.back().defaultState = 1;  // the state of the flag set: the cards
     root.GetComponent<Engine::Animator>()->SetRuntimeAnimatorController(controller);
     auto* window = root.AddComponent<JackpotInfoPopup>();
     Core::PopUpTemplates::Dress(*window, "Jackpots");
@@ -161,8 +163,9 @@ void BuildInfo(GameObject& root) {
         BuildCard(card);
         window->views.emplace_back(card.GetComponent<JackpotInfoItem>());
     }
-    Button<JackpotInfoPopup>(root, "ButtonBack", "Back", &JackpotInfoPopup::OnBack);
-    Button<JackpotInfoPopup>(root, "ButtonInfo", "Info", &JackpotInfoPopup::OnInfo);
+    // Each half carries the button that turns to the other one.
+    Button<JackpotInfoPopup>(cards, "ButtonInfo", "Info", &JackpotInfoPopup::OnInfo);
+    Button<JackpotInfoPopup>(rules, "ButtonBack", "Back", &JackpotInfoPopup::OnBack);
     GameObject& close = Child(root, "ButtonClose");
     close.AddComponent<Engine::Button>();
     close.AddComponent<Core::ClickBinding>([](GameObject& self) {

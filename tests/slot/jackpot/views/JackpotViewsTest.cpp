@@ -371,7 +371,7 @@ TEST_F(JackpotViewsTest, TheWheelEndsOnTheSectorAfterTheScenariosTurns) {
     ASSERT_EQ(wheel->PrevIndex(), 5 + 36) << "3 whole turns of 12 past the stop";
     wheel->StartRoutine(wheel->RotateAsync(7));
     EXPECT_EQ(wheel->ScenarionRotateAmount(), 36);
-    EXPECT_EQ(wheel->RotateToIndex(), 7 + ((36 + 41) / 12) * 12);
+    EXPECT_EQ(wheel->RotateToIndex(), 79) << "7 + (36 + 41 = 77, whole turns of 12: 6) x 12";
     auto* animator = wheel->GetGameObject().GetComponent<Engine::Animator>();
     Run(3.65);
     EXPECT_TRUE(animator->GetBool("Particles"));
@@ -617,17 +617,26 @@ TEST_F(JackpotViewsTest, CardsFollowTheSortIndexAndShowTheNextStage) {
         EXPECT_FALSE(Shown(window->views[i].Get()->GetGameObject(), "ButtonSpin")) << "card " << i;
         EXPECT_FALSE(spin->GetComponent<Engine::Button>()->Click()) << "card " << i;
     }
-    // The back and info buttons switch between the cards and the rules.
+    // The window opens on the cards; its info button turns to the rules, whose back button
+    // returns to the cards. Each half's button takes a press only while its half is seen.
+    const auto press = [object](const char* path) {
+        Engine::GameObject* button = object->Find(path);
+        return button != nullptr && button->GetComponent<Engine::Button>()->Click();
+    };
     EXPECT_TRUE(Shown(*object, "Cards"));
     EXPECT_FALSE(Shown(*object, "Rules"));
-    window->OnBack();
+    EXPECT_FALSE(press("Rules/ButtonBack"));
+    ASSERT_TRUE(press("Cards/ButtonInfo"));
     Run(0.1);
     EXPECT_FALSE(Shown(*object, "Cards")) << "the cards' half is out of sight";
     EXPECT_TRUE(Shown(*object, "Rules"));
-    window->OnInfo();
+    EXPECT_FALSE(card->GetGameObject().Find("ButtonSpin")->GetComponent<Engine::Button>()->Click()) << "with the cards away";
+    EXPECT_FALSE(press("Cards/ButtonInfo"));
+    ASSERT_TRUE(press("Rules/ButtonBack"));
     Run(0.1);
     EXPECT_TRUE(Shown(*object, "Cards"));
     EXPECT_FALSE(Shown(*object, "Rules"));
+    EXPECT_TRUE(Shown(card->GetGameObject(), "ButtonSpin")) << "back on the cards";
     std::size_t seen = 0;
     DeliverActions();
     for (const auto& action : SentActions()) seen += action.choice == static_cast<std::int32_t>(BrisenKovald::Enums::ActionChoice::MarkRead) ? 1 : 0;
