@@ -158,6 +158,9 @@ TEST_F(JackpotWiringTest, TheBarsCallToPlayIsSeenAgainWhenTheMapComesBack) {
         AwaitNavigation();
         EXPECT_TRUE(Shown(OnTop("HUD/JackpotBar/Cta"))) << "the map's bar, trip " << trip;
         EXPECT_TRUE(OnTop("HUD/JackpotBar")->GetComponent<Engine::Animator>()->GetBool("Active")) << "trip " << trip;
+        EXPECT_EQ(CountLogged("[JackpotHeader] [OnEnable] JackpotBar: call to play seen"), static_cast<std::size_t>(2 * trip + 1))
+            << "the map's bar at the start and on each return, the slot screen's on each visit";
+        EXPECT_FALSE(Logged("call to play hidden"));
     }
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
 }
