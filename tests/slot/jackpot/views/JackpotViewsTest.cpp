@@ -335,7 +335,14 @@ TEST_F(JackpotViewsTest, TheLastSpinOffersTheAdvertTheLotOrTheClaim) {
         SpinResult(2);
         Run(4.0);
         EXPECT_EQ(Overlay().GetCurrentAnimatorStateInfo(0).name, c.overlay);
+        EXPECT_EQ(Shown(window, "SpinMore"), std::string(c.overlay) == "show") << "the offer is seen only once shown";
+        EXPECT_EQ(window.Find("SpinMore/ButtonOverlayClose")->GetComponent<Engine::Button>()->Click(), std::string(c.overlay) == "show");
         if (std::string(c.overlay) == "show") {
+            Run(0.1);
+            EXPECT_FALSE(Shown(window, "SpinMore")) << "its close hides it";
+            minigame->BuySpinsBottomButton();
+            Run(0.1);
+            EXPECT_TRUE(Shown(window, "SpinMore")) << "the bottom button offers it again";
             EXPECT_EQ(Overlay().GetBool("ads"), c.addByAd > 0);
             EXPECT_EQ(Shown(window, "SpinMore/ButtonAds"), c.addByAd > 0) << "the advert's offer";
             EXPECT_EQ(Shown(window, "SpinMore/ButtonBuy"), c.addByAd == 0) << "the lot's offer";
@@ -584,7 +591,14 @@ TEST_F(JackpotViewsTest, TheBarSpansTheStageAndCountsGoldRequestsBeforeTheServer
     EXPECT_EQ(fill->CurrentCount(), 160.0);
     SendJackpot(ItemType::jackpotB1, 14, 260, 2, false);
     StateWatch checkpoint(*barObject->GetComponent<Engine::Animator>(), "Checkpoint", "Checkpoint");
-    Run(1.1, 0.05, &checkpoint);
+    bool flashed = false;
+    for (int frame = 0; frame < 22; ++frame) {
+        Run(0.05, 0.05, &checkpoint);
+        flashed = flashed || Shown(*barObject, "Flash");
+    }
+    EXPECT_TRUE(flashed) << "the checkpoint's flash";
+    Run(1.2);
+    EXPECT_FALSE(Shown(*barObject, "Flash")) << "for a moment";
     EXPECT_EQ(fill->CountFrom(), 250);
     EXPECT_EQ(fill->CountTo(), 251) << "the last stage";
     EXPECT_TRUE(checkpoint.Seen()) << "a new stage";
