@@ -564,6 +564,36 @@ TEST_F(JackpotViewsTest, TheBarsCallToPlayShowsOnlyWhileAJackpotCanBePlayed) {
     EXPECT_TRUE(callShown());
 }
 
+// The bar's soon badge is seen while the nearest jackpot is soon: past its period's end by more
+// than the time threshold and past the gold threshold towards the next stage.
+TEST_F(JackpotViewsTest, TheBarsSoonBadgeShowsOnlyWhileTheJackpotIsSoon) {
+    auto config = std::make_shared<MsgConfig::SharedConfig>();
+    config->set_client_config(R"({"jackpot":{"isSoonStageTimeProgress":0.1,"isSoonGoldbarsProgress":0.4}})");
+    auto* chain = config->add_jackpot();
+    chain->set_type_id(static_cast<std::int32_t>(ItemType::jackpotB1));
+    for (const std::int32_t limit : {0, 100, 250}) chain->add_roulette()->set_limit(limit);
+    script->Receive(config, Now());
+    Frame();
+    const auto soonShown = [this](std::int32_t gold) {
+        const std::int64_t now = client.TimeContext().GameTime();
+        Send([&](ItemList& list) {
+            auto& record = Record(list, 14, ItemType::jackpotB1);
+            record.set_num1(gold);
+            record.set_num2(1);
+            NamedLong(record, "timeTo", now - 3'600'000);  // half a period past its end
+            NamedLong(record, "duration", 7'200'000);
+        });
+        Engine::GameObject* bar = Engine::Templates::Instantiate(kBar);
+        Run(0.1);
+        const bool shown = Shown(*bar, "Soon");
+        Engine::Object::Destroy(bar);
+        Run(0.05);
+        return shown;
+    };
+    EXPECT_TRUE(soonShown(190)) << "gold share 0.6";
+    EXPECT_FALSE(soonShown(130)) << "gold share 0.2";
+}
+
 TEST_F(JackpotViewsTest, TheBarSpansTheStageAndCountsGoldRequestsBeforeTheServer) {
     Engine::GameObject* empty = Engine::Templates::Instantiate(kBar);
     Run(0.05);
