@@ -82,6 +82,7 @@ void BanditBetController::OnBetClick(bool spinning, bool autoSpin) {
 }
 
 void BanditBetController::OnBetInfoHidden(std::int32_t hiddenBet) {
+    Engine::Log::InfoF("[BanditBetController] [OnBetInfoHidden] bet {0}", hiddenBet);
     if (raidTarget != nullptr) raidTarget->SetBet(hiddenBet, false);
 }
 

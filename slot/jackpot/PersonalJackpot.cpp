@@ -21,7 +21,7 @@ using BrisenKovald::Server::ItemOrBonus;
 PersonalJackpot::PersonalJackpot(Client::ServerClient& client, Core::PopUpFactory* /*popupFactory*/,
                                  Core::ActionQueue& /*popUpQueue*/, Navigation::NavigationManager* /*navigationManager*/,
                                  Core::Timers& timers)
-    : timeContext(client.TimeContext()), timers(timers) {
+    : client(client), timeContext(client.TimeContext()), timers(timers) {
     client.RegisterActor<JackpotAspect>(this);
     client.RegisterSharedConfigHandler([this](const SharedConfig& config) { HandleShareConfig(config); });
     client.RegisterNotificationHandler(
@@ -43,7 +43,9 @@ JackpotAspect* PersonalJackpot::FindJackpotOrNull(std::int32_t itemId) const {
     for (const auto& [type, aspect] : aspects) {
         if (ItemIdOf(aspect) == itemId) return aspect;
     }
-    return nullptr;
+    // A window or card holds its own jackpot: one replaced here by a newer one of its type is
+    // still the one it plays, as long as its item lives.
+    return dynamic_cast<JackpotAspect*>(client.FindAspectOrNull(itemId));
 }
 
 std::optional<std::int32_t> PersonalJackpot::ItemIdOf(const JackpotAspect* jackpot) {

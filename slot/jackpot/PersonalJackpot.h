@@ -70,8 +70,9 @@ public:
     // Queries
     /// Every mirrored jackpot, in the order their types were first added.
     [[nodiscard]] std::vector<JackpotAspect*> GetJackpots() const;
-    /// The mirrored jackpot of that item id; null once its item has gone. What a view that plays
-    /// or shows one jackpot across frames reads it through.
+    /// The jackpot of that item id, also one that a newer jackpot of its type replaced here while
+    /// its item lives on; null once its item has gone. What a view that plays or shows one jackpot
+    /// across frames reads it through.
     [[nodiscard]] JackpotAspect* FindJackpotOrNull(std::int32_t itemId) const;
     /// The item id of a bound jackpot; none for null or an unbound one.
     [[nodiscard]] static std::optional<std::int32_t> ItemIdOf(const JackpotAspect* jackpot);
@@ -118,6 +119,7 @@ private:
     std::map<std::int32_t, Chain> roulettes;
     /// In the order the types were added; a replaced entry keeps its place.
     std::vector<std::pair<std::int32_t, JackpotAspect*>> aspects;
+    Client::ServerClient& client;
     const BrisenKovald::Server::ITimeContext& timeContext;
     std::optional<JackpotClientConfig> clientConfig;
     Core::Timers& timers;

@@ -1,8 +1,13 @@
 #include "slot/screen/BanditTemplates.h"
 
+#include <memory>
+#include <string>
+
 #include "assets/animation/FlagLayers.h"
 #include "assets/animation/StateParameterBehaviours.h"
 #include "assets/text/TextFormatEntity.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimationEvents.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/scene/GameObject.h"
@@ -78,6 +83,50 @@ void AddScoreLine(GameObject& scoreObject) {
     });
 }
 
+/// The bet pop-up, seen from its appear animation to the end of its disappear animation: "Visibility"
+/// brings it in and takes it out, the end of the appearing calls `OnAppear` (its time starts) and
+/// the end of the disappearing `OnDisappear` (the raid target shows the bet again). A click while
+/// it disappears brings it back without the end.
+std::shared_ptr<Engine::AnimatorController> BetInfoController() {
+    static const auto controller = [] {
+        using Engine::AnimationClip;
+        using Engine::AnimationEvent;
+        using Engine::AnimatorConditionMode;
+        using Framework::Animation::ShowGroupOnEnter;
+        constexpr float kSeconds = 0.25F;
+        auto built = std::make_shared<Engine::AnimatorController>("BetInfo");
+        built->AddParameter("Visibility", Engine::AnimatorControllerParameterType::Bool);
+        auto& layer = built->AddLayer("Base");
+        layer.AddState("Hidden").AddBehaviour<ShowGroupOnEnter>(std::string(), false);
+        layer.AddState("Appear", AnimationClip::Create("BetInfoAppear", kSeconds, false, {AnimationEvent{kSeconds, "OnAppear", 0, 0, {}}}))
+            .AddBehaviour<ShowGroupOnEnter>(std::string(), true);
+        layer.AddState("Shown").AddBehaviour<ShowGroupOnEnter>(std::string(), true);
+        layer.AddState("Disappear",
+                       AnimationClip::Create("BetInfoDisappear", kSeconds, false, {AnimationEvent{kSeconds, "OnDisappear", 0, 0, {}}}));
+        // Transitions once every state is in: adding a state may move the ones before it.
+        auto state = [&layer](const char* name) -> Engine::AnimatorState& {
+            return layer.states[static_cast<std::size_t>(layer.FindState(name))];
+        };
+        state("Hidden").AddTransition("Appear").When(AnimatorConditionMode::If, "Visibility");
+        state("Appear").AddTransition("Disappear").When(AnimatorConditionMode::IfNot, "Visibility");
+        state("Appear").AddTransition("Shown").hasExitTime = true;
+        state("Shown").AddTransition("Disappear").When(AnimatorConditionMode::IfNot, "Visibility");
+        state("Disappear").AddTransition("Appear").When(AnimatorConditionMode::If, "Visibility");
+        state("Disappear").AddTransition("Hidden").hasExitTime = true;
+        return built;
+    }();
+    return controller;
+}
+
+void BuildBetInfo(GameObject& root) {
+    if (root.GetComponent<Engine::RectTransform>() == nullptr) root.AddComponent<Engine::RectTransform>();
+    auto* info = root.AddComponent<BetInfoView>();
+    auto* animator = Grouped(root).AddComponent<Engine::Animator>();
+    animator->SetRuntimeAnimatorController(BetInfoController());
+    info->animator = animator;
+    info->betTextFormat = Composed(root, "Count", "Bet x{count}");
+}
+
 /// The score line, the touch blocker with its button and the effect container every slot screen has.
 struct ScreenParts {
     GameObject* blocker;
@@ -149,12 +198,7 @@ void BuildScreen(GameObject& root) {
     Composed(betObject, "Count", "x{count}");
     betObject.AddComponent<BetButton>();
 
-    GameObject& infoObject = Child(root, "BetInfo");
-    auto* info = infoObject.AddComponent<BetInfoView>();
-    // The bet pop-up is seen only for the moment its view holds "Visibility".
-    info->animator = Animated(Grouped(infoObject), {"Visibility"}, {},
-                              [](Engine::AnimatorController& controller) { Framework::Animation::AddShowLayer(controller, "Visibility"); });
-    info->betTextFormat = Composed(infoObject, "Count", "Bet x{count}");
+    BuildBetInfo(Child(root, "BetInfo"));
 
     GameObject& raidObject = Child(root, "RaidTarget");
     auto* raid = raidObject.AddComponent<RaidTargetView>();
@@ -195,6 +239,9 @@ void BuildScreen(GameObject& root) {
 }  // namespace
 
 void BanditTemplates::RegisterAll() {
+    Engine::AnimationEvents::Register<BetInfoView>("OnAppear", &BetInfoView::OnAppear);
+    Engine::AnimationEvents::Register<BetInfoView>("OnDisappear", &BetInfoView::OnDisappear);
+    Engine::Templates::Register(BET_INFO, &BuildBetInfo);
     Engine::Templates::Register(BET_NOTICE, [](GameObject& root) {
         root.AddComponent<Engine::RectTransform>();
         Composed(root, "Text", "{text} x{bet}");

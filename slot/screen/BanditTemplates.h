@@ -17,6 +17,8 @@ public:
     BanditTemplates() = delete;
     static constexpr const char* SCREEN = "Assets/Varko/Bandit/Templates/Bandit.prefab";
     static constexpr const char* BET_NOTICE = "Assets/Varko/Bandit/_Common/Templates/BetChangedNotice";
+    /// The bet pop-up the screen carries (`BetInfoView` with its appear and disappear animation).
+    static constexpr const char* BET_INFO = "Assets/Varko/Bandit/_Common/Templates/BetInfo";
     /// A challenge's slot screen: `BanditChallenge` with the reels, the coin bets, the score line,
     /// the touch blocker and the effect container; its lines pay tokens.
     static constexpr const char* CHALLENGE_SCREEN = "Assets/Varko/Bandit/Templates/BanditChallenge.prefab";

@@ -3,6 +3,8 @@
 // when play begins; the slot screen's Jackpot line flies to the screen's bar with the gold bonus.
 
 #include "tests/game/GameTestFixture.h"
+
+#include <functional>
 #include "tests/support/assets/StateWatch.h"
 
 #include "core/features/ChallengeId.h"
@@ -11,6 +13,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "platform/ads/IronSource.h"
 #include "game/config.pb.h"
 #include "hud/navigation/NavigationManager.h"
 #include "engine/scene/SceneManager.h"
@@ -39,9 +43,58 @@ using BrisenKovald::Enums::ItemClass;
 using BrisenKovald::Enums::ItemType;
 constexpr std::int32_t kActive = 7;
 
+bool Click(Engine::GameObject* object) {
+    auto* button = object != nullptr ? object->GetComponent<Engine::Button>() : nullptr;
+    return button != nullptr && button->Click();
+}
+
+/// Whether the part is drawn and takes presses.
+bool Shown(const Engine::GameObject* part) {
+    return part != nullptr && part->ActiveInHierarchy() && Engine::CanvasGroup::EffectiveAlpha(*part) > 0.0F &&
+           Engine::CanvasGroup::AllowsRaycasts(*part);
+}
+
 class JackpotWiringTest : public GameTest {
 protected:
-    void StartWithJackpot(std::int32_t rolls) {
+    /// A jackpot record of type jackpotB1 as the server sends it.
+    static com::brisenkovald::core::protocol::MsgItems::Item& Jackpot(com::brisenkovald::core::protocol::MsgItems::ItemList& list,
+                                                                        std::int32_t id, std::int32_t rolls) {
+        auto& jackpot = Record(list, id, ItemType::jackpotB1);
+        jackpot.set_num1(140);
+        jackpot.set_num2(1);
+        jackpot.set_state(kActive);
+        NamedLong(jackpot, "timeTo", 3'600'000);
+        NamedLong(jackpot, "duration", 7'200'000);
+        NamedInt(jackpot, "rolls", rolls);
+        NamedInt(jackpot, "rollsMax", 3);
+        return jackpot;
+    }
+    /// A second jackpot of the first one's type (item 15): it takes the first one's place in the
+    /// controller's list while the first one's item lives on.
+    void SendSecondJackpotOfTheSameType() {
+        com::brisenkovald::core::protocol::MsgItems::ItemList list;
+        list.set_game_time(2000);
+        Jackpot(list, 15, 0);
+        peer->Send(list);
+        ASSERT_TRUE(RunUntil([&] {
+            const auto jackpots = Context().JackpotController().GetJackpots();
+            return jackpots.size() == 1 && Varko::Jackpot::PersonalJackpot::ItemIdOf(jackpots.front()) == 15;
+        })) << Dump();
+    }
+    [[nodiscard]] std::size_t ActionsOn(std::int32_t item, BrisenKovald::Enums::ActionChoice choice) const {
+        std::size_t count = 0;
+        for (const auto* action : Actions()) count += action->item() == item && action->choice() == static_cast<std::int32_t>(choice);
+        return count;
+    }
+    [[nodiscard]] static std::size_t OpenRoulettes() {
+        std::size_t count = 0;
+        for (Engine::GameObject* root : Engine::SceneManager::RootObjects()) {
+            count += !root->IsDestroyRequested() && root->GetComponentInChildren<Varko::Jackpot::JackpotMinigame>() != nullptr;
+        }
+        return count;
+    }
+
+    void StartWithJackpot(std::int32_t rolls, const std::function<void(com::brisenkovald::core::protocol::MsgItems::Item&)>& more = {}) {
         descriptors = Descriptors({{ItemType::coins, ItemClass::coins},
                                    TypeDescriptor(ItemType::jackpotB1, ItemClass::jackpot)
                                        .Flag("active", true, kActive)
@@ -50,14 +103,8 @@ protected:
                                        .Number("sortIndex", 1)});
         initialItems = [=](com::brisenkovald::core::protocol::MsgItems::ItemList& list) {
             Record(list, 2, ItemType::coins).set_num3(7);
-            auto& jackpot = Record(list, 14, ItemType::jackpotB1);
-            jackpot.set_num1(140);
-            jackpot.set_num2(1);
-            jackpot.set_state(kActive);
-            NamedLong(jackpot, "timeTo", 3'600'000);
-            NamedLong(jackpot, "duration", 7'200'000);
-            NamedInt(jackpot, "rolls", rolls);
-            NamedInt(jackpot, "rollsMax", 3);
+            auto& jackpot = Jackpot(list, 14, rolls);
+            if (more) more(jackpot);
         };
         StartGame();
         ASSERT_TRUE(RunUntil([&] { return Logged("Gameplay loop started"); })) << Dump();
@@ -76,7 +123,83 @@ protected:
         Frame();
         Frame();
     }
+    /// The first location's slot machine, which the player has reached.
+    void AddSlotMachine() {
+        TypeDescriptor location(ItemType::fieldLocation, ItemClass::fieldLocation);
+        BrisenKovald::Peers::StateFlags::Describe(location.desc);
+        SendMainSlot("Jackpot,Coin,Bag", {location}, [](com::brisenkovald::core::protocol::MsgItems::ItemList& list,
+                                                       com::brisenkovald::core::protocol::MsgItems::Item& slot) {
+            Record(list, 1, ItemType::fieldLocation);
+            slot.set_num1(10);
+            slot.set_num2(1);
+        });
+    }
+    void AwaitNavigation() {
+        ASSERT_TRUE(RunUntil([&] { return !Context().NavigationManager().NavigationGuard(); })) << Dump();
+        Frame();
+        Frame();
+    }
 };
+
+// The map's bar calls the player to play while a jackpot can be played, and does again once the
+// map comes back from the slot screen (the HUD is put away and brought back with it), and again
+// on the next trip.
+TEST_F(JackpotWiringTest, TheBarsCallToPlayIsSeenAgainWhenTheMapComesBack) {
+    StartWithJackpot(0);
+    AddSlotMachine();
+    ASSERT_TRUE(RunUntil([&] { return Shown(OnTop("HUD/JackpotBar/Cta")); })) << Dump();
+    for (int trip = 1; trip <= 2; ++trip) {
+        ASSERT_TRUE(RunUntil([&] { return Click(OnTop("ButtonBandit")); })) << Dump();
+        ASSERT_TRUE(RunUntil([&] { return OnTop("ButtonRoll") != nullptr; })) << Dump();
+        AwaitNavigation();
+        EXPECT_TRUE(Shown(OnTop("JackpotBar/Cta"))) << "the slot screen's bar, trip " << trip;
+        ASSERT_TRUE(RunUntil([&] { return Click(OnTop("ButtonBack")); })) << Dump();
+        ASSERT_TRUE(RunUntil([&] { return OnTop("HUD/JackpotBar") != nullptr && OnTop("ButtonRoll") == nullptr; })) << Dump();
+        AwaitNavigation();
+        EXPECT_TRUE(Shown(OnTop("HUD/JackpotBar/Cta"))) << "the map's bar, trip " << trip;
+        EXPECT_TRUE(OnTop("HUD/JackpotBar")->GetComponent<Engine::Animator>()->GetBool("Active")) << "trip " << trip;
+        EXPECT_EQ(CountLogged("[JackpotHeader] [OnEnable] JackpotBar: call to play seen"), static_cast<std::size_t>(2 * trip + 1))
+            << "the map's bar at the start and on each return, the slot screen's on each visit";
+        EXPECT_FALSE(Logged("call to play hidden"));
+    }
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
+}
+
+// A card holds its own jackpot: once a newer jackpot of the same type has taken its place in the
+// controller's list, its spin still opens one roulette, for the card's jackpot.
+TEST_F(JackpotWiringTest, ACardsSpinOpensTheRouletteOfItsOwnJackpotOnly) {
+    StartWithJackpot(0);
+    ASSERT_TRUE(Click(OnTop("HUD/JackpotBar/ButtonJackpot")));
+    ASSERT_TRUE(RunUntil([&] { return ActiveComponent<Varko::Jackpot::JackpotInfoPopup>() != nullptr; })) << Dump();
+    auto* window = ActiveComponent<Varko::Jackpot::JackpotInfoPopup>();
+    Frame();
+    SendSecondJackpotOfTheSameType();
+    ASSERT_TRUE(Click(window->GetGameObject().Find("Cards/Card0/ButtonSpin")));
+    ASSERT_TRUE(RunUntil([&] { return ActiveComponent<Varko::Jackpot::JackpotMinigame>() != nullptr; })) << Dump();
+    for (int i = 0; i < 10; ++i) Frame();
+    EXPECT_EQ(OpenRoulettes(), 1U);
+    auto* roulette = ActiveComponent<Varko::Jackpot::JackpotMinigame>();
+    EXPECT_EQ(Varko::Jackpot::PersonalJackpot::ItemIdOf(roulette->CurrentActiveJackpot()), 14) << "the card's jackpot";
+}
+
+// The advert's spins go to the jackpot the roulette plays, not to another one of its type.
+TEST_F(JackpotWiringTest, TheAdvertsSpinsGoToTheRoulettesOwnJackpotOnly) {
+    Platform::Ads::IronSource::Instance().SetAdvertSeconds(0.5);
+    StartWithJackpot(3, [](com::brisenkovald::core::protocol::MsgItems::Item& jackpot) {
+        jackpot.set_bit(true);  // spins can be added
+        NamedInt(jackpot, "addByAd", 2);
+    });
+    ASSERT_TRUE(RunUntil([&] { return ActiveComponent<Varko::Jackpot::JackpotMinigame>() != nullptr; })) << Dump();
+    auto* roulette = ActiveComponent<Varko::Jackpot::JackpotMinigame>();
+    SendSecondJackpotOfTheSameType();
+    ASSERT_TRUE(RunUntil([&] { return Click(roulette->GetGameObject().Find("ButtonMoreSpins")); })) << Dump();
+    ASSERT_TRUE(RunUntil([&] { return Click(roulette->GetGameObject().Find("SpinMore/ButtonAds")); })) << Dump();
+    ASSERT_TRUE(RunUntil([&] { return Logged("[JackpotMinigame] ConfirmAdvWasShown True"); })) << Dump();
+    Frame();
+    Frame();
+    EXPECT_EQ(ActionsOn(14, BrisenKovald::Enums::ActionChoice::Watched), 1U) << Dump();
+    EXPECT_EQ(ActionsOn(15, BrisenKovald::Enums::ActionChoice::Watched), 0U);
+}
 
 TEST_F(JackpotWiringTest, TheHudsBarShowsTheJackpotAndItsTapLeadsToTheRoulette) {
     StartWithJackpot(0);

@@ -8,8 +8,10 @@
 #include "core/actions/ActionQueue.h"
 #include "engine/Log.h"
 #include "engine/animation/Animator.h"
+#include "engine/routines/Routine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
 #include "popups/factory/PopUpFactory.h"
 #include "slot/jackpot/JackpotAspect.h"
 #include "slot/jackpot/JackpotRoulette.h"
@@ -70,6 +72,18 @@ void JackpotHeader::OnEnable() {
     ResetTotalCount();
     if (JackpotBarRoulette* fill = totalCountTicker.Get()) fill->SetCount(controller != nullptr ? controller->NearestJackpotGold() : 0);
     SyncActiveState();
+    // When its screen comes back, the bar's animator can be enabled after this view and start
+    // anew, forgetting the flags just set: they are stated again a frame later, and once the
+    // animator has shown them, what the player meets is logged.
+    StartRoutine([](JackpotHeader* self) -> Engine::Routine {
+        co_await Engine::NextFrame();
+        self->SyncActiveState();
+        co_await Engine::NextFrame();
+        const Framework::TextFormatEntity* cta = self->playJpText.Get();
+        const bool seen = cta != nullptr && cta->GetGameObject().ActiveInHierarchy() &&
+                          Engine::CanvasGroup::EffectiveAlpha(cta->GetGameObject()) > 0.0F;
+        Engine::Log::InfoF("[JackpotHeader] [OnEnable] {0}: call to play {1}", self->GetGameObject().Name(), seen ? "seen" : "hidden");
+    }(this));
 }
 
 void JackpotHeader::OnDisable() {

@@ -1,9 +1,11 @@
 #include "slot/jackpot/views/JackpotInfoPopup.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/actions/ActionQueue.h"
 #include "core/features/IHints.h"
+#include "engine/Log.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "popups/factory/PopUpFactory.h"
@@ -70,25 +72,28 @@ void JackpotInfoPopup::OnSpinClick(JackpotAspect& jackpot) {
     IJackpotViewContext* context = JackpotContextOrNull();
     Core::ActionQueue* queue = context != nullptr ? context->ActionQueueOrNull() : nullptr;
     if (queue == nullptr) return;
-    // The jackpot is found again when the action runs: its item may be gone by then.
-    queue->Enqueue(0, Core::PopUpFactory::NOT_ANIMATING_NO_PUPUPS, [type = jackpot.JackpotType()] {
+    const std::optional<std::int32_t> id = PersonalJackpot::ItemIdOf(&jackpot);
+    if (!id) return;
+    // The card's own jackpot, found again by its item id when the action runs: another jackpot
+    // may share its type, and its item may be gone by then.
+    queue->Enqueue(0, Core::PopUpFactory::NOT_ANIMATING_NO_PUPUPS, [id = *id] {
         IJackpotViewContext* now = JackpotContextOrNull();
         PersonalJackpot* controller = now != nullptr ? now->JackpotControllerOrNull() : nullptr;
         Core::PopUpFactory* factory = now != nullptr ? now->PopUpFactoryOrNull() : nullptr;
         if (controller == nullptr || factory == nullptr) return;
-        for (JackpotAspect* each : controller->GetJackpots()) {
-            if (each->JackpotType() == type) JackpotPopUps::ShowJackpotMiniGame(*factory, *controller, each);
-        }
+        if (JackpotAspect* played = controller->FindJackpotOrNull(id)) JackpotPopUps::ShowJackpotMiniGame(*factory, *controller, played);
     });
 }
 
 void JackpotInfoPopup::OnBack() {
+    Engine::Log::Info("[JackpotInfoPopup] [OnBack] the cards");
     if (auto* animator = GetGameObject().GetComponent<Engine::Animator>(); animator != nullptr && animator->HasParameter("LeftPart")) {
         animator->SetBool("LeftPart", true);
     }
 }
 
 void JackpotInfoPopup::OnInfo() {
+    Engine::Log::Info("[JackpotInfoPopup] [OnInfo] the rules");
     if (auto* animator = GetGameObject().GetComponent<Engine::Animator>(); animator != nullptr && animator->HasParameter("LeftPart")) {
         animator->SetBool("LeftPart", false);
     }

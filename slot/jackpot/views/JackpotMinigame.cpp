@@ -326,17 +326,13 @@ void JackpotMinigame::AdditionalSpinsForAds() {
     Ads::RewardedVideo* video = context != nullptr ? context->RewardedVideoOrNull() : nullptr;
     if (video == nullptr) return;
     const Engine::Ref<JackpotMinigame> self(this);
-    const JackpotAspect* jp = CurrentActiveJackpot();
-    const std::int32_t type = jp != nullptr ? jp->JackpotType() : 0;
-    video->ShowRewardedVideo(Ads::RewardVideoPlacement::JackpotSpins, [self, type](bool watched) {
+    // The window's own jackpot, found again by its item id: the window (and its pointer) may be
+    // gone by the advert's end, and another jackpot may share its type.
+    video->ShowRewardedVideo(Ads::RewardVideoPlacement::JackpotSpins, [self, id = jackpotId](bool watched) {
         Engine::Log::InfoF("[JackpotMinigame] ConfirmAdvWasShown {0} ", watched ? "True" : "False");
-        // The jackpot is found again: the window (and its pointer) may be gone by now.
-        if (watched) {
-            if (PersonalJackpot* jackpots = JackpotControllerOrNull()) {
-                for (JackpotAspect* each : jackpots->GetJackpots()) {
-                    if (each->JackpotType() == type) each->AdvWatched();
-                }
-            }
+        if (watched && id) {
+            PersonalJackpot* jackpots = JackpotControllerOrNull();
+            if (JackpotAspect* jp = jackpots != nullptr ? jackpots->FindJackpotOrNull(*id) : nullptr) jp->AdvWatched();
         }
         JackpotMinigame* window = self.Get();
         if (window == nullptr) {

@@ -5,6 +5,7 @@
 
 #include "assets/animation/AnimatorExtensions.h"
 #include "assets/animation/FlagLayers.h"
+#include "assets/animation/StateParameterBehaviours.h"
 #include "assets/config/GameConfig.h"
 #include "assets/text/TextFormatEntity.h"
 #include "engine/Log.h"
@@ -85,6 +86,24 @@ void EventState(Engine::AnimatorControllerLayer& layer, const char* state, const
     layer.AddAnyStateTransition(state).When(AnimatorConditionMode::If, trigger);
 }
 
+/// A layer for `trigger` that shows the canvas group at `childPath` for `seconds` each time it
+/// fires ("Idle" keeps it hidden).
+void FlashLayer(Engine::AnimatorController& controller, const char* trigger, const char* childPath, float seconds) {
+    using Framework::Animation::ShowGroupOnEnter;
+    auto& layer = controller.AddLayer(trigger);
+    layer.AddState("Idle").AddBehaviour<ShowGroupOnEnter>(childPath, false);
+    layer.AddState(trigger, AnimationClip::Create(trigger, seconds, false)).AddBehaviour<ShowGroupOnEnter>(childPath, true);
+    layer.states.front().AddTransition(trigger).When(AnimatorConditionMode::If, trigger);
+    layer.states.back().AddTransition("Idle").hasExitTime = true;
+}
+
+/// A part with a canvas group of its own, shown and hidden by its animator.
+GameObject& GroupedChild(GameObject& parent, const char* name) {
+    GameObject& part = Child(parent, name);
+    part.AddComponent<Engine::CanvasGroup>();
+    return part;
+}
+
 /// `controller` with a layer of its own for each decorative flag its views set (a highlight, a
 /// flash, the wheel's particles) that none of its states reads.
 std::shared_ptr<Engine::AnimatorController> Flagged(std::shared_ptr<Engine::AnimatorController> controller) {
@@ -120,7 +139,9 @@ void BuildCard(GameObject& card) {
     // style triggers are looks of their own.
     auto cardController = TemplateParts::Controller("JackpotCard", {"active", "IsSoon"}, {"Gold", "Silver"});
     Framework::Animation::AddShowLayer(*cardController, "active", "ButtonSpin");
+    Framework::Animation::AddShowLayer(*cardController, "IsSoon", "Soon");
     card.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(Flagged(cardController));
+    Core::PopUpTemplates::Label(GroupedChild(card, "Soon"), "Text", "Soon");
     item->nameText = Composed(card, "Name", "{text}");
     item->timerText = Composed(card, "Timer", "{text}");
     item->goldAmount = Composed(card, "GoldAmount", "{text} to go");
@@ -144,10 +165,12 @@ void BuildCard(GameObject& card) {
 void BuildInfo(GameObject& root) {
     Core::PopUpTemplates::Root(root);
     auto controller = Core::PopUpTemplates::WindowController("JackpotInfo", {}, {});
+    // The window's two halves: the cards on the left, where it opens and where its back button
+    // returns, and the rules its info button turns to; the half out of sight takes no press.
     controller->AddParameter("LeftPart", Engine::AnimatorControllerParameterType::Bool);
-    // The window's two halves: the cards, and the rules its back button turns to; the half out of
-    // sight takes no press.
-    Framework::Animation::AddSwitchLayer(*controller, "LeftPart", "Rules", "Cards");
+    controller->parameters.back().defaultBool = true;
+    Framework::Animation::AddSwitchLayer(*controller, "LeftPart", "Cards", "Rules");
+    controller->layers.back().defaultState = 1;  // the state of the flag set: the cards
     root.GetComponent<Engine::Animator>()->SetRuntimeAnimatorController(controller);
     auto* window = root.AddComponent<JackpotInfoPopup>();
     Core::PopUpTemplates::Dress(*window, "Jackpots");
@@ -161,8 +184,9 @@ void BuildInfo(GameObject& root) {
         BuildCard(card);
         window->views.emplace_back(card.GetComponent<JackpotInfoItem>());
     }
-    Button<JackpotInfoPopup>(root, "ButtonBack", "Back", &JackpotInfoPopup::OnBack);
-    Button<JackpotInfoPopup>(root, "ButtonInfo", "Info", &JackpotInfoPopup::OnInfo);
+    // Each half carries the button that turns to the other one.
+    Button<JackpotInfoPopup>(cards, "ButtonInfo", "Info", &JackpotInfoPopup::OnInfo);
+    Button<JackpotInfoPopup>(rules, "ButtonBack", "Back", &JackpotInfoPopup::OnBack);
     GameObject& close = Child(root, "ButtonClose");
     close.AddComponent<Engine::Button>();
     close.AddComponent<Core::ClickBinding>([](GameObject& self) {
@@ -353,8 +377,13 @@ void JackpotPopUps::BuildRouletteWindow(GameObject& root) {
 
     GameObject& overlay = Child(root, "SpinMore");
     // The overlay offers an advert's spins or bought ones, never both.
+    // It is seen, and takes presses, from its "show" to its "hide".
     auto overlayController = TemplateParts::Controller("JackpotSpinMore", {"ads"}, {}, {"Idle", "show", "hide"});
+    for (auto& state : overlayController->layers.front().states) {
+        state.AddBehaviour<Framework::Animation::ShowGroupOnEnter>(std::string(), state.name == "show");
+    }
     Framework::Animation::AddSwitchLayer(*overlayController, "ads", "ButtonAds", "ButtonBuy");
+    overlay.AddComponent<Engine::CanvasGroup>();
     overlay.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(overlayController);
     window->spinMoreOverlay = overlay.GetComponent<Engine::Animator>();
     window->addonSpinCount = Composed(overlay, "Count", "+{count} spins");
@@ -371,11 +400,15 @@ void JackpotPopUps::BuildJackpotBar(GameObject& root) {
     root.SetTag(JackpotHeader::TAG);
     root.AddComponent<Engine::RectTransform>();
     auto* bar = root.AddComponent<JackpotHeader>();
-    // The call to play shows only while a jackpot can be played; the soon look and the checkpoint
-    // flourish are looks of their own.
+    // The call to play shows only while a jackpot can be played, the soon badge while the nearest
+    // one is soon, and the checkpoint's flash for a moment when a stage is reached.
     auto barController = TemplateParts::Controller("JackpotBar", {"Active", "IsSoon"}, {"Checkpoint"});
     Framework::Animation::AddShowLayer(*barController, "Active", "Cta");
-    root.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(Flagged(barController));
+    Framework::Animation::AddShowLayer(*barController, "IsSoon", "Soon");
+    FlashLayer(*barController, "Checkpoint", "Flash", CHECKPOINT_SECONDS);
+    Core::PopUpTemplates::Label(GroupedChild(root, "Soon"), "Text", "Soon");
+    GroupedChild(root, "Flash").AddComponent<Engine::Image>()->SetRaycastTarget(false);
+    root.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(barController);
     bar->backAnim = root.GetComponent<Engine::Animator>();
     GameObject& fillObject = Child(root, "Fill");
     auto* fill = fillObject.AddComponent<JackpotBarRoulette>();

@@ -11,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "slot/bets/BanditBetController.h"
 #include "slot/bets/BanditBetsCoins.h"
 #include "slot/bets/BetButton.h"
@@ -18,6 +19,7 @@
 #include "slot/bets/IRaidTargetBet.h"
 #include "slot/bets/RaidTargetView.h"
 #include "slot/machine/BanditViewContext.h"
+#include "slot/screen/BanditTemplates.h"
 #include "core/features/IActionTargets.h"
 #include "core/features/IUserView.h"
 #include "core/views/framework/Contexts.h"
@@ -99,30 +101,57 @@ TEST_F(BetsTest, TheEntryBetIsTheLastUnlessOneWasChosen) {
 
 class BetViewsTest : public EngineTest {
 protected:
-    ~BetViewsTest() override { Engine::SceneManager::ClearScenes(); }
+    BetViewsTest() { Varko::Bandit::BanditTemplates::RegisterAll(); }
+    ~BetViewsTest() override {
+        Engine::SceneManager::ClearScenes();
+        Engine::Templates::Clear();
+    }
 };
 
-TEST_F(BetViewsTest, TheBetPopUpStaysItsLifetimeAfterAppearing) {
-    Engine::GameObject* object = Engine::GameObject::Create("BetInfo");
-    auto* animator = object->AddComponent<Engine::Animator>();
-    auto controller = std::make_shared<Engine::AnimatorController>("BetInfo");
-    controller->AddParameter("Visibility", Engine::AnimatorControllerParameterType::Bool);
-    animator->SetRuntimeAnimatorController(controller);
-    auto* view = object->AddComponent<Varko::Bandit::BetInfoView>();
-    view->animator = animator;
+// The bet pop-up as the slot screen carries it: seen from the click, its time runs once its
+// appear animation has ended, and the end of its disappear animation reports the bet; a click
+// while it disappears brings it back without that report.
+TEST_F(BetViewsTest, TheBetPopUpStaysItsLifetimeAfterAppearingAndReportsTheEndOfItsDisappearing) {
+    Engine::GameObject* object = Engine::Templates::Instantiate(Varko::Bandit::BanditTemplates::BET_INFO);
+    ASSERT_NE(object, nullptr);
+    auto* view = object->GetComponent<Varko::Bandit::BetInfoView>();
+    ASSERT_NE(view, nullptr);
+    const auto seen = [object] { return Engine::CanvasGroup::EffectiveAlpha(*object) > 0.0F && Engine::CanvasGroup::AllowsRaycasts(*object); };
     std::vector<std::int32_t> hidden;
     view->HideEvent.Subscribe([&](std::int32_t bet) { hidden.push_back(bet); });
+    Step(0.05, 2);
+    EXPECT_FALSE(seen()) << "hidden until a click";
+
     view->Show(5);
-    EXPECT_TRUE(view->Visibility());
+    Step(0.05, 1);
+    EXPECT_TRUE(seen());
     EXPECT_FALSE(view->TimerRun()) << "the timer waits for the appear animation";
-    view->OnAppear();
-    EXPECT_TRUE(view->TimerRun());
-    Step(0.3, 3);
-    EXPECT_TRUE(view->Visibility());
-    Step(0.3, 1);
-    EXPECT_FALSE(view->Visibility());
-    view->OnDisappear();
+    Step(0.05, 6);
+    EXPECT_TRUE(view->TimerRun()) << "appeared";
+    Step(0.1, 8);
+    EXPECT_TRUE(view->Visibility()) << "within its second";
+    Step(0.1, 3);
+    EXPECT_FALSE(view->Visibility()) << "its second is over";
+    EXPECT_TRUE(seen()) << "disappearing";
+    EXPECT_TRUE(hidden.empty());
+    Step(0.05, 7);
+    EXPECT_FALSE(seen());
     EXPECT_EQ(hidden, (std::vector<std::int32_t>{5}));
+
+    // A click while it disappears: back in, and no report until it has gone again.
+    view->Show(3);
+    for (int frame = 0; frame < 60 && (frame < 10 || view->Visibility()); ++frame) Step(0.05, 1);
+    ASSERT_FALSE(view->Visibility());
+    Step(0.05, 1);
+    ASSERT_TRUE(seen()) << "disappearing";
+    view->Show(3);
+    Step(0.05, 8);
+    EXPECT_TRUE(seen());
+    EXPECT_TRUE(view->Visibility());
+    EXPECT_EQ(hidden, (std::vector<std::int32_t>{5}));
+    Step(0.1, 15);
+    EXPECT_FALSE(seen());
+    EXPECT_EQ(hidden, (std::vector<std::int32_t>{5, 3}));
 }
 
 TEST_F(BetViewsTest, ChallengeCoinBetsKeepTheAllowedEntries) {

@@ -37,6 +37,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "popups/context/GameLinks.h"
 #include "popups/factory/PopUpFactory.h"
 #include "slot/bonuses/BonusHolder.h"
@@ -418,6 +419,32 @@ TEST_F(BanditScreenTest, TheEntryBetUsesTheLastBetUnlessAnotherWasChosen) {
     Run(0.04);
     Varko::Bandit::BanditBetController::prevBet = 20;
     EXPECT_EQ(Enter().Bet(), 10) << "capped at the highest bet";
+}
+
+// A click on the bet button raises the bet, shows the bet pop-up and takes the bet off the raid
+// target; once the pop-up has shown for its time and gone, the raid target shows the new bet.
+TEST_F(BanditScreenTest, TheBetPopUpGoesAfterItsTimeAndGivesTheRaidTargetTheBet) {
+    Bandit& screen = Enter();
+    const auto seen = [this](const char* path) {
+        const Engine::GameObject* part = screenObject->Find(path);
+        return part != nullptr && Engine::CanvasGroup::EffectiveAlpha(*part) > 0.0F && Engine::CanvasGroup::AllowsRaycasts(*part);
+    };
+    ASSERT_FALSE(seen("BetInfo"));
+    ASSERT_TRUE(screenObject->Find("BetContainer/ButtonBet")->GetComponent<Engine::Button>()->Click());
+    Run(0.1);
+    EXPECT_EQ(screen.Bet(), 2);
+    EXPECT_TRUE(seen("BetInfo"));
+    EXPECT_FALSE(seen("RaidTarget/Bet")) << "the click takes the bet off the raid target";
+    Run(0.8);
+    EXPECT_TRUE(seen("BetInfo")) << "for its second after appearing";
+    Run(1.0);
+    EXPECT_FALSE(seen("BetInfo"));
+    EXPECT_TRUE(seen("RaidTarget/Bet")) << "the pop-up's end gives the raid target the bet";
+    std::int64_t shown = 0;
+    for (const auto& item : screenObject->Find("RaidTarget/Bet")->GetComponent<Varko::Framework::TextFormatEntity>()->GetFormatItems()) {
+        if (item.id == "count") shown = item.numval1;
+    }
+    EXPECT_EQ(shown, 2);
 }
 
 TEST_F(BanditScreenTest, APopUpCountedAtTheEndOfAResultStopsAutoSpin) {

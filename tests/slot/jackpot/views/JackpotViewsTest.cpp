@@ -335,7 +335,14 @@ TEST_F(JackpotViewsTest, TheLastSpinOffersTheAdvertTheLotOrTheClaim) {
         SpinResult(2);
         Run(4.0);
         EXPECT_EQ(Overlay().GetCurrentAnimatorStateInfo(0).name, c.overlay);
+        EXPECT_EQ(Shown(window, "SpinMore"), std::string(c.overlay) == "show") << "the offer is seen only once shown";
+        EXPECT_EQ(window.Find("SpinMore/ButtonOverlayClose")->GetComponent<Engine::Button>()->Click(), std::string(c.overlay) == "show");
         if (std::string(c.overlay) == "show") {
+            Run(0.1);
+            EXPECT_FALSE(Shown(window, "SpinMore")) << "its close hides it";
+            minigame->BuySpinsBottomButton();
+            Run(0.1);
+            EXPECT_TRUE(Shown(window, "SpinMore")) << "the bottom button offers it again";
             EXPECT_EQ(Overlay().GetBool("ads"), c.addByAd > 0);
             EXPECT_EQ(Shown(window, "SpinMore/ButtonAds"), c.addByAd > 0) << "the advert's offer";
             EXPECT_EQ(Shown(window, "SpinMore/ButtonBuy"), c.addByAd == 0) << "the lot's offer";
@@ -371,7 +378,7 @@ TEST_F(JackpotViewsTest, TheWheelEndsOnTheSectorAfterTheScenariosTurns) {
     ASSERT_EQ(wheel->PrevIndex(), 5 + 36) << "3 whole turns of 12 past the stop";
     wheel->StartRoutine(wheel->RotateAsync(7));
     EXPECT_EQ(wheel->ScenarionRotateAmount(), 36);
-    EXPECT_EQ(wheel->RotateToIndex(), 7 + ((36 + 41) / 12) * 12);
+    EXPECT_EQ(wheel->RotateToIndex(), 79) << "7 + (36 + 41 = 77, whole turns of 12: 6) x 12";
     auto* animator = wheel->GetGameObject().GetComponent<Engine::Animator>();
     Run(3.65);
     EXPECT_TRUE(animator->GetBool("Particles"));
@@ -557,6 +564,36 @@ TEST_F(JackpotViewsTest, TheBarsCallToPlayShowsOnlyWhileAJackpotCanBePlayed) {
     EXPECT_TRUE(callShown());
 }
 
+// The bar's soon badge is seen while the nearest jackpot is soon: past its period's end by more
+// than the time threshold and past the gold threshold towards the next stage.
+TEST_F(JackpotViewsTest, TheBarsSoonBadgeShowsOnlyWhileTheJackpotIsSoon) {
+    auto config = std::make_shared<MsgConfig::SharedConfig>();
+    config->set_client_config(R"({"jackpot":{"isSoonStageTimeProgress":0.1,"isSoonGoldbarsProgress":0.4}})");
+    auto* chain = config->add_jackpot();
+    chain->set_type_id(static_cast<std::int32_t>(ItemType::jackpotB1));
+    for (const std::int32_t limit : {0, 100, 250}) chain->add_roulette()->set_limit(limit);
+    script->Receive(config, Now());
+    Frame();
+    const auto soonShown = [this](std::int32_t gold) {
+        const std::int64_t now = client.TimeContext().GameTime();
+        Send([&](ItemList& list) {
+            auto& record = Record(list, 14, ItemType::jackpotB1);
+            record.set_num1(gold);
+            record.set_num2(1);
+            NamedLong(record, "timeTo", now - 3'600'000);  // half a period past its end
+            NamedLong(record, "duration", 7'200'000);
+        });
+        Engine::GameObject* bar = Engine::Templates::Instantiate(kBar);
+        Run(0.1);
+        const bool shown = Shown(*bar, "Soon");
+        Engine::Object::Destroy(bar);
+        Run(0.05);
+        return shown;
+    };
+    EXPECT_TRUE(soonShown(190)) << "gold share 0.6";
+    EXPECT_FALSE(soonShown(130)) << "gold share 0.2";
+}
+
 TEST_F(JackpotViewsTest, TheBarSpansTheStageAndCountsGoldRequestsBeforeTheServer) {
     Engine::GameObject* empty = Engine::Templates::Instantiate(kBar);
     Run(0.05);
@@ -584,7 +621,14 @@ TEST_F(JackpotViewsTest, TheBarSpansTheStageAndCountsGoldRequestsBeforeTheServer
     EXPECT_EQ(fill->CurrentCount(), 160.0);
     SendJackpot(ItemType::jackpotB1, 14, 260, 2, false);
     StateWatch checkpoint(*barObject->GetComponent<Engine::Animator>(), "Checkpoint", "Checkpoint");
-    Run(1.1, 0.05, &checkpoint);
+    bool flashed = false;
+    for (int frame = 0; frame < 22; ++frame) {
+        Run(0.05, 0.05, &checkpoint);
+        flashed = flashed || Shown(*barObject, "Flash");
+    }
+    EXPECT_TRUE(flashed) << "the checkpoint's flash";
+    Run(1.2);
+    EXPECT_FALSE(Shown(*barObject, "Flash")) << "for a moment";
     EXPECT_EQ(fill->CountFrom(), 250);
     EXPECT_EQ(fill->CountTo(), 251) << "the last stage";
     EXPECT_TRUE(checkpoint.Seen()) << "a new stage";
@@ -617,17 +661,26 @@ TEST_F(JackpotViewsTest, CardsFollowTheSortIndexAndShowTheNextStage) {
         EXPECT_FALSE(Shown(window->views[i].Get()->GetGameObject(), "ButtonSpin")) << "card " << i;
         EXPECT_FALSE(spin->GetComponent<Engine::Button>()->Click()) << "card " << i;
     }
-    // The back and info buttons switch between the cards and the rules.
+    // The window opens on the cards; its info button turns to the rules, whose back button
+    // returns to the cards. Each half's button takes a press only while its half is seen.
+    const auto press = [object](const char* path) {
+        Engine::GameObject* button = object->Find(path);
+        return button != nullptr && button->GetComponent<Engine::Button>()->Click();
+    };
     EXPECT_TRUE(Shown(*object, "Cards"));
     EXPECT_FALSE(Shown(*object, "Rules"));
-    window->OnBack();
+    EXPECT_FALSE(press("Rules/ButtonBack"));
+    ASSERT_TRUE(press("Cards/ButtonInfo"));
     Run(0.1);
     EXPECT_FALSE(Shown(*object, "Cards")) << "the cards' half is out of sight";
     EXPECT_TRUE(Shown(*object, "Rules"));
-    window->OnInfo();
+    EXPECT_FALSE(card->GetGameObject().Find("ButtonSpin")->GetComponent<Engine::Button>()->Click()) << "with the cards away";
+    EXPECT_FALSE(press("Cards/ButtonInfo"));
+    ASSERT_TRUE(press("Rules/ButtonBack"));
     Run(0.1);
     EXPECT_TRUE(Shown(*object, "Cards"));
     EXPECT_FALSE(Shown(*object, "Rules"));
+    EXPECT_TRUE(Shown(card->GetGameObject(), "ButtonSpin")) << "back on the cards";
     std::size_t seen = 0;
     DeliverActions();
     for (const auto& action : SentActions()) seen += action.choice == static_cast<std::int32_t>(BrisenKovald::Enums::ActionChoice::MarkRead) ? 1 : 0;
