@@ -200,7 +200,8 @@ void GiftBar(GameObject& panel) {
     marker->AddComponent<Engine::RectTransform>();
     marker->AddComponent<Engine::CanvasGroup>();
     marker->AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(MarkerLook());
-    // One chest look per place from the end: the last threshold's chest is the biggest.
+    // One chest look per place counted from the last threshold ("Image3" for the last, "Image0" for
+    // the fourth from the end and every earlier one); the bar makes the one of its place active.
     for (int i = 0; i < GIFT_BAR_MARKER_LOOKS; ++i) {
         const std::string name = "Image" + std::to_string(i);
         GameObject* look = GameObject::Create(name, marker);
