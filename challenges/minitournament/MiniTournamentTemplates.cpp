@@ -1,6 +1,10 @@
 #include "challenges/minitournament/MiniTournamentTemplates.h"
 
+#include <functional>
+#include <string>
+
 #include "assets/animation/FlagLayers.h"
+#include "assets/animation/StateParameterBehaviours.h"
 #include "assets/text/TextFormatEntity.h"
 #include "assets/text/TextFormatItem.h"
 #include "challenges/minitournament/MiniTournamentTokenFX.h"
@@ -18,6 +22,7 @@
 #include "challenges/minitournament/views/MiniTournamentScreen.h"
 #include "core/lists/ScrollListTemplate.h"
 #include "core/lists/ScrollableWidgetListBehaviour.h"
+#include "engine/Log.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -25,6 +30,7 @@
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "popups/templates/PopUpTemplates.h"
 #include "popups/templates/TemplateParts.h"
@@ -84,16 +90,39 @@ using Engine::GameObject;
 
 /// The progress track's chests: four along the bar, as the longest track a style shows.
 constexpr int kTrackChests = 4;
+constexpr float kScoreBurstSeconds = 1.5F;
 
 /// States and parameters of the small animators of the icon and the track.
-std::shared_ptr<Engine::AnimatorController> Controller(const char* name, const char* boolParameter, const char* trigger) {
+/// `shape` adds the layers that show and hide parts by the flags (before the remaining flags get
+/// layers of their own).
+std::shared_ptr<Engine::AnimatorController> Controller(const char* name, const char* boolParameter, const char* trigger,
+                                                       const std::function<void(Engine::AnimatorController&)>& shape = {}) {
     auto built = std::make_shared<Engine::AnimatorController>(name);
     if (boolParameter != nullptr) built->AddParameter(boolParameter, Engine::AnimatorControllerParameterType::Bool);
     if (trigger != nullptr) built->AddParameter(trigger, Engine::AnimatorControllerParameterType::Trigger);
     auto& layer = built->AddLayer("Base Layer");
     layer.AddState("Idle");
     layer.AddState("Bubble", Engine::AnimationClip::Create(std::string(name) + "Bubble", 0.3F, false, {}));
+    if (shape) shape(*built);
     Framework::Animation::AddFlagLayers(*built);
+    return built;
+}
+
+/// The tokens won burst out of the icon ("Fire"): their "+score" shows only while it plays.
+std::shared_ptr<Engine::AnimatorController> ScoreBurst() {
+    using Framework::Animation::ShowGroupOnEnter;
+    auto built = std::make_shared<Engine::AnimatorController>("MiniTournamentScoreFx");
+    built->AddParameter("Fire", Engine::AnimatorControllerParameterType::Trigger);
+    auto& layer = built->AddLayer("Base Layer");
+    // Both states first: adding a state may move the ones before it.
+    layer.AddState("Idle");
+    layer.AddState("Fire", Engine::AnimationClip::Create("MiniTournamentScoreFxFire", kScoreBurstSeconds, false, {}));
+    layer.states[0].AddBehaviour<ShowGroupOnEnter>("Score", false);
+    layer.states[0].AddTransition("Fire").When(Engine::AnimatorConditionMode::If, "Fire");
+    layer.states[1].AddBehaviour<ShowGroupOnEnter>("Score", true);
+    // A burst fired again while one plays starts it over.
+    layer.states[1].AddTransition("Fire").When(Engine::AnimatorConditionMode::If, "Fire");
+    layer.states[1].AddTransition("Idle").hasExitTime = true;
     return built;
 }
 
@@ -116,13 +145,14 @@ void Icon(GameObject& root) {
     root.SetTag(MiniTournamentIcon::TAG);
     auto* icon = root.AddComponent<MiniTournamentIcon>();
     static const auto bubble = Controller("MiniTournamentIcon", nullptr, "bubble");
-    static const auto burst = Controller("MiniTournamentScoreFx", nullptr, "Fire");
+    static const auto burst = ScoreBurst();
     icon->animator = &Animate(root, bubble);
     icon->place = &TemplateParts::Format(root, "Place", "{text}");
     icon->showPlace.AddListener(icon->place->GetGameObject(), &GameObject::SetActive);
     GameObject& scoreFx = TemplateParts::Child(root, "ScoreFx");
     icon->scoreFxAnimator = &Animate(scoreFx, burst);
     icon->scoreFxText = &TemplateParts::Format(scoreFx, "Score", "+{score}");
+    icon->scoreFxText->GetGameObject().AddComponent<Engine::CanvasGroup>();
     TemplateParts::BoundButton(root, "Button", "Mini-tournament", &MiniTournamentIcon::OnClick);
 }
 
@@ -139,10 +169,14 @@ void Row(GameObject& row) {
 MiniTournamentProgressRewardWidget& Track(GameObject& parent) {
     GameObject& object = TemplateParts::Child(parent, "Track");
     auto* track = object.AddComponent<MiniTournamentProgressRewardWidget>();
-    static const auto chestController = Controller("MiniTournamentChest", "opened", nullptr);
+    // A chest reached shows open, one still to come closed.
+    static const auto chestController = Controller("MiniTournamentChest", "opened", nullptr, [](Engine::AnimatorController& built) {
+        Framework::Animation::AddSwitchLayer(built, "opened", "Opened", "Closed");
+    });
     for (int i = 0; i < kTrackChests; ++i) {
         const std::string n = std::to_string(i);
         GameObject& chest = TemplateParts::Child(object, ("Chest" + n).c_str());
+        for (const char* look : {"Opened", "Closed"}) TemplateParts::Child(chest, look).AddComponent<Engine::CanvasGroup>();
         track->chests.emplace_back(&chest);
         track->chestWidgetAnimators.emplace_back(&Animate(chest, chestController));
         GameObject& tooltip = TemplateParts::Child(object, ("Tooltip" + n).c_str());
@@ -151,6 +185,15 @@ MiniTournamentProgressRewardWidget& Track(GameObject& parent) {
     }
     track->updateRewardsCollected.AddListener(TemplateParts::Format(object, "Collected", "{text}"),
                                               &Framework::TextFormatEntity::SetFormatItem);
+    // The bar fills from the track's start to the highest chest by the share of its tokens.
+    auto* bar = TemplateParts::Child(object, "Bar").AddComponent<Engine::Image>();
+    bar->SetType(Engine::Image::Type::Filled);
+    bar->SetFillMethod(Engine::Image::FillMethod::Horizontal);
+    bar->SetFillAmount(0);
+    track->updateProgress.AddListener(*bar, [](Engine::Image& fill, float share) {
+        fill.SetFillAmount(share);
+        Engine::Log::InfoF("[MiniTournamentProgressRewardWidget] [Bar] filled to {0}", fill.FillAmount());
+    });
     return *track;
 }
 
@@ -186,9 +229,14 @@ void IntroScreen(GameObject& root) {
                                        label.SetFormatItem(Framework::TextFormatItem::FromRawText("text", score));
                                    });
     // The rules panel slides in and out on its own animator.
-    static const auto rulesController = Controller("MiniTournamentRules", "active", nullptr);
+    // Seen, and taking presses, only while active.
+    static const auto rulesController = Controller("MiniTournamentRules", "active", nullptr, [](Engine::AnimatorController& built) {
+        Framework::Animation::AddShowLayer(built, "active");
+    });
     auto* rules = root.AddComponent<MiniTournamentRulesPopup>();
-    rules->animator = &Animate(TemplateParts::Child(root, "Rules"), rulesController);
+    GameObject& rulesPanel = TemplateParts::Child(root, "Rules");
+    rulesPanel.AddComponent<Engine::CanvasGroup>();
+    rules->animator = &Animate(rulesPanel, rulesController);
     TemplateParts::BoundButton(root, "ButtonRules", "Rules", &MiniTournamentRulesPopup::Show);
     TemplateParts::BoundButton(root, "ButtonCloseRules", "Close", &MiniTournamentRulesPopup::Hide);
     CloseButton(root, "Close");

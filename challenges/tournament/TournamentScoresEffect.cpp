@@ -6,6 +6,8 @@
 #include "assets/text/TextFormatItem.h"
 #include "challenges/IChallengesViewContext.h"
 #include "core/features/IPromoController.h"
+#include "core/features/IPromoIcon.h"
+#include "core/features/IScoresBooster.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
@@ -65,6 +67,9 @@ void TournamentScoresEffect::Start() {
 
 void TournamentScoresEffect::OnShowBooster() {
     if (bonusOrNull) {
+        if (Engine::GameObject* icon = Engine::GameObject::FindWithTag(SCORES_BONUS_TAG)) {
+            if (auto* booster = icon->GetComponent<Features::IScoresBooster>()) booster->AnimateBooster();
+        }
         const std::int64_t target = Truncated(scores, promoFactor);
         // The promo's booster flies once the bonus's has landed: one boost after the other.
         if (Fly(SCORES_BONUS_TAG, target, [this] { PromoStep(); })) return;
@@ -73,15 +78,17 @@ void TournamentScoresEffect::OnShowBooster() {
 }
 
 void TournamentScoresEffect::PromoStep() {
-    if (hasPromo) (void)Fly(PROMO_TAG, scores, {});
+    if (!hasPromo) return;
+    if (Engine::GameObject* icon = Engine::GameObject::FindWithTag(PROMO_TAG)) {
+        if (auto* badge = icon->GetComponent<Features::IPromoIcon>()) badge->Animate();
+    }
+    (void)Fly(PROMO_TAG, scores, {});
 }
 
 bool TournamentScoresEffect::Fly(const char* tag, std::int64_t target, std::function<void()> landed) {
     Engine::GameObject* icon = Engine::GameObject::FindWithTag(tag);
     Engine::GameObject* parent = movedObject.Get();
     if (icon == nullptr) return false;
-    // The booster's own animation (`ScoresBooster`, `PromoIcon`) is the icon's: it plays on the
-    // named message, when the icon has a receiver for it.
     Engine::GameObject* flyer = nullptr;
     if (Engine::GameObject* original = flyerTemplate.Get(); original != nullptr && parent != nullptr) {
         flyer = Engine::Object::Instantiate(*original, parent);

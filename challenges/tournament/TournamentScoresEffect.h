@@ -28,7 +28,8 @@ namespace Varko::Tournament {
 
 /// Shows the points before the boosts; its animation calls `OnShowBooster`, which flies the
 /// score-factor bonus's booster (target: the points without the promo) and then the
-/// tournament-boost promo's (target: all the points). The animator state is "anim1" without
+/// tournament-boost promo's (target: all the points); each step first plays its icon on the HUD
+/// (`Features::IScoresBooster`, `Features::IPromoIcon`). The animator state is "anim1" without
 /// boosts, "anim2" with one, "anim3" with both. Disabled, it destroys itself; destroyed, it reports
 /// `onComplete` once. A factor of 0 counts as 1. The bonuses and promos are the installed
 /// context's (`IChallengesViewContext`).

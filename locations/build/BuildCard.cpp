@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
+#include "locations/build/BuildInfoCard.h"
 #include "locations/model/FieldItemAspect.h"
 #include "widgets/delivery/TransformSpace.h"
 
@@ -125,6 +126,7 @@ void BuildCard::DrawCardState(std::int32_t shown) {
 void BuildCard::ResetView() {
     if (!GetGameObject().ActiveInHierarchy() || aspect == nullptr) return;
     if (Engine::Image* picture = image.Get()) {
+        ShowCardPicture(*picture, sprite);
         if (auto* rect = picture->GetRectTransform()) {
             rect->SetSizeDelta(sprite ? Engine::Vector2{static_cast<float>(sprite->width), static_cast<float>(sprite->height)}
                                       : Engine::Vector2{0, 0});

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Log.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -62,7 +63,9 @@ void BuildGiftBar::PaintMarkers() {
         marker->GetTransform().localPosition.x = baseWidth * 0.01F * static_cast<float>(threshold);
         prizes[threshold] = Engine::Ref<Engine::GameObject>(marker);
         const int image = std::max(0, 3 - (count - 1 - i));
-        if (Engine::GameObject* child = marker->Find("Image" + std::to_string(image))) child->SetActive(true);
+        const std::string look = "Image" + std::to_string(image);
+        if (Engine::GameObject* child = marker->Find(look)) child->SetActive(true);
+        Engine::Log::InfoF("[BuildGiftBar] [PaintMarkers] {0}% {1}", threshold, look);
     }
 }
 

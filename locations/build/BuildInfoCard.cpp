@@ -10,6 +10,17 @@
 
 namespace Varko::Locations {
 
+void ShowCardPicture(Engine::Image& image, const std::shared_ptr<Framework::Bundles::Sprite>& picture) {
+    if (!picture) {
+        if (image.GetSprite()) image.SetSprite(nullptr);
+        return;
+    }
+    const Engine::SpritePtr& current = image.GetSprite();
+    const bool same = current && current->name == picture->name && current->width == static_cast<float>(picture->width) &&
+                      current->height == static_cast<float>(picture->height);
+    if (!same) image.SetSprite(picture->ViewSprite());
+}
+
 void BuildInfoCard::OnCloned(const Engine::CloneMap& map) {
     image = map.Map(image);
     starsText = map.Map(starsText);
@@ -23,6 +34,7 @@ void BuildInfoCard::SetView(const std::shared_ptr<Framework::Bundles::Sprite>& p
     if (Engine::GameObject* top = maxStar.Get()) top->SetActive(cardsNeedToRepair && isMaxCards);
     if (picture) {
         shown = picture;
+        if (Engine::Image* shownImage = image.Get()) ShowCardPicture(*shownImage, picture);
         if (auto* rect = image ? image->GetRectTransform() : nullptr) {
             rect->SetSizeDelta({static_cast<float>(picture->width), static_cast<float>(picture->height)});
         }

@@ -18,6 +18,10 @@ class Sprite;
 
 namespace Varko::Locations {
 
+/// Shows `picture` on `image` (nothing without one); the image keeps its sprite when it shows the
+/// same picture already, so a redraw does not mark the layout again.
+void ShowCardPicture(Engine::Image& image, const std::shared_ptr<Framework::Bundles::Sprite>& picture);
+
 /// Any of its parts may be absent. Main thread only.
 class BuildInfoCard final : public Framework::GameBehaviour {
 public:

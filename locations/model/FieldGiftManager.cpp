@@ -21,9 +21,25 @@ FieldGiftManager::FieldGiftManager(Client::ServerClient& client, FieldItemManage
     updateSubscription = fieldItemManager.FieldItemUpdate.Subscribe([this](FieldItemAspect* aspect) {
         if (aspect != nullptr) updatedLocations.insert(aspect->LocationId());
     });
+    removeSubscription = fieldItemManager.FieldItemRemove.Subscribe([this](FieldItemAspect* aspect) { OnRemoved(aspect); });
 }
 
-FieldGiftManager::~FieldGiftManager() { fieldItemManager.FieldItemUpdate.Unsubscribe(updateSubscription); }
+FieldGiftManager::~FieldGiftManager() {
+    fieldItemManager.FieldItemUpdate.Unsubscribe(updateSubscription);
+    fieldItemManager.FieldItemRemove.Unsubscribe(removeSubscription);
+}
+
+void FieldGiftManager::OnRemoved(FieldItemAspect* aspect) {
+    if (aspect == nullptr) return;
+    const std::int32_t id = aspect->LocationId();
+    const auto entry = aspectsWithGifts.find(id);
+    if (entry == aspectsWithGifts.end() || entry->second != aspect) return;
+    // The building goes with its gift: nobody may keep it, and the location chooses again once
+    // the item list has ended.
+    entry->second = nullptr;
+    updatedLocations.insert(id);
+    if (id == locationManager.ActiveLocation()) evActiveLocationGiftChanged.Invoke(nullptr);
+}
 
 bool FieldGiftManager::ActiveLocationHasGift() const { return AspectWithGiftOrNill(locationManager.ActiveLocation()) != nullptr; }
 

@@ -21,7 +21,8 @@ class LocationManager;
 /// list in which buildings of a location were updated, the manager chooses that location's gift
 /// building again; when the choice for the active location changes, `evActiveLocationGiftChanged`
 /// is raised with the new one (or null). A location whose buildings were never updated has no
-/// entry.
+/// entry. A gift building whose item is removed is dropped at once (for the active location the
+/// event is raised with null), and its location chooses again at the end of the list.
 ///
 /// Made once by the game context after the building and location managers; `Reset` on restart.
 /// Main thread only.
@@ -42,12 +43,14 @@ public:
 
 private:
     void Refresh();
+    void OnRemoved(FieldItemAspect* aspect);
 
     FieldItemManager& fieldItemManager;
     std::set<std::int32_t> updatedLocations;
     std::map<std::int32_t, FieldItemAspect*> aspectsWithGifts;
     LocationManager& locationManager;
     Engine::SubscriptionId updateSubscription = 0;
+    Engine::SubscriptionId removeSubscription = 0;
 };
 
 }  // namespace Varko::Locations

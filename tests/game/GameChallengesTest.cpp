@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "challenges/minitournament/MiniTournamentController.h"
+#include "engine/ui/Image.h"
 #include "challenges/minitournament/MiniTournamentTemplates.h"
 #include "challenges/minitournament/views/MiniTournamentIcon.h"
 #include "challenges/minitournament/views/MiniTournamentDefaultPrizeWindow.h"
@@ -34,6 +35,8 @@
 #include "widgets/delivery/ItemOrBonusCarrier.h"
 #include "widgets/packs/ItemOrBonusPackView.h"
 #include "tests/challenges/minitournament/MiniTournamentRecords.h"
+#include "tests/support/assets/GroupShown.h"
+#include "widgets/users/UserInfoManager.h"
 #include "tests/game/GameTestFixture.h"
 #include "tests/support/client/ItemDescriptors.h"
 
@@ -279,6 +282,13 @@ TEST_F(GameMiniTournamentTest, AGrantedProgressRewardOpensTheStandingsAndThenIts
         rewards.add_progress_reward()->add_packed_list((kCoins << 18) | score);
     }
     peer->Send(rewards);
+    // The standings hold the player's 12 tokens.
+    com::brisenkovald::game::protocol::MsgMiniTournamentShared::Contestants table;
+    table.add_user_id(1);
+    table.add_score(40);
+    table.add_user_id(Context().UserInfoManager().MyId());
+    table.add_score(12);
+    peer->Send(table);
     ItemList granted = Update();
     auto* notify = granted.add_notifies();
     notify->set_notification_type(static_cast<std::int32_t>(BrisenKovald::Enums::NotificationType::MiniTournamentProgress));
@@ -287,6 +297,18 @@ TEST_F(GameMiniTournamentTest, AGrantedProgressRewardOpensTheStandingsAndThenIts
     peer->Send(granted);
 
     ASSERT_TRUE(RunUntil([] { return FindLive<MiniTournamentScreen>() != nullptr; })) << Dump();
+    // The standings' track fills to the tokens: 12 of the highest chest's 20.
+    Engine::GameObject* bar = FindLive<MiniTournamentScreen>()->GetGameObject().Find("Track/Bar");
+    ASSERT_NE(bar, nullptr) << Dump();
+    ASSERT_TRUE(RunUntil([bar] { return bar->GetComponent<Engine::Image>()->FillAmount() > 0.0F; })) << Dump();
+    EXPECT_FLOAT_EQ(bar->GetComponent<Engine::Image>()->FillAmount(), 0.6F);
+    EXPECT_EQ(bar->GetComponent<Engine::Image>()->GetFillMethod(), Engine::Image::FillMethod::Horizontal);
+    // The two rewards take the last two of four chests: the one reached shows open.
+    Engine::GameObject* track = bar->Parent();
+    ASSERT_TRUE(RunUntil([track] { return GroupShown(track->Find("Chest2/Opened")); })) << Dump();
+    EXPECT_TRUE(GroupHidden(track->Find("Chest2/Closed")));
+    EXPECT_TRUE(GroupShown(track->Find("Chest3/Closed")));
+    EXPECT_TRUE(GroupHidden(track->Find("Chest3/Opened")));
     ASSERT_TRUE(RunUntil([] { return FindLive<MiniTournamentProgressRewardScreen>() != nullptr; })) << Dump();
     Frame();  // its start
     const auto* chest = FindLive<MiniTournamentProgressRewardScreen>();

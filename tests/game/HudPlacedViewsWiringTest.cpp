@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "challenges/tournament/TournamentScoresEffect.h"
 #include "cheats/console/CheatPopupGesture.h"
 #include "core/counters/Counters.h"
 #include "core/features/ChallengeId.h"
@@ -264,6 +265,17 @@ TEST_F(HudPlacedViewsWiringTest, TheHudsCollectAllVipSwitchAndScoreBoosterWork) 
     ASSERT_NE(scores, nullptr);
     EXPECT_EQ(Engine::GameObject::FindWithTag("Varko/UI/ScoresBonus"), &scores->GetGameObject());
     EXPECT_TRUE(scores->Visibility()) << "the score bonus runs";
+    // Points won while it runs: the points effect plays the booster as its boost sets off.
+    {
+        auto* effect = Engine::GameObject::Create("ScoreFx")->AddComponent<Varko::Tournament::TournamentScoresEffect>();
+        effect->Init(120, {});
+        ASSERT_NE(scores->animator.Get(), nullptr);
+        scores->animator.Get()->ResetTrigger("Effect");
+        effect->OnShowBooster();
+        EXPECT_TRUE(scores->animator.Get()->IsTriggerSet("Effect")) << Dump();
+        Engine::Object::Destroy(&effect->GetGameObject());
+        Frame();
+    }
     ASSERT_TRUE(Click(OnTop("HUD/ScoresBooster/ButtonScoresBooster")));
     ASSERT_TRUE(RunUntil([] { return FindLive<Varko::Bonuses::BonusInfoPopup>() != nullptr; })) << Dump();
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();

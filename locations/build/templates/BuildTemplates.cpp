@@ -11,6 +11,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -46,6 +47,9 @@ using Engine::GameObject;
 constexpr float FLIGHT_SHOW_SECONDS = 0.3F;
 constexpr float GIFT_BAR_WIDTH = 400.0F;
 constexpr float COMPLETE_SECONDS = 1.0F;
+constexpr float MARKER_HIDE_SECONDS = 0.3F;
+/// A marker's chest looks, "Image0" to "Image3".
+constexpr int GIFT_BAR_MARKER_LOOKS = 4;
 
 BuildCard& Card(GameObject& panel) {
     GameObject& card = BuildTemplates::Button(panel, "Card", [](GameObject& self) {
@@ -161,6 +165,24 @@ BuildCardsInfoColumn& InfoColumn(GameObject& panel) {
     return *column;
 }
 
+/// A threshold's marker stays seen until its chest is received ("Hide"), then for good: the
+/// received chest is no longer to come.
+std::shared_ptr<Engine::AnimatorController> MarkerLook() {
+    static const auto controller = [] {
+        using Framework::Animation::ShowGroupOnEnter;
+        auto built = BuildTemplates::Parameters("BuildGiftBarMarker", {}, {"Hide"});
+        auto& layer = built->AddLayer("Base Layer");
+        // Both states first: adding a state may move the ones before it.
+        layer.AddState("Shown");
+        layer.AddState("Hidden", Engine::AnimationClip::Create("BuildGiftBarMarkerHide", MARKER_HIDE_SECONDS, false));
+        layer.states[0].AddBehaviour<ShowGroupOnEnter>("", true);
+        layer.states[0].AddTransition("Hidden").When(Engine::AnimatorConditionMode::If, "Hide");
+        layer.states[1].AddBehaviour<ShowGroupOnEnter>("", false);
+        return built;
+    }();
+    return controller;
+}
+
 /// The progress bar: its fill's width is the location's share of 100 %, a marker per chest to come.
 void GiftBar(GameObject& panel) {
     GameObject* object = GameObject::Create("GiftBar", &panel);
@@ -176,8 +198,23 @@ void GiftBar(GameObject& panel) {
     markers->AddComponent<Engine::RectTransform>();
     GameObject* marker = GameObject::Create("Marker", markers);
     marker->AddComponent<Engine::RectTransform>();
+    marker->AddComponent<Engine::CanvasGroup>();
+    marker->AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(MarkerLook());
+    // One chest look per place counted from the last threshold ("Image3" for the last, "Image0" for
+    // the fourth from the end and every earlier one); the bar makes the one of its place active.
+    for (int i = 0; i < GIFT_BAR_MARKER_LOOKS; ++i) {
+        const std::string name = "Image" + std::to_string(i);
+        GameObject* look = GameObject::Create(name, marker);
+        look->AddComponent<Engine::RectTransform>();
+        look->AddComponent<Engine::Image>()->SetSprite(Engine::Sprite::Create("BuildGiftBarChest" + std::to_string(i), 48, 48));
+        look->SetActive(false);
+    }
     marker->SetActive(false);
     bar->markerTemplate = marker;
+    // The bar pulses as the progress grows.
+    auto barLook = BuildTemplates::Parameters("BuildGiftBar", {}, {"Anim"});
+    Framework::Animation::AddFlagLayers(*barLook);
+    object->AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(barLook);
 }
 
 /// The fast repair of a damaged location completed before: the tool count, or a plus to the shop.

@@ -12,6 +12,8 @@
 #include "challenges/tournament/TournamentScoresEffect.h"
 #include "core/features/IBonusHolder.h"
 #include "core/features/IPromoController.h"
+#include "core/features/IPromoIcon.h"
+#include "core/features/IScoresBooster.h"
 #include "core/views/framework/Contexts.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -62,6 +64,23 @@ public:
     Engine::Event<const Varko::Features::IPromo&> deleted;
 };
 
+/// The HUD's booster and promo badge as the effect finds them: each notes, when it plays, the
+/// number the effect shows.
+class Booster final : public Engine::Component, public Varko::Features::IScoresBooster {
+public:
+    ENGINE_CLONEABLE(Booster)
+    void AnimateBooster() override { played.push_back(effect != nullptr ? effect->Shown() : -1); }
+    TournamentScoresEffect* effect = nullptr;
+    std::vector<std::int64_t> played;
+};
+class Badge final : public Engine::Component, public Varko::Features::IPromoIcon {
+public:
+    ENGINE_CLONEABLE(Badge)
+    void Animate() override { played.push_back(effect != nullptr ? effect->Shown() : -1); }
+    TournamentScoresEffect* effect = nullptr;
+    std::vector<std::int64_t> played;
+};
+
 class ScoreEffectsTest : public EngineTest {
 protected:
     ScoreEffectsTest() {
@@ -99,10 +118,16 @@ protected:
 TEST_F(ScoreEffectsTest, BoostsFlyInOneAfterTheOther) {
     bonuses.factor = 2.0F;
     promos.active = true;
-    Engine::GameObject::Create("ScoresBonus")->SetTag(TournamentScoresEffect::SCORES_BONUS_TAG);
-    Engine::GameObject::Create("PromoIcon")->SetTag(TournamentScoresEffect::PROMO_TAG);
+    Engine::GameObject* bonusIcon = Engine::GameObject::Create("ScoresBonus");
+    bonusIcon->SetTag(TournamentScoresEffect::SCORES_BONUS_TAG);
+    auto* booster = bonusIcon->AddComponent<Booster>();
+    Engine::GameObject* promoIcon = Engine::GameObject::Create("PromoIcon");
+    promoIcon->SetTag(TournamentScoresEffect::PROMO_TAG);
+    auto* badge = promoIcon->AddComponent<Badge>();
     auto* root = Engine::GameObject::Create("ScoreFx");
     auto* effect = root->AddComponent<TournamentScoresEffect>();
+    booster->effect = effect;
+    badge->effect = effect;
     effect->animator = AnimatorWith(*root, {"anim1", "anim2", "anim3"});
     bool completed = false;
     effect->Init(120, [&] { completed = true; });
@@ -116,6 +141,10 @@ TEST_F(ScoreEffectsTest, BoostsFlyInOneAfterTheOther) {
         if (shown.back() != effect->Shown()) shown.push_back(effect->Shown());
     }
     EXPECT_EQ(shown, (std::vector<std::int64_t>{40, 80, 120}));
+    // Each icon plays once, as its own boost sets off: the booster at the base, the badge once the
+    // booster's boost has landed.
+    EXPECT_EQ(booster->played, (std::vector<std::int64_t>{40}));
+    EXPECT_EQ(badge->played, (std::vector<std::int64_t>{80}));
     EXPECT_FALSE(completed);
     Engine::Object::Destroy(root);
     Step();

@@ -32,6 +32,7 @@
 #include "widgets/delivery/ItemOrBonusDeliveryPopup.h"
 #include "widgets/effects/EffectSystem.h"
 #include "tests/challenges/minitournament/MiniTournamentFixture.h"
+#include "tests/support/assets/GroupShown.h"
 #include "widgets/items/ItemOrBonusView.h"
 #include "widgets/packs/ItemOrBonusPackView.h"
 
@@ -144,11 +145,17 @@ TEST_F(MiniTournamentViewsTest, TheIconShowsThePlaceOnlyWithEnoughTokensAndBurst
     EXPECT_TRUE(Engine::Templates::Find("Varko/MiniTournament/Icon")->Find("Place")->ActiveSelf()) << "the template's stays";
 
     Run(0.05);  // the engine's clock catches up with the link's
+    const Engine::GameObject* burst = &icon->scoreFxText->GetGameObject();
+    EXPECT_TRUE(GroupHidden(burst)) << "no tokens won yet";
     controller->EvScoreUpdated.Invoke(47);
     Run(0.9);
     EXPECT_EQ(Text(icon->scoreFxText, "score"), "") << "the burst waits a second";
+    EXPECT_TRUE(GroupHidden(burst));
     Run(0.2);
     EXPECT_EQ(Text(icon->scoreFxText, "score"), "47");
+    EXPECT_TRUE(GroupShown(burst)) << "the tokens won show while the burst plays";
+    Run(2.0);
+    EXPECT_TRUE(GroupHidden(burst)) << "and go with it";
 }
 
 /// A track of `chests` chests, each with an animator holding "opened" and "Bubble", a tooltip
@@ -317,10 +324,16 @@ TEST_F(MiniTournamentViewsTest, TheIntroNamesTheTokensTheStandingsNeedAndSlidesI
     EXPECT_EQ(score, "3");
     EXPECT_EQ(Text(object->Find("Score")->GetComponent<Varko::Framework::TextFormatEntity>(), "text"), "3") << "the copy's own label";
     auto* rules = object->GetComponentInChildren<MiniTournamentRulesPopup>(true);
+    GameObject* panel = &rules->animator->GetGameObject();
+    EXPECT_TRUE(GroupHidden(panel)) << "the rules wait for their button";
     rules->Show();
     EXPECT_TRUE(rules->animator->GetBool("active"));
+    Run(0.1);
+    EXPECT_TRUE(GroupShown(panel));
     rules->Hide();
     EXPECT_FALSE(rules->animator->GetBool("active"));
+    Run(0.1);
+    EXPECT_TRUE(GroupHidden(panel));
     ASSERT_TRUE(object->Find("ButtonClose")->GetComponent<Engine::Button>()->Click());
     EXPECT_EQ(SentActions().back(), (SentAction{9, static_cast<std::int32_t>(BrisenKovald::Enums::ActionChoice::MarkRead), 0}))
         << "closing the intro marks it done";

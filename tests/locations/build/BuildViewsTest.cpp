@@ -12,6 +12,8 @@
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/render/Material.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "locations/build/BuildCardsInfoColumn.h"
 #include "locations/build/BuildGiftBar.h"
@@ -62,8 +64,11 @@ TEST_F(BuildViewsTest, ACardOffersTheNextDecorationLevelOrRepair) {
         Send(list);
         LocationBuildNew& screen = OpenScreen();
         const BuildCard& card = Card(screen);
-        ASSERT_TRUE(card.Picture());
-        EXPECT_EQ(card.Picture()->name, c.picture);
+        // What the card's image draws, at the picture's size.
+        ASSERT_NE(card.image.Get(), nullptr);
+        ASSERT_TRUE(card.image->GetSprite());
+        EXPECT_EQ(card.image->GetSprite()->name, c.picture);
+        EXPECT_EQ(card.image->GetRectTransform()->SizeDelta(), (Engine::Vector2{64, 32}));
         EXPECT_EQ(card.CardsCount(), c.cards);
         Frame();
         EXPECT_TRUE(GroupShown(&card.price->GetGameObject())) << "a building still to build shows its price";
@@ -301,43 +306,70 @@ TEST_F(BuildViewsTest, ThePlanListsLevelsAndDecorationsWithSeparatorsAndTheFixTe
     EXPECT_EQ(damaged.front(), "fix") << "a damaged level-0 building's first card";
 }
 
+TEST_F(BuildViewsTest, ThePlansCardsShowTheirPictures) {
+    auto list = List();
+    Location(*list, kLocation, {});
+    Building(*list, 11, 0, {}, 1, "001010;00", 1);
+    Send(list);
+    LocationBuildNew& screen = OpenScreen();
+    screen.buildPanel->SetPanelState(BuildPanelState::Window);
+    Frame();
+    auto* column = screen.buildPanel->infoPanelsContainer->GetComponentInChildren<Varko::Locations::BuildCardsInfoColumn>();
+    ASSERT_NE(column, nullptr);
+    std::vector<std::string> pictures;
+    for (Engine::GameObject* child : column->content->Children()) {
+        const auto* card = child->GetComponent<Varko::Locations::BuildInfoCard>();
+        if (card == nullptr || child->IsDestroyRequested()) continue;
+        ASSERT_NE(card->image.Get(), nullptr);
+        const auto& drawn = card->image->GetSprite();
+        pictures.push_back(drawn ? drawn->name : "none");
+        if (drawn) {
+            EXPECT_EQ(card->image->GetRectTransform()->SizeDelta(), (Engine::Vector2{64, 32}));
+        }
+    }
+    EXPECT_EQ(pictures, (std::vector<std::string>{"level1", "decor10", "decor11", "level2"}));
+}
+
 TEST_F(BuildViewsTest, TheProgressBarMarksEachThresholdStillToComeAndHidesAReceivedOne) {
     auto list = List();
     auto& location = Location(*list, kLocation, {});
     Named(location, "currentProgressReward", 120);
     for (int i = 0; i < 4; ++i) Named(location, "nextProgressReward" + std::to_string(i), 25 * (i + 1));
+    Building(*list, 11, 0, {}, 1, "10;00");
     Send(list);
-    locations.ActivateLocation(kLocation);
-    Engine::GameObject* root = Engine::GameObject::Create("Bar");
-    root->SetActive(false);
-    auto* bar = root->AddComponent<Varko::Locations::BuildGiftBar>();
-    bar->baseWidth = 200;
-    Engine::GameObject* fill = Engine::GameObject::Create("Fill", root);
-    fill->AddComponent<Engine::RectTransform>();
-    bar->barRectTransform = fill;
-    Engine::GameObject* marker = Engine::GameObject::Create("Marker", root);
-    marker->AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(Parameters("Marker", {}, {"Hide"}));
-    for (int i = 0; i < 4; ++i) Engine::GameObject::Create("Image" + std::to_string(i), marker)->SetActive(false);
-    marker->SetActive(false);
-    bar->markerTemplate = marker;
-    root->SetActive(true);
+    LocationBuildNew& screen = OpenScreen();
+    auto* bar = screen.buildPanel->GetGameObject().GetComponentInChildren<Varko::Locations::BuildGiftBar>();
+    ASSERT_NE(bar, nullptr);
 
     ASSERT_EQ(bar->Prizes().size(), 4U);
     int image = 0;
     for (const auto& [threshold, shown] : bar->Prizes()) {
-        EXPECT_FLOAT_EQ(shown->GetTransform().localPosition.x, 2.0F * static_cast<float>(threshold));
-        EXPECT_TRUE(shown->Find("Image" + std::to_string(image))->ActiveSelf()) << threshold;
+        SCOPED_TRACE(threshold);
+        EXPECT_FLOAT_EQ(shown->GetTransform().localPosition.x, bar->baseWidth * 0.01F * static_cast<float>(threshold));
+        EXPECT_TRUE(GroupShown(shown.Get()));
+        // One chest look per marker, drawn by its image.
+        for (int look = 0; look < 4; ++look) {
+            Engine::GameObject* child = shown->Find("Image" + std::to_string(look));
+            ASSERT_NE(child, nullptr);
+            EXPECT_EQ(child->ActiveSelf(), look == image);
+        }
+        auto* drawn = shown->Find("Image" + std::to_string(image))->GetComponent<Engine::Image>();
+        ASSERT_NE(drawn, nullptr);
+        EXPECT_TRUE(drawn->GetSprite());
         ++image;
     }
-    EXPECT_FLOAT_EQ(bar->BarWidth(), 200.0F) << "120 draws a full bar";
+    EXPECT_FLOAT_EQ(bar->BarWidth(), bar->baseWidth) << "120 draws a full bar";
     Engine::GameObject* first = bar->Prizes().at(25).Get();
+    Engine::GameObject* second = bar->Prizes().at(50).Get();
     auto reward = List();
     auto& notify = Notify(*reward, BrisenKovald::Enums::NotificationType::LocationProgressReward);
     notify.set_arg1(kLocation);
     notify.set_arg2(25);
     Send(reward);
+    Frame(0.1, 5);
     EXPECT_EQ(bar->Prizes().count(25), 0U);
-    EXPECT_TRUE(first->GetComponent<Engine::Animator>()->IsTriggerSet("Hide"));
+    EXPECT_TRUE(GroupHidden(first)) << "the received chest's marker hides";
+    EXPECT_TRUE(GroupShown(second)) << "the next chest is still to come";
 }
 
 }  // namespace

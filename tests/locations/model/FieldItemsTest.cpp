@@ -269,5 +269,32 @@ TEST_F(FieldItemsTest, TwoGiftsInOneListRaiseOnceWithTheLowerPosition) {
     EXPECT_EQ(gifts.AspectWithGiftOrNill(1), nullptr);
 }
 
+TEST_F(FieldItemsTest, ARemovedGiftBuildingIsDroppedAndTheNextGiftIsChosen) {
+    locations.ActivateLocation(0);
+    std::vector<std::string> changes;
+    gifts.evActiveLocationGiftChanged.Subscribe([&](FieldItemAspect* aspect) {
+        changes.push_back(aspect != nullptr ? aspect->Position().ToString() : "none");
+    });
+    auto list = List();
+    Building(*list, 10, 0, 1, kGift, 1, "10");
+    Building(*list, 11, 0, 4, kOpen, 1, "10");
+    Send(list);
+    ASSERT_EQ(changes, (std::vector<std::string>{"#2"}));
+    ASSERT_NE(gifts.AspectWithGiftOrNill(0), nullptr);
+
+    Remove(10);
+    EXPECT_EQ(gifts.AspectWithGiftOrNill(0), nullptr) << "the removed building is not kept";
+    EXPECT_FALSE(gifts.ActiveLocationHasGift());
+    EXPECT_EQ(changes, (std::vector<std::string>{"#2", "none"}));
+
+    // The manager is driven on after the removal: the remaining building's gift is chosen.
+    auto next = List();
+    Building(*next, 11, 0, 4, kGift, 1, "10");
+    Send(next);
+    EXPECT_EQ(changes, (std::vector<std::string>{"#2", "none", "#5"}));
+    ASSERT_NE(gifts.AspectWithGiftOrNill(0), nullptr);
+    EXPECT_EQ(gifts.AspectWithGiftOrNill(0)->Position().ToString(), "#5");
+}
+
 }  // namespace
 }  // namespace VarkoTest
