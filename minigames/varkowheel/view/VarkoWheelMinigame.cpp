@@ -361,7 +361,11 @@ Engine::Routine VarkoWheelMinigame::WaitForRoll() {
 Engine::Routine VarkoWheelMinigame::ChainAdvance() {
     ++busyCounter;
     PlaySound("VarkoWheelNextRound");
-    if (auto* countdown = timer.Get()) countdown->SetVisibility(IsReward());
+    // The countdown stays only while a free roll is counted down: a win alone gives it no time.
+    if (auto* countdown = timer.Get()) {
+        const VarkoWheelActor* actor = ActorOrNull();
+        countdown->SetVisibility(actor != nullptr && actor->IsTimer());
+    }
     const Engine::Ref<VarkoWheelMinigame> self(this);
     const Engine::Ref<View::RouletteView> wheel(rouletteView);
     if (wheel.Get() != nullptr) {

@@ -143,7 +143,13 @@ protected:
         Engine::GameObject* window = Engine::ObjectLookup::FindByName("CollectingOfferPopup(Clone)");
         return window != nullptr ? window->GetComponent<CollectingOfferPopup>() : nullptr;
     }
-    static void Click(Engine::GameObject& button) { button.GetComponent<Engine::Button>()->Click(); }
+    /// Presses the button once it is on screen and takes input (its part shows a frame after its
+    /// flag is set), as a player's finger would.
+    void Click(Engine::GameObject& button) {
+        auto* control = button.GetComponent<Engine::Button>();
+        WaitFor([&] { return control->IsInteractable(); }, 1);
+        control->Click();
+    }
 
     CollectingMinigame* screen = nullptr;
 };
@@ -262,7 +268,7 @@ TEST_F(CollectingScreenTest, ARestartPressedAsTheEmptyBoxOpensIsTakenOnlyOnceIts
         Frame();
     }
     EXPECT_EQ(Choices(), std::vector<std::int32_t>{kActivate}) << "nothing paid";
-    ASSERT_TRUE(WaitFor([&] { return screen->noReward->ButtonsVisible(); }, 5));
+    ASSERT_TRUE(WaitFor([&] { return screen->noReward->ButtonsVisible() && restart->IsInteractable(); }, 5));
     EXPECT_TRUE(restart->Click());
     EXPECT_EQ(Choices(), (std::vector<std::int32_t>{kActivate, kCollect}));
     Update(Game{});
