@@ -122,6 +122,7 @@ void VarkoWheelTemplates::BuildScreen(GameObject& root) {
     auto* canvas = root.AddComponent<Engine::Canvas>();
     canvas->SetOverrideSorting(true);
     canvas->SetSortingOrder(kScreenSortingOrder);
+    Parts::Grouped(root);
     auto* screen = root.AddComponent<VarkoWheelMinigame>();
     auto* animator = root.AddComponent<Engine::Animator>();
     animator->SetRuntimeAnimatorController(Parts::ScreenController());

@@ -274,16 +274,22 @@ std::shared_ptr<Engine::AnimatorController> WheelTemplateParts::ScreenController
         auto built = std::make_shared<Engine::AnimatorController>("WheelScreen");
         built->AddParameter("Visibility", AnimatorControllerParameterType::Bool);
         auto& layer = built->AddLayer("Base Layer");
-        layer.AddState("Hidden").AddTransition("Showing").When(AnimatorConditionMode::If, "Visibility");
+        // The screen (its canvas group, where it has one) is seen from its show until it is closed.
+        using Framework::Animation::ShowGroupOnEnter;
+        {
+            auto& hidden = layer.AddState("Hidden");
+            hidden.AddBehaviour<ShowGroupOnEnter>(std::string{}, false);
+            hidden.AddTransition("Showing").When(AnimatorConditionMode::If, "Visibility");
+        }
         {
             auto& showing = layer.AddState("Showing", Clip("ScreenShow", 0.3F, {{0.3F, "OnShow"}}));
+            showing.AddBehaviour<ShowGroupOnEnter>(std::string{}, true);
             showing.AddTransition("Hiding").When(AnimatorConditionMode::IfNot, "Visibility");
             showing.AddTransition("Shown").hasExitTime = true;
         }
         layer.AddState("Shown").AddTransition("Hiding").When(AnimatorConditionMode::IfNot, "Visibility");
         layer.AddState("Hiding", Clip("ScreenHide", 0.3F, {{0.3F, "OnHide"}})).AddTransition("Closed").hasExitTime = true;
-        layer.AddState("Closed");
-        Framework::Animation::AddFlagLayers(*built);
+        layer.AddState("Closed").AddBehaviour<ShowGroupOnEnter>(std::string{}, false);
         return built;
     }();
     return controller;

@@ -119,6 +119,7 @@ TEST_F(VarkoWheelScreenTest, TheTitleComesWithTheFirstWinAndTheCountdownOnlyWith
     VarkoWheelMinigame& screen = Open();
     const Engine::GameObject& title = screen.rewardTitle->GetGameObject();
     const Engine::GameObject& countdown = screen.timer->GetGameObject();
+    EXPECT_TRUE(Seen(screen.GetGameObject())) << "the screen has shown itself";
     EXPECT_FALSE(Seen(title)) << "no prize yet";
     EXPECT_FALSE(Seen(countdown)) << "no timer";
     Roll(screen, 0);
