@@ -10,10 +10,12 @@
 #include "engine/scene/ObjectLookup.h"
 #include "hud/navigation/NavigationManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "minigames/collecting/CollectingController.h"
 #include "minigames/collecting/view/BottomPanelView.h"
 #include "minigames/collecting/view/BoxView.h"
 #include "minigames/collecting/view/BoxesGroupView.h"
+#include "minigames/collecting/view/BoxesTipView.h"
 #include "minigames/collecting/view/CoinsPanelView.h"
 #include "minigames/collecting/view/CollectingMinigame.h"
 #include "minigames/collecting/view/CollectingOfferPopup.h"
@@ -35,8 +37,17 @@ using Varko::Core::CounterID;
 constexpr std::int32_t kGameId = 77;
 constexpr std::int32_t kWon = 3;
 
-void Game(MsgItems::ItemList& list, std::int32_t state, std::int32_t factor) {
+constexpr std::int32_t kLost = 2;
+
+/// Seen on the screen, and taking presses: what a player can see and touch of the part.
+bool Seen(const Engine::GameObject* part) {
+    return part != nullptr && part->ActiveInHierarchy() && Engine::CanvasGroup::EffectiveAlpha(*part) > 0 &&
+           Engine::CanvasGroup::AllowsInteraction(*part);
+}
+
+void Game(MsgItems::ItemList& list, std::int32_t state, std::int32_t factor, std::int32_t bonusIndex = 0) {
     auto& record = Record(list, kGameId, ItemType::actionCollect);
+    NamedInt(record, "advBonusIdx", bonusIndex);
     record.set_state(state);
     NamedInt(record, "bet", 10);
     NamedInt(record, "factor", factor);
@@ -47,6 +58,19 @@ void Game(MsgItems::ItemList& list, std::int32_t state, std::int32_t factor) {
 
 class GameCollectingTest : public GameTest {
 protected:
+    void StartWith(std::int32_t state, std::int32_t bonusIndex = 0) {
+        descriptors = Descriptors({TypeDescriptor(ItemType::actionCollect, ItemClass::actionCollect)
+                                       .Flag("claim", true, kWon)
+                                       .Flag("claim", false)
+                                       .Flag("disabled", true, kLost)
+                                       .Flag("disabled", false)});
+        initialItems = [state, bonusIndex](MsgItems::ItemList& list) { Game(list, state, 1, bonusIndex); };
+        StartGame();
+    }
+    static Varko::Collecting::CollectingOfferPopup* Offer() {
+        Engine::GameObject* window = Engine::ObjectLookup::FindByName("CollectingOfferPopup(Clone)");
+        return window != nullptr ? window->GetComponent<Varko::Collecting::CollectingOfferPopup>() : nullptr;
+    }
     [[nodiscard]] std::vector<std::int32_t> ChoicesOnTheGame() const {
         std::vector<std::int32_t> choices;
         for (const auto& message : peer->received) {
@@ -115,7 +139,6 @@ TEST_F(GameCollectingTest, AGameOfTheLogInIsRestoredPlayedAndClaimed) {
 // the screen still runs: pressing it then leaves once that navigation is over, instead of asking
 // for a way back the navigation would refuse and leaving the finished screen with no way out.
 TEST_F(GameCollectingTest, OkPressedWhileTheScreenArrivesLeavesOnceTheNavigationEnds) {
-    constexpr std::int32_t kLost = 2;
     descriptors = Descriptors({TypeDescriptor(ItemType::actionCollect, ItemClass::actionCollect)
                                    .Flag("claim", true, kWon)
                                    .Flag("claim", false)
@@ -182,6 +205,80 @@ TEST_F(GameCollectingTest, ANewGamesCoinsPanelShowsTheBetOnItsMultiplierBadge) {
     ASSERT_TRUE(RunUntil([&] { return !badge->Visibility(); })) << "landed on the counter";
     EXPECT_EQ(Screen()->coinsPanel->Value(), 4000) << "the reward of one bet unit (40,000 coins at bet 10)";
     EXPECT_TRUE(RunUntil([&] { return Screen()->coinsPanel->Value() == 40000; })) << "then counts to the whole reward";
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
+}
+
+// While a round waits for a pick, the bottom panel is not on screen: its OK takes no press, so the
+// game cannot be left (and its server item stranded) half-way.
+TEST_F(GameCollectingTest, TheOkTakesNoPressWhileAPickIsDue) {
+    StartWith(1);
+    ASSERT_TRUE(RunUntil([] { return Screen() != nullptr; })) << Dump();
+    CollectingMinigame* screen = Screen();
+    // The restored round's shuffle ends with the tip asking for a pick.
+    ASSERT_TRUE(RunUntil([&] { return Seen(screen->boxesTip->GetGameObject().Find("Text")); })) << Dump();
+    ASSERT_TRUE(screen->boxesGroup->GetBoxOrNull(0)->Interactive());
+    EXPECT_FALSE(Seen(&screen->bottomPanel->GetGameObject()));
+    for (Engine::GameObject* ok : {screen->bottomPanel->greenOkButton.Get(), screen->bottomPanel->redOkButton.Get()}) {
+        EXPECT_FALSE(ok->GetComponent<Engine::Button>()->Click()) << ok->Name();
+    }
+    Frame();
+    ASSERT_EQ(Screen(), screen) << "still playing\n" << Dump();
+    EXPECT_TRUE(screen->IsPlaying());
+    EXPECT_TRUE(ChoicesOnTheGame().empty());
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
+}
+
+// The game's end shows one OK: the green one after a won game (once its offer is completed), the
+// red one after a lost game; the other is not there to press.
+class GameCollectingOkTest : public GameCollectingTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(GameCollectingOkTest, TheGamesEndOffersTheOkOfItsOutcome) {
+    const bool won = GetParam();
+    // A won game whose ladder (one step) is climbed: its offer's complete button comes.
+    StartWith(won ? kWon : kLost, 1);
+    ASSERT_TRUE(RunUntil([] { return Screen() != nullptr; })) << Dump();
+    CollectingMinigame* screen = Screen();
+    if (won) {
+        // The VIP offer came from an earlier game of this run: completing closes the offer.
+        Context().GetCounters().Increment(CounterID::NumVipOfferFromMinigames);
+        ASSERT_TRUE(RunUntil([] { return Offer() != nullptr && Offer()->Showed(); })) << Dump();
+        Engine::GameObject* complete = Offer()->GetGameObject().Find("Progress/ButtonComplete");
+        ASSERT_NE(complete, nullptr);
+        ASSERT_TRUE(RunUntil([&] { return Seen(complete); })) << "the ladder is climbed";
+        ASSERT_TRUE(complete->GetComponent<Engine::Button>()->Click());
+        ASSERT_TRUE(RunUntil([&] { return !ChoicesOnTheGame().empty(); })) << Dump();
+        EXPECT_EQ(ChoicesOnTheGame().back(), static_cast<std::int32_t>(ActionChoice::Collect));
+    }
+    ASSERT_TRUE(RunUntil([&] { return Seen(&screen->bottomPanel->GetGameObject()); })) << Dump();
+    Engine::GameObject* right = won ? screen->bottomPanel->greenOkButton.Get() : screen->bottomPanel->redOkButton.Get();
+    Engine::GameObject* wrong = won ? screen->bottomPanel->redOkButton.Get() : screen->bottomPanel->greenOkButton.Get();
+    EXPECT_FALSE(wrong->ActiveInHierarchy());
+    ASSERT_TRUE(Seen(right));
+    // A lost game's screen may still be arriving: its OK then leaves once the navigation ends.
+    ASSERT_TRUE(right->GetComponent<Engine::Button>()->Click());
+    ASSERT_TRUE(RunUntil([] { return Screen() == nullptr; })) << "navigated back\n" << Dump();
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(WonAndLost, GameCollectingOkTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Won" : "Lost"; });
+
+// The offer's complete button comes only once the advert ladder is climbed: before that it is not
+// on screen and takes no press.
+TEST_F(GameCollectingTest, TheOffersCompleteButtonComesOnlyOnceTheLadderIsClimbed) {
+    StartWith(kWon, 0);
+    ASSERT_TRUE(RunUntil([] { return Offer() != nullptr && Offer()->Showed(); })) << Dump();
+    Engine::GameObject* complete = Offer()->GetGameObject().Find("Progress/ButtonComplete");
+    ASSERT_NE(complete, nullptr);
+    for (int frame = 0; frame < 20; ++frame) Frame();
+    EXPECT_FALSE(Seen(complete)) << "no step taken, two seconds on";
+    EXPECT_FALSE(complete->GetComponent<Engine::Button>()->Click());
+    EXPECT_TRUE(ChoicesOnTheGame().empty());
+    MsgItems::ItemList raised;
+    Game(raised, kWon, 1, 1);
+    peer->Send(raised);
+    ASSERT_TRUE(RunUntil([&] { return Seen(complete); })) << Dump();
+    EXPECT_TRUE(Seen(Offer()->GetGameObject().Find("Progress/Step1/Reached"))) << "the step taken is marked";
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
 }
 

@@ -5,6 +5,7 @@
 
 #include "assets/animation/FlagLayers.h"
 #include "assets/animation/StateEventSender.h"
+#include "assets/animation/StateParameterBehaviours.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimatorController.h"
 
@@ -23,12 +24,19 @@ namespace {
 
 constexpr float kClip = CollectingAnimators::ClipSeconds;
 
+/// A controller of the given bools with an idle base layer, for the flags that layers give a look.
 Controller Bools(const char* name, std::initializer_list<const char*> bools) {
     auto controller = AnimatorController::Create(name);
     for (const char* parameter : bools) controller->AddParameter(parameter, Type::Bool);
     controller->AddLayer("Base Layer").AddState("Idle");
-    Framework::Animation::AddFlagLayers(*controller);
     return controller;
+}
+
+/// The state shows (or hides) the animator's own object: the view is seen, and takes presses,
+/// only from its appearance on.
+AnimatorState& Showing(AnimatorState& state, bool shown) {
+    state.AddBehaviour<Framework::Animation::ShowGroupOnEnter>(std::string{}, shown);
+    return state;
 }
 
 /// A state whose enter, update and exit reach the views on the animator's object.
@@ -49,23 +57,50 @@ void BubbleBack(AnimatorControllerLayer& layer) {
 }  // namespace
 
 Controller CollectingAnimators::Box() {
-    static const Controller controller =
-        Bools("CollectBox", {"Forcing", "Visibility", "Closed", "Resource", "Piggy", "Coins", "QuestionMark", "Bonus"});
+    static const Controller controller = [] {
+        auto built = Bools("CollectBox", {"Forcing", "Visibility", "Closed", "Resource", "Piggy", "Coins", "QuestionMark", "Bonus"});
+        using Framework::Animation::AddShowLayer;
+        // The box itself (hidden while the row is shuffled), its lid, what it holds, the question
+        // mark of a pick and the glow of an opened prize.
+        AddShowLayer(*built, "Visibility");
+        AddShowLayer(*built, "Closed", BoxParts::Lid);
+        AddShowLayer(*built, "Resource", BoxParts::Resource);
+        AddShowLayer(*built, "Piggy", BoxParts::Piggy);
+        AddShowLayer(*built, "Coins", BoxParts::Coins);
+        AddShowLayer(*built, "QuestionMark", BoxParts::QuestionMark);
+        AddShowLayer(*built, "Bonus", BoxParts::Glow);
+        Framework::Animation::AddFlagLayers(*built);  // "Forcing" only skips the transitions
+        return built;
+    }();
     return controller;
 }
 
 Controller CollectingAnimators::BoxesGroup() {
-    static const Controller controller = Bools("CollectBoxes", {"Rotating", "Visibility"});
+    static const Controller controller = [] {
+        auto built = Bools("CollectBoxes", {"Rotating", "Visibility"});
+        Framework::Animation::AddShowLayer(*built, "Visibility");
+        Framework::Animation::AddFlagLayers(*built);  // "Rotating": the shuffle's motion
+        return built;
+    }();
     return controller;
 }
 
 Controller CollectingAnimators::Visibility() {
-    static const Controller controller = Bools("CollectVisibility", {"Visibility"});
+    static const Controller controller = [] {
+        auto built = Bools("CollectVisibility", {"Visibility"});
+        Framework::Animation::AddShowLayer(*built, "Visibility");
+        return built;
+    }();
     return controller;
 }
 
 Controller CollectingAnimators::PiggyBank() {
-    static const Controller controller = Bools("CollectPiggyBank", {"Broken", "Forcing", "AlphaMode"});
+    static const Controller controller = [] {
+        auto built = Bools("CollectPiggyBank", {"Broken", "Forcing", "AlphaMode"});
+        Framework::Animation::AddSwitchLayer(*built, "Broken", PiggyParts::Broken, PiggyParts::Whole);
+        Framework::Animation::AddFlagLayers(*built);  // "Forcing" skips the transitions, "AlphaMode" fades the bank in
+        return built;
+    }();
     return controller;
 }
 
@@ -74,7 +109,8 @@ Controller CollectingAnimators::CoinsPanel() {
         auto built = AnimatorController::Create("CollectCoinsPanel");
         built->AddParameter("Visibility", Type::Bool).AddParameter("Title", Type::Bool).AddParameter("Bubble", Type::Trigger);
         BubbleBack(built->AddLayer("Base Layer"));
-        Framework::Animation::AddFlagLayers(*built);
+        Framework::Animation::AddShowLayer(*built, "Visibility");
+        Framework::Animation::AddShowLayer(*built, "Title", PanelParts::Title);
         return built;
     }();
     return controller;
@@ -85,7 +121,7 @@ Controller CollectingAnimators::RewardFactor() {
         auto built = AnimatorController::Create("CollectRewardFactor");
         built->AddParameter("Visibility", Type::Bool).AddParameter("Bubble", Type::Trigger);
         BubbleBack(built->AddLayer("Base Layer"));
-        Framework::Animation::AddFlagLayers(*built);
+        Framework::Animation::AddShowLayer(*built, "Visibility");
         return built;
     }();
     return controller;
@@ -96,13 +132,13 @@ Controller CollectingAnimators::RewardInCoins() {
         auto built = AnimatorController::Create("CollectRewardInCoins");
         built->AddParameter("Visibility", Type::Bool).AddParameter("Title", Type::Bool).AddParameter("Bubble", Type::Trigger);
         auto& layer = built->AddLayer("Base Layer");
-        layer.AddState("Hidden").AddTransition("Appear").When(AnimatorConditionMode::If, "Visibility");
-        ExitTo(Reported(layer, "Appear", kClip), "Shown");
+        Showing(layer.AddState("Hidden"), false).AddTransition("Appear").When(AnimatorConditionMode::If, "Visibility");
+        ExitTo(Showing(Reported(layer, "Appear", kClip), true), "Shown");
         auto& shown = layer.AddState("Shown");
         shown.AddTransition("Hidden").When(AnimatorConditionMode::IfNot, "Visibility");
         shown.AddTransition("Bubble").When(AnimatorConditionMode::If, "Bubble");
         ExitTo(Reported(layer, "Bubble", kClip), "Shown");
-        Framework::Animation::AddFlagLayers(*built);
+        Framework::Animation::AddShowLayer(*built, "Title", PanelParts::Title);
         return built;
     }();
     return controller;
@@ -113,10 +149,10 @@ Controller CollectingAnimators::NoReward() {
         auto built = AnimatorController::Create("CollectNoReward");
         built->AddParameter("Visibility", Type::Bool).AddParameter("Buttons", Type::Bool);
         auto& layer = built->AddLayer("Base Layer");
-        layer.AddState("Hidden").AddTransition("Appear").When(AnimatorConditionMode::If, "Visibility");
-        ExitTo(Reported(layer, "Appear", kClip), "Shown");
+        Showing(layer.AddState("Hidden"), false).AddTransition("Appear").When(AnimatorConditionMode::If, "Visibility");
+        ExitTo(Showing(Reported(layer, "Appear", kClip), true), "Shown");
         layer.AddState("Shown").AddTransition("Hidden").When(AnimatorConditionMode::IfNot, "Visibility");
-        Framework::Animation::AddFlagLayers(*built);
+        Framework::Animation::AddShowLayer(*built, "Buttons", std::vector<std::string>{NoRewardParts::Restart, NoRewardParts::RestartAlt});
         return built;
     }();
     return controller;
@@ -127,7 +163,7 @@ Controller CollectingAnimators::RewardInResources() {
         auto built = AnimatorController::Create("CollectRewardInResources");
         built->AddParameter("Visibility", Type::Bool).AddParameter("SlotCount", Type::Int).AddParameter("Bubble", Type::Trigger);
         auto& layer = built->AddLayer("Base Layer");
-        layer.AddState("Hidden");
+        Showing(layer.AddState("Hidden"), false);
         // States first: a reference into the state list does not survive the next state.
         for (int count = 1; count <= 3; ++count) {
             const std::string n = std::to_string(count);
@@ -138,7 +174,7 @@ Controller CollectingAnimators::RewardInResources() {
                 events.push_back(AnimationEvent{at, "OnMultiplySlot" + std::to_string(slot), 0, 0, {}});
                 events.push_back(AnimationEvent{at, "OnFactorResx" + n + "_" + std::to_string(slot), 0, 0, {}});
             }
-            Reported(layer, "AppearResource" + n, kClip);
+            Showing(Reported(layer, "AppearResource" + n, kClip), true);
             Reported(layer, "Bubble" + n, kClip, std::move(events));
             layer.AddState("Shown" + n);
             Reported(layer, "DisappearResource" + n, kClip);
@@ -161,7 +197,6 @@ Controller CollectingAnimators::RewardInResources() {
             ExitTo(state("DisappearResource" + n), "Finish");
         }
         ExitTo(Reported(layer, "Finish", kClip), "Hidden");
-        Framework::Animation::AddFlagLayers(*built);
         return built;
     }();
     return controller;
@@ -209,7 +244,19 @@ Controller CollectingAnimators::OfferProgress() {
         auto& layer = built->AddLayer("Base Layer");
         layer.AddState("Idle").AddTransition("Progress").When(AnimatorConditionMode::If, "StartProgress");
         ExitTo(layer.AddState("Progress", AnimationClip::Create("OfferProgress", kClip)), "Idle");
-        Framework::Animation::AddFlagLayers(*built);
+        // The ladder's steps reached so far are marked; the complete button comes once the ladder
+        // is climbed; the VIP's mark shows while the premium bonus is taken.
+        std::vector<std::string> reachedStates;
+        for (int index = 0; index <= OfferParts::Steps; ++index) reachedStates.push_back("Reached" + std::to_string(index));
+        auto& reached = Framework::Animation::AddValueLayer(*built, "bonusIndex", reachedStates);
+        for (int index = 0; index <= OfferParts::Steps; ++index) {
+            auto& state = reached.states[static_cast<std::size_t>(index)];
+            for (int step = 1; step <= OfferParts::Steps; ++step) {
+                state.AddBehaviour<Framework::Animation::ShowGroupOnEnter>(OfferParts::ReachedMark(step), step <= index);
+            }
+        }
+        Framework::Animation::AddShowLayer(*built, "ButtonsState", OfferParts::Complete);
+        Framework::Animation::AddShowLayer(*built, "VipState", OfferParts::Vip);
         return built;
     }();
     return controller;

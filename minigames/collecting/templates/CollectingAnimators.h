@@ -4,12 +4,52 @@
 // without art.
 
 #include <memory>
+#include <string>
 
 namespace Engine {
 class AnimatorController;
 }
 
 namespace Varko::Collecting::Templates {
+
+/// The parts of a box that its flags show, by their path below the box.
+struct BoxParts final {
+    static constexpr const char* Lid = "Lid";
+    static constexpr const char* Resource = "Resource";
+    static constexpr const char* Piggy = "Piggy";
+    static constexpr const char* Coins = "Coins";
+    static constexpr const char* QuestionMark = "QuestionMark";
+    static constexpr const char* Glow = "Glow";
+};
+
+/// The piggy bank's two looks, one seen at a time.
+struct PiggyParts final {
+    static constexpr const char* Whole = "Whole";
+    static constexpr const char* Broken = "Broken";
+};
+
+/// The title of the coin panels.
+struct PanelParts final {
+    static constexpr const char* Title = "Title";
+};
+
+/// The empty box's restart buttons.
+struct NoRewardParts final {
+    static constexpr const char* Restart = "ButtonRestart";
+    static constexpr const char* RestartAlt = "ButtonRestartAlt";
+};
+
+/// The offer pop-up's ladder (below the ladder's animator): its steps' marks, the complete button
+/// and the VIP's mark.
+struct OfferParts final {
+    static constexpr int Steps = 3;
+    static constexpr const char* Complete = "ButtonComplete";
+    static constexpr const char* Vip = "Vip";
+    /// "Step<step>": the label of a step of the ladder (1 the first).
+    [[nodiscard]] static std::string Step(int step) { return "Step" + std::to_string(step); }
+    /// "Step<step>/Reached": the mark of a step the bonus index has passed.
+    [[nodiscard]] static std::string ReachedMark(int step) { return Step(step) + "/Reached"; }
+};
 
 struct CollectingAnimators final {
     CollectingAnimators() = delete;
@@ -21,9 +61,9 @@ struct CollectingAnimators final {
     [[nodiscard]] static std::shared_ptr<Engine::AnimatorController> Box();
     /// Bools "Rotating", "Visibility".
     [[nodiscard]] static std::shared_ptr<Engine::AnimatorController> BoxesGroup();
-    /// Bool "Visibility" only (the tip, the bottom panel).
+    /// Bool "Visibility" only, which shows the animator's object (the tip, the bottom panel, the bet badge).
     [[nodiscard]] static std::shared_ptr<Engine::AnimatorController> Visibility();
-    /// "Visibility", "Title", trigger "Bubble" into the state "Bubble" and back.
+    /// "Visibility" (the panel) and "Title", trigger "Bubble" into the state "Bubble" and back.
     [[nodiscard]] static std::shared_ptr<Engine::AnimatorController> CoinsPanel();
     /// "Visibility" through "Appear" to "Shown", "Title", trigger "Bubble".
     [[nodiscard]] static std::shared_ptr<Engine::AnimatorController> RewardInCoins();
@@ -42,8 +82,8 @@ struct CollectingAnimators final {
     /// "FlightIndex" (default -1) above -1 starts the flight, which sends `OnBeforeStop` and ends
     /// in "Disappear".
     [[nodiscard]] static std::shared_ptr<Engine::AnimatorController> PiggyFlight();
-    /// The offer's ladder: integer "bonusIndex", bools "VipState", "ButtonsState", trigger
-    /// "StartProgress".
+    /// The offer's ladder: integer "bonusIndex" (the steps marked), bools "VipState" (the VIP's
+    /// mark), "ButtonsState" (the complete button), trigger "StartProgress".
     [[nodiscard]] static std::shared_ptr<Engine::AnimatorController> OfferProgress();
 };
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "assets/animation/StateParameterBehaviours.h"
 #include "assets/text/TextFormatEntity.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -11,6 +12,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
@@ -45,6 +47,15 @@ namespace {
 
 GameObject& Child(GameObject& parent, const std::string& name) { return *GameObject::Create(name, &parent); }
 
+/// A canvas group on the object, built hidden: its animator's state shows it when its flag says so.
+GameObject& Grouped(GameObject& object) {
+    Framework::Animation::ShowGroupOnEnter::Apply(*object.AddComponent<Engine::CanvasGroup>(), false);
+    return object;
+}
+
+/// A child that a flag of its parent's animator shows and hides.
+GameObject& Part(GameObject& parent, const std::string& name) { return Grouped(Child(parent, name)); }
+
 Engine::Ref<Engine::Animator> AnimatorOf(GameObject& object, std::shared_ptr<Engine::AnimatorController> controller) {
     auto* animator = object.AddComponent<Engine::Animator>();
     animator->SetRuntimeAnimatorController(std::move(controller));
@@ -75,14 +86,17 @@ Engine::Ref<GameObject> Button(GameObject& parent, const char* name) {
 }  // namespace
 
 View::BoxesGroupView& CollectingTemplateParts::BuildField(GameObject& parent) {
-    GameObject& field = Child(parent, "Boxes");
+    GameObject& field = Grouped(Child(parent, "Boxes"));
     auto animator = AnimatorOf(field, Animators::BoxesGroup());
     auto* group = field.AddComponent<View::BoxesGroupView>();
     group->animator = animator;
     group->rotationEffect = Effect(field, "RotationEffect");
     for (int i = 0; i < 3; ++i) {
-        GameObject& object = Child(field, "Box" + std::to_string(i));
+        GameObject& object = Grouped(Child(field, "Box" + std::to_string(i)));
         object.GetTransform().localPosition = {BoxSpacing * static_cast<float>(i - 1), 0, 0};
+        for (const char* part : {BoxParts::Lid, BoxParts::Resource, BoxParts::Piggy, BoxParts::Coins, BoxParts::QuestionMark, BoxParts::Glow}) {
+            Part(object, part);
+        }
         auto boxAnimator = AnimatorOf(object, Animators::Box());
         auto* box = object.AddComponent<View::BoxView>();
         box->animator = boxAnimator;
@@ -97,7 +111,7 @@ View::BoxesGroupView& CollectingTemplateParts::BuildField(GameObject& parent) {
 }
 
 View::BoxesTipView& CollectingTemplateParts::BuildTip(GameObject& parent) {
-    GameObject& object = Child(parent, "Tip");
+    GameObject& object = Grouped(Child(parent, "Tip"));
     auto animator = AnimatorOf(object, Animators::Visibility());
     auto* tip = object.AddComponent<View::BoxesTipView>();
     tip->animator = animator;
@@ -106,23 +120,26 @@ View::BoxesTipView& CollectingTemplateParts::BuildTip(GameObject& parent) {
 }
 
 View::BottomPanelView& CollectingTemplateParts::BuildBottomPanel(GameObject& parent) {
-    GameObject& object = Child(parent, "BottomPanel");
+    GameObject& object = Grouped(Child(parent, "BottomPanel"));
     auto animator = AnimatorOf(object, Animators::Visibility());
     auto* panel = object.AddComponent<View::BottomPanelView>();
     panel->animator = animator;
     panel->greenOkButton = Button(object, "ButtonOkGreen");
     panel->redOkButton = Button(object, "ButtonOkRed");
+    // One OK at a time: the game's end picks the green or the red one.
+    panel->redOkButton->SetActive(false);
     return *panel;
 }
 
 View::CoinsPanelView& CollectingTemplateParts::BuildCoinsPanel(GameObject& parent) {
-    GameObject& object = Child(parent, "CoinsPanel");
+    GameObject& object = Grouped(Child(parent, "CoinsPanel"));
     auto animator = AnimatorOf(object, Animators::CoinsPanel());
     auto* panel = object.AddComponent<View::CoinsPanelView>();
     panel->animator = animator;
     panel->coinsCounter = Counter(object);
+    Core::PopUpTemplates::Label(Part(object, PanelParts::Title), "Text", "Coins");
     // The bet badge: its look is the animator's "Visibility"; the factor shows above 1.
-    GameObject& badge = Child(object, "Multiplier");
+    GameObject& badge = Grouped(Child(object, "Multiplier"));
     badge.GetTransform().localPosition = {120, 60, 0};
     auto* multiplier = badge.AddComponent<Effects::RewardMultiplierView>();
     multiplier->animator = AnimatorOf(badge, Animators::Visibility());
@@ -136,17 +153,18 @@ View::CoinsPanelView& CollectingTemplateParts::BuildCoinsPanel(GameObject& paren
 }
 
 View::RewardInCoinsView& CollectingTemplateParts::BuildRewardInCoins(GameObject& parent) {
-    GameObject& object = Child(parent, "RewardInCoins");
+    GameObject& object = Grouped(Child(parent, "RewardInCoins"));
     auto animator = AnimatorOf(object, Animators::RewardInCoins());
     auto* view = object.AddComponent<View::RewardInCoinsView>();
     view->animator = animator;
     view->coinsCounter = Counter(object);
+    Core::PopUpTemplates::Label(Part(object, PanelParts::Title), "Text", "Your reward");
     view->raysEffect = Effect(object, "Rays");
     return *view;
 }
 
 View::RewardInResourcesView& CollectingTemplateParts::BuildRewardInResources(GameObject& parent) {
-    GameObject& object = Child(parent, "RewardInResources");
+    GameObject& object = Grouped(Child(parent, "RewardInResources"));
     auto animator = AnimatorOf(object, Animators::RewardInResources());
     auto* view = object.AddComponent<View::RewardInResourcesView>();
     view->animator = animator;
@@ -167,7 +185,7 @@ View::RewardInResourcesView& CollectingTemplateParts::BuildRewardInResources(Gam
 }
 
 View::RewardFactorView& CollectingTemplateParts::BuildRewardFactor(GameObject& parent) {
-    GameObject& object = Child(parent, "RewardFactor");
+    GameObject& object = Grouped(Child(parent, "RewardFactor"));
     auto animator = AnimatorOf(object, Animators::RewardFactor());
     auto* view = object.AddComponent<View::RewardFactorView>();
     view->animator = animator;
@@ -180,7 +198,7 @@ View::RewardFactorView& CollectingTemplateParts::BuildRewardFactor(GameObject& p
 }
 
 View::NoRewardView& CollectingTemplateParts::BuildNoReward(GameObject& parent) {
-    GameObject& object = Child(parent, "NoReward");
+    GameObject& object = Grouped(Child(parent, "NoReward"));
     auto animator = AnimatorOf(object, Animators::NoReward());
     auto* view = object.AddComponent<View::NoRewardView>();
     view->animator = animator;
@@ -192,8 +210,8 @@ View::NoRewardView& CollectingTemplateParts::BuildNoReward(GameObject& parent) {
     view->priceView = &BuildItemUnit(Child(object, "Price"));
     view->raysEffect = Effect(object, "Rays");
     view->tooltipTextFormat = &Core::PopUpTemplates::ComposedLabel(object, "Tooltip", "{text}");
-    Button(object, "ButtonRestart");
-    Button(object, "ButtonRestartAlt");
+    Grouped(*Button(object, NoRewardParts::Restart).Get());
+    Grouped(*Button(object, NoRewardParts::RestartAlt).Get());
     return *view;
 }
 
@@ -203,6 +221,8 @@ View::PiggyBankView& CollectingTemplateParts::BuildPiggyBank(GameObject& parent)
     auto animator = AnimatorOf(object, Animators::PiggyBank());
     auto* bank = object.AddComponent<View::PiggyBankView>();
     bank->animator = animator;
+    Part(object, PiggyParts::Whole);
+    Part(object, PiggyParts::Broken);
     GameObject& emitterObject = Child(object, "Resources");
     auto* emitter = emitterObject.AddComponent<View::PiggyResources>();
     GameObject& sample = Child(emitterObject, "FlyingResource");

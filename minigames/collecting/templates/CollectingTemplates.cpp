@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "assets/animation/StateParameterBehaviours.h"
 #include "assets/text/TextFormatEntity.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
@@ -59,6 +61,11 @@ Engine::Button& BoundButton(GameObject& parent, const char* name, const char* ca
     Bind(parent, name, method);
     return *button;
 }
+
+/// A canvas group on the object, built hidden: the ladder's animator shows it when its flag says so.
+void Hidden(GameObject& object) { Framework::Animation::ShowGroupOnEnter::Apply(*object.AddComponent<Engine::CanvasGroup>(), false); }
+
+static_assert(CollectingTemplates::LadderSteps == OfferParts::Steps, "the ladder's animator marks every step the template shows");
 
 }  // namespace
 
@@ -114,14 +121,18 @@ void CollectingTemplates::BuildOfferPopup(GameObject& root) {
     animator->SetRuntimeAnimatorController(CollectingAnimators::OfferProgress());
     popup->animator = animator;
     for (int i = 0; i < LadderSteps; ++i) {
-        const std::string name = "Step" + std::to_string(i + 1);
-        popup->bonusViews.emplace_back(&Core::PopUpTemplates::ComposedLabel(*progress, name.c_str(), "{text}"));
+        const std::string name = OfferParts::Step(i + 1);
+        Framework::TextFormatEntity& step = Core::PopUpTemplates::ComposedLabel(*progress, name.c_str(), "{text}");
+        popup->bonusViews.emplace_back(&step);
+        Hidden(Core::PopUpTemplates::Label(step.GetGameObject(), "Reached", "done").GetGameObject());
     }
+    Hidden(Core::PopUpTemplates::Label(*progress, OfferParts::Vip, "VIP").GetGameObject());
     popup->watchButton = &BoundButton(root, "ButtonWatch", "Watch", &CollectingOfferPopup::OnWatchAdv);
     Engine::Button& buy = BoundButton(root, "ButtonBuy", "Take it", &CollectingOfferPopup::OnBuyButtonClick);
     popup->diamondPrice = &Parts::BuildItemUnit(buy.GetGameObject());
     popup->diamondButton = &buy.GetGameObject();
-    BoundButton(root, "ButtonComplete", "Collect", &CollectingOfferPopup::OnCompleteClick);
+    // The complete button belongs to the ladder: it comes once the ladder is climbed.
+    Hidden(BoundButton(*progress, OfferParts::Complete, "Collect", &CollectingOfferPopup::OnCompleteClick).GetGameObject());
 }
 
 const char* CollectingTemplates::ConfigJson() {

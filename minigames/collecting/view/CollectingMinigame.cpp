@@ -521,6 +521,7 @@ Engine::Routine CollectingMinigame::RotateBoxesRoutine() {
     if (View::RewardFactorView* badge = rewardFactor.Get()) badge->Lock();
     if (View::BoxesTipView* tip = boxesTip.Get()) tip->SetVisible(true);
     if (View::BottomPanelView* panel = bottomPanel.Get()) panel->SetVisible(false);
+    Engine::Log::Info("[CollectingMinigame] [RotateBoxes] a pick is due");
 }
 
 Engine::Routine CollectingMinigame::OpenBox() {

@@ -55,11 +55,11 @@ Engine::Button* BoundButton(GameObject& parent, const char* name, const char* ca
 }
 
 template <typename Panel>
-Panel* PanelOf(GameObject& parent, const char* name) {
-    GameObject& object = Child(parent, name);
+Panel* PanelOf(GameObject& parent, const char* name, bool shownAtFirst) {
+    GameObject& object = Parts::Grouped(Child(parent, name));
     auto* panel = object.AddComponent<Panel>();
     auto* animator = object.AddComponent<Engine::Animator>();
-    animator->SetRuntimeAnimatorController(Parts::Bools({"Visibility"}));
+    animator->SetRuntimeAnimatorController(Parts::PanelController(shownAtFirst));
     panel->animator = animator;
     return panel;
 }
@@ -72,15 +72,16 @@ View::RouletteSectorView& Sector(GameObject& wheel, std::size_t index) {
     animator->SetRuntimeAnimatorController(Parts::SectorController());
     sector->animator = animator;
     sector->itemOrBonusView = Child(object, "Icon").AddComponent<Framework::Inventory::ItemOrBonusView>();
+    Parts::Grouped(Child(object, Parts::Lit));
     return *sector;
 }
 
 /// The wheel's sectors (mapped in order) and the rim points between them; the selector when asked.
 View::RouletteView& Wheel(GameObject& parent, bool withSelector) {
-    GameObject& object = Child(parent, "Roulette");
+    GameObject& object = Parts::Grouped(Child(parent, "Roulette"));
     auto* wheel = object.AddComponent<View::RouletteView>();
     auto* animator = object.AddComponent<Engine::Animator>();
-    animator->SetRuntimeAnimatorController(Parts::Bools({"Visibility", "Particles"}));
+    animator->SetRuntimeAnimatorController(Parts::RouletteController());
     wheel->animator = animator;
     for (std::size_t i = 0; i < VarkoWheelTemplates::SectorCount; ++i) {
         View::RouletteSectorView& sector = Sector(object, i);
@@ -91,6 +92,7 @@ View::RouletteView& Wheel(GameObject& parent, bool withSelector) {
         GameObject& pointObject = Child(object, "Point" + std::to_string(i + 1));
         Parts::PlaceOnRim(pointObject, i, VarkoWheelTemplates::SectorCount, 0.5F);
         Parts::AddTrigger(pointObject);
+        Parts::Grouped(Child(pointObject, Parts::Lit));
         auto* point = pointObject.AddComponent<View::RoulettePointView>();
         auto* pointAnimator = pointObject.AddComponent<Engine::Animator>();
         pointAnimator->SetRuntimeAnimatorController(Parts::PointController());
@@ -120,16 +122,17 @@ void VarkoWheelTemplates::BuildScreen(GameObject& root) {
     auto* canvas = root.AddComponent<Engine::Canvas>();
     canvas->SetOverrideSorting(true);
     canvas->SetSortingOrder(kScreenSortingOrder);
+    Parts::Grouped(root);
     auto* screen = root.AddComponent<VarkoWheelMinigame>();
     auto* animator = root.AddComponent<Engine::Animator>();
     animator->SetRuntimeAnimatorController(Parts::ScreenController());
     screen->animator = animator;
-    screen->fadePanel = PanelOf<View::VarkoWheelFadePanel>(root, "Fade");
-    screen->mainPanel = PanelOf<View::VarkoWheelMainPanel>(root, "Main");
+    screen->fadePanel = PanelOf<View::VarkoWheelFadePanel>(root, "Fade", true);
+    screen->mainPanel = PanelOf<View::VarkoWheelMainPanel>(root, "Main", true);
     screen->rouletteView = &Wheel(root, true);
-    screen->rewardTitle = PanelOf<View::VarkoWheelRewardTitle>(root, "RewardTitle");
+    screen->rewardTitle = PanelOf<View::VarkoWheelRewardTitle>(root, "RewardTitle", false);
     Core::PopUpTemplates::Label(screen->rewardTitle->GetGameObject(), "Caption", "Your prizes");
-    auto* timer = PanelOf<View::VarkoWheelTimer>(root, "Timer");
+    auto* timer = PanelOf<View::VarkoWheelTimer>(root, "Timer", false);
     GameObject& text = Child(timer->GetGameObject(), "Text");
     timer->timerTextFormat = text.AddComponent<Framework::TextFormatEntity>();
     timer->timerTextFormat->SetFormat("Free roll in {timer}");
@@ -161,6 +164,7 @@ void VarkoWheelTemplates::BuildRules(GameObject& root) {
     topAnimator->SetRuntimeAnimatorController(Parts::SectorController());
     topPrize->animator = topAnimator;
     topPrize->itemOrBonusView = Child(top, "Icon").AddComponent<Framework::Inventory::ItemOrBonusView>();
+    Parts::Grouped(Child(top, Parts::Lit));
     window->maxReward = topPrize;
     GameObject& pages = Child(root, "Pages");
     for (std::size_t i = 0; i < RulesPages; ++i) {
@@ -170,7 +174,8 @@ void VarkoWheelTemplates::BuildRules(GameObject& root) {
         dot->image = page.AddComponent<Engine::Image>();
         dot->toggle = page.AddComponent<Engine::Toggle>();
         auto* animator = page.AddComponent<Engine::Animator>();
-        animator->SetRuntimeAnimatorController(Parts::Bools({"On"}));
+        animator->SetRuntimeAnimatorController(Parts::ToggleController());
+        Parts::Grouped(Child(page, Parts::Lit));
         dot->animator = animator;
         window->toggles.emplace_back(dot);
     }

@@ -5,12 +5,14 @@
 #include <string>
 
 #include "assets/animation/FlagLayers.h"
+#include "assets/animation/StateParameterBehaviours.h"
 #include "engine/Time.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "minigames/varkowheel/view/RouletteSelectorView.h"
 #include "minigames/varkowheel/view/RouletteTrace.h"
@@ -98,6 +100,14 @@ private:
     bool slowing = false;
 };
 
+/// Bools on one idle state, for flags that layers of their own give a look.
+std::shared_ptr<Engine::AnimatorController> Plain(std::initializer_list<const char*> names) {
+    auto controller = std::make_shared<Engine::AnimatorController>("Bools");
+    for (const char* name : names) controller->AddParameter(name, AnimatorControllerParameterType::Bool);
+    controller->AddLayer("Base Layer").AddState("Idle");
+    return controller;
+}
+
 }  // namespace
 
 std::shared_ptr<Engine::AnimatorController> WheelTemplateParts::Bools(std::initializer_list<const char*> names) {
@@ -106,6 +116,45 @@ std::shared_ptr<Engine::AnimatorController> WheelTemplateParts::Bools(std::initi
     controller->AddLayer("Base Layer").AddState("Idle");
     Framework::Animation::AddFlagLayers(*controller);
     return controller;
+}
+
+std::shared_ptr<Engine::AnimatorController> WheelTemplateParts::PanelController(bool shownAtFirst) {
+    const auto build = [](bool shown) {
+        auto built = Plain({"Visibility"});
+        built->parameters.back().defaultBool = shown;
+        // The panel, the title or the timer is seen, and takes presses, only while it is shown.
+        Framework::Animation::AddShowLayer(*built, "Visibility");
+        return built;
+    };
+    static const auto shown = build(true);
+    static const auto hidden = build(false);
+    return shownAtFirst ? shown : hidden;
+}
+
+std::shared_ptr<Engine::AnimatorController> WheelTemplateParts::RouletteController() {
+    static const auto controller = [] {
+        auto built = Plain({"Visibility", "Particles"});
+        // The wheel is seen from the start; the screen hides it when it flies the wins home.
+        built->parameters.front().defaultBool = true;
+        Framework::Animation::AddShowLayer(*built, "Visibility");
+        Framework::Animation::AddFlagLayers(*built);  // "Particles": the sparks of a turning wheel
+        return built;
+    }();
+    return controller;
+}
+
+std::shared_ptr<Engine::AnimatorController> WheelTemplateParts::ToggleController() {
+    static const auto controller = [] {
+        auto built = Plain({"On"});
+        Framework::Animation::AddShowLayer(*built, "On", Lit);
+        return built;
+    }();
+    return controller;
+}
+
+Engine::GameObject& WheelTemplateParts::Grouped(Engine::GameObject& object) {
+    Framework::Animation::ShowGroupOnEnter::Apply(*object.AddComponent<Engine::CanvasGroup>(), false);
+    return object;
 }
 
 std::shared_ptr<Engine::AnimatorController> WheelTemplateParts::SelectorController() {
@@ -138,7 +187,7 @@ std::shared_ptr<Engine::AnimatorController> WheelTemplateParts::SelectorControll
             auto& resetting = layer.AddState("Resetting", Clip("SelectorReset", 0.4F, {{0.4F, "OnResetAnimationEnd"}}));
             resetting.AddTransition("Initial").hasExitTime = true;
         }
-        Framework::Animation::AddFlagLayers(*built);
+        Framework::Animation::AddFlagLayers(*built);  // "Fast": the turning's speed, which the motion reads
         return built;
     }();
     return controller;
@@ -157,14 +206,20 @@ std::shared_ptr<Engine::AnimatorController> WheelTemplateParts::SectorController
         layer.AddAnyStateTransition("Change").When(AnimatorConditionMode::If, "Change");
         layer.AddState("Win", Clip("SectorWin", 0.6F, {{0.6F, "OnWinEnd"}})).AddTransition("Idle").hasExitTime = true;
         layer.AddState("Change", Clip("SectorChange", 0.4F, {{0.2F, "OnChange"}})).AddTransition("Idle").hasExitTime = true;
-        Framework::Animation::AddFlagLayers(*built);
+        // The sector lights while the selector passes it.
+        Framework::Animation::AddShowLayer(*built, "Highlight", Lit);
+        Framework::Animation::AddFlagLayers(*built);  // "Enabled": the sector's colours while it can be won
         return built;
     }();
     return controller;
 }
 
 std::shared_ptr<Engine::AnimatorController> WheelTemplateParts::PointController() {
-    static const auto controller = Bools({"Highlight"});
+    static const auto controller = [] {
+        auto built = Plain({"Highlight"});
+        Framework::Animation::AddShowLayer(*built, "Highlight", Lit);
+        return built;
+    }();
     return controller;
 }
 
@@ -175,8 +230,17 @@ std::shared_ptr<Engine::AnimatorController> WheelTemplateParts::RewardItemContro
         built->AddParameter("Glow", AnimatorControllerParameterType::Bool);
         built->AddParameter("Bubble", AnimatorControllerParameterType::Trigger);
         auto& layer = built->AddLayer("Base Layer");
-        layer.AddState("Hidden").AddTransition("Showing").When(AnimatorConditionMode::If, "Visibility");
-        layer.AddState("Showing", Clip("RewardShow", 0.3F, {{0.3F, "OnShowStop"}})).AddTransition("Shown").hasExitTime = true;
+        {
+            // The place is seen from its appearance until it is hidden again.
+            auto& hidden = layer.AddState("Hidden");
+            hidden.AddBehaviour<Framework::Animation::ShowGroupOnEnter>(std::string{}, false);
+            hidden.AddTransition("Showing").When(AnimatorConditionMode::If, "Visibility");
+        }
+        {
+            auto& showing = layer.AddState("Showing", Clip("RewardShow", 0.3F, {{0.3F, "OnShowStop"}}));
+            showing.AddBehaviour<Framework::Animation::ShowGroupOnEnter>(std::string{}, true);
+            showing.AddTransition("Shown").hasExitTime = true;
+        }
         {
             auto& shown = layer.AddState("Shown");
             shown.AddTransition("Hidden").When(AnimatorConditionMode::IfNot, "Visibility");
@@ -185,7 +249,7 @@ std::shared_ptr<Engine::AnimatorController> WheelTemplateParts::RewardItemContro
         layer.AddState("Bubbling", Clip("RewardBubble", 0.4F, {{0.2F, "OnItemChange"}, {0.4F, "OnBubbleStop"}}))
             .AddTransition("Shown")
             .hasExitTime = true;
-        Framework::Animation::AddFlagLayers(*built);
+        Framework::Animation::AddShowLayer(*built, "Glow", Glow);
         return built;
     }();
     return controller;
@@ -210,16 +274,22 @@ std::shared_ptr<Engine::AnimatorController> WheelTemplateParts::ScreenController
         auto built = std::make_shared<Engine::AnimatorController>("WheelScreen");
         built->AddParameter("Visibility", AnimatorControllerParameterType::Bool);
         auto& layer = built->AddLayer("Base Layer");
-        layer.AddState("Hidden").AddTransition("Showing").When(AnimatorConditionMode::If, "Visibility");
+        // The screen (its canvas group, where it has one) is seen from its show until it is closed.
+        using Framework::Animation::ShowGroupOnEnter;
+        {
+            auto& hidden = layer.AddState("Hidden");
+            hidden.AddBehaviour<ShowGroupOnEnter>(std::string{}, false);
+            hidden.AddTransition("Showing").When(AnimatorConditionMode::If, "Visibility");
+        }
         {
             auto& showing = layer.AddState("Showing", Clip("ScreenShow", 0.3F, {{0.3F, "OnShow"}}));
+            showing.AddBehaviour<ShowGroupOnEnter>(std::string{}, true);
             showing.AddTransition("Hiding").When(AnimatorConditionMode::IfNot, "Visibility");
             showing.AddTransition("Shown").hasExitTime = true;
         }
         layer.AddState("Shown").AddTransition("Hiding").When(AnimatorConditionMode::IfNot, "Visibility");
         layer.AddState("Hiding", Clip("ScreenHide", 0.3F, {{0.3F, "OnHide"}})).AddTransition("Closed").hasExitTime = true;
-        layer.AddState("Closed");
-        Framework::Animation::AddFlagLayers(*built);
+        layer.AddState("Closed").AddBehaviour<ShowGroupOnEnter>(std::string{}, false);
         return built;
     }();
     return controller;
@@ -263,7 +333,8 @@ void WheelTemplateParts::FillRewardStrip(GameObject& strip, View::VarkoWheelRewa
     animator->SetRuntimeAnimatorController(RewardStripController());
     view.animator = animator;
     for (std::size_t i = 0; i < places; ++i) {
-        GameObject& place = Child(strip, "Reward" + std::to_string(i + 1));
+        GameObject& place = Grouped(Child(strip, "Reward" + std::to_string(i + 1)));
+        Grouped(Child(place, Glow));
         place.GetTransform().localPosition = {-150.0F + 60.0F * static_cast<float>(i), 0, 0};
         auto* item = place.AddComponent<View::VarkoWheelRewardItemView>();
         auto* itemAnimator = place.AddComponent<Engine::Animator>();

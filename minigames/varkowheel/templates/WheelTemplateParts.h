@@ -29,11 +29,12 @@ struct WheelTemplateParts final {
     static constexpr float SlowdownSeconds = 1.5F;
 
     [[nodiscard]] static std::shared_ptr<Engine::AnimatorController> SelectorController();
-    /// "Highlight", "Enabled", triggers "Win" (until `OnWinEnd`) and "Change" (`OnChange` half-way).
+    /// "Highlight" (the `Lit` child), "Enabled", triggers "Win" (until `OnWinEnd`) and "Change" (`OnChange` half-way).
     [[nodiscard]] static std::shared_ptr<Engine::AnimatorController> SectorController();
-    /// "Highlight" only.
+    /// "Highlight" only, which shows the point's `Lit` child.
     [[nodiscard]] static std::shared_ptr<Engine::AnimatorController> PointController();
-    /// "Visibility" (until `OnShowStop`), trigger "Bubble" (`OnItemChange`, `OnBubbleStop`), "Glow".
+    /// "Visibility" (the place seen from "Showing", until `OnShowStop`, to "Hidden"), trigger
+    /// "Bubble" (`OnItemChange`, `OnBubbleStop`), "Glow" (the `Glow` child).
     [[nodiscard]] static std::shared_ptr<Engine::AnimatorController> RewardItemController();
     /// "Flight" (until `OnFlightStop`).
     [[nodiscard]] static std::shared_ptr<Engine::AnimatorController> RewardStripController();
@@ -41,6 +42,20 @@ struct WheelTemplateParts final {
     [[nodiscard]] static std::shared_ptr<Engine::AnimatorController> ScreenController();
     /// Bools only, one idle state.
     [[nodiscard]] static std::shared_ptr<Engine::AnimatorController> Bools(std::initializer_list<const char*> names);
+    /// "Visibility", which shows the animator's object: set at first for the panels, which the
+    /// screen only hides, clear for the title and the timer.
+    [[nodiscard]] static std::shared_ptr<Engine::AnimatorController> PanelController(bool shownAtFirst);
+    /// "Visibility" (set at first), which shows the wheel, and "Particles".
+    [[nodiscard]] static std::shared_ptr<Engine::AnimatorController> RouletteController();
+    /// "On", which shows the page's `Lit` mark.
+    [[nodiscard]] static std::shared_ptr<Engine::AnimatorController> ToggleController();
+    /// A canvas group on the object, built hidden: its animator shows it when its flag says so.
+    static Engine::GameObject& Grouped(Engine::GameObject& object);
+
+    /// The child a sector's, a rim point's or a page's flag lights ("Highlight", "On").
+    static constexpr const char* Lit = "Lit";
+    /// The child of a strip place that its "Glow" shows.
+    static constexpr const char* Glow = "Glow";
 
     /// A child "Selector" with its view, animator, motion over `sectorCount` sectors and collider,
     /// its "Pointer" turned towards the tip and the "Trail" lagging behind the pointer.

@@ -264,7 +264,10 @@ Engine::Routine VarkoWheelMinigame::SpinRoutine(std::int32_t sectorId) {
         co_await std::move(bubble);
         if (self.Get() == nullptr || wheel.Get() == nullptr) co_return;
     }
-    if (auto* title = rewardTitle.Get()) title->SetVisibility(true);
+    if (auto* title = rewardTitle.Get(); title != nullptr && !title->Visibility()) {
+        title->SetVisibility(true);
+        Engine::Log::InfoF("[VarkoWheelMinigame] [Win] the prizes' title shows with the win of sector {0}", winSectorId);
+    }
     View::RouletteSectorView* sector = wheel.Get() != nullptr ? wheel->FindSectorById(winSectorId) : nullptr;
     View::VarkoWheelRewardView* strip = rewardView.Get();
     if (strip != nullptr && sector != nullptr) {
@@ -361,7 +364,11 @@ Engine::Routine VarkoWheelMinigame::WaitForRoll() {
 Engine::Routine VarkoWheelMinigame::ChainAdvance() {
     ++busyCounter;
     PlaySound("VarkoWheelNextRound");
-    if (auto* countdown = timer.Get()) countdown->SetVisibility(IsReward());
+    // The countdown stays only while a free roll is counted down: a win alone gives it no time.
+    if (auto* countdown = timer.Get()) {
+        const VarkoWheelActor* actor = ActorOrNull();
+        countdown->SetVisibility(actor != nullptr && actor->IsTimer());
+    }
     const Engine::Ref<VarkoWheelMinigame> self(this);
     const Engine::Ref<View::RouletteView> wheel(rouletteView);
     if (wheel.Get() != nullptr) {

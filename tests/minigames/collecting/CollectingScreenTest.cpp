@@ -19,16 +19,19 @@
 #include "engine/scene/ObjectLookup.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "minigames/collecting/templates/CollectingTemplates.h"
 #include "minigames/collecting/view/BottomPanelView.h"
 #include "minigames/collecting/view/BoxView.h"
 #include "minigames/collecting/view/BoxesGroupView.h"
+#include "minigames/collecting/view/BoxesTipView.h"
 #include "minigames/collecting/view/CoinsPanelView.h"
 #include "minigames/collecting/view/CollectingMinigame.h"
 #include "minigames/collecting/view/RewardFactorView.h"
 #include "minigames/collecting/view/CollectingOfferPopup.h"
 #include "minigames/collecting/view/NoRewardView.h"
 #include "minigames/collecting/view/RewardInCoinsView.h"
+#include "widgets/effects/RewardMultiplierView.h"
 #include "popups/windows/WindowBaseView.h"
 #include "tests/minigames/collecting/CollectingFixture.h"
 
@@ -143,7 +146,13 @@ protected:
         Engine::GameObject* window = Engine::ObjectLookup::FindByName("CollectingOfferPopup(Clone)");
         return window != nullptr ? window->GetComponent<CollectingOfferPopup>() : nullptr;
     }
-    static void Click(Engine::GameObject& button) { button.GetComponent<Engine::Button>()->Click(); }
+    /// Presses the button once it is on screen and takes input (its part shows a frame after its
+    /// flag is set), as a player's finger would.
+    void Click(Engine::GameObject& button) {
+        auto* control = button.GetComponent<Engine::Button>();
+        WaitFor([&] { return control->IsInteractable(); }, 1);
+        control->Click();
+    }
 
     CollectingMinigame* screen = nullptr;
 };
@@ -187,6 +196,43 @@ TEST_F(CollectingScreenTest, AWonGameShowsTheFactoredRewardOffersTheLadderClaims
     Engine::Object::Destroy(&screen->GetGameObject());
     Frame();
     EXPECT_EQ(context.counters.GetValue(CounterID::NumActiveMinigames), 0);
+}
+
+/// Seen on the screen: active, and no canvas group above it hides it.
+bool Seen(const Engine::GameObject* part) {
+    return part != nullptr && part->ActiveInHierarchy() && Engine::CanvasGroup::EffectiveAlpha(*part) > 0;
+}
+
+// What the screen shows follows the views' flags: the bet badge leaves once it has landed, a
+// pick shows the boxes closed with their question marks and the tip, and an empty box brings the
+// restart panel with its buttons while the factor badge and the tip go.
+TEST_F(CollectingScreenTest, ThePartsOnScreenFollowTheViewsFlags) {
+    Open(Game{.factor = 2});
+    Engine::GameObject& badge = screen->coinsPanel->rewardMultiplierView->GetGameObject();
+    ASSERT_TRUE(WaitFor([&] { return Seen(&badge); }, 3)) << "the bet badge";
+    ASSERT_TRUE(WaitFor([&] { return Picking(); }));
+    Frame();
+    EXPECT_FALSE(Seen(&badge)) << "landed on the counter";
+    Engine::GameObject& box = Box(1).GetGameObject();
+    EXPECT_TRUE(Seen(&box));
+    EXPECT_TRUE(Seen(box.Find("Lid")));
+    EXPECT_TRUE(Seen(box.Find("QuestionMark")));
+    EXPECT_FALSE(Seen(box.Find("Glow")));
+    EXPECT_TRUE(Seen(&screen->boxesTip->GetGameObject()));
+    EXPECT_TRUE(Seen(&screen->rewardFactor->GetGameObject())) << "factor 2";
+    EXPECT_FALSE(Seen(&screen->noReward->GetGameObject()));
+    EXPECT_FALSE(Seen(&screen->bottomPanel->GetGameObject()));
+
+    Pick(1);
+    Result(ActionCollectOpenResult::Empty, Game{.state = kLost, .factor = 2});
+    ASSERT_TRUE(WaitFor([&] { return Seen(screen->noReward->GetGameObject().Find("ButtonRestart")); }, 5));
+    EXPECT_TRUE(Seen(&screen->noReward->GetGameObject()));
+    EXPECT_FALSE(Seen(box.Find("Lid"))) << "the picked box is open";
+    EXPECT_FALSE(Seen(box.Find("QuestionMark")));
+    EXPECT_FALSE(Seen(&screen->boxesTip->GetGameObject()));
+    EXPECT_FALSE(Seen(&screen->rewardFactor->GetGameObject()));
+    EXPECT_TRUE(Seen(screen->bottomPanel->redOkButton.Get()));
+    EXPECT_FALSE(Seen(screen->bottomPanel->greenOkButton.Get()));
 }
 
 TEST_F(CollectingScreenTest, APaidRestartShufflesWhenAcceptedBeforeOrAfterTheFiveSecondWait) {
@@ -262,7 +308,7 @@ TEST_F(CollectingScreenTest, ARestartPressedAsTheEmptyBoxOpensIsTakenOnlyOnceIts
         Frame();
     }
     EXPECT_EQ(Choices(), std::vector<std::int32_t>{kActivate}) << "nothing paid";
-    ASSERT_TRUE(WaitFor([&] { return screen->noReward->ButtonsVisible(); }, 5));
+    ASSERT_TRUE(WaitFor([&] { return screen->noReward->ButtonsVisible() && restart->IsInteractable(); }, 5));
     EXPECT_TRUE(restart->Click());
     EXPECT_EQ(Choices(), (std::vector<std::int32_t>{kActivate, kCollect}));
     Update(Game{});

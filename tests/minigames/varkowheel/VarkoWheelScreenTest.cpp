@@ -12,6 +12,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "minigames/varkowheel/templates/WheelTemplateParts.h"
 #include "minigames/varkowheel/view/RoulettePointView.h"
@@ -24,6 +25,8 @@
 #include "minigames/varkowheel/view/VarkoWheelRewardTitle.h"
 #include "minigames/varkowheel/view/VarkoWheelRewardView.h"
 #include "minigames/varkowheel/view/VarkoWheelRulesWindow.h"
+#include "minigames/varkowheel/view/VarkoWheelTimer.h"
+#include "assets/text/TextFormatEntity.h"
 #include "tests/minigames/WheelScreenFixture.h"
 #include "tests/widgets/ItemTestSupport.h"
 #include "widgets/items/ItemOrBonusView.h"
@@ -62,10 +65,11 @@ protected:
         });
     }
 
-    void SendWheel(std::int32_t index, std::int32_t state, std::int32_t advNeed = 0) {
+    void SendWheel(std::int32_t index, std::int32_t state, std::int32_t advNeed = 0, std::int64_t nextRollMs = 0) {
         Send([&](ItemList& list) {
             auto& record = Record(list, kWheelId, ItemType::varkoWheel);
             record.set_num1(index);
+            if (nextRollMs != 0) record.set_num3(nextRollMs);
             record.set_state(state);
             auto* adverts = record.add_num();
             adverts->set_id("advNeed");
@@ -103,6 +107,42 @@ protected:
         return static_cast<std::size_t>(std::count(actions.begin(), actions.end(), SentAction{kWheelId, choice, 0}));
     }
 };
+
+/// Seen on the screen: active, and no canvas group above it hides it.
+bool Seen(const Engine::GameObject& part) { return part.ActiveInHierarchy() && Engine::CanvasGroup::EffectiveAlpha(part) > 0; }
+
+// "Your prizes" comes with the first win in the strip, and the free roll's countdown only while
+// the server counts one down: a win alone, even while the wheel moves on along the chain, gives
+// it no time to show.
+TEST_F(VarkoWheelScreenTest, TheTitleComesWithTheFirstWinAndTheCountdownOnlyWithItsTimer) {
+    SendWheel(0, kArmed);
+    VarkoWheelMinigame& screen = Open();
+    const Engine::GameObject& title = screen.rewardTitle->GetGameObject();
+    const Engine::GameObject& countdown = screen.timer->GetGameObject();
+    EXPECT_TRUE(Seen(screen.GetGameObject())) << "the screen has shown itself";
+    EXPECT_FALSE(Seen(title)) << "no prize yet";
+    EXPECT_FALSE(Seen(countdown)) << "no timer";
+    Roll(screen, 0);
+    EXPECT_TRUE(Seen(title));
+    SendWheel(1, kArmed);
+    for (int frame = 0; frame < 60; ++frame) {
+        Frame();
+        ASSERT_FALSE(Seen(countdown)) << "frame " << frame << " of the move to the next roulette";
+    }
+    EXPECT_FALSE(screen.IsBusy());
+    EXPECT_TRUE(Seen(title));
+    Engine::Object::Destroy(&screen.GetGameObject());
+    Frames(2);
+
+    // A wheel whose free roll comes in an hour shows its countdown, with the time.
+    SendWheel(1, kIdle, 0, 1'700'000'000'000 + 3'600'000);
+    VarkoWheelMinigame& later = Open();
+    Frames(2);
+    ASSERT_TRUE(Seen(later.timer->GetGameObject()));
+    ASSERT_NE(later.timer->timerTextFormat.Get(), nullptr);
+    EXPECT_TRUE(Seen(later.timer->timerTextFormat->GetGameObject())) << "its time";
+    EXPECT_FALSE(Seen(later.rewardTitle->GetGameObject()));
+}
 
 TEST_F(VarkoWheelScreenTest, ARollHoldsEveryButtonUntilItsWinIsInTheStrip) {
     SendWheel(0, kArmed);
