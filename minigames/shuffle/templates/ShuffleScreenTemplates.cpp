@@ -49,6 +49,7 @@
 #include "widgets/packs/ItemOrBonusPackView.h"
 #include "widgets/avatars/AvatarLoader.h"
 #include "widgets/users/UserWidget.h"
+#include "widgets/users/UserWidgetTemplate.h"
 
 namespace Varko::Shuffle::Templates {
 
@@ -109,6 +110,9 @@ constexpr const char* kPanels[] = {kLobby, kMatching, kDuel, kResult};
 /// The finish notice of the result panel: shown by the screen's event, gone when a new duel starts.
 constexpr const char* kFinishNotice = "Result/FinishReason";
 
+/// The result's win effect: shown by the screen's event, gone when a new duel starts.
+constexpr const char* kWinFx = "Result/WinFx";
+
 /// A phase state that shows `panel` alone.
 Engine::AnimatorState& Phase(Engine::AnimatorControllerLayer& layer, const char* state, Engine::AnimationClipPtr clip, const char* panel) {
     auto& added = layer.AddState(state, std::move(clip));
@@ -116,18 +120,22 @@ Engine::AnimatorState& Phase(Engine::AnimatorControllerLayer& layer, const char*
     return added;
 }
 
+/// A state that starts afresh: the last result's notice and win effect are gone.
+void ClearsResult(Engine::AnimatorState& state) {
+    state.AddBehaviour<Framework::Animation::ShowGroupOnEnter>(kFinishNotice, false);
+    state.AddBehaviour<Framework::Animation::ShowGroupOnEnter>(kWinFx, false);
+}
+
 /// The phases of the screen; each clip calls the screen's operations at its moments.
 std::shared_ptr<Engine::AnimatorController> ScreenController() {
     static const auto controller = [] {
         auto built = std::make_shared<Engine::AnimatorController>("ShuffleScreen");
         auto& layer = built->AddLayer("Base Layer");
-        Phase(layer, "Disabled", Clip("Disabled", 0.5F), kLobby).AddBehaviour<Framework::Animation::ShowGroupOnEnter>(kFinishNotice, false);
+        ClearsResult(Phase(layer, "Disabled", Clip("Disabled", 0.5F), kLobby));
         Phase(layer, "Matching", Clip("Matching", 0.5F), kMatching);
-        Phase(layer, "MatchingToGameStartTransition",
-              Clip("MatchingToGameStart", 1.0F, {{0.2F, "PromoteDuelsCounter"}, {0.8F, "OnGameStartComplete"}}), kDuel)
-            .AddBehaviour<Framework::Animation::ShowGroupOnEnter>(kFinishNotice, false);
-        Phase(layer, "GameStart", Clip("GameStart", 1.0F, {{0.2F, "PromoteDuelsCounter"}, {0.8F, "OnGameStartComplete"}}), kDuel)
-            .AddBehaviour<Framework::Animation::ShowGroupOnEnter>(kFinishNotice, false);
+        ClearsResult(Phase(layer, "MatchingToGameStartTransition",
+                           Clip("MatchingToGameStart", 1.0F, {{0.2F, "PromoteDuelsCounter"}, {0.8F, "OnGameStartComplete"}}), kDuel));
+        ClearsResult(Phase(layer, "GameStart", Clip("GameStart", 1.0F, {{0.2F, "PromoteDuelsCounter"}, {0.8F, "OnGameStartComplete"}}), kDuel));
         Phase(layer, "RoundStart", Clip("RoundStart", 0.5F), kDuel);
         Phase(layer, "GameStartToRoundActiveTransition", Clip("GameStartToRoundActive", 0.5F), kDuel);
         Phase(layer, "RoundActive", Clip("RoundActive", 0.5F), kDuel);
@@ -248,7 +256,16 @@ void BuildChips(GameObject& root, GameObject& duel, View::ShuffleScreen& screen)
         stock->counter = Ref<Counter>(&AddCounter(stockObject, "Count"));
         stock->counterTotal = Ref<Counter>(&AddCounter(stockObject, "Total"));
         stock->animator = Ref<Engine::Animator>(&Animate(stockObject, ShuffleViewParts::States("Stock", {"Idle", "NeedFillUp", "Disabled"})));
+        // The stock's chips fill up to its share of the capacity; the missing ones stand out in
+        // the lobby while less than half is there.
+        GameObject& normal = Child(stockObject, "NormalChips");
+        ShowWhile(stock->showNormalChips, normal);
+        auto* fill = Child(normal, "Fill").AddComponent<Engine::Image>();
+        fill->SetType(Engine::Image::Type::Filled);
+        fill->SetFillMethod(Engine::Image::FillMethod::Vertical);
+        stock->updateProgressNormal.AddListener(Ref<Engine::Image>(fill), &Engine::Image::SetFillAmount);
         GameObject& extra = Child(stockObject, "ExtraChips");
+        ShowWhile(stock->showExtraChips, extra);
         auto* pile = extra.AddComponent<View::ShuffleExtraChipsPile>();
         pile->mask = Ref<Engine::RectTransform>(extra.GetComponent<Engine::RectTransform>());
         stock->extraChipsPile = Ref<View::ShuffleExtraChipsPile>(pile);
@@ -315,7 +332,11 @@ void BuildLobby(GameObject& root, View::ShuffleScreen& screen) {
     for (int i = 0; i < 4; ++i) {
         GameObject& cell = Child(rouletteObject, "Cell" + std::to_string(i));
         roulette->animators.emplace_back(&Animate(cell, ShuffleViewParts::States("RouletteCell", {"Run"})));
-        roulette->widgets.emplace_back(cell.AddComponent<View::Roulette::RouletteUserWidget>());
+        auto* face = cell.AddComponent<View::Roulette::RouletteUserWidget>();
+        auto& user = Framework::Users::UserWidgetTemplate::Build(cell, "User");
+        face->userWidget = Ref<Framework::Users::UserWidget>(&user);
+        ShowWhile(face->hasUser, user.GetGameObject());
+        roulette->widgets.emplace_back(face);
     }
     screen.rouletteWidget = Ref<View::Roulette::RouletteWidget>(roulette);
 }
@@ -410,6 +431,9 @@ void BuildDuel(GameObject& root, View::ShuffleScreen& screen) {
     screen.enemyBetWidget = Ref<Engine::Animator>(&Animate(enemyBox, ShuffleViewParts::States("BetBox", {"Idle"}, {"Final"}, {"Bubble"})));
     screen.finalEnemyBetCounter = Ref<Counter>(&AddCounter(enemyBox, "FinalBet"));
     BuildEnemy(duel, screen);
+    // A bet changed on either side bounces its box.
+    screen.ownBetChanged.AddListener(Ref<View::ShuffleScreen>(&screen), &View::ShuffleScreen::PlayOwnBetChangedFX);
+    screen.enemyBetChanged.AddListener(Ref<View::ShuffleScreen>(&screen), &View::ShuffleScreen::PlayEnemyBetChangedFX);
     screen.roundNumberTitle = Ref<Framework::TextFormatEntity>(&Core::PopUpTemplates::ComposedLabel(duel, "RoundTitle", "{round}/{total}"));
     screen.ownScore = Ref<View::Score::ScoreWidget>(&ShuffleViewParts::BuildScore(duel, "OwnScore", 2));
     screen.enemyScore = Ref<View::Score::ScoreWidget>(&ShuffleViewParts::BuildScore(duel, "EnemyScore", 2));
@@ -484,6 +508,13 @@ void BuildResult(GameObject& root, View::ShuffleScreen& screen) {
     screen.showGameFinishNotification.AddListener(Ref<Engine::CanvasGroup>(notice.GetComponent<Engine::CanvasGroup>()), [](Engine::CanvasGroup& group) {
         Framework::Animation::ShowGroupOnEnter::Apply(group, true);
     });
+    // The winner's side is marked, and a won duel plays its effect, until the next duel.
+    ShowWhile(screen.isMeWonTheGame, Child(panel, "OwnWinner"));
+    ShowWhile(screen.isEnemyWonTheGame, Child(panel, "EnemyWinner"));
+    GameObject& winFx = Child(panel, "WinFx");
+    Group(winFx, false);
+    screen.playGameWinFX.AddListener(Ref<Engine::CanvasGroup>(winFx.GetComponent<Engine::CanvasGroup>()),
+                                     [](Engine::CanvasGroup& group) { Framework::Animation::ShowGroupOnEnter::Apply(group, true); });
     Bind(panel, "ButtonClaim", [](View::ShuffleScreen& s) { s.ClaimReward(); });
 }
 

@@ -189,6 +189,10 @@ TEST_F(ShuffleScreenTest, ADuelFromTheLobbyToTheGameOverAndBack) {
     EXPECT_EQ(screen->State(), ScreenState::GameFinished);
     EXPECT_EQ(screen->PlayedState(), "GameFinished");
     EXPECT_EQ(screen->finalOwnScore.Get()->Text(), "01");
+    Run(0.6);
+    EXPECT_TRUE(Seen("Result/FinishReason"));
+    EXPECT_TRUE(Seen("Result/OwnWinner")) << "one round up";
+    EXPECT_FALSE(Seen("Result/EnemyWinner"));
 
     const std::size_t refusals = Sent(ActionChoice::Default);
     screen->ClaimReward();
@@ -203,6 +207,10 @@ TEST_F(ShuffleScreenTest, ADuelFromTheLobbyToTheGameOverAndBack) {
     Run(0.4);
     EXPECT_EQ(screen->State(), ScreenState::Disabled);
     EXPECT_EQ(navigatedBack, 0) << "the claim stays on the screen";
+    EXPECT_FALSE(Seen("Result/OwnWinner"));
+    Run(0.1);
+    EXPECT_FALSE(Seen("Result/FinishReason")) << "gone with the lobby";
+    EXPECT_TRUE(Seen("Stock/Stock0/NormalChips")) << "the lobby's stock";
 }
 
 TEST_F(ShuffleScreenTest, OpenedMidRoundItPlaysTheRoundAndFliesTheServersBet) {
