@@ -117,6 +117,10 @@ constexpr const char* kWinFx = "Result/WinFx";
 Engine::AnimatorState& Phase(Engine::AnimatorControllerLayer& layer, const char* state, Engine::AnimationClipPtr clip, const char* panel) {
     auto& added = layer.AddState(state, std::move(clip));
     for (const char* each : kPanels) added.AddBehaviour<Framework::Animation::ShowGroupOnEnter>(each, std::string(each) == panel);
+    // The chat's messages play in the duel's places, or on the result panel once it is shown.
+    for (const char* place : {"Duel/OwnEmoji", "Duel/EnemyEmoji"}) {
+        added.AddBehaviour<Framework::Animation::SetActiveOnEnter>(place, std::string(panel) != kResult);
+    }
     return added;
 }
 
@@ -538,6 +542,10 @@ void ShuffleScreenTemplates::BuildScreen(GameObject& root) {
     BuildLobby(root, *screen);
     BuildDuel(root, *screen);
     BuildResult(root, *screen);
+    if (auto* chat = root.Find("Duel/Chat")->GetComponent<View::Chat::ChatWidget>()) {
+        chat->ownGameOverEmojiFXSlot = Ref<GameObject>(&Child(*root.Find(kResult), "OwnEmoji"));
+        chat->enemyGameOverEmojiFXSlot = Ref<GameObject>(&Child(*root.Find(kResult), "EnemyEmoji"));
+    }
     screen->coinsCounter = Ref<Counter>(&AddCounter(root, "Coins"));
     screen->characterWidget = Ref<View::CharacterWidget>(Child(root, "Character").AddComponent<View::CharacterWidget>());
     Bind(root, "ButtonBack", [](View::ShuffleScreen& s) { s.ButtonBackClick(); });

@@ -651,6 +651,33 @@ TEST_F(ShuffleScreenTest, TheChatIsOfferedOnlyWhileEnabledAndItsPanelOnlyWhenOpe
     }
 }
 
+TEST_F(ShuffleScreenTest, OnTheResultTheOpponentsMessageShowsOnTheResultPanel) {
+    Start({Duel()});
+    SendDuel(States::ShuffleFSM_gameRound);
+    Open(R"({"chatEnabled": true})");
+    const auto receive = [this] {
+        Send([](ItemList& list) {
+            auto* n = list.add_notifies();
+            n->set_notification_type(static_cast<std::int32_t>(NotificationType::ShuffleChatMessage));
+            n->set_arg1(1);
+            n->set_arg5(kEnemy);
+        });
+        Run(0.1);
+    };
+    const auto shownUnder = [this](const char* path) {
+        std::size_t count = 0;
+        for (GameObject* child : screen->GetGameObject().Find(path)->Children()) count += child->IsDestroyRequested() ? 0 : 1;
+        return count;
+    };
+    receive();
+    EXPECT_EQ(shownUnder("Duel/EnemyEmoji"), 1U);
+    SendDuel(States::ShuffleFSM_gameFinished);
+    Run(0.2);
+    receive();
+    EXPECT_EQ(shownUnder("Result/EnemyEmoji"), 1U) << "the duel's places are gone with its panel";
+    EXPECT_TRUE(Seen("Result/EnemyEmoji"));
+}
+
 TEST_F(ShuffleScreenTest, TheTurnBarEmptiesWithTheTurnAndTheCountdownCountsItsLastSeconds) {
     Start({Duel()});
     SendDuel(States::ShuffleFSM_disabled, 0);
