@@ -16,6 +16,9 @@
 #include "tests/game/GameTestFixture.h"
 #include "tests/minigames/shuffle/ShuffleDescriptor.h"
 #include "shop/IShopViewContext.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "widgets/users/UserWidget.h"
 
 namespace VarkoTest {
 namespace {
@@ -97,6 +100,55 @@ TEST_F(GameTest, TheMenusDuelButtonShowsWhileTheDuelIsOffered) {
     configure(R"({"shuffle": {"enabled": false}})");
     EXPECT_FALSE(button->ActiveSelf());
     EXPECT_FALSE(shopViews->ShopShuffleOrNull()->IsFeatureAvailable());
+}
+
+// The screen in the client draws the phase's panel alone: the roulette while matching, then the
+// duel with the opponent's name and picture; the chat, not enabled by the configuration, offers
+// neither its button nor its messages.
+TEST_F(GameTest, TheDuelScreenShowsThePhasesPanelTheOpponentAndNoChatWhileItIsDisabled) {
+    descriptors = Descriptors({DuelDescriptor()});
+    const auto duelIn = [](MsgItems::ItemList& list, BrisenKovald::Enums::ItemStates state, std::int64_t opponent) {
+        auto& duel = Record(list, 41, ItemType::shuffle);
+        duel.set_state(static_cast<std::int32_t>(state));
+        duel.set_num3(opponent);
+        NamedInt(duel, "StockedChips1", 12);
+        NamedInt(duel, "Chip1", 3);
+    };
+    initialItems = [&](MsgItems::ItemList& list) { duelIn(list, BrisenKovald::Enums::ItemStates::ShuffleFSM_matching, 0); };
+    StartGame();
+    Varko::Shuffle::View::ShuffleScreen* screen = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        const auto& stack = Context().NavigationManager().ContentStack();
+        if (stack.empty() || stack.back().contentObject.Get() == nullptr) return false;
+        screen = stack.back().contentObject.Get()->GetComponent<Varko::Shuffle::View::ShuffleScreen>();
+        return screen != nullptr && screen->PlayedState() == "Matching" && !Context().NavigationManager().NavigationGuard();
+    })) << Dump();
+    const auto seen = [&](const char* path) {
+        const Engine::GameObject* part = screen->GetGameObject().Find(path);
+        return part != nullptr && part->ActiveInHierarchy() && Engine::CanvasGroup::EffectiveAlpha(*part) > 0.0F &&
+               Engine::CanvasGroup::AllowsInteraction(*part);
+    };
+    ASSERT_TRUE(RunUntil([&] { return seen("Matching"); })) << Dump();
+    EXPECT_FALSE(seen("Lobby"));
+    EXPECT_FALSE(seen("Duel"));
+
+    constexpr std::int64_t kOpponent = 2001;
+    MsgItems::ItemList list;
+    list.set_game_time(2000);
+    list.set_system_time(1'700'000'000'000);
+    duelIn(list, BrisenKovald::Enums::ItemStates::ShuffleFSM_gameRound, kOpponent);
+    peer->Send(list);
+    ASSERT_TRUE(RunUntil([&] { return seen("Duel"); })) << Dump();
+    EXPECT_FALSE(seen("Matching"));
+    const auto* user = screen->GetGameObject().Find("Duel/Enemy/Avatar")->GetComponent<Varko::Framework::Users::UserWidget>();
+    ASSERT_NE(user, nullptr);
+    ASSERT_TRUE(user->Format().has_value());
+    EXPECT_EQ(user->Format()->UserId, kOpponent);
+    EXPECT_TRUE(RunUntil([&] { return user->repaints > 0; })) << "the client paints the opponent";
+
+    EXPECT_FALSE(seen("Duel/Chat/ButtonChat")) << "the chat is not enabled";
+    EXPECT_FALSE(seen("Duel/Chat/Panel"));
+    EXPECT_FALSE(screen->GetGameObject().Find("Duel/Chat/Panel/Slot0")->GetComponent<Engine::Button>()->Click());
 }
 
 }  // namespace

@@ -3,11 +3,15 @@
 #include <functional>
 #include <string>
 
+#include "assets/animation/FlagLayers.h"
+#include "assets/animation/StateParameterBehaviours.h"
+#include "assets/text/TextFormatItem.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
@@ -37,11 +41,15 @@
 #include "minigames/shuffle/view/superprize/SuperPrizeWidget.h"
 #include "popups/templates/ClickBinding.h"
 #include "popups/templates/PopUpTemplates.h"
+#include "popups/templates/TemplateParts.h"
 #include "server/protocol/Enums.h"
 #include "widgets/counters/TweenCounter.h"
 #include "widgets/items/ItemOrBonusView.h"
 #include "widgets/items/ItemUnitView.h"
 #include "widgets/packs/ItemOrBonusPackView.h"
+#include "widgets/avatars/AvatarLoader.h"
+#include "widgets/users/UserWidget.h"
+#include "widgets/users/UserWidgetTemplate.h"
 
 namespace Varko::Shuffle::Templates {
 
@@ -91,28 +99,97 @@ Engine::AnimationClipPtr Clip(const char* name, float seconds, std::initializer_
     return AnimationClip::Create(name, seconds, false, std::move(list));
 }
 
+// The screen's panels, one per phase: each phase state shows its own and hides the others, so
+// the lobby's start, the roulette, the duel's chips and the result's claim are each seen and
+// pressable only in their phase.
+constexpr const char* kLobby = "Lobby";
+constexpr const char* kMatching = "Matching";
+constexpr const char* kDuel = "Duel";
+constexpr const char* kResult = "Result";
+constexpr const char* kPanels[] = {kLobby, kMatching, kDuel, kResult};
+/// The finish notice of the result panel: shown by the screen's event, gone when a new duel starts.
+constexpr const char* kFinishNotice = "Result/FinishReason";
+
+/// The result's win effect: shown by the screen's event, gone when a new duel starts.
+constexpr const char* kWinFx = "Result/WinFx";
+
+/// A phase state that shows `panel` alone.
+Engine::AnimatorState& Phase(Engine::AnimatorControllerLayer& layer, const char* state, Engine::AnimationClipPtr clip, const char* panel) {
+    auto& added = layer.AddState(state, std::move(clip));
+    for (const char* each : kPanels) added.AddBehaviour<Framework::Animation::ShowGroupOnEnter>(each, std::string(each) == panel);
+    // The chat's messages play in the duel's places, or on the result panel once it is shown.
+    for (const char* place : {"Duel/OwnEmoji", "Duel/EnemyEmoji"}) {
+        added.AddBehaviour<Framework::Animation::SetActiveOnEnter>(place, std::string(panel) != kResult);
+    }
+    return added;
+}
+
+/// A state that starts afresh: the last result's notice and win effect are gone.
+void ClearsResult(Engine::AnimatorState& state) {
+    state.AddBehaviour<Framework::Animation::ShowGroupOnEnter>(kFinishNotice, false);
+    state.AddBehaviour<Framework::Animation::ShowGroupOnEnter>(kWinFx, false);
+}
+
 /// The phases of the screen; each clip calls the screen's operations at its moments.
 std::shared_ptr<Engine::AnimatorController> ScreenController() {
     static const auto controller = [] {
         auto built = std::make_shared<Engine::AnimatorController>("ShuffleScreen");
         auto& layer = built->AddLayer("Base Layer");
-        layer.AddState("Disabled", Clip("Disabled", 0.5F));
-        layer.AddState("Matching", Clip("Matching", 0.5F));
-        layer.AddState("MatchingToGameStartTransition",
-                       Clip("MatchingToGameStart", 1.0F, {{0.2F, "PromoteDuelsCounter"}, {0.8F, "OnGameStartComplete"}}));
-        layer.AddState("GameStart", Clip("GameStart", 1.0F, {{0.2F, "PromoteDuelsCounter"}, {0.8F, "OnGameStartComplete"}}));
-        layer.AddState("RoundStart", Clip("RoundStart", 0.5F));
-        layer.AddState("GameStartToRoundActiveTransition", Clip("GameStartToRoundActive", 0.5F));
-        layer.AddState("RoundActive", Clip("RoundActive", 0.5F));
-        layer.AddState("RoundFinishedDraw", Clip("RoundFinishedDraw", 1.0F, {{ShuffleScreenTemplates::BetOpensAt, "PlayEnemyBetOpeningFX"}}));
+        ClearsResult(Phase(layer, "Disabled", Clip("Disabled", 0.5F), kLobby));
+        Phase(layer, "Matching", Clip("Matching", 0.5F), kMatching);
+        ClearsResult(Phase(layer, "MatchingToGameStartTransition",
+                           Clip("MatchingToGameStart", 1.0F, {{0.2F, "PromoteDuelsCounter"}, {0.8F, "OnGameStartComplete"}}), kDuel));
+        ClearsResult(Phase(layer, "GameStart", Clip("GameStart", 1.0F, {{0.2F, "PromoteDuelsCounter"}, {0.8F, "OnGameStartComplete"}}), kDuel));
+        Phase(layer, "RoundStart", Clip("RoundStart", 0.5F), kDuel);
+        Phase(layer, "GameStartToRoundActiveTransition", Clip("GameStartToRoundActive", 0.5F), kDuel);
+        Phase(layer, "RoundActive", Clip("RoundActive", 0.5F), kDuel);
+        Phase(layer, "RoundFinishedDraw", Clip("RoundFinishedDraw", 1.0F, {{ShuffleScreenTemplates::BetOpensAt, "PlayEnemyBetOpeningFX"}}), kDuel);
         for (const char* won : {"RoundFinishedMeWin", "RoundFinishedEnemyWin"}) {
-            layer.AddState(won, Clip(won, 3.5F,
-                                     {{ShuffleScreenTemplates::BetOpensAt, "PlayEnemyBetOpeningFX"},
-                                      {ShuffleScreenTemplates::ScoresMoveAt, "PromoteScoreWidget"}}));
+            Phase(layer, won,
+                  Clip(won, 3.5F,
+                       {{ShuffleScreenTemplates::BetOpensAt, "PlayEnemyBetOpeningFX"}, {ShuffleScreenTemplates::ScoresMoveAt, "PromoteScoreWidget"}}),
+                  kDuel);
         }
-        layer.AddState("RoundFinishedToGameFinishedTransition", Clip("RoundFinishedToGameFinished", 1.0F, {{0.5F, "PlayGameWinEffect"}}));
-        layer.AddState("GameFinished", Clip("GameFinished", 1.0F, {{0.5F, "PlayGameWinEffect"}}));
-        layer.AddState("GameOver", Clip("GameOver", 0.5F));
+        Phase(layer, "RoundFinishedToGameFinishedTransition", Clip("RoundFinishedToGameFinished", 1.0F, {{0.5F, "PlayGameWinEffect"}}), kResult);
+        Phase(layer, "GameFinished", Clip("GameFinished", 1.0F, {{0.5F, "PlayGameWinEffect"}}), kResult);
+        Phase(layer, "GameOver", Clip("GameOver", 0.5F), kResult);
+        return built;
+    }();
+    return controller;
+}
+
+/// The lobby's purchase panel: seen while idle or appearing, gone while hidden or disappearing.
+std::shared_ptr<Engine::AnimatorController> PurchaseController() {
+    static const auto controller = [] {
+        auto built = std::make_shared<Engine::AnimatorController>("ShufflePurchase");
+        auto& layer = built->AddLayer("Base Layer");
+        for (const auto& [state, shown] : {std::pair{"Hidden", false}, std::pair{"Idle", true}, std::pair{"Appear", true}, std::pair{"Disappear", false}}) {
+            layer.AddState(state, AnimationClip::Create(state, 0.5F)).AddBehaviour<Framework::Animation::ShowGroupOnEnter>("", shown);
+        }
+        return built;
+    }();
+    return controller;
+}
+
+/// The chat: its panel of messages is seen while "IsVisible" is set.
+std::shared_ptr<Engine::AnimatorController> ChatController() {
+    static const auto controller = [] {
+        auto built = std::make_shared<Engine::AnimatorController>("ShuffleChat");
+        built->AddParameter("IsVisible", AnimatorControllerParameterType::Bool);
+        built->AddLayer("Base Layer").AddState("Idle");
+        Framework::Animation::AddShowLayer(*built, "IsVisible", "Panel");
+        return built;
+    }();
+    return controller;
+}
+
+/// The countdown before a round: "Run" covers its last seconds.
+std::shared_ptr<Engine::AnimatorController> CountdownController() {
+    static const auto controller = [] {
+        auto built = std::make_shared<Engine::AnimatorController>("ShuffleCountdown");
+        auto& layer = built->AddLayer("Base Layer");
+        layer.AddState("Idle");
+        layer.AddState("Run", AnimationClip::Create("Run", static_cast<float>(View::ShuffleScreen::COUNTDOWN_MS) / 1000.0F));
         return built;
     }();
     return controller;
@@ -124,15 +201,36 @@ Engine::Animator& Animate(GameObject& object, std::shared_ptr<Engine::AnimatorCo
     return *animator;
 }
 
+/// A canvas group on `object`, shown or hidden from the start.
+Engine::CanvasGroup& Group(GameObject& object, bool shown) {
+    auto* group = object.GetComponent<Engine::CanvasGroup>();
+    if (group == nullptr) group = object.AddComponent<Engine::CanvasGroup>();
+    Framework::Animation::ShowGroupOnEnter::Apply(*group, shown);
+    return *group;
+}
+
+/// `object` is seen and takes presses while the last value of `event` is `shownWhen`.
+void ShowWhile(Util::SerializableEvent<bool>& event, GameObject& object, bool shownWhen = true) {
+    event.AddListener(Ref<Engine::CanvasGroup>(&Group(object, false)), [shownWhen](Engine::CanvasGroup& group, bool value) {
+        Framework::Animation::ShowGroupOnEnter::Apply(group, value == shownWhen);
+    });
+}
+
+/// A label under `parent` that `event` fills.
+void FillWith(Util::SerializableEvent<const Framework::TextFormatItem&>& event, GameObject& parent, const char* name) {
+    event.AddListener(Core::TemplateParts::Format(parent, name, "{text}"), &Framework::TextFormatEntity::SetFormatItem);
+}
+
 Counter& AddCounter(GameObject& parent, const std::string& name) { return *Child(parent, name).AddComponent<Counter>(); }
 
 /// A button whose click reaches the screen above it.
-void Bind(GameObject& parent, const std::string& name, std::function<void(View::ShuffleScreen&)> action) {
+GameObject& Bind(GameObject& parent, const std::string& name, std::function<void(View::ShuffleScreen&)> action) {
     GameObject& button = Child(parent, name);
     button.AddComponent<Engine::Button>();
     button.AddComponent<Core::ClickBinding>([action = std::move(action)](GameObject& self) {
         if (auto* screen = self.GetComponentInParent<View::ShuffleScreen>()) action(*screen);
     });
+    return button;
 }
 
 template <typename T>
@@ -142,8 +240,8 @@ void BindTo(GameObject& button, std::function<void(T&)> action) {
     });
 }
 
-void BuildChips(GameObject& root, View::ShuffleScreen& screen) {
-    GameObject& chips = Child(root, "Chips");
+void BuildChips(GameObject& root, GameObject& duel, View::ShuffleScreen& screen) {
+    GameObject& chips = Child(duel, "Chips");
     GameObject& stocks = Child(root, "Stock");
     for (int i = 0; i < 3; ++i) {
         const std::string kind = std::to_string(i);
@@ -162,7 +260,16 @@ void BuildChips(GameObject& root, View::ShuffleScreen& screen) {
         stock->counter = Ref<Counter>(&AddCounter(stockObject, "Count"));
         stock->counterTotal = Ref<Counter>(&AddCounter(stockObject, "Total"));
         stock->animator = Ref<Engine::Animator>(&Animate(stockObject, ShuffleViewParts::States("Stock", {"Idle", "NeedFillUp", "Disabled"})));
+        // The stock's chips fill up to its share of the capacity; the missing ones stand out in
+        // the lobby while less than half is there.
+        GameObject& normal = Child(stockObject, "NormalChips");
+        ShowWhile(stock->showNormalChips, normal);
+        auto* fill = Child(normal, "Fill").AddComponent<Engine::Image>();
+        fill->SetType(Engine::Image::Type::Filled);
+        fill->SetFillMethod(Engine::Image::FillMethod::Vertical);
+        stock->updateProgressNormal.AddListener(Ref<Engine::Image>(fill), &Engine::Image::SetFillAmount);
         GameObject& extra = Child(stockObject, "ExtraChips");
+        ShowWhile(stock->showExtraChips, extra);
         auto* pile = extra.AddComponent<View::ShuffleExtraChipsPile>();
         pile->mask = Ref<Engine::RectTransform>(extra.GetComponent<Engine::RectTransform>());
         stock->extraChipsPile = Ref<View::ShuffleExtraChipsPile>(pile);
@@ -175,14 +282,21 @@ void BuildChips(GameObject& root, View::ShuffleScreen& screen) {
     }
 }
 
-void BuildLobby(GameObject& root, View::ShuffleScreen& screen) {
-    GameObject& panel = Child(root, "Purchase");
+/// The purchase panel: the chips each purchase gives, and one buy button with its price, for
+/// coins while the player can pay them, else for diamonds.
+void BuildPurchase(GameObject& lobby, View::ShuffleScreen& screen) {
+    GameObject& panel = Child(lobby, "Purchase");
+    Group(panel, false);
     auto* purchase = panel.AddComponent<View::ShuffleChipPurchaseWidget>();
     purchase->coinsCounter = Ref<Counter>(&AddCounter(panel, "Coins"));
-    purchase->animator = Ref<Engine::Animator>(&Animate(panel, ShuffleViewParts::States("Purchase", {"Hidden", "Idle", "Appear", "Disappear"})));
+    purchase->animator = Ref<Engine::Animator>(&Animate(panel, PurchaseController()));
+    purchase->animator.Get()->SetKeepAnimatorStateOnDisable(true);
     for (int i = 0; i < 3; ++i) {
-        purchase->chipsCounter[static_cast<std::size_t>(i)] =
-            Ref<View::ShuffleChipPurchaseCounter>(Child(panel, "Chips" + std::to_string(i)).AddComponent<View::ShuffleChipPurchaseCounter>());
+        GameObject& place = Child(panel, "Chips" + std::to_string(i));
+        auto* counter = place.AddComponent<View::ShuffleChipPurchaseCounter>();
+        ShowWhile(counter->isAvailable, place);
+        FillWith(counter->updateCount, place, "Count");
+        purchase->chipsCounter[static_cast<std::size_t>(i)] = Ref<View::ShuffleChipPurchaseCounter>(counter);
     }
     for (const auto& [name, forCoins] : {std::pair{"ButtonBuyCoins", true}, std::pair{"ButtonBuyDiamonds", false}}) {
         GameObject& button = Child(panel, name);
@@ -195,47 +309,143 @@ void BuildLobby(GameObject& root, View::ShuffleScreen& screen) {
                 widget.DoPurchaseForDiamonds();
             }
         });
+        ShowWhile(coins ? purchase->purchaseForCoinsAvailable : purchase->purchaseForDiamondsAvailable, button);
+        FillWith(coins ? purchase->updatePriceInCoins : purchase->updatePriceInDiamonds, button, "Price");
     }
     screen.chipPurchaseWidget = Ref<View::ShuffleChipPurchaseWidget>(purchase);
-    auto* tips = Child(root, "Tips").AddComponent<View::TipsWidget>();
-    tips->tipIds = {"shuffle_tip_bet", "shuffle_tip_chest", "shuffle_tip_prize"};
-    screen.minBetLabel = Ref<Framework::TextFormatEntity>(&Core::PopUpTemplates::ComposedLabel(root, "MinBet", "{bet}"));
-    Bind(root, "ButtonStart", [](View::ShuffleScreen& s) { s.StartGameClick(); });
-    Bind(root, "ButtonInfo", [](View::ShuffleScreen& s) { s.InfoClick(); });
+}
 
-    GameObject& rouletteObject = Child(root, "Roulette");
+void BuildLobby(GameObject& root, View::ShuffleScreen& screen) {
+    GameObject& lobby = Child(root, kLobby);
+    Group(lobby, false);
+    BuildPurchase(lobby, screen);
+    auto* tips = Child(lobby, "Tips").AddComponent<View::TipsWidget>();
+    tips->tipIds = {"shuffle_tip_bet", "shuffle_tip_chest", "shuffle_tip_prize"};
+    screen.minBetLabel = Ref<Framework::TextFormatEntity>(&Core::PopUpTemplates::ComposedLabel(lobby, "MinBet", "{bet}"));
+    ShowWhile(screen.canStartMatching, Bind(lobby, "ButtonStart", [](View::ShuffleScreen& s) { s.StartGameClick(); }));
+    // Too few chips even with those still in a duel: the lobby says so next to the purchase.
+    auto& notEnough = Core::TemplateParts::Format(lobby, "NotEnoughChips", "{text}");
+    notEnough.SetFormatItem(Framework::TextFormatItem::FromTextId("text", "shuffle_not_enough_chips"));
+    ShowWhile(screen.hasEnoughChipsToPlayGame, notEnough.GetGameObject(), false);
+    Bind(lobby, "ButtonInfo", [](View::ShuffleScreen& s) { s.InfoClick(); });
+
+    GameObject& matching = Child(root, kMatching);
+    Group(matching, false);
+    GameObject& rouletteObject = Child(matching, "Roulette");
     auto* roulette = rouletteObject.AddComponent<View::Roulette::RouletteWidget>();
     for (int i = 0; i < 4; ++i) {
         GameObject& cell = Child(rouletteObject, "Cell" + std::to_string(i));
         roulette->animators.emplace_back(&Animate(cell, ShuffleViewParts::States("RouletteCell", {"Run"})));
-        roulette->widgets.emplace_back(cell.AddComponent<View::Roulette::RouletteUserWidget>());
+        auto* face = cell.AddComponent<View::Roulette::RouletteUserWidget>();
+        auto& user = Framework::Users::UserWidgetTemplate::Build(cell, "User");
+        face->userWidget = Ref<Framework::Users::UserWidget>(&user);
+        ShowWhile(face->hasUser, user.GetGameObject());
+        roulette->widgets.emplace_back(face);
     }
     screen.rouletteWidget = Ref<View::Roulette::RouletteWidget>(roulette);
 }
 
+/// The opponent's name and picture; the picture is where lost chips fly.
+void BuildEnemy(GameObject& duel, View::ShuffleScreen& screen) {
+    GameObject& enemy = Child(duel, "Enemy");
+    GameObject& avatar = Child(enemy, "Avatar");
+    auto* user = avatar.AddComponent<Framework::Users::UserWidget>();
+    user->labelName = Ref<Framework::TextFormatEntity>(&Core::TemplateParts::Format(avatar, "Name", "{name}"));
+    user->labelLevel = Ref<Framework::TextFormatEntity>(&Core::TemplateParts::Format(avatar, "Level", "{level}"));
+    GameObject& picture = Child(avatar, "Picture");
+    auto* loader = picture.AddComponent<Util::UI::AvatarLoader>();
+    loader->image = Ref<Engine::Image>(picture.AddComponent<Engine::Image>());
+    user->avatar = Ref<Util::UI::AvatarLoader>(loader);
+    screen.enemyUpdated.AddListener(Ref<Framework::Users::UserWidget>(user), &Framework::Users::UserWidget::SetFormat);
+    screen.enemyUserWidget = Ref<GameObject>(&avatar);
+    screen.enemyDuelsCounter = Ref<Counter>(&AddCounter(enemy, "Duels"));
+    screen.enemyDuelsWinCounter = Ref<Counter>(&AddCounter(enemy, "DuelsWon"));
+}
+
+/// The chat: a button opens the panel of messages while the chat is enabled, the panel's close
+/// hides it again.
+void BuildChat(GameObject& duel) {
+    GameObject& chatObject = Child(duel, "Chat");
+    chatObject.SetActive(false);
+    auto* chat = chatObject.AddComponent<View::Chat::ChatWidget>();
+    chat->animator = Ref<Engine::Animator>(&Animate(chatObject, ChatController()));
+    chat->animator.Get()->SetKeepAnimatorStateOnDisable(true);
+    GameObject& open = Child(chatObject, "ButtonChat");
+    open.AddComponent<Engine::Button>();
+    BindTo<View::Chat::ChatWidget>(open, [](View::Chat::ChatWidget& widget) { widget.Show(); });
+    ShowWhile(chat->canShowChatButton, open);
+    GameObject& panel = Child(chatObject, "Panel");
+    Group(panel, false);
+    GameObject& close = Child(panel, "ButtonChatClose");
+    close.AddComponent<Engine::Button>();
+    BindTo<View::Chat::ChatWidget>(close, [](View::Chat::ChatWidget& widget) { widget.Hide(); });
+    View::Chat::MessageSet set;
+    GameObject& variants = Child(chatObject, "Variants");
+    variants.SetActive(false);
+    for (int i = 0; i < 3; ++i) {
+        GameObject& variant = Child(variants, "Emoji" + std::to_string(i));
+        auto* message = variant.AddComponent<View::Chat::MessageView>();
+        message->animator = Ref<Engine::Animator>(&Animate(variant, ShuffleViewParts::States("Emoji", {"FxLeft", "FxRight"})));
+        set.variants.emplace_back(message);
+        GameObject& slot = Child(panel, "Slot" + std::to_string(i));
+        slot.AddComponent<Engine::Button>();
+        const int index = i;
+        BindTo<View::Chat::ChatWidget>(slot, [index](View::Chat::ChatWidget& widget) { widget.SendMessage(index); });
+        chat->slots.emplace_back(&slot);
+    }
+    chat->emojiSets.push_back(set);
+    chat->ownInGameEmojiFXSlot = Ref<GameObject>(&Child(duel, "OwnEmoji"));
+    chat->enemyInGameEmojiFXSlot = Ref<GameObject>(&Child(duel, "EnemyEmoji"));
+    chatObject.SetActive(true);
+}
+
+/// The turn's time bar, seen during the rounds, and the countdown of the last seconds before a
+/// round: its label counts the whole seconds down with the turn timer.
+void BuildTimers(GameObject& duel, View::ShuffleScreen& screen) {
+    GameObject& bar = Child(duel, "TurnProgress");
+    ShowWhile(screen.isGameActive, bar);
+    auto* progress = bar.AddComponent<View::TimeProgress>();
+    GameObject& fillObject = Child(bar, "Fill");
+    auto* fill = fillObject.AddComponent<Engine::Image>();
+    fill->SetType(Engine::Image::Type::Filled);
+    fill->SetFillMethod(Engine::Image::FillMethod::Horizontal);
+    progress->updateValue.AddListener(Ref<Engine::Image>(fill), &Engine::Image::SetFillAmount);
+
+    GameObject& countdown = Child(duel, "Countdown");
+    auto* countdownAnimator = &Animate(countdown, CountdownController());
+    screen.gameStartTimerAnimator = Ref<Engine::Animator>(countdownAnimator);
+    screen.roundNumberCounter = Ref<Framework::TextFormatEntity>(&Core::PopUpTemplates::ComposedLabel(countdown, "RoundCounter", "{round}"));
+    auto* trigger = countdown.AddComponent<View::TimerTrigger>();
+    Engine::TextLabel& seconds = Core::PopUpTemplates::Label(countdown, "Seconds", "3");
+    // The label counts the second being lived through: 3, 2, 1 over the last three.
+    trigger->secondsChanged.AddListener(Ref<Engine::TextLabel>(&seconds), [](Engine::TextLabel& label) {
+        if (const auto* timer = label.GetGameObject().GetComponentInParent<View::TimerTrigger>()) label.SetText(std::to_string(timer->Seconds() + 1));
+    });
+}
+
 void BuildDuel(GameObject& root, View::ShuffleScreen& screen) {
-    GameObject& ownBox = Child(root, "OwnBet");
+    GameObject& duel = Child(root, kDuel);
+    Group(duel, false);
+    BuildChips(root, duel, screen);
+    GameObject& ownBox = Child(duel, "OwnBet");
     screen.ownBetWidget = Ref<Engine::Animator>(&Animate(ownBox, ShuffleViewParts::States("BetBox", {"Idle"}, {"Final"}, {"Bubble"})));
     screen.ownBetCounter = Ref<Counter>(&AddCounter(ownBox, "Bet"));
     screen.finalOwnBetCounter = Ref<Counter>(&AddCounter(ownBox, "FinalBet"));
-    GameObject& enemyBox = Child(root, "EnemyBet");
+    GameObject& enemyBox = Child(duel, "EnemyBet");
     screen.enemyBetWidget = Ref<Engine::Animator>(&Animate(enemyBox, ShuffleViewParts::States("BetBox", {"Idle"}, {"Final"}, {"Bubble"})));
     screen.finalEnemyBetCounter = Ref<Counter>(&AddCounter(enemyBox, "FinalBet"));
-    GameObject& enemy = Child(root, "Enemy");
-    screen.enemyUserWidget = Ref<GameObject>(&Child(enemy, "Avatar"));
-    screen.enemyDuelsCounter = Ref<Counter>(&AddCounter(enemy, "Duels"));
-    screen.enemyDuelsWinCounter = Ref<Counter>(&AddCounter(enemy, "DuelsWon"));
-    screen.coinsCounter = Ref<Counter>(&AddCounter(root, "Coins"));
-    screen.roundNumberTitle = Ref<Framework::TextFormatEntity>(&Core::PopUpTemplates::ComposedLabel(root, "RoundTitle", "{round}/{total}"));
-    screen.roundNumberCounter = Ref<Framework::TextFormatEntity>(&Core::PopUpTemplates::ComposedLabel(root, "RoundCounter", "{round}"));
-    screen.ownScore = Ref<View::Score::ScoreWidget>(&ShuffleViewParts::BuildScore(root, "OwnScore", 2));
-    screen.enemyScore = Ref<View::Score::ScoreWidget>(&ShuffleViewParts::BuildScore(root, "EnemyScore", 2));
-    screen.characterWidget = Ref<View::CharacterWidget>(Child(root, "Character").AddComponent<View::CharacterWidget>());
-    Bind(root, "ButtonUndo", [](View::ShuffleScreen& s) { s.UndoBet(); });
+    BuildEnemy(duel, screen);
+    // A bet changed on either side bounces its box.
+    screen.ownBetChanged.AddListener(Ref<View::ShuffleScreen>(&screen), &View::ShuffleScreen::PlayOwnBetChangedFX);
+    screen.enemyBetChanged.AddListener(Ref<View::ShuffleScreen>(&screen), &View::ShuffleScreen::PlayEnemyBetChangedFX);
+    screen.roundNumberTitle = Ref<Framework::TextFormatEntity>(&Core::PopUpTemplates::ComposedLabel(duel, "RoundTitle", "{round}/{total}"));
+    screen.ownScore = Ref<View::Score::ScoreWidget>(&ShuffleViewParts::BuildScore(duel, "OwnScore", 2));
+    screen.enemyScore = Ref<View::Score::ScoreWidget>(&ShuffleViewParts::BuildScore(duel, "EnemyScore", 2));
+    ShowWhile(screen.canUndoBet, Bind(duel, "ButtonUndo", [](View::ShuffleScreen& s) { s.UndoBet(); }));
 
     GameObject& loot = Child(root, "Loot");
     screen.lootLayer = Ref<GameObject>(&loot);
-    GameObject& chestObject = Child(root, "Chest");
+    GameObject& chestObject = Child(duel, "Chest");
     auto* chest = chestObject.AddComponent<View::RoundRewardWidget>();
     chest->faderAnimator = Ref<Engine::Animator>(&Animate(Child(chestObject, "Fader"), ShuffleViewParts::States("Fader", {"Idle"}, {"Active"})));
     for (const auto& [name, win] : {std::pair{"RewardWin", true}, std::pair{"RewardLoose", false}}) {
@@ -245,12 +455,12 @@ void BuildDuel(GameObject& root, View::ShuffleScreen& screen) {
         (win ? chest->itemSampleWin : chest->itemSampleLoose) = Ref<Framework::Inventory::ItemOrBonusView>(view);
     }
     chest->lootLayer = Ref<GameObject>(&loot);
-    chest->ownAvatar = Ref<GameObject>(&Child(root, "OwnAvatar"));
+    chest->ownAvatar = Ref<GameObject>(&Child(duel, "OwnAvatar"));
     chest->enemyAvatar = screen.enemyUserWidget;
     chest->chipWidgets = screen.chipWidgets;
     screen.roundRewardWidget = Ref<View::RoundRewardWidget>(chest);
 
-    GameObject& line = Child(root, "SuperPrize");
+    GameObject& line = Child(duel, "SuperPrize");
     auto* prize = line.AddComponent<View::SuperPrizeWidget>();
     GameObject& prizeChest = Child(line, "PrizeChest");
     Animate(prizeChest, ShuffleViewParts::States("PrizeChest", {"Idle"}, {"moving"}));
@@ -267,7 +477,7 @@ void BuildDuel(GameObject& root, View::ShuffleScreen& screen) {
     prize->rewards.emplace_back(coinsView);
     screen.prizeBalanceLine = Ref<View::SuperPrizeWidget>(prize);
 
-    GameObject& journalObject = Child(root, "Journal");
+    GameObject& journalObject = Child(duel, "Journal");
     GameObject& list = Child(journalObject, "List");
     GameObject& entry = Child(journalObject, "Entry");
     auto* entryView = entry.AddComponent<View::Journal::ShuffleJournalEntryWidget>();
@@ -284,41 +494,31 @@ void BuildDuel(GameObject& root, View::ShuffleScreen& screen) {
     journalObject.SetActive(true);
     screen.journal = Ref<View::Journal::ShuffleJournal>(journal);
 
-    GameObject& chatObject = Child(root, "Chat");
-    chatObject.SetActive(false);
-    auto* chat = chatObject.AddComponent<View::Chat::ChatWidget>();
-    chat->animator = Ref<Engine::Animator>(&Animate(chatObject, ShuffleViewParts::States("Chat", {"Idle"}, {"IsVisible"})));
-    View::Chat::MessageSet set;
-    GameObject& variants = Child(chatObject, "Variants");
-    variants.SetActive(false);
-    for (int i = 0; i < 3; ++i) {
-        GameObject& variant = Child(variants, "Emoji" + std::to_string(i));
-        auto* message = variant.AddComponent<View::Chat::MessageView>();
-        message->animator = Ref<Engine::Animator>(&Animate(variant, ShuffleViewParts::States("Emoji", {"FxLeft", "FxRight"})));
-        set.variants.emplace_back(message);
-        GameObject& slot = Child(chatObject, "Slot" + std::to_string(i));
-        slot.AddComponent<Engine::Button>();
-        const int index = i;
-        BindTo<View::Chat::ChatWidget>(slot, [index](View::Chat::ChatWidget& widget) { widget.SendMessage(index); });
-        chat->slots.emplace_back(&slot);
-    }
-    chat->emojiSets.push_back(set);
-    chat->ownInGameEmojiFXSlot = Ref<GameObject>(&Child(root, "OwnEmoji"));
-    chat->enemyInGameEmojiFXSlot = Ref<GameObject>(&Child(root, "EnemyEmoji"));
-    chatObject.SetActive(true);
-
-    GameObject& countdown = Child(root, "Countdown");
-    screen.gameStartTimerAnimator = Ref<Engine::Animator>(&Animate(countdown, ShuffleViewParts::States("Countdown", {"Idle", "Run"})));
-    countdown.AddComponent<View::TimerTrigger>();
-    Child(root, "TurnProgress").AddComponent<View::TimeProgress>();
+    BuildChat(duel);
+    BuildTimers(duel, screen);
 }
 
 void BuildResult(GameObject& root, View::ShuffleScreen& screen) {
-    GameObject& panel = Child(root, "Result");
+    GameObject& panel = Child(root, kResult);
+    Group(panel, false);
     screen.earnedRewardsWidget = Ref<View::ShuffleGameRewardResultWidget>(panel.AddComponent<View::ShuffleGameRewardResultWidget>());
     screen.finalOwnScore = Ref<Engine::TextLabel>(&Core::PopUpTemplates::Label(panel, "OwnScore", "00"));
     screen.finalEnemyScore = Ref<Engine::TextLabel>(&Core::PopUpTemplates::Label(panel, "EnemyScore", "00"));
-    screen.gameFinishReasonLabels.emplace_back(&Core::PopUpTemplates::ComposedLabel(panel, "FinishReason", "{text}"));
+    auto& reason = Core::PopUpTemplates::ComposedLabel(panel, "FinishReason", "{text}");
+    screen.gameFinishReasonLabels.emplace_back(&reason);
+    // Shown by the screen's notice; the next duel's start (or the lobby) hides it again.
+    GameObject& notice = reason.GetGameObject();
+    Group(notice, false);
+    screen.showGameFinishNotification.AddListener(Ref<Engine::CanvasGroup>(notice.GetComponent<Engine::CanvasGroup>()), [](Engine::CanvasGroup& group) {
+        Framework::Animation::ShowGroupOnEnter::Apply(group, true);
+    });
+    // The winner's side is marked, and a won duel plays its effect, until the next duel.
+    ShowWhile(screen.isMeWonTheGame, Child(panel, "OwnWinner"));
+    ShowWhile(screen.isEnemyWonTheGame, Child(panel, "EnemyWinner"));
+    GameObject& winFx = Child(panel, "WinFx");
+    Group(winFx, false);
+    screen.playGameWinFX.AddListener(Ref<Engine::CanvasGroup>(winFx.GetComponent<Engine::CanvasGroup>()),
+                                     [](Engine::CanvasGroup& group) { Framework::Animation::ShowGroupOnEnter::Apply(group, true); });
     Bind(panel, "ButtonClaim", [](View::ShuffleScreen& s) { s.ClaimReward(); });
 }
 
@@ -328,6 +528,8 @@ void ShuffleScreenTemplates::BuildScreen(GameObject& root) {
     root.AddComponent<Engine::RectTransform>();
     auto* screen = root.AddComponent<View::ShuffleScreen>();
     screen->animator = Ref<Engine::Animator>(&Animate(root, ScreenController()));
+    // A screen left and restored shows the phase it showed.
+    screen->animator.Get()->SetKeepAnimatorStateOnDisable(true);
     using Reason = BrisenKovald::Enums::ShuffleFinishReason;
     screen->finishNotifications = {{Reason::PlayerOffline, "shuffle_finish_offline"},
                                    {Reason::RefuseToPlay, "shuffle_finish_refused"},
@@ -337,10 +539,15 @@ void ShuffleScreenTemplates::BuildScreen(GameObject& root) {
     screen->winFinishNotifications = {{Reason::RefuseToPlay, "shuffle_finish_enemy_refused"}};
     screen->gameNotificationNoChipsOwn = "shuffle_finish_no_chips_own";
     screen->gameNotificationNoChipsEnemy = "shuffle_finish_no_chips_enemy";
-    BuildChips(root, *screen);
     BuildLobby(root, *screen);
     BuildDuel(root, *screen);
     BuildResult(root, *screen);
+    if (auto* chat = root.Find("Duel/Chat")->GetComponent<View::Chat::ChatWidget>()) {
+        chat->ownGameOverEmojiFXSlot = Ref<GameObject>(&Child(*root.Find(kResult), "OwnEmoji"));
+        chat->enemyGameOverEmojiFXSlot = Ref<GameObject>(&Child(*root.Find(kResult), "EnemyEmoji"));
+    }
+    screen->coinsCounter = Ref<Counter>(&AddCounter(root, "Coins"));
+    screen->characterWidget = Ref<View::CharacterWidget>(Child(root, "Character").AddComponent<View::CharacterWidget>());
     Bind(root, "ButtonBack", [](View::ShuffleScreen& s) { s.ButtonBackClick(); });
     Bind(root, "ButtonClose", [](View::ShuffleScreen& s) { s.CloseButtonClick(); });
 }

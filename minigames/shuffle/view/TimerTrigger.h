@@ -18,6 +18,9 @@ public:
     Core::TimerId timerId = Core::TimerId::ShuffleTurn;
     Util::SerializableEvent<> secondsChanged{"secondsChanged"};
 
+    /// The whole seconds left as last read (-1 before the first frame after enable).
+    [[nodiscard]] std::int64_t Seconds() const { return timeInSec; }
+
 protected:
     void OnEnable() override { timeInSec = -1; }
     void Update() override;

@@ -11,13 +11,19 @@
 
 #include "assets/text/TextFormatEntity.h"
 #include "core/counters/CounterID.h"
+#include "core/types/PackedType.h"
 #include "engine/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "minigames/shuffle/templates/ShuffleScreenTemplates.h"
 #include "minigames/shuffle/view/ShuffleScreen.h"
 #include "minigames/shuffle/view/chips/ChipWidget.h"
+#include "widgets/avatars/AvatarLoader.h"
+#include "widgets/users/UserWidget.h"
 #include "minigames/shuffle/view/chips/ShuffleChipStockpileWidget.h"
 #include "minigames/shuffle/view/chips/ShuffleExtraChipsPile.h"
 #include "engine/ui/RectTransform.h"
@@ -70,8 +76,8 @@ protected:
         });
     }
 
-    ShuffleScreen& Open() {
-        Configure(R"({"normalBetSendingPeriodInMS": 500, "immediatelyBetSendingPeriodInMS": 1000})");
+    ShuffleScreen& Open(const std::string& config = R"({"normalBetSendingPeriodInMS": 500, "immediatelyBetSendingPeriodInMS": 1000})") {
+        Configure(config);
         GameObject* object = Engine::Object::Instantiate(*Engine::Templates::Find(kScreen));
         screen = object->GetComponent<ShuffleScreen>();
         Run(0.1);
@@ -111,6 +117,35 @@ protected:
             count += dialog != nullptr && !root->IsDestroyRequested() ? 1 : 0;
         }
         return count;
+    }
+
+    /// The part at `path` below the screen: drawn (no hidden group over it) and taking presses.
+    [[nodiscard]] bool Seen(const std::string& path) const {
+        GameObject* part = screen->GetGameObject().Find(path);
+        EXPECT_NE(part, nullptr) << path;
+        return part != nullptr && part->ActiveInHierarchy() && Engine::CanvasGroup::EffectiveAlpha(*part) > 0.0F &&
+               Engine::CanvasGroup::AllowsInteraction(*part);
+    }
+    /// Presses the button at `path` as a touch would; false when it takes no press.
+    bool Press(const std::string& path) const {
+        GameObject* part = screen->GetGameObject().Find(path);
+        auto* button = part != nullptr ? part->GetComponent<Engine::Button>() : nullptr;
+        EXPECT_NE(button, nullptr) << path;
+        return button != nullptr && button->Click();
+    }
+    [[nodiscard]] std::string TextAt(const std::string& path) const {
+        GameObject* part = screen->GetGameObject().Find(path);
+        auto* label = part != nullptr ? part->GetComponent<Engine::TextLabel>() : nullptr;
+        return label != nullptr ? label->Text() : std::string("<no label at ") + path + ">";
+    }
+    /// What the composed label at `path` holds (its items, as text).
+    [[nodiscard]] std::string ComposedAt(const std::string& path) const {
+        GameObject* part = screen->GetGameObject().Find(path);
+        auto* label = part != nullptr ? part->GetComponent<Varko::Framework::TextFormatEntity>() : nullptr;
+        if (label == nullptr) return "<no label at " + path + ">";
+        std::string items;
+        for (const auto& item : label->GetFormatItems()) items += item.ToString();
+        return items;
     }
 
     ShuffleScreen* screen = nullptr;
@@ -154,6 +189,10 @@ TEST_F(ShuffleScreenTest, ADuelFromTheLobbyToTheGameOverAndBack) {
     EXPECT_EQ(screen->State(), ScreenState::GameFinished);
     EXPECT_EQ(screen->PlayedState(), "GameFinished");
     EXPECT_EQ(screen->finalOwnScore.Get()->Text(), "01");
+    Run(0.6);
+    EXPECT_TRUE(Seen("Result/FinishReason"));
+    EXPECT_TRUE(Seen("Result/OwnWinner")) << "one round up";
+    EXPECT_FALSE(Seen("Result/EnemyWinner"));
 
     const std::size_t refusals = Sent(ActionChoice::Default);
     screen->ClaimReward();
@@ -168,6 +207,10 @@ TEST_F(ShuffleScreenTest, ADuelFromTheLobbyToTheGameOverAndBack) {
     Run(0.4);
     EXPECT_EQ(screen->State(), ScreenState::Disabled);
     EXPECT_EQ(navigatedBack, 0) << "the claim stays on the screen";
+    EXPECT_FALSE(Seen("Result/OwnWinner"));
+    Run(0.1);
+    EXPECT_FALSE(Seen("Result/FinishReason")) << "gone with the lobby";
+    EXPECT_TRUE(Seen("Stock/Stock0/NormalChips")) << "the lobby's stock";
 }
 
 TEST_F(ShuffleScreenTest, OpenedMidRoundItPlaysTheRoundAndFliesTheServersBet) {
@@ -466,6 +509,199 @@ TEST_F(ShuffleScreenTest, AStocksExtraPileInTheScreenFollowsThatScreensStock) {
     EXPECT_GT(missing, 0.0F);
     EXPECT_FLOAT_EQ(pileHeight(*stock), 50.0F + 110.0F * missing);
     EXPECT_FLOAT_EQ(pileHeight(*original), before) << "the template's pile is left alone";
+}
+
+}  // namespace
+}  // namespace VarkoTest
+
+namespace VarkoTest {
+namespace {
+
+// Each phase draws its own panel alone: the lobby's start, the roulette, the duel's chips and the
+// result's claim are seen and pressable only in their phase, also after the screen was away.
+TEST_F(ShuffleScreenTest, EachPhaseShowsOnlyItsPanel) {
+    Start({Duel()});
+    SendDuel(States::ShuffleFSM_disabled, 0);
+    Open();
+    struct Case {
+        States state;
+        std::int64_t target;
+        const char* panel;
+    };
+    const Case cases[] = {{States::ShuffleFSM_disabled, 0, "Lobby"},
+                          {States::ShuffleFSM_matching, 0, "Matching"},
+                          {States::ShuffleFSM_waitGameStart, kEnemy, "Duel"},
+                          {States::ShuffleFSM_gameRound, kEnemy, "Duel"},
+                          {States::ShuffleFSM_waitRoundStart, kEnemy, "Duel"},
+                          {States::ShuffleFSM_gameFinished, kEnemy, "Result"}};
+    for (const Case& c : cases) {
+        SendDuel(c.state, c.target);
+        Run(0.2);
+        for (const char* panel : {"Lobby", "Matching", "Duel", "Result"}) {
+            EXPECT_EQ(Seen(panel), std::string(panel) == c.panel) << panel << " in " << screen->PlayedState();
+        }
+    }
+    EXPECT_FALSE(Press("Lobby/ButtonStart")) << "no start at the result";
+    EXPECT_FALSE(Press("Duel/Chips/Chip0/ButtonChip0"));
+
+    SendDuel(States::ShuffleFSM_gameRound);
+    Run(0.2);
+    ASSERT_TRUE(Seen("Duel"));
+    GameObject& root = screen->GetGameObject();
+    root.SetActive(false);
+    Run(0.2);
+    root.SetActive(true);
+    Run(0.2);
+    EXPECT_TRUE(Seen("Duel")) << "restored in the round";
+    EXPECT_FALSE(Seen("Lobby"));
+    EXPECT_TRUE(Press("Duel/Chips/Chip0/ButtonChip0"));
+}
+
+TEST_F(ShuffleScreenTest, TheOpponentsNameAndPictureShowAndUndoAndStartShowWhenTheyWork) {
+    Start({Duel()});
+    SendDuel(States::ShuffleFSM_disabled, 0, {0, 0, 0}, 20'000, [](Items::Item& duel) { NamedInt(duel, "MinCreditsToStartGame", 1000); });
+    Open();
+    EXPECT_FALSE(Seen("Lobby/ButtonStart")) << "too few chips to start";
+    EXPECT_TRUE(Seen("Lobby/NotEnoughChips"));
+    SendDuel(States::ShuffleFSM_disabled, 0);
+    Run(0.1);
+    EXPECT_TRUE(Seen("Lobby/ButtonStart"));
+    EXPECT_FALSE(Seen("Lobby/NotEnoughChips"));
+
+    SendDuel(States::ShuffleFSM_gameRound);
+    Run(0.2);
+    auto* user = screen->GetGameObject().Find("Duel/Enemy/Avatar")->GetComponent<Varko::Framework::Users::UserWidget>();
+    ASSERT_NE(user, nullptr);
+    ASSERT_TRUE(user->Format().has_value());
+    EXPECT_EQ(user->Format()->UserId, kEnemy);
+    EXPECT_NE(user->labelName.Get(), nullptr);
+    EXPECT_NE(user->avatar.Get(), nullptr);
+
+    EXPECT_FALSE(Seen("Duel/ButtonUndo")) << "nothing to take back";
+    screen->DoBet(0);
+    EXPECT_TRUE(Seen("Duel/ButtonUndo"));
+    EXPECT_TRUE(Press("Duel/ButtonUndo"));
+    EXPECT_FALSE(Seen("Duel/ButtonUndo")) << "back at the round's bet";
+}
+
+TEST_F(ShuffleScreenTest, ThePurchasePanelShowsItsPriceCountsAndOnlyTheOfferedButton) {
+    const auto prices = [](std::int32_t coins, std::int32_t diamonds) {
+        return [coins, diamonds](Items::Item& duel) {
+            NamedInt(duel, "ChipsPriceInCoins", coins);
+            NamedInt(duel, "ChipsPriceInDiamonds", diamonds);
+            NamedInt(duel, "AvailableChips1ToBuy", 5);
+            NamedInt(duel, "AvailableChips3ToBuy", 1);
+        };
+    };
+    const std::int32_t kCoins = Varko::Core::PackedType::Pack(BrisenKovald::Enums::ItemType::coins);
+    amounts.Set(kCoins, 1500);
+    Start({Duel()});
+    SendDuel(States::ShuffleFSM_disabled, 0, {0, 0, 0}, 20'000, prices(2, 10));
+    Open();
+    EXPECT_TRUE(Seen("Lobby/Purchase"));
+    EXPECT_TRUE(Seen("Lobby/Purchase/Chips0"));
+    EXPECT_NE(ComposedAt("Lobby/Purchase/Chips0/Count").find('5'), std::string::npos) << ComposedAt("Lobby/Purchase/Chips0/Count");
+    EXPECT_FALSE(Seen("Lobby/Purchase/Chips1")) << "none of that kind to buy";
+    EXPECT_NE(ComposedAt("Lobby/Purchase/Chips2/Count").find('1'), std::string::npos);
+    EXPECT_FALSE(Seen("Lobby/Purchase/ButtonBuyCoins")) << "2000 coins, 1500 held";
+    EXPECT_TRUE(Seen("Lobby/Purchase/ButtonBuyDiamonds"));
+    EXPECT_NE(ComposedAt("Lobby/Purchase/ButtonBuyDiamonds/Price").find("10"), std::string::npos);
+
+    amounts.Set(kCoins, 2500);
+    EXPECT_TRUE(Seen("Lobby/Purchase/ButtonBuyCoins"));
+    EXPECT_NE(ComposedAt("Lobby/Purchase/ButtonBuyCoins/Price").find("2000"), std::string::npos) << ComposedAt("Lobby/Purchase/ButtonBuyCoins/Price");
+    EXPECT_FALSE(Seen("Lobby/Purchase/ButtonBuyDiamonds"));
+    EXPECT_TRUE(Press("Lobby/Purchase/ButtonBuyCoins"));
+    EXPECT_FALSE(Press("Lobby/Purchase/ButtonBuyDiamonds"));
+    EXPECT_EQ(Sent(ActionChoice::Collect), 1U) << "bought for coins only";
+}
+
+TEST_F(ShuffleScreenTest, APurchasePanelWithoutPricesIsHidden) {
+    Start({Duel()});
+    SendDuel(States::ShuffleFSM_disabled, 0);
+    Open();
+    EXPECT_TRUE(Seen("Lobby"));
+    EXPECT_FALSE(Seen("Lobby/Purchase"));
+    EXPECT_FALSE(Press("Lobby/Purchase/ButtonBuyDiamonds"));
+}
+
+TEST_F(ShuffleScreenTest, TheChatIsOfferedOnlyWhileEnabledAndItsPanelOnlyWhenOpened) {
+    for (const bool enabled : {false, true}) {
+        Start({Duel()});
+        SendDuel(States::ShuffleFSM_gameRound);
+        Open(enabled ? R"({"chatEnabled": true})" : R"({"chatEnabled": false})");
+        Run(0.2);
+        EXPECT_EQ(Seen("Duel/Chat/ButtonChat"), enabled);
+        EXPECT_FALSE(Seen("Duel/Chat/Panel"));
+        EXPECT_FALSE(Press("Duel/Chat/Panel/Slot0")) << "no message from a hidden panel";
+        if (enabled) {
+            EXPECT_TRUE(Press("Duel/Chat/ButtonChat"));
+            Run(0.1);
+            EXPECT_TRUE(Seen("Duel/Chat/Panel"));
+            EXPECT_FALSE(Seen("Duel/Chat/ButtonChat")) << "withdrawn while the panel is open";
+            EXPECT_TRUE(Press("Duel/Chat/Panel/Slot1"));
+            EXPECT_EQ(Sent(ActionChoice::BuyAndActivate), 1U);
+            EXPECT_TRUE(Press("Duel/Chat/Panel/ButtonChatClose"));
+            Run(0.1);
+            EXPECT_FALSE(Seen("Duel/Chat/Panel"));
+            EXPECT_TRUE(Seen("Duel/Chat/ButtonChat"));
+        }
+        Engine::Object::Destroy(&screen->GetGameObject());
+        Run(0.1);
+    }
+}
+
+TEST_F(ShuffleScreenTest, OnTheResultTheOpponentsMessageShowsOnTheResultPanel) {
+    Start({Duel()});
+    SendDuel(States::ShuffleFSM_gameRound);
+    Open(R"({"chatEnabled": true})");
+    const auto receive = [this] {
+        Send([](ItemList& list) {
+            auto* n = list.add_notifies();
+            n->set_notification_type(static_cast<std::int32_t>(NotificationType::ShuffleChatMessage));
+            n->set_arg1(1);
+            n->set_arg5(kEnemy);
+        });
+        Run(0.1);
+    };
+    const auto shownUnder = [this](const char* path) {
+        std::size_t count = 0;
+        for (GameObject* child : screen->GetGameObject().Find(path)->Children()) count += child->IsDestroyRequested() ? 0 : 1;
+        return count;
+    };
+    receive();
+    EXPECT_EQ(shownUnder("Duel/EnemyEmoji"), 1U);
+    SendDuel(States::ShuffleFSM_gameFinished);
+    Run(0.2);
+    receive();
+    EXPECT_EQ(shownUnder("Result/EnemyEmoji"), 1U) << "the duel's places are gone with its panel";
+    EXPECT_TRUE(Seen("Result/EnemyEmoji"));
+}
+
+TEST_F(ShuffleScreenTest, TheTurnBarEmptiesWithTheTurnAndTheCountdownCountsItsLastSeconds) {
+    Start({Duel()});
+    SendDuel(States::ShuffleFSM_disabled, 0);
+    Open();
+    EXPECT_FALSE(Seen("Duel/TurnProgress"));
+    SendDuel(States::ShuffleFSM_gameRound, kEnemy, {0, 0, 0}, 15'000);
+    Run(0.1);
+    EXPECT_TRUE(Seen("Duel/TurnProgress"));
+    const auto* fill = screen->GetGameObject().Find("Duel/TurnProgress/Fill")->GetComponent<Engine::Image>();
+    EXPECT_NEAR(fill->FillAmount(), 0.75F, 0.02F) << "15 s left of 20";
+    Run(5.0);
+    EXPECT_NEAR(fill->FillAmount(), 0.5F, 0.02F);
+
+    SendDuel(States::ShuffleFSM_waitGameStart, kEnemy, {0, 0, 0}, 4000);
+    Run(1.0);
+    EXPECT_FALSE(screen->CountdownShown());
+    std::vector<std::string> shown;
+    for (int i = 0; i < 30; ++i) {
+        Run(0.1);
+        if (screen->CountdownShown() && (shown.empty() || shown.back() != TextAt("Duel/Countdown/Seconds"))) {
+            shown.push_back(TextAt("Duel/Countdown/Seconds"));
+        }
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"3", "2", "1"}));
 }
 
 }  // namespace

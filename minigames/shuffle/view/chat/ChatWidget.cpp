@@ -73,6 +73,7 @@ void ChatWidget::Toggle(bool showPanel) {
     if (auto* states = animator.Get()) states->SetBool(animatorIsVisibleParameter, showPanel);
     const ShuffleController* duel = Duel();
     buttonOffered = duel != nullptr && duel->ChatUnlocked() && !showPanel;
+    Engine::Log::InfoF("[ChatWidget][Toggle] panel {0}, open button {1}", showPanel ? "shown" : "hidden", buttonOffered ? "offered" : "withdrawn");
     canShowChatButton.Invoke(buttonOffered);
 }
 
