@@ -25,6 +25,7 @@
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/PointerPress.h"
 #include "engine/ui/Raycast.h"
 
@@ -287,6 +288,19 @@ void Tap(const std::string& name) {
     const auto clickable = [](Engine::GameObject& object) { return object.GetComponent<Engine::Button>() != nullptr; };
     if (Engine::GameObject* object = FindByPath(name, clickable)) {
         Press(*object->GetComponent<Engine::Button>(), "tapping", name + " of " + object->Root().Name());
+        return;
+    }
+    // A toggle (a survey's answer) flips at a tap as it would under a finger.
+    const auto toggleable = [](Engine::GameObject& object) { return object.GetComponent<Engine::Toggle>() != nullptr; };
+    if (Engine::GameObject* object = FindByPath(name, toggleable)) {
+        const std::string what = name + " of " + object->Root().Name();
+        if (!Reachable(*object, what)) return;
+        auto* toggle = object->GetComponent<Engine::Toggle>();
+        if (toggle->Click()) {
+            Engine::Log::InfoF("[varko-client] [console] toggling {0}: {1}", what, toggle->IsOn() ? "on" : "off");
+        } else {
+            Engine::Log::InfoF("[varko-client] [console] {0} does not take presses", what);
+        }
         return;
     }
     Engine::Log::InfoF("[varko-client] [console] no active {0} with a button", name);

@@ -1,6 +1,7 @@
 #include "hud/HudTemplates.h"
 
 #include "assets/animation/FlagLayers.h"
+#include "assets/animation/StateParameterBehaviours.h"
 
 #include "hud/menu/MenuTemplates.h"
 
@@ -13,6 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
@@ -111,10 +113,14 @@ void QuestionnaireBadgeNode(GameObject& hud) {
     GameObject& root = Node(hud, "QuestionnaireBadge", -200, -80);
     auto controller = HudAnimators::Parameters("QuestionnaireBadge", {"Bubble"});
     auto& layer = controller->AddLayer("Base Layer");
-    layer.AddState("Hide", Engine::AnimationClip::Create("QuestionnaireBadgeHide", 0.25F, false, {}));
-    layer.AddState("Show", Engine::AnimationClip::Create("QuestionnaireBadgeShow", 0.25F, false, {}));
+    // "Hide" takes the badge and its button away (the survey is not offered, or was sent).
+    layer.AddState("Hide", Engine::AnimationClip::Create("QuestionnaireBadgeHide", 0.25F, false, {}))
+        .AddBehaviour<Framework::Animation::ShowGroupOnEnter>(std::string(), false);
+    layer.AddState("Show", Engine::AnimationClip::Create("QuestionnaireBadgeShow", 0.25F, false, {}))
+        .AddBehaviour<Framework::Animation::ShowGroupOnEnter>(std::string(), true);
     Framework::Animation::AddFlagLayers(*controller);  // the bubble plays in a layer of its own
     root.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(controller);
+    Framework::Animation::ShowGroupOnEnter::Apply(*root.AddComponent<Engine::CanvasGroup>(), false);
     auto* badge = root.AddComponent<Questionnaire::QuestionnaireBadge>();
     badge->container = &Node(root, "Container");
 }

@@ -29,6 +29,7 @@
 #include "slot/reels/ReelTemplates.h"
 #include "slot/challenge/BanditChallenge.h"
 #include "slot/screen/Bandit.h"
+#include "slot/screen/BanditHintTemplates.h"
 #include "popups/templates/ClickBinding.h"
 #include "popups/templates/PopUpTemplates.h"
 #include "popups/templates/TemplateParts.h"
@@ -232,6 +233,7 @@ void BuildScreen(GameObject& root) {
     screen->banditConfig.betChangedNotification = BanditTemplates::BET_NOTICE;
     FX::WinEffectTemplates::FillConfig(screen->banditConfig);
     ReelTemplates::FillSymbolSprites(screen->banditSlotsConfig);
+    BanditHintTemplates::Fill(*screen);
     AddExtraSlotBadge(root, screen->banditConfig, screen->banditSlotsConfig);
     PersonalEventPopUps::BuildSign(Child(root, "PersonalEventSign"));
 }
@@ -247,6 +249,7 @@ void BanditTemplates::RegisterAll() {
         Composed(root, "Text", "{text} x{bet}");
     });
     Engine::Templates::Register(SCREEN, &BuildScreen);
+    BanditHintTemplates::RegisterAll();
     Engine::Templates::Register(CHALLENGE_SCREEN, &BuildChallengeScreen);
 }
 

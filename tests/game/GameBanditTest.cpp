@@ -11,6 +11,10 @@
 #include "server/protocol/Enums.h"
 #include "slot/machine/BanditManager.h"
 #include "tests/game/GameTestFixture.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "hud/navigation/NavigationManager.h"
+#include "peers/items/StateFlags.h"
 
 namespace VarkoTest {
 namespace {
@@ -82,6 +86,62 @@ TEST_F(GameBanditTest, TheContextsSlotMachineSpinsAndForgetsItsBetsOnRestart) {
     EXPECT_EQ(bandit.PrevSlotMachineIndices(), (std::array<std::int32_t, 3>{0, 0, 0}));
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U);
 }
+
+// A player whose slot-machine hint is active meets its pop-up on entering the slot machine and
+// closes it with its OK; the screen then takes its spins.
+struct EntryHint {
+    ItemType type;
+    const char* key;
+    const char* popup;
+};
+
+class GameBanditHintTest : public GameTest, public ::testing::WithParamInterface<EntryHint> {};
+
+TEST_P(GameBanditHintTest, AnActiveHintsPopUpGreetsThePlayerOnTheSlotMachineAndItsOkClosesIt) {
+    const EntryHint hint = GetParam();
+    descriptors = Descriptors({TypeDescriptor(hint.type, ItemClass::hint).Text("key", hint.key).Flag("active", true)});
+    initialItems = [hint](MsgItems::ItemList& list) { Record(list, 60, hint.type); };
+    StartGame();
+    ASSERT_TRUE(RunUntil([&] { return Logged("Gameplay loop started"); })) << Dump();
+    com::brisenkovald::game::protocol::MsgConfig::SharedConfig shared;
+    shared.add_locations("Harbour");
+    peer->Send(shared);
+    TypeDescriptor location(ItemType::fieldLocation, ItemClass::fieldLocation);
+    BrisenKovald::Peers::StateFlags::Describe(location.desc);
+    peer->Send(*Descriptors({location, TypeDescriptor(ItemType::bandit, ItemClass::bandit).Text("barrel", "Coin,Bag,Attack")}));
+    MsgItems::ItemList items;
+    Record(items, 1, ItemType::fieldLocation);
+    auto& slot = Record(items, 30, ItemType::bandit);
+    slot.set_num1(10);
+    slot.set_num2(1);
+    peer->Send(items);
+    ASSERT_TRUE(RunUntil([&] { return Context().Bandit().HasAspect(ChallengeId::Zero); })) << Dump();
+    ASSERT_TRUE(OnTop("ButtonBandit")->GetComponent<Engine::Button>()->Click());
+    const std::string started = std::string("[WindowBaseView Start] ") + hint.popup + "(Clone)";
+    ASSERT_TRUE(RunUntil([&] { return Logged(started); })) << Dump();
+    Engine::GameObject* popup = nullptr;
+    for (auto* object : Engine::SceneManager::RootObjects()) {
+        if (object->Name() == std::string(hint.popup) + "(Clone)") popup = object;
+    }
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->Find("Message"), nullptr);
+    ASSERT_TRUE(RunUntil([&] { return !Context().NavigationManager().NavigationGuard(); })) << Dump();
+    for (int i = 0; i < 5; ++i) Frame();
+    ASSERT_TRUE(popup->Find("ButtonOk")->GetComponent<Engine::Button>()->Click());
+    ASSERT_TRUE(RunUntil([&] { return !HasObject(hint.popup); })) << "closed" << Dump();
+    EXPECT_EQ(CountLogged(started), 1U) << "shown once";
+    ASSERT_NE(OnTop("ButtonRoll"), nullptr);
+    ASSERT_TRUE(OnTop("ButtonRoll")->GetComponent<Engine::Button>()->Click());
+    EXPECT_TRUE(RunUntil([&] { return Logged("TrySpin/// sending Spin Command"); })) << Dump();
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(EntryHints, GameBanditHintTest,
+                         ::testing::Values(EntryHint{ItemType::hintBandit, "bandit", "BanditHint"},
+                                           EntryHint{ItemType::hintJackpot, "jackpot", "JackpotHint"},
+                                           EntryHint{ItemType::hintNoEnergy, "noEnergy", "NoEnergyHint"},
+                                           EntryHint{ItemType::hintAutoSpin, "autoSpin", "AutoSpinHint"}),
+                         [](const ::testing::TestParamInfo<EntryHint>& info) { return std::string(info.param.key); });
 
 }  // namespace
 }  // namespace VarkoTest

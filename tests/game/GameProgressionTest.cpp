@@ -10,6 +10,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/storage/StoredSettings.h"
 #include "game/Game.h"
 #include "hud/menu/MainMenuController.h"
@@ -33,6 +34,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "progression/questionnaire/QuestionnaireController.h"
+#include "progression/questionnaire/view/Question.h"
 #include "progression/questionnaire/view/QuestionVariant.h"
 #include "progression/questionnaire/view/Questionnaire.h"
 #include "progression/questionnaire/view/QuestionnaireBadge.h"
@@ -411,6 +413,72 @@ TEST_F(GameSurveyTest, TheHudsBadgePlacesTheSurveysBadgeOnceOfferedAndItsTapOpen
     ASSERT_NE(button, nullptr);
     ASSERT_TRUE(button->GetComponent<Engine::Button>()->Click());
     EXPECT_TRUE(Logged("[PopUpFactory] [ShowQuestionnaireOffer]")) << Dump();
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
+}
+
+// Accepting the offer opens the survey, which shows one question at a time; once the answers
+// are sent and the server ends the hint, the HUD's badge is gone and takes no tap.
+TEST_F(GameSurveyTest, TheQuestionsShowOneAtATimeAndTheBadgeGoesOnceTheAnswersAreSent) {
+    StartAndPlay();
+    auto* badge = OnTop<Varko::Questionnaire::QuestionnaireBadge>("HUD/QuestionnaireBadge");
+    ASSERT_NE(badge, nullptr) << Dump();
+    Engine::GameObject& badgeObject = badge->GetGameObject();
+    Frame();
+    EXPECT_TRUE(GroupHidden(&badgeObject)) << "no survey yet";
+    SendConfig(R"({"questionnaire":{"enabled":true}})");
+    Send([](MsgItems::ItemList& list) { Record(list, kHint, ItemType::hintQuestionnaire).set_state(1); });
+    ASSERT_TRUE(RunUntil([&] { return Context().QuestionnaireController().ShowQuestionnaire(); })) << Dump();
+    badgeObject.SetActive(false);  // back on the map: the badge shows
+    badgeObject.SetActive(true);
+    Frame();
+    ASSERT_TRUE(Seen(badgeObject));
+    ASSERT_TRUE(badge->Badge()->Find("ButtonSurvey")->GetComponent<Engine::Button>()->Click());
+    ASSERT_TRUE(RunUntil([&] { return Logged("[WindowBaseView Start] QuestionnaireOffer(Clone)"); })) << Dump();
+    Engine::GameObject* yes = nullptr;
+    for (auto* object : Engine::SceneManager::RootObjects()) {
+        if (object->Name() == "QuestionnaireOffer(Clone)") yes = object->Find("ButtonYes");
+    }
+    ASSERT_NE(yes, nullptr);
+    for (int i = 0; i < 5; ++i) Frame();
+    ASSERT_TRUE(yes->GetComponent<Engine::Button>()->Click());
+    ASSERT_TRUE(RunUntil([&] { return ActiveComponent<Varko::Questionnaire::Questionnaire>() != nullptr; })) << Dump();
+    auto* window = ActiveComponent<Varko::Questionnaire::Questionnaire>();
+    for (int i = 0; i < 5; ++i) Frame();
+    const Engine::GameObject& first = window->questions[0].Get()->GetGameObject();
+    const Engine::GameObject& group = window->questions[1].Get()->GetGameObject();
+    EXPECT_TRUE(Seen(first));
+    EXPECT_TRUE(GroupHidden(&group)) << "the second waits its turn";
+    const auto toggle = [&](const char* variant) {
+        for (auto* item : window->GetGameObject().GetComponentsInChildren<Varko::Questionnaire::QuestionVariant>(true)) {
+            if (item->Text() == variant) item->ToggleOrNull()->SetIsOn(true);
+        }
+    };
+    Engine::Button& next = *window->GetGameObject().Find("ButtonNext")->GetComponent<Engine::Button>();
+    toggle("Every day");
+    Frame();
+    Frame();
+    ASSERT_TRUE(next.Click());
+    Frame();
+    Frame();
+    EXPECT_TRUE(GroupHidden(&first));
+    EXPECT_TRUE(Seen(group));
+    EXPECT_TRUE(GroupShown(group.Find("What do you like?"))) << "a group shows its parts together";
+    toggle("Slots");
+    Frame();
+    Frame();
+    ASSERT_TRUE(next.Click());
+    ASSERT_TRUE(RunUntil([&] {
+        for (const auto* action : Actions()) {
+            if (action->item() == kHint && action->choice() == static_cast<std::int32_t>(BrisenKovald::Enums::ActionChoice::Default)) {
+                return true;
+            }
+        }
+        return false;
+    })) << "the hint is ended" << Dump();
+    Send([](MsgItems::ItemList& list) { Record(list, kHint, ItemType::hintQuestionnaire).set_state(0); });
+    Frame();
+    EXPECT_TRUE(GroupHidden(&badgeObject)) << "sent: the badge is gone";
+    EXPECT_FALSE(badge->Badge() != nullptr && badge->Badge()->Find("ButtonSurvey")->GetComponent<Engine::Button>()->Click());
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
 }
 

@@ -406,9 +406,9 @@ void DevGameServer::SendInitialState() {
     Describe(descriptors, ItemType::toolLocationShield, ItemClass::toolLocationShield);
     Describe(descriptors, ItemType::toolCollectRestart, ItemClass::toolCollectRestart);
     DescFlag(Describe(descriptors, ItemType::linkReward, ItemClass::linkReward), "active", !m_player.quietStart);
-    DescribeHint(descriptors, ItemType::hintJackpot, "jackpot", true);
+    // No hint of the slot machine's pop-ups unless asked for: each would open on entering it.
     DescribeHint(descriptors, ItemType::hintNoAds, "noAds", false);
-    DescribeHint(descriptors, ItemType::hintAutoSpin, "autoSpin", true);
+    if (m_player.slotHints) DescribeHint(descriptors, ItemType::hintBandit, "bandit", true);
     DescText(Describe(descriptors, ItemType::bonusBanditCoinsFactor, ItemClass::bonus), "style", "coins_x2");
     Describe(descriptors, ItemType::bonusScoresFactor, ItemClass::bonus);
     Describe(descriptors, ItemType::bonusBanditGoldFactor, ItemClass::bonus);
@@ -455,9 +455,8 @@ void DevGameServer::SendInitialState() {
     NamedInt(link, "rewardNum0", 50);
     NamedInt(link, "rewardType1", static_cast<std::int32_t>(ItemType::diamonds));
     NamedInt(link, "rewardNum1", 5);
-    AddItem(list, 10, ItemType::hintJackpot);
     AddItem(list, 11, ItemType::hintNoAds);
-    AddItem(list, 12, ItemType::hintAutoSpin);
+    if (m_player.slotHints) AddItem(list, 10, ItemType::hintBandit);
     // Coins won at the slot machine count twice for the next hour.
     const auto addBonus = [&](std::int32_t id, ItemType type, BrisenKovald::Enums::BonusType bonusType) {
         MsgItems::Item& bonus = AddItem(list, id, type);

@@ -74,6 +74,8 @@ struct DevPlayer {
     bool parrotOnSpin = false;
     /// The first spin of the slot machine wins a collect game (the --collect-on-spin option).
     bool collectOnSpin = false;
+    /// The log-in brings the slot machine's welcome hint (the --slot-hints option).
+    bool slotHints = false;
     /// The log-in brings no window of its own (the --quiet-start option).
     bool quietStart = false;
     /// The session start offers the challenge (the --challenge-offer option).

@@ -119,7 +119,7 @@ void DevProgression::AddItems(MsgItems::ItemList& list, std::int64_t nowMs) cons
         NamedLong(reward, "finish", 100);
         NamedInt(reward, "reward", Packed(ItemType::coins, 20));
     }
-    AddItem(list, SurveyHintItemId, ItemType::hintQuestionnaire);
+    if (!surveySent) AddItem(list, SurveyHintItemId, ItemType::hintQuestionnaire);
 }
 
 bool DevProgression::Answer(const MsgItems::ApplyAction& action, MsgItems::ItemList& answer) {
@@ -140,6 +140,12 @@ bool DevProgression::Answer(const MsgItems::ApplyAction& action, MsgItems::ItemL
         answer.add_deleted(AchievementRewardItemId);
         AddAchievement(answer, true);
         Engine::Log::Info("[DevServer] [Game] the achievement reward is claimed");
+        return true;
+    }
+    if (action.item() == SurveyHintItemId && choice == ActionChoice::Default && !surveySent) {
+        surveySent = true;
+        answer.add_deleted(SurveyHintItemId);
+        Engine::Log::Info("[DevServer] [Game] the survey's answers are in: its hint ends");
         return true;
     }
     if (action.item() == EnemyItemId && choice == ActionChoice::Activate) {

@@ -43,6 +43,8 @@ public:
 private:
     bool journalRead = false;
     bool rewardClaimed = false;
+    /// The client ended the survey's hint once it sent the answers: it is not offered again.
+    bool surveySent = false;
 };
 
 }  // namespace Varko::DevServer

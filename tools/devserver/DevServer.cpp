@@ -99,6 +99,8 @@ DevServerOptions ParseDevServerOptions(const std::vector<std::string>& arguments
             options.parrotOnSpin = true;
         } else if (argument == "--collect-on-spin") {
             options.collectOnSpin = true;
+        } else if (argument == "--slot-hints") {
+            options.slotHints = true;
         } else if (argument == "--quiet-start") {
             options.quietStart = true;
         } else if (argument == "--challenge-offer") {
@@ -140,7 +142,7 @@ const char* DevServerUsage() {
            "                      [--unfinished-attack] [--grant-cheats] [--finished-cup] [--collect-at-login]\n"
            "                      [--parrot] [--quiet-start] [--damaged-town] [--collect-on-spin]\n"
            "                      [--challenge-offer] [--items N] [--reward-boxes] [--no-repair-tools]\n"
-           "                      [--boosters]\n"
+           "                      [--boosters] [--slot-hints]\n"
            "                      [--new-location] [--tutorial] [--low-wallet] [--reels SPINS] [--challenge-ends-in S]\n"
            "  --port-base N     selection endpoint at N, bundles at N+1, game server at N+2 (default 0: free ports)\n"
            "  --data-dir DIR    generated bundles and served files (default ./devserver-data)\n"
@@ -153,6 +155,7 @@ const char* DevServerUsage() {
            "                    an unfinished raid or attack takes its place)\n"
            "  --parrot          the first spin of the slot machine grants a parrot game of three parrots\n"
            "  --collect-on-spin the first spin of the slot machine wins a collect game (it opens with its introduction)\n"
+           "  --slot-hints      the player's slot-machine welcome hint is active: entering the slot machine shows its pop-up\n"
            "  --quiet-start     no window at log-in (no gift box, no link reward, no session-start offers)\n"
            "  --damaged-town    the first location, completed before, is damaged: two buildings to repair\n"
            "                    (50,000 coins each, or all at once with one of the player's repair tools)\n"
@@ -197,6 +200,7 @@ DevServer::DevServer(const DevServerOptions& options) {
     player.collectAtLogin = options.collectAtLogin;
     player.parrotOnSpin = options.parrotOnSpin;
     player.collectOnSpin = options.collectOnSpin;
+    player.slotHints = options.slotHints;
     player.quietStart = options.quietStart;
     player.challengeOffer = options.challengeOffer;
     player.scaleItems = options.items;

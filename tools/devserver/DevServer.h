@@ -48,6 +48,8 @@ struct DevServerOptions {
     bool parrotOnSpin = false;
     /// The first spin of the slot machine wins a collect game, which opens with its introduction.
     bool collectOnSpin = false;
+    /// The slot machine's welcome hint is active: entering the slot machine shows its pop-up.
+    bool slotHints = false;
     /// The log-in brings no window of its own (no gift box, no link reward to take, no offer at the
     /// session start): the map is quiet at once.
     bool quietStart = false;

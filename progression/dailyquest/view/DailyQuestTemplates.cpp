@@ -54,6 +54,14 @@ namespace {
 
 GameObject& Child(GameObject& parent, const char* name) { return Core::TemplateParts::Child(parent, name); }
 
+/// A part its animator shows and hides: a canvas group of its own, seen or not from the start.
+GameObject& Grouped(GameObject& object, bool shown) {
+    auto* group = object.GetComponent<Engine::CanvasGroup>();
+    if (group == nullptr) group = object.AddComponent<Engine::CanvasGroup>();
+    Framework::Animation::ShowGroupOnEnter::Apply(*group, shown);
+    return object;
+}
+
 DailyQuestProgressBar* Bar(GameObject& parent, const char* name) {
     GameObject& object = Child(parent, name);
     auto* bar = object.AddComponent<DailyQuestProgressBar>();
@@ -107,31 +115,39 @@ public:
     }
 };
 
-/// The claim pop-up: bool "opened"; its closing animation ends in "OnRewardPopupClosed".
+/// The claim pop-up: bool "opened"; its closing animation ends in "OnRewardPopupClosed". It is
+/// seen, and its Take button pressed, only while open: closed and closing it is gone.
 std::shared_ptr<Engine::AnimatorController> ClaimPopupController() {
     using Engine::AnimatorConditionMode;
+    using Framework::Animation::ShowGroupOnEnter;
     static const auto controller = [] {
         auto built = std::make_shared<Engine::AnimatorController>("DailyQuestClaimPopup");
         built->AddParameter("opened", Engine::AnimatorControllerParameterType::Bool);
         auto& layer = built->AddLayer("Base Layer");
-        layer.AddState("Closed").AddTransition("Open").When(AnimatorConditionMode::If, "opened");
-        layer.AddState("Open").AddTransition("Closing").When(AnimatorConditionMode::IfNot, "opened");
+        auto& closed = layer.AddState("Closed");
+        closed.AddBehaviour<ShowGroupOnEnter>(std::string(), false);
+        closed.AddTransition("Open").When(AnimatorConditionMode::If, "opened");
+        auto& open = layer.AddState("Open");
+        open.AddBehaviour<ShowGroupOnEnter>(std::string(), true);
+        open.AddTransition("Closing").When(AnimatorConditionMode::IfNot, "opened");
         auto& closing = layer.AddState(
             "Closing", Engine::AnimationClip::Create("ClaimPopupClose", 0.25F, false,
                                                      {Engine::AnimationEvent{0.25F, "OnRewardPopupClosed", 0, 0, {}}}));
+        closing.AddBehaviour<ShowGroupOnEnter>(std::string(), false);
         closing.AddTransition("Closed").hasExitTime = true;
         return built;
     }();
     return controller;
 }
 
-/// The header chest: bool "Visibility", trigger "Bubble" whose animation ends in
-/// "OnHeaderChestBubbled".
+/// The header chest: bool "Visibility" (set until the chest flies off into its pop-up), trigger
+/// "Bubble" whose animation ends in "OnHeaderChestBubbled".
 std::shared_ptr<Engine::AnimatorController> HeaderChestController() {
     using Engine::AnimatorConditionMode;
     static const auto controller = [] {
         auto built = std::make_shared<Engine::AnimatorController>("DailyQuestHeaderChest");
         built->AddParameter("Visibility", Engine::AnimatorControllerParameterType::Bool);
+        built->parameters.back().defaultBool = true;
         built->AddParameter("Bubble", Engine::AnimatorControllerParameterType::Trigger);
         auto& layer = built->AddLayer("Base Layer");
         layer.AddState("Idle").AddTransition("Bubble").When(AnimatorConditionMode::If, "Bubble");
@@ -139,7 +155,9 @@ std::shared_ptr<Engine::AnimatorController> HeaderChestController() {
             "Bubble", Engine::AnimationClip::Create("HeaderChestBubble", 0.3F, false,
                                                     {Engine::AnimationEvent{0.3F, "OnHeaderChestBubbled", 0, 0, {}}}));
         bubble.AddTransition("Idle").hasExitTime = true;
-        Framework::Animation::AddFlagLayers(*built);  // "Visibility" shows in a layer of its own
+        // The chest is seen from the start; cleared, it is gone from the header.
+        Framework::Animation::AddShowLayer(*built, "Visibility");
+        built->layers.back().defaultState = 1;
         return built;
     }();
     return controller;
@@ -197,9 +215,26 @@ void BuildTaskRow(GameObject& row) {
         claimable.AddTransition("Hidden").When(AnimatorConditionMode::If, "collected");
         claimable.AddTransition("Hidden").When(AnimatorConditionMode::If, "locked");
     }
-    // The row's other flags drive layers of their own: its look follows the task's state.
-    Framework::Animation::AddFlagLayers(*controller);
+    // The row's look: a lock over a later task, the collected mark once its reward is taken (not
+    // yet while the claim pop-up still shows it), and the collect flash played once after that.
+    {
+        using Engine::AnimatorConditionMode;
+        using Framework::Animation::ShowGroupOnEnter;
+        Framework::Animation::AddShowLayer(*controller, "locked", "Lock");
+        auto& mark = controller->AddLayer("Collected");
+        mark.AddState("Hidden");
+        mark.AddState("Shown");
+        auto& hidden = mark.states[0];
+        auto& shown = mark.states[1];
+        hidden.AddBehaviour<ShowGroupOnEnter>("Collected", false);
+        hidden.AddTransition("Shown").When(AnimatorConditionMode::If, "collected").When(AnimatorConditionMode::IfNot, "justCollected");
+        shown.AddBehaviour<ShowGroupOnEnter>("Collected", true);
+        shown.AddTransition("Hidden").When(AnimatorConditionMode::IfNot, "collected");
+        shown.AddTransition("Hidden").When(AnimatorConditionMode::If, "justCollected");
+        Framework::Animation::AddShowLayer(*controller, "collecting", "CollectEffect");
+    }
     animator->SetRuntimeAnimatorController(controller);
+    for (const char* part : {"Lock", "Collected", "CollectEffect"}) (void)Grouped(Child(row, part), false);
     widget->animator = animator;
     widget->progressBar = Bar(row, "ProgressBar");
     widget->taskDescLabel = Format(row, "Description", "{text}");
@@ -239,6 +274,15 @@ void DailyQuestTemplates::BuildNotification(GameObject& root) {
     auto* window = root.AddComponent<Core::WindowBaseView>();
     auto* notice = root.AddComponent<DailyQuestNotificationPopup>();
     notice->windowView = window;
+    // A completed task's notice shows its completed mark.
+    static const auto controller = [] {
+        auto built = Core::PopUpTemplates::WindowController("DailyQuestNotification", {}, {});
+        built->AddParameter(DailyQuestNotificationPopup::CompletedParameter, Engine::AnimatorControllerParameterType::Bool);
+        Framework::Animation::AddShowLayer(*built, DailyQuestNotificationPopup::CompletedParameter, "Completed");
+        return built;
+    }();
+    root.GetComponent<Engine::Animator>()->SetRuntimeAnimatorController(controller);
+    Core::PopUpTemplates::Label(Grouped(Child(root, "Completed"), false), "Caption", "Completed!");
     notice->animator = root.GetComponent<Engine::Animator>();
     notice->progressBar = Bar(root, "ProgressBar");
     notice->taskDescLabel = Format(root, "Description", "{text}");
@@ -257,7 +301,7 @@ void DailyQuestTemplates::BuildQuestPopup(GameObject& root) {
     auto* window = &Core::TemplateParts::Window<DailyQuestPopup>(root, "Daily quest");
     GameObject& header = Child(root, "Header");
     window->progressBar = Bar(header, "ProgressBar");
-    GameObject& chest = Child(header, "HeaderChest");
+    GameObject& chest = Grouped(Child(header, "HeaderChest"), true);
     auto* chestAnimator = chest.AddComponent<Engine::Animator>();
     chestAnimator->SetRuntimeAnimatorController(HeaderChestController());
     chest.AddComponent<QuestPopupEvents>();
@@ -267,7 +311,7 @@ void DailyQuestTemplates::BuildQuestPopup(GameObject& root) {
     timer.AddComponent<Framework::TextFormatEntity>()->SetFormat("{time}");
     window->timerObject = &timer;
     window->scroll = TaskScroll(root);
-    GameObject& claim = Child(root, "ClaimRewardPopup");
+    GameObject& claim = Grouped(Child(root, "ClaimRewardPopup"), false);
     auto* claimAnimator = claim.AddComponent<Engine::Animator>();
     claimAnimator->SetRuntimeAnimatorController(ClaimPopupController());
     claim.AddComponent<QuestPopupEvents>();
@@ -285,8 +329,11 @@ void DailyQuestTemplates::BuildIcon(GameObject& parent) {
     auto controller = std::make_shared<Engine::AnimatorController>("DailyQuestIcon");
     controller->AddParameter("enabled", Engine::AnimatorControllerParameterType::Bool);
     controller->AddLayer("Base Layer").AddState("Shown");
-    Framework::Animation::AddFlagLayers(*controller);  // "enabled" shows in a layer of its own
+    // A running quest lights the icon; between quests it shows its dimmed look beside the timer.
+    Framework::Animation::AddSwitchLayer(*controller, "enabled", "Enabled", "Disabled");
     animator->SetRuntimeAnimatorController(controller);
+    (void)Grouped(Child(iconObject, "Enabled"), false);
+    (void)Grouped(Child(iconObject, "Disabled"), true);
     icon->animator = animator;
     iconObject.AddComponent<Engine::Button>();
     iconObject.AddComponent<Core::ClickBinding>([](GameObject& self) {

@@ -49,6 +49,10 @@ void Questionnaire::ShowQuestion(std::int32_t index) {
         if (Question* question = questions[i].Get()) question->Show(static_cast<std::int32_t>(i) == index);
     }
     SetProgressDotActive(index);
+    const Question* shown = index >= 0 && index < static_cast<std::int32_t>(questions.size())
+                                ? questions[static_cast<std::size_t>(index)].Get()
+                                : nullptr;
+    if (shown != nullptr) Engine::Log::InfoF("[Questionnaire] [ShowQuestion] {0}: {1}", index + 1, shown->GetGameObject().Name());
 }
 
 void Questionnaire::SetProgressDotActive(std::int32_t index) {
@@ -63,7 +67,10 @@ void Questionnaire::Update() {
     Engine::Animator* window = animator.Get();
     if (question == nullptr || window == nullptr) return;
     const bool answered = question->QuestionAnswered();
-    if (window->GetBool("Answered") != answered) window->SetBool("Answered", answered);
+    if (window->GetBool("Answered") != answered) {
+        window->SetBool("Answered", answered);
+        Engine::Log::InfoF("[Questionnaire] [Update] question {0} answered: {1}", currentQuestion + 1, answered);
+    }
 }
 
 void Questionnaire::OnNextQuestion() {

@@ -1,5 +1,6 @@
 #include "progression/questionnaire/view/QuestionnaireBadge.h"
 
+#include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
@@ -43,6 +44,7 @@ void QuestionnaireBadge::UpdateState() {
     QuestionnaireController* controller = ControllerOrNull();
     if (controller == nullptr || !controller->ShowQuestionnaire()) {
         if (auto* shown = animator.Get()) shown->Play("Hide");
+        if (badge.Get() != nullptr) Engine::Log::Info("[QuestionnaireBadge] [UpdateState] the survey is no longer offered: the badge hides");
         return;
     }
     if (badge.Get() == nullptr) {

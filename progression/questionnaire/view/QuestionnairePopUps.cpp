@@ -30,18 +30,20 @@ using Engine::GameObject;
 
 namespace {
 
-std::shared_ptr<Engine::AnimatorController> Controller(const char* name, std::initializer_list<const char*> bools) {
+/// An animator on `object` whose bool `parameter` shows `part` (the object itself when empty): a
+/// question is seen, and answered, only while it is the one shown; the chosen progress dot lights.
+void Animated(GameObject& object, const char* name, const char* parameter, const char* part = "") {
     auto controller = std::make_shared<Engine::AnimatorController>(name);
-    for (const char* parameter : bools) controller->AddParameter(parameter, Engine::AnimatorControllerParameterType::Bool);
+    controller->AddParameter(parameter, Engine::AnimatorControllerParameterType::Bool);
     controller->AddLayer("Base Layer").AddState("Idle");
-    Framework::Animation::AddFlagLayers(*controller);
-    return controller;
-}
-
-void Animated(GameObject& object, const char* name, std::initializer_list<const char*> bools) {
+    Framework::Animation::AddShowLayer(*controller, parameter, part);
     auto* animator = object.GetComponent<Engine::Animator>();
     if (animator == nullptr) animator = object.AddComponent<Engine::Animator>();
-    animator->SetRuntimeAnimatorController(Controller(name, bools));
+    animator->SetRuntimeAnimatorController(controller);
+    GameObject& shown = *part == '\0' ? object : *object.Find(part);
+    auto* group = shown.GetComponent<Engine::CanvasGroup>();
+    if (group == nullptr) group = shown.AddComponent<Engine::CanvasGroup>();
+    Framework::Animation::ShowGroupOnEnter::Apply(*group, false);
 }
 
 void Variant(GameObject& question, const char* name) {
@@ -50,9 +52,10 @@ void Variant(GameObject& question, const char* name) {
     TemplateParts::Child(variant, "Toggle").AddComponent<Engine::Toggle>()->SetIsOnWithoutNotify(false);
 }
 
-GameObject& SimpleQuestion(GameObject& parent, const char* name, bool singleChoice) {
+/// A question; one that is part of a group has no animator of its own, as its group shows it.
+GameObject& SimpleQuestion(GameObject& parent, const char* name, bool singleChoice, bool partOfGroup = false) {
     GameObject& question = TemplateParts::Child(parent, name);
-    Animated(question, "Question", {"Showed"});
+    if (!partOfGroup) Animated(question, "Question", "Showed");
     if (singleChoice) question.AddComponent<Engine::ToggleGroup>();
     question.AddComponent<Question>();
     return question;
@@ -134,14 +137,15 @@ void QuestionnairePopUps::BuildWindowTemplate(GameObject& root) {
     Variant(first, "Every day");
     Variant(first, "Now and then");
     GameObject& group = TemplateParts::Child(root, "Group 1");
-    Animated(group, "Question", {"Showed"});
+    Animated(group, "Question", "Showed");
     group.AddComponent<Question>()->groupQuestion = true;
-    GameObject& second = SimpleQuestion(group, "What do you like?", false);
+    GameObject& second = SimpleQuestion(group, "What do you like?", false, true);
     Variant(second, "Slots");
     Variant(second, "Raids");
     window->questions = {first.GetComponent<Question>(), group.GetComponent<Question>()};
     GameObject& dot = TemplateParts::Child(root, "ProgressDot");
-    Animated(dot, "ProgressDot", {"Selected"});
+    TemplateParts::Child(dot, "Selected");
+    Animated(dot, "ProgressDot", "Selected", "Selected");
     dot.SetActive(false);
     window->progressDotTemplate = &dot;
     window->progressDotsContainer = &TemplateParts::Child(root, "ProgressDots");

@@ -6,12 +6,14 @@
 
 #include "core/counters/Counters.h"
 #include "core/timers/TimerId.h"
+#include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "progression/dailyquest/view/DailyQuestNotificationPopup.h"
 #include "progression/dailyquest/view/DailyQuestPopup.h"
 #include "server/items/Item.h"
 #include "server/items/ItemOrBonus.h"
 #include "tests/progression/dailyquest/QuestTestItems.h"
+#include "tests/support/assets/GroupShown.h"
 
 namespace VarkoTest {
 namespace {
@@ -164,6 +166,22 @@ TEST_F(DailyQuestControllerTest, OnlyATaskCompletedAfterItsFirstUpdateIsAnnounce
     ASSERT_NE(notice->TaskState(), nullptr);
     EXPECT_EQ(notice->TaskState()->index, 1);
     EXPECT_EQ(context.counters.GetValue(CounterID::NumActiveNotifications), 1);
+    // The notice of a completed task wears its completed look.
+    Frame();
+    EXPECT_TRUE(GroupShown(notice->GetGameObject().Find("Completed")));
+    for (const auto& entry : log.entries) EXPECT_EQ(entry.message.find("does not exist"), std::string::npos) << entry.message;
+}
+
+TEST_F(DailyQuestControllerTest, ANoticeWithoutACompletedTaskHidesTheCompletedLook) {
+    Send([](ItemList& list) {
+        Quest(list);
+        Task(list, 102, ItemType::dailyQuestTaskAttackEnemy, 1, 0, 20, false);
+    });
+    auto* notice = quest.PopupFactory().ShowDailyNotificationPopup(quest.GetTaskStateByIndex(1));
+    ASSERT_NE(notice, nullptr);
+    Frame();
+    EXPECT_FALSE(notice->animator.Get()->GetBool("Completed"));
+    EXPECT_TRUE(GroupHidden(notice->GetGameObject().Find("Completed")));
 }
 
 TEST_F(DailyQuestControllerTest, NoTaskIsAnnouncedWhileTheQuestWindowIsOpen) {

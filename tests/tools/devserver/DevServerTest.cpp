@@ -396,7 +396,7 @@ TEST_F(DevServerTest, GameServerLogsInByTokenAndSendsTheInitialItems) {
         ASSERT_NE(coins, nullptr);
         EXPECT_EQ(coins->Type(), Enums::ItemType::coins);
         EXPECT_EQ(coins->Num3(), 2500);
-        // Resources, level, three tools, the link reward, three hints, a coin bonus, the VIP, a
+        // Resources, level, three tools, the link reward, one hint, a coin bonus, the VIP, a
         // jackpot, the shop item, one shop timer, a contract, three promos, two contextual offers, a
         // conversion offer, a reward box of the dev server's own style and the piggy bank; then the
         // field controller, three locations, six buildings, two shields and the advert's coins; the slot machine, the
@@ -406,7 +406,7 @@ TEST_F(DevServerTest, GameServerLogsInByTokenAndSendsTheInitialItems) {
         // bonus, the league tournament, the mini-tournament, the duel and the team competition; the
         // challenge with its location and reward track; the journal with two entries and an enemy,
         // an achievement with its waiting reward and the survey's hint.
-        EXPECT_EQ(client.server.ItemCount(), 26u + 13u + 3u + 5u + 9u + 6u + 3u + 7u);
+        EXPECT_EQ(client.server.ItemCount(), 24u + 13u + 3u + 5u + 9u + 6u + 3u + 7u);
         EXPECT_EQ(client.server.FindItemOrNull(205), nullptr) << "a plain run lands on the map";
         const Server::Item* vip = client.server.FindItemOrNull(15);
         ASSERT_NE(vip, nullptr);
@@ -438,10 +438,12 @@ TEST_F(DevServerTest, GameServerLogsInByTokenAndSendsTheInitialItems) {
         ASSERT_NE(bonus, nullptr);
         EXPECT_EQ(bonus->Clazz(), Enums::ItemClass::bonus);
         EXPECT_GT(bonus->GetLong("timeTo", 0), 0) << "the bonus runs until its end time";
-        const Server::Item* hint = client.server.FindItemOrNull(10);
+        // No hint that opens a pop-up on the slot machine (--slot-hints brings the welcome).
+        EXPECT_EQ(client.server.FindItemOrNull(10), nullptr);
+        const Server::Item* hint = client.server.FindItemOrNull(11);
         ASSERT_NE(hint, nullptr);
-        EXPECT_EQ(hint->DescStringOrNull("key"), "jackpot");
-        EXPECT_TRUE(hint->DescBool("active"));
+        EXPECT_EQ(hint->DescStringOrNull("key"), "noAds");
+        EXPECT_FALSE(hint->DescBool("active"));
         const Server::Item* harbor = client.server.FindItemOrNull(101);
         ASSERT_NE(harbor, nullptr);
         EXPECT_EQ(harbor->Clazz(), Enums::ItemClass::fieldLocation);
