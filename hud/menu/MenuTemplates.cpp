@@ -1,6 +1,8 @@
 #include "hud/menu/MenuTemplates.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "assets/animation/FlagLayers.h"
 #include "assets/animation/StateParameterBehaviours.h"
@@ -33,10 +35,17 @@ using Engine::GameObject;
 
 namespace {
 
+/// The HUD's header, below the HUD.
+const std::vector<std::string>& HeaderParts() {
+    static const std::vector<std::string> parts = {"CoinsBar", "DiamondsBar", "ShieldsBar", "LevelPanel", "ButtonMenu", "ButtonLevelInfo"};
+    return parts;
+}
+
 std::shared_ptr<Engine::AnimatorController> HudController() {
     static const auto controller = [] {
         auto built = std::make_shared<Engine::AnimatorController>("Hud");
         built->AddParameter("HeaderShowed", Engine::AnimatorControllerParameterType::Bool);
+        built->parameters.back().defaultBool = true;  // the header shows until a screen hides it
         // The jackpot switch's: the HUD's jackpot art while the jackpot may be shown.
         built->AddParameter("JackpotIsActive", Engine::AnimatorControllerParameterType::Bool);
         auto& layer = built->AddLayer("Base Layer");
@@ -46,6 +55,10 @@ std::shared_ptr<Engine::AnimatorController> HudController() {
             .AddBehaviour<Framework::Animation::ShowGroupOnEnter>(MenuTemplates::PANEL, false);
         layer.AddState("Show", Engine::AnimationClip::Create("HudShow", MenuTemplates::SHOW_SECONDS, false, {}))
             .AddBehaviour<Framework::Animation::ShowGroupOnEnter>(MenuTemplates::PANEL, true);
+        // The header (the bars, the level panel and the menu button) is seen, and takes presses,
+        // only while it shows: the build screen hides it while its panel is lowered.
+        Framework::Animation::AddShowLayer(*built, "HeaderShowed", HeaderParts());
+        built->layers.back().defaultState = 1;  // "Shown", as the flag starts
         Framework::Animation::AddFlagLayers(*built);
         return built;
     }();
@@ -111,6 +124,10 @@ void MenuTemplates::AddTo(GameObject& hud) {
     TemplateParts::BoundButton(panel, "ButtonBack", "Back", &MainMenuController::OnBackButtonClick);
     TemplateParts::BoundButton(hud, "ButtonLevelInfo", "Level", &ShowPlayerLevelInfo::ShowPopup);
     hud.AddComponent<ShowPlayerLevelInfo>();
+    for (const std::string& path : HeaderParts()) {
+        GameObject* part = hud.Find(path);
+        if (part != nullptr && part->GetComponent<Engine::CanvasGroup>() == nullptr) part->AddComponent<Engine::CanvasGroup>();
+    }
 }
 
 }  // namespace Varko::Hud

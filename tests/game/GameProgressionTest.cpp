@@ -204,6 +204,9 @@ TEST_F(GameProgressionTest, TheMenuEntriesTakePressesOnlyWhileTheMenuIsOpen) {
     EXPECT_EQ(Engine::CanvasGroup::EffectiveAlpha(panel), 1.0F);
     EXPECT_TRUE(Engine::CanvasGroup::AllowsInteraction(entry("ButtonNews")->GetGameObject()));
     pressKey();
+    Frame();
+    ASSERT_EQ(menu->State(), Varko::Hud::MainMenuState::Hiding);
+    EXPECT_FALSE(entry("ButtonJournal")->Click()) << "a closing menu takes no press";
     ASSERT_TRUE(RunUntil([&] { return menu->State() == Varko::Hud::MainMenuState::Hidden; })) << Dump();
     EXPECT_TRUE(Logged("[MainMenuController] Target state: Hidden (PlayerInputEvent)"));
     Frame();
