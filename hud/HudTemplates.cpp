@@ -1,6 +1,7 @@
 #include "hud/HudTemplates.h"
 
 #include "assets/animation/FlagLayers.h"
+#include "assets/animation/StateParameterBehaviours.h"
 
 #include "hud/menu/MenuTemplates.h"
 
@@ -13,6 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
@@ -111,12 +113,17 @@ void QuestionnaireBadgeNode(GameObject& hud) {
     GameObject& root = Node(hud, "QuestionnaireBadge", -200, -80);
     auto controller = HudAnimators::Parameters("QuestionnaireBadge", {"Bubble"});
     auto& layer = controller->AddLayer("Base Layer");
-    layer.AddState("Hide", Engine::AnimationClip::Create("QuestionnaireBadgeHide", 0.25F, false, {}));
-    layer.AddState("Show", Engine::AnimationClip::Create("QuestionnaireBadgeShow", 0.25F, false, {}));
+    // The placed badge is seen, and takes its tap, only while the survey is offered.
+    layer.AddState("Hide", Engine::AnimationClip::Create("QuestionnaireBadgeHide", 0.25F, false, {}))
+        .AddBehaviour<Framework::Animation::ShowGroupOnEnter>("Container", false);
+    layer.AddState("Show", Engine::AnimationClip::Create("QuestionnaireBadgeShow", 0.25F, false, {}))
+        .AddBehaviour<Framework::Animation::ShowGroupOnEnter>("Container", true);
     Framework::Animation::AddFlagLayers(*controller);  // the bubble plays in a layer of its own
     root.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(controller);
     auto* badge = root.AddComponent<Questionnaire::QuestionnaireBadge>();
-    badge->container = &Node(root, "Container");
+    GameObject& container = Node(root, "Container");
+    Framework::Animation::ShowGroupOnEnter::Apply(*container.AddComponent<Engine::CanvasGroup>(), false);
+    badge->container = &container;
 }
 
 void LevelPanel(GameObject& hud) {

@@ -462,8 +462,16 @@ TEST_F(GameSurveyTest, TheHudsBadgePlacesTheSurveysBadgeOnceOfferedAndItsTapOpen
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Show"));
     Engine::GameObject* button = badge->Badge()->Find("ButtonSurvey");
     ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(Seen(*button));
     ASSERT_TRUE(button->GetComponent<Engine::Button>()->Click());
     EXPECT_TRUE(Logged("[PopUpFactory] [ShowQuestionnaireOffer]")) << Dump();
+
+    // Once the survey is no longer offered the badge goes out of sight and takes no tap.
+    Send([](MsgItems::ItemList& list) { Record(list, kHint, ItemType::hintQuestionnaire).set_state(0); });
+    ASSERT_TRUE(RunUntil([&] { return !survey.ShowQuestionnaire(); })) << Dump();
+    ASSERT_TRUE(RunUntil([&] { return animator->GetCurrentAnimatorStateInfo(0).IsName("Hide"); })) << Dump();
+    EXPECT_FALSE(Seen(*button));
+    EXPECT_FALSE(button->GetComponent<Engine::Button>()->Click());
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
 }
 
