@@ -133,6 +133,9 @@ Engine::Routine MainMenuController::StateTransitionRoutine() {
             float length = 0;
             if (Engine::Animator* hud = hudAnimator.Get()) {
                 hud->Play("Show");
+                // Started now, not at the animator's next update: the panel's entries take
+                // presses from the moment the menu opens and none once it starts to close.
+                hud->Advance(0);
                 length = AnimatorStateLength(*hud);
             }
             PlayCamera("Show", false);
@@ -144,6 +147,9 @@ Engine::Routine MainMenuController::StateTransitionRoutine() {
             float length = 0;
             if (Engine::Animator* hud = hudAnimator.Get()) {
                 hud->Play("Hide");
+                // Started now, not at the animator's next update: the panel's entries take
+                // presses from the moment the menu opens and none once it starts to close.
+                hud->Advance(0);
                 length = AnimatorStateLength(*hud);
             }
             PlayCamera("Hide", false);

@@ -1,12 +1,17 @@
 #include "hud/menu/MenuTemplates.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "assets/animation/FlagLayers.h"
+#include "assets/animation/StateParameterBehaviours.h"
+#include "core/views/focus/InputElement.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/TextLabel.h"
 #include "hud/menu/BonusHud.h"
 #include "hud/menu/JackpotMenuAvalibility.h"
@@ -19,6 +24,7 @@
 #include "hud/menu/ShuffleMenuAvailability.h"
 #include "hud/menu/VarkoWheelMenuAvailability.h"
 #include "hud/menu/VipMenuAvailibility.h"
+#include "popups/templates/ClickBinding.h"
 #include "popups/templates/PopUpTemplates.h"
 #include "popups/templates/TemplateParts.h"
 
@@ -29,15 +35,30 @@ using Engine::GameObject;
 
 namespace {
 
+/// The HUD's header, below the HUD.
+const std::vector<std::string>& HeaderParts() {
+    static const std::vector<std::string> parts = {"CoinsBar", "DiamondsBar", "ShieldsBar", "LevelPanel", "ButtonMenu", "ButtonLevelInfo"};
+    return parts;
+}
+
 std::shared_ptr<Engine::AnimatorController> HudController() {
     static const auto controller = [] {
         auto built = std::make_shared<Engine::AnimatorController>("Hud");
         built->AddParameter("HeaderShowed", Engine::AnimatorControllerParameterType::Bool);
+        built->parameters.back().defaultBool = true;  // the header shows until a screen hides it
         // The jackpot switch's: the HUD's jackpot art while the jackpot may be shown.
         built->AddParameter("JackpotIsActive", Engine::AnimatorControllerParameterType::Bool);
         auto& layer = built->AddLayer("Base Layer");
-        layer.AddState("Hide", Engine::AnimationClip::Create("HudHide", MenuTemplates::SHOW_SECONDS, false, {}));
-        layer.AddState("Show", Engine::AnimationClip::Create("HudShow", MenuTemplates::SHOW_SECONDS, false, {}));
+        // The menu panel and its entries are seen, and take presses, only while the menu opens
+        // or is open; "Hide" is where the animator starts, so a HUD coming back has it closed.
+        layer.AddState("Hide", Engine::AnimationClip::Create("HudHide", MenuTemplates::SHOW_SECONDS, false, {}))
+            .AddBehaviour<Framework::Animation::ShowGroupOnEnter>(MenuTemplates::PANEL, false);
+        layer.AddState("Show", Engine::AnimationClip::Create("HudShow", MenuTemplates::SHOW_SECONDS, false, {}))
+            .AddBehaviour<Framework::Animation::ShowGroupOnEnter>(MenuTemplates::PANEL, true);
+        // The header (the bars, the level panel and the menu button) is seen, and takes presses,
+        // only while it shows: the build screen hides it while its panel is lowered.
+        Framework::Animation::AddShowLayer(*built, "HeaderShowed", HeaderParts());
+        built->layers.back().defaultState = 1;  // "Shown", as the flag starts
         Framework::Animation::AddFlagLayers(*built);
         return built;
     }();
@@ -77,8 +98,15 @@ void MenuTemplates::AddTo(GameObject& hud) {
     badge->counter = &badgeObject;
     badge->counterText = &Core::PopUpTemplates::Label(badgeObject, "Count", "");
 
-    GameObject& panel = TemplateParts::Child(hud, "MainMenu");
-    // The key-input element is the scene's: a focus element is not copied with a template.
+    GameObject& panel = TemplateParts::Child(hud, PANEL);
+    Framework::Animation::ShowGroupOnEnter::Apply(*panel.AddComponent<Engine::CanvasGroup>(), false);
+    // The device's back key closes the open menu; the controller enables the element only while
+    // the menu opens or is open.
+    auto* input = panel.AddComponent<Focus::InputElement>();
+    input->SetEnabled(false);
+    input->BindKey(Engine::KeyCode::Escape, Core::ClickBinding::OnOwner<MainMenuController>(
+                                                [](MainMenuController& menu) { menu.OnBackButtonClick(); }));
+    controller->inputElement = input;
     auto* functions = panel.AddComponent<MainMenuFunctions>();
     functions->menu = controller;
     for (const Entry& entry : kEntries) {
@@ -96,6 +124,10 @@ void MenuTemplates::AddTo(GameObject& hud) {
     TemplateParts::BoundButton(panel, "ButtonBack", "Back", &MainMenuController::OnBackButtonClick);
     TemplateParts::BoundButton(hud, "ButtonLevelInfo", "Level", &ShowPlayerLevelInfo::ShowPopup);
     hud.AddComponent<ShowPlayerLevelInfo>();
+    for (const std::string& path : HeaderParts()) {
+        GameObject* part = hud.Find(path);
+        if (part != nullptr && part->GetComponent<Engine::CanvasGroup>() == nullptr) part->AddComponent<Engine::CanvasGroup>();
+    }
 }
 
 }  // namespace Varko::Hud

@@ -341,12 +341,17 @@ TEST_F(BuildScreenWiringTest, TheCardsShowPricesTheHeaderFollowsThePanelAndTheFa
     EXPECT_TRUE(Logged("[BuildPanel] [OnDragDown]"));
     EXPECT_FALSE(menu->HeaderShowed());
     ASSERT_TRUE(RunUntil([&] { return GroupHidden(build->buildPanel->container.Get()); })) << "the lowered row takes no press";
+    Engine::GameObject* menuButton = menu->GetGameObject().Find("ButtonMenu");
+    ASSERT_NE(menuButton, nullptr);
+    EXPECT_TRUE(GroupHidden(menuButton)) << "the header goes with the row";
+    EXPECT_TRUE(GroupHidden(menu->GetGameObject().Find("CoinsBar")));
     Engine::EventTrigger::Queue(drag->GetGameObject(), Engine::EventTriggerType::EndDrag,
                                 Engine::PointerEventData{0, {100, 300}, {100, 100}});
     Frame();
     EXPECT_EQ(build->buildPanel->State(), Varko::Locations::BuildPanelState::Panel);
     EXPECT_TRUE(menu->HeaderShowed());
     ASSERT_TRUE(RunUntil([&] { return GroupShown(build->buildPanel->container.Get()); }));
+    EXPECT_TRUE(GroupShown(menuButton)) << "the header is back with the row";
     // The plan's button opens the build plan: the panel's window state.
     Engine::GameObject* plan = screen->Find("BuildPanel/ButtonBuildPlan");
     ASSERT_NE(plan, nullptr);

@@ -11,6 +11,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/Input.h"
 #include "engine/storage/StoredSettings.h"
 #include "game/Game.h"
 #include "hud/menu/MainMenuController.h"
@@ -168,6 +170,57 @@ TEST_F(GameProgressionTest, TheMenuCountsAsOnePopUpWhileOpen) {
     Frame(0.1);
     EXPECT_EQ(menu->State(), Varko::Hud::MainMenuState::Hidden);
     EXPECT_EQ(Context().GetCounters().GetValue(Varko::Core::CounterID::NumActivePopUps), before);
+}
+
+// The menu's panel and entries are seen and take presses only while the menu is open; the
+// device's back key closes the open menu, and does nothing to a closed one.
+TEST_F(GameProgressionTest, TheMenuEntriesTakePressesOnlyWhileTheMenuIsOpen) {
+    StartAndPlay();
+    ASSERT_TRUE(RunUntil([&] { return OnTop("HUD/MainMenu") != nullptr && !Context().NavigationManager().NavigationGuard(); })) << Dump();
+    Frame();
+    auto* menu = OnTop<Varko::Hud::MainMenuController>("HUD");
+    ASSERT_NE(menu, nullptr);
+    Engine::GameObject& panel = *OnTop("HUD/MainMenu");
+    const auto entry = [&](const char* name) { return panel.Find(name)->GetComponent<Engine::Button>(); };
+    const auto pressKey = [] {
+        Engine::Input::QueueKey(Engine::KeyCode::Escape, true);
+        Engine::Input::QueueKey(Engine::KeyCode::Escape, false);
+    };
+    const auto expectClosed = [&](const char* when) {
+        EXPECT_EQ(Engine::CanvasGroup::EffectiveAlpha(panel), 0.0F) << when;
+        EXPECT_FALSE(Engine::CanvasGroup::AllowsRaycasts(panel)) << when;
+        for (const char* name : {"ButtonJournal", "ButtonNews", "ButtonSettings", "ButtonBack"}) {
+            EXPECT_FALSE(entry(name)->Click()) << name << " takes no press " << when;
+        }
+    };
+    expectClosed("at the start");
+    pressKey();
+    Frame();
+    Frame();
+    EXPECT_EQ(menu->State(), Varko::Hud::MainMenuState::Hidden) << "the back key leaves a closed menu alone";
+    EXPECT_FALSE(Logged("[MainMenuController] Target state: Hidden"));
+
+    ASSERT_TRUE(OnTop<Engine::Button>("HUD/ButtonMenu")->Click());
+    ASSERT_TRUE(RunUntil([&] { return menu->State() == Varko::Hud::MainMenuState::Shown; })) << Dump();
+    Frame();
+    EXPECT_EQ(Engine::CanvasGroup::EffectiveAlpha(panel), 1.0F);
+    EXPECT_TRUE(Engine::CanvasGroup::AllowsInteraction(entry("ButtonNews")->GetGameObject()));
+    pressKey();
+    Frame();
+    ASSERT_EQ(menu->State(), Varko::Hud::MainMenuState::Hiding);
+    EXPECT_FALSE(entry("ButtonJournal")->Click()) << "a closing menu takes no press";
+    ASSERT_TRUE(RunUntil([&] { return menu->State() == Varko::Hud::MainMenuState::Hidden; })) << Dump();
+    EXPECT_TRUE(Logged("[MainMenuController] Target state: Hidden (PlayerInputEvent)"));
+    Frame();
+    expectClosed("once closed");
+
+    // Open again, an entry pressed: its window opens after the menu's delay.
+    ASSERT_TRUE(OnTop<Engine::Button>("HUD/ButtonMenu")->Click());
+    ASSERT_TRUE(RunUntil([&] { return menu->State() == Varko::Hud::MainMenuState::Shown; })) << Dump();
+    Frame();
+    ASSERT_TRUE(entry("ButtonNews")->Click());
+    ASSERT_TRUE(RunUntil([] { return FindLive<Varko::News::NewsListPopup>() != nullptr; })) << Dump();
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
 }
 
 TEST_F(GameProgressionTest, ASocialLinkWithOneProfileCommitsItAndRestartsWithoutLoggingTheToken) {
@@ -411,8 +464,16 @@ TEST_F(GameSurveyTest, TheHudsBadgePlacesTheSurveysBadgeOnceOfferedAndItsTapOpen
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Show"));
     Engine::GameObject* button = badge->Badge()->Find("ButtonSurvey");
     ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(Seen(*button));
     ASSERT_TRUE(button->GetComponent<Engine::Button>()->Click());
     EXPECT_TRUE(Logged("[PopUpFactory] [ShowQuestionnaireOffer]")) << Dump();
+
+    // Once the survey is no longer offered the badge goes out of sight and takes no tap.
+    Send([](MsgItems::ItemList& list) { Record(list, kHint, ItemType::hintQuestionnaire).set_state(0); });
+    ASSERT_TRUE(RunUntil([&] { return !survey.ShowQuestionnaire(); })) << Dump();
+    ASSERT_TRUE(RunUntil([&] { return animator->GetCurrentAnimatorStateInfo(0).IsName("Hide"); })) << Dump();
+    EXPECT_FALSE(Seen(*button));
+    EXPECT_FALSE(button->GetComponent<Engine::Button>()->Click());
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
 }
 
@@ -509,6 +570,43 @@ TEST_F(GameProgressionTest, TheNewsRowsAppearOnceTheWindowHasShown) {
     ASSERT_TRUE(RunUntil([&] { return Seen(row->GetGameObject()); }, 0.02)) << Dump();
     row->Click();
     EXPECT_TRUE(Logged("[NewsPopup] [NewsItemClick]"));
+    EXPECT_FALSE(Logged("News item not found")) << Dump();
+}
+
+// The list is put away while an article is read; back at the list its rows are seen again and
+// take their taps, so a second article opens as the first did.
+TEST_F(GameProgressionTest, BackFromAnArticleTheRowsOpenTheNextOne) {
+    StartAndPlay();
+    ASSERT_TRUE(Logged("[NewsCache] 2 news fetched, 2 news total")) << Dump();
+    Varko::News::NewsPopUps::ShowNewsListPopup(Context().PopUpFactory());
+    Frame();
+    auto* popup = ActiveComponent<Varko::News::NewsListPopup>();
+    ASSERT_NE(popup, nullptr);
+    Engine::GameObject& window = popup->GetGameObject();
+    const auto shownRows = [&] {
+        std::vector<Varko::News::NewsItemListWidget*> shown;
+        for (auto* row : window.GetComponentsInChildren<Varko::News::NewsItemListWidget>()) {
+            if (Seen(row->GetGameObject())) shown.push_back(row);
+        }
+        return shown;
+    };
+    ASSERT_TRUE(RunUntil([&] { return !shownRows().empty(); }, 0.02)) << Dump();
+    const std::size_t listed = shownRows().size();
+    const auto open = [](Varko::News::NewsItemListWidget& row) {
+        return row.GetGameObject().Find("ButtonOpen")->GetComponent<Engine::Button>()->Click();
+    };
+    ASSERT_TRUE(open(*shownRows().back()));
+    Frame();
+    EXPECT_TRUE(window.Find("Article")->ActiveSelf());
+    ASSERT_TRUE(window.Find("Article/ButtonBack")->GetComponent<Engine::Button>()->Click());
+    Frame();
+    Frame();
+    EXPECT_FALSE(window.Find("Article")->ActiveSelf());
+    ASSERT_EQ(shownRows().size(), listed) << "back at the list its rows are seen again";
+    ASSERT_TRUE(open(*shownRows().front())) << "a row takes its tap again";
+    Frame();
+    EXPECT_TRUE(window.Find("Article")->ActiveSelf());
+    EXPECT_EQ(CountLogged("[NewsPopup] [NewsItemClick]"), 2U);
     EXPECT_FALSE(Logged("News item not found")) << Dump();
 }
 

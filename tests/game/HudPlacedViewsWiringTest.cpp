@@ -281,6 +281,60 @@ TEST_F(HudPlacedViewsWiringTest, TheHudsCollectAllVipSwitchAndScoreBoosterWork) 
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
 }
 
+// The map's HUD is put away while the slot screen is on top and comes back with the map: the
+// boosters of the running bonuses and the full bank's notice are still seen and the boosters
+// still take their taps, although no bonus and no bank changed meanwhile.
+TEST_F(HudPlacedViewsWiringTest, TheHudsBoostersAndBankNoticeStayAfterATripToTheSlotScreen) {
+    descriptors = Descriptors({Location(), TypeDescriptor(ItemType::bandit, ItemClass::bandit).Text("barrel", "Diamond,Coin,Bag"),
+                               {kBonusItem, ItemClass::bonus},
+                               TypeDescriptor(ItemType::piggyBank, ItemClass::piggyBank).Flag("claim", true, 1601)});
+    initialItems = [](MsgItems::ItemList& list) {
+        AddLocationWithSlotMachine(list);
+        Bonus(list, 40, BonusType::BanditCoinsFactor, 1500);
+        Bonus(list, 41, BonusType::BanditGoldFactor, 2000);
+        Bonus(list, 42, BonusType::ScoresFactor, 1130);
+        Record(list, 60, ItemType::piggyBank).set_state(1601);  // full
+    };
+    StartGame();
+    ASSERT_TRUE(RunUntil([&] { return Logged("Gameplay loop started"); })) << Dump();
+    ASSERT_TRUE(RunUntil([&] { return Context().Bandit().HasAspect(Varko::Features::ChallengeId::Zero); })) << Dump();
+    struct Case {
+        const char* path;
+        const char* button;  // the part's own button, when it has one
+    };
+    constexpr Case kParts[] = {{"HUD/CoinsBooster", "ButtonCoinsBooster"},
+                               {"HUD/GoldBooster", "ButtonGoldBoosterInfo"},
+                               {"HUD/ScoresBooster", "ButtonScoresBooster"},
+                               {"HUD/PiggyBankNotification", nullptr}};
+    const auto expectShown = [&](const char* when) {
+        for (const Case& c : kParts) {
+            Engine::GameObject* part = OnTop(c.path);
+            ASSERT_NE(part, nullptr) << c.path << Dump();
+            EXPECT_EQ(Engine::CanvasGroup::EffectiveAlpha(*part), 1.0F) << c.path << " " << when;
+            EXPECT_TRUE(Engine::CanvasGroup::AllowsRaycasts(*part)) << c.path << " " << when;
+            if (c.button != nullptr) {
+                EXPECT_TRUE(Engine::CanvasGroup::AllowsInteraction(*part->Find(c.button))) << c.path << " takes its tap " << when;
+            }
+        }
+    };
+    ASSERT_TRUE(RunUntil([&] { return OnTop("HUD/PiggyBankNotification") != nullptr && !Context().NavigationManager().NavigationGuard(); }))
+        << Dump();
+    Frame();
+    expectShown("on the first visit");
+
+    EnterFirstSlotMachine();
+    Frame();
+    ASSERT_TRUE(Click(OnTop("ButtonBack")));
+    ASSERT_TRUE(RunUntil([&] { return OnTop("HUD/ScoresBooster") != nullptr && !Context().NavigationManager().NavigationGuard(); }))
+        << Dump();
+    Frame();
+    Frame();
+    expectShown("after the slot screen");
+    ASSERT_TRUE(Click(OnTop("HUD/ScoresBooster/ButtonScoresBooster")));
+    ASSERT_TRUE(RunUntil([] { return FindLive<Varko::Bonuses::BonusInfoPopup>() != nullptr; })) << Dump();
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
+}
+
 // The parts a flag shows stay out of sight, and take no tap, while nothing calls for them: no
 // bonus for the boosters, no full bank, no box, no world shield, no playable jackpot, no extra
 // symbol, no event, a bet of 1 and no bet change; and their animators rest. The score line shows

@@ -8,6 +8,11 @@ namespace Varko::Focus {
 /// context's focus manager, each disable removes it (nothing without a context or manager).
 class FocusElement : public Framework::GameBehaviour {
 public:
+    FocusElement() = default;
+    /// A copy starts without focus: it takes its place in the stack when it is enabled.
+    FocusElement(const FocusElement& other) : GameBehaviour(other) {}
+    FocusElement& operator=(const FocusElement&) = delete;
+
     [[nodiscard]] bool HasFocus() const { return hasFocus; }
 
     virtual void GotFocus() { hasFocus = true; }

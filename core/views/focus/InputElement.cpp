@@ -7,6 +7,15 @@
 
 namespace Varko::Focus {
 
+InputElement::InputElement(const InputElement& other) : FocusElement(other), conditions(other.conditions) {
+    for (const auto& [key, handler] : other.boundKeys) BindKey(key, handler);
+}
+
+void InputElement::BindKey(Engine::KeyCode key, KeyHandler handler) {
+    boundKeys.emplace_back(key, handler);
+    (void)AddKeyAction(key, [this, handler = std::move(handler)] { handler(GetGameObject()); });
+}
+
 Engine::SubscriptionId InputElement::AddKeyAction(Engine::KeyCode key, std::function<void()> listener) {
     KeyAction* action = FindKeyAction(key);
     if (action == nullptr) {

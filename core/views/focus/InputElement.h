@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/counters/CounterQuery.h"
@@ -13,8 +14,23 @@ namespace Varko::Focus {
 
 /// A focusable component that turns key presses (the device's back key) into actions while it
 /// has focus and its counter condition holds.
+///
+/// Keys bound with `BindKey` are part of the element's data, as a template's key bindings are:
+/// a copy (a template's instance) binds the same handlers to itself; listeners added with
+/// `AddKeyAction` are the element's own and are not copied.
 class InputElement : public FocusElement {
 public:
+    /// A bound key's handler: it reaches everything through the element's object it is given.
+    using KeyHandler = std::function<void(Engine::GameObject& self)>;
+
+    InputElement() = default;
+    InputElement(const InputElement& other);
+    InputElement& operator=(const InputElement&) = delete;
+    ENGINE_CLONEABLE(InputElement)
+
+    /// Binds `handler` to the key's action, also on every copy made from now on.
+    void BindKey(Engine::KeyCode key, KeyHandler handler);
+
     /// A key and the event raised when it goes down.
     struct KeyAction {
         Engine::KeyCode key = Engine::KeyCode::None;
@@ -38,6 +54,7 @@ protected:
 private:
     // Listed by pointer so that a handler adding key actions cannot move an event being raised.
     std::vector<std::unique_ptr<KeyAction>> keyActions;
+    std::vector<std::pair<Engine::KeyCode, KeyHandler>> boundKeys;
     Core::CounterQuery conditions;
 };
 

@@ -92,6 +92,8 @@ void NewsPopUps::BuildTemplate(GameObject& root) {
         auto* widget = row.AddComponent<NewsItemListWidget>();
         widget->animator = row.AddComponent<Engine::Animator>();
         widget->animator->SetRuntimeAnimatorController(RowController());
+        // The list is put away while an article is read: its rows come back as they went.
+        widget->animator->SetKeepAnimatorStateOnDisable(true);
         Framework::Animation::ShowGroupOnEnter::Apply(*row.AddComponent<Engine::CanvasGroup>(), false);
         widget->previewImage = TemplateParts::Child(row, "Preview").AddComponent<Util::UI::AvatarLoader>();
         TemplateParts::Format(row, "Heading", "{heading}");

@@ -112,6 +112,8 @@ PiggyBankNotification& PiggyBankTemplates::BuildNotification(GameObject& parent)
     object.AddComponent<Engine::CanvasGroup>();
     notice->animator = object.AddComponent<Engine::Animator>();
     notice->animator->SetRuntimeAnimatorController(controller);
+    // The HUD's notice comes back with the map as it went: a full bank stays in sight.
+    notice->animator->SetKeepAnimatorStateOnDisable(true);
     notice->timer = Parts::Composed(object, "Timer");
     notice->timer->SetFormat("{timer}");
     object.SetActive(true);

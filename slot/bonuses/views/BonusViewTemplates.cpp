@@ -61,6 +61,10 @@ T& Booster(GameObject& root, const char* name, BrisenKovald::Enums::BonusType ty
     Framework::Animation::AddFlagLayers(*controller);
     if (root.GetComponent<Engine::CanvasGroup>() == nullptr) root.AddComponent<Engine::CanvasGroup>();
     animator->SetRuntimeAnimatorController(controller);
+    // The map's HUD is put away while another screen is on top; the booster comes back as it
+    // went, whether or not its bonus changed meanwhile (a re-enable that started the animator
+    // anew would hide it until the next change of its bonus).
+    animator->SetKeepAnimatorStateOnDisable(true);
     booster->animator = animator;
     booster->bonusView = &Widget(Node(root, "Widget"), type);
     return *booster;
