@@ -107,7 +107,8 @@ TEST_F(DevCollectClientTest, TheGameIsPlayedToItsEndAndTheClaimPaysTheFactoredRe
     ASSERT_TRUE(Until([&] { return player.Coins() == coins + 100'000 && player.Energy() == energy + 6; })) << Dump();
 
     ASSERT_TRUE(Until([&] { return screen->bottomPanel->Visible(); })) << Dump();
-    ASSERT_TRUE(screen->bottomPanel->greenOkButton->GetComponent<Engine::Button>()->Click());
+    // The panel's OK takes a press once the panel's show has reached it (a frame after its flag).
+    ASSERT_TRUE(Until([&] { return screen->bottomPanel->greenOkButton->GetComponent<Engine::Button>()->Click(); })) << Dump();
     ASSERT_TRUE(Until([] { return Screen() == nullptr; })) << "back on the map\n" << Dump();
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U);
 }
