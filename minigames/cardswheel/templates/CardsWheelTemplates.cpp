@@ -76,11 +76,14 @@ View::CardsWheelRouletteView& Wheel(GameObject& parent) {
         sectorAnimator->SetRuntimeAnimatorController(Parts::SectorController());
         sector->animator = sectorAnimator;
         sector->itemOrBonusView = Child(sectorObject, "Icon").AddComponent<Framework::Inventory::ItemOrBonusView>();
+        // The sector's and the rim point's light, which their highlight shows.
+        Parts::Grouped(Child(sectorObject, Parts::Lit));
         wheel->sectors.emplace_back(sector);
         wheel->sectorsMap.push_back(static_cast<std::int32_t>(i));
         GameObject& pointObject = Child(object, "Point" + std::to_string(i + 1));
         Parts::PlaceOnRim(pointObject, i, CardsWheelTemplates::SectorCount, 0.5F);
         Parts::AddTrigger(pointObject);
+        Parts::Grouped(Child(pointObject, Parts::Lit));
         auto* point = pointObject.AddComponent<VarkoWheel::View::RoulettePointView>();
         auto* pointAnimator = pointObject.AddComponent<Engine::Animator>();
         pointAnimator->SetRuntimeAnimatorController(Parts::PointController());
