@@ -43,12 +43,7 @@ protected:
         initialItems = [](com::brisenkovald::core::protocol::MsgItems::ItemList& list) {
             Record(list, 1, ItemType::fieldLocation);
             Record(list, 2, ItemType::coins).set_num3(7);
-            // A running coin bonus: the HUD shows its booster.
-            auto& bonus = Record(list, 7, static_cast<ItemType>(200));
-            bonus.set_num1(2);  // BanditCoinsFactor
-            bonus.set_num2(1500);
-            NamedLong(bonus, "timeTo", 3'600'000);
-            NamedLong(bonus, "duration", 3'600'000);
+            RunningCoinBonus(list, 7);
         };
         StartGame();
         ASSERT_TRUE(RunUntil([&] { return Logged("Gameplay loop started"); })) << Dump();

@@ -86,6 +86,13 @@ using Json = nlohmann::ordered_json;
 using Varko::Framework::Bundles::BundlePacker;
 using Varko::Framework::Bundles::Hash128;
 
+/// The object's names from its root down, joined by '/', for a failure's message.
+inline std::string PathOf(const Engine::GameObject& object) {
+    std::string path = object.Name();
+    for (const Engine::GameObject* up = object.Parent(); up != nullptr; up = up->Parent()) path = up->Name() + "/" + path;
+    return path;
+}
+
 inline std::shared_ptr<BrisenKovald::Network::Loopback::RsaKeyPair> SharedServerKey() {
     static auto key = BrisenKovald::Network::Loopback::RsaKeyPair::Generate(2048);
     return key;

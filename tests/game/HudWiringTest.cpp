@@ -62,11 +62,7 @@ protected:
             NamedLong(level, "startLevelScores", 1000);
             level.add_nums(0);
             level.add_nums((3 << 18) | 5);  // the waiting prize: 5 energy
-            auto& bonus = Record(list, 7, static_cast<ItemType>(200));
-            bonus.set_num1(2);  // BanditCoinsFactor
-            bonus.set_num2(1500);
-            NamedLong(bonus, "timeTo", 3'600'000);
-            NamedLong(bonus, "duration", 3'600'000);
+            RunningCoinBonus(list, 7);
         };
         StartGame();
         ASSERT_TRUE(RunUntil([&] { return Logged("Gameplay loop started"); })) << Dump();

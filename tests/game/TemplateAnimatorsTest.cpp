@@ -19,12 +19,6 @@
 namespace VarkoTest {
 namespace {
 
-std::string PathOf(const Engine::GameObject& object) {
-    std::string path = object.Name();
-    for (const Engine::GameObject* up = object.Parent(); up != nullptr; up = up->Parent()) path = up->Name() + "/" + path;
-    return path;
-}
-
 /// The parameters of the template's animators that nothing of their controllers reads.
 void UnreadParameters(const std::string& templatePath, const Engine::GameObject& root, std::vector<std::string>& faults) {
     for (const Engine::Animator* animator : root.GetComponentsInChildren<Engine::Animator>(true)) {

@@ -31,12 +31,6 @@
 namespace VarkoTest {
 namespace {
 
-std::string PathOf(const Engine::GameObject& object) {
-    std::string path = object.Name();
-    for (const Engine::GameObject* up = object.Parent(); up != nullptr; up = up->Parent()) path = up->Name() + "/" + path;
-    return path;
-}
-
 std::string TypeOf(const Engine::Component& component) {
     const char* mangled = typeid(component).name();
     int status = 0;

@@ -18,12 +18,6 @@ namespace {
 
 using Varko::Core::ClickBinding;
 
-std::string PathOf(const Engine::GameObject& object) {
-    std::string path = object.Name();
-    for (const Engine::GameObject* up = object.Parent(); up != nullptr; up = up->Parent()) path = up->Name() + "/" + path;
-    return path;
-}
-
 class TemplateCloseButtonsTest : public GameTest {};
 
 TEST_F(TemplateCloseButtonsTest, EveryDialogCloseButtonSitsUnderADialog) {

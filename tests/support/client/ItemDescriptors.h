@@ -97,4 +97,16 @@ inline void NamedLong(com::brisenkovald::core::protocol::MsgItems::Item& record,
     entry->set_value(value);
 }
 
+/// A running coin bonus (item type 200, `BanditCoinsFactor` ×1.5) with an hour left of an hour:
+/// the HUD shows its booster while it runs.
+inline com::brisenkovald::core::protocol::MsgItems::Item& RunningCoinBonus(com::brisenkovald::core::protocol::MsgItems::ItemList& list,
+                                                                           std::int32_t id) {
+    auto& bonus = Record(list, id, static_cast<BrisenKovald::Enums::ItemType>(200));
+    bonus.set_num1(2);  // BanditCoinsFactor
+    bonus.set_num2(1500);
+    NamedLong(bonus, "timeTo", 3'600'000);
+    NamedLong(bonus, "duration", 3'600'000);
+    return bonus;
+}
+
 }  // namespace VarkoTest
