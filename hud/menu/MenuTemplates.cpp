@@ -3,10 +3,12 @@
 #include <memory>
 
 #include "assets/animation/FlagLayers.h"
+#include "assets/animation/StateParameterBehaviours.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/TextLabel.h"
 #include "hud/menu/BonusHud.h"
 #include "hud/menu/JackpotMenuAvalibility.h"
@@ -29,6 +31,8 @@ using Engine::GameObject;
 
 namespace {
 
+constexpr const char* kMenuPanel = "MainMenu";
+
 std::shared_ptr<Engine::AnimatorController> HudController() {
     static const auto controller = [] {
         auto built = std::make_shared<Engine::AnimatorController>("Hud");
@@ -36,8 +40,11 @@ std::shared_ptr<Engine::AnimatorController> HudController() {
         // The jackpot switch's: the HUD's jackpot art while the jackpot may be shown.
         built->AddParameter("JackpotIsActive", Engine::AnimatorControllerParameterType::Bool);
         auto& layer = built->AddLayer("Base Layer");
-        layer.AddState("Hide", Engine::AnimationClip::Create("HudHide", MenuTemplates::SHOW_SECONDS, false, {}));
-        layer.AddState("Show", Engine::AnimationClip::Create("HudShow", MenuTemplates::SHOW_SECONDS, false, {}));
+        // The menu panel is seen and takes presses only while the menu shows.
+        layer.AddState("Hide", Engine::AnimationClip::Create("HudHide", MenuTemplates::SHOW_SECONDS, false, {}))
+            .AddBehaviour<Framework::Animation::ShowGroupOnEnter>(kMenuPanel, false);
+        layer.AddState("Show", Engine::AnimationClip::Create("HudShow", MenuTemplates::SHOW_SECONDS, false, {}))
+            .AddBehaviour<Framework::Animation::ShowGroupOnEnter>(kMenuPanel, true);
         Framework::Animation::AddFlagLayers(*built);
         return built;
     }();
@@ -77,7 +84,8 @@ void MenuTemplates::AddTo(GameObject& hud) {
     badge->counter = &badgeObject;
     badge->counterText = &Core::PopUpTemplates::Label(badgeObject, "Count", "");
 
-    GameObject& panel = TemplateParts::Child(hud, "MainMenu");
+    GameObject& panel = TemplateParts::Child(hud, kMenuPanel);
+    Framework::Animation::ShowGroupOnEnter::Apply(*panel.AddComponent<Engine::CanvasGroup>(), false);
     // The key-input element is the scene's: a focus element is not copied with a template.
     auto* functions = panel.AddComponent<MainMenuFunctions>();
     functions->menu = controller;
