@@ -10,6 +10,7 @@
 #include "popups/templates/TemplateParts.h"
 #include "popups/windows/PopUp.h"
 #include "popups/windows/WindowBaseView.h"
+#include "popups/windows/WindowGroupOnEnter.h"
 #include "popups/windows/YesNoDialog.h"
 #include "core/views/widgets/OpenURLButton.h"
 #include "engine/animation/Animator.h"
@@ -253,17 +254,26 @@ std::shared_ptr<Engine::AnimatorController> PopUpTemplates::WindowController(std
 
     showEvents.push_back(AnimationEvent{SHOW_SECONDS, "OnShowed", 0, 0, {}});
     hideEvents.push_back(AnimationEvent{HIDE_SECONDS, "OnHided", 0, 0, {}});
+    using Look = WindowGroupOnEnter::Look;
     auto& layer = built->AddLayer("Base Layer");
-    layer.AddState("Hidden").AddTransition("Show").When(AnimatorConditionMode::If, "showed");
+    auto& hidden = layer.AddState("Hidden");
+    hidden.AddBehaviour<WindowGroupOnEnter>(Look::Gone);
+    hidden.AddTransition("Show").When(AnimatorConditionMode::If, "showed");
     auto& show = layer.AddState("Show", AnimationClip::Create("WindowShow", SHOW_SECONDS, false, std::move(showEvents)));
+    show.AddBehaviour<WindowGroupOnEnter>(Look::Shown);
     show.AddTransition("Hide").When(AnimatorConditionMode::IfNot, "showed");
     auto& toShown = show.AddTransition("Shown");
     toShown.hasExitTime = true;
-    layer.AddState("Shown").AddTransition("Hide").When(AnimatorConditionMode::IfNot, "showed");
+    auto& shown = layer.AddState("Shown");
+    shown.AddBehaviour<WindowGroupOnEnter>(Look::Shown);
+    shown.AddTransition("Hide").When(AnimatorConditionMode::IfNot, "showed");
     auto& hide = layer.AddState("Hide", AnimationClip::Create("WindowHide", HIDE_SECONDS, false, std::move(hideEvents)));
+    hide.AddBehaviour<WindowGroupOnEnter>(Look::Closing);
     auto& toClosed = hide.AddTransition("Closed");
     toClosed.hasExitTime = true;
-    layer.AddState("Closed").AddTransition("Show").When(AnimatorConditionMode::If, "showed");
+    auto& closed = layer.AddState("Closed");
+    closed.AddBehaviour<WindowGroupOnEnter>(Look::Gone);
+    closed.AddTransition("Show").When(AnimatorConditionMode::If, "showed");
     layer.AddState("HideAndDestroy",
                    AnimationClip::Create("PopUpHideAndDestroy", HIDE_SECONDS, false,
                                          {AnimationEvent{HIDE_SECONDS, "OnAnimationComplete", 0, 0, {}}}));

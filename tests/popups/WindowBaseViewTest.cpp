@@ -9,6 +9,7 @@
 #include "popups/windows/WindowBaseView.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "tests/popups/FactoryFixture.h"
 
 namespace {
@@ -124,6 +125,43 @@ TEST_F(WindowBaseViewTest, ComingSoonActivatorShowsTheCupWhileEnabled) {
     activator->SetEnabled(false);
     button->Click();
     EXPECT_EQ(OpenPopUps(), 1);
+}
+
+// The player meets a window from its first frame until it closes: before its show and once
+// closed it neither covers the screen nor takes a touch, and a window suspended with its screen
+// comes back as it was. A pop-up without a window view has nothing that shows it: it stays seen.
+TEST_F(WindowBaseViewTest, AWindowIsSeenAndPressableOnlyWhileShown) {
+    const auto seen = [](const GameObject& o) { return o.ActiveInHierarchy() && Engine::CanvasGroup::EffectiveAlpha(o) > 0.5F; };
+    const auto pressable = [](const GameObject& o) {
+        return o.ActiveInHierarchy() && Engine::CanvasGroup::AllowsInteraction(o) && Engine::CanvasGroup::AllowsRaycasts(o);
+    };
+    WindowBaseView& window = MakeWindow();
+    GameObject& object = window.GetGameObject();
+    Step();
+    EXPECT_TRUE(seen(object) && pressable(object)) << "shown from its first frame";
+    Settle();
+    object.SetActive(false);
+    Step();
+    object.SetActive(true);
+    Step();
+    EXPECT_TRUE(seen(object) && pressable(object)) << "restored as it was";
+    window.Hide();
+    Step();
+    EXPECT_TRUE(seen(object)) << "the hide plays in sight";
+    EXPECT_FALSE(pressable(object)) << "a closing window takes no press";
+    Settle();
+    EXPECT_FALSE(seen(object));
+    EXPECT_FALSE(pressable(object));
+
+    WindowBaseView& closedAtOnce = MakeWindow();
+    closedAtOnce.Hide();
+    Settle();
+    EXPECT_FALSE(seen(closedAtOnce.GetGameObject()) || pressable(closedAtOnce.GetGameObject())) << "closed before it ever showed";
+
+    GameObject* plain = GameObject::Create("Plain");
+    PopUpTemplates::Root(*plain);
+    Settle();
+    EXPECT_TRUE(seen(*plain) && pressable(*plain)) << "a pop-up without a window view";
 }
 
 }  // namespace

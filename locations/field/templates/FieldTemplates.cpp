@@ -3,8 +3,10 @@
 #include <memory>
 
 #include "assets/animation/FlagLayers.h"
+#include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/animation/StateMachineBehaviour.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -22,7 +24,21 @@ namespace {
 
 constexpr float kPlaceSpacing = 120.0F;
 
-/// "Idle" by default; "Appear" and "Hide" from any state on their triggers.
+/// Seconds of a building's hide animation: it ends before the replaced building is destroyed.
+constexpr float kPawnHideSeconds = FieldController::PAWN_DESTROY_DELAY * 0.75F;
+
+/// State enter takes the animator's building off the field: neither drawn nor tapped in the
+/// moments before the replaced building is destroyed, while its successor appears in its slot.
+class PawnGoneOnEnter : public Engine::StateMachineBehaviour {
+public:
+    ENGINE_STATE_BEHAVIOUR_CLONEABLE(PawnGoneOnEnter)
+    void OnStateEnter(Engine::Animator& animator, const Engine::AnimatorStateInfo&, int) override {
+        animator.GetGameObject().SetActive(false);
+    }
+};
+
+/// "Idle" by default; "Appear" and "Hide" from any state on their triggers; the hide animation
+/// ends with the building gone.
 std::shared_ptr<Engine::AnimatorController> PawnController() {
     static const auto controller = [] {
         auto built = std::make_shared<Engine::AnimatorController>("FieldItemPawn");
@@ -31,7 +47,8 @@ std::shared_ptr<Engine::AnimatorController> PawnController() {
         auto& layer = built->AddLayer("Base Layer");
         layer.AddState("Idle");
         layer.AddState("Appear");
-        layer.AddState("Hide");
+        layer.AddState("Hide", Engine::AnimationClip::Create("PawnHide", kPawnHideSeconds)).AddTransition("Gone").hasExitTime = true;
+        layer.AddState("Gone").AddBehaviour<PawnGoneOnEnter>();
         layer.AddAnyStateTransition("Appear").When(Engine::AnimatorConditionMode::If, FieldItemPawn::TRIGGER_APPEAR);
         layer.AddAnyStateTransition("Hide").When(Engine::AnimatorConditionMode::If, FieldItemPawn::TRIGGER_HIDE);
         Framework::Animation::AddFlagLayers(*built);
