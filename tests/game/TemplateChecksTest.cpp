@@ -114,6 +114,9 @@ bool IsHideState(const std::string& name) {
                                  std::regex::icase);
     return std::regex_match(name, hide);
 }
+// Controllers whose closed states are the part drawn, not gone: the navigation's curtain closes
+// over the screen while a transition runs behind it.
+bool ClosesOverTheScreen(const std::string& controller) { return controller == "CurtainController"; }
 bool IsShowState(const std::string& name) {
     static const std::regex show("(show|shown|showing|open|opened|opening|appear|appeared|appearing|fadein)", std::regex::icase);
     return std::regex_match(name, show);
@@ -296,7 +299,7 @@ TEST_F(TemplateChecksTest, EveryHideStateLeavesItsPartUnseenAndUnpressable) {
                     if (IsShowState(state.name)) show = state.name;
                 }
                 for (const auto& state : states) {
-                    if (!IsHideState(state.name) || animator.Get() == nullptr) continue;
+                    if (!IsHideState(state.name) || animator.Get() == nullptr || ClosesOverTheScreen(controller->Name())) continue;
                     if (!animator->GetGameObject().ActiveInHierarchy()) continue;  // not on screen at all
                     const std::string where = path + ": " + PathOf(animator->GetGameObject()) + " (" + controller->Name() + ") layer '" +
                                               controller->layers[layer].name + "'";
