@@ -102,6 +102,16 @@ protected:
         ASSERT_TRUE(RunUntil([this] { return Logged("Gameplay loop started"); })) << Dump();
     }
 
+    /// The news window opened over the started game with its two articles fetched; null (with the
+    /// failure recorded) when it does not open.
+    Varko::News::NewsListPopup* OpenNewsList() {
+        StartAndPlay();
+        EXPECT_TRUE(Logged("[NewsCache] 2 news fetched, 2 news total")) << Dump();
+        Varko::News::NewsPopUps::ShowNewsListPopup(Context().PopUpFactory());
+        Frame();
+        return ActiveComponent<Varko::News::NewsListPopup>();
+    }
+
     /// An item list from the game server, its effect seen a few frames later.
     void Send(const std::function<void(MsgItems::ItemList&)>& fill) {
         MsgItems::ItemList list;
@@ -557,11 +567,7 @@ TEST_F(GameSurveyTest, FacebookAndAppleAreBothRequiredWhenTheConfigurationAsks) 
 // The news window's rows start hidden and appear once the window has shown; a shown row opens
 // its article.
 TEST_F(GameProgressionTest, TheNewsRowsAppearOnceTheWindowHasShown) {
-    StartAndPlay();
-    ASSERT_TRUE(Logged("[NewsCache] 2 news fetched, 2 news total")) << Dump();
-    Varko::News::NewsPopUps::ShowNewsListPopup(Context().PopUpFactory());
-    Frame();
-    auto* popup = ActiveComponent<Varko::News::NewsListPopup>();
+    auto* popup = OpenNewsList();
     ASSERT_NE(popup, nullptr);
     auto* row = popup->GetGameObject().GetComponentInChildren<Varko::News::NewsItemListWidget>();
     ASSERT_NE(row, nullptr);
@@ -576,11 +582,7 @@ TEST_F(GameProgressionTest, TheNewsRowsAppearOnceTheWindowHasShown) {
 // The list is put away while an article is read; back at the list its rows are seen again and
 // take their taps, so a second article opens as the first did.
 TEST_F(GameProgressionTest, BackFromAnArticleTheRowsOpenTheNextOne) {
-    StartAndPlay();
-    ASSERT_TRUE(Logged("[NewsCache] 2 news fetched, 2 news total")) << Dump();
-    Varko::News::NewsPopUps::ShowNewsListPopup(Context().PopUpFactory());
-    Frame();
-    auto* popup = ActiveComponent<Varko::News::NewsListPopup>();
+    auto* popup = OpenNewsList();
     ASSERT_NE(popup, nullptr);
     Engine::GameObject& window = popup->GetGameObject();
     const auto shownRows = [&] {

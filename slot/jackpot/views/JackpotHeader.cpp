@@ -72,12 +72,10 @@ void JackpotHeader::OnEnable() {
     ResetTotalCount();
     if (JackpotBarRoulette* fill = totalCountTicker.Get()) fill->SetCount(controller != nullptr ? controller->NearestJackpotGold() : 0);
     SyncActiveState();
-    // When its screen comes back, the bar's animator can be enabled after this view and start
-    // anew, forgetting the flags just set: they are stated again a frame later, and once the
-    // animator has shown them, what the player meets is logged.
+    // Once the animator has shown the flags just set (it keeps them over its own re-enable),
+    // what the player meets is logged.
     StartRoutine([](JackpotHeader* self) -> Engine::Routine {
         co_await Engine::NextFrame();
-        self->SyncActiveState();
         co_await Engine::NextFrame();
         const Framework::TextFormatEntity* cta = self->playJpText.Get();
         const bool seen = cta != nullptr && cta->GetGameObject().ActiveInHierarchy() &&
