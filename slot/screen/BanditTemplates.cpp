@@ -71,7 +71,9 @@ GameObject& Grouped(GameObject& object) {
 void AddScoreLine(GameObject& scoreObject) {
     using Engine::AnimatorConditionMode;
     using Framework::Animation::ShowGroupOnEnter;
-    Animated(Grouped(scoreObject), {}, {"showed"}, [](Engine::AnimatorController& controller) {
+    // Shown once, when the screen first starts ("showed" is a trigger): the line keeps its state
+    // while a minigame or another screen covers the slot screen.
+    Engine::Animator* animator = Animated(Grouped(scoreObject), {}, {"showed"}, [](Engine::AnimatorController& controller) {
         auto& layer = controller.AddLayer("showed");
         {
             auto& hidden = layer.AddState("Hidden");
@@ -82,6 +84,7 @@ void AddScoreLine(GameObject& scoreObject) {
         shown.AddBehaviour<ShowGroupOnEnter>(std::string(), true);
         shown.AddTransition("Shown").When(AnimatorConditionMode::If, "showed");
     });
+    animator->SetKeepAnimatorStateOnDisable(true);
 }
 
 /// The bet pop-up, seen from its appear animation to the end of its disappear animation: "Visibility"

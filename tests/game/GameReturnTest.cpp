@@ -1,17 +1,33 @@
 // A screen left and restored shows what it showed before: the composed client walks away from
-// the map (to the slot screen) and back, and what the player sees and can press on the map and
-// its HUD must be the same after as before, a running bonus's booster among it.
+// every screen a player can leave and come back to (the navigation suspends it and restores it,
+// or a window puts part of itself away and brings it back), twice, and what the player sees and
+// can press there must be the same after as before.
 
+#include <algorithm>
+#include <functional>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "challenges/challenge/templates/ChallengeTemplates.h"
+#include "core/features/ChallengeId.h"
+#include "challenges/challenge/ChallengesImpl.h"
+#include "slot/machine/BanditManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "game/config.pb.h"
+#include "hud/menu/MainMenuController.h"
 #include "hud/navigation/NavigationManager.h"
+#include "locations/build/templates/BuildTemplates.h"
+#include "locations/model/LocationManager.h"
 #include "peers/items/StateFlags.h"
+#include "progression/news/view/NewsItemListWidget.h"
+#include "progression/news/view/NewsListPopup.h"
+#include "progression/profiles/ProfileForm.h"
+#include "slot/screen/BanditTemplates.h"
+#include "tests/game/FieldBundle.h"
 #include "tests/game/GameTestFixture.h"
 #include "tests/support/client/ItemDescriptors.h"
 
@@ -20,10 +36,14 @@ namespace {
 
 using BrisenKovald::Enums::ItemClass;
 using BrisenKovald::Enums::ItemType;
+using BrisenKovald::Peers::StateFlags;
+using Varko::Features::ChallengeId;
+namespace MsgItems = com::brisenkovald::core::protocol::MsgItems;
+using State = std::map<std::string, std::string>;
 
 /// For every object of the tree that a player meets as a part (one with a button or a canvas
 /// group): whether it is active, seen and pressable.
-void Snapshot(const Engine::GameObject& object, const std::string& path, std::map<std::string, std::string>& into) {
+void Snapshot(const Engine::GameObject& object, const std::string& path, State& into) {
     const std::string here = path.empty() ? object.Name() : path + "/" + object.Name();
     if (object.GetComponent<Engine::Button>() != nullptr || object.GetComponent<Engine::CanvasGroup>() != nullptr) {
         const bool active = object.ActiveInHierarchy();
@@ -34,24 +54,55 @@ void Snapshot(const Engine::GameObject& object, const std::string& path, std::ma
     for (const Engine::GameObject* child : object.Children()) Snapshot(*child, here, into);
 }
 
-class GameReturnTest : public GameTest {
-protected:
-    void StartToTheMap() {
-        TypeDescriptor location(ItemType::fieldLocation, ItemClass::fieldLocation);
-        BrisenKovald::Peers::StateFlags::Describe(location.desc);
-        descriptors = Descriptors({location, {ItemType::coins, ItemClass::coins}, {static_cast<ItemType>(200), ItemClass::bonus}});
-        initialItems = [](com::brisenkovald::core::protocol::MsgItems::ItemList& list) {
-            Record(list, 1, ItemType::fieldLocation);
-            Record(list, 2, ItemType::coins).set_num3(7);
-            RunningCoinBonus(list, 7);
-        };
-        StartGame();
-        ASSERT_TRUE(RunUntil([&] { return Logged("Gameplay loop started"); })) << Dump();
-        com::brisenkovald::game::protocol::MsgConfig::SharedConfig shared;
-        shared.add_locations("Harbour");
-        peer->Send(shared);
-        Frames(10);
+State SnapshotOf(const Engine::GameObject& root) {
+    State state;
+    Snapshot(root, "", state);
+    return state;
+}
+
+std::string Differences(const State& before, const State& after) {
+    std::string report;
+    for (const auto& [path, state] : before) {
+        const auto it = after.find(path);
+        const std::string now = it == after.end() ? "gone" : it->second;
+        if (now != state) report += "\n  " + path + ": " + state + " -> " + now;
     }
+    for (const auto& [path, state] : after) {
+        if (before.count(path) == 0) report += "\n  " + path + ": new, " + state;
+    }
+    return report;
+}
+
+class GameReturnTest;
+
+/// One walk: the part watched, how the player leaves it and how they come back.
+struct Walk {
+    const char* name;
+    /// The challenge "pirates" (id 7) runs, with its style's bundles and records.
+    bool withChallenge = false;
+    /// Brings the watched part on screen: a content of the navigation or a window.
+    std::function<Engine::GameObject*(GameReturnTest&)> reach;
+    /// Goes away from it; `comeBack` returns to it.
+    std::function<void(GameReturnTest&, Engine::GameObject& watched)> leave;
+    std::function<void(GameReturnTest&, Engine::GameObject& watched)> comeBack;
+    /// The navigation suspends the watched part while the player is away.
+    bool suspended = true;
+};
+
+void PrintTo(const Walk& walk, std::ostream* out) { *out << walk.name; }
+
+class GameReturnTest : public GameTest, public ::testing::WithParamInterface<Walk> {
+public:
+    using GameTest::Context;
+    using GameTest::Dump;
+    using GameTest::Frame;
+    using GameTest::OnTop;
+    using GameTest::RunUntil;
+    template <typename T>
+    static T* Live() {
+        return FindLive<T>();
+    }
+
     void Frames(int count) {
         for (int i = 0; i < count; ++i) Frame();
     }
@@ -62,49 +113,297 @@ protected:
         const auto& stack = Context().NavigationManager().ContentStack();
         return stack.empty() ? nullptr : stack.back().contentObject.Get();
     }
-    static std::string Differences(const std::map<std::string, std::string>& before, const std::map<std::string, std::string>& after) {
-        std::string report;
-        for (const auto& [path, state] : before) {
-            const auto it = after.find(path);
-            const std::string now = it == after.end() ? "gone" : it->second;
-            if (now != state) report += "\n  " + path + ": " + state + " -> " + now;
+    /// Presses the button at `path` below `root`; a failure when there is none or it takes no press.
+    void Press(Engine::GameObject& root, const char* path) {
+        Engine::GameObject* object = root.Find(path);
+        ASSERT_NE(object, nullptr) << PathOf(root) << "/" << path << Dump();
+        auto* button = object->GetComponent<Engine::Button>();
+        ASSERT_NE(button, nullptr) << path;
+        ASSERT_TRUE(button->Click()) << PathOf(*object) << " takes the press";
+    }
+    /// A press of the navigation button at `path` of the content on top, and its navigation's end.
+    void Navigate(const char* path) {
+        Engine::GameObject* top = Top();
+        ASSERT_NE(top, nullptr);
+        const std::size_t depth = Context().NavigationManager().ContentStack().size();
+        Press(*top, path);
+        ASSERT_TRUE(Idle()) << Dump();
+        ASSERT_NE(Context().NavigationManager().ContentStack().size(), depth) << path << " changed the screen";
+    }
+    /// The menu of the HUD on top opened, then its entry `name` pressed.
+    void FromTheMenu(const char* name) {
+        Engine::GameObject* top = Top();
+        ASSERT_NE(top, nullptr);
+        auto* menu = top->GetComponentInChildren<Varko::Hud::MainMenuController>();
+        ASSERT_NE(menu, nullptr) << top->Name() << " carries a HUD";
+        Press(menu->GetGameObject(), "ButtonMenu");
+        ASSERT_TRUE(RunUntil([&] { return menu->State() == Varko::Hud::MainMenuState::Shown; })) << Dump();
+        Frame();
+        Press(menu->GetGameObject(), (std::string("MainMenu/") + name).c_str());
+    }
+    /// Frames until what the part shows holds still for a second: paced appearances and the
+    /// animations of a return have ended.
+    State Settled(const Engine::GameObject& watched) {
+        State last = SnapshotOf(watched);
+        int still = 0;
+        EXPECT_TRUE(RunUntil([&] {
+            State now = SnapshotOf(watched);
+            still = now == last ? still + 1 : 0;
+            last = std::move(now);
+            return still >= 10;
+        })) << "what " << watched.Name() << " shows never settles";
+        return last;
+    }
+
+protected:
+    GameReturnTest() {
+        // Two articles for the news window.
+        Varko::Testing::LoginEnvironment environment = web.Environment();
+        environment.newsIds = {"a", "b"};
+        web.SetLoginEnvironment(environment);
+        web.SetDefault("newsGetData", Varko::Testing::WebReply::Ok({{"news", Json::array({Article("a"), Article("b")})}}));
+    }
+    static Json Article(const char* id) {
+        return {{"id", id}, {"startTime", "2026-01-01T00:00:00Z"}, {"endTime", ""}, {"content", {{"heading", id}, {"previewText", "text"}}}};
+    }
+
+    void StartGameWithTheWalksWorld(bool withChallenge) {
+        externalBundles = {{"Harbour", HarbourBundle()}};
+        if (withChallenge) AddChallengeBundles();
+        WriteBundles();
+        TypeDescriptor location(ItemType::fieldLocation, ItemClass::fieldLocation);
+        StateFlags::Describe(location.desc);
+        descriptors = Descriptors({location, {ItemType::coins, ItemClass::coins}, {static_cast<ItemType>(200), ItemClass::bonus}});
+        if (withChallenge) {
+            for (const TypeDescriptor& type : {TypeDescriptor(ItemType::challenge, ItemClass::challenge).Flag("active", true),
+                                               TypeDescriptor(ItemType::challengeLocation, ItemClass::challengeLocation),
+                                               TypeDescriptor(ItemType::challengeReward, ItemClass::challengeReward),
+                                               TypeDescriptor(ItemType::bandit, ItemClass::bandit).Text("barrel", "Coin,Bag,Energy")}) {
+                *descriptors->add_descs() = type.desc;
+            }
         }
-        for (const auto& [path, state] : after) {
-            if (before.count(path) == 0) report += "\n  " + path + ": new, " + state;
+        initialItems = [withChallenge](MsgItems::ItemList& list) {
+            Record(list, 1, ItemType::fieldLocation).set_state(StateFlags{.active = true}.State());
+            Record(list, 2, ItemType::coins).set_num3(7);
+            RunningCoinBonus(list, 7);
+            if (withChallenge) ChallengeRecords(list);
+        };
+        StartGame();
+        ASSERT_TRUE(RunUntil([&] { return Logged("Gameplay loop started"); })) << Dump();
+        com::brisenkovald::game::protocol::MsgConfig::SharedConfig shared;
+        shared.add_locations("Harbour");
+        peer->Send(shared);
+        ASSERT_TRUE(RunUntil([&] { return Context().LocationManager().GetLocationName(0) == "Harbour"; })) << Dump();
+        ASSERT_TRUE(RunUntil([&] {
+            const auto& navigation = Context().NavigationManager();
+            return !navigation.NavigationGuard() && navigation.ContentStack().size() == 1;
+        })) << Dump();
+        if (withChallenge) {
+            ASSERT_TRUE(RunUntil([&] { return Context().Bandit().HasAspect(ChallengeId(7)); })) << Dump();
         }
-        return report;
+        Frames(10);
+    }
+
+private:
+    /// The location's configuration over the program's field and its build screen.
+    static std::string HarbourBundle() {
+        BundlePacker packer;
+        AddFieldConfig(packer, "Harbour");
+        packer.AddTemplate(Varko::Navigation::NavigationManager::LOCATION_BUILD_TEMPLATE, Varko::Locations::BuildTemplates::SCREEN);
+        return packer.Pack();
+    }
+    /// The style "pirates" as the dev server ships it: its windows, its slot screen and its field.
+    void AddChallengeBundles() {
+        for (const char* part : {"bulk", "badge", "offer"}) {
+            BundlePacker packer;
+            for (const auto& window : Varko::Challenge::ChallengeTemplates::StyleTemplates()) {
+                if (window.bundlePart == part) {
+                    packer.AddTemplate("Assets/Varko/Challenges/pirates/" + std::string(window.path) + ".prefab", std::string(window.templatePath));
+                }
+            }
+            if (std::string_view(part) == "bulk") {
+                packer.AddTemplate("Assets/Varko/Challenges/pirates/Bandit/Bandit.prefab", Varko::Bandit::BanditTemplates::CHALLENGE_SCREEN);
+            }
+            externalBundles.emplace_back("challenges/pirates/" + std::string(part), packer.Pack());
+        }
+        BundlePacker field;
+        AddFieldConfig(field, "pirates");
+        externalBundles.emplace_back("pirates", field.Pack());
+    }
+    /// Challenge 7: its location of two buildings, its reward track and its own slot machine.
+    static void ChallengeRecords(MsgItems::ItemList& list) {
+        auto& challenge = Record(list, 300, ItemType::challenge);
+        challenge.set_name("pirates");
+        NamedInt(challenge, "cid", 7);
+        NamedLong(challenge, "timeTo", 90'000'000);
+        auto& location = Record(list, 301, ItemType::challengeLocation);
+        NamedInt(location, "cid", 7);
+        location.set_num1(2);
+        location.set_num2(30);
+        for (const std::int32_t value : {3, 10, 1, 10}) location.add_nums(value);
+        auto& reward = Record(list, 302, ItemType::challengeReward);
+        NamedInt(reward, "cid", 7);
+        NamedInt(reward, "nextScores", 100);
+        auto& machine = Record(list, 303, ItemType::bandit);
+        machine.set_num1(10);
+        machine.set_num2(1);
+        NamedInt(machine, "cid", 7);
+        NamedInt(machine, "priceType", static_cast<std::int32_t>(ItemType::coins));
+        NamedInt(machine, "priceNum", 100);
+        for (const std::int32_t symbol : {3, 2, 5, 6}) machine.add_nums(symbol);
     }
 };
 
-TEST_F(GameReturnTest, TheMapAndItsHudShowTheSameAfterTheSlotScreenAndBack) {
-    StartToTheMap();
-    Engine::GameObject* map = Top();
-    ASSERT_NE(map, nullptr) << Dump();
-    Engine::GameObject* booster = OnTop("HUD/CoinsBooster");
-    ASSERT_NE(booster, nullptr) << Dump();
-    ASSERT_TRUE(booster->ActiveInHierarchy() && Engine::CanvasGroup::EffectiveAlpha(*booster) > 0.001F)
+// The walks ---------------------------------------------------------------------------------------------
+
+/// The map, its HUD showing the running bonus's booster among the rest.
+Engine::GameObject* TheMap(GameReturnTest& test) {
+    Engine::GameObject* booster = test.OnTop("HUD/CoinsBooster");
+    EXPECT_TRUE(booster != nullptr && booster->ActiveInHierarchy() && Engine::CanvasGroup::EffectiveAlpha(*booster) > 0.001F)
         << "the running bonus's booster shows before the walk";
-    std::map<std::string, std::string> before;
-    Snapshot(*map, "", before);
+    return test.Top();
+}
+
+/// The screen a navigation button of the map's HUD (or of the map) leads to.
+std::function<Engine::GameObject*(GameReturnTest&)> ScreenFromTheMap(const char* button) {
+    return [button](GameReturnTest& test) -> Engine::GameObject* {
+        test.Navigate(button);
+        test.Frames(5);
+        return test.Top();
+    };
+}
+
+std::function<void(GameReturnTest&, Engine::GameObject&)> Press(const char* button) {
+    return [button](GameReturnTest& test, Engine::GameObject&) { test.Navigate(button); };
+}
+
+std::function<void(GameReturnTest&, Engine::GameObject&)> Menu(const char* entry) {
+    return [entry](GameReturnTest& test, Engine::GameObject&) {
+        test.FromTheMenu(entry);
+        ASSERT_TRUE(test.Idle());
+    };
+}
+
+const auto kBack = Press("ButtonBack");
+
+Engine::GameObject* TheBuildScreen(GameReturnTest& test) {
+    auto& navigation = test.Context().NavigationManager();
+    test.Context().LocationManager().ActivateLocation(0);
+    EXPECT_TRUE(navigation.NavigateToField().IsRunning());
+    EXPECT_TRUE(test.Idle());
+    test.Frames(5);
+    return test.Top();
+}
+
+Engine::GameObject* TheChallengeLocation(GameReturnTest& test) {
+    EXPECT_TRUE(test.Context().Challenges().NavigateToLocation(ChallengeId(7)).IsRunning());
+    EXPECT_TRUE(test.Idle());
+    test.Frames(5);
+    return test.Top();
+}
+
+/// The news window opened from the map's menu, its rows shown.
+Engine::GameObject* TheNewsWindow(GameReturnTest& test) {
+    test.FromTheMenu("ButtonNews");
+    EXPECT_TRUE(test.RunUntil([] { return GameReturnTest::Live<Varko::News::NewsListPopup>() != nullptr; }));
+    auto* popup = GameReturnTest::Live<Varko::News::NewsListPopup>();
+    return popup != nullptr ? &popup->GetGameObject() : nullptr;
+}
+
+void ReadTheFirstArticle(GameReturnTest& test, Engine::GameObject& window) {
+    auto* row = window.GetComponentInChildren<Varko::News::NewsItemListWidget>();
+    ASSERT_NE(row, nullptr) << test.Dump();
+    test.Press(row->GetGameObject(), "ButtonOpen");
+    test.Frame();
+    ASSERT_TRUE(window.Find("Article")->ActiveInHierarchy()) << "the article is open";
+}
+
+void BackToTheList(GameReturnTest& test, Engine::GameObject& window) { test.Press(window, "Article/ButtonBack"); }
+
+/// The profile window opened from the map's menu.
+Engine::GameObject* TheProfileWindow(GameReturnTest& test) {
+    test.FromTheMenu("ButtonProfile");
+    EXPECT_TRUE(test.RunUntil([] { return GameReturnTest::Live<Varko::Profiles::View::ProfileForm>() != nullptr; }));
+    auto* form = GameReturnTest::Live<Varko::Profiles::View::ProfileForm>();
+    return form != nullptr ? &form->GetGameObject() : nullptr;
+}
+
+void ToTheFollowers(GameReturnTest& test, Engine::GameObject& window) {
+    const std::size_t depth = test.Context().NavigationManager().ContentStack().size();
+    test.Press(window, "ButtonFollowers");
+    ASSERT_TRUE(test.Idle());
+    ASSERT_EQ(test.Context().NavigationManager().ContentStack().size(), depth + 1) << "the invitation screen is pushed";
+}
+
+const std::vector<Walk>& Walks() {
+    static const std::vector<Walk> walks = {
+        {.name = "MapToTheSlotScreen", .reach = TheMap, .leave = Press("ButtonBandit"), .comeBack = kBack},
+        {.name = "MapToTheSlotScreenFromTheMenu", .reach = TheMap, .leave = Menu("ButtonBandit"), .comeBack = kBack},
+        {.name = "MapToTheAchievements", .reach = TheMap, .leave = Menu("ButtonAchievements"), .comeBack = kBack},
+        {.name = "SlotScreenToTheAchievements",
+         .reach = ScreenFromTheMap("ButtonBandit"),
+         .leave = [](GameReturnTest& test,
+                     Engine::GameObject&) { ASSERT_TRUE(test.Context().NavigationManager().NavigateToAchievements().IsRunning()); },
+         .comeBack = kBack},
+        {.name = "BuildScreenToTheSlotScreen", .reach = TheBuildScreen, .leave = Menu("ButtonBandit"), .comeBack = kBack},
+        {.name = "ChallengeLocationToItsSlotScreen",
+         .withChallenge = true,
+         .reach = TheChallengeLocation,
+         .leave = Press("BanditButton"),
+         .comeBack = kBack},
+        {.name = "ChallengeLocationToItsLeaderboard",
+         .withChallenge = true,
+         .reach = TheChallengeLocation,
+         .leave = Press("ButtonLeaderboard"),
+         .comeBack = kBack},
+        {.name = "NewsArticleAndBackToTheList",
+         .reach = TheNewsWindow,
+         .leave = ReadTheFirstArticle,
+         .comeBack = BackToTheList,
+         .suspended = false},
+        {.name = "ProfileWindowOverTheFollowers",
+         .reach = TheProfileWindow,
+         .leave = ToTheFollowers,
+         .comeBack = kBack,
+         .suspended = false},
+    };
+    return walks;
+}
+
+TEST_P(GameReturnTest, WhatThePartShowsIsTheSameAfterGoingAwayAndBack) {
+    const Walk& walk = GetParam();
+    StartGameWithTheWalksWorld(walk.withChallenge);
+    Engine::GameObject* watched = walk.reach(*this);
+    ASSERT_NE(watched, nullptr) << Dump();
+    Engine::Ref<Engine::GameObject> alive(watched);
+    const State before = Settled(*watched);
+    ASSERT_TRUE(std::any_of(before.begin(), before.end(), [](const auto& part) { return part.second == "active seen pressable"; }))
+        << watched->Name() << " shows a part to press before the walk";
 
     for (int visit = 1; visit <= 2; ++visit) {
-        auto* slot = OnTop<Engine::Button>("ButtonBandit");
-        ASSERT_NE(slot, nullptr) << Dump();
-        ASSERT_TRUE(slot->Click());
+        walk.leave(*this, *watched);
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(Idle()) << Dump();
-        ASSERT_NE(Top(), map) << "the slot screen is on top";
         Frames(5);
-        auto* back = OnTop<Engine::Button>("ButtonBack");
-        ASSERT_NE(back, nullptr) << Dump();
-        ASSERT_TRUE(back->Click());
+        ASSERT_TRUE(alive) << "the part is kept while the player is away";
+        if (walk.suspended) {
+            EXPECT_FALSE(watched->ActiveInHierarchy()) << "the navigation suspends it";
+        }
+        walk.comeBack(*this, *watched);
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(Idle()) << Dump();
-        Frames(10);
-        ASSERT_EQ(Top(), map);
-        std::map<std::string, std::string> after;
-        Snapshot(*map, "", after);
-        EXPECT_EQ(Differences(before, after), "") << "visit " << visit << ": what the map shows changed";
+        ASSERT_TRUE(alive) << "the part comes back";
+        if (walk.suspended) {
+            ASSERT_EQ(Top(), watched) << "the part is on top again";
+        }
+        const State after = Settled(*watched);
+        EXPECT_EQ(Differences(before, after), "") << "visit " << visit << ": what " << watched->Name() << " shows changed";
     }
+    EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
 }
+
+INSTANTIATE_TEST_SUITE_P(Walks, GameReturnTest, ::testing::ValuesIn(Walks()),
+                         [](const ::testing::TestParamInfo<Walk>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace VarkoTest
