@@ -42,21 +42,25 @@ namespace MsgItems = com::brisenkovald::core::protocol::MsgItems;
 using State = std::map<std::string, std::string>;
 
 /// For every object of the tree that a player meets as a part (one with a button or a canvas
-/// group): whether it is active, seen and pressable.
-void Snapshot(const Engine::GameObject& object, const std::string& path, State& into) {
-    const std::string here = path.empty() ? object.Name() : path + "/" + object.Name();
+/// group): whether it is active, seen and pressable. Siblings of one name (a list's rows) are
+/// told apart by their order.
+void Snapshot(const Engine::GameObject& object, const std::string& here, State& into) {
     if (object.GetComponent<Engine::Button>() != nullptr || object.GetComponent<Engine::CanvasGroup>() != nullptr) {
         const bool active = object.ActiveInHierarchy();
         const bool seen = active && Engine::CanvasGroup::EffectiveAlpha(object) > 0.001F;
         const bool pressable = active && Engine::CanvasGroup::AllowsInteraction(object) && Engine::CanvasGroup::AllowsRaycasts(object);
         into[here] = std::string(active ? "active" : "inactive") + (seen ? " seen" : "") + (pressable ? " pressable" : "");
     }
-    for (const Engine::GameObject* child : object.Children()) Snapshot(*child, here, into);
+    std::map<std::string, int> seenNames;
+    for (const Engine::GameObject* child : object.Children()) {
+        const int order = seenNames[child->Name()]++;
+        Snapshot(*child, here + "/" + child->Name() + (order > 0 ? "#" + std::to_string(order) : ""), into);
+    }
 }
 
 State SnapshotOf(const Engine::GameObject& root) {
     State state;
-    Snapshot(root, "", state);
+    Snapshot(root, root.Name(), state);
     return state;
 }
 
@@ -355,6 +359,15 @@ const std::vector<Walk>& Walks() {
          .withChallenge = true,
          .reach = TheChallengeLocation,
          .leave = Press("ButtonLeaderboard"),
+         .comeBack = kBack},
+        {.name = "FriendsScreenToTheInvitation",
+         .reach =
+             [](GameReturnTest& test) -> Engine::GameObject* {
+                 Menu("ButtonFriends")(test, *test.Top());
+                 test.Frames(5);
+                 return test.Top();
+             },
+         .leave = Press("ButtonInvite"),
          .comeBack = kBack},
         {.name = "NewsArticleAndBackToTheList",
          .reach = TheNewsWindow,
