@@ -26,6 +26,7 @@
 #include "progression/news/view/NewsItemListWidget.h"
 #include "progression/news/view/NewsListPopup.h"
 #include "progression/profiles/ProfileForm.h"
+#include "shop/windows/ShopPopup.h"
 #include "slot/screen/BanditTemplates.h"
 #include "tests/game/FieldBundle.h"
 #include "tests/game/GameTestFixture.h"
@@ -339,6 +340,20 @@ void ToTheFollowers(GameReturnTest& test, Engine::GameObject& window) {
     ASSERT_EQ(test.Context().NavigationManager().ContentStack().size(), depth + 1) << "the invitation screen is pushed";
 }
 
+/// The shop window opened from the map's menu.
+Engine::GameObject* TheShopWindow(GameReturnTest& test) {
+    test.FromTheMenu("ButtonShop");
+    EXPECT_TRUE(test.RunUntil([] { return GameReturnTest::Live<Varko::Shop::ShopPopup>() != nullptr; }));
+    auto* shop = GameReturnTest::Live<Varko::Shop::ShopPopup>();
+    return shop != nullptr ? &shop->GetGameObject() : nullptr;
+}
+
+std::function<void(GameReturnTest&, Engine::GameObject&)> Tab(const char* page) {
+    return [page](GameReturnTest& test, Engine::GameObject& window) {
+        test.Press(window, (std::string("Tabs/") + page).c_str());
+    };
+}
+
 const std::vector<Walk>& Walks() {
     static const std::vector<Walk> walks = {
         {.name = "MapToTheSlotScreen", .reach = TheMap, .leave = Press("ButtonBandit"), .comeBack = kBack},
@@ -373,6 +388,11 @@ const std::vector<Walk>& Walks() {
          .reach = TheNewsWindow,
          .leave = ReadTheFirstArticle,
          .comeBack = BackToTheList,
+         .suspended = false},
+        {.name = "ShopToAnotherPageAndBack",
+         .reach = TheShopWindow,
+         .leave = Tab("Energy"),
+         .comeBack = Tab("Coins"),
          .suspended = false},
         {.name = "ProfileWindowOverTheFollowers",
          .reach = TheProfileWindow,
