@@ -138,6 +138,8 @@ void LevelPanel(GameObject& hud) {
     GameObject& delta = Node(root, "ScoreDelta", 80, 30);
     panel->scoreDeltaText = delta.AddComponent<Engine::RichTextLabel>();
     panel->scoreDeltaAnimator = Animator(delta, "ScoreDelta", {"Flash"});
+    // Shown with a score gain and put away when the panel is: none shows before the first gain.
+    delta.SetActive(false);
     GameObject& effect = Node(barObject, "Sparks");
     auto* particles = effect.AddComponent<Engine::ParticleSystem>();
     particles->Main().playOnAwake = false;

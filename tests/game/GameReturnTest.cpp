@@ -17,7 +17,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "game/config.pb.h"
+#include "game/leaderboards_shared.pb.h"
+#include "challenges/leaderboard/view/LeaderboardScreen.h"
 #include "hud/menu/MainMenuController.h"
 #include "hud/navigation/NavigationManager.h"
 #include "locations/build/templates/BuildTemplates.h"
@@ -40,15 +43,18 @@ using BrisenKovald::Enums::ItemType;
 using BrisenKovald::Peers::StateFlags;
 using Varko::Features::ChallengeId;
 namespace MsgItems = com::brisenkovald::core::protocol::MsgItems;
+namespace Leaderboards = com::brisenkovald::game::protocol::MsgLeaderboardsShared;
 using State = std::map<std::string, std::string>;
 
-/// For every object of the tree that a player meets as a part (one with a button or a canvas
-/// group): whether it is active, seen and pressable. Siblings of one name (a list's rows) are
-/// told apart by their order.
+/// For every object of the tree that a player meets as a part (one with a button, a canvas group,
+/// a picture or a text): whether it is active, seen and pressable; a picture or a text is seen
+/// only while it is drawn (its component enabled). Siblings of one name (a list's rows) are told
+/// apart by their order.
 void Snapshot(const Engine::GameObject& object, const std::string& here, State& into) {
-    if (object.GetComponent<Engine::Button>() != nullptr || object.GetComponent<Engine::CanvasGroup>() != nullptr) {
+    const auto* graphic = object.GetComponent<Engine::Graphic>();
+    if (graphic != nullptr || object.GetComponent<Engine::Button>() != nullptr || object.GetComponent<Engine::CanvasGroup>() != nullptr) {
         const bool active = object.ActiveInHierarchy();
-        const bool seen = active && Engine::CanvasGroup::EffectiveAlpha(object) > 0.001F;
+        const bool seen = active && Engine::CanvasGroup::EffectiveAlpha(object) > 0.001F && (graphic == nullptr || graphic->Enabled());
         const bool pressable = active && Engine::CanvasGroup::AllowsInteraction(object) && Engine::CanvasGroup::AllowsRaycasts(object);
         into[here] = std::string(active ? "active" : "inactive") + (seen ? " seen" : "") + (pressable ? " pressable" : "");
     }
@@ -146,6 +152,23 @@ public:
         Frame();
         Press(menu->GetGameObject(), (std::string("MainMenu/") + name).c_str());
     }
+    /// Answers every request for a leaderboard's top not answered yet: one rival above the player.
+    void AnswerTheTops() {
+        for (; topsAnswered < peer->received.size(); ++topsAnswered) {
+            const auto* request = dynamic_cast<const Leaderboards::TopRequest*>(peer->received[topsAnswered].get());
+            if (request == nullptr) continue;
+            Leaderboards::TopReply reply;
+            reply.set_result(com::brisenkovald::core::protocol::MsgCommon::E_OK);
+            reply.set_board(request->board());
+            auto* rival = reply.mutable_top()->add_score();
+            rival->set_user_id(5001);
+            rival->set_score(900);
+            rival->set_rank(0);
+            reply.mutable_self_score()->set_rank(11);
+            reply.mutable_self_score()->set_score(120);
+            peer->Send(reply);
+        }
+    }
     /// Frames until what the part shows holds still for a second: paced appearances and the
     /// animations of a return have ended.
     State Settled(const Engine::GameObject& watched) {
@@ -197,6 +220,7 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return Logged("Gameplay loop started"); })) << Dump();
         com::brisenkovald::game::protocol::MsgConfig::SharedConfig shared;
         shared.add_locations("Harbour");
+        shared.set_client_config(R"({"leaderboard": {"enabled": true}})");
         peer->Send(shared);
         ASSERT_TRUE(RunUntil([&] { return Context().LocationManager().GetLocationName(0) == "Harbour"; })) << Dump();
         ASSERT_TRUE(RunUntil([&] {
@@ -210,6 +234,8 @@ protected:
     }
 
 private:
+    std::size_t topsAnswered = 0;
+
     /// The location's configuration over the program's field and its build screen.
     static std::string HarbourBundle() {
         BundlePacker packer;
@@ -307,6 +333,33 @@ Engine::GameObject* TheChallengeLocation(GameReturnTest& test) {
     return test.Top();
 }
 
+/// The challenge's own slot screen, entered from its location.
+Engine::GameObject* TheChallengeSlotScreen(GameReturnTest& test) {
+    if (TheChallengeLocation(test) == nullptr) return nullptr;
+    test.Navigate("BanditButton");
+    test.Frames(5);
+    return test.Top();
+}
+
+/// The regular leaderboards from the map's HUD, the first board's top in.
+Engine::GameObject* TheLeaderboardScreen(GameReturnTest& test) {
+    test.Navigate("HUD/ButtonLeaderboards");
+    auto* screen = test.Top() != nullptr ? test.Top()->GetComponent<Varko::Leaderboard::LeaderboardScreen>() : nullptr;
+    EXPECT_NE(screen, nullptr) << test.Dump();
+    if (screen == nullptr) return nullptr;
+    EXPECT_TRUE(test.RunUntil([&] {
+        test.AnswerTheTops();
+        return screen->Rows() != nullptr;
+    })) << test.Dump();
+    test.Frames(5);
+    return test.Top();
+}
+
+/// As an achievement's notice does when tapped.
+void ToTheAchievements(GameReturnTest& test, Engine::GameObject&) {
+    ASSERT_TRUE(test.Context().NavigationManager().NavigateToAchievements().IsRunning());
+}
+
 /// The news window opened from the map's menu, its rows shown.
 Engine::GameObject* TheNewsWindow(GameReturnTest& test) {
     test.FromTheMenu("ButtonNews");
@@ -359,11 +412,8 @@ const std::vector<Walk>& Walks() {
         {.name = "MapToTheSlotScreen", .reach = TheMap, .leave = Press("ButtonBandit"), .comeBack = kBack},
         {.name = "MapToTheSlotScreenFromTheMenu", .reach = TheMap, .leave = Menu("ButtonBandit"), .comeBack = kBack},
         {.name = "MapToTheAchievements", .reach = TheMap, .leave = Menu("ButtonAchievements"), .comeBack = kBack},
-        {.name = "SlotScreenToTheAchievements",
-         .reach = ScreenFromTheMap("ButtonBandit"),
-         .leave = [](GameReturnTest& test,
-                     Engine::GameObject&) { ASSERT_TRUE(test.Context().NavigationManager().NavigateToAchievements().IsRunning()); },
-         .comeBack = kBack},
+        {.name = "SlotScreenToTheAchievements", .reach = ScreenFromTheMap("ButtonBandit"), .leave = ToTheAchievements, .comeBack = kBack},
+        {.name = "LeaderboardScreenToTheAchievements", .reach = TheLeaderboardScreen, .leave = ToTheAchievements, .comeBack = kBack},
         {.name = "BuildScreenToTheSlotScreen", .reach = TheBuildScreen, .leave = Menu("ButtonBandit"), .comeBack = kBack},
         {.name = "ChallengeLocationToItsSlotScreen",
          .withChallenge = true,
@@ -374,6 +424,11 @@ const std::vector<Walk>& Walks() {
          .withChallenge = true,
          .reach = TheChallengeLocation,
          .leave = Press("ButtonLeaderboard"),
+         .comeBack = kBack},
+        {.name = "ChallengeSlotScreenToTheAchievements",
+         .withChallenge = true,
+         .reach = TheChallengeSlotScreen,
+         .leave = ToTheAchievements,
          .comeBack = kBack},
         {.name = "FriendsScreenToTheInvitation",
          .reach =
