@@ -12,6 +12,10 @@
 
 #include "challenges/challenge/templates/ChallengeTemplates.h"
 #include "core/features/ChallengeId.h"
+#include "minigames/collecting/view/BottomPanelView.h"
+#include "minigames/collecting/view/BoxView.h"
+#include "minigames/collecting/view/BoxesGroupView.h"
+#include "minigames/collecting/view/CollectingMinigame.h"
 #include "challenges/challenge/ChallengesImpl.h"
 #include "slot/machine/BanditManager.h"
 #include "engine/scene/GameObject.h"
@@ -86,6 +90,10 @@ std::string Differences(const State& before, const State& after) {
 
 class GameReturnTest;
 
+/// The states of a collect game whose flags tell a won and a lost one.
+constexpr std::int32_t kCollectLost = 2;
+constexpr std::int32_t kCollectWon = 3;
+
 /// One walk: the part watched, how the player leaves it and how they come back.
 struct Walk {
     const char* name;
@@ -152,6 +160,14 @@ public:
         Frame();
         Press(menu->GetGameObject(), (std::string("MainMenu/") + name).c_str());
     }
+    /// An item list from the game server.
+    void SendItems(const std::function<void(MsgItems::ItemList&)>& fill) {
+        MsgItems::ItemList list;
+        list.set_game_time(2000);
+        list.set_system_time(1'700'000'000'000);
+        fill(list);
+        peer->Send(list);
+    }
     /// Answers every request for a leaderboard's top not answered yet: one rival above the player.
     void AnswerTheTops() {
         for (; topsAnswered < peer->received.size(); ++topsAnswered) {
@@ -201,7 +217,12 @@ protected:
         WriteBundles();
         TypeDescriptor location(ItemType::fieldLocation, ItemClass::fieldLocation);
         StateFlags::Describe(location.desc);
-        descriptors = Descriptors({location, {ItemType::coins, ItemClass::coins}, {static_cast<ItemType>(200), ItemClass::bonus}});
+        descriptors = Descriptors({location, {ItemType::coins, ItemClass::coins}, {static_cast<ItemType>(200), ItemClass::bonus},
+                                   TypeDescriptor(ItemType::actionCollect, ItemClass::actionCollect)
+                                       .Flag("claim", true, kCollectWon)
+                                       .Flag("claim", false)
+                                       .Flag("disabled", true, kCollectLost)
+                                       .Flag("disabled", false)});
         if (withChallenge) {
             for (const TypeDescriptor& type : {TypeDescriptor(ItemType::challenge, ItemClass::challenge).Flag("active", true),
                                                TypeDescriptor(ItemType::challengeLocation, ItemClass::challengeLocation),
@@ -355,6 +376,54 @@ Engine::GameObject* TheLeaderboardScreen(GameReturnTest& test) {
     return test.Top();
 }
 
+/// The collect game of a spin's collect win, in `state`.
+void CollectGame(MsgItems::ItemList& list, std::int32_t game, std::int32_t state) {
+    auto& record = Record(list, game, ItemType::actionCollect);
+    record.set_state(state);
+    NamedInt(record, "bet", 10);
+    NamedInt(record, "factor", 1);
+    NamedInt(record, "rewardType", static_cast<std::int32_t>(ItemType::coins));
+    NamedInt(record, "rewardNum", 40);
+}
+
+std::int32_t collectGame = 76;
+
+/// A spin's collect game arrives: its screen covers the slot screen.
+void ToACollectGame(GameReturnTest& test, Engine::GameObject&) {
+    const std::int32_t game = ++collectGame;
+    test.SendItems([game](MsgItems::ItemList& list) { CollectGame(list, game, 1); });
+    ASSERT_TRUE(test.RunUntil([&] {
+        Engine::GameObject* top = test.Top();
+        return top != nullptr && top->GetComponent<Varko::Collecting::CollectingMinigame>() != nullptr &&
+               !test.Context().NavigationManager().NavigationGuard();
+    })) << test.Dump();
+}
+
+/// A box picked, found empty: the game is lost and its red OK leads back.
+void OutOfTheCollectGame(GameReturnTest& test, Engine::GameObject&) {
+    auto* screen = test.Top()->GetComponent<Varko::Collecting::CollectingMinigame>();
+    ASSERT_NE(screen, nullptr);
+    auto* box = screen->boxesGroup->GetBoxOrNull(1);
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(test.RunUntil([&] { return box->Interactive(); })) << test.Dump();
+    ASSERT_TRUE(box->GetGameObject().GetComponent<Engine::Button>()->Click());
+    test.Frames(3);
+    test.SendItems([](MsgItems::ItemList& list) {
+        auto* result = list.add_notifies();
+        result->set_notification_type(static_cast<std::int32_t>(BrisenKovald::Enums::NotificationType::ActionCollectResult));
+        result->set_arg1(static_cast<std::int32_t>(BrisenKovald::Enums::ActionCollectOpenResult::Empty));
+        CollectGame(list, collectGame, kCollectLost);
+    });
+    ASSERT_TRUE(test.RunUntil([&] {
+        Engine::GameObject* ok = screen->bottomPanel->redOkButton.Get();
+        return ok != nullptr && ok->ActiveInHierarchy() && Engine::CanvasGroup::AllowsInteraction(*ok) &&
+               Engine::CanvasGroup::AllowsRaycasts(*ok);
+    })) << test.Dump();
+    ASSERT_TRUE(screen->bottomPanel->redOkButton.Get()->GetComponent<Engine::Button>()->Click());
+    ASSERT_TRUE(test.RunUntil([&] { return test.Top() != nullptr && test.Top()->GetComponent<Varko::Collecting::CollectingMinigame>() == nullptr; }))
+        << test.Dump();
+}
+
 /// As an achievement's notice does when tapped.
 void ToTheAchievements(GameReturnTest& test, Engine::GameObject&) {
     ASSERT_TRUE(test.Context().NavigationManager().NavigateToAchievements().IsRunning());
@@ -413,6 +482,10 @@ const std::vector<Walk>& Walks() {
         {.name = "MapToTheSlotScreenFromTheMenu", .reach = TheMap, .leave = Menu("ButtonBandit"), .comeBack = kBack},
         {.name = "MapToTheAchievements", .reach = TheMap, .leave = Menu("ButtonAchievements"), .comeBack = kBack},
         {.name = "SlotScreenToTheAchievements", .reach = ScreenFromTheMap("ButtonBandit"), .leave = ToTheAchievements, .comeBack = kBack},
+        {.name = "SlotScreenToACollectGame",
+         .reach = ScreenFromTheMap("ButtonBandit"),
+         .leave = ToACollectGame,
+         .comeBack = OutOfTheCollectGame},
         {.name = "LeaderboardScreenToTheAchievements", .reach = TheLeaderboardScreen, .leave = ToTheAchievements, .comeBack = kBack},
         {.name = "BuildScreenToTheSlotScreen", .reach = TheBuildScreen, .leave = Menu("ButtonBandit"), .comeBack = kBack},
         {.name = "ChallengeLocationToItsSlotScreen",
