@@ -82,6 +82,7 @@ void TournamentScreen::Init(const Features::TournamentInfo& standings) {
 
 void TournamentScreen::OnStart() {
     StageBehaviour::OnStart();
+    if (suspended) RestoreStandings();
     TournamentController* tournament = Challenges::InstalledTournamentOrNull();
     if (tournament == nullptr) return;
     updated = tournament->EvUpdated.Subscribe([this] { OnTournamentUpdated(); });
@@ -101,6 +102,17 @@ Engine::Routine TournamentScreen::CoOnStart() {
     if (list && !moveStarted) {
         moveStarted = true;
         list->Animate();
+    }
+}
+
+void TournamentScreen::RestoreStandings() {
+    suspended = false;
+    if (!list) return;
+    auto rows = std::make_shared<const std::vector<Features::TournamentPlayerInfo>>(info.neighbors);
+    if (moveStarted) {
+        list->Set(std::move(rows), info.myRank, info.myRank, 0.5F);
+    } else {
+        list->PrepareForAnimation(std::move(rows), info.myRank, info.myPrevRank);
     }
 }
 
@@ -139,6 +151,7 @@ void TournamentScreen::Unsubscribe() {
 void TournamentScreen::OnSuspend() {
     Unsubscribe();
     if (list) list->Reset();
+    suspended = true;
     StageBehaviour::OnSuspend();
 }
 

@@ -28,8 +28,9 @@ class TournamentPlayerWidget;
 /// list opens with the player's row at its previous place and moves it to the current one once
 /// the navigation has finished (the curtain is gone). On start it shows the league and marks the
 /// standings as seen; the info button opens the rules while the tournament is active; it leaves
-/// by itself when the tournament stops being active. The controller is the installed context's
-/// (`IChallengesViewContext`).
+/// by itself when the tournament stops being active. A suspend puts the rows away; the screen
+/// shown again binds them anew, where the move left them (or ready for the move not yet played).
+/// The controller is the installed context's (`IChallengesViewContext`).
 class TournamentScreen final : public Framework::StageBehaviour, public Features::ITournamentScreen {
 public:
     ENGINE_CLONEABLE(TournamentScreen)
@@ -75,6 +76,8 @@ private:
     void OnTournamentUpdated();
     void ShowLeague();
     void Unsubscribe();
+    /// Binds the standings again after a suspend put them away.
+    void RestoreStandings();
 
     Features::TournamentInfo info;
     struct List;
@@ -83,6 +86,8 @@ private:
     Engine::SubscriptionId updated = 0;
     Engine::SubscriptionId infoClick = 0;
     bool moveStarted = false;
+    /// The list was put away by a suspend and is bound again at the next start.
+    bool suspended = false;
 };
 
 }  // namespace Varko::Tournament

@@ -24,6 +24,9 @@
 #include "engine/ui/Graphic.h"
 #include "game/config.pb.h"
 #include "game/leaderboards_shared.pb.h"
+#include "game/tournament_shared.pb.h"
+#include "challenges/tournament/TournamentController.h"
+#include "challenges/tournament/TournamentScreen.h"
 #include "challenges/leaderboard/view/LeaderboardScreen.h"
 #include "hud/menu/MainMenuController.h"
 #include "hud/navigation/NavigationManager.h"
@@ -99,6 +102,8 @@ struct Walk {
     const char* name;
     /// The challenge "pirates" (id 7) runs, with its style's bundles and records.
     bool withChallenge = false;
+    /// The league tournament runs, the player second among six neighbours.
+    bool withTournament = false;
     /// Brings the watched part on screen: a content of the navigation or a window.
     std::function<Engine::GameObject*(GameReturnTest&)> reach;
     /// Goes away from it; `comeBack` returns to it.
@@ -211,7 +216,7 @@ protected:
         return {{"id", id}, {"startTime", "2026-01-01T00:00:00Z"}, {"endTime", ""}, {"content", {{"heading", id}, {"previewText", "text"}}}};
     }
 
-    void StartGameWithTheWalksWorld(bool withChallenge) {
+    void StartGameWithTheWalksWorld(bool withChallenge, bool withTournament) {
         externalBundles = {{"Harbour", HarbourBundle()}};
         if (withChallenge) AddChallengeBundles();
         WriteBundles();
@@ -223,6 +228,10 @@ protected:
                                        .Flag("claim", false)
                                        .Flag("disabled", true, kCollectLost)
                                        .Flag("disabled", false)});
+        if (withTournament) {
+            *descriptors->add_descs() =
+                TypeDescriptor(ItemType::tournamentController, ItemClass::tournamentController).Flag("active", true).desc;
+        }
         if (withChallenge) {
             for (const TypeDescriptor& type : {TypeDescriptor(ItemType::challenge, ItemClass::challenge).Flag("active", true),
                                                TypeDescriptor(ItemType::challengeLocation, ItemClass::challengeLocation),
@@ -231,11 +240,18 @@ protected:
                 *descriptors->add_descs() = type.desc;
             }
         }
-        initialItems = [withChallenge](MsgItems::ItemList& list) {
+        initialItems = [withChallenge, withTournament](MsgItems::ItemList& list) {
             Record(list, 1, ItemType::fieldLocation).set_state(StateFlags{.active = true}.State());
             Record(list, 2, ItemType::coins).set_num3(7);
             RunningCoinBonus(list, 7);
             if (withChallenge) ChallengeRecords(list);
+            if (withTournament) {
+                auto& tournament = Record(list, 32, ItemType::tournamentController);
+                tournament.set_num1(450);
+                tournament.set_num2(2);
+                NamedInt(tournament, "prevRank", 4);
+                NamedInt(tournament, "league", 3);
+            }
         };
         StartGame();
         ASSERT_TRUE(RunUntil([&] { return Logged("Gameplay loop started"); })) << Dump();
@@ -250,6 +266,12 @@ protected:
         })) << Dump();
         if (withChallenge) {
             ASSERT_TRUE(RunUntil([&] { return Context().Bandit().HasAspect(ChallengeId(7)); })) << Dump();
+        }
+        if (withTournament) {
+            com::brisenkovald::game::protocol::MsgTournamentShared::TournamentNeighbors neighbors;
+            for (const std::int64_t id : {5, 6, 42, 7, 8, 9}) neighbors.add_neighbor()->set_user_id(id);
+            peer->Send(neighbors);
+            ASSERT_TRUE(RunUntil([&] { return Context().Tournament().Neighbors()->size() == 6; })) << Dump();
         }
         Frames(10);
     }
@@ -424,6 +446,16 @@ void OutOfTheCollectGame(GameReturnTest& test, Engine::GameObject&) {
         << test.Dump();
 }
 
+/// The tournament's standings from the map's menu, once the player's row has moved to its place.
+Engine::GameObject* TheTournamentScreen(GameReturnTest& test) {
+    Menu("ButtonTournament")(test, *test.Top());
+    auto* screen = test.Top() != nullptr ? test.Top()->GetComponent<Varko::Tournament::TournamentScreen>() : nullptr;
+    EXPECT_NE(screen, nullptr) << test.Dump();
+    if (screen == nullptr) return nullptr;
+    EXPECT_TRUE(test.RunUntil([&] { return screen->MoveStarted() && screen->MovingTo() == -1; })) << test.Dump();
+    return test.Top();
+}
+
 /// As an achievement's notice does when tapped.
 void ToTheAchievements(GameReturnTest& test, Engine::GameObject&) {
     ASSERT_TRUE(test.Context().NavigationManager().NavigateToAchievements().IsRunning());
@@ -487,6 +519,11 @@ const std::vector<Walk>& Walks() {
          .leave = ToACollectGame,
          .comeBack = OutOfTheCollectGame},
         {.name = "LeaderboardScreenToTheAchievements", .reach = TheLeaderboardScreen, .leave = ToTheAchievements, .comeBack = kBack},
+        {.name = "TournamentScreenToTheAchievements",
+         .withTournament = true,
+         .reach = TheTournamentScreen,
+         .leave = ToTheAchievements,
+         .comeBack = kBack},
         {.name = "BuildScreenToTheSlotScreen", .reach = TheBuildScreen, .leave = Menu("ButtonBandit"), .comeBack = kBack},
         {.name = "ChallengeLocationToItsSlotScreen",
          .withChallenge = true,
@@ -533,7 +570,7 @@ const std::vector<Walk>& Walks() {
 
 TEST_P(GameReturnTest, WhatThePartShowsIsTheSameAfterGoingAwayAndBack) {
     const Walk& walk = GetParam();
-    StartGameWithTheWalksWorld(walk.withChallenge);
+    StartGameWithTheWalksWorld(walk.withChallenge, walk.withTournament);
     Engine::GameObject* watched = walk.reach(*this);
     ASSERT_NE(watched, nullptr) << Dump();
     Engine::Ref<Engine::GameObject> alive(watched);
