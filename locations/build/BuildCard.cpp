@@ -39,7 +39,8 @@ BuildCard::BuildCard(const BuildCard& other)
       starsText(other.starsText),
       cardContainer(other.cardContainer),
       animBuildTime(other.animBuildTime),
-      unavailable(other.unavailable) {}
+      unavailable(other.unavailable),
+      evOnGet(other.evOnGet) {}
 
 void BuildCard::OnCloned(const Engine::CloneMap& map) {
     image = map.Map(image);

@@ -51,7 +51,7 @@ public:
     Engine::Ref<Engine::GameObject> cardContainer;
     float animBuildTime = 0.5F;
     Engine::Color unavailable{1, 1, 1, 1};
-    /// The card asks for more cards (the panel wires it to its `GetCards`).
+    /// The card asks for more cards (the screen's template binds it to its panel's `GetCards`).
     Util::SerializableEvent<> evOnGet{"evOnGet"};
 
     /// Keeps the four and draws what the building offers. `aspect` and `itemConfig` must

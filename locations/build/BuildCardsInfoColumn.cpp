@@ -19,7 +19,8 @@ BuildCardsInfoColumn::BuildCardsInfoColumn(const BuildCardsInfoColumn& other)
       noCardsTemplate(other.noCardsTemplate),
       canBuildTemplate(other.canBuildTemplate),
       content(other.content),
-      cardHeight(other.cardHeight) {}
+      cardHeight(other.cardHeight),
+      evOnGet(other.evOnGet) {}
 
 void BuildCardsInfoColumn::OnCloned(const Engine::CloneMap& map) {
     separatorTemplate = map.Map(separatorTemplate);

@@ -36,7 +36,7 @@ public:
     Engine::Ref<BuildInfoCard> canBuildTemplate;
     Engine::Ref<Engine::GameObject> content;
     float cardHeight = 100.0F;
-    /// The get-cards request (the panel wires it).
+    /// The get-cards request (the screen's template binds it to its panel's `GetCards`).
     Util::SerializableEvent<> evOnGet{"evOnGet"};
 
     /// `aspect` and `config` must outlive the column's next paint.

@@ -130,9 +130,6 @@ void BuildPanel::Start() {
         Engine::Ref<BuildCard>& card = cards[aspect->Position()];
         if (!card && cardTemplate && container) {
             BuildCard* copy = Engine::Object::Instantiate(*cardTemplate.Get(), container.Get());
-            copy->evOnGet.AddListener([self] {
-                if (BuildPanel* panel = self.Get()) panel->GetCards();
-            });
             copy->GetGameObject().SetActive(true);
             card = copy;
         }
@@ -252,7 +249,6 @@ void BuildPanel::PaintBigInfo() {
     EnsureFieldConfig();
     FieldItemManager* items = context != nullptr ? context->FieldItemManagerOrNull() : nullptr;
     float focus = 1000000.0F;
-    Engine::Ref<BuildPanel> self(this);
     for (FieldItemAspect* aspect : items != nullptr ? items->GetAllItems(locationId) : std::vector<FieldItemAspect*>{}) {
         const FieldItemAsset* entry = nullptr;
         if (!fieldConfig || !fieldConfig->TryGetFieldItemConfig(aspect->Position(), entry)) {
@@ -262,9 +258,6 @@ void BuildPanel::PaintBigInfo() {
         Engine::Ref<BuildCardsInfoColumn>& column = cardColumns[aspect->Position()];
         if (!column && infoColumnTemplate && infoPanelsContainer) {
             BuildCardsInfoColumn* copy = Engine::Object::Instantiate(*infoColumnTemplate.Get(), infoPanelsContainer.Get());
-            copy->evOnGet.AddListener([self] {
-                if (BuildPanel* panel = self.Get()) panel->GetCards();
-            });
             copy->GetGameObject().SetActive(true);
             column = copy;
         }

@@ -106,6 +106,8 @@ TEST_F(PlacedViewsWiringTest, TheHudsShieldButtonOpensTheActivationWindowWhoseBu
     auto* animator = button->GetGameObject().GetComponent<Engine::Animator>();
     EXPECT_TRUE(animator->GetBool("Enabled"));
     EXPECT_TRUE(animator->GetBool("Attention")) << "an offer priced in tools the player has";
+    Engine::GameObject* timer = button->GetGameObject().Find("Timer");
+    EXPECT_TRUE(GroupHidden(timer)) << "no world shield runs: no time left to show";
 
     // Each town carries its shield badge, bound to its location.
     auto* badge = OnTop<Varko::Locations::LocationShieldView>("MapContainer/TownsSlice/Towns/Harbour/Shield");
@@ -134,6 +136,7 @@ TEST_F(PlacedViewsWiringTest, TheHudsShieldButtonOpensTheActivationWindowWhoseBu
     peer->Send(running);
     ASSERT_TRUE(RunUntil([&] { return badge->GetGameObject().GetComponent<Engine::Animator>()->GetBool("ShieldActive"); })) << Dump();
     ASSERT_TRUE(RunUntil([&] { return GroupShown(&badge->GetGameObject()); })) << Dump();
+    EXPECT_TRUE(RunUntil([&] { return GroupShown(timer); })) << "the button shows the running world shield's time left" << Dump();
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
 }
 

@@ -167,6 +167,7 @@ const std::map<std::string, const char*>& QuietEvents() {
         {"completeEvent", "an effect's end: heard by whoever plays the effect, once it plays it"},
         {"evOnCompleted", "an effect's end: heard by whoever plays the effect, once it plays it"},
         {"evAnimComplete", "a counter's end of counting: heard by whoever waits for the count, while it waits"},
+        {"sceneObjectEvent", "an animation event's echo for scene handlers: the code hears the same moment through ObjectEvent"},
     };
     return table;
 }

@@ -1,10 +1,12 @@
 #include "locations/attack/templates/AttackTemplates.h"
 
 #include <string>
+#include <vector>
 
 #include "assets/animation/AnimationCompleteHandler.h"
 #include "assets/animation/AnimatorExtensions.h"
 #include "assets/animation/FlagLayers.h"
+#include "assets/animation/StateParameterBehaviours.h"
 #include "assets/text/TextFormatEntity.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
@@ -100,20 +102,45 @@ AttackTarget& Target(GameObject& root) {
     return *target;
 }
 
-/// A rocket of the bottom row: its appearance states by place, the idle state, "Index" and "hide".
+/// A rocket's place in the row ("Index"): the ready one (0) in the middle, the waiting ones
+/// beside it, one step each.
+class RocketPlace : public Engine::StateMachineBehaviour {
+public:
+    ENGINE_STATE_BEHAVIOUR_CLONEABLE(RocketPlace)
+    RocketPlace() = default;
+    explicit RocketPlace(int place) : place(place) {}
+    int place = 0;
+    void OnStateEnter(Engine::Animator& animator, const Engine::AnimatorStateInfo&, int) override {
+        animator.GetGameObject().GetTransform().localPosition.x = static_cast<float>(place) * AttackTemplates::ROCKET_SPACING;
+    }
+};
+
+/// A rocket of the bottom row: its appearance states by place, the idle state, its place in the
+/// row by "Index" and, while a shot flies, "hide".
 GameObject& BottomRocket(GameObject& root) {
     GameObject& rocket = TemplateParts::Child(root, "Rocket", false);
     rocket.AddComponent<Engine::SpriteRenderer>()->SetSortingLayerName("FX2");
+    rocket.AddComponent<Engine::CanvasGroup>();
     auto controller = BuildTemplates::Parameters("AttackRocket", {"hide"}, {}, {"Index"});
     auto& layer = controller->AddLayer("Base Layer");
     layer.AddState("AttackMode_Rocket_0_idle");
     for (int i = 0; i <= 2; ++i) layer.AddState("AttackMode_Rocket_" + std::to_string(i) + "_appearWithDelay");
     auto& look = controller->AddLayer("hide");
-    look.AddState("Shown").AddBehaviour<RocketLook>(true);
-    look.states.back().AddTransition("Hidden").When(Engine::AnimatorConditionMode::If, "hide");
-    look.AddState("Hidden").AddBehaviour<RocketLook>(false);
-    look.states.back().AddTransition("Shown").When(Engine::AnimatorConditionMode::IfNot, "hide");
-    Framework::Animation::AddFlagLayers(*controller);  // the rocket's place in the row
+    // Both states first: adding a state may move the ones before it.
+    look.AddState("Shown");
+    look.AddState("Hidden");
+    for (const bool shown : {true, false}) {
+        auto& state = look.states[shown ? 0 : 1];
+        state.AddBehaviour<RocketLook>(shown);
+        state.AddBehaviour<Framework::Animation::ShowGroupOnEnter>("", shown);
+        state.AddTransition(shown ? "Hidden" : "Shown").When(shown ? Engine::AnimatorConditionMode::If : Engine::AnimatorConditionMode::IfNot, "hide");
+    }
+    std::vector<std::string> places;
+    for (int i = 0; i < AttackTemplates::ROCKET_PLACES; ++i) places.push_back("Place" + std::to_string(i));
+    auto& row = Framework::Animation::AddValueLayer(*controller, "Index", places);
+    for (int i = 0; i < AttackTemplates::ROCKET_PLACES; ++i) row.states[static_cast<std::size_t>(i)].AddBehaviour<RocketPlace>(i);
+    // A place beyond the last is taken at the last.
+    row.AddAnyStateTransition(places.back()).When(Engine::AnimatorConditionMode::Greater, "Index", static_cast<float>(AttackTemplates::ROCKET_PLACES - 1));
     rocket.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(controller);
     return rocket;
 }

@@ -17,6 +17,10 @@ struct AttackTemplates final {
     static constexpr const char* SCREEN = "Assets/Varko/LocationModes/Templates/LocationAttack.prefab";
     /// Seconds of an impact effect's animation.
     static constexpr float IMPACT_SECONDS = 0.6F;
+    /// The step between two rockets of the bottom row, and the places the row has ("Index" 0 is
+    /// the ready rocket's, in the middle; a rocket further back waits at the last place).
+    static constexpr float ROCKET_SPACING = 60.0F;
+    static constexpr int ROCKET_PLACES = 6;
 
     /// Registers (or replaces) the screen's template.
     static void RegisterAll();

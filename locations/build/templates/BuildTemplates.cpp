@@ -10,6 +10,7 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/animation/StateMachineBehaviour.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
@@ -51,6 +52,18 @@ constexpr float MARKER_HIDE_SECONDS = 0.3F;
 /// A marker's chest looks, "Image0" to "Image3".
 constexpr int GIFT_BAR_MARKER_LOOKS = 4;
 
+/// The field's height: raised above the card row and the plan, back down when the panel lowers.
+class FieldPlace : public Engine::StateMachineBehaviour {
+public:
+    ENGINE_STATE_BEHAVIOUR_CLONEABLE(FieldPlace)
+    FieldPlace() = default;
+    explicit FieldPlace(float y) : y(y) {}
+    float y = 0;
+    void OnStateEnter(Engine::Animator& animator, const Engine::AnimatorStateInfo&, int) override {
+        animator.GetGameObject().GetTransform().localPosition.y = y;
+    }
+};
+
 BuildCard& Card(GameObject& panel) {
     GameObject& card = BuildTemplates::Button(panel, "Card", [](GameObject& self) {
         if (auto* view = self.GetComponent<BuildCard>()) view->OnClick();
@@ -60,7 +73,13 @@ BuildCard& Card(GameObject& panel) {
     // The full price, crossed out, shows only on sale; a completed building has no price to show.
     Framework::Animation::AddShowLayer(*cardLook, "SaleText", "PriceFull");
     Framework::Animation::AddShowLayer(*cardLook, "Completed", "Price", false);
-    // The card's looks (damaged, short of cards, buildable), its bubble and its effects.
+    // The count of cards shows only where cards are needed, its empty star while none is held;
+    // the repair badge marks a damaged building, the build mark a card whose tap builds.
+    Framework::Animation::AddShowLayer(*cardLook, "CardsNeedToRepair", "Stars");
+    Framework::Animation::AddShowLayer(*cardLook, "NoCards", "Stars/Empty");
+    Framework::Animation::AddShowLayer(*cardLook, "NeedFix", "Repair");
+    Framework::Animation::AddShowLayer(*cardLook, "CanBuild", "BuildMark");
+    // The card's bubble and its effects.
     Framework::Animation::AddFlagLayers(*cardLook);
     card.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(cardLook);
     auto* view = card.AddComponent<BuildCard>();
@@ -69,7 +88,12 @@ BuildCard& Card(GameObject& panel) {
     view->image = image->AddComponent<Engine::Image>();
     view->image->SetMaterial(std::make_shared<Engine::Material>("BuildCard"));
     view->cardContainer = image;
-    view->starsText = GameObject::Create("Stars", &card)->AddComponent<Engine::TextLabel>();
+    GameObject* stars = GameObject::Create("Stars", &card);
+    stars->AddComponent<Engine::CanvasGroup>();
+    view->starsText = stars->AddComponent<Engine::TextLabel>();
+    GameObject::Create("Empty", stars)->AddComponent<Engine::CanvasGroup>();
+    GameObject::Create("Repair", &card)->AddComponent<Engine::CanvasGroup>();
+    GameObject::Create("BuildMark", &card)->AddComponent<Engine::CanvasGroup>();
     // The price and, on sale, the full price crossed out beside it.
     view->price = &Core::TemplateParts::Format(card, "Price", "{text}");
     view->price->GetGameObject().AddComponent<Engine::CanvasGroup>();
@@ -275,6 +299,9 @@ void BuildTemplates::BuildScreen(GameObject& root) {
     panel->infoPanelsContainer = GameObject::Create("InfoPanels", panelObject);
     panel->infoPanelsContainer->AddComponent<Engine::CanvasGroup>();
     panel->cardTemplate = &Card(*panelObject);
+    // A card or a column of the plan that asks for cards opens the cards wheel through the panel:
+    // every copy the panel makes of them keeps the panel as its listener.
+    panel->cardTemplate->evOnGet.AddListener(*panel, &BuildPanel::GetCards);
     CardEffect(panel->cardTemplate->GetGameObject());
     panel->cardFlyFx = &Flight(*panelObject);
     // The advert offer's coins while the location is being built; the button hides itself otherwise.
@@ -292,6 +319,7 @@ void BuildTemplates::BuildScreen(GameObject& root) {
     panel->infoPanelsContainer->AddComponent<Engine::RectTransform>();
     panel->scrolledObj = panel->infoPanelsContainer;
     panel->infoColumnTemplate = &InfoColumn(*panelObject);
+    panel->infoColumnTemplate->evOnGet.AddListener(*panel, &BuildPanel::GetCards);
     GiftBar(*panelObject);
     // Where a built card lands: a splash of dots.
     GameObject* splash = GameObject::Create("DotsSplash", panelObject);
@@ -307,7 +335,14 @@ void BuildTemplates::BuildScreen(GameObject& root) {
     drag->AddComponent<BuildPanelDrag>();
     // The field moves up with the card row and the plan.
     auto fieldLook = BuildTemplates::Parameters("Field", {"MovedUp"}, {});
-    Framework::Animation::AddFlagLayers(*fieldLook);  // "MovedUp" is the move itself
+    auto& place = fieldLook->AddLayer("MovedUp");
+    // Both states first: adding a state may move the ones before it.
+    place.AddState("Down");
+    place.AddState("Up");
+    place.states[0].AddBehaviour<FieldPlace>(0.0F);
+    place.states[0].AddTransition("Up").When(Engine::AnimatorConditionMode::If, "MovedUp");
+    place.states[1].AddBehaviour<FieldPlace>(BuildTemplates::FIELD_RAISED_Y);
+    place.states[1].AddTransition("Down").When(Engine::AnimatorConditionMode::IfNot, "MovedUp");
     screen->FieldContainer->AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(fieldLook);
     panel->fieldAnimator = screen->FieldContainer->GetComponent<Engine::Animator>();
     // A location completed again plays a salute.

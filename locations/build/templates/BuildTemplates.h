@@ -19,6 +19,9 @@ namespace Varko::Locations {
 struct BuildTemplates final {
     BuildTemplates() = delete;
     static constexpr const char* SCREEN = "Assets/Varko/LocationModes/Templates/LocationBuildNew.prefab";
+    /// The field container's local height while the card row or the plan is up ("MovedUp"), so
+    /// that the panel covers less of the field; 0 while the panel is lowered or away.
+    static constexpr float FIELD_RAISED_Y = 120.0F;
 
     /// Registers (or replaces) the screen's template.
     static void RegisterAll();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "assets/animation/FlagLayers.h"
+#include "assets/animation/StateParameterBehaviours.h"
 #include "assets/effects/SmallEffects.h"
 #include "assets/text/TextFormatEntity.h"
 #include "engine/animation/AnimationClip.h"
@@ -101,10 +102,24 @@ std::shared_ptr<Engine::AnimatorController> WindowStates(const char* name, std::
     return controller;
 }
 
+/// `object` is seen and takes presses while the last value of `event` holds; hidden until then.
+void ShowWhile(Util::SerializableEvent<bool>& event, GameObject& object) {
+    auto* group = object.GetComponent<Engine::CanvasGroup>();
+    if (group == nullptr) group = object.AddComponent<Engine::CanvasGroup>();
+    Framework::Animation::ShowGroupOnEnter::Apply(*group, false);
+    event.AddListener(Engine::Ref<Engine::CanvasGroup>(group),
+                      [](Engine::CanvasGroup& shown, bool value) { Framework::Animation::ShowGroupOnEnter::Apply(shown, value); });
+}
+
+/// A reward slot of a row: seen only while it holds a reward; its lock and its upgrade marks
+/// follow their events.
 LocationRewardSlot& RowSlot(GameObject& row, const char* name) {
     GameObject& object = Parts::Child(row, name);
     auto* slot = object.AddComponent<LocationRewardSlot>();
     slot->bonus = &Reward(object);
+    ShowWhile(slot->hasBonus, object);
+    ShowWhile(slot->locked, Parts::Child(object, "Lock"));
+    ShowWhile(slot->canUpgrade, Parts::Child(object, "CanUpgrade"));
     return *slot;
 }
 
@@ -170,10 +185,11 @@ Engine::Animator& Lot(GameObject& panel, const char* name, const char* caption, 
 
 void LocationRewardTemplates::BuildDefendedPopup(GameObject& root) {
     auto& window = Shell<DefendedLocationBonusInfo>(root, "Town defence");
-    // Once a reward waits the count-down is over: the timer hides ("hideBottom"); the quick hide
-    // of a window closed with nothing to take ("hideFast") takes a flag layer.
+    // Once a reward waits the count-down is over: the timer hides ("hideBottom"); a window closed
+    // with nothing to take ("hideFast") takes its panels away at once, before its hide has run.
     auto look = WindowStates("PopupDefendedLocationInfo", {"FastBonusReady", "TimerBubble"}, {"hideBottom", "hideFast"});
     Framework::Animation::AddShowLayer(*look, "hideBottom", "Left/Timer", false);
+    Framework::Animation::AddShowLayer(*look, "hideFast", std::vector<std::string>{"Left", "Right"}, false);
     Framework::Animation::AddFlagLayers(*look);
     root.GetComponent<Engine::Animator>()->SetRuntimeAnimatorController(look);
     window.traceFxTemplate = TRAIL;
@@ -186,6 +202,7 @@ void LocationRewardTemplates::BuildDefendedPopup(GameObject& root) {
     Parts::BoundButton<DefendedLocationBonusInfo>(diamonds, "ButtonShop", "+", &DefendedLocationBonusInfo::OnDiamondShopButtonClick);
 
     GameObject& left = Parts::Child(root, "Left");
+    left.AddComponent<Engine::CanvasGroup>();
     window.leftWindow = &left;
     window.baseBonus = &SlotView(left, "BaseBonus");
     for (const char* name : {"Bonus0", "Bonus1", "Bonus2"}) window.addBonuses.emplace_back(&SlotView(left, name));
@@ -205,6 +222,7 @@ void LocationRewardTemplates::BuildDefendedPopup(GameObject& root) {
     Parts::BoundButton<DefendedLocationBonusInfo>(root, "ButtonClose", "Back", &DefendedLocationBonusInfo::OnBackClick);
 
     GameObject& right = Parts::Child(root, "Right");
+    right.AddComponent<Engine::CanvasGroup>();
     right.GetTransform().localPosition.x = RIGHT_PANEL_X;
     window.rightWindow = &right;
     Engine::Ref<ItemOrBonusView> price;

@@ -5,6 +5,9 @@
 #include <string>
 
 #include "assets/animation/FlagLayers.h"
+#include "assets/animation/StateParameterBehaviours.h"
+#include "assets/text/TextFormatItem.h"
+#include "core/timers/TimerId.h"
 #include "assets/config/GameConfig.h"
 #include "assets/text/TextFormatEntity.h"
 #include "engine/Log.h"
@@ -59,6 +62,8 @@ std::shared_ptr<Engine::AnimatorController> TownLook() {
         look.AddAnyStateTransition(colour).When(AnimatorConditionMode::If, colour);
     }
     Framework::Animation::AddValueLayer(*controller, "Scale", {"Scale0", "Scale1", "Scale2"});
+    // The crown of a town with nothing left to upgrade.
+    Framework::Animation::AddShowLayer(*controller, "FullGrade", "FullGrade");
     Framework::Animation::AddFlagLayers(*controller);
     return controller;
 }
@@ -82,6 +87,7 @@ void Town(GameObject& parent, const char* name, float x) {
     view->hammerPic = Overlay(*town, "Hammer");
     view->upgradePic = Overlay(*town, "Upgrade");
     view->adsSpeedupPic = Overlay(*town, "AdsSpeedup");
+    GameObject::Create("FullGrade", town)->AddComponent<Engine::CanvasGroup>();
     GameObject* resized = GameObject::Create("Icon", town);
     view->resizedObject = resized;
     // The location's icon, scaled with the town.
@@ -110,6 +116,14 @@ void MapTemplates::BuildShieldButton(GameObject& hud) {
     button.AddComponent<Engine::CanvasGroup>();
     auto* view = button.AddComponent<LocationShieldButton>();
     view->count = &Core::TemplateParts::Format(button, "Count", "{num}");
+    // The running world shield's time left, seen only while one runs.
+    Framework::TextFormatEntity& timer = Core::TemplateParts::Format(button, "Timer", "{text}");
+    timer.SetFormatItem(Framework::TextFormatItem::FromTimerId("text", Core::TimerId::TimerWorldShield, Util::TimerFormat::HHMMSS));
+    auto* timerGroup = timer.GetGameObject().AddComponent<Engine::CanvasGroup>();
+    Framework::Animation::ShowGroupOnEnter::Apply(*timerGroup, false);
+    view->WorldShieldTimerActive.AddListener(Engine::Ref<Engine::CanvasGroup>(timerGroup), [](Engine::CanvasGroup& group, bool active) {
+        Framework::Animation::ShowGroupOnEnter::Apply(group, active);
+    });
     // Where shield-tool rewards fly.
     button.SetTag(std::string(Effects::RewardPlaces::LocationShieldsBarTag));
 }

@@ -2,8 +2,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "assets/animation/FlagLayers.h"
+#include "assets/animation/StateParameterBehaviours.h"
 #include "assets/text/TextFormatEntity.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
@@ -142,8 +144,22 @@ Framework::Inventory::ItemOrBonusView& Prize(GameObject& root) {
 
 RaidInfoSplash& Splash(GameObject& root) {
     GameObject& object = Child(root, "InfoSplash", false);
+    // One picture per opening of the raid ("index", counted from 0): the splash of the first key
+    // looks another than the second's, and so on; the last look serves any later opening.
     auto splashLook = BuildTemplates::Parameters("RaidInfoSplash", {}, {}, {"index"});
-    Framework::Animation::AddFlagLayers(*splashLook);  // the splash's picture for the target's index
+    std::vector<std::string> states;
+    for (int i = 0; i < RaidTemplates::SPLASH_LOOKS; ++i) {
+        states.push_back("Index" + std::to_string(i));
+        Child(object, ("Look" + std::to_string(i)).c_str()).AddComponent<Engine::CanvasGroup>();
+    }
+    auto& looks = Framework::Animation::AddValueLayer(*splashLook, "index", states);
+    for (int i = 0; i < RaidTemplates::SPLASH_LOOKS; ++i) {
+        for (int look = 0; look < RaidTemplates::SPLASH_LOOKS; ++look) {
+            looks.states[static_cast<std::size_t>(i)].AddBehaviour<Framework::Animation::ShowGroupOnEnter>("Look" + std::to_string(look), look == i);
+        }
+    }
+    // Above the last look, the last look stays.
+    looks.AddAnyStateTransition(states.back()).When(Engine::AnimatorConditionMode::Greater, "index", static_cast<float>(RaidTemplates::SPLASH_LOOKS - 1));
     object.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(splashLook);
     auto* splash = object.AddComponent<RaidInfoSplash>();
     splash->scoreInfo = &Text(object, "Score", "+{text}");

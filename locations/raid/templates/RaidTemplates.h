@@ -20,6 +20,8 @@ struct RaidTemplates final {
     static constexpr int KEYS = 3;
     /// The safe's opening look, when it is not forced open.
     static constexpr float SAFE_OPENING_SECONDS = 0.5F;
+    /// The outcome splash's pictures ("Look0".."Look3"), one per opening of the raid by its "index".
+    static constexpr int SPLASH_LOOKS = 4;
 
     /// Registers (or replaces) the screen's template.
     static void RegisterAll();

@@ -166,6 +166,9 @@ TEST_F(AttackScreenTest, EntryLaysTargetsOnBuiltBuildingsAndLinesUpTheRowBehindT
         const int place = static_cast<int>(i) + 1;
         EXPECT_EQ(State(screen.WaitingRocketOrNull(i)), "AttackMode_Rocket_" + std::to_string(std::min(place, 2)) + "_appearWithDelay");
         EXPECT_EQ(screen.WaitingRocketOrNull(i)->GetInteger("Index"), place);
+        // The row stands beside the ready rocket, one step a place, rather than on top of it.
+        EXPECT_FLOAT_EQ(screen.WaitingRocketOrNull(i)->GetGameObject().GetTransform().localPosition.x,
+                        static_cast<float>(place) * Varko::Locations::AttackTemplates::ROCKET_SPACING);
     }
     Varko::Locations::AttackHud& hud = *screen.attackHud;
     EXPECT_TRUE(PanelShown(hud.topPanel.Get()));
@@ -231,6 +234,7 @@ TEST_F(AttackScreenTest, AHitZoomsInShowsTheGainAndTheNewBuildingThenBringsUpThe
     EXPECT_FALSE(PanelShown(screen.attackHud->topPanel.Get()));
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(next->GetGameObject().GetComponent<Engine::SpriteRenderer>()->GetColor().a, 0.0F) << "the waiting rockets hide";
+    EXPECT_TRUE(GroupHidden(&next->GetGameObject())) << "and take no press";
     Frame(0.1, 4);
     auto* impact = Active("ImpactSuccess");
     ASSERT_NE(impact, nullptr);
@@ -241,6 +245,8 @@ TEST_F(AttackScreenTest, AHitZoomsInShowsTheGainAndTheNewBuildingThenBringsUpThe
     EXPECT_EQ(screen.ShotsFired(), 1);
     EXPECT_NE(screen.IdleRocketOrNull(), ready);
     EXPECT_EQ(screen.IdleRocketOrNull(), &next->GetGameObject()) << "the row's first rocket is the ready one";
+    EXPECT_FLOAT_EQ(next->GetGameObject().GetTransform().localPosition.x, 0.0F) << "in the middle";
+    EXPECT_TRUE(GroupShown(&next->GetGameObject()));
     EXPECT_EQ(screen.WaitingRockets(), 1U);
     EXPECT_TRUE(screen.TargetOrNull(FieldItemPosition{3})->Showed());
 }

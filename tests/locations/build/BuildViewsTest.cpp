@@ -109,6 +109,43 @@ TEST_F(BuildViewsTest, ACardWithoutCardsIsGreyedAndItsTapOpensTheCardsWheel) {
     EXPECT_EQ(build.popUps.wheels, 1) << "a tap on the building only bounces the card";
 }
 
+struct LookCase {
+    const char* name;
+    bool locationCompleted;
+    StateFlags flags;
+    const char* table;
+    bool stars, empty, repair, buildMark;
+};
+
+TEST_F(BuildViewsTest, ACardShowsItsCountOnlyWhereCardsAreNeededAndMarksRepairAndBuild) {
+    const LookCase cases[] = {
+        {"cards needed, none held", false, {}, "10;00", true, true, false, false},
+        {"damaged, none held", false, {.mark = true}, "00;00", true, true, true, false},
+        {"cards held", false, {}, "102030;4000", true, false, false, true},
+        {"cards not needed", true, {}, "10;00", false, false, false, true},
+    };
+    for (const LookCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Completed before, and the configuration asks no cards for completed locations.
+        Configure({"Harbour"}, !c.locationCompleted);
+        auto list = List();
+        Location(*list, kLocation, {}).set_bit(c.locationCompleted);
+        Building(*list, 11, 0, c.flags, 1, c.table);
+        Send(list);
+        LocationBuildNew& screen = OpenScreen();
+        Frame();
+        Engine::GameObject& card = Card(screen).GetGameObject();
+        EXPECT_EQ(GroupShown(card.Find("Stars")), c.stars);
+        EXPECT_EQ(GroupShown(card.Find("Stars/Empty")), c.empty);
+        EXPECT_EQ(GroupShown(card.Find("Repair")), c.repair);
+        EXPECT_EQ(GroupHidden(card.Find("Repair")), !c.repair);
+        EXPECT_EQ(GroupShown(card.Find("BuildMark")), c.buildMark);
+        EXPECT_EQ(GroupHidden(card.Find("BuildMark")), !c.buildMark);
+        Engine::Object::Destroy(&screen.GetGameObject());
+        Frame();
+    }
+}
+
 TEST_F(BuildViewsTest, DragsMoveThePanelBetweenItsStates) {
     auto list = List();
     Location(*list, kLocation, {});
@@ -120,6 +157,9 @@ TEST_F(BuildViewsTest, DragsMoveThePanelBetweenItsStates) {
     // The row takes presses in the row and the plan, the plan only in the plan, neither when hidden.
     const auto parts = [&](bool cards, bool plan) {
         Frame();
+        // The field rises above the card row and the plan, and comes down without them.
+        EXPECT_FLOAT_EQ(screen.FieldContainer->GetTransform().localPosition.y,
+                        cards ? Varko::Locations::BuildTemplates::FIELD_RAISED_Y : 0.0F);
         EXPECT_EQ(GroupShown(panel.container.Get()), cards);
         EXPECT_EQ(GroupHidden(panel.container.Get()), !cards);
         EXPECT_EQ(GroupShown(panel.infoPanelsContainer.Get()), plan);

@@ -6,11 +6,13 @@
 #include "engine/Time.h"
 #include "engine/render/ParticleSystem.h"
 #include "locations/map/rewards/AutoloccectTownRewardsPopup.h"
+#include "locations/map/rewards/LocationRewardSlot.h"
 #include "locations/map/rewards/LocationRewardView.h"
 #include "widgets/counters/ViewTicker.h"
 #include "widgets/items/ItemOrBonusView.h"
 
 #include "tests/locations/map/RewardsFixture.h"
+#include "tests/support/assets/GroupShown.h"
 
 namespace VarkoTest {
 namespace {
@@ -60,6 +62,13 @@ TEST_F(AutocollectTest, ThreeTownsFillTheWalletSlotsAndOneBonusSlotOfAShortLine)
     EXPECT_EQ(popup.slotLine2->ChildCount(), 0U);
     Frame(0.001);
     EXPECT_TRUE(popup.GetGameObject().GetComponent<Engine::Animator>()->GetCurrentAnimatorStateInfo(1).IsName("ShortView"));
+    // A row shows the slots that hold a reward and none of the empty ones.
+    const Varko::Locations::LocationRewardView& second = *popup.RewardViews()[1];
+    EXPECT_TRUE(GroupShown(&second.baseReward->GetGameObject()));
+    EXPECT_TRUE(GroupShown(&second.ramdomBns[0]->GetGameObject()));
+    EXPECT_TRUE(GroupHidden(&second.ramdomBns[1]->GetGameObject()));
+    EXPECT_TRUE(GroupHidden(&second.ramdomBns[2]->GetGameObject()));
+    EXPECT_TRUE(GroupHidden(&popup.RewardViews()[0]->ramdomBns[0]->GetGameObject()));
     RunRows(3);
     ASSERT_TRUE(popup.FirstAnimDone());
     const auto& wallet = popup.walletSlots;

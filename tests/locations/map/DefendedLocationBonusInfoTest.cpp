@@ -222,6 +222,24 @@ TEST_F(DefendedTest, WithoutThePaidRewardWithinThreeSecondsTheWindowGoesAndRelea
     EXPECT_EQ(LoggedStartingWith("[DefendedLocationBonusInfo]"), 0U);
 }
 
+TEST_F(DefendedTest, BackWithNothingToTakeTakesThePanelsAwayAtOnceAndCloses) {
+    Put({});
+    DefendedLocationBonusInfo& window = Open();
+    const Engine::Ref<Engine::GameObject> left = window.leftWindow;
+    const Engine::Ref<Engine::GameObject> right = window.rightWindow;
+    EXPECT_TRUE(GroupShown(left.Get()));
+    EXPECT_TRUE(GroupShown(right.Get()));
+    window.OnBackClick();
+    Frame(0.001);
+    ASSERT_NE(Find<DefendedLocationBonusInfo>(), nullptr) << "its hide still runs";
+    // Neither panel is seen or takes a press while the window hides.
+    EXPECT_TRUE(GroupHidden(left.Get()));
+    EXPECT_TRUE(GroupHidden(right.Get()));
+    Frame(0.1, 10);
+    EXPECT_EQ(Find<DefendedLocationBonusInfo>(), nullptr);
+    EXPECT_EQ(Sent(ActionChoice::Collect), 0U) << "nothing waited";
+}
+
 TEST_F(DefendedTest, SeeLocationEntersOnceAndWithoutALocationTheWindowGoesAtItsStart) {
     Put({});
     int entered = 0;

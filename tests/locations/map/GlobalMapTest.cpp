@@ -20,6 +20,7 @@
 #include "widgets/delivery/TransformSpace.h"
 
 #include "tests/locations/build/BuildFixture.h"
+#include "tests/support/assets/GroupShown.h"
 
 namespace VarkoTest {
 namespace {
@@ -186,7 +187,9 @@ TEST_F(GlobalMapTest, ATownDrawsItsStateAndItsOverlaysByPriority) {
         Frame();
         EXPECT_TRUE(anim.GetCurrentAnimatorStateInfo(0).IsName(c.trigger)) << anim.GetCurrentAnimatorStateInfo(0).name;
         EXPECT_TRUE(anim.GetCurrentAnimatorStateInfo(anim.GetLayerIndex("Scale")).IsName("Scale" + std::to_string(c.scale)));
-        EXPECT_TRUE(anim.GetCurrentAnimatorStateInfo(anim.GetLayerIndex("FullGrade")).IsName(c.fullGrade ? "On" : "Off"));
+        // The crown of a town with nothing left to upgrade is seen only then.
+        EXPECT_EQ(GroupShown(object->Find("FullGrade")), c.fullGrade);
+        EXPECT_EQ(GroupHidden(object->Find("FullGrade")), !c.fullGrade);
         EXPECT_EQ(town->hammerPic->ActiveSelf(), c.hammer);
         EXPECT_EQ(town->rewardPic->ActiveSelf(), c.rewardPic);
         EXPECT_EQ(town->adsSpeedupPic->ActiveSelf(), c.adsPic);

@@ -18,6 +18,7 @@
 #include "locations/raid/RaidHud.h"
 #include "locations/raid/SafeView.h"
 #include "tests/support/assets/GroupShown.h"
+#include "locations/raid/RaidInfoSplash.h"
 #include "locations/raid/RaidStolenTicker.h"
 #include "locations/raid/RaidUserWidget.h"
 #include "locations/raid/templates/RaidTemplates.h"
@@ -149,6 +150,25 @@ TEST_F(RaidScreenTest, SafesComeOneAfterTheOtherAndATapSendsItsKeyOnce) {
         << "the loot counts on after the splash";
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "RaidRewardCoins"), 1);
     EXPECT_TRUE(screen.PerfectRaid());
+}
+
+TEST_F(RaidScreenTest, EachOutcomeSplashShowsThePictureOfItsOpening) {
+    Raid({.active = true});
+    LocationRaid& screen = Open();
+    Frame(0.1, 11);
+    for (const std::int32_t safe : {0, 1}) {
+        screen.OnSafeClick(safe);
+        Answer(safe == 0 ? 120 : 0);
+        Frame(0.1, 20);
+    }
+    const auto splashes = screen.raidHud->GetGameObject().GetComponentsInChildren<Varko::Locations::RaidInfoSplash>();
+    ASSERT_EQ(splashes.size(), 2U);
+    for (std::size_t opening = 0; opening < splashes.size(); ++opening) {
+        for (int look = 0; look < Varko::Locations::RaidTemplates::SPLASH_LOOKS; ++look) {
+            Engine::GameObject* picture = splashes[opening]->GetGameObject().Find("Look" + std::to_string(look));
+            EXPECT_EQ(GroupShown(picture), static_cast<int>(opening) == look) << "opening " << opening << ", look " << look;
+        }
+    }
 }
 
 // A safe of the screen's template brings its skeleton up to date at once when it opens, and its
