@@ -199,7 +199,25 @@ void HudTemplates::BuildChallengeHeader(GameObject& root) {
     root.SetTag(Tags::ChallengeHeader);
     if (root.GetComponent<Engine::RectTransform>() == nullptr) root.AddComponent<Engine::RectTransform>();
     auto* header = root.AddComponent<ChallengeHeader>();
-    header->backAnim = Animator(root, "ChallengeHeader", {"Checkpoint"}, {"Active"});
+    // The animated background is seen while a reward waits to be claimed (or the challenge ended
+    // without its pass); a reached checkpoint flashes over it for a moment.
+    auto* back = root.AddComponent<Engine::Animator>();
+    auto backController = HudAnimators::Parameters("ChallengeHeader", {"Checkpoint"}, {"Active"});
+    Framework::Animation::AddShowLayer(*backController, "Active", "Back");
+    using Framework::Animation::ShowGroupOnEnter;
+    auto& flash = backController->AddLayer("Checkpoint");
+    flash.AddState("Idle").AddBehaviour<ShowGroupOnEnter>("Flash", false);
+    flash.AddState("Checkpoint", Engine::AnimationClip::Create("ChallengeHeaderCheckpoint", CHALLENGE_CHECKPOINT_SECONDS, false))
+        .AddBehaviour<ShowGroupOnEnter>("Flash", true);
+    flash.states.front().AddTransition("Checkpoint").When(Engine::AnimatorConditionMode::If, "Checkpoint");
+    flash.states.back().AddTransition("Idle").hasExitTime = true;
+    back->SetRuntimeAnimatorController(backController);
+    header->backAnim = back;
+    for (const char* part : {"Back", "Flash"}) {
+        GameObject& layer = Node(root, part);
+        layer.AddComponent<Engine::Image>()->SetRaycastTarget(false);
+        ShowGroupOnEnter::Apply(*layer.AddComponent<Engine::CanvasGroup>(), false);
+    }
     header->newCheckpointTemplate = CHALLENGE_CHECKPOINT;
     GameObject& tokens = Node(root, "Tokens", -120, 0);
     auto* counter = tokens.AddComponent<CoinsCounter>();

@@ -15,6 +15,8 @@ public:
 
     /// Instantiated under the challenge header when a reward becomes claimable.
     static constexpr const char* CHALLENGE_CHECKPOINT = "Assets/Varko/_Common/Templates/ChallengeCheckpoint";
+    /// Seconds the challenge header's flash shows when a checkpoint is reached.
+    static constexpr float CHALLENGE_CHECKPOINT_SECONDS = 1.0F;
 
     /// Registers the templates the HUD's parts instantiate.
     static void RegisterAll();

@@ -18,6 +18,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "hud/HudTemplates.h"
+#include "hud/menu/MenuTemplates.h"
 #include "shop/offers/ContextualOfferTemplates.h"
 #include "shop/piggybank/view/PiggyBankTemplates.h"
 #include "shop/promo/view/PromoTemplates.h"
@@ -242,7 +243,8 @@ void StartupTemplates::RegisterAll() {
         Bonuses::VipPopUps::BuildCollectAllButton(*Engine::GameObject::Create("ButtonCollectAll", hud));
         Bonuses::VipPopUps::BuildVipSwitch(*Engine::GameObject::Create("VipSale", hud));
         if (Engine::GameObject* banner = hud->Find("VipSale/ButtonVipOffer")) FX::ScreenEffectTemplates::AddVipBannerEffects(*banner);
-        Jackpot::JackpotPopUps::BuildJackpotBar(*Engine::GameObject::Create("JackpotBar", hud));
+        Jackpot::JackpotPopUps::BuildJackpotBar(*Engine::GameObject::Create(Hud::MenuTemplates::JACKPOT_BAR, hud));
+        Hud::MenuTemplates::AddJackpotSwitch(*hud);
         Promo::PromoTemplates::BuildHud(*hud);
         PiggyBank::PiggyBankTemplates::BuildNotification(*hud);
         Challenge::ChallengeTemplates::BuildBadgesContainer(*Engine::GameObject::Create("ChallengeBadges", hud));

@@ -1,6 +1,6 @@
 #include "hud/effects/HudEffectTemplates.h"
 
-#include "assets/animation/FlagLayers.h"
+#include "assets/animation/StateParameterBehaviours.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationEvents.h"
 #include "engine/animation/Animator.h"
@@ -53,8 +53,13 @@ void HudEffectTemplates::RegisterAll() {
             "Appear", Engine::AnimationClip::Create("AdvCoinsFxAppear", ADV_COINS_APPEAR_SECONDS, false,
                                                     {Engine::AnimationEvent{ADV_COINS_APPEAR_SECONDS, "ObjectAppeared", 0, 0, {}}}));
         controller->layers.back().AddState("FlyLast");
-        Framework::Animation::AddFlagLayers(*controller);  // the shadow's fade
+        // The shower's shadow lies under the coins until the last one leaves ("HideShadow").
+        auto& shadow = controller->AddLayer("Shadow");
+        shadow.AddState("Shown").AddBehaviour<Framework::Animation::SetActiveOnEnter>("Shadow", true);
+        shadow.AddState("Hidden").AddBehaviour<Framework::Animation::SetActiveOnEnter>("Shadow", false);
+        shadow.states.front().AddTransition("Hidden").When(Engine::AnimatorConditionMode::If, "HideShadow");
         animator->SetRuntimeAnimatorController(controller);
+        Engine::GameObject::Create("Shadow", &root)->AddComponent<Engine::SpriteRenderer>();
         auto* effect = root.AddComponent<AdvCoinsFx>();
         effect->oneUnitTemplate = ADV_COIN;
         effect->splashTemplate = ADV_SPLASH;

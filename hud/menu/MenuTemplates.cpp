@@ -41,28 +41,35 @@ const std::vector<std::string>& HeaderParts() {
     return parts;
 }
 
-std::shared_ptr<Engine::AnimatorController> HudController() {
-    static const auto controller = [] {
-        auto built = std::make_shared<Engine::AnimatorController>("Hud");
-        built->AddParameter("HeaderShowed", Engine::AnimatorControllerParameterType::Bool);
-        built->parameters.back().defaultBool = true;  // the header shows until a screen hides it
-        // The jackpot switch's: the HUD's jackpot art while the jackpot may be shown.
+/// The HUD's animator; `jackpotBar`: for a HUD that carries the jackpot bar and its switch.
+std::shared_ptr<Engine::AnimatorController> BuildHudController(bool jackpotBar) {
+    auto built = std::make_shared<Engine::AnimatorController>("Hud");
+    built->AddParameter("HeaderShowed", Engine::AnimatorControllerParameterType::Bool);
+    built->parameters.back().defaultBool = true;  // the header shows until a screen hides it
+    auto& layer = built->AddLayer("Base Layer");
+    // The menu panel and its entries are seen, and take presses, only while the menu opens
+    // or is open; "Hide" is where the animator starts, so a HUD coming back has it closed.
+    layer.AddState("Hide", Engine::AnimationClip::Create("HudHide", MenuTemplates::SHOW_SECONDS, false, {}))
+        .AddBehaviour<Framework::Animation::ShowGroupOnEnter>(MenuTemplates::PANEL, false);
+    layer.AddState("Show", Engine::AnimationClip::Create("HudShow", MenuTemplates::SHOW_SECONDS, false, {}))
+        .AddBehaviour<Framework::Animation::ShowGroupOnEnter>(MenuTemplates::PANEL, true);
+    // The header (the bars, the level panel and the menu button) is seen, and takes presses,
+    // only while it shows: the build screen hides it while its panel is lowered.
+    Framework::Animation::AddShowLayer(*built, "HeaderShowed", HeaderParts());
+    built->layers.back().defaultState = 1;  // "Shown", as the flag starts
+    if (jackpotBar) {
+        // The jackpot switch's: the HUD's jackpot bar is seen, and takes taps, only while the
+        // jackpot may be shown (not in the tutorial, nor while its hint holds it back).
         built->AddParameter("JackpotIsActive", Engine::AnimatorControllerParameterType::Bool);
-        auto& layer = built->AddLayer("Base Layer");
-        // The menu panel and its entries are seen, and take presses, only while the menu opens
-        // or is open; "Hide" is where the animator starts, so a HUD coming back has it closed.
-        layer.AddState("Hide", Engine::AnimationClip::Create("HudHide", MenuTemplates::SHOW_SECONDS, false, {}))
-            .AddBehaviour<Framework::Animation::ShowGroupOnEnter>(MenuTemplates::PANEL, false);
-        layer.AddState("Show", Engine::AnimationClip::Create("HudShow", MenuTemplates::SHOW_SECONDS, false, {}))
-            .AddBehaviour<Framework::Animation::ShowGroupOnEnter>(MenuTemplates::PANEL, true);
-        // The header (the bars, the level panel and the menu button) is seen, and takes presses,
-        // only while it shows: the build screen hides it while its panel is lowered.
-        Framework::Animation::AddShowLayer(*built, "HeaderShowed", HeaderParts());
-        built->layers.back().defaultState = 1;  // "Shown", as the flag starts
-        Framework::Animation::AddFlagLayers(*built);
-        return built;
-    }();
-    return controller;
+        Framework::Animation::AddShowLayer(*built, "JackpotIsActive", MenuTemplates::JACKPOT_BAR);
+    }
+    return built;
+}
+
+std::shared_ptr<Engine::AnimatorController> HudController(bool jackpotBar) {
+    static const auto plain = BuildHudController(false);
+    static const auto withJackpot = BuildHudController(true);
+    return jackpotBar ? withJackpot : plain;
 }
 
 struct Entry {
@@ -86,11 +93,10 @@ constexpr Entry kEntries[] = {
 void MenuTemplates::AddTo(GameObject& hud) {
     auto* animator = hud.GetComponent<Engine::Animator>();
     if (animator == nullptr) animator = hud.AddComponent<Engine::Animator>();
-    animator->SetRuntimeAnimatorController(HudController());
+    animator->SetRuntimeAnimatorController(HudController(false));
     auto* controller = hud.AddComponent<MainMenuController>();
     controller->hudAnimator = animator;
     hud.AddComponent<BonusHud>();
-    hud.AddComponent<JackpotSwitchAvailability>();
 
     GameObject& button = TemplateParts::BoundButton(hud, "ButtonMenu", "Menu", &MainMenuController::OnMenuButtonClick);
     auto* badge = button.AddComponent<MainMenuEventCounter>();
@@ -128,6 +134,11 @@ void MenuTemplates::AddTo(GameObject& hud) {
         GameObject* part = hud.Find(path);
         if (part != nullptr && part->GetComponent<Engine::CanvasGroup>() == nullptr) part->AddComponent<Engine::CanvasGroup>();
     }
+}
+
+void MenuTemplates::AddJackpotSwitch(GameObject& hud) {
+    if (auto* animator = hud.GetComponent<Engine::Animator>()) animator->SetRuntimeAnimatorController(HudController(true));
+    hud.AddComponent<JackpotSwitchAvailability>();
 }
 
 }  // namespace Varko::Hud

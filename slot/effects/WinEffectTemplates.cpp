@@ -146,15 +146,26 @@ void MinigameDrawing(GameObject& root) {
     Child(root, "Glow").AddComponent<Engine::SpriteRenderer>()->SetSortingLayerName("FX2");
 }
 
+/// The chain badge ("Combo"): the chain's factor and step, seen only while the animator's bool
+/// "Combo" holds, that is while the win continues a chain.
+GameObject& ComboBadge(GameObject& root) {
+    GameObject& badge = Child(root, "Combo");
+    badge.AddComponent<Engine::CanvasGroup>();
+    Framework::Animation::ShowGroupOnEnter::Apply(*badge.GetComponent<Engine::CanvasGroup>(), false);
+    return badge;
+}
+void ComboLayer(Engine::AnimatorController& controller) { Framework::Animation::AddShowLayer(controller, "Combo", "Combo"); }
+
 template <typename Effect>
 void Action(const char* path, const char* tag) {
     Engine::Templates::Register(path, [tag](GameObject& root) {
         root.SetTag(tag);
-        Animated(root, "ActionWin", {}, {"Combo"}, {"AnimationOnNextScreen", "Place"});
+        Animated(root, "ActionWin", {}, {"Combo"}, {"AnimationOnNextScreen", "Place"}, ComboLayer);
         MinigameDrawing(root);
         auto* effect = root.AddComponent<Effect>();
-        effect->comboAmount = Composed(root, "ComboAmount", "x{count}");
-        effect->comboCount = Composed(root, "ComboCount", "{count}");
+        GameObject& badge = ComboBadge(root);
+        effect->comboAmount = Composed(badge, "ComboAmount", "x{count}");
+        effect->comboCount = Composed(badge, "ComboCount", "{count}");
     });
 }
 
@@ -221,7 +232,16 @@ void WinEffectTemplates::RegisterAll() {
     });
 
     Engine::Templates::Register(GOLD_BAR, [](GameObject& root) {
-        Animated(root, "GoldBarWin", {"flyOne"}, {}, {"hide"});
+        // The won bars are seen over the reels from the effect's appearance until "hide", which
+        // the last piece's flight plays: then only the flying pieces are left.
+        Played(root, "GoldBarWin", 0.3F, {}, {}, {"flyOne"}, {}, {}, [](Engine::AnimatorController& controller) {
+            for (auto& state : controller.layers.front().states) {
+                state.AddBehaviour<Framework::Animation::ShowGroupOnEnter>("Bars", state.name != "hide");
+            }
+        });
+        GameObject& bars = Child(root, "Bars");
+        bars.AddComponent<Engine::CanvasGroup>();
+        bars.AddComponent<Engine::SpriteRenderer>();
         auto* effect = root.AddComponent<BanditWinFX>();
         effect->oneUnitTemplate = GOLD_PIECE;
         effect->dotsSplashEffectTemplate = SPLASH;
@@ -250,7 +270,8 @@ void WinEffectTemplates::RegisterAll() {
         // The bar's checkpoint may hold the end, so "hide" only reports it.
         Played(root, "JackpotWin", 0.3F, {Event(0.05F, "ShowBooster"), Event(0.3F, "ItemAppeared")}, {Event(0.3F, "OnAnimationComplete")},
                {"flyOne"}, {"Combo"},
-               {{"ApplyPromo", Engine::AnimationClip::Create("JackpotWinApplyPromo", 0.5F, false, {Event(0.5F, "FlyAnimation")})}});
+               {{"ApplyPromo", Engine::AnimationClip::Create("JackpotWinApplyPromo", 0.5F, false, {Event(0.5F, "FlyAnimation")})}},
+               ComboLayer);
         auto* effect = root.AddComponent<JackpotFXController>();
         effect->maxCount = 10;
         effect->oneUnitTemplate = GOLD_PIECE;
@@ -259,8 +280,9 @@ void WinEffectTemplates::RegisterAll() {
         effect->promoFlyerTemplate = GOLD_PIECE;
         effect->bonusFlyerTemplate = GOLD_PIECE;
         effect->jackpotMultiplierSplashTemplate = MULTIPLIER_SPLASH;
-        effect->comboAmount = Composed(root, "ComboAmount", "x{count}");
-        effect->comboCount = Composed(root, "ComboCount", "{count}");
+        GameObject& badge = ComboBadge(root);
+        effect->comboAmount = Composed(badge, "ComboAmount", "x{count}");
+        effect->comboCount = Composed(badge, "ComboCount", "{count}");
         GameObject& last = Child(root, "FlyObject", false);
         last.AddComponent<Engine::SpriteRenderer>();
         effect->flyObject = &last;

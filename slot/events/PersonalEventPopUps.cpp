@@ -97,6 +97,10 @@ std::shared_ptr<Engine::AnimatorController> BarController() {
                                               {AnimationEvent{0.3F, "BonusFlyToBar", 0, 0, {}},
                                                AnimationEvent{0.3F, "AnimateExtraBonus", 0, 0, {}}}));
         level.AddTransition("Idle").hasExitTime = true;
+        // The extra prize is seen only while a time bonus runs, and the prizes not at all while
+        // a prize window has taken them ("Hide").
+        Framework::Animation::AddShowLayer(*built, "ExtraBonus", "Prizes/ExtraPrize");
+        Framework::Animation::AddShowLayer(*built, "Hide", "Prizes", false);
         Framework::Animation::AddFlagLayers(*built);
         return built;
     }();
@@ -146,14 +150,15 @@ void BuildPrize(GameObject& root) {
         "BanditBonusBarPopup", {AnimationEvent{0.25F, "CanClick", 0, 0, {}}},
         {AnimationEvent{0.1F, "OnSlotToCarrierTransfer", 0, 0, {}}});
     controller->AddParameter("tapToContinue", AnimatorControllerParameterType::Trigger);
-    // The call to tap on is a flourish once the piggy bank is filled: the window takes taps anyway.
-    Framework::Animation::AddFlagLayers(*controller);
+    // The call to tap on shows once the piggy bank is filled; a tap before it is remembered anyway.
+    Framework::Animation::AddShowHideLayer(*controller, "TapToContinue", "tapToContinue", "", "ButtonTap/Caption");
     auto& window = Window<BanditBonusBarPrizePopup>(root, "Event prize", controller);
     GameObject& prizes = Child(root, "Prizes");
     window.bonusView = PrizeView(prizes, "Prize");
     window.extraBonusView = PrizeView(prizes, "ExtraPrize");
     window.piggyBankFlyerTemplate = PersonalEventPopUps::FLYER_TEMPLATE;
     TapButton<BanditBonusBarPrizePopup>(root, "Tap to continue");
+    root.Find("ButtonTap/Caption")->AddComponent<Engine::CanvasGroup>();
 }
 
 void BuildChainCongrads(GameObject& root) {
@@ -336,10 +341,12 @@ BonusBar& PersonalEventPopUps::BuildBar(GameObject& root) {
     bar->bar = fillRect;
     bar->collectImage = &SymbolView(Child(root, "Symbol", {-180, 0}));
     GameObject& prizes = Child(root, "Prizes", {190, 0});
+    prizes.AddComponent<Engine::CanvasGroup>();
     bar->bonusTransform = &prizes;
     bar->nextBonusView = PrizeView(prizes, "NextPrize");
     auto* extra = PrizeView(prizes, "ExtraPrize");
     extra->GetGameObject().GetTransform().localPosition = {70, 0, 0};
+    extra->GetGameObject().AddComponent<Engine::CanvasGroup>();
     bar->extraBonusView = extra;
     bar->extraBonusViewTicker = CountTicker(*extra);
     return *bar;

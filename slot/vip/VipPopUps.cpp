@@ -11,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
@@ -135,11 +136,14 @@ void VipPopUps::BuildCollectAllButton(GameObject& root) {
     auto controller = std::make_shared<Engine::AnimatorController>("CollectAll");
     controller->AddParameter("VipActive", Engine::AnimatorControllerParameterType::Bool);
     controller->AddLayer("Base Layer").AddState("Shown");
-    // The button's look follows the VIP: "VipActive" drives a layer of its own.
-    Framework::Animation::AddFlagLayers(*controller);
+    // Without VIP the button carries the VIP badge: its tap offers VIP instead of collecting.
+    Framework::Animation::AddShowLayer(*controller, "VipActive", "VipBadge", false);
     animator->SetRuntimeAnimatorController(controller);
     root.AddComponent<VipTakeRewardsButton>();
     PopUpTemplates::Label(root, "Caption", "Collect all");
+    GameObject& badge = Child(root, "VipBadge");
+    badge.AddComponent<Engine::CanvasGroup>();
+    PopUpTemplates::Label(badge, "Text", "VIP");
 }
 
 void VipPopUps::BuildVipSwitch(GameObject& root) {

@@ -228,6 +228,7 @@ protected:
             packer.AddTemplate(std::string(path));
         }
         for (const auto& [path, templatePath] : baseTemplates) packer.AddTemplate(path, templatePath);
+        for (const auto& [path, json] : baseDataAssets) packer.AddDataAsset(path, json);
         // The sound and vibration configurations, which start-up requires, as the program ships them.
         if (shipSoundAssets) {
             for (const auto& entry : Varko::Audio::SoundAssets::Entries()) packer.AddDataAsset(entry.path, entry.json);
@@ -483,6 +484,9 @@ protected:
     /// More template references of the base bundle (path, registered template): a test that sets
     /// them calls `WriteBundles` again.
     std::vector<std::pair<std::string, std::string>> baseTemplates;
+    /// More data assets of the base bundle (path, JSON): a test that sets them calls
+    /// `WriteBundles` again.
+    std::vector<std::pair<std::string, std::string>> baseDataAssets;
     /// False: the base bundle lacks the sound and vibration configurations (a test that clears it
     /// calls `WriteBundles` again).
     bool shipSoundAssets = true;

@@ -60,6 +60,7 @@
 #include "slot/vip/VipTakeRewardsButton.h"
 #include "engine/ui/Canvas.h"
 #include "tests/game/GameTestFixture.h"
+#include "tests/support/assets/GroupShown.h"
 #include "tests/support/client/ItemDescriptors.h"
 #include "widgets/effects/EffectSystem.h"
 
@@ -256,6 +257,7 @@ TEST_F(HudPlacedViewsWiringTest, TheHudsCollectAllVipSwitchAndScoreBoosterWork) 
     ASSERT_NE(collect, nullptr);
     EXPECT_TRUE(collect->hasRewardsOnLocations);
     ASSERT_TRUE(Click(&collect->GetGameObject())) << "interactable: a reward waits and VIP runs";
+    EXPECT_TRUE(GroupHidden(OnTop("HUD/ButtonCollectAll/VipBadge"))) << "VIP runs: no VIP badge on the button";
     EXPECT_TRUE(Logged("[VipTakeRewardsButton] CollectAll"));
 
     EXPECT_NE(OnTop<Varko::Util::UI::VipActivator>("HUD/VipSale"), nullptr);
@@ -498,7 +500,8 @@ TEST_F(HudPlacedViewsWiringTest, TheMapsNoEnergyArrowIsAHintMarker) {
 }
 
 // The HUD's jackpot switch follows the "jackpot" hint: an inactive hint turns the HUD animator's
-// "JackpotIsActive" off, its activation on again.
+// "JackpotIsActive" off and puts the HUD's jackpot bar out of sight and reach, its activation
+// brings the bar back.
 TEST_F(HudPlacedViewsWiringTest, TheHudsJackpotSwitchFollowsTheJackpotHint) {
     constexpr std::int32_t kHint = 10;
     descriptors = Descriptors({TypeDescriptor(ItemType::hintJackpot, ItemClass::hint).Text("key", "jackpot").Flag("active", true, 1).Flag("active", false)});
@@ -510,11 +513,18 @@ TEST_F(HudPlacedViewsWiringTest, TheHudsJackpotSwitchFollowsTheJackpotHint) {
     ASSERT_NE(hud->GetComponent<Varko::Hud::JackpotSwitchAvailability>(), nullptr);
     auto* animator = hud->GetComponent<Engine::Animator>();
     EXPECT_FALSE(animator->GetBool("JackpotIsActive")) << "the hint exists and is not active";
+    Frame();
+    Engine::GameObject* bar = hud->Find("JackpotBar");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(GroupHidden(bar)) << "no jackpot bar while the hint holds it back";
+    EXPECT_FALSE(bar->Find("ButtonJackpot")->GetComponent<Engine::Button>()->Click());
     MsgItems::ItemList list;
     list.set_game_time(2000);
     Record(list, kHint, ItemType::hintJackpot).set_state(1);
     peer->Send(list);
     ASSERT_TRUE(RunUntil([&] { return animator->GetBool("JackpotIsActive"); })) << Dump();
+    ASSERT_TRUE(RunUntil([&] { return GroupShown(bar); })) << Dump();
+    EXPECT_TRUE(bar->Find("ButtonJackpot")->GetComponent<Engine::Button>()->Click()) << "the bar takes its tap again";
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
 }
 

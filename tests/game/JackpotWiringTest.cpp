@@ -202,6 +202,11 @@ TEST_F(JackpotWiringTest, TheAdvertsSpinsGoToTheRoulettesOwnJackpotOnly) {
 }
 
 TEST_F(JackpotWiringTest, TheHudsBarShowsTheJackpotAndItsTapLeadsToTheRoulette) {
+    // The jackpots' styles as the game ships them: "gold" is dressed by the look "Gold".
+    baseDataAssets = {{std::string(Varko::Core::ConfigManager::JACKPOT_TYPES_PATH),
+                       R"({"$type": "JackpotTypes", "styles": [{"id": "gold", "nameId": "jackpot.gold", "animatorId": "Gold"},
+                                                               {"id": "silver", "nameId": "jackpot.silver", "animatorId": "Silver"}]})"}};
+    WriteBundles();
     StartWithJackpot(0);
     Engine::GameObject* bar = OnTop("HUD/JackpotBar");
     ASSERT_NE(bar, nullptr) << Dump();
@@ -213,9 +218,17 @@ TEST_F(JackpotWiringTest, TheHudsBarShowsTheJackpotAndItsTapLeadsToTheRoulette) 
     ASSERT_TRUE(RunUntil([&] { return ActiveComponent<Varko::Jackpot::JackpotInfoPopup>() != nullptr; })) << Dump();
     auto* window = ActiveComponent<Varko::Jackpot::JackpotInfoPopup>();
     Frame();
+    // The jackpot's style ("gold", whose look is "Gold") dresses its card and the roulette's header.
+    const auto looks = [](Engine::GameObject& part) {
+        return std::string(Shown(part.Find("Art")) ? "template " : "") + (Shown(part.Find("ArtGold")) ? "gold " : "") +
+               (Shown(part.Find("ArtSilver")) ? "silver " : "");
+    };
+    EXPECT_EQ(looks(*window->GetGameObject().Find("Cards/Card0")), "gold ");
     ASSERT_TRUE(window->GetGameObject().Find("Cards/Card0/ButtonSpin")->GetComponent<Engine::Button>()->Click());
     ASSERT_TRUE(RunUntil([&] { return ActiveComponent<Varko::Jackpot::JackpotMinigame>() != nullptr; })) << Dump();
     EXPECT_TRUE(Logged("[PopUpFactory] [ShowJackpot]"));
+    Engine::GameObject& roulette = ActiveComponent<Varko::Jackpot::JackpotMinigame>()->GetGameObject();
+    ASSERT_TRUE(RunUntil([&] { return looks(*roulette.Find("Header")) == "gold "; })) << looks(*roulette.Find("Header"));
 }
 
 // The roulette's spin button drives the press and auto-spin bools of its own animator, as the
@@ -305,7 +318,17 @@ TEST_F(JackpotWiringTest, TheRouletteWinEffectFliesItsPiecesToTheTargetAndGoes) 
     effect->onAnimationsComplete = [&completed] { ++completed; };
     effect->Init(5, 3, bar, 7);
     EXPECT_EQ(copy->Find("Shadow")->GetComponent<Engine::SpriteRenderer>()->SortingOrder(), 7) << "drawn in the pop-ups' order";
-    ASSERT_TRUE(RunUntil([&] { return alive.Get() == nullptr; })) << Dump();
+    // The shadow lies under the flights and goes with the last piece, before the effect ends.
+    Engine::Ref<Engine::GameObject> shadow(copy->Find("Shadow"));
+    bool shadowUnderFlights = false;
+    bool shadowGoneBeforeEnd = false;
+    ASSERT_TRUE(RunUntil([&] {
+        if (alive.Get() != nullptr && first > 0 && shadow->ActiveInHierarchy()) shadowUnderFlights = true;
+        if (alive.Get() != nullptr && !shadow->ActiveInHierarchy()) shadowGoneBeforeEnd = true;
+        return alive.Get() == nullptr;
+    })) << Dump();
+    EXPECT_TRUE(shadowUnderFlights);
+    EXPECT_TRUE(shadowGoneBeforeEnd);
     EXPECT_EQ(first, 1);
     EXPECT_EQ(money, 1) << "piece 4 and the last carry coins, announced once";
     EXPECT_EQ(completed, 1);

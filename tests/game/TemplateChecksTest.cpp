@@ -89,6 +89,7 @@ const std::map<std::pair<std::string, std::string>, const char*>& DecorativeFlag
         {{"ChallengeAttackTarget", "Delay"}, "a timing or speed of an animation"},
         {{"RouletteSelector", "Fast"}, "a timing or speed of an animation"},
         {{"CollectBoxes", "Rotating"}, "a motion of a part shown anyway (a spin, a shake, a slide)"},
+        {{"JackpotRoulette", "OnRotateCompleted"}, "a motion of a part shown anyway (a spin, a shake, a slide)"},
         {{"PrizeChest", "moving"}, "a motion of a part shown anyway (a spin, a shake, a slide)"},
         {{"CarouselSlot", "offset"}, "a motion of a part shown anyway (a spin, a shake, a slide)"},
         {{"JackpotCardBar", "Anim"}, "a motion of a part shown anyway (a spin, a shake, a slide)"},

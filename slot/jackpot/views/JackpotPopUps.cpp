@@ -1,7 +1,9 @@
 #include "slot/jackpot/views/JackpotPopUps.h"
 
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "assets/animation/AnimatorExtensions.h"
 #include "assets/animation/FlagLayers.h"
@@ -104,6 +106,28 @@ GameObject& GroupedChild(GameObject& parent, const char* name) {
     return part;
 }
 
+/// The jackpot styles' artwork of `part`: the template's own ("Art") until a style trigger fires,
+/// then that style's ("Art" followed by the trigger), one seen at a time.
+void StyleLayer(Engine::AnimatorController& controller, GameObject& part, std::initializer_list<const char*> styles) {
+    using Framework::Animation::ShowGroupOnEnter;
+    std::vector<std::string> names = {"Template"};
+    std::vector<std::string> arts = {"Art"};
+    for (const char* style : styles) {
+        names.emplace_back(style);
+        arts.push_back(std::string("Art") + style);
+    }
+    auto& layer = controller.AddLayer("Style");
+    for (std::size_t i = 0; i < arts.size(); ++i) {
+        const std::string& name = names[i];
+        auto& state = layer.AddState(name);
+        for (std::size_t j = 0; j < arts.size(); ++j) state.AddBehaviour<ShowGroupOnEnter>(arts[j], i == j);
+        if (i > 0) layer.AddAnyStateTransition(name).When(AnimatorConditionMode::If, name);
+        GameObject& art = GroupedChild(part, arts[i].c_str());
+        art.AddComponent<Engine::Image>()->SetRaycastTarget(false);
+        ShowGroupOnEnter::Apply(*art.GetComponent<Engine::CanvasGroup>(), i == 0);
+    }
+}
+
 /// `controller` with a layer of its own for each decorative flag its views set (a highlight, a
 /// flash, the wheel's particles) that none of its states reads.
 std::shared_ptr<Engine::AnimatorController> Flagged(std::shared_ptr<Engine::AnimatorController> controller) {
@@ -135,11 +159,12 @@ std::shared_ptr<Engine::AnimatorController> TraySlotController() {
 
 void BuildCard(GameObject& card) {
     auto* item = card.AddComponent<JackpotInfoItem>();
-    // A card's spin button is there only while its jackpot can be played; its soon look and its
-    // style triggers are looks of their own.
+    // A card's spin button is there only while its jackpot can be played, its soon badge while
+    // the jackpot is soon, and its artwork is its jackpot's style.
     auto cardController = TemplateParts::Controller("JackpotCard", {"active", "IsSoon"}, {"Gold", "Silver"});
     Framework::Animation::AddShowLayer(*cardController, "active", "ButtonSpin");
     Framework::Animation::AddShowLayer(*cardController, "IsSoon", "Soon");
+    StyleLayer(*cardController, card, {"Gold", "Silver"});
     card.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(Flagged(cardController));
     Core::PopUpTemplates::Label(GroupedChild(card, "Soon"), "Text", "Soon");
     item->nameText = Composed(card, "Name", "{text}");
@@ -291,7 +316,13 @@ void RegisterRouletteWin() {
             layer.AddState(end, AnimationClip::Create(std::string("JackpotInRouletteWin") + end, JackpotPopUps::ROULETTE_WIN_END_SECONDS, false,
                                                       {AnimationEvent{JackpotPopUps::ROULETTE_WIN_END_SECONDS, "DestroySelf", 0, 0, {}}}));
         }
-        root.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(Flagged(controller));
+        // The shadow lies under the pieces until the last one leaves ("HideShadow").
+        using Framework::Animation::SetActiveOnEnter;
+        auto& shade = controller->AddLayer("Shadow");
+        shade.AddState("Shown").AddBehaviour<SetActiveOnEnter>("Shadow", true);
+        shade.AddState("Hidden").AddBehaviour<SetActiveOnEnter>("Shadow", false);
+        shade.states.front().AddTransition("Hidden").When(AnimatorConditionMode::If, "HideShadow");
+        root.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(controller);
         root.AddComponent<Framework::Animation::AnimatorExtensions>();
         auto* effect = root.AddComponent<JackpotInRouletteWin_FX>();
         effect->oneUnitTemplate = JackpotPopUps::ROULETTE_WIN_PIECE_TEMPLATE;
@@ -346,8 +377,10 @@ void JackpotPopUps::BuildRouletteWindow(GameObject& root) {
     window->showAudioId = "PopupShow";
     window->hideAudioId = "PopupHide";
     GameObject& header = Child(root, "Header", {0, 300});
-    header.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(
-        Flagged(TemplateParts::Controller("JackpotMinigameInfo", {}, {"Gold", "Silver"}, {"Idle", "SpinsBubble"})));
+    // The header's artwork is the played jackpot's style.
+    auto headerController = TemplateParts::Controller("JackpotMinigameInfo", {}, {"Gold", "Silver"}, {"Idle", "SpinsBubble"});
+    StyleLayer(*headerController, header, {"Gold", "Silver"});
+    header.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(headerController);
     window->infoAnimator = header.GetComponent<Engine::Animator>();
     window->headerInfo = Composed(header, "Name", "{text}");
     window->spinCounter = Composed(header, "Spins", "{text}");
@@ -399,6 +432,8 @@ void JackpotPopUps::BuildRouletteWindow(GameObject& root) {
 void JackpotPopUps::BuildJackpotBar(GameObject& root) {
     root.SetTag(JackpotHeader::TAG);
     root.AddComponent<Engine::RectTransform>();
+    // The HUD's copy is put out of sight and reach while the jackpot may not be shown.
+    root.AddComponent<Engine::CanvasGroup>();
     auto* bar = root.AddComponent<JackpotHeader>();
     // The call to play shows only while a jackpot can be played, the soon badge while the nearest
     // one is soon, and the checkpoint's flash for a moment when a stage is reached.

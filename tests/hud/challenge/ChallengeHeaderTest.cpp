@@ -15,9 +15,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLabel.h"
 #include "hud/HudAnimators.h"
+#include "hud/HudTemplates.h"
 #include "hud/bars/CoinsCounter.h"
 #include "hud/challenge/ChallengeHeader.h"
 #include "hud/challenge/RewardsChallengeBar.h"
+#include "tests/support/assets/GroupShown.h"
 #include "tests/support/hud/HudTestFixture.h"
 
 namespace VarkoTest {
@@ -218,6 +220,37 @@ TEST_F(ChallengeHeaderTest, AClaimableRewardAtEnableAndAnEndedChallengeWithoutPa
     EXPECT_FALSE(back->GetBool("Active")) << "ended with the pass bought";
     challenges.SetReward(140, 100, 250, false, /*battlePass=*/false);
     EXPECT_TRUE(back->GetBool("Active")) << "ended without the pass";
+}
+
+// The header as the client builds it: its animated background is seen only while a reward waits,
+// and a reached checkpoint flashes over it for a moment.
+TEST_F(ChallengeHeaderTest, TheBuiltHeadersBackgroundShowsWhileARewardWaitsAndACheckpointFlashes) {
+    Engine::Templates::Register(Varko::Hud::HudTemplates::CHALLENGE_CHECKPOINT, [](Engine::GameObject&) {});
+    Engine::Templates::Register("Test/ChallengeHeader", &Varko::Hud::HudTemplates::BuildChallengeHeader);
+    challenges.SetTokens(3);
+    challenges.SetReward(80, 0, 100, false);
+    root = Engine::Templates::Instantiate("Test/ChallengeHeader");
+    Frames(0.2);
+    const Engine::GameObject* background = root->Find("Back");
+    const Engine::GameObject* flash = root->Find("Flash");
+    EXPECT_TRUE(GroupHidden(background)) << "nothing to claim";
+    EXPECT_TRUE(GroupHidden(flash));
+
+    challenges.SetReward(120, 100, 250, true);
+    bool flashed = false;
+    for (int i = 0; i < 15; ++i) {
+        Frames(0.1);
+        flashed = flashed || GroupShown(flash);
+    }
+    EXPECT_TRUE(flashed) << "the checkpoint's flash";
+    EXPECT_TRUE(GroupShown(background)) << "a reward waits";
+    Frames(1.2);
+    EXPECT_TRUE(GroupHidden(flash)) << "for a moment";
+    EXPECT_TRUE(GroupShown(background));
+
+    challenges.SetReward(130, 100, 250, false);
+    Frames(1.2);
+    EXPECT_TRUE(GroupHidden(background)) << "claimed";
 }
 
 TEST_F(ChallengeHeaderTest, BlockedBarsHoldChangesUntilUnblockAndTokenEffectsCount) {

@@ -102,6 +102,7 @@ TEST_F(HudEffectsTest, AdvertCoinsShowerIntoTheCoinsBarWhileItCounts) {
     EXPECT_EQ(effect->Sign(), sign) << "the second to the other";
     Run(0.9);
     EXPECT_EQ(Coins(*root), 3U) << "the coins go as they arrive";
+    EXPECT_TRUE(root->Find("Shadow")->ActiveInHierarchy()) << "the shadow under the shower";
     ASSERT_EQ(requests.size(), 1U);
     EXPECT_EQ(requests[0].type, ItemType::coins);
     EXPECT_EQ(requests[0].delta, 5000);
@@ -110,6 +111,7 @@ TEST_F(HudEffectsTest, AdvertCoinsShowerIntoTheCoinsBarWhileItCounts) {
     EXPECT_FALSE(effect->Completed());
     Run(0.35);
     EXPECT_NE(alive.Get(), nullptr) << "1.38 s in";
+    EXPECT_FALSE(root->Find("Shadow")->ActiveInHierarchy()) << "the last coin took the shadow away";
     Run(0.1);
     EXPECT_EQ(alive.Get(), nullptr) << "the last coin completed and destroyed it, about 1.43 s in";
     EXPECT_EQ(effects.BarBlockCounter(), 0);

@@ -190,8 +190,12 @@ TEST_F(WinEffectsTest, GoldBarsFlyTheirPiecesThenTheLastAndAskTheBarToCount) {
         EXPECT_EQ(Named(*root, "GoldBarPiece"), c.ordinary > 0 ? 1U : 0U) << c.won << ": the first piece at once";
         Run(interval * static_cast<float>(c.ordinary) + 0.05F);
         EXPECT_EQ(Named(*root, "GoldBarPiece"), c.ordinary) << c.won;
+        if (c.ordinary > 0) {
+            EXPECT_TRUE(GroupShown(root->Find("Bars"))) << c.won << ": the won bars until the last piece";
+        }
         Run(effect.finDelay + effect.flyDurationLastPiece + 0.2F);
         EXPECT_TRUE(root->Find("FlyObject")->ActiveSelf()) << c.won << ": the last piece always flies";
+        EXPECT_TRUE(GroupHidden(root->Find("Bars"))) << c.won << ": its flight hides the won bars";
         ASSERT_EQ(requests.size(), 1U) << c.won;
         EXPECT_EQ(requests[0].type, ItemType::goldbar);
         EXPECT_EQ(requests[0].delta, c.won);
@@ -296,6 +300,8 @@ TEST_F(WinEffectsTest, AttackAndRaidEffectsMoveAboveTheScreenKeepingTheirPlaceAn
         EXPECT_EQ(root->GetTransform().localPosition, (Engine::Vector3{5, 35, 0})) << path;
         auto* animator = root->GetComponent<Engine::Animator>();
         EXPECT_TRUE(animator->GetBool("Combo"));
+        Step(0.05);
+        EXPECT_TRUE(GroupShown(root->Find("Combo"))) << path << ": the chain's badge";
         std::vector<Varko::Framework::TextFormatItem> items;
         effect->comboCount.Get()->GetFormatItems(items);
         std::int64_t count = -1;
@@ -303,12 +309,16 @@ TEST_F(WinEffectsTest, AttackAndRaidEffectsMoveAboveTheScreenKeepingTheirPlaceAn
         EXPECT_EQ(count, 2) << path;
         effect->AnimationOnNextScreen();
         EXPECT_FALSE(animator->GetBool("Combo"));
+        Step(0.05);
+        EXPECT_TRUE(GroupHidden(root->Find("Combo"))) << path << ": the badge stays on the slot screen";
     }
     Engine::GameObject* root = Engine::Templates::Instantiate(WinEffectTemplates::ATTACK, screen);
     BanditWinInfo info = Win(ItemType::coins, 0);
     info.chainFactor = 1;
     root->GetComponent<Varko::FX::Bandit::BanditActionFx>()->Init(info, parent);
     EXPECT_FALSE(root->GetComponent<Engine::Animator>()->GetBool("Combo")) << "factor 1: no chain";
+    Step(0.05);
+    EXPECT_TRUE(GroupHidden(root->Find("Combo"))) << "no chain: no badge";
 }
 
 // The raid win's avatar shows its factors only when the bet or the chain is above one.

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/assets/GroupShown.h"
+
 #include "core/features/IPersonalEvents.h"
 #include "core/features/IPiggyBankWidget.h"
 #include "core/views/framework/Contexts.h"
@@ -263,9 +265,13 @@ TEST_F(PersonalEventBarTest, APiggyBankGetsItsFlyerAndACollectionKeepsTheWindowO
     popup.piggyBank = bank;
     popup.Init(ItemOrBonus(ItemUnit::FromCount(ItemType::energy, std::nullopt, 10), std::nullopt), ItemOrBonus::EMPTY);
     Step(0.1);
+    const Engine::GameObject* call = popup.GetGameObject().Find("ButtonTap/Caption");
+    EXPECT_TRUE(GroupHidden(call)) << "no call to tap on before the piggy bank is filled";
     Step(0.2);
     Step(0.3);
     EXPECT_EQ(bank->replenished, 1);
+    Step(0.05);
+    EXPECT_TRUE(GroupShown(call)) << "the filled piggy bank calls the player to tap on";
     popup.SetPrizeRecieved();
     popup.OnClick();
     EXPECT_EQ(bank->collects, 1);
@@ -286,6 +292,8 @@ TEST_F(PersonalEventBarTest, TheOfferTakesTheBarsPrizesAndATimeBonusEndingEarlyC
     Step();
     EXPECT_TRUE(events.offerShown);
     EXPECT_TRUE(BarAnimator().GetBool("Hide")) << "the bar's prizes move to the window";
+    Step();
+    EXPECT_TRUE(GroupHidden(barObject->Find("Prizes"))) << "the bar's own prizes are out of sight meanwhile";
     EXPECT_EQ(offer.extraBonusView.Get()->ItemOrBonus()->ItemCount(), 0) << "counted up from 0";
     EXPECT_TRUE(offer.GetGameObject().GetComponent<Engine::Animator>()->GetBool("hasExtraBonus"));
     const Engine::GameObject& extra = offer.extraBonusView.Get()->GetGameObject();
@@ -308,6 +316,21 @@ TEST_F(PersonalEventBarTest, TheOfferTakesTheBarsPrizesAndATimeBonusEndingEarlyC
     EXPECT_TRUE(closed);
     Step(0.5);
     EXPECT_FALSE(BarAnimator().GetBool("Hide")) << "the bar is repainted with its prizes";
+    EXPECT_TRUE(GroupShown(barObject->Find("Prizes")));
+}
+
+// The bar's extra prize is seen only while a time bonus runs.
+TEST_F(PersonalEventBarTest, TheBarsExtraPrizeIsSeenOnlyWhileATimeBonusRuns) {
+    MakeBar();
+    events.offerShown = true;
+    for (const bool running : {true, false, true}) {
+        events.timeBonus = running ? ItemOrBonus(ItemUnit::FromCount(ItemType::coins, std::nullopt, 3000), std::nullopt) : ItemOrBonus::EMPTY;
+        bar->UpdateView(BanditSlot::Coin, events.nextPrize, 50);
+        Step();
+        EXPECT_EQ(GroupShown(barObject->Find("Prizes/ExtraPrize")), running);
+        EXPECT_EQ(GroupHidden(barObject->Find("Prizes/ExtraPrize")), !running);
+        EXPECT_TRUE(GroupShown(barObject->Find("Prizes/NextPrize"))) << "the level's prize is seen either way";
+    }
 }
 
 TEST_F(PersonalEventBarTest, WithoutAnEventBarBothWindowsCloseAtOnce) {

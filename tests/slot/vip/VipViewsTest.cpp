@@ -8,11 +8,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/scene/SceneManager.h"
 #include "slot/vip/VipActivator.h"
+#include "slot/vip/VipPopUps.h"
 #include "slot/vip/VipOfferWindow.h"
 #include "slot/vip/VipTakeRewardsButton.h"
 #include "slot/vip/VipWindowBuy.h"
 #include "tests/slot/vip/VipFixture.h"
+#include "tests/support/assets/GroupShown.h"
 
 namespace VarkoTest {
 namespace {
@@ -139,14 +142,14 @@ TEST_F(VipViewsTest, TheProlongOfferWithoutALotRemovesItself) {
 
 class CollectAllTest : public VipViewsTest {
 protected:
+    /// The button as the HUD builds it.
     Varko::Bonuses::VipTakeRewardsButton& MakeButton() {
-        Engine::GameObject* object = Engine::GameObject::Create("CollectAll");
-        object->AddComponent<Engine::Button>();
-        auto controller = std::make_shared<Engine::AnimatorController>();
-        controller->AddParameter("VipActive", Engine::AnimatorControllerParameterType::Bool);
-        controller->AddLayer("Base");
-        object->AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(controller);
-        return *object->AddComponent<Varko::Bonuses::VipTakeRewardsButton>();
+        Engine::Templates::Register("Test/CollectAll", &Varko::Bonuses::VipPopUps::BuildCollectAllButton);
+        return *Engine::Templates::Instantiate("Test/CollectAll")->GetComponent<Varko::Bonuses::VipTakeRewardsButton>();
+    }
+    /// The VIP badge, which says that a tap offers VIP.
+    static const Engine::GameObject* Badge(const Varko::Bonuses::VipTakeRewardsButton& button) {
+        return button.GetGameObject().Find("VipBadge");
     }
     static bool Interactable(const Varko::Bonuses::VipTakeRewardsButton& button) { return button.button.Get()->Interactable(); }
 };
@@ -161,6 +164,8 @@ TEST_F(CollectAllTest, WithVipOffItNeedsALotGrantingCollectAll) {
     EXPECT_FALSE(Interactable(button));
     button.OnClick();
     EXPECT_EQ(queue.Count(), 0u);
+    Frame(1);
+    EXPECT_TRUE(GroupShown(Badge(button))) << "VIP is off";
 
     Configure({}, {1, 8});
     EXPECT_FALSE(Interactable(button));  // the configuration is no VIP change
@@ -186,6 +191,8 @@ TEST_F(CollectAllTest, WithVipOnItCollectsEveryLocation) {
     SendPremium(8);
     EXPECT_FALSE(Interactable(button));
     EXPECT_TRUE(button.animator.Get()->GetBool("VipActive"));
+    Frame(1);
+    EXPECT_TRUE(GroupHidden(Badge(button))) << "VIP runs: the tap collects";
 
     vipContext.locations.rewards = true;
     vipContext.locations.LocationUpdated.Invoke(2);
@@ -197,6 +204,8 @@ TEST_F(CollectAllTest, WithVipOnItCollectsEveryLocation) {
     SendPremium(8, false, true);
     EXPECT_FALSE(button.animator.Get()->GetBool("VipActive"));
     EXPECT_FALSE(Interactable(button));
+    Frame(1);
+    EXPECT_TRUE(GroupShown(Badge(button))) << "VIP over: the badge is back";
 }
 
 TEST_F(VipViewsTest, TheVipSwitchShowsItsTargetsWhileVipCanBeBought) {

@@ -788,7 +788,12 @@ TEST_F(JackpotWinEffectTest, PiecesAreCappedTheBarCountsTheWinAndACappedWinShows
         EXPECT_TRUE(*completed) << "the hide clip ends it; no new stage, no checkpoint";
         Run(1.0);
     }
+    Make(3, 3);
+    Run(0.1, 0.01);
+    EXPECT_FALSE(Shown(*effectObject, "Combo")) << "no chain: no badge";
     auto& combo = Make(3, 3, 3, 1);
+    Run(0.1, 0.01);
+    EXPECT_TRUE(Shown(*effectObject, "Combo")) << "a chain's win shows its badge";
     const auto count = [](const Varko::Framework::TextFormatEntity* text) {
         for (const auto& item : text->GetFormatItems()) {
             if (item.id == "count") return item.numval1;
