@@ -1,7 +1,8 @@
 // The dev server's collect game behind the composed client, played to its end: the log-in reward and
-// then the session start's windows come over the game under way, one at a time, each closed by its
-// button before the first pick; the restored round's piggy raises the factor, an empty box's restart is paid (a press made as the box opens waits for
-// the choice), the reward box wins the game, the offer's completion claims it and the server pays.
+// then the session start's windows come over the game under way, one at a time, each taking the
+// touches until its button closes it; the restored round's piggy raises the factor, an empty box's
+// restart is paid (a press made as the box opens waits for the choice), the reward box wins the
+// game, the offer's completion claims it and the server pays.
 
 #include <gtest/gtest.h>
 
@@ -99,6 +100,8 @@ TEST_F(DevCollectClientTest, TheGameIsPlayedToItsEndAndTheClaimPaysTheFactoredRe
         ASSERT_TRUE(Until([&] { return Window(step.window) != nullptr; })) << Dump();
         EXPECT_EQ(othersOpen(step.window), "") << "the windows come one at a time, in the scheduler's order";
         ASSERT_NE(Screen(), nullptr) << "the game stays under the window";
+        EXPECT_NE(Engine::Raycast::CoveredBy(Screen()->boxesGroup->GetBoxOrNull(0)->GetGameObject()), nullptr)
+            << "the window takes the touches meant for the game";
         for (const std::string& path : step.presses) ASSERT_TRUE(Press(step.window, path)) << path << "\n" << Dump();
         ASSERT_TRUE(Until([&] { return Window(step.window) == nullptr; })) << Dump();
     }
