@@ -1,8 +1,8 @@
-// The dev server's collect game behind the composed client, played to its end: the log-in reward and
-// then the session start's windows come over the game under way, one at a time, each taking the
-// touches until its button closes it; the restored round's piggy raises the factor, an empty box's
-// restart is paid (a press made as the box opens waits for the choice), the reward box wins the
-// game, the offer's completion claims it and the server pays.
+// The dev server's collect game behind the composed client, played to its end: the log-in reward
+// and then the session start's windows come over the game under way, one at a time, each taking
+// the touches until its button closes it; the restored round's piggy raises the factor, an empty
+// box's restart is paid (a press made as the box opens waits for the choice), the reward box wins
+// the game, the offer's completion claims it and the server pays.
 
 #include <gtest/gtest.h>
 
