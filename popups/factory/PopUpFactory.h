@@ -89,14 +89,14 @@ public:
         Below1(CounterID::NumPendingMinigames), Below1(CounterID::NumNavigationTasks),
         Below1(CounterID::NumImportantAnimations), Below1(CounterID::NumAdWindow),
         Below1(CounterID::NumWaitingAdRewards)};
-    /// The gate of the scheduled offer windows: nothing else on screen, a minigame's screen included
-    /// (the session start's windows wait under an attack, a raid or the collect game until it closes).
+    /// The gate of the scheduled offer windows: that of the contextual offers and no pop-up open. A
+    /// minigame's screen under way does not hold them back (only one still pending does): they open
+    /// over it and the game goes on once they are closed.
     static inline const CounterQuery OFFER_CONDITIONS_NO_POPUPS{
         Below1(CounterID::NumActiveAutoOffers), Below1(CounterID::NumActiveNotifications),
         Below1(CounterID::NumPendingMinigames), Below1(CounterID::NumNavigationTasks),
         Below1(CounterID::NumImportantAnimations), Below1(CounterID::NumActivePopUps),
-        Below1(CounterID::NumAdWindow), Below1(CounterID::NumWaitingAdRewards),
-        Below1(CounterID::NumActiveMinigames)};
+        Below1(CounterID::NumAdWindow), Below1(CounterID::NumWaitingAdRewards)};
 
     PopUpFactory(Framework::Bundles::IAssetProvider& bundleManager, ConfigManager& configManager,
                  ActionQueue& popUpQueue, Counters& counters);

@@ -49,7 +49,12 @@ TEST(PopUpFactoryConditions, NamedSetsListTheirCountersInOrder) {
               (std::vector{C::NumActiveAutoOffers, C::NumActiveNotifications, C::NumPendingMinigames,
                            C::NumNavigationTasks, C::NumImportantAnimations, C::NumAdWindow,
                            C::NumWaitingAdRewards}));
-    EXPECT_EQ(counters(PopUpFactory::OFFER_CONDITIONS_NO_POPUPS).back(), C::NumActiveMinigames);
+    // The scheduled offers' gate adds only the pop-ups to the contextual offers' one: a minigame
+    // under way does not hold them back.
+    EXPECT_EQ(counters(PopUpFactory::OFFER_CONDITIONS_NO_POPUPS),
+              (std::vector{C::NumActiveAutoOffers, C::NumActiveNotifications, C::NumPendingMinigames,
+                           C::NumNavigationTasks, C::NumImportantAnimations, C::NumActivePopUps,
+                           C::NumAdWindow, C::NumWaitingAdRewards}));
 }
 
 TEST_F(PopUpFactoryTest, QueuedPopUpsAppearOneAtATimeInPriorityOrderWhileTheirConditionsHold) {

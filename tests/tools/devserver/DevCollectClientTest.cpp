@@ -1,14 +1,18 @@
-// The dev server's collect game behind the composed client, played to its end: the restored round's
-// piggy raises the factor, an empty box's restart is paid (a press made as the box opens waits for
-// the choice), the reward box wins the game, the offer's completion claims it and the server pays.
+// The dev server's collect game behind the composed client, played to its end: the log-in reward
+// and then the session start's windows come over the game under way, one at a time, each taking
+// the touches until its button closes it; the restored round's piggy raises the factor, an empty
+// box's restart is paid (a press made as the box opens waits for the choice), the reward box wins
+// the game, the offer's completion claims it and the server pays.
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectLookup.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Raycast.h"
 #include "minigames/collecting/CollectingController.h"
 #include "minigames/collecting/view/BottomPanelView.h"
 #include "minigames/collecting/view/BoxView.h"
@@ -17,7 +21,6 @@
 #include "minigames/collecting/view/CollectingOfferPopup.h"
 #include "minigames/collecting/view/NoRewardView.h"
 #include "progression/player/PlayerData.h"
-#include "shop/offers/LoginRewardPopup.h"
 #include "tests/tools/devserver/InProcessDevServerTest.h"
 
 namespace VarkoTest {
@@ -39,14 +42,27 @@ protected:
         Engine::GameObject* child = view.GetGameObject().Find(name);
         return child != nullptr ? child->GetComponent<Engine::Button>() : nullptr;
     }
-    /// Waits for the boxes to take a pick and picks box `index`; false when they never do.
+    /// Waits for the boxes to take a pick, with nothing drawn over them, and picks box `index` as a
+    /// touch would; false when they never do.
     bool Pick(int index) {
         Varko::Collecting::View::BoxView* box = Screen()->boxesGroup->GetBoxOrNull(index);
-        return Until([&] { return box->Interactive(); }) && box->GetGameObject().GetComponent<Engine::Button>()->Click();
+        return Until([&] { return box->Interactive() && Engine::Raycast::CoveredBy(box->GetGameObject()) == nullptr; }) &&
+               box->GetGameObject().GetComponent<Engine::Button>()->Click();
     }
-    /// One of the windows the session start's scheduler draws first is up.
-    static bool SessionStartWindowOpen() {
-        return HasObject("DailyBonusScreen") || HasObject("ContractRewardPopup") || HasObject("ContractOfferPopup");
+    /// The open window (a copy of `name`'s template, not on its way out), or null.
+    static Engine::GameObject* Window(const std::string& name) {
+        Engine::GameObject* root = Engine::ObjectLookup::FindByName(name + "(Clone)");
+        return root != nullptr && !root->IsDestroyRequested() ? root : nullptr;
+    }
+    /// Presses the button at `path` of the open window `name` as a touch would: once it takes input
+    /// and nothing is drawn over it; false when it never does.
+    bool Press(const std::string& name, const std::string& path) {
+        return Until([&] {
+            Engine::GameObject* window = Window(name);
+            Engine::GameObject* object = window != nullptr ? window->Find(path) : nullptr;
+            auto* button = object != nullptr ? object->GetComponent<Engine::Button>() : nullptr;
+            return button != nullptr && Engine::Raycast::CoveredBy(*object) == nullptr && button->Click();
+        });
     }
     bool ResultIs(ActionCollectOpenResult result) {
         return Until([&] { return Context().Collecting().RoundResult() == result && Logged("[DevServer] [Minigames] collect pick"); });
@@ -56,17 +72,40 @@ protected:
 TEST_F(DevCollectClientTest, TheGameIsPlayedToItsEndAndTheClaimPaysTheFactoredReward) {
     StartGame();
     ASSERT_TRUE(Until([&] { return Started() && Screen() != nullptr; })) << Dump();
-    // The log-in reward comes over the game; once it is taken, the session start's other windows
-    // wait under the game until it closes.
-    Varko::Offers::LoginRewardPopup* loginReward = nullptr;
-    ASSERT_TRUE(Until([&] { return (loginReward = FindLive<Varko::Offers::LoginRewardPopup>()) != nullptr; })) << Dump();
-    loginReward->Collect();
-    ASSERT_TRUE(Until([&] { return FindLive<Varko::Offers::LoginRewardPopup>() == nullptr; })) << Dump();
-    for (int frame = 0; frame < 100; ++frame) {
-        devServer->Poll();
-        Frame(0.1);
+    // Over the game under way, each in turn and alone: the log-in reward, then the session start's
+    // scheduled windows, the daily bonus first (claimed, then its two pop-ups' OKs). (The coins offer
+    // drawn between the energy window and the pyramid's shows nothing here: the fixture serves no
+    // bundle of its style.)
+    struct Step {
+        std::string window;
+        std::vector<std::string> presses;
+    };
+    const std::vector<Step> steps = {
+        {"LoginRewardPopup", {"ButtonOk"}},
+        {"DailyBonusScreen", {"ButtonClaim", "ClaimRewardPopup/Content/ButtonOk", "ClaimChestPopup/Content/ButtonOk"}},
+        {"ContractRewardPopup", {"ButtonOk"}},
+        {"ConversionOffer", {"ButtonClose"}},
+        {"NoEnergyPopup", {"ButtonClose"}},
+        {"PyramidInviteOffer", {"ButtonClose"}},
+    };
+    const auto othersOpen = [&](const std::string& window) {
+        std::string open;
+        for (const Step& other : steps) {
+            if (other.window != window && Window(other.window) != nullptr) open += " " + other.window;
+        }
+        return open;
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.window);
+        ASSERT_TRUE(Until([&] { return Window(step.window) != nullptr; })) << Dump();
+        EXPECT_EQ(othersOpen(step.window), "") << "the windows come one at a time, in the scheduler's order";
+        ASSERT_NE(Screen(), nullptr) << "the game stays under the window";
+        EXPECT_NE(Engine::Raycast::CoveredBy(Screen()->boxesGroup->GetBoxOrNull(0)->GetGameObject()), nullptr)
+            << "the window takes the touches meant for the game";
+        for (const std::string& path : step.presses) ASSERT_TRUE(Press(step.window, path)) << path << "\n" << Dump();
+        ASSERT_TRUE(Until([&] { return Window(step.window) == nullptr; })) << Dump();
     }
-    EXPECT_FALSE(SessionStartWindowOpen()) << "the daily bonus and the contract's windows wait under the game\n" << Dump();
+    EXPECT_TRUE(Logged("[DevServer] [Daily] the daily bonus pays day 2")) << "the claim made over the game is paid";
     Varko::Collecting::CollectingController& collecting = Context().Collecting();
     Varko::Player::PlayerData& player = Context().Player();
     EXPECT_EQ(collecting.Factor(), 1);
