@@ -15,6 +15,7 @@
 #include "challenges/challenge/location/ChallengeLocation.h"
 #include "challenges/challenge/templates/ChallengeTemplates.h"
 #include "challenges/challenge/views/ChallengeBadgesContainer.h"
+#include "challenges/challenge/views/ChallengeBattlePassPurchasePopup.h"
 #include "challenges/challenge/views/ChallengeBonusView.h"
 #include "challenges/challenge/views/ChallengePlayOffer.h"
 #include "challenges/challenge/views/ChallengeRewardLevelWidget.h"
@@ -27,6 +28,7 @@
 #include "core/items.pb.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "hud/HudViewContext.h"
 #include "hud/bars/CoinsCounter.h"
@@ -200,6 +202,33 @@ TEST_F(ChallengeScreensWiringTest, TheBadgeTheRewardWindowAndTheOfferComeFromThe
     ASSERT_NE(offer, nullptr);
     EXPECT_EQ(offer->Id(), ChallengeId(7));
     EXPECT_FALSE(Logged("Unexpected ItemClass"));
+}
+
+// The header's reward window is a window: seen and pressable once shown; its close without a
+// battle pass offers the pass first, and declining it hides the window (no press taken while it
+// hides) before it goes.
+TEST_F(ChallengeScreensWiringTest, TheRewardWindowShowsAndItsCloseHidesItBeforeItGoes) {
+    // In the challenge, as the header that opens it is.
+    ASSERT_NE(EnterTheLocation(), nullptr) << Dump();
+    Varko::Hud::HudContextOrNull()->ShowChallengeRewardPopup(Context().Challenges(), ChallengeId(7));
+    Engine::Ref<Varko::Challenge::View::ChallengeRewardScreen> screen(FindLive<Varko::Challenge::View::ChallengeRewardScreen>());
+    ASSERT_NE(screen.Get(), nullptr);
+    Engine::GameObject& root = screen->GetGameObject();
+    ASSERT_TRUE(RunUntil([&] { return Logged("[WindowBaseView Start] RewardScreen(Clone)"); })) << Dump();
+    ASSERT_TRUE(RunUntil([&] { return GroupShown(&root); })) << Dump();
+
+    ASSERT_TRUE(root.Find("ButtonClose")->GetComponent<Engine::Button>()->Click());
+    Varko::Challenge::View::ChallengeBattlePassPurchasePopup* offer = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return (offer = FindLive<Varko::Challenge::View::ChallengeBattlePassPurchasePopup>()) != nullptr && GroupShown(&offer->GetGameObject()); }))
+        << "the first close offers the pass" << Dump();
+    ASSERT_TRUE(offer->GetGameObject().Find("ButtonClose")->GetComponent<Engine::Button>()->Click());
+    ASSERT_TRUE(RunUntil([&] { return FindLive<Varko::Challenge::View::ChallengeBattlePassPurchasePopup>() == nullptr; }, 0.05)) << Dump();
+    Frame(0.05);
+    ASSERT_NE(screen.Get(), nullptr) << "declined: the reward window hides before it goes";
+    EXPECT_FALSE(Engine::CanvasGroup::AllowsRaycasts(root));
+    EXPECT_FALSE(root.Find("ButtonClose")->GetComponent<Engine::Button>()->Click()) << "a hiding window takes no press";
+    ASSERT_TRUE(RunUntil([&] { return screen.Get() == nullptr; })) << Dump();
+    EXPECT_TRUE(Logged("[PopUp] closed RewardScreen(Clone)"));
 }
 
 // The challenge module's navigation into its slot machine pushes the style's slot screen, which

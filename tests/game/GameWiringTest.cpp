@@ -32,6 +32,7 @@
 #include "services/settings/SettingsPopup.h"
 #include "services/vibration/VibrationBank.h"
 #include "services/vibration/VibrationController.h"
+#include "popups/templates/PopUpTemplates.h"
 #include "popups/windows/PanicPopup.h"
 #include "popups/windows/WindowBaseView.h"
 #include "widgets/ads/OfferwallRewardPopup.h"
@@ -153,8 +154,9 @@ TEST_F(GameWiringTest, AWindowPlaysItsSoundEventAndStartsItsVibrationOnShow) {
     const std::size_t before = Platform::Haptics::Instance().Calls().size();
 
     // Both the event and the pattern come from the base bundle's stored assets.
+    // A window as its templates make it: its animator has the bool "showed" the view sets.
     Engine::GameObject* window = Engine::GameObject::Create("BuzzWindow");
-    window->AddComponent<Engine::Animator>();
+    window->AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(Varko::Core::PopUpTemplates::WindowController());
     auto* view = window->AddComponent<Varko::Core::WindowBaseView>();
     view->showVibrationPatternId = "SoftImpact";
     view->showAudioEvent = "Assets/Varko/Audio/Events/OpenPopup.asset";

@@ -40,6 +40,7 @@
 #include "popups/templates/ClickBinding.h"
 #include "popups/templates/PopUpTemplates.h"
 #include "popups/templates/TemplateParts.h"
+#include "popups/windows/WindowBaseView.h"
 #include "locations/build/BuildWidget.h"
 #include "shop/windows/ShopLotPriceView.h"
 #include "widgets/items/ItemOrBonusView.h"
@@ -170,9 +171,10 @@ ChallengeRewardWidget& RewardWidget(ChallengeRewardScreen& screen, Engine::GameO
 }
 
 void BuildRewardScreen(Engine::GameObject& root) {
-    Core::PopUpTemplates::Root(root);
+    // A window: it shows itself as it starts and takes presses only while shown; its close hides
+    // it before it goes.
+    Core::TemplateParts::Window<Core::WindowBaseView>(root, "Rewards");
     auto* screen = root.AddComponent<ChallengeRewardScreen>();
-    Core::PopUpTemplates::Label(root, "Title", "Rewards");
     screen->animator = root.GetComponent<Engine::Animator>();
     screen->animator.Get()->SetRuntimeAnimatorController(RewardScreenController());
     screen->tooltipAnimator = Animated(Child(root, "Tooltip"), "ChallengeTooltip", {}, {"fire"}, {"Idle"}, {}, true);
@@ -187,7 +189,18 @@ void BuildRewardScreen(Engine::GameObject& root) {
     progress->SetFillAmount(0);
     screen->updateProgress.Bind(*progress, &Engine::Image::SetFillAmount);
     screen->canBuyBattlePass.Bind(Child(root, "BuyBattlePass"), &Engine::GameObject::SetActive);
-    screen->closeScreen.Bind(root, [](Engine::GameObject& self) { Engine::Object::Destroy(&self); });
+    screen->closeScreen.Bind(root, [](Engine::GameObject& self) {
+        if (auto* window = self.GetComponent<Core::WindowBaseView>(); window != nullptr && !window->Hiding()) window->HideAndDestroy();
+    });
+    // The track's end and the challenge's end each have their line; an ended challenge has no
+    // time left to show.
+    Engine::GameObject& maxLevel = Core::PopUpTemplates::Label(root, "MaxLevel", "Every level reached").GetGameObject();
+    maxLevel.SetActive(false);
+    screen->maxProgressReached.Bind(maxLevel, &Engine::GameObject::SetActive);
+    Engine::GameObject& ended = Core::PopUpTemplates::Label(root, "Ended", "The challenge is over").GetGameObject();
+    ended.SetActive(false);
+    screen->challengeEnded.Bind(ended, &Engine::GameObject::SetActive);
+    screen->challengeEnded.Bind(*root.Find("Timer"), [](Engine::GameObject& timer, bool over) { timer.SetActive(!over); });
 
     auto& list = Framework::ScrollListTemplate::Vertical(root, "Rewards", {700, 1000}, {700, 160}, 8);
     Engine::GameObject& row = Framework::ScrollListTemplate::Row(list);

@@ -23,6 +23,7 @@
 #include "widgets/navigation/NavigationButtonTemplates.h"
 #include "popups/templates/ClickBinding.h"
 #include "popups/templates/PopUpTemplates.h"
+#include "popups/windows/PopUp.h"
 #include "widgets/users/UserWidget.h"
 #include "widgets/packs/ItemOrBonusPackView.h"
 #include "popups/templates/TemplateParts.h"
@@ -149,8 +150,14 @@ void BuildTopScreen(Engine::GameObject& root) {
     Navigation::NavigationButtonTemplates::AddBackButton(root);
 }
 
+/// A notice over the screen: no backdrop, counted as a notice rather than a pop-up, and gone by
+/// itself a moment after it has shown.
 void BuildNotice(Engine::GameObject& root, const char* text) {
     Core::PopUpTemplates::Root(root);
+    root.GetComponent<Core::PopUp>()->noCounters = true;
+    root.AddComponent<Core::Notification>();
+    auto* notice = root.AddComponent<TeamPlaceNotice>();
+    notice->showAudioId = "PopupShow";
     Core::PopUpTemplates::Label(root, "Message", text);
 }
 

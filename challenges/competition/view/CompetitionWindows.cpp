@@ -11,6 +11,7 @@
 #include "challenges/competition/CompetitionManager.h"
 #include "challenges/competition/view/CompetitionWidget.h"
 #include "engine/animation/Animator.h"
+#include "engine/routines/Routine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "widgets/delivery/ItemOrBonusDeliveryPopup.h"
@@ -175,6 +176,18 @@ void CompetitionView::UpdateState() {
 
 void CompetitionView::OnClick() {
     if (CompetitionManager* manager = follower.Manager()) manager->ShowOffer();
+}
+
+namespace {
+Engine::Routine HideNoticeAfter(Engine::Ref<TeamPlaceNotice> notice, float seconds) {
+    co_await Engine::WaitForSeconds(seconds);
+    if (auto* alive = notice.Get(); alive != nullptr && !alive->Hiding()) alive->HideAndDestroy();
+}
+}  // namespace
+
+void TeamPlaceNotice::OnShowed() {
+    WindowBaseView::OnShowed();
+    StartRoutine(HideNoticeAfter(this, showDelay));
 }
 
 }  // namespace Varko::Competition::View

@@ -93,6 +93,20 @@ private:
     Engine::Ref<Framework::Inventory::ItemOrBonusDeliveryPopup> deliveryPopup;
 };
 
+/// The notice of the player's team changing place: it shows itself, stays `showDelay` seconds of
+/// game time once shown, then hides and destroys itself, so that it never waits on the screen for
+/// a press it cannot take.
+class TeamPlaceNotice final : public Core::WindowBaseView {
+public:
+    ENGINE_CLONEABLE(TeamPlaceNotice)
+    TeamPlaceNotice() = default;
+    TeamPlaceNotice(const TeamPlaceNotice&) = default;
+
+    void OnShowed() override;
+
+    float showDelay = 3.0F;
+};
+
 /// The player's team badge, shown while the competition is active.
 class CompetitionBadge final : public Framework::GameBehaviour {
 public:

@@ -15,11 +15,13 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/Toggle.h"
 #include "popups/templates/ClickBinding.h"
 #include "popups/templates/PopUpTemplates.h"
+#include "popups/windows/WindowBaseView.h"
 #include "progression/dailybonus/view/DailyBonusChest.h"
 #include "progression/dailybonus/view/DailyBonusExtraRewardWidget.h"
 #include "progression/dailybonus/view/DailyBonusRewardWidget.h"
@@ -80,14 +82,24 @@ std::shared_ptr<Engine::AnimatorController> PopupController(const char* name, An
     return built;
 }
 
+/// The parts of a track chest that show its two looks.
+constexpr const char* kChestClosedLook = "ClosedLook";
+constexpr const char* kChestOpenedLook = "OpenedLook";
+
 /// A chest of the track: closed, or open once the track has reached it.
 std::shared_ptr<Engine::AnimatorController> TrackChestController() {
     static const auto controller = [] {
         auto built = std::make_shared<Engine::AnimatorController>("DailyBonusTrackChest");
         built->AddParameter("opened", Engine::AnimatorControllerParameterType::Bool);
         auto& layer = built->AddLayer("Base Layer");
-        layer.AddState("Closed").AddTransition("Opened").When(AnimatorConditionMode::If, "opened");
-        layer.AddState("Opened").AddTransition("Closed").When(AnimatorConditionMode::IfNot, "opened");
+        // Two looks of one chest, both on the track: "Closed" is a chest still ahead (its lid and
+        // the day it opens at), "Opened" one the player's days have reached.
+        for (const bool isOpened : {false, true}) {
+            auto& look = layer.AddState(isOpened ? "Opened" : "Closed");
+            look.AddBehaviour<Framework::Animation::ShowGroupOnEnter>(kChestClosedLook, !isOpened);
+            look.AddBehaviour<Framework::Animation::ShowGroupOnEnter>(kChestOpenedLook, isOpened);
+            look.AddTransition(isOpened ? "Closed" : "Opened").When(isOpened ? AnimatorConditionMode::IfNot : AnimatorConditionMode::If, "opened");
+        }
         return built;
     }();
     return controller;
@@ -158,8 +170,8 @@ std::shared_ptr<Engine::SkeletonData> ChestSkeleton() {
 }
 
 /// The links an editor would draw between the screen's parts: the track's fill drives the
-/// slider, and the claim button goes once the reward was claimed. The screen destroys itself at
-/// the end of its main animator's closing clip.
+/// slider, and the claim button goes once the reward was claimed. The end of the main animator's
+/// closing clip hides the screen's window, which then goes.
 class DailyBonusScreenBindings final : public Engine::Component {
 public:
     ENGINE_CLONEABLE(DailyBonusScreenBindings)
@@ -183,7 +195,13 @@ public:
         auto* owner = screen.Get();
         if (owner == nullptr) return;
         Engine::Log::Info("[DailyBonusScreen] [OnScreenHidden] the screen closes");
-        Engine::Object::Destroy(&owner->GetGameObject());
+        // Its window hides (animation and sound) and then goes.
+        auto* window = owner->GetGameObject().GetComponent<Core::WindowBaseView>();
+        if (window == nullptr) {
+            Engine::Object::Destroy(&owner->GetGameObject());
+        } else if (!window->Hiding()) {
+            window->HideAndDestroy();
+        }
     }
 
     Engine::Ref<DailyBonusScreen> screen;
@@ -246,8 +264,16 @@ DailyBonusExtraRewardWidget& BuildTrack(GameObject& root, DailyBonusScreen& scre
         auto* animator = chest.AddComponent<Engine::Animator>();
         animator->SetRuntimeAnimatorController(TrackChestController());
         track->chestWidgetAnimators.emplace_back(animator);
-        track->progressLabelsNormal.emplace_back(Format(chest, "Day", "{day_idx}"));
-        track->progressLabelsClaimed.emplace_back(Format(chest, "DayClaimed", "{day_idx}"));
+        // A chest ahead shows its lid and the normal day label; a chest reached, its open box and
+        // the claimed day label. It starts ahead, as the controller's first state has it.
+        GameObject& closedLook = Child(chest, kChestClosedLook);
+        Framework::Animation::ShowGroupOnEnter::Apply(*closedLook.AddComponent<Engine::CanvasGroup>(), true);
+        Child(closedLook, "Lid").AddComponent<Engine::Image>();
+        track->progressLabelsNormal.emplace_back(Format(closedLook, "Day", "{day_idx}"));
+        GameObject& openedLook = Child(chest, kChestOpenedLook);
+        Framework::Animation::ShowGroupOnEnter::Apply(*openedLook.AddComponent<Engine::CanvasGroup>(), false);
+        Child(openedLook, "Box").AddComponent<Engine::Image>();
+        track->progressLabelsClaimed.emplace_back(Format(openedLook, "DayClaimed", "{day_idx}"));
         GameObject& tooltip = Child(chest, "Tooltip");
         track->tooltipLabels.emplace_back(Format(tooltip, "Days", "{days_num} days"));
         track->tooltipRewards.emplace_back(&Inventory::PackViewTemplate::Build(tooltip, "Rewards"));
@@ -295,9 +321,9 @@ void BuildClaimPopups(GameObject& root, DailyBonusScreen& screen) {
 }  // namespace
 
 void DailyBonusTemplates::BuildScreen(GameObject& root) {
-    Core::PopUpTemplates::Root(root);
+    // The screen is a window: it shows itself as it starts, and takes presses only while shown.
+    Core::TemplateParts::Window<Core::WindowBaseView>(root, "Daily bonus");
     auto* screen = root.AddComponent<DailyBonusScreen>();
-    Core::PopUpTemplates::Label(root, "Title", "Daily bonus");
     BuildCards(root, *screen);
     BuildTrack(root, *screen);
 

@@ -89,9 +89,24 @@ TEST_F(ChallengeRewardScreensTest, TheHeaderShowsTheLevelsProgressCounterAndNumb
         EXPECT_EQ(Text(root, "Tokens"), c.counter);
         EXPECT_EQ(Text(root, "Level"), c.levelText);
         EXPECT_TRUE(root.Find("BuyBattlePass")->ActiveSelf());
+        EXPECT_EQ(root.Find("MaxLevel")->ActiveSelf(), c.level == 10) << "the track's end has its line: " << c.level;
+        EXPECT_FALSE(root.Find("Ended")->ActiveSelf());
+        EXPECT_TRUE(root.Find("Timer")->ActiveSelf());
         Engine::Object::Destroy(&root);
         Step();
     }
+}
+
+// An ended challenge says so in place of the time left.
+TEST_F(ChallengeRewardScreensTest, AnEndedChallengeShowsItsEndInsteadOfTheTimer) {
+    Table(3);
+    Reward(1, 10, 0, 100);
+    challenges.infos[7].Active = false;
+    challenges.infos[7].Disabled = true;
+    Engine::GameObject& root = Show().GetGameObject();
+    EXPECT_TRUE(root.Find("Ended")->ActiveSelf());
+    EXPECT_FALSE(root.Find("Timer")->ActiveSelf());
+    EXPECT_FALSE(root.Find("MaxLevel")->ActiveSelf());
 }
 
 TEST_F(ChallengeRewardScreensTest, TheFirstCloseWithoutABattlePassOffersItOnceAndClosesWhenDeclined) {
@@ -119,7 +134,7 @@ TEST_F(ChallengeRewardScreensTest, TheFirstCloseWithoutABattlePassOffersItOnceAn
     Step(0.1, 10);
     ASSERT_NE(second.Get(), nullptr);
     again.Close();
-    Step();
+    Step(0.1, 5);
     EXPECT_EQ(second.Get(), nullptr);
     EXPECT_EQ(Find<ChallengeBattlePassPurchasePopup>(), nullptr);
 }
@@ -130,8 +145,15 @@ TEST_F(ChallengeRewardScreensTest, WithABattlePassCloseClosesAtOnce) {
     ChallengeRewardScreen& screen = Show();
     Engine::Ref<ChallengeRewardScreen> alive(&screen);
     EXPECT_FALSE(screen.GetGameObject().Find("BuyBattlePass")->ActiveSelf());
+    Step(0.1, 3);  // shown
+    EXPECT_TRUE(GroupShown(&screen.GetGameObject()));
     screen.Close();
     Step();
+    // The window hides before it goes: it takes no second press meanwhile.
+    ASSERT_NE(alive.Get(), nullptr);
+    EXPECT_FALSE(Engine::CanvasGroup::AllowsRaycasts(screen.GetGameObject()));
+    screen.Close();
+    Step(0.1, 4);
     EXPECT_EQ(alive.Get(), nullptr);
     EXPECT_EQ(Find<ChallengeBattlePassPurchasePopup>(), nullptr);
 }

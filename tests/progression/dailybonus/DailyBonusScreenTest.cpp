@@ -1,6 +1,8 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -13,6 +15,7 @@
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Toggle.h"
 #include "progression/dailybonus/view/DailyBonusChest.h"
 #include "progression/dailybonus/view/DailyBonusExtraRewardWidget.h"
@@ -21,6 +24,7 @@
 #include "progression/dailybonus/view/DailyBonusTemplates.h"
 #include "tests/progression/DailyTestFixture.h"
 #include "tests/support/EngineTestFixture.h"
+#include "tests/support/assets/GroupShown.h"
 #include "widgets/packs/ItemOrBonusPackView.h"
 
 namespace VarkoTest {
@@ -182,6 +186,12 @@ TEST_F(DailyBonusScreenTest, TheTemplatePlaysAClaimToItsEnd) {
     EXPECT_EQ(find("LootLayer")->ChildCount(), 1U) << "no check mark flies";
     EXPECT_NE(screen.Get(), nullptr) << "the screen stays until it is claimed";
     EXPECT_EQ(SentActions().size(), sentBefore);
+    // Each chest of the track shows one of its two looks: ahead of the track's six days, closed.
+    const auto looks = [&](int chest) {
+        const std::string at = "Track/Chest" + std::to_string(chest) + "/";
+        return std::pair{GroupShown(find((at + "ClosedLook").c_str())), GroupShown(find((at + "OpenedLook").c_str()))};
+    };
+    for (int chest = 1; chest <= 3; ++chest) EXPECT_EQ(looks(chest), std::pair(true, false)) << chest;
     find("ButtonClaim")->GetComponent<Engine::Button>()->Click();
     EXPECT_EQ(SentActions().back(), (SentAction{300, 2, 0}));
     SendPaid(1, 1);
@@ -208,10 +218,16 @@ TEST_F(DailyBonusScreenTest, TheTemplatePlaysAClaimToItsEnd) {
     ASSERT_TRUE(screen->claimChestPopupAnimator->GetBool("opened"));
     Frames(2);
     EXPECT_EQ(screen->extraRewardChest->chestSkeleton->GetSkeleton()->Skin(), "chest_1") << "the chest just reached";
+    EXPECT_EQ(looks(1), std::pair(false, true)) << "the seventh day reached the first chest";
+    EXPECT_EQ(looks(2), std::pair(true, false));
 
     find("ClaimChestPopup/Content/ButtonOk")->GetComponent<Engine::Button>()->Click();
     Wait(0.75 + 0.4);
-    EXPECT_EQ(screen.Get(), nullptr) << "cards and track hidden: the screen has ended";
+    // Cards and track hidden: the screen's window hides, seen as it leaves but taking no press.
+    ASSERT_NE(screen.Get(), nullptr);
+    EXPECT_FALSE(Engine::CanvasGroup::AllowsRaycasts(screen->GetGameObject()));
+    Wait(0.3);
+    EXPECT_EQ(screen.Get(), nullptr) << "the screen has ended";
 }
 
 // A screen of no cards outside the game (no controller to ask): it starts, refreshes and leaves its
