@@ -55,7 +55,8 @@ void AttackHud::ShowBotttom(bool isSuccess, std::int64_t reward, const Services:
     if (isSuccess) ShowCongrad();
 }
 
-// The bottom panel's own "Hide" (the top panel keeps its state).
+// Hides the bottom panel its name says. Triggering the top panel's "Hide" instead would take the
+// target's name off the screen and leave the result panel over it; the top panel has HideTop.
 void AttackHud::HideBotttom() { Trigger(bottomPanel.Get(), "Hide"); }
 
 void AttackHud::ShowCongrad() {
