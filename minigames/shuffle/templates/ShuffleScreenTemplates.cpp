@@ -493,13 +493,13 @@ void BuildDuel(GameObject& root, View::ShuffleScreen& screen) {
     GameObject& ownBox = Child(duel, "OwnBet");
     screen.ownBetWidget = Ref<Engine::Animator>(&Animate(ownBox, BetBoxController(true)));
     screen.ownBetCounter = Ref<Counter>(&AddCounter(ownBox, "Bet"));
-    Group(Child(ownBox, "Bet"), true);
+    Group(screen.ownBetCounter.Get()->GetGameObject(), true);
     screen.finalOwnBetCounter = Ref<Counter>(&AddCounter(ownBox, "FinalBet"));
-    Group(Child(ownBox, "FinalBet"), false);
+    Group(screen.finalOwnBetCounter.Get()->GetGameObject(), false);
     GameObject& enemyBox = Child(duel, "EnemyBet");
     screen.enemyBetWidget = Ref<Engine::Animator>(&Animate(enemyBox, BetBoxController(false)));
     screen.finalEnemyBetCounter = Ref<Counter>(&AddCounter(enemyBox, "FinalBet"));
-    Group(Child(enemyBox, "FinalBet"), false);
+    Group(screen.finalEnemyBetCounter.Get()->GetGameObject(), false);
     for (Engine::Animator* box : {screen.ownBetWidget.Get(), screen.enemyBetWidget.Get()}) box->SetKeepAnimatorStateOnDisable(true);
     BuildEnemy(duel, screen);
     // A bet changed on either side bounces its box.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "core/counters/CounterID.h"
 #include "core/types/PackedType.h"
 #include "engine/Application.h"
+#include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -702,6 +704,145 @@ TEST_F(ShuffleScreenTest, TheTurnBarEmptiesWithTheTurnAndTheCountdownCountsItsLa
         }
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"3", "2", "1"}));
+}
+
+}  // namespace
+}  // namespace VarkoTest
+
+namespace VarkoTest {
+namespace {
+
+/// Counts how often the picture at `path` bounces (enters its "Bubble") over `seconds`.
+class ShuffleRoundEndTest : public ShuffleScreenTest {
+protected:
+    int RunCountingBounces(double seconds, const char* path, int& other, const char* otherPath) {
+        const auto bubbling = [this](const char* at) {
+            auto* animator = screen->GetGameObject().Find(at)->GetComponent<Engine::Animator>();
+            const int layer = animator != nullptr ? animator->GetLayerIndex("Bubble") : -1;
+            return layer >= 0 && animator->GetCurrentAnimatorStateInfo(layer).IsName("Bubble");
+        };
+        int bounces = 0;
+        bool was = bubbling(path);
+        bool otherWas = bubbling(otherPath);
+        for (double t = 0; t < seconds - 1e-9; t += 0.05) {
+            Run(0.05, 0.05);
+            const bool now = bubbling(path);
+            const bool otherNow = bubbling(otherPath);
+            bounces += now && !was ? 1 : 0;
+            other += otherNow && !otherWas ? 1 : 0;
+            was = now;
+            otherWas = otherNow;
+        }
+        return bounces;
+    }
+};
+
+// The round's end as the player sees it: both final bets open (the own box trades its running bet
+// for its final one) until the round's chips have flown; the fader dims the duel while the chest's
+// reward is out; the reward bounces the winner's picture as it lands, and so does each of the
+// player's chips lost to the opponent.
+TEST_F(ShuffleRoundEndTest, TheFinalBetsOpenTheFaderDimsAndTheWinnersPictureBounces) {
+    constexpr std::int32_t kCoinsReward = (static_cast<std::int32_t>(BrisenKovald::Enums::ItemType::coins) << 18) | 10;
+    struct Case {
+        bool win;
+        const char* winner;
+        const char* loser;
+        int winnerBounces;  // the reward's landing, and on a loss the lost chip's too
+    };
+    for (const Case& c : {Case{true, "Duel/OwnAvatar", "Duel/Enemy/Avatar", 1}, Case{false, "Duel/Enemy/Avatar", "Duel/OwnAvatar", 2}}) {
+        SCOPED_TRACE(c.win ? "won" : "lost");
+        Start({Duel()});
+        SendDuel(States::ShuffleFSM_gameRound);
+        Open();
+        Run(0.6);
+        EXPECT_TRUE(Seen("Duel/OwnBet/Bet"));
+        EXPECT_FALSE(Seen("Duel/OwnBet/FinalBet"));
+        EXPECT_FALSE(Seen("Duel/EnemyBet/FinalBet")) << "the opponent's bet is closed during the round";
+        EXPECT_FALSE(Seen("Duel/Chest/Fader"));
+
+        screen->DoBet(0);
+        RoundResult(c.win, false, {1, 0, 0, 0, 1, 0, kCoinsReward}, 1);
+        Run(0.6);
+        EXPECT_TRUE(Seen("Duel/OwnBet/FinalBet")) << "the bets open";
+        EXPECT_TRUE(Seen("Duel/EnemyBet/FinalBet"));
+        EXPECT_FALSE(Seen("Duel/OwnBet/Bet"));
+        EXPECT_FALSE(Seen("Duel/Chest/Fader")) << "the chest is still closed";
+
+        Run(3.6);  // the chest opens at 3.9 s
+        EXPECT_TRUE(Seen("Duel/Chest/Fader"));
+        EXPECT_TRUE(Seen("Duel/EnemyBet/FinalBet"));
+        int loserBounces = 0;
+        EXPECT_EQ(RunCountingBounces(6.0, c.winner, loserBounces, c.loser), c.winnerBounces);
+        EXPECT_EQ(loserBounces, 0);
+        EXPECT_FALSE(Seen("Duel/Chest/Fader")) << "cleared after the last landing";
+        EXPECT_FALSE(Seen("Duel/OwnBet/FinalBet")) << "closed with the round's journal";
+        EXPECT_FALSE(Seen("Duel/EnemyBet/FinalBet"));
+        EXPECT_TRUE(Seen("Duel/OwnBet/Bet"));
+        Engine::Object::Destroy(&screen->GetGameObject());
+        Run(0.1);
+    }
+}
+
+// The result lists what the duel earned: the base rewards (not the chips) in rows of six, and the
+// super prize, each only when there is one; the game over takes the rewards away, and the next
+// duel's result shows its own again.
+TEST_F(ShuffleScreenTest, TheResultListsTheRewardsToTakeAndTheSuperPrizeOnlyWhenThereAreAny) {
+    const auto packed = [](BrisenKovald::Enums::ItemType type, std::optional<std::int32_t> sub, std::int32_t count) {
+        return Varko::Core::PackedType::Pack(type, sub) * (1 << 18) + count;
+    };
+    using BrisenKovald::Enums::ItemType;
+    const std::int32_t chips = packed(ItemType::credits, 1, 3);
+    const auto finished = [&](std::vector<std::int32_t> earned, std::int32_t superPrize) {
+        SendDuel(States::ShuffleFSM_gameFinished, kEnemy, {0, 0, 0}, 0, [&](Items::Item& duel) {
+            for (const std::int32_t reward : earned) duel.add_nums(reward);
+            NamedInt(duel, "EarnedSuperPrize", superPrize);
+        });
+        Run(0.6);
+    };
+    const auto shownIn = [this](const std::string& row) {
+        std::size_t count = 0;
+        GameObject* rowObject = screen->GetGameObject().Find(row);
+        EXPECT_NE(rowObject, nullptr) << row;
+        if (rowObject == nullptr) return count;
+        for (GameObject* view : rowObject->Children()) {
+            count += view->Name() != "Sample" && view->ActiveInHierarchy() && Engine::CanvasGroup::EffectiveAlpha(*view) > 0.0F ? 1 : 0;
+        }
+        return count;
+    };
+    Start({Duel()});
+    SendDuel(States::ShuffleFSM_disabled, 0);
+    Open();
+    std::vector<std::int32_t> eight;
+    for (int i = 1; i <= 4; ++i) {
+        eight.push_back(packed(ItemType::coins, std::nullopt, 10 * i));
+        eight.push_back(packed(ItemType::energy, std::nullopt, i));
+    }
+    eight.push_back(chips);
+    finished(eight, packed(ItemType::coins, std::nullopt, 50));
+    EXPECT_TRUE(Seen("Result/Rewards"));
+    EXPECT_EQ(shownIn("Result/Rewards/Row1"), 6U);
+    EXPECT_EQ(shownIn("Result/Rewards/Row2"), 2U) << "the chips are not listed";
+    EXPECT_TRUE(Seen("Result/SuperPrize"));
+
+    screen->ClaimReward();
+    SendDuel(States::ShuffleFSM_disabled, 0);
+    Run(0.3);
+    EXPECT_TRUE(Seen("Result")) << "the game over plays on the result";
+    EXPECT_EQ(shownIn("Result/Rewards/Row1"), 0U) << "the rewards are taken away";
+    Run(0.5);
+
+    finished({packed(ItemType::coins, std::nullopt, 10), chips, packed(ItemType::energy, std::nullopt, 2)}, 0);
+    EXPECT_EQ(shownIn("Result/Rewards/Row1"), 2U) << "the next duel's rewards show again";
+    EXPECT_FALSE(Seen("Result/Rewards/Row2"));
+    EXPECT_FALSE(Seen("Result/SuperPrize")) << "no super prize won";
+
+    screen->ClaimReward();
+    SendDuel(States::ShuffleFSM_disabled, 0);
+    Run(1.0);
+    finished({chips}, 0);
+    EXPECT_TRUE(Seen("Result"));
+    EXPECT_FALSE(Seen("Result/Rewards")) << "chips alone are nothing to take";
+    EXPECT_FALSE(Seen("Result/SuperPrize"));
 }
 
 }  // namespace
