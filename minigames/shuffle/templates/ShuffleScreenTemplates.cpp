@@ -500,7 +500,6 @@ void BuildDuel(GameObject& root, View::ShuffleScreen& screen) {
     screen.enemyBetWidget = Ref<Engine::Animator>(&Animate(enemyBox, BetBoxController(false)));
     screen.finalEnemyBetCounter = Ref<Counter>(&AddCounter(enemyBox, "FinalBet"));
     Group(screen.finalEnemyBetCounter.Get()->GetGameObject(), false);
-    for (Engine::Animator* box : {screen.ownBetWidget.Get(), screen.enemyBetWidget.Get()}) box->SetKeepAnimatorStateOnDisable(true);
     BuildEnemy(duel, screen);
     // A bet changed on either side bounces its box.
     screen.ownBetChanged.AddListener(Ref<View::ShuffleScreen>(&screen), &View::ShuffleScreen::PlayOwnBetChangedFX);
@@ -514,12 +513,13 @@ void BuildDuel(GameObject& root, View::ShuffleScreen& screen) {
     screen.lootLayer = Ref<GameObject>(&loot);
     GameObject& chestObject = Child(duel, "Chest");
     auto* chest = chestObject.AddComponent<View::RoundRewardWidget>();
-    // The fader dims the duel behind the open chest; it takes no touch of its own.
+    // The fader dims the duel behind the open chest; it takes no touch of its own. Like the bet
+    // boxes' "Final", it starts clear when the screen comes back: the chest's sequences end with
+    // the screen, and the screen rebuilds its bets at every start.
     GameObject& fader = Child(chestObject, "Fader");
     Group(fader, false);
     fader.AddComponent<Engine::Image>()->SetRaycastTarget(false);
     chest->faderAnimator = Ref<Engine::Animator>(&Animate(fader, FaderController()));
-    chest->faderAnimator.Get()->SetKeepAnimatorStateOnDisable(true);
     for (const auto& [name, win] : {std::pair{"RewardWin", true}, std::pair{"RewardLoose", false}}) {
         GameObject& sample = Child(chestObject, name);
         auto* view = sample.AddComponent<Framework::Inventory::ItemOrBonusView>();
