@@ -9,6 +9,8 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/animation/Skeleton.h"
+#include "engine/animation/SkeletonAnimation.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -252,6 +254,22 @@ std::shared_ptr<Engine::AnimatorController> CountdownController() {
         return built;
     }();
     return controller;
+}
+
+/// The round's chest: a skin per number of rewards (one to three and more), and what it plays as
+/// it comes in, waits, opens, stays open and goes.
+std::shared_ptr<Engine::SkeletonData> RoundChestSkeleton() {
+    static const auto data = [] {
+        auto built = Engine::SkeletonData::Create("ShuffleRoundChest");
+        built->skins = {"chest_1", "chest_2", "chest_3"};
+        built->AddAnimation("appear", 0.5F);
+        built->AddAnimation("idle", 1.0F);
+        built->AddAnimation("open", 0.5F);
+        built->AddAnimation("open_idle", 1.0F);
+        built->AddAnimation("disappear", 0.5F);
+        return built;
+    }();
+    return data;
 }
 
 Engine::Animator& Animate(GameObject& object, std::shared_ptr<Engine::AnimatorController> controller) {
@@ -520,6 +538,16 @@ void BuildDuel(GameObject& root, View::ShuffleScreen& screen) {
     Group(fader, false);
     fader.AddComponent<Engine::Image>()->SetRaycastTarget(false);
     chest->faderAnimator = Ref<Engine::Animator>(&Animate(fader, FaderController()));
+    // The chest itself, drawn over its fader; it hides itself until a round brings it in.
+    auto* box = Child(chestObject, "Box").AddComponent<Engine::SkeletonAnimation>();
+    box->SetSkeletonDataAsset(RoundChestSkeleton());
+    chest->skeleton = Ref<Engine::SkeletonAnimation>(box);
+    chest->skins = RoundChestSkeleton()->skins;
+    chest->boxAppearAnimation = "appear";
+    chest->boxIdleAnimation = "idle";
+    chest->boxOpenAnimation = "open";
+    chest->boxOpenIdleAnimation = "open_idle";
+    chest->boxDisappearAnimation = "disappear";
     for (const auto& [name, win] : {std::pair{"RewardWin", true}, std::pair{"RewardLoose", false}}) {
         GameObject& sample = Child(chestObject, name);
         auto* view = sample.AddComponent<Framework::Inventory::ItemOrBonusView>();

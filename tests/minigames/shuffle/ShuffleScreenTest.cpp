@@ -15,6 +15,7 @@
 #include "core/types/PackedType.h"
 #include "engine/Application.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/SkeletonAnimation.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -778,6 +779,110 @@ TEST_F(ShuffleRoundEndTest, TheFinalBetsOpenTheFaderDimsAndTheWinnersPictureBoun
         EXPECT_FALSE(Seen("Duel/OwnBet/FinalBet")) << "closed with the round's journal";
         EXPECT_FALSE(Seen("Duel/EnemyBet/FinalBet"));
         EXPECT_TRUE(Seen("Duel/OwnBet/Bet"));
+        Engine::Object::Destroy(&screen->GetGameObject());
+        Run(0.1);
+    }
+}
+
+// The round's chest as the screen draws it: not there before a round; a round brings it in after
+// a moment, with the skin for its rewards (the last skin for more rewards than skins), playing its
+// appear and then idling; a decided round opens it, keeps it open, sends it away and it is gone
+// until the next round brings it back; a drawn round sends it away at once.
+TEST_F(ShuffleRoundEndTest, TheRoundsChestComesInWithItsSkinOpensAndGoes) {
+    constexpr std::int32_t kCoinsReward = (static_cast<std::int32_t>(BrisenKovald::Enums::ItemType::coins) << 18) | 10;
+    struct Chest {
+        bool seen = false;
+        std::string skin;
+        std::string animation;
+        bool loop = false;
+    };
+    const auto chest = [this] {
+        Chest shown;
+        GameObject* box = screen->GetGameObject().Find("Duel/Chest/Box");
+        auto* skeleton = box != nullptr ? box->GetComponent<Engine::SkeletonAnimation>() : nullptr;
+        EXPECT_NE(skeleton, nullptr) << "the chest has a skeleton";
+        if (skeleton == nullptr || skeleton->GetSkeleton() == nullptr) return shown;
+        shown.seen = Seen("Duel/Chest/Box");
+        shown.skin = skeleton->GetSkeleton()->Skin();
+        if (const auto playing = skeleton->GetAnimationState()->GetCurrent(0)) {
+            shown.animation = playing->Animation().name;
+            shown.loop = playing->Loop();
+        }
+        return shown;
+    };
+    enum class Outcome { Win, Loss, Draw };
+    struct Case {
+        Outcome outcome;
+        std::int32_t rewards;
+        const char* skin;
+    };
+    for (const Case& c : {Case{Outcome::Win, 1, "chest_1"}, Case{Outcome::Loss, 4, "chest_3"}, Case{Outcome::Draw, 2, "chest_2"}}) {
+        SCOPED_TRACE(c.skin);
+        const auto withRewards = [&c](Items::Item& duel) { NamedInt(duel, "RewardsNum", c.rewards); };
+        Start({Duel()});
+        SendDuel(States::ShuffleFSM_waitGameStart, kEnemy, {0, 0, 0}, 3000, withRewards);
+        Open();
+        Run(0.5);
+        ASSERT_TRUE(Seen("Duel/OwnAvatar")) << "the duel is shown";
+        EXPECT_FALSE(chest().seen) << "no chest before a round";
+
+        const auto round = [&] {
+            SendDuel(States::ShuffleFSM_gameRound, kEnemy, {0, 0, 0}, 20'000, withRewards);
+            Run(0.3);
+            EXPECT_FALSE(chest().seen) << "it comes in after a moment";
+            Run(0.4);
+            const Chest in = chest();
+            EXPECT_TRUE(in.seen);
+            EXPECT_EQ(in.skin, c.skin);
+            EXPECT_EQ(in.animation, "appear");
+            EXPECT_FALSE(in.loop);
+            Run(0.5);
+            EXPECT_EQ(chest().animation, "idle");
+            EXPECT_TRUE(chest().loop);
+        };
+        round();
+
+        if (c.outcome == Outcome::Draw) {
+            RoundResult(false, true, {1, 0, 0, 1, 0, 0});
+            Run(0.2);
+            EXPECT_TRUE(chest().seen);
+            EXPECT_EQ(chest().animation, "disappear");
+            Run(0.5);
+            EXPECT_FALSE(chest().seen) << "gone after its disappear";
+        } else {
+            RoundResult(c.outcome == Outcome::Win, false, [&c, kCoinsReward] {
+                std::vector<std::int32_t> args{1, 0, 0, 0, 1, 0};
+                for (std::int32_t i = 0; i < c.rewards; ++i) args.push_back(kCoinsReward);
+                return args;
+            }(), c.rewards);
+            Run(3.6);
+            EXPECT_EQ(chest().animation, "idle") << "closed until the bets have opened";
+            struct Moment {
+                double at;
+                const char* animation;
+                bool seen;
+            };
+            double now = 3.6;
+            for (const Moment& m : {Moment{4.2, "open", true}, Moment{4.9, "open_idle", true}, Moment{5.7, "disappear", true},
+                                    Moment{6.3, "disappear", false}}) {
+                Run(m.at - now);
+                now = m.at;
+                const Chest at = chest();
+                EXPECT_EQ(at.seen, m.seen) << m.at;
+                if (m.seen) {
+                    EXPECT_EQ(at.animation, m.animation) << m.at;
+                }
+                EXPECT_EQ(at.skin, c.skin) << m.at;
+            }
+            if (c.outcome == Outcome::Win) {
+                SendDuel(States::ShuffleFSM_waitRoundStart, kEnemy, {0, 0, 0}, 12'000, withRewards);
+                Run(8);
+                ASSERT_EQ(screen->State(), ScreenState::RoundStart);
+                EXPECT_FALSE(chest().seen) << "still gone between the rounds";
+                SCOPED_TRACE("the next round");
+                round();
+            }
+        }
         Engine::Object::Destroy(&screen->GetGameObject());
         Run(0.1);
     }
