@@ -786,8 +786,9 @@ TEST_F(ShuffleRoundEndTest, TheFinalBetsOpenTheFaderDimsAndTheWinnersPictureBoun
 
 // The round's chest as the screen draws it: not there before a round; a round brings it in after
 // a moment, with the skin for its rewards (the last skin for more rewards than skins), playing its
-// appear and then idling; a decided round opens it, keeps it open, sends it away and it is gone
-// until the next round brings it back; a drawn round sends it away at once.
+// appear and then idling, and so again when the screen comes back; a decided round opens it, keeps
+// it open, sends it away and it is gone until the next round brings it back; a drawn round sends
+// it away at once.
 TEST_F(ShuffleRoundEndTest, TheRoundsChestComesInWithItsSkinOpensAndGoes) {
     constexpr std::int32_t kCoinsReward = (static_cast<std::int32_t>(BrisenKovald::Enums::ItemType::coins) << 18) | 10;
     struct Chest {
@@ -841,6 +842,17 @@ TEST_F(ShuffleRoundEndTest, TheRoundsChestComesInWithItsSkinOpensAndGoes) {
             EXPECT_TRUE(chest().loop);
         };
         round();
+        if (c.outcome == Outcome::Loss) {
+            GameObject& root = screen->GetGameObject();
+            root.SetActive(false);
+            Run(0.2);
+            root.SetActive(true);
+            Run(0.2);
+            const Chest back = chest();
+            EXPECT_TRUE(back.seen) << "the screen comes back with its chest";
+            EXPECT_EQ(back.skin, c.skin);
+            EXPECT_EQ(back.animation, "idle");
+        }
 
         if (c.outcome == Outcome::Draw) {
             RoundResult(false, true, {1, 0, 0, 1, 0, 0});
