@@ -272,6 +272,18 @@ std::shared_ptr<Engine::SkeletonData> RoundChestSkeleton() {
     return data;
 }
 
+/// The duel's character: it idles, cheers a won duel and sulks over a lost one, each in a loop.
+std::shared_ptr<Engine::SkeletonData> CharacterSkeleton() {
+    static const auto data = [] {
+        auto built = Engine::SkeletonData::Create("ShuffleCharacter");
+        built->AddAnimation("idle", 2.0F);
+        built->AddAnimation("happy", 1.5F);
+        built->AddAnimation("sad", 1.5F);
+        return built;
+    }();
+    return data;
+}
+
 Engine::Animator& Animate(GameObject& object, std::shared_ptr<Engine::AnimatorController> controller) {
     auto* animator = object.AddComponent<Engine::Animator>();
     animator->SetRuntimeAnimatorController(std::move(controller));
@@ -671,7 +683,18 @@ void ShuffleScreenTemplates::BuildScreen(GameObject& root) {
         chat->enemyGameOverEmojiFXSlot = Ref<GameObject>(&Child(*root.Find(kResult), "EnemyEmoji"));
     }
     screen->coinsCounter = Ref<Counter>(&AddCounter(root, "Coins"));
-    screen->characterWidget = Ref<View::CharacterWidget>(Child(root, "Character").AddComponent<View::CharacterWidget>());
+    GameObject& characterObject = Child(root, "Character");
+    auto* character = characterObject.AddComponent<View::CharacterWidget>();
+    // It idles from the start, so a screen opened on a running duel shows it alive too.
+    auto* figure = Child(characterObject, "Skeleton").AddComponent<Engine::SkeletonAnimation>();
+    figure->SetSkeletonDataAsset(CharacterSkeleton());
+    figure->SetStartingAnimation("idle");
+    figure->SetStartingLoop(true);
+    character->skeleton = Ref<Engine::SkeletonAnimation>(figure);
+    character->idleAnimation = "idle";
+    character->happyAnimation = "happy";
+    character->sadAnimation = "sad";
+    screen->characterWidget = Ref<View::CharacterWidget>(character);
     Bind(root, "ButtonBack", [](View::ShuffleScreen& s) { s.ButtonBackClick(); });
     Bind(root, "ButtonClose", [](View::ShuffleScreen& s) { s.CloseButtonClick(); });
 }

@@ -900,6 +900,89 @@ TEST_F(ShuffleRoundEndTest, TheRoundsChestComesInWithItsSkinOpensAndGoes) {
     }
 }
 
+// The duel's character as the screen draws it: it idles in the lobby and while an opponent is
+// sought; at the duel's end it cheers a duel won on rounds, sulks over one lost and idles on a
+// tie, in a loop, and keeps that when the screen comes back; the next lobby sets it idling again.
+// A screen opened on a running round finds it idling too.
+TEST_F(ShuffleScreenTest, TheCharacterIdlesThenCheersOrSulksOverTheDuelsOutcome) {
+    struct Pose {
+        bool seen = false;
+        std::string animation;
+        bool loop = false;
+    };
+    const auto character = [this] {
+        Pose shown;
+        GameObject* figure = screen->GetGameObject().Find("Character/Skeleton");
+        auto* skeleton = figure != nullptr ? figure->GetComponent<Engine::SkeletonAnimation>() : nullptr;
+        EXPECT_NE(skeleton, nullptr) << "the character has a skeleton";
+        if (skeleton == nullptr || skeleton->GetAnimationState() == nullptr) return shown;
+        shown.seen = Seen("Character/Skeleton");
+        if (const auto playing = skeleton->GetAnimationState()->GetCurrent(0)) {
+            shown.animation = playing->Animation().name;
+            shown.loop = playing->Loop();
+        }
+        return shown;
+    };
+    const auto expectPose = [&character](const char* animation, const char* when) {
+        const Pose pose = character();
+        EXPECT_TRUE(pose.seen) << when;
+        EXPECT_EQ(pose.animation, animation) << when;
+        EXPECT_TRUE(pose.loop) << when;
+    };
+    struct Case {
+        std::int32_t won;
+        std::int32_t lost;
+        const char* atTheEnd;
+        bool fromTheLobby;
+    };
+    for (const Case& c : {Case{2, 1, "happy", true}, Case{0, 2, "sad", true}, Case{1, 1, "idle", false}}) {
+        SCOPED_TRACE(c.atTheEnd);
+        const auto scores = [&c](Items::Item& duel) {
+            NamedInt(duel, "MyScore", c.won);
+            NamedInt(duel, "EnemyScore", c.lost);
+        };
+        Start({Duel()});
+        if (c.fromTheLobby) {
+            SendDuel(States::ShuffleFSM_disabled, 0);
+            Open();
+            Run(0.5);
+            expectPose("idle", "in the lobby");
+            SendDuel(States::ShuffleFSM_matching, 0);
+            Run(0.5);
+            expectPose("idle", "while matching");
+            SendDuel(States::ShuffleFSM_waitGameStart, kEnemy, {0, 0, 0}, 3000);
+            Run(1.0);
+            SendDuel(States::ShuffleFSM_gameRound);
+        } else {
+            SendDuel(States::ShuffleFSM_gameRound);
+            Open();
+        }
+        Run(0.5);
+        ASSERT_EQ(screen->State(), ScreenState::RoundActive);
+        expectPose("idle", "in the round");
+
+        SendDuel(States::ShuffleFSM_gameFinished, kEnemy, {0, 0, 0}, 0, scores);
+        ASSERT_EQ(screen->State(), ScreenState::GameFinished);
+        Run(3.0);
+        expectPose(c.atTheEnd, "at the duel's end, after some loops");
+
+        GameObject& root = screen->GetGameObject();
+        root.SetActive(false);
+        Run(0.2);
+        root.SetActive(true);
+        Run(0.2);
+        expectPose(c.atTheEnd, "back on the screen");
+
+        screen->ClaimReward();
+        SendDuel(States::ShuffleFSM_disabled, 0);
+        Run(1.0);
+        ASSERT_EQ(screen->State(), ScreenState::Disabled);
+        expectPose("idle", "in the next lobby");
+        Engine::Object::Destroy(&root);
+        Run(0.1);
+    }
+}
+
 // The result lists what the duel earned: the base rewards (not the chips) in rows of six, and the
 // super prize, each only when there is one; the game over takes the rewards away, and the next
 // duel's result shows its own again.
