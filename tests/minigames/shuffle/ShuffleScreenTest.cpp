@@ -1,7 +1,7 @@
 // The duel screen frame by frame over its code-built template and the scripted duel item: the
 // phases from the lobby to the game over, a screen opened mid-round, the give-up question, the
 // pause while matching, the countdown, a draw, the finish texts, the chip flights (also back out
-// of the bet), the opponent's duel counters and the super-prize line.
+// of the bet), the opponent's duel counters, the super-prize line and the character.
 
 #include <gtest/gtest.h>
 
