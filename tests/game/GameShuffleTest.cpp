@@ -6,6 +6,7 @@
 
 #include "core/counters/CounterID.h"
 #include "core/counters/Counters.h"
+#include "engine/animation/SkeletonAnimation.h"
 #include "engine/scene/GameObject.h"
 #include "game/config.pb.h"
 #include "hud/menu/MainMenuController.h"
@@ -102,8 +103,8 @@ TEST_F(GameTest, TheMenusDuelButtonShowsWhileTheDuelIsOffered) {
     EXPECT_FALSE(shopViews->ShopShuffleOrNull()->IsFeatureAvailable());
 }
 
-// The screen in the client draws the phase's panel alone: the roulette while matching, then the
-// duel with the opponent's name and picture; the chat, not enabled by the configuration, offers
+// The screen in the client draws the phase's panel alone: the roulette while matching (the
+// character idling by it), then the duel with the opponent's name and picture; the chat, not enabled by the configuration, offers
 // neither its button nor its messages.
 TEST_F(GameTest, TheDuelScreenShowsThePhasesPanelTheOpponentAndNoChatWhileItIsDisabled) {
     descriptors = Descriptors({DuelDescriptor()});
@@ -131,6 +132,15 @@ TEST_F(GameTest, TheDuelScreenShowsThePhasesPanelTheOpponentAndNoChatWhileItIsDi
     ASSERT_TRUE(RunUntil([&] { return seen("Matching"); })) << Dump();
     EXPECT_FALSE(seen("Lobby"));
     EXPECT_FALSE(seen("Duel"));
+    const Engine::GameObject* figure = screen->GetGameObject().Find("Character/Skeleton");
+    ASSERT_NE(figure, nullptr) << "the character has a skeleton";
+    EXPECT_TRUE(seen("Character/Skeleton"));
+    const auto* character = figure->GetComponent<Engine::SkeletonAnimation>();
+    ASSERT_NE(character, nullptr);
+    const auto idling = character->GetAnimationState()->GetCurrent(0);
+    ASSERT_NE(idling, nullptr);
+    EXPECT_EQ(idling->Animation().name, "idle");
+    EXPECT_TRUE(idling->Loop());
 
     constexpr std::int64_t kOpponent = 2001;
     MsgItems::ItemList list;

@@ -48,6 +48,7 @@ const std::map<std::pair<std::string, std::string>, const char*>& DecorativeFlag
         {{"BuildCard", "Bubble"}, "a bounce of the icon when it is pressed or changes"},
         {{"CascadePrize", "Bubble"}, "a bounce of the icon when it is pressed or changes"},
         {{"Chip", "Bubble"}, "a bounce of the icon when it is pressed or changes"},
+        {{"DuelAvatar", "Bubble"}, "a bounce of the icon when it is pressed or changes"},
         {{"CoinIcon", "Bubble"}, "a bounce of the icon when it is pressed or changes"},
         {{"DiamondIcon", "Bubble"}, "a bounce of the icon when it is pressed or changes"},
         {{"LevelPanel", "Bubble"}, "a bounce of the icon when it is pressed or changes"},

@@ -179,7 +179,7 @@ DevGameServer::DevGameServer(BrisenKovald::Network::SessionSettings settings,
     m_attack = std::make_unique<DevAttack>(m_player.unfinishedAttack);
     m_progression = std::make_unique<DevProgression>();
     m_cheats = std::make_unique<DevCheats>(m_player.cheatsAllowed);
-    m_shuffle = std::make_unique<DevShuffle>(m_wallet);
+    m_shuffle = std::make_unique<DevShuffle>(m_wallet, m_player.duelChat);
     m_rewardBoxes = std::make_unique<DevRewardBoxes>(m_wallet, m_player.rewardBoxes);
     m_tutorial = std::make_unique<DevTutorial>(m_player.tutorial);
     m_reels = std::make_unique<DevReels>(DevReels::Parse(m_player.reels));
@@ -362,6 +362,11 @@ void DevGameServer::SendInitialState() {
                                  R"({"trigger":"SessionStart","layers":[)"
                                  R"({"type":"windows","maxWindows":1,"widgets":[{"offerWidget":"ReturnBonus","weight":1}]}]},)");
         }
+    }
+    if (!m_player.duelChat) {
+        // The duel's chat off: the client offers no chat button.
+        const std::string on = R"("chatEnabled":true)";
+        if (const std::size_t at = clientConfig.find(on); at != std::string::npos) clientConfig.replace(at, on.size(), R"("chatEnabled":false)");
     }
     if (m_player.challengeOffer) {
         // The session start first offers the challenge, when it asks for it (never played, or idle).

@@ -94,6 +94,8 @@ struct DevPlayer {
     bool tutorial = false;
     /// Few coins and no energy (the --low-wallet option).
     bool lowWallet = false;
+    /// The duel's chat is on (off with the --no-duel-chat option).
+    bool duelChat = true;
     /// Seconds from the log-in to the challenge's end by time; 0: three days (the
     /// --challenge-ends-in option).
     std::int32_t challengeEndsIn = 0;

@@ -122,6 +122,8 @@ DevServerOptions ParseDevServerOptions(const std::vector<std::string>& arguments
             options.tutorial = true;
         } else if (argument == "--low-wallet") {
             options.lowWallet = true;
+        } else if (argument == "--no-duel-chat") {
+            options.noDuelChat = true;
         } else if (argument == "--reels") {
             options.reels = value();
             (void)DevReels::Parse(options.reels);  // a symbol the reels lack is the user's to hear of now
@@ -144,6 +146,7 @@ const char* DevServerUsage() {
            "                      [--challenge-offer] [--items N] [--reward-boxes] [--no-repair-tools]\n"
            "                      [--boosters] [--slot-hints]\n"
            "                      [--new-location] [--tutorial] [--low-wallet] [--reels SPINS] [--challenge-ends-in S]\n"
+           "                      [--no-duel-chat]\n"
            "  --port-base N     selection endpoint at N, bundles at N+1, game server at N+2 (default 0: free ports)\n"
            "  --data-dir DIR    generated bundles and served files (default ./devserver-data)\n"
            "  --config-out FILE the client configuration for varko-client --config (default DIR/client-config.json)\n"
@@ -167,6 +170,7 @@ const char* DevServerUsage() {
            "  --new-location    the third location opened while the player was away: the log-in brings its opening gifts\n"
            "  --tutorial        the player is in the tutorial at its last step, the first build, which finishes it\n"
            "  --low-wallet      the player starts with 100,000 coins and no energy: a build or a spin is refused\n"
+           "  --no-duel-chat    the duel's chat is off: the client configuration disables it, the opponent says nothing\n"
            "  --challenge-ends-in S the challenge's time runs out S seconds after the log-in: it ends, unfinished\n"
            "  --reels SPINS     the next spins of the slot machines land on these results, in order: spins\n"
            "                    separated by '/', three symbols each by ',' (Coin,Coin,Coin/Bag,Coin,Bag/Jackpot,Jackpot,Jackpot),\n"
@@ -210,6 +214,7 @@ DevServer::DevServer(const DevServerOptions& options) {
     player.newLocation = options.newLocation;
     player.tutorial = options.tutorial;
     player.lowWallet = options.lowWallet;
+    player.duelChat = !options.noDuelChat;
     player.challengeEndsIn = options.challengeEndsIn;
     player.reels = options.reels;
     m_game = std::make_unique<DevGameServer>(session, key, static_cast<std::uint16_t>(PortAt(options.portBase, 2)), player);

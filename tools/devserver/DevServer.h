@@ -71,6 +71,8 @@ struct DevServerOptions {
     bool tutorial = false;
     /// The player starts with 100 thousand coins and no energy.
     bool lowWallet = false;
+    /// The duel's chat is off: the client configuration disables it and the opponent says nothing.
+    bool noDuelChat = false;
     /// The challenge's time runs out this many seconds after the log-in (0: three days).
     int challengeEndsIn = 0;
     /// The results the next spins of the slot machines land on, in order ("Coin,Coin,Coin/Bag,Bag,Coin"),

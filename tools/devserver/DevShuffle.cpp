@@ -185,6 +185,10 @@ bool DevShuffle::Answer(const ApplyAction& action, ItemList& reply) {
             if (phase == Phase::Lobby) return BuyChips(false, reply);
             break;
         case ActionChoice::BuyAndActivate:
+            if (!chat) {
+                Engine::Log::Info("[DevServer] [Shuffle] the chat is off: the player's line is dropped");
+                return true;
+            }
             Engine::Log::InfoF("[DevServer] [Shuffle] the player says {0} of set {1}", action.arg1(), action.arg2());
             chatAnswerAt = now + 1000;
             chatAnswer = (action.arg1() + 1) % 3;
@@ -230,6 +234,7 @@ void DevShuffle::OpenRound(std::int64_t now, ItemList& reply) {
 }
 
 void DevShuffle::Chat(std::int32_t message, ItemList& reply) {
+    if (!chat) return;
     auto& line = Notify(reply, NotificationType::ShuffleChatMessage);
     line.set_arg1(message);
     line.set_arg2(0);

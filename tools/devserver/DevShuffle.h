@@ -25,7 +25,7 @@ class DevWallet;
 /// winner of more rounds earns the super prize (50,000 coins) and the game's result goes out; the
 /// claim (`Default`) pays what was earned and returns to the lobby with the chips left. `Default`
 /// while matching cancels; `Collect` in a running duel gives it up; in the lobby `Collect` and
-/// `Select` buy chips for coins or diamonds; a chat line of the player is answered. Main thread
+/// `Select` buy chips for coins or diamonds; a chat line of the player is answered (while the chat is on). Main thread
 /// only.
 class DevShuffle final : public DevFeature {
 public:
@@ -44,7 +44,9 @@ public:
     static constexpr std::int32_t RoundCoins = 10;
     static constexpr std::int32_t SuperPrizeCoins = 50;
 
-    explicit DevShuffle(DevWallet& wallet) : wallet(wallet) {}
+    /// With `chat` false the duel has no chat: the opponent says nothing and the player's lines
+    /// are dropped, as a server that disables the chat would.
+    explicit DevShuffle(DevWallet& wallet, bool chat = true) : wallet(wallet), chat(chat) {}
 
     /// The lobby (each log-in starts it again).
     void AddInitialState(ItemList& list) override;
@@ -66,6 +68,7 @@ private:
     [[nodiscard]] std::int32_t Credits(const std::array<std::int32_t, 3>& chips) const;
 
     DevWallet& wallet;
+    bool chat = true;
     Item item;
     Phase phase = Phase::Lobby;
     std::array<std::int32_t, 3> stock{12, 4, 1};

@@ -9,6 +9,8 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/animation/Skeleton.h"
+#include "engine/animation/SkeletonAnimation.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -46,6 +48,7 @@
 #include "widgets/counters/TweenCounter.h"
 #include "widgets/items/ItemOrBonusView.h"
 #include "widgets/items/ItemUnitView.h"
+#include "widgets/items/RewardViewTemplate.h"
 #include "widgets/packs/ItemOrBonusPackView.h"
 #include "widgets/avatars/AvatarLoader.h"
 #include "widgets/users/UserWidget.h"
@@ -183,6 +186,64 @@ std::shared_ptr<Engine::AnimatorController> ChatController() {
     return controller;
 }
 
+/// A bet box: "Final" shows the round's final bets once they open; the own box trades its running
+/// bet for its final one, the opponent's box shows nothing else. "Bubble" bounces it.
+std::shared_ptr<Engine::AnimatorController> BetBoxController(bool own) {
+    const auto build = [](bool ownBox) {
+        auto built = std::make_shared<Engine::AnimatorController>("BetBox");
+        built->AddParameter("Final", AnimatorControllerParameterType::Bool);
+        built->AddParameter("Bubble", AnimatorControllerParameterType::Trigger);
+        built->AddLayer("Base Layer").AddState("Idle");
+        if (ownBox) {
+            Framework::Animation::AddSwitchLayer(*built, "Final", "FinalBet", "Bet");
+        } else {
+            Framework::Animation::AddShowLayer(*built, "Final", "FinalBet");
+        }
+        Framework::Animation::AddFlagLayers(*built);
+        return built;
+    };
+    static const auto ownController = build(true);
+    static const auto enemyController = build(false);
+    return own ? ownController : enemyController;
+}
+
+/// The fader behind the round's chest: it dims the duel while "Active" is set (the chest's rewards
+/// are out).
+std::shared_ptr<Engine::AnimatorController> FaderController() {
+    static const auto controller = [] {
+        auto built = std::make_shared<Engine::AnimatorController>("Fader");
+        built->AddParameter("Active", AnimatorControllerParameterType::Bool);
+        built->AddLayer("Base Layer").AddState("Idle");
+        Framework::Animation::AddShowLayer(*built, "Active");
+        return built;
+    }();
+    return controller;
+}
+
+/// A duellist's picture: "Bubble" bounces it as a reward or a chip lands on it.
+std::shared_ptr<Engine::AnimatorController> AvatarController() {
+    static const auto controller = [] {
+        auto built = std::make_shared<Engine::AnimatorController>("DuelAvatar");
+        built->AddParameter("Bubble", AnimatorControllerParameterType::Trigger);
+        built->AddLayer("Base Layer").AddState("Idle");
+        Framework::Animation::AddFlagLayers(*built);
+        return built;
+    }();
+    return controller;
+}
+
+/// A reward of the result panel: shown, until the game over's "Disappear" takes it away.
+std::shared_ptr<Engine::AnimatorController> ResultRewardController() {
+    static const auto controller = [] {
+        auto built = std::make_shared<Engine::AnimatorController>("ShuffleResultReward");
+        auto& layer = built->AddLayer("Base Layer");
+        layer.AddState("Idle").AddBehaviour<Framework::Animation::ShowGroupOnEnter>("", true);
+        layer.AddState("Disappear", AnimationClip::Create("Disappear", 0.5F)).AddBehaviour<Framework::Animation::ShowGroupOnEnter>("", false);
+        return built;
+    }();
+    return controller;
+}
+
 /// The countdown before a round: "Run" covers its last seconds.
 std::shared_ptr<Engine::AnimatorController> CountdownController() {
     static const auto controller = [] {
@@ -193,6 +254,34 @@ std::shared_ptr<Engine::AnimatorController> CountdownController() {
         return built;
     }();
     return controller;
+}
+
+/// The round's chest: a skin per number of rewards (one to three and more), and what it plays as
+/// it comes in, waits, opens, stays open and goes.
+std::shared_ptr<Engine::SkeletonData> RoundChestSkeleton() {
+    static const auto data = [] {
+        auto built = Engine::SkeletonData::Create("ShuffleRoundChest");
+        built->skins = {"chest_1", "chest_2", "chest_3"};
+        built->AddAnimation("appear", 0.5F);
+        built->AddAnimation("idle", 1.0F);
+        built->AddAnimation("open", 0.5F);
+        built->AddAnimation("open_idle", 1.0F);
+        built->AddAnimation("disappear", 0.5F);
+        return built;
+    }();
+    return data;
+}
+
+/// The duel's character: it idles, cheers a won duel and sulks over a lost one, each in a loop.
+std::shared_ptr<Engine::SkeletonData> CharacterSkeleton() {
+    static const auto data = [] {
+        auto built = Engine::SkeletonData::Create("ShuffleCharacter");
+        built->AddAnimation("idle", 2.0F);
+        built->AddAnimation("happy", 1.5F);
+        built->AddAnimation("sad", 1.5F);
+        return built;
+    }();
+    return data;
 }
 
 Engine::Animator& Animate(GameObject& object, std::shared_ptr<Engine::AnimatorController> controller) {
@@ -358,6 +447,9 @@ void BuildEnemy(GameObject& duel, View::ShuffleScreen& screen) {
     user->avatar = Ref<Util::UI::AvatarLoader>(loader);
     screen.enemyUpdated.AddListener(Ref<Framework::Users::UserWidget>(user), &Framework::Users::UserWidget::SetFormat);
     screen.enemyUserWidget = Ref<GameObject>(&avatar);
+    // The player's chips lost in a round bounce the opponent's picture as each lands there.
+    screen.enemyReceivedMyChip.AddListener(Ref<Engine::Animator>(&Animate(avatar, AvatarController())),
+                                           [](Engine::Animator& picture) { picture.SetTrigger("Bubble"); });
     screen.enemyDuelsCounter = Ref<Counter>(&AddCounter(enemy, "Duels"));
     screen.enemyDuelsWinCounter = Ref<Counter>(&AddCounter(enemy, "DuelsWon"));
 }
@@ -427,13 +519,17 @@ void BuildDuel(GameObject& root, View::ShuffleScreen& screen) {
     GameObject& duel = Child(root, kDuel);
     Group(duel, false);
     BuildChips(root, duel, screen);
+    // The bet boxes: the running bet while the round is open, both final bets once they open.
     GameObject& ownBox = Child(duel, "OwnBet");
-    screen.ownBetWidget = Ref<Engine::Animator>(&Animate(ownBox, ShuffleViewParts::States("BetBox", {"Idle"}, {"Final"}, {"Bubble"})));
+    screen.ownBetWidget = Ref<Engine::Animator>(&Animate(ownBox, BetBoxController(true)));
     screen.ownBetCounter = Ref<Counter>(&AddCounter(ownBox, "Bet"));
+    Group(screen.ownBetCounter.Get()->GetGameObject(), true);
     screen.finalOwnBetCounter = Ref<Counter>(&AddCounter(ownBox, "FinalBet"));
+    Group(screen.finalOwnBetCounter.Get()->GetGameObject(), false);
     GameObject& enemyBox = Child(duel, "EnemyBet");
-    screen.enemyBetWidget = Ref<Engine::Animator>(&Animate(enemyBox, ShuffleViewParts::States("BetBox", {"Idle"}, {"Final"}, {"Bubble"})));
+    screen.enemyBetWidget = Ref<Engine::Animator>(&Animate(enemyBox, BetBoxController(false)));
     screen.finalEnemyBetCounter = Ref<Counter>(&AddCounter(enemyBox, "FinalBet"));
+    Group(screen.finalEnemyBetCounter.Get()->GetGameObject(), false);
     BuildEnemy(duel, screen);
     // A bet changed on either side bounces its box.
     screen.ownBetChanged.AddListener(Ref<View::ShuffleScreen>(&screen), &View::ShuffleScreen::PlayOwnBetChangedFX);
@@ -447,7 +543,23 @@ void BuildDuel(GameObject& root, View::ShuffleScreen& screen) {
     screen.lootLayer = Ref<GameObject>(&loot);
     GameObject& chestObject = Child(duel, "Chest");
     auto* chest = chestObject.AddComponent<View::RoundRewardWidget>();
-    chest->faderAnimator = Ref<Engine::Animator>(&Animate(Child(chestObject, "Fader"), ShuffleViewParts::States("Fader", {"Idle"}, {"Active"})));
+    // The fader dims the duel behind the open chest; it takes no touch of its own. Like the bet
+    // boxes' "Final", it starts clear when the screen comes back: the chest's sequences end with
+    // the screen, and the screen rebuilds its bets at every start.
+    GameObject& fader = Child(chestObject, "Fader");
+    Group(fader, false);
+    fader.AddComponent<Engine::Image>()->SetRaycastTarget(false);
+    chest->faderAnimator = Ref<Engine::Animator>(&Animate(fader, FaderController()));
+    // The chest itself, drawn over its fader; it hides itself until a round brings it in.
+    auto* box = Child(chestObject, "Box").AddComponent<Engine::SkeletonAnimation>();
+    box->SetSkeletonDataAsset(RoundChestSkeleton());
+    chest->skeleton = Ref<Engine::SkeletonAnimation>(box);
+    chest->skins = RoundChestSkeleton()->skins;
+    chest->boxAppearAnimation = "appear";
+    chest->boxIdleAnimation = "idle";
+    chest->boxOpenAnimation = "open";
+    chest->boxOpenIdleAnimation = "open_idle";
+    chest->boxDisappearAnimation = "disappear";
     for (const auto& [name, win] : {std::pair{"RewardWin", true}, std::pair{"RewardLoose", false}}) {
         GameObject& sample = Child(chestObject, name);
         auto* view = sample.AddComponent<Framework::Inventory::ItemOrBonusView>();
@@ -455,8 +567,14 @@ void BuildDuel(GameObject& root, View::ShuffleScreen& screen) {
         (win ? chest->itemSampleWin : chest->itemSampleLoose) = Ref<Framework::Inventory::ItemOrBonusView>(view);
     }
     chest->lootLayer = Ref<GameObject>(&loot);
-    chest->ownAvatar = Ref<GameObject>(&Child(duel, "OwnAvatar"));
+    GameObject& ownAvatar = Child(duel, "OwnAvatar");
+    chest->ownAvatar = Ref<GameObject>(&ownAvatar);
     chest->enemyAvatar = screen.enemyUserWidget;
+    // Each reward that lands bounces the winner's picture.
+    const auto bounce = [](Engine::Animator& avatar) { avatar.SetTrigger("Bubble"); };
+    chest->roundOwnRewardChoreographyComplete.AddListener(Ref<Engine::Animator>(&Animate(ownAvatar, AvatarController())), bounce);
+    chest->roundEnemyRewardChoreographyComplete.AddListener(
+        Ref<Engine::Animator>(screen.enemyUserWidget.Get()->GetComponent<Engine::Animator>()), bounce);
     chest->chipWidgets = screen.chipWidgets;
     screen.roundRewardWidget = Ref<View::RoundRewardWidget>(chest);
 
@@ -501,7 +619,25 @@ void BuildDuel(GameObject& root, View::ShuffleScreen& screen) {
 void BuildResult(GameObject& root, View::ShuffleScreen& screen) {
     GameObject& panel = Child(root, kResult);
     Group(panel, false);
-    screen.earnedRewardsWidget = Ref<View::ShuffleGameRewardResultWidget>(panel.AddComponent<View::ShuffleGameRewardResultWidget>());
+    auto* earned = panel.AddComponent<View::ShuffleGameRewardResultWidget>();
+    screen.earnedRewardsWidget = Ref<View::ShuffleGameRewardResultWidget>(earned);
+    // The duel's rewards to take, in two rows, while there are any; the super prize while won.
+    GameObject& rewards = Child(panel, "Rewards");
+    ShowWhile(earned->hasRewardsToClaim, rewards);
+    for (const char* row : {"Row1", "Row2"}) {
+        GameObject& rowObject = Child(rewards, row);
+        auto* pack = rowObject.AddComponent<Framework::Inventory::ItemOrBonusPackView>();
+        GameObject& sample = Child(rowObject, "Sample");
+        pack->itemSample = Ref<Framework::Inventory::ItemOrBonusView>(&Framework::Inventory::RewardViewTemplate::Build(sample));
+        Group(sample, true);
+        Animate(sample, ResultRewardController());
+        sample.SetActive(false);
+        (std::string(row) == "Row1" ? earned->earnedBaseRewardsRow1 : earned->earnedBaseRewardsRow2) =
+            Ref<Framework::Inventory::ItemOrBonusPackView>(pack);
+    }
+    GameObject& superPrize = Child(panel, "SuperPrize");
+    ShowWhile(earned->hasWonSuperPrize, superPrize);
+    earned->wonSuperPrizeView = Ref<Framework::Inventory::ItemOrBonusView>(&Framework::Inventory::RewardViewTemplate::Build(Child(superPrize, "Prize")));
     screen.finalOwnScore = Ref<Engine::TextLabel>(&Core::PopUpTemplates::Label(panel, "OwnScore", "00"));
     screen.finalEnemyScore = Ref<Engine::TextLabel>(&Core::PopUpTemplates::Label(panel, "EnemyScore", "00"));
     auto& reason = Core::PopUpTemplates::ComposedLabel(panel, "FinishReason", "{text}");
@@ -547,7 +683,18 @@ void ShuffleScreenTemplates::BuildScreen(GameObject& root) {
         chat->enemyGameOverEmojiFXSlot = Ref<GameObject>(&Child(*root.Find(kResult), "EnemyEmoji"));
     }
     screen->coinsCounter = Ref<Counter>(&AddCounter(root, "Coins"));
-    screen->characterWidget = Ref<View::CharacterWidget>(Child(root, "Character").AddComponent<View::CharacterWidget>());
+    GameObject& characterObject = Child(root, "Character");
+    auto* character = characterObject.AddComponent<View::CharacterWidget>();
+    // It idles from the start, so a screen opened on a running duel shows it alive too.
+    auto* figure = Child(characterObject, "Skeleton").AddComponent<Engine::SkeletonAnimation>();
+    figure->SetSkeletonDataAsset(CharacterSkeleton());
+    figure->SetStartingAnimation("idle");
+    figure->SetStartingLoop(true);
+    character->skeleton = Ref<Engine::SkeletonAnimation>(figure);
+    character->idleAnimation = "idle";
+    character->happyAnimation = "happy";
+    character->sadAnimation = "sad";
+    screen->characterWidget = Ref<View::CharacterWidget>(character);
     Bind(root, "ButtonBack", [](View::ShuffleScreen& s) { s.ButtonBackClick(); });
     Bind(root, "ButtonClose", [](View::ShuffleScreen& s) { s.CloseButtonClick(); });
 }

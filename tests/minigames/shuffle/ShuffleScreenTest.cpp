@@ -1,11 +1,12 @@
 // The duel screen frame by frame over its code-built template and the scripted duel item: the
 // phases from the lobby to the game over, a screen opened mid-round, the give-up question, the
 // pause while matching, the countdown, a draw, the finish texts, the chip flights (also back out
-// of the bet), the opponent's duel counters and the super-prize line.
+// of the bet), the opponent's duel counters, the super-prize line and the character.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@
 #include "core/counters/CounterID.h"
 #include "core/types/PackedType.h"
 #include "engine/Application.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/SkeletonAnimation.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -702,6 +705,344 @@ TEST_F(ShuffleScreenTest, TheTurnBarEmptiesWithTheTurnAndTheCountdownCountsItsLa
         }
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"3", "2", "1"}));
+}
+
+}  // namespace
+}  // namespace VarkoTest
+
+namespace VarkoTest {
+namespace {
+
+/// Counts how often the picture at `path` bounces (enters its "Bubble") over `seconds`.
+class ShuffleRoundEndTest : public ShuffleScreenTest {
+protected:
+    int RunCountingBounces(double seconds, const char* path, int& other, const char* otherPath) {
+        const auto bubbling = [this](const char* at) {
+            auto* animator = screen->GetGameObject().Find(at)->GetComponent<Engine::Animator>();
+            const int layer = animator != nullptr ? animator->GetLayerIndex("Bubble") : -1;
+            return layer >= 0 && animator->GetCurrentAnimatorStateInfo(layer).IsName("Bubble");
+        };
+        int bounces = 0;
+        bool was = bubbling(path);
+        bool otherWas = bubbling(otherPath);
+        for (double t = 0; t < seconds - 1e-9; t += 0.05) {
+            Run(0.05, 0.05);
+            const bool now = bubbling(path);
+            const bool otherNow = bubbling(otherPath);
+            bounces += now && !was ? 1 : 0;
+            other += otherNow && !otherWas ? 1 : 0;
+            was = now;
+            otherWas = otherNow;
+        }
+        return bounces;
+    }
+};
+
+// The round's end as the player sees it: both final bets open (the own box trades its running bet
+// for its final one) until the round's chips have flown; the fader dims the duel while the chest's
+// reward is out; the reward bounces the winner's picture as it lands, and so does each of the
+// player's chips lost to the opponent.
+TEST_F(ShuffleRoundEndTest, TheFinalBetsOpenTheFaderDimsAndTheWinnersPictureBounces) {
+    constexpr std::int32_t kCoinsReward = (static_cast<std::int32_t>(BrisenKovald::Enums::ItemType::coins) << 18) | 10;
+    struct Case {
+        bool win;
+        const char* winner;
+        const char* loser;
+        int winnerBounces;  // the reward's landing, and on a loss the lost chip's too
+    };
+    for (const Case& c : {Case{true, "Duel/OwnAvatar", "Duel/Enemy/Avatar", 1}, Case{false, "Duel/Enemy/Avatar", "Duel/OwnAvatar", 2}}) {
+        SCOPED_TRACE(c.win ? "won" : "lost");
+        Start({Duel()});
+        SendDuel(States::ShuffleFSM_gameRound);
+        Open();
+        Run(0.6);
+        EXPECT_TRUE(Seen("Duel/OwnBet/Bet"));
+        EXPECT_FALSE(Seen("Duel/OwnBet/FinalBet"));
+        EXPECT_FALSE(Seen("Duel/EnemyBet/FinalBet")) << "the opponent's bet is closed during the round";
+        EXPECT_FALSE(Seen("Duel/Chest/Fader"));
+
+        screen->DoBet(0);
+        RoundResult(c.win, false, {1, 0, 0, 0, 1, 0, kCoinsReward}, 1);
+        Run(0.6);
+        EXPECT_TRUE(Seen("Duel/OwnBet/FinalBet")) << "the bets open";
+        EXPECT_TRUE(Seen("Duel/EnemyBet/FinalBet"));
+        EXPECT_FALSE(Seen("Duel/OwnBet/Bet"));
+        EXPECT_FALSE(Seen("Duel/Chest/Fader")) << "the chest is still closed";
+
+        Run(3.6);  // the chest opens at 3.9 s
+        EXPECT_TRUE(Seen("Duel/Chest/Fader"));
+        EXPECT_TRUE(Seen("Duel/EnemyBet/FinalBet"));
+        int loserBounces = 0;
+        EXPECT_EQ(RunCountingBounces(6.0, c.winner, loserBounces, c.loser), c.winnerBounces);
+        EXPECT_EQ(loserBounces, 0);
+        EXPECT_FALSE(Seen("Duel/Chest/Fader")) << "cleared after the last landing";
+        EXPECT_FALSE(Seen("Duel/OwnBet/FinalBet")) << "closed with the round's journal";
+        EXPECT_FALSE(Seen("Duel/EnemyBet/FinalBet"));
+        EXPECT_TRUE(Seen("Duel/OwnBet/Bet"));
+        Engine::Object::Destroy(&screen->GetGameObject());
+        Run(0.1);
+    }
+}
+
+// The round's chest as the screen draws it: not there before a round; a round brings it in after
+// a moment, with the skin for its rewards (the last skin for more rewards than skins), playing its
+// appear and then idling, and so again when the screen comes back; a decided round opens it, keeps
+// it open, sends it away and it is gone until the next round brings it back; a drawn round sends
+// it away at once.
+TEST_F(ShuffleRoundEndTest, TheRoundsChestComesInWithItsSkinOpensAndGoes) {
+    constexpr std::int32_t kCoinsReward = (static_cast<std::int32_t>(BrisenKovald::Enums::ItemType::coins) << 18) | 10;
+    struct Chest {
+        bool seen = false;
+        std::string skin;
+        std::string animation;
+        bool loop = false;
+    };
+    const auto chest = [this] {
+        Chest shown;
+        GameObject* box = screen->GetGameObject().Find("Duel/Chest/Box");
+        auto* skeleton = box != nullptr ? box->GetComponent<Engine::SkeletonAnimation>() : nullptr;
+        EXPECT_NE(skeleton, nullptr) << "the chest has a skeleton";
+        if (skeleton == nullptr || skeleton->GetSkeleton() == nullptr) return shown;
+        shown.seen = Seen("Duel/Chest/Box");
+        shown.skin = skeleton->GetSkeleton()->Skin();
+        if (const auto playing = skeleton->GetAnimationState()->GetCurrent(0)) {
+            shown.animation = playing->Animation().name;
+            shown.loop = playing->Loop();
+        }
+        return shown;
+    };
+    enum class Outcome { Win, Loss, Draw };
+    struct Case {
+        Outcome outcome;
+        std::int32_t rewards;
+        const char* skin;
+    };
+    for (const Case& c : {Case{Outcome::Win, 1, "chest_1"}, Case{Outcome::Loss, 4, "chest_3"}, Case{Outcome::Draw, 2, "chest_2"}}) {
+        SCOPED_TRACE(c.skin);
+        const auto withRewards = [&c](Items::Item& duel) { NamedInt(duel, "RewardsNum", c.rewards); };
+        Start({Duel()});
+        SendDuel(States::ShuffleFSM_waitGameStart, kEnemy, {0, 0, 0}, 3000, withRewards);
+        Open();
+        Run(0.5);
+        ASSERT_TRUE(Seen("Duel/OwnAvatar")) << "the duel is shown";
+        EXPECT_FALSE(chest().seen) << "no chest before a round";
+
+        const auto round = [&] {
+            SendDuel(States::ShuffleFSM_gameRound, kEnemy, {0, 0, 0}, 20'000, withRewards);
+            Run(0.3);
+            EXPECT_FALSE(chest().seen) << "it comes in after a moment";
+            Run(0.4);
+            const Chest in = chest();
+            EXPECT_TRUE(in.seen);
+            EXPECT_EQ(in.skin, c.skin);
+            EXPECT_EQ(in.animation, "appear");
+            EXPECT_FALSE(in.loop);
+            Run(0.5);
+            EXPECT_EQ(chest().animation, "idle");
+            EXPECT_TRUE(chest().loop);
+        };
+        round();
+        if (c.outcome == Outcome::Loss) {
+            GameObject& root = screen->GetGameObject();
+            root.SetActive(false);
+            Run(0.2);
+            root.SetActive(true);
+            Run(0.2);
+            const Chest back = chest();
+            EXPECT_TRUE(back.seen) << "the screen comes back with its chest";
+            EXPECT_EQ(back.skin, c.skin);
+            EXPECT_EQ(back.animation, "idle");
+        }
+
+        if (c.outcome == Outcome::Draw) {
+            RoundResult(false, true, {1, 0, 0, 1, 0, 0});
+            Run(0.2);
+            EXPECT_TRUE(chest().seen);
+            EXPECT_EQ(chest().animation, "disappear");
+            Run(0.5);
+            EXPECT_FALSE(chest().seen) << "gone after its disappear";
+        } else {
+            RoundResult(c.outcome == Outcome::Win, false, [&c, kCoinsReward] {
+                std::vector<std::int32_t> args{1, 0, 0, 0, 1, 0};
+                for (std::int32_t i = 0; i < c.rewards; ++i) args.push_back(kCoinsReward);
+                return args;
+            }(), c.rewards);
+            Run(3.6);
+            EXPECT_EQ(chest().animation, "idle") << "closed until the bets have opened";
+            struct Moment {
+                double at;
+                const char* animation;
+                bool seen;
+            };
+            double now = 3.6;
+            for (const Moment& m : {Moment{4.2, "open", true}, Moment{4.9, "open_idle", true}, Moment{5.7, "disappear", true},
+                                    Moment{6.3, "disappear", false}}) {
+                Run(m.at - now);
+                now = m.at;
+                const Chest at = chest();
+                EXPECT_EQ(at.seen, m.seen) << m.at;
+                if (m.seen) {
+                    EXPECT_EQ(at.animation, m.animation) << m.at;
+                }
+                EXPECT_EQ(at.skin, c.skin) << m.at;
+            }
+            if (c.outcome == Outcome::Win) {
+                SendDuel(States::ShuffleFSM_waitRoundStart, kEnemy, {0, 0, 0}, 12'000, withRewards);
+                Run(8);
+                ASSERT_EQ(screen->State(), ScreenState::RoundStart);
+                EXPECT_FALSE(chest().seen) << "still gone between the rounds";
+                SCOPED_TRACE("the next round");
+                round();
+            }
+        }
+        Engine::Object::Destroy(&screen->GetGameObject());
+        Run(0.1);
+    }
+}
+
+// The duel's character as the screen draws it: it idles in the lobby and while an opponent is
+// sought; at the duel's end it cheers a duel won on rounds, sulks over one lost and idles on a
+// tie, in a loop, and keeps that when the screen comes back; the next lobby sets it idling again.
+// A screen opened on a running round finds it idling too.
+TEST_F(ShuffleScreenTest, TheCharacterIdlesThenCheersOrSulksOverTheDuelsOutcome) {
+    struct Pose {
+        bool seen = false;
+        std::string animation;
+        bool loop = false;
+    };
+    const auto character = [this] {
+        Pose shown;
+        GameObject* figure = screen->GetGameObject().Find("Character/Skeleton");
+        auto* skeleton = figure != nullptr ? figure->GetComponent<Engine::SkeletonAnimation>() : nullptr;
+        EXPECT_NE(skeleton, nullptr) << "the character has a skeleton";
+        if (skeleton == nullptr || skeleton->GetAnimationState() == nullptr) return shown;
+        shown.seen = Seen("Character/Skeleton");
+        if (const auto playing = skeleton->GetAnimationState()->GetCurrent(0)) {
+            shown.animation = playing->Animation().name;
+            shown.loop = playing->Loop();
+        }
+        return shown;
+    };
+    const auto expectPose = [&character](const char* animation, const char* when) {
+        const Pose pose = character();
+        EXPECT_TRUE(pose.seen) << when;
+        EXPECT_EQ(pose.animation, animation) << when;
+        EXPECT_TRUE(pose.loop) << when;
+    };
+    struct Case {
+        std::int32_t won;
+        std::int32_t lost;
+        const char* atTheEnd;
+        bool fromTheLobby;
+    };
+    for (const Case& c : {Case{2, 1, "happy", true}, Case{0, 2, "sad", true}, Case{1, 1, "idle", false}}) {
+        SCOPED_TRACE(c.atTheEnd);
+        const auto scores = [&c](Items::Item& duel) {
+            NamedInt(duel, "MyScore", c.won);
+            NamedInt(duel, "EnemyScore", c.lost);
+        };
+        Start({Duel()});
+        if (c.fromTheLobby) {
+            SendDuel(States::ShuffleFSM_disabled, 0);
+            Open();
+            Run(0.5);
+            expectPose("idle", "in the lobby");
+            SendDuel(States::ShuffleFSM_matching, 0);
+            Run(0.5);
+            expectPose("idle", "while matching");
+            SendDuel(States::ShuffleFSM_waitGameStart, kEnemy, {0, 0, 0}, 3000);
+            Run(1.0);
+            SendDuel(States::ShuffleFSM_gameRound);
+        } else {
+            SendDuel(States::ShuffleFSM_gameRound);
+            Open();
+        }
+        Run(0.5);
+        ASSERT_EQ(screen->State(), ScreenState::RoundActive);
+        expectPose("idle", "in the round");
+
+        SendDuel(States::ShuffleFSM_gameFinished, kEnemy, {0, 0, 0}, 0, scores);
+        ASSERT_EQ(screen->State(), ScreenState::GameFinished);
+        Run(3.0);
+        expectPose(c.atTheEnd, "at the duel's end, after some loops");
+
+        GameObject& root = screen->GetGameObject();
+        root.SetActive(false);
+        Run(0.2);
+        root.SetActive(true);
+        Run(0.2);
+        expectPose(c.atTheEnd, "back on the screen");
+
+        screen->ClaimReward();
+        SendDuel(States::ShuffleFSM_disabled, 0);
+        Run(1.0);
+        ASSERT_EQ(screen->State(), ScreenState::Disabled);
+        expectPose("idle", "in the next lobby");
+        Engine::Object::Destroy(&root);
+        Run(0.1);
+    }
+}
+
+// The result lists what the duel earned: the base rewards (not the chips) in rows of six, and the
+// super prize, each only when there is one; the game over takes the rewards away, and the next
+// duel's result shows its own again.
+TEST_F(ShuffleScreenTest, TheResultListsTheRewardsToTakeAndTheSuperPrizeOnlyWhenThereAreAny) {
+    const auto packed = [](BrisenKovald::Enums::ItemType type, std::optional<std::int32_t> sub, std::int32_t count) {
+        return Varko::Core::PackedType::Pack(type, sub) * (1 << 18) + count;
+    };
+    using BrisenKovald::Enums::ItemType;
+    const std::int32_t chips = packed(ItemType::credits, 1, 3);
+    const auto finished = [&](std::vector<std::int32_t> earned, std::int32_t superPrize) {
+        SendDuel(States::ShuffleFSM_gameFinished, kEnemy, {0, 0, 0}, 0, [&](Items::Item& duel) {
+            for (const std::int32_t reward : earned) duel.add_nums(reward);
+            NamedInt(duel, "EarnedSuperPrize", superPrize);
+        });
+        Run(0.6);
+    };
+    const auto shownIn = [this](const std::string& row) {
+        std::size_t count = 0;
+        GameObject* rowObject = screen->GetGameObject().Find(row);
+        EXPECT_NE(rowObject, nullptr) << row;
+        if (rowObject == nullptr) return count;
+        for (GameObject* view : rowObject->Children()) {
+            count += view->Name() != "Sample" && view->ActiveInHierarchy() && Engine::CanvasGroup::EffectiveAlpha(*view) > 0.0F ? 1 : 0;
+        }
+        return count;
+    };
+    Start({Duel()});
+    SendDuel(States::ShuffleFSM_disabled, 0);
+    Open();
+    std::vector<std::int32_t> eight;
+    for (int i = 1; i <= 4; ++i) {
+        eight.push_back(packed(ItemType::coins, std::nullopt, 10 * i));
+        eight.push_back(packed(ItemType::energy, std::nullopt, i));
+    }
+    eight.push_back(chips);
+    finished(eight, packed(ItemType::coins, std::nullopt, 50));
+    EXPECT_TRUE(Seen("Result/Rewards"));
+    EXPECT_EQ(shownIn("Result/Rewards/Row1"), 6U);
+    EXPECT_EQ(shownIn("Result/Rewards/Row2"), 2U) << "the chips are not listed";
+    EXPECT_TRUE(Seen("Result/SuperPrize"));
+
+    screen->ClaimReward();
+    SendDuel(States::ShuffleFSM_disabled, 0);
+    Run(0.3);
+    EXPECT_TRUE(Seen("Result")) << "the game over plays on the result";
+    EXPECT_EQ(shownIn("Result/Rewards/Row1"), 0U) << "the rewards are taken away";
+    Run(0.5);
+
+    finished({packed(ItemType::coins, std::nullopt, 10), chips, packed(ItemType::energy, std::nullopt, 2)}, 0);
+    EXPECT_EQ(shownIn("Result/Rewards/Row1"), 2U) << "the next duel's rewards show again";
+    EXPECT_FALSE(Seen("Result/Rewards/Row2"));
+    EXPECT_FALSE(Seen("Result/SuperPrize")) << "no super prize won";
+
+    screen->ClaimReward();
+    SendDuel(States::ShuffleFSM_disabled, 0);
+    Run(1.0);
+    finished({chips}, 0);
+    EXPECT_TRUE(Seen("Result"));
+    EXPECT_FALSE(Seen("Result/Rewards")) << "chips alone are nothing to take";
+    EXPECT_FALSE(Seen("Result/SuperPrize"));
 }
 
 }  // namespace

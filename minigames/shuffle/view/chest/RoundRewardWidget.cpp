@@ -173,7 +173,12 @@ void RoundRewardWidget::PlayRewardEffect(const std::vector<ItemOrBonus>& rewards
     if (Engine::SkeletonAnimation* chest = skeleton.Get(); chest != nullptr && chest->GetAnimationState() != nullptr) {
         chest->GetAnimationState()->SetAnimation(0, boxOpenAnimation, false);
         chest->GetAnimationState()->AddAnimation(0, boxOpenIdleAnimation, false, 0);
-        chest->GetAnimationState()->AddAnimation(0, boxDisappearAnimation, false, 0);
+        // Once it has gone the chest is no longer drawn, until the next round brings it in (a
+        // new round's appear replaces the queue, and this one never completes).
+        const Engine::Ref<Engine::SkeletonAnimation> box(chest);
+        chest->GetAnimationState()->AddAnimation(0, boxDisappearAnimation, false, 0)->Complete.Subscribe([box](Engine::TrackEntry&) {
+            if (Engine::SkeletonAnimation* gone = box.Get()) gone->GetGameObject().SetActive(false);
+        });
     }
     FX::FlyRules::Sound("ShuffleChestOpen");
     SetFader(true);
