@@ -12,6 +12,7 @@
 #include "engine/animation/Skeleton.h"
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/ui/Canvas.h"
+#include "assets/animation/StateParameterBehaviours.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Toggle.h"
 #include "engine/render/SortingLayer.h"
@@ -142,10 +143,22 @@ void StartupTemplates::RegisterAll() {
     DailyQuest::View::DailyQuestTemplates::RegisterAll();
     VarkoWheel::Templates::VarkoWheelTemplates::RegisterAll();
     Collecting::Templates::CollectingTemplates::RegisterAll();
-    // The empty box's restart button can be used while the player holds a restart tool.
+    // The empty box's restart button, which pays with a restart tool, takes a press while the
+    // player holds one or while a bonus of restart tools runs; that bonus shows its mark on it.
     if (Engine::GameObject* collect = Engine::Templates::Find(Collecting::Templates::CollectingTemplates::ScreenPath)) {
         if (Engine::GameObject* restart = collect->Find("NoReward/ButtonRestart")) {
-            restart->AddComponent<Bonuses::ToolUseButton>()->toolType = BrisenKovald::Enums::ItemType::toolCollectRestart;
+            auto* tool = restart->AddComponent<Bonuses::ToolUseButton>();
+            tool->toolType = BrisenKovald::Enums::ItemType::toolCollectRestart;
+            tool->bonusType = BrisenKovald::Enums::BonusType::BanditAddToolCollectRestart;
+            if (auto* button = restart->GetComponent<Engine::Button>()) {
+                tool->isActive.AddListener(Engine::Ref<Engine::Button>(button), [](Engine::Button& self, bool usable) { self.SetInteractable(usable); });
+            }
+            Engine::GameObject* mark = Engine::GameObject::Create("Bonus", restart);
+            auto* group = mark->AddComponent<Engine::CanvasGroup>();
+            Framework::Animation::ShowGroupOnEnter::Apply(*group, false);
+            tool->isBonusActive.AddListener(Engine::Ref<Engine::CanvasGroup>(group), [](Engine::CanvasGroup& self, bool running) {
+                Framework::Animation::ShowGroupOnEnter::Apply(self, running);
+            });
         }
     }
     Pyramid::PyramidTemplates::RegisterAll();

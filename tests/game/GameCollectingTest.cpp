@@ -160,8 +160,8 @@ TEST_F(GameCollectingTest, OkPressedWhileTheScreenArrivesLeavesOnceTheNavigation
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
 }
 
-// The empty box's restart button knows whether a restart tool can be used: the player's tools
-// come and go with the server's tool item.
+// The empty box's restart button knows whether a restart tool can be used, and takes a press only
+// then: the player's tools come and go with the server's tool item.
 TEST_F(GameCollectingTest, TheRestartButtonFollowsThePlayersRestartTools) {
     descriptors = Descriptors({TypeDescriptor(ItemType::actionCollect, ItemClass::actionCollect).Flag("claim", true, kWon).Flag("claim", false),
                                {ItemType::toolCollectRestart, ItemClass::toolCollectRestart}});
@@ -177,10 +177,18 @@ TEST_F(GameCollectingTest, TheRestartButtonFollowsThePlayersRestartTools) {
     auto* button = restart->GetComponent<Varko::Bonuses::ToolUseButton>();
     ASSERT_NE(button, nullptr) << "the screen's template carries the tool button";
     EXPECT_TRUE(button->CanUseTool()) << "two restart tools";
+    auto* press = restart->GetComponent<Engine::Button>();
+    EXPECT_TRUE(press->IsInteractable());
+    EXPECT_FALSE(Seen(restart->Find("Bonus"))) << "no bonus of restart tools runs";
     MsgItems::ItemList spent;
     Record(spent, 5, ItemType::toolCollectRestart).set_num1(0);
     peer->Send(spent);
     EXPECT_TRUE(RunUntil([&] { return !button->CanUseTool(); })) << Dump();
+    EXPECT_FALSE(press->IsInteractable()) << "no tool to pay with";
+    MsgItems::ItemList more;
+    Record(more, 5, ItemType::toolCollectRestart).set_num1(1);
+    peer->Send(more);
+    EXPECT_TRUE(RunUntil([&] { return press->IsInteractable(); })) << Dump();
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
 }
 

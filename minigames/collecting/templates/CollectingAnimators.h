@@ -24,8 +24,10 @@ struct BoxParts final {
 
 /// The piggy bank's two looks, one seen at a time.
 struct PiggyParts final {
-    static constexpr const char* Whole = "Whole";
-    static constexpr const char* Broken = "Broken";
+    /// The bank's drawing, seen once the bank has faded in ("AlphaMode").
+    static constexpr const char* Body = "Body";
+    static constexpr const char* Whole = "Body/Whole";
+    static constexpr const char* Broken = "Body/Broken";
 };
 
 /// The title of the coin panels.

@@ -221,8 +221,9 @@ View::PiggyBankView& CollectingTemplateParts::BuildPiggyBank(GameObject& parent)
     auto animator = AnimatorOf(object, Animators::PiggyBank());
     auto* bank = object.AddComponent<View::PiggyBankView>();
     bank->animator = animator;
-    Part(object, PiggyParts::Whole);
-    Part(object, PiggyParts::Broken);
+    GameObject& body = Part(object, PiggyParts::Body);
+    Part(body, "Whole");
+    Part(body, "Broken");
     GameObject& emitterObject = Child(object, "Resources");
     auto* emitter = emitterObject.AddComponent<View::PiggyResources>();
     GameObject& sample = Child(emitterObject, "FlyingResource");
@@ -237,7 +238,7 @@ View::PiggyBankView& CollectingTemplateParts::BuildPiggyBank(GameObject& parent)
 }
 
 View::PiggyFlightView& CollectingTemplateParts::BuildPiggyFlight(GameObject& parent) {
-    GameObject& object = Child(parent, "PiggyFlight");
+    GameObject& object = Grouped(Child(parent, "PiggyFlight"));
     auto animator = AnimatorOf(object, Animators::PiggyFlight());
     auto* flight = object.AddComponent<View::PiggyFlightView>();
     flight->animator = animator;
