@@ -73,6 +73,7 @@ View::RouletteSectorView& Sector(GameObject& wheel, std::size_t index) {
     sector->animator = animator;
     sector->itemOrBonusView = Child(object, "Icon").AddComponent<Framework::Inventory::ItemOrBonusView>();
     Parts::Grouped(Child(object, Parts::Lit));
+    Parts::Grouped(Child(object, Parts::Colours));
     return *sector;
 }
 

@@ -144,6 +144,25 @@ TEST_F(VarkoWheelScreenTest, TheTitleComesWithTheFirstWinAndTheCountdownOnlyWith
     EXPECT_FALSE(Seen(later.rewardTitle->GetGameObject()));
 }
 
+// A sector wears its colours while it can be won, and is plain while the wheel says it cannot.
+TEST_F(VarkoWheelScreenTest, TheSectorsWearTheirColoursOnlyWhileEnabled) {
+    SendWheel(0, kArmed);
+    VarkoWheelMinigame& screen = Open();
+    const auto colours = [&](bool seen) {
+        for (const auto& sector : screen.rouletteView->sectors) {
+            const Engine::GameObject* part = sector->GetGameObject().Find(Varko::VarkoWheel::Templates::WheelTemplateParts::Colours);
+            ASSERT_NE(part, nullptr);
+            EXPECT_EQ(Seen(*part), seen) << sector->GetGameObject().Name();
+        }
+    };
+    screen.rouletteView->SetEnabled(true);
+    Frames(2);
+    colours(true);
+    screen.rouletteView->SetEnabled(false);
+    Frames(2);
+    colours(false);
+}
+
 TEST_F(VarkoWheelScreenTest, ARollHoldsEveryButtonUntilItsWinIsInTheStrip) {
     SendWheel(0, kArmed);
     VarkoWheelMinigame& screen = Open();
