@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
