@@ -143,20 +143,23 @@ void StartupTemplates::RegisterAll() {
     DailyQuest::View::DailyQuestTemplates::RegisterAll();
     VarkoWheel::Templates::VarkoWheelTemplates::RegisterAll();
     Collecting::Templates::CollectingTemplates::RegisterAll();
-    // The empty box's restart button, which pays with a restart tool, takes a press while the
-    // player holds one or while a bonus of restart tools runs; that bonus shows its mark on it.
+    // The empty box's restart button, which pays with a restart tool, is greyed out ("Locked")
+    // while the player holds none and no bonus of restart tools runs; that bonus shows its mark
+    // on it.
     if (Engine::GameObject* collect = Engine::Templates::Find(Collecting::Templates::CollectingTemplates::ScreenPath)) {
         if (Engine::GameObject* restart = collect->Find("NoReward/ButtonRestart")) {
             auto* tool = restart->AddComponent<Bonuses::ToolUseButton>();
             tool->toolType = BrisenKovald::Enums::ItemType::toolCollectRestart;
             tool->bonusType = BrisenKovald::Enums::BonusType::BanditAddToolCollectRestart;
-            if (auto* button = restart->GetComponent<Engine::Button>()) {
-                tool->isActive.AddListener(Engine::Ref<Engine::Button>(button), [](Engine::Button& self, bool usable) { self.SetInteractable(usable); });
-            }
-            Engine::GameObject* mark = Engine::GameObject::Create("Bonus", restart);
-            auto* group = mark->AddComponent<Engine::CanvasGroup>();
-            Framework::Animation::ShowGroupOnEnter::Apply(*group, false);
-            tool->isBonusActive.AddListener(Engine::Ref<Engine::CanvasGroup>(group), [](Engine::CanvasGroup& self, bool running) {
+            const auto mark = [restart](const char* name, bool shown) {
+                auto* group = Engine::GameObject::Create(name, restart)->AddComponent<Engine::CanvasGroup>();
+                Framework::Animation::ShowGroupOnEnter::Apply(*group, shown);
+                return Engine::Ref<Engine::CanvasGroup>(group);
+            };
+            tool->isActive.AddListener(mark("Locked", true), [](Engine::CanvasGroup& self, bool usable) {
+                Framework::Animation::ShowGroupOnEnter::Apply(self, !usable);
+            });
+            tool->isBonusActive.AddListener(mark("Bonus", false), [](Engine::CanvasGroup& self, bool running) {
                 Framework::Animation::ShowGroupOnEnter::Apply(self, running);
             });
         }

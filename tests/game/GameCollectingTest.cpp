@@ -160,8 +160,8 @@ TEST_F(GameCollectingTest, OkPressedWhileTheScreenArrivesLeavesOnceTheNavigation
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
 }
 
-// The empty box's restart button knows whether a restart tool can be used, and takes a press only
-// then: the player's tools come and go with the server's tool item.
+// The empty box's restart button knows whether a restart tool can be used, and is greyed out
+// while none can: the player's tools come and go with the server's tool item.
 TEST_F(GameCollectingTest, TheRestartButtonFollowsThePlayersRestartTools) {
     descriptors = Descriptors({TypeDescriptor(ItemType::actionCollect, ItemClass::actionCollect).Flag("claim", true, kWon).Flag("claim", false),
                                {ItemType::toolCollectRestart, ItemClass::toolCollectRestart}});
@@ -177,18 +177,24 @@ TEST_F(GameCollectingTest, TheRestartButtonFollowsThePlayersRestartTools) {
     auto* button = restart->GetComponent<Varko::Bonuses::ToolUseButton>();
     ASSERT_NE(button, nullptr) << "the screen's template carries the tool button";
     EXPECT_TRUE(button->CanUseTool()) << "two restart tools";
-    auto* press = restart->GetComponent<Engine::Button>();
-    EXPECT_TRUE(press->IsInteractable());
-    EXPECT_FALSE(Seen(restart->Find("Bonus"))) << "no bonus of restart tools runs";
+    // The marks' own groups (the panel they are on is not shown while the round is played).
+    const auto shown = [restart](const char* mark) {
+        const Engine::GameObject* part = restart->Find(mark);
+        return part != nullptr && part->GetComponent<Engine::CanvasGroup>()->Alpha() > 0;
+    };
+    ASSERT_NE(restart->Find("Locked"), nullptr);
+    ASSERT_NE(restart->Find("Bonus"), nullptr);
+    EXPECT_FALSE(shown("Locked")) << "usable";
+    EXPECT_FALSE(shown("Bonus")) << "no bonus of restart tools runs";
     MsgItems::ItemList spent;
     Record(spent, 5, ItemType::toolCollectRestart).set_num1(0);
     peer->Send(spent);
     EXPECT_TRUE(RunUntil([&] { return !button->CanUseTool(); })) << Dump();
-    EXPECT_FALSE(press->IsInteractable()) << "no tool to pay with";
+    EXPECT_TRUE(shown("Locked")) << "no tool to pay with";
     MsgItems::ItemList more;
     Record(more, 5, ItemType::toolCollectRestart).set_num1(1);
     peer->Send(more);
-    EXPECT_TRUE(RunUntil([&] { return press->IsInteractable(); })) << Dump();
+    EXPECT_TRUE(RunUntil([&] { return !shown("Locked"); })) << Dump();
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
 }
 

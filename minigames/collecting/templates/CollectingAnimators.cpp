@@ -97,9 +97,9 @@ Controller CollectingAnimators::Visibility() {
 Controller CollectingAnimators::PiggyBank() {
     static const Controller controller = [] {
         auto built = Bools("CollectPiggyBank", {"Broken", "Forcing", "AlphaMode"});
-        // The bank is drawn once it has faded in: while the slot machine's collect effect flies
-        // to its place, the effect stands for it.
-        Framework::Animation::AddShowLayer(*built, "AlphaMode", PiggyParts::Body);
+        // The bank (with what flies out of it) is drawn once it has faded in: while the slot
+        // machine's collect effect flies to its place, the effect stands for it.
+        Framework::Animation::AddShowLayer(*built, "AlphaMode");
         Framework::Animation::AddSwitchLayer(*built, "Broken", PiggyParts::Broken, PiggyParts::Whole);
         Framework::Animation::AddFlagLayers(*built);  // "Forcing" skips the transitions
         return built;

@@ -24,10 +24,8 @@ struct BoxParts final {
 
 /// The piggy bank's two looks, one seen at a time.
 struct PiggyParts final {
-    /// The bank's drawing, seen once the bank has faded in ("AlphaMode").
-    static constexpr const char* Body = "Body";
-    static constexpr const char* Whole = "Body/Whole";
-    static constexpr const char* Broken = "Body/Broken";
+    static constexpr const char* Whole = "Whole";
+    static constexpr const char* Broken = "Broken";
 };
 
 /// The title of the coin panels.

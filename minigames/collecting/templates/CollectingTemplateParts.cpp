@@ -216,14 +216,13 @@ View::NoRewardView& CollectingTemplateParts::BuildNoReward(GameObject& parent) {
 }
 
 View::PiggyBankView& CollectingTemplateParts::BuildPiggyBank(GameObject& parent) {
-    GameObject& object = Child(parent, "PiggyBank");
+    GameObject& object = Grouped(Child(parent, "PiggyBank"));
     object.GetTransform().localPosition = {0, 250, 0};
     auto animator = AnimatorOf(object, Animators::PiggyBank());
     auto* bank = object.AddComponent<View::PiggyBankView>();
     bank->animator = animator;
-    GameObject& body = Part(object, PiggyParts::Body);
-    Part(body, "Whole");
-    Part(body, "Broken");
+    Part(object, PiggyParts::Whole);
+    Part(object, PiggyParts::Broken);
     GameObject& emitterObject = Child(object, "Resources");
     auto* emitter = emitterObject.AddComponent<View::PiggyResources>();
     GameObject& sample = Child(emitterObject, "FlyingResource");

@@ -466,8 +466,7 @@ TEST_F(CollectingScreenTest, ThePiggyBankIsSeenOnceItHasFadedIn) {
     auto* effect = effectObject->AddComponent<LandingEffect>();
     Open(Game{});
     Frames(3);
-    Engine::GameObject* body = screen->piggyBank->GetGameObject().Find("Body");
-    ASSERT_NE(body, nullptr);
+    Engine::GameObject* body = &screen->piggyBank->GetGameObject();
     EXPECT_EQ(effect->placed, 1);
     EXPECT_FALSE(Seen(body)) << "the effect is still on its way";
     effect->Land();
@@ -481,7 +480,7 @@ TEST_F(CollectingScreenTest, ThePiggyBankIsSeenOnceItHasFadedIn) {
 TEST_F(CollectingScreenTest, WithoutTheCollectEffectThePiggyBankIsSeenAtOnce) {
     Open(Game{}, true);
     Frames(3);
-    EXPECT_TRUE(Seen(screen->piggyBank->GetGameObject().Find("Body")));
+    EXPECT_TRUE(Seen(&screen->piggyBank->GetGameObject()));
 }
 
 // The little piggy flies from the picked box back to the bank, and is gone once it got there.

@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/TextLabel.h"
 #include "minigames/varkowheel/templates/WheelTemplateParts.h"
 #include "minigames/varkowheel/view/RoulettePointView.h"
 #include "minigames/varkowheel/view/RouletteRulesToggle.h"
@@ -141,6 +142,7 @@ TEST_F(VarkoWheelScreenTest, TheTitleComesWithTheFirstWinAndTheCountdownOnlyWith
     ASSERT_TRUE(Seen(later.timer->GetGameObject()));
     ASSERT_NE(later.timer->timerTextFormat.Get(), nullptr);
     EXPECT_TRUE(Seen(later.timer->timerTextFormat->GetGameObject())) << "its time";
+    EXPECT_NE(later.timer->timerTextFormat->GetGameObject().GetComponent<Engine::TextLabel>(), nullptr) << "the countdown's text is drawn";
     EXPECT_FALSE(Seen(later.rewardTitle->GetGameObject()));
 }
 
