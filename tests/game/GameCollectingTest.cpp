@@ -19,6 +19,7 @@
 #include "minigames/collecting/view/CoinsPanelView.h"
 #include "minigames/collecting/view/CollectingMinigame.h"
 #include "minigames/collecting/view/CollectingOfferPopup.h"
+#include "minigames/collecting/view/PiggyBankView.h"
 #include "slot/bonuses/views/ToolUseButton.h"
 #include "tests/game/GameTestFixture.h"
 #include "tests/support/client/ItemDescriptors.h"
@@ -99,6 +100,7 @@ TEST_F(GameCollectingTest, AGameOfTheLogInIsRestoredPlayedAndClaimed) {
     ASSERT_TRUE(RunUntil([] { return Screen() != nullptr; })) << Dump();
     CollectingMinigame* screen = Screen();
     EXPECT_TRUE(screen->Resumption()) << "the game ran when the client stopped";
+    ASSERT_TRUE(RunUntil([&] { return Seen(&screen->piggyBank->GetGameObject()); })) << "no collect effect flies in: the bank is there";
     EXPECT_TRUE(Logged("[NavigationManager] [NavigateToCollecting]"));
     ASSERT_TRUE(RunUntil([&] { return Context().GetCounters().GetValue(CounterID::NumPendingMinigames) == 0; }));
     EXPECT_EQ(Context().GetCounters().GetValue(CounterID::NumActiveMinigames), 1);
