@@ -12,6 +12,7 @@
 #include "engine/animation/Skeleton.h"
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/ui/Canvas.h"
+#include "assets/animation/StateParameterBehaviours.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Toggle.h"
 #include "engine/render/SortingLayer.h"
@@ -143,10 +144,25 @@ void StartupTemplates::RegisterAll() {
     DailyQuest::View::DailyQuestTemplates::RegisterAll();
     VarkoWheel::Templates::VarkoWheelTemplates::RegisterAll();
     Collecting::Templates::CollectingTemplates::RegisterAll();
-    // The empty box's restart button can be used while the player holds a restart tool.
+    // The empty box's restart button, which pays with a restart tool, is greyed out ("Locked")
+    // while the player holds none and no bonus of restart tools runs; that bonus shows its mark
+    // on it.
     if (Engine::GameObject* collect = Engine::Templates::Find(Collecting::Templates::CollectingTemplates::ScreenPath)) {
         if (Engine::GameObject* restart = collect->Find("NoReward/ButtonRestart")) {
-            restart->AddComponent<Bonuses::ToolUseButton>()->toolType = BrisenKovald::Enums::ItemType::toolCollectRestart;
+            auto* tool = restart->AddComponent<Bonuses::ToolUseButton>();
+            tool->toolType = BrisenKovald::Enums::ItemType::toolCollectRestart;
+            tool->bonusType = BrisenKovald::Enums::BonusType::BanditAddToolCollectRestart;
+            const auto mark = [restart](const char* name, bool shown) {
+                auto* group = Engine::GameObject::Create(name, restart)->AddComponent<Engine::CanvasGroup>();
+                Framework::Animation::ShowGroupOnEnter::Apply(*group, shown);
+                return Engine::Ref<Engine::CanvasGroup>(group);
+            };
+            tool->isActive.AddListener(mark("Locked", true), [](Engine::CanvasGroup& self, bool usable) {
+                Framework::Animation::ShowGroupOnEnter::Apply(self, !usable);
+            });
+            tool->isBonusActive.AddListener(mark("Bonus", false), [](Engine::CanvasGroup& self, bool running) {
+                Framework::Animation::ShowGroupOnEnter::Apply(self, running);
+            });
         }
     }
     Pyramid::PyramidTemplates::RegisterAll();

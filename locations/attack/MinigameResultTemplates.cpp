@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "assets/animation/FlagLayers.h"
+#include "assets/animation/StateParameterBehaviours.h"
 #include "assets/config/GameConfig.h"
 #include "assets/text/TextFormatEntity.h"
 #include "engine/animation/AnimationClip.h"
@@ -57,6 +58,14 @@ GameObject& Button(GameObject& root, const char* name, const char* caption, void
     return object;
 }
 
+/// A part below `parent` that the window's state shows: built hidden.
+GameObject& HiddenPart(GameObject& parent, const char* name) {
+    GameObject& part = *GameObject::Create(name, &parent);
+    part.AddComponent<Engine::RectTransform>();
+    Framework::Animation::ShowGroupOnEnter::Apply(*part.AddComponent<Engine::CanvasGroup>(), false);
+    return part;
+}
+
 /// A label of the window with a canvas group (shown and hidden by the window's state).
 Framework::TextFormatEntity* GroupText(GameObject& root, const char* name, const char* format) {
     Framework::TextFormatEntity* text = Text(root, name, format);
@@ -100,7 +109,19 @@ std::shared_ptr<Engine::AnimatorController> Controller() {
     std::vector<std::string> offer{"ButtonWatch"};
     for (int i = 0; i < MinigameResultTemplates::LADDER_LABELS; ++i) offer.push_back("Bonus" + std::to_string(i));
     AddShowLayer(*controller, "ShowOffer", offer);
-    Framework::Animation::AddFlagLayers(*controller);  // the ladder's step, the taken offer, the next advert's look
+    // The watch button carries its video mark while one more advert can be watched; the reward's
+    // "raised" badge shows once a step is taken, and each step taken is marked on its label.
+    AddShowLayer(*controller, "HasNextAdvBonus", "ButtonWatch/Video");
+    AddShowLayer(*controller, "OfferAccepted", "Accepted");
+    std::vector<std::string> reachedStates;
+    for (int index = 0; index <= MinigameResultTemplates::LADDER_LABELS; ++index) reachedStates.push_back("Reached" + std::to_string(index));
+    auto& reached = Framework::Animation::AddValueLayer(*controller, "bonusIndex", reachedStates);
+    for (int index = 0; index <= MinigameResultTemplates::LADDER_LABELS; ++index) {
+        auto& state = reached.states[static_cast<std::size_t>(index)];
+        for (int step = 0; step < MinigameResultTemplates::LADDER_LABELS; ++step) {
+            state.AddBehaviour<Framework::Animation::ShowGroupOnEnter>("Bonus" + std::to_string(step) + "/Reached", step < index);
+        }
+    }
     return controller;
 }
 
@@ -118,7 +139,9 @@ void Fill(GameObject& root, MinigameResultPopup& view) {
     view.attackedUser = &Framework::Users::UserWidgetTemplate::Build(root, "User");
     for (int i = 0; i < MinigameResultTemplates::LADDER_LABELS; ++i) {
         view.bonuses.emplace_back(GroupText(root, ("Bonus" + std::to_string(i)).c_str(), "{text}"));
+        HiddenPart(view.bonuses.back()->GetGameObject(), "Reached");
     }
+    HiddenPart(root, "Accepted");
     Button(root, "ButtonClose", "Collect", &MinigameResultPopup::OnCloseClick);
     Button(root, "ButtonComplete", "Done", &MinigameResultPopup::OnCloseClick);
     GameObject& tool = Button(root, "ButtonTool", "Raise", &MinigameResultPopup::OnToolClick);
@@ -126,7 +149,9 @@ void Fill(GameObject& root, MinigameResultPopup& view) {
     GameObject* price = GameObject::Create("Price", &tool);
     price->AddComponent<Engine::RectTransform>();
     view.diamondPrice = price->AddComponent<Framework::Inventory::ItemOrBonusView>();
-    view.watchButton = Button(root, "ButtonWatch", "Watch", &MinigameResultPopup::OnShowAdv).GetComponent<Engine::Button>();
+    GameObject& watch = Button(root, "ButtonWatch", "Watch", &MinigameResultPopup::OnShowAdv);
+    HiddenPart(watch, "Video");
+    view.watchButton = watch.GetComponent<Engine::Button>();
 }
 
 }  // namespace

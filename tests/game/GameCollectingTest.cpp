@@ -19,6 +19,7 @@
 #include "minigames/collecting/view/CoinsPanelView.h"
 #include "minigames/collecting/view/CollectingMinigame.h"
 #include "minigames/collecting/view/CollectingOfferPopup.h"
+#include "minigames/collecting/view/PiggyBankView.h"
 #include "slot/bonuses/views/ToolUseButton.h"
 #include "tests/game/GameTestFixture.h"
 #include "tests/support/client/ItemDescriptors.h"
@@ -99,6 +100,7 @@ TEST_F(GameCollectingTest, AGameOfTheLogInIsRestoredPlayedAndClaimed) {
     ASSERT_TRUE(RunUntil([] { return Screen() != nullptr; })) << Dump();
     CollectingMinigame* screen = Screen();
     EXPECT_TRUE(screen->Resumption()) << "the game ran when the client stopped";
+    ASSERT_TRUE(RunUntil([&] { return Seen(&screen->piggyBank->GetGameObject()); })) << "no collect effect flies in: the bank is there";
     EXPECT_TRUE(Logged("[NavigationManager] [NavigateToCollecting]"));
     ASSERT_TRUE(RunUntil([&] { return Context().GetCounters().GetValue(CounterID::NumPendingMinigames) == 0; }));
     EXPECT_EQ(Context().GetCounters().GetValue(CounterID::NumActiveMinigames), 1);
@@ -160,8 +162,8 @@ TEST_F(GameCollectingTest, OkPressedWhileTheScreenArrivesLeavesOnceTheNavigation
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
 }
 
-// The empty box's restart button knows whether a restart tool can be used: the player's tools
-// come and go with the server's tool item.
+// The empty box's restart button knows whether a restart tool can be used, and is greyed out
+// while none can: the player's tools come and go with the server's tool item.
 TEST_F(GameCollectingTest, TheRestartButtonFollowsThePlayersRestartTools) {
     descriptors = Descriptors({TypeDescriptor(ItemType::actionCollect, ItemClass::actionCollect).Flag("claim", true, kWon).Flag("claim", false),
                                {ItemType::toolCollectRestart, ItemClass::toolCollectRestart}});
@@ -177,10 +179,24 @@ TEST_F(GameCollectingTest, TheRestartButtonFollowsThePlayersRestartTools) {
     auto* button = restart->GetComponent<Varko::Bonuses::ToolUseButton>();
     ASSERT_NE(button, nullptr) << "the screen's template carries the tool button";
     EXPECT_TRUE(button->CanUseTool()) << "two restart tools";
+    // The marks' own groups (the panel they are on is not shown while the round is played).
+    const auto shown = [restart](const char* mark) {
+        const Engine::GameObject* part = restart->Find(mark);
+        return part != nullptr && part->GetComponent<Engine::CanvasGroup>()->Alpha() > 0;
+    };
+    ASSERT_NE(restart->Find("Locked"), nullptr);
+    ASSERT_NE(restart->Find("Bonus"), nullptr);
+    EXPECT_FALSE(shown("Locked")) << "usable";
+    EXPECT_FALSE(shown("Bonus")) << "no bonus of restart tools runs";
     MsgItems::ItemList spent;
     Record(spent, 5, ItemType::toolCollectRestart).set_num1(0);
     peer->Send(spent);
     EXPECT_TRUE(RunUntil([&] { return !button->CanUseTool(); })) << Dump();
+    EXPECT_TRUE(shown("Locked")) << "no tool to pay with";
+    MsgItems::ItemList more;
+    Record(more, 5, ItemType::toolCollectRestart).set_num1(1);
+    peer->Send(more);
+    EXPECT_TRUE(RunUntil([&] { return !shown("Locked"); })) << Dump();
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
 }
 

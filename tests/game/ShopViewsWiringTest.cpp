@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "minigames/varkowheel/view/RouletteTrace.h"
 #include "minigames/varkowheel/view/VarkoWheelMinigame.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/TextLabel.h"
 #include "game/config.pb.h"
 #include "minigames/shuffle/view/ShuffleScreen.h"
 #include "minigames/shuffle/view/journal/ShuffleItemUnitCoinsView.h"
@@ -261,6 +263,33 @@ TEST_F(ShopViewsWiringTest, ALostRoundsCoinsShowInTheJournalAsAPileSizedByTheirS
     EXPECT_EQ(coins->ShownIndex(), 2);
     for (std::size_t i = 0; i < coins->entries.size(); ++i) EXPECT_EQ(coins->entries[i].Get()->ActiveSelf(), i == 2) << i;
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0U) << Dump();
+}
+
+// A prize wheel whose next free roll comes in an hour shows its countdown, with the time drawn in
+// its label and told in the log.
+TEST_F(ShopViewsWiringTest, ThePrizeWheelsCountdownShowsTheTimeToTheNextFreeRoll) {
+    TypeDescriptor wheel(ItemType::varkoWheel, ItemClass::varkoWheel);
+    wheel.Flag("active", true).Flag("disabled", false).Text("group", "varko_wheel");
+    descriptors = Descriptors({wheel});
+    const std::int64_t inAnHour = 1'700'000'000'000 + 3'600'000;  // the scripted server's clock, an hour on
+    initialItems = [inAnHour](MsgItems::ItemList& list) {
+        auto& record = Record(list, 202, ItemType::varkoWheel);
+        record.set_num1(0);
+        record.set_num3(inAnHour);
+    };
+    StartGame();
+    ASSERT_TRUE(RunUntil([this] { return Started(); })) << Dump();
+    ASSERT_NE(Context().VarkoWheelController().ShowVarkoWheelRaw(), nullptr) << Dump();
+    Varko::VarkoWheel::VarkoWheelMinigame* screen = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return (screen = FindLive<Varko::VarkoWheel::VarkoWheelMinigame>()) != nullptr; })) << Dump();
+    ASSERT_TRUE(RunUntil([&] { return Logged("[VarkoWheelTimer] the countdown shows"); })) << Dump();
+    const Engine::GameObject* text = screen->GetGameObject().Find("Timer/Text");
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(GroupShown(text));
+    const auto* label = text->GetComponent<Engine::TextLabel>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(std::regex_match(label->Text(), std::regex("Free roll in 0(0:59:[0-5][0-9]|1:00:00)"))) << label->Text();
+    EXPECT_TRUE(Logged("[VarkoWheelTimer] the countdown shows \"" + label->Text() + "\"")) << Dump();
 }
 
 // The prize wheel's selector drags its trail: once a roll turns the pointer, the trail follows a

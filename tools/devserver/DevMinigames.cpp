@@ -191,9 +191,14 @@ bool DevMinigames::Answer(const MsgItems::ApplyAction& action, MsgItems::ItemLis
             const std::int32_t sector = wheelRolls++ % 8;
             Notify(answer, NotificationType::VarkoWheel, sector, Packed(ItemType::coins, 10));
             ++wheelIndex;
-            Engine::Log::InfoF("[DevServer] [Minigames] the prize wheel pays sector {0}; roulette {1} next", sector, wheelIndex);
+            // A roll puts the next free roll off: the wheel counts it down from now on.
+            wheelNextFreeMs = NowMs() + FreeRollCooldownMs;
+            Engine::Log::InfoF("[DevServer] [Minigames] the prize wheel pays sector {0}; roulette {1} next; a free roll in {2} s", sector,
+                               wheelIndex, FreeRollCooldownMs / 1000);
         }
-        AddItem(answer, PrizeWheelItemId, ItemType::varkoWheel).set_num1(wheelIndex);
+        MsgItems::Item& wheel = AddItem(answer, PrizeWheelItemId, ItemType::varkoWheel);
+        wheel.set_num1(wheelIndex);
+        wheel.set_num3(wheelNextFreeMs);
         return true;
     }
     if (id == CardsWheelItemId && (choice == ActionChoice::BuyAndActivate || choice == ActionChoice::Watched)) {

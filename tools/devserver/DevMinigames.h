@@ -14,7 +14,8 @@ class DevWallet;
 
 /// Fixed items of the minigames, so a run shows them mirrored, and scripted answers to their
 /// actions: a box opens with a reward and counts one less, the prize wheel pays the next sector
-/// in turn and moves along its chain (past its end after the third roulette), the cards wheel
+/// in turn and moves along its chain (past its end after the third roulette), counting its next
+/// free roll down from the last roll (`FreeRollCooldownMs`), the cards wheel
 /// pays the next sector and then wants its price. With `parrotOnSpin` the first spin of the slot
 /// machine grants a parrot game of `ParrotSteps` parrots: each tap is rewarded with 5,000 coins
 /// (the item counts the parrot shown) and the game ends on `MarkRead`. The friends pyramid offers itself and has four
@@ -28,6 +29,8 @@ public:
     /// What a regular box pays.
     static constexpr std::int32_t RegularBoxDiamonds = 5;
     static constexpr std::int32_t PrizeWheelItemId = 202;
+    /// How long after a roll of the prize wheel its next free roll comes (the item's `num3`).
+    static constexpr std::int64_t FreeRollCooldownMs = 4 * 3'600'000;
     static constexpr std::int32_t CardsWheelItemId = 203;
     static constexpr std::int32_t ParrotItemId = 204;
     static constexpr std::int32_t PyramidItemId = 210;
@@ -62,6 +65,8 @@ private:
     std::int32_t parrotsShown = 0;
     std::int32_t boxes[2] = {2, 1};
     std::int32_t wheelIndex = 0;
+    /// When the prize wheel's next free roll comes (ms since the epoch); 0 before the first roll.
+    std::int64_t wheelNextFreeMs = 0;
     std::int32_t wheelRolls = 0;
     std::int32_t cardsSpins = 0;
     bool AnswerPyramidFriend(std::int32_t id, BrisenKovald::Enums::ActionChoice choice,

@@ -22,6 +22,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "server/items/ItemOrBonus.h"
 #include "widgets/ads/IParrotView.h"
@@ -43,10 +44,12 @@ void OfferwallRewardPopup::BuildTemplate(Engine::GameObject& root) {
     auto* popup = root.AddComponent<OfferwallRewardPopup>();
     popup->windowBase = window;
     popup->animator = root.GetComponent<Engine::Animator>();
-    // The window's animator also knows "Collecting"; a reward's knows "Visibility".
+    // The window's animator also knows "Collecting", which takes the collect button away while
+    // the rewards fly home; a reward's knows "Visibility".
     static const auto windowController = [] {
         auto controller = std::make_shared<Engine::AnimatorController>(*Core::PopUpTemplates::WindowController());
         controller->AddParameter("Collecting", Engine::AnimatorControllerParameterType::Bool);
+        Framework::Animation::AddShowLayer(*controller, "Collecting", "ButtonCollect", false);
         Framework::Animation::AddFlagLayers(*controller);
         return controller;
     }();
@@ -71,6 +74,7 @@ void OfferwallRewardPopup::BuildTemplate(Engine::GameObject& root) {
     popup->dynamicSortingOrder = root.AddComponent<Util::DynamicSortingOrder>();
     GameObject* collect = GameObject::Create("ButtonCollect", &root);
     collect->AddComponent<Engine::RectTransform>();
+    collect->AddComponent<Engine::CanvasGroup>();
     auto* button = collect->AddComponent<Engine::Button>();
     button->SetInteractable(false);
     popup->collectButton = button;

@@ -54,18 +54,19 @@ View::CardsWheelButton* AnimatedButton(GameObject& parent, const char* name, con
 }
 
 Engine::Animator* Shown(GameObject& parent, const char* name, const char* text) {
-    GameObject& object = Child(parent, name);
+    // Seen, and taking presses, only while the window shows it.
+    GameObject& object = Parts::Grouped(Child(parent, name));
     auto* animator = object.AddComponent<Engine::Animator>();
-    animator->SetRuntimeAnimatorController(Parts::Bools({"Visibility"}));
+    animator->SetRuntimeAnimatorController(Parts::PanelController(false));
     Core::PopUpTemplates::Label(object, "Text", text);
     return animator;
 }
 
 View::CardsWheelRouletteView& Wheel(GameObject& parent) {
-    GameObject& object = Child(parent, "Roulette");
+    GameObject& object = Parts::Grouped(Child(parent, "Roulette"));
     auto* wheel = object.AddComponent<View::CardsWheelRouletteView>();
     auto* animator = object.AddComponent<Engine::Animator>();
-    animator->SetRuntimeAnimatorController(Parts::Bools({"Visibility", "Particles"}));
+    animator->SetRuntimeAnimatorController(Parts::RouletteController());
     wheel->animator = animator;
     for (std::size_t i = 0; i < CardsWheelTemplates::SectorCount; ++i) {
         GameObject& sectorObject = Child(object, "Sector" + std::to_string(i + 1));
@@ -76,8 +77,10 @@ View::CardsWheelRouletteView& Wheel(GameObject& parent) {
         sectorAnimator->SetRuntimeAnimatorController(Parts::SectorController());
         sector->animator = sectorAnimator;
         sector->itemOrBonusView = Child(sectorObject, "Icon").AddComponent<Framework::Inventory::ItemOrBonusView>();
-        // The sector's and the rim point's light, which their highlight shows.
+        // The sector's and the rim point's light, which their highlight shows, and the sector's
+        // colours while it can be won.
         Parts::Grouped(Child(sectorObject, Parts::Lit));
+        Parts::Grouped(Child(sectorObject, Parts::Colours));
         wheel->sectors.emplace_back(sector);
         wheel->sectorsMap.push_back(static_cast<std::int32_t>(i));
         GameObject& pointObject = Child(object, "Point" + std::to_string(i + 1));
@@ -102,6 +105,8 @@ void CardsWheelTemplates::BuildWindow(GameObject& root) {
     canvas->SetOverrideSorting(true);
     canvas->SetSortingOrder(kWindowSortingOrder);
     root.AddComponent<Core::PopUp>();
+    // The window is seen, and takes presses, from its show until it has closed.
+    Parts::Grouped(root);
     auto* window = root.AddComponent<CardsWheelMinigame>();
     auto* animator = root.AddComponent<Engine::Animator>();
     animator->SetRuntimeAnimatorController(Parts::ScreenController());

@@ -97,8 +97,11 @@ Controller CollectingAnimators::Visibility() {
 Controller CollectingAnimators::PiggyBank() {
     static const Controller controller = [] {
         auto built = Bools("CollectPiggyBank", {"Broken", "Forcing", "AlphaMode"});
+        // The bank (with what flies out of it) is drawn once it has faded in: while the slot
+        // machine's collect effect flies to its place, the effect stands for it.
+        Framework::Animation::AddShowLayer(*built, "AlphaMode");
         Framework::Animation::AddSwitchLayer(*built, "Broken", PiggyParts::Broken, PiggyParts::Whole);
-        Framework::Animation::AddFlagLayers(*built);  // "Forcing" skips the transitions, "AlphaMode" fades the bank in
+        Framework::Animation::AddFlagLayers(*built);  // "Forcing" skips the transitions
         return built;
     }();
     return controller;
@@ -223,12 +226,13 @@ Controller CollectingAnimators::PiggyFlight() {
         built->AddParameter("FlightIndex", Type::Int);
         built->parameters.back().defaultInt = -1;
         auto& layer = built->AddLayer("Base Layer");
-        layer.AddState("Rest").AddTransition("Flight").When(AnimatorConditionMode::Greater, "FlightIndex", -1);
-        ExitTo(layer.AddState("Flight", AnimationClip::Create("PiggyFlight", kClip * 2, false,
-                                                             {AnimationEvent{kClip * 1.5F, "OnBeforeStop", 0, 0, {}}})),
+        // The little piggy is seen only on its way back: it is gone once it has reached the bank.
+        Showing(layer.AddState("Rest"), false).AddTransition("Flight").When(AnimatorConditionMode::Greater, "FlightIndex", -1);
+        ExitTo(Showing(layer.AddState("Flight", AnimationClip::Create("PiggyFlight", kClip * 2, false,
+                                                                     {AnimationEvent{kClip * 1.5F, "OnBeforeStop", 0, 0, {}}})),
+                       true),
                "Disappear");
-        ExitTo(Reported(layer, "Disappear", kClip), "Rest");
-        Framework::Animation::AddFlagLayers(*built);
+        ExitTo(Showing(Reported(layer, "Disappear", kClip), false), "Rest");
         return built;
     }();
     return controller;

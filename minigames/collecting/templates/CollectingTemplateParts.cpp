@@ -216,7 +216,7 @@ View::NoRewardView& CollectingTemplateParts::BuildNoReward(GameObject& parent) {
 }
 
 View::PiggyBankView& CollectingTemplateParts::BuildPiggyBank(GameObject& parent) {
-    GameObject& object = Child(parent, "PiggyBank");
+    GameObject& object = Grouped(Child(parent, "PiggyBank"));
     object.GetTransform().localPosition = {0, 250, 0};
     auto animator = AnimatorOf(object, Animators::PiggyBank());
     auto* bank = object.AddComponent<View::PiggyBankView>();
@@ -237,7 +237,7 @@ View::PiggyBankView& CollectingTemplateParts::BuildPiggyBank(GameObject& parent)
 }
 
 View::PiggyFlightView& CollectingTemplateParts::BuildPiggyFlight(GameObject& parent) {
-    GameObject& object = Child(parent, "PiggyFlight");
+    GameObject& object = Grouped(Child(parent, "PiggyFlight"));
     auto animator = AnimatorOf(object, Animators::PiggyFlight());
     auto* flight = object.AddComponent<View::PiggyFlightView>();
     flight->animator = animator;

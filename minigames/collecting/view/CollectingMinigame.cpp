@@ -203,8 +203,13 @@ void CollectingMinigame::OnSuspend() {
 
 void CollectingMinigame::PlaceActionIcon() {
     Engine::GameObject* icon = Engine::GameObject::FindWithTag(kActionIconTag);
-    if (icon == nullptr) return;
     View::PiggyBankView* bank = piggyBank.Get();
+    if (icon == nullptr) {
+        // No collect effect flies in to take the bank's place (a game resumed at the log-in): the
+        // bank fades in at once, or it would never be seen.
+        if (bank != nullptr) bank->SetAlphaMode(true);
+        return;
+    }
     for (Engine::Component* component : icon->GetComponents<Engine::Component>()) {
         auto* effect = dynamic_cast<Features::ICollectWinEffect*>(component);
         if (effect == nullptr) continue;

@@ -47,6 +47,8 @@ constexpr float kAppearSeconds = 0.2F;
 constexpr float kRowHideSeconds = 0.5F;
 /// How long the tool tip stays once the info button shows it.
 constexpr float kToolTipSeconds = 3.0F;
+/// How long a counter stays lit once a unit has landed on it.
+constexpr float kCounterFlashSeconds = 0.4F;
 
 /// An animator on `object` whose trigger shows (or, with `shown` false, hides) the object's canvas
 /// group for `seconds`, from a resting state that sets it the other way; the trigger again while
@@ -73,6 +75,15 @@ PyramidScreenCounter& Counter(GameObject& parent, const char* name) {
     GameObject& object = TemplateParts::Child(parent, name);
     auto* counter = object.AddComponent<PyramidScreenCounter>();
     counter->text = &TemplateParts::Format(object, "Count", "--");
+    // Each unit that lands lights the counter up for a moment; the reset to nothing at the
+    // screen's start does not.
+    ForAWhile(TemplateParts::Child(object, "Flash"), "PyramidCounterFlash", "Flash", true, kCounterFlashSeconds);
+    counter->evValueChanged.AddListener(Engine::Ref<PyramidScreenCounter>(counter), [](PyramidScreenCounter& self) {
+        if (self.Count() == 0) return;
+        if (GameObject* flash = self.GetGameObject().Find("Flash")) {
+            if (auto* animator = flash->GetComponent<Engine::Animator>()) animator->SetTrigger("Flash");
+        }
+    });
     return *counter;
 }
 

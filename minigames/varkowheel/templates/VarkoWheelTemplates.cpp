@@ -73,6 +73,7 @@ View::RouletteSectorView& Sector(GameObject& wheel, std::size_t index) {
     sector->animator = animator;
     sector->itemOrBonusView = Child(object, "Icon").AddComponent<Framework::Inventory::ItemOrBonusView>();
     Parts::Grouped(Child(object, Parts::Lit));
+    Parts::Grouped(Child(object, Parts::Colours));
     return *sector;
 }
 
@@ -133,9 +134,7 @@ void VarkoWheelTemplates::BuildScreen(GameObject& root) {
     screen->rewardTitle = PanelOf<View::VarkoWheelRewardTitle>(root, "RewardTitle", false);
     Core::PopUpTemplates::Label(screen->rewardTitle->GetGameObject(), "Caption", "Your prizes");
     auto* timer = PanelOf<View::VarkoWheelTimer>(root, "Timer", false);
-    GameObject& text = Child(timer->GetGameObject(), "Text");
-    timer->timerTextFormat = text.AddComponent<Framework::TextFormatEntity>();
-    timer->timerTextFormat->SetFormat("Free roll in {timer}");
+    timer->timerTextFormat = &Core::PopUpTemplates::ComposedLabel(timer->GetGameObject(), "Text", "Free roll in {timer}");
     screen->timer = timer;
     GameObject& strip = Child(root, "Rewards");
     strip.GetTransform().localPosition = {0, -300.0F, 0};

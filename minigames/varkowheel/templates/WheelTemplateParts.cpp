@@ -110,14 +110,6 @@ std::shared_ptr<Engine::AnimatorController> Plain(std::initializer_list<const ch
 
 }  // namespace
 
-std::shared_ptr<Engine::AnimatorController> WheelTemplateParts::Bools(std::initializer_list<const char*> names) {
-    auto controller = std::make_shared<Engine::AnimatorController>("Bools");
-    for (const char* name : names) controller->AddParameter(name, AnimatorControllerParameterType::Bool);
-    controller->AddLayer("Base Layer").AddState("Idle");
-    Framework::Animation::AddFlagLayers(*controller);
-    return controller;
-}
-
 std::shared_ptr<Engine::AnimatorController> WheelTemplateParts::PanelController(bool shownAtFirst) {
     const auto build = [](bool shown) {
         auto built = Plain({"Visibility"});
@@ -206,9 +198,9 @@ std::shared_ptr<Engine::AnimatorController> WheelTemplateParts::SectorController
         layer.AddAnyStateTransition("Change").When(AnimatorConditionMode::If, "Change");
         layer.AddState("Win", Clip("SectorWin", 0.6F, {{0.6F, "OnWinEnd"}})).AddTransition("Idle").hasExitTime = true;
         layer.AddState("Change", Clip("SectorChange", 0.4F, {{0.2F, "OnChange"}})).AddTransition("Idle").hasExitTime = true;
-        // The sector lights while the selector passes it.
+        // The sector lights while the selector passes it, and wears its colours while it can be won.
         Framework::Animation::AddShowLayer(*built, "Highlight", Lit);
-        Framework::Animation::AddFlagLayers(*built);  // "Enabled": the sector's colours while it can be won
+        Framework::Animation::AddShowLayer(*built, "Enabled", Colours);
         return built;
     }();
     return controller;

@@ -29,7 +29,7 @@ struct WheelTemplateParts final {
     static constexpr float SlowdownSeconds = 1.5F;
 
     [[nodiscard]] static std::shared_ptr<Engine::AnimatorController> SelectorController();
-    /// "Highlight" (the `Lit` child), "Enabled", triggers "Win" (until `OnWinEnd`) and "Change" (`OnChange` half-way).
+    /// "Highlight" (the `Lit` child), "Enabled" (the `Colours` child), triggers "Win" (until `OnWinEnd`) and "Change" (`OnChange` half-way).
     [[nodiscard]] static std::shared_ptr<Engine::AnimatorController> SectorController();
     /// "Highlight" only, which shows the point's `Lit` child.
     [[nodiscard]] static std::shared_ptr<Engine::AnimatorController> PointController();
@@ -40,8 +40,6 @@ struct WheelTemplateParts final {
     [[nodiscard]] static std::shared_ptr<Engine::AnimatorController> RewardStripController();
     /// "Visibility" shown and hidden through clips ending in `OnShow` and `OnHide`.
     [[nodiscard]] static std::shared_ptr<Engine::AnimatorController> ScreenController();
-    /// Bools only, one idle state.
-    [[nodiscard]] static std::shared_ptr<Engine::AnimatorController> Bools(std::initializer_list<const char*> names);
     /// "Visibility", which shows the animator's object: set at first for the panels, which the
     /// screen only hides, clear for the title and the timer.
     [[nodiscard]] static std::shared_ptr<Engine::AnimatorController> PanelController(bool shownAtFirst);
@@ -54,6 +52,8 @@ struct WheelTemplateParts final {
 
     /// The child a sector's, a rim point's or a page's flag lights ("Highlight", "On").
     static constexpr const char* Lit = "Lit";
+    /// The child of a sector that its "Enabled" shows: its colours while it can be won.
+    static constexpr const char* Colours = "Colours";
     /// The child of a strip place that its "Glow" shows.
     static constexpr const char* Glow = "Glow";
 

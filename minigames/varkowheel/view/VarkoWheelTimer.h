@@ -12,7 +12,7 @@ class TextFormatEntity;
 namespace Varko::VarkoWheel::View {
 
 /// The text shows the remaining time of the named timer ("HHMMSS" in the item "timer"); an
-/// empty name hides the text.
+/// empty name hides the text. Each time the countdown comes on screen the log tells what it reads.
 class VarkoWheelTimer final : public WheelPanelView {
 public:
     ENGINE_CLONEABLE(VarkoWheelTimer)
@@ -31,6 +31,7 @@ protected:
 private:
     std::string timerId;
     bool invalidState = true;
+    bool told = false;
 };
 
 }  // namespace Varko::VarkoWheel::View

@@ -43,9 +43,14 @@ protected:
     /// The active attack item with its ladder (`steps` percents), `taken` steps taken, a skip
     /// price, a reward of `reward` (its base as well) at bet `bet` and chain factor `chain`.
     void Attack(std::initializer_list<std::int32_t> steps, std::int32_t taken, std::int32_t bet = 1, std::int32_t chain = 1,
-                std::int32_t reward = 400) {
+                std::int32_t reward = 400, bool nextAdvert = false) {
         auto list = List();
         LocItems::Item& item = Add(*list, kAttackItem, kAttackType, {.active = true});
+        if (nextAdvert) {
+            auto* flag = item.add_flag();
+            flag->set_id("hasNextAdv");
+            flag->set_value(true);
+        }
         item.set_num3(5);
         Named(item, "bet", bet);
         Named(item, "chainFactor", chain);
@@ -117,8 +122,9 @@ TEST_F(MinigameResultTest, TheFirstShowingCountsThroughTheBetAndTheComboBeforeCl
 }
 
 // The window's parts show, and take presses, only while the window's flags hold: the factors above
-// one, the collect once the counting is done, the advert ladder and the skip while steps remain,
-// the complete button once the ladder is climbed.
+// one, the collect once the counting is done, the advert ladder and the skip while steps remain
+// (the watch button's video mark while an advert can be watched), the complete button once the
+// ladder is climbed, the steps taken marked on their labels and the reward's raised badge.
 TEST_F(MinigameResultTest, ThePartsOfTheWindowShowWithTheirFlags) {
     struct Case {
         std::int32_t taken;
@@ -127,9 +133,12 @@ TEST_F(MinigameResultTest, ThePartsOfTheWindowShowWithTheirFlags) {
     };
     // At a bet of 2 and a chain of 3 (the attack keeps its bet for the session): counted first,
     // then reopened once the ladder is climbed, with no counting.
-    for (const Case& c : {Case{0, {"Bet", "Combo", "ButtonClose", "ButtonWatch", "Bonus0", "ButtonTool"}, {"ButtonComplete"}},
-                          Case{2, {"ButtonClose", "ButtonComplete", "ButtonWatch"}, {"Bet", "Combo", "ButtonTool"}}}) {
-        Attack({50, 100}, c.taken, 2, 3);
+    for (const Case& c : {Case{0, {"Bet", "Combo", "ButtonClose", "ButtonWatch", "ButtonWatch/Video", "Bonus0", "ButtonTool"},
+                               {"ButtonComplete", "Accepted", "Bonus0/Reached", "Bonus1/Reached"}},
+                          Case{1, {"ButtonWatch", "Accepted", "Bonus0/Reached"}, {"ButtonWatch/Video", "Bonus1/Reached"}},
+                          Case{2, {"ButtonClose", "ButtonComplete", "ButtonWatch", "Accepted", "Bonus0/Reached", "Bonus1/Reached"},
+                               {"Bet", "Combo", "ButtonTool", "Bonus2/Reached"}}}) {
+        Attack({50, 100}, c.taken, 2, 3, 400, c.taken == 0);
         MinigameResultPopup& window = Open(kAttackWindow);
         if (c.taken == 0) {
             Frame(0.05);

@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -19,6 +20,7 @@
 #include "minigames/cardswheel/view/CardsWheelRouletteView.h"
 #include "minigames/varkowheel/templates/WheelTemplateParts.h"
 #include "tests/minigames/WheelScreenFixture.h"
+#include "tests/support/assets/GroupShown.h"
 #include "widgets/items/ItemOrBonusView.h"
 
 namespace VarkoTest {
@@ -100,6 +102,25 @@ TEST_F(CardsWheelWindowTest, OneWayToSpinIsOfferedAtATime) {
         EXPECT_TRUE(On(window.closeButton));
         EXPECT_FALSE(On(window.collectButton));
     }
+}
+
+// The window is seen once it shows; its info stands over the wheel until the first win, whose
+// prizes' title then takes its place.
+TEST_F(CardsWheelWindowTest, TheInfoGivesWayToThePrizesTitleWithTheFirstWin) {
+    SendCards(true, 0);
+    CardsWheelMinigame& window = Open();
+    Frames(10);
+    Engine::GameObject& root = window.GetGameObject();
+    EXPECT_TRUE(GroupShown(&root));
+    EXPECT_TRUE(GroupShown(&window.rouletteView->GetGameObject()));
+    EXPECT_TRUE(GroupShown(&window.infoLabel->GetGameObject()));
+    EXPECT_TRUE(GroupHidden(&window.rewardTitle->GetGameObject()));
+    window.OnButtonFreeSpin();
+    Win(3, Packed(ItemType::cards, 5));
+    PlayOut();
+    Frames(2);
+    EXPECT_TRUE(GroupHidden(&window.infoLabel->GetGameObject()));
+    EXPECT_TRUE(GroupShown(&window.rewardTitle->GetGameObject()));
 }
 
 TEST_F(CardsWheelWindowTest, SectorIconsGrowWithTheirAmount) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "assets/config/CollectingConfig.h"
+#include "core/features/ICollectWinEffect.h"
 #include "assets/text/TextFormatEntity.h"
 #include "assets/text/TextFormatItem.h"
 #include "core/counters/Counters.h"
@@ -30,6 +31,8 @@
 #include "minigames/collecting/view/RewardFactorView.h"
 #include "minigames/collecting/view/CollectingOfferPopup.h"
 #include "minigames/collecting/view/NoRewardView.h"
+#include "minigames/collecting/view/PiggyBankView.h"
+#include "minigames/collecting/view/PiggyFlightView.h"
 #include "minigames/collecting/view/RewardInCoinsView.h"
 #include "widgets/effects/RewardMultiplierView.h"
 #include "popups/windows/WindowBaseView.h"
@@ -60,6 +63,19 @@ struct Game {
     std::int32_t bonusIndex = 0;
     bool hasNextAdv = true;
     std::vector<std::int32_t> ladder{50, 100};
+};
+
+/// The slot machine's collect effect as the screen meets it: it lands when the test says so.
+class LandingEffect final : public Engine::Component, public Varko::Features::ICollectWinEffect {
+public:
+    void Place() override { ++placed; }
+    Engine::SubscriptionId SubscribeAfterPlace(std::function<void()> handler) override { return landed.Subscribe(std::move(handler)); }
+    void UnsubscribeAfterPlace(Engine::SubscriptionId id) override { landed.Unsubscribe(id); }
+    void Land() { landed.Invoke(); }
+    int placed = 0;
+
+private:
+    Engine::Event<> landed;
 };
 
 class CollectingScreenTest : public CollectingTest {
@@ -433,6 +449,55 @@ TEST_F(CollectingScreenTest, AdvertsRaiseTheLadderAndTheVipOfferComesOncePerRun)
     ASSERT_TRUE(WaitFor([&] { return next->Showed(); }, 1));
     next->OnCompleteClick();
     EXPECT_EQ(vipOffers.size(), 1U) << "once per run";
+}
+
+}  // namespace
+}  // namespace VarkoTest
+
+namespace VarkoTest {
+namespace {
+
+// The bank is drawn once it has faded in: while the slot machine's collect effect flies to its
+// place the effect stands for it, and with no effect (a game resumed at the log-in) the bank is
+// there at once.
+TEST_F(CollectingScreenTest, ThePiggyBankIsSeenOnceItHasFadedIn) {
+    Engine::GameObject* effectObject = Engine::GameObject::Create("CollectFx");
+    effectObject->SetTag("Varko/FX/ActionIcon");
+    auto* effect = effectObject->AddComponent<LandingEffect>();
+    Open(Game{});
+    Frames(3);
+    Engine::GameObject* body = &screen->piggyBank->GetGameObject();
+    EXPECT_EQ(effect->placed, 1);
+    EXPECT_FALSE(Seen(body)) << "the effect is still on its way";
+    effect->Land();
+    Frames(3);
+    EXPECT_TRUE(Seen(body)) << "faded in where the effect landed";
+    EXPECT_TRUE(Seen(body->Find("Whole")));
+    EXPECT_FALSE(Seen(body->Find("Broken")));
+    Engine::Object::Destroy(effectObject);
+}
+
+TEST_F(CollectingScreenTest, WithoutTheCollectEffectThePiggyBankIsSeenAtOnce) {
+    Open(Game{}, true);
+    Frames(3);
+    EXPECT_TRUE(Seen(&screen->piggyBank->GetGameObject()));
+}
+
+// The little piggy flies from the picked box back to the bank, and is gone once it got there.
+TEST_F(CollectingScreenTest, TheLittlePiggyIsSeenOnlyOnItsWayBackToTheBank) {
+    Open(Game{});
+    Engine::GameObject& piggy = screen->piggyFlight->GetGameObject();
+    ASSERT_TRUE(WaitFor([&] { return Picking(); }));
+    EXPECT_FALSE(Seen(&piggy)) << "at rest";
+    Pick(2);
+    Result(ActionCollectOpenResult::Next, Game{});
+    ASSERT_TRUE(WaitFor([&] { return screen->piggyFlight->IsPlaying(); }, 5));
+    Frames(2);
+    EXPECT_TRUE(Seen(&piggy)) << "on its way";
+    ASSERT_TRUE(WaitFor([&] { return !screen->piggyFlight->IsPlaying(); }, 5));
+    Frames(2);
+    EXPECT_FALSE(Seen(&piggy)) << "in the bank";
+    EXPECT_FALSE(Engine::CanvasGroup::AllowsRaycasts(piggy));
 }
 
 }  // namespace

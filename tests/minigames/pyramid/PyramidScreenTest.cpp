@@ -202,11 +202,20 @@ TEST_F(PyramidScreenTest, ACollectedCoinBonusFliesIntoTheGoldCounter) {
     widget->Click();  // waiting for the update: refused
     EXPECT_EQ(SentActions().size(), 1u);
 
+    Engine::GameObject* flash = screen.goldCountTicker->GetGameObject().Find("Flash");
+    ASSERT_NE(flash, nullptr);
+    EXPECT_FALSE(Seen(*flash)) << "the counter's reset to nothing at the start";
     SendFriend(10, 0, 0);
     auto* fx = screen.GetGameObject().GetComponentInChildren<PyramidFx>();
     ASSERT_NE(fx, nullptr);
     EXPECT_EQ(fx->count, 25'000);
-    Wait(3);
+    bool lit = false;
+    for (int frame = 0; frame < 90; ++frame) {
+        Frames(1);
+        lit = lit || Seen(*flash);
+    }
+    EXPECT_TRUE(lit) << "the counter lights up as the units land";
+    EXPECT_FALSE(Seen(*flash)) << "and goes dark again";
     EXPECT_EQ(screen.goldCountTicker->Count(), 25'000);
     EXPECT_EQ(Shown(*screen.goldCountTicker.Get()), "+25000");
     EXPECT_EQ(screen.GetGameObject().GetComponentInChildren<PyramidFx>(), nullptr) << "the effect went";

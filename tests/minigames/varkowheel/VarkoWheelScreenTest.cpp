@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/TextLabel.h"
 #include "minigames/varkowheel/templates/WheelTemplateParts.h"
 #include "minigames/varkowheel/view/RoulettePointView.h"
 #include "minigames/varkowheel/view/RouletteRulesToggle.h"
@@ -141,7 +142,27 @@ TEST_F(VarkoWheelScreenTest, TheTitleComesWithTheFirstWinAndTheCountdownOnlyWith
     ASSERT_TRUE(Seen(later.timer->GetGameObject()));
     ASSERT_NE(later.timer->timerTextFormat.Get(), nullptr);
     EXPECT_TRUE(Seen(later.timer->timerTextFormat->GetGameObject())) << "its time";
+    EXPECT_NE(later.timer->timerTextFormat->GetGameObject().GetComponent<Engine::TextLabel>(), nullptr) << "the countdown's text is drawn";
     EXPECT_FALSE(Seen(later.rewardTitle->GetGameObject()));
+}
+
+// A sector wears its colours while it can be won, and is plain while the wheel says it cannot.
+TEST_F(VarkoWheelScreenTest, TheSectorsWearTheirColoursOnlyWhileEnabled) {
+    SendWheel(0, kArmed);
+    VarkoWheelMinigame& screen = Open();
+    const auto colours = [&](bool seen) {
+        for (const auto& sector : screen.rouletteView->sectors) {
+            const Engine::GameObject* part = sector->GetGameObject().Find(Varko::VarkoWheel::Templates::WheelTemplateParts::Colours);
+            ASSERT_NE(part, nullptr);
+            EXPECT_EQ(Seen(*part), seen) << sector->GetGameObject().Name();
+        }
+    };
+    screen.rouletteView->SetEnabled(true);
+    Frames(2);
+    colours(true);
+    screen.rouletteView->SetEnabled(false);
+    Frames(2);
+    colours(false);
 }
 
 TEST_F(VarkoWheelScreenTest, ARollHoldsEveryButtonUntilItsWinIsInTheStrip) {

@@ -820,6 +820,29 @@ TEST_F(DevServerTest, AServerStartedWithParrotGrantsAParrotGameAtTheFirstSpin) {
     client.server.DisconnectNow();
 }
 
+// The prize wheel (#202) starts with a free roll and no countdown; a roll pays its sector, moves
+// to the next roulette and counts the next free roll down from then.
+TEST_F(DevServerTest, APrizeWheelRollCountsTheNextFreeRollDown) {
+    const auto payload = LogIn();
+    ASSERT_TRUE(payload.is_object()) << Log();
+    GameClient client(Session());
+    client.LogInByName(GamePort(payload), "Roller");
+    ASSERT_TRUE(client.RunUntil([&] { return client.Count<Server::ServerEvent_InitialItemsProcessed>() == 1; })) << Log();
+    const Server::Item* wheel = client.server.FindItemOrNull(202);
+    ASSERT_NE(wheel, nullptr);
+    EXPECT_EQ(wheel->Num1(), 0);
+    EXPECT_EQ(wheel->Num3(), 0) << "no countdown before the first roll";
+    const std::int64_t before =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    client.Act(202, Enums::ActionChoice::Activate);
+    ASSERT_TRUE(client.RunUntil([&] { return !client.Notifications(Enums::NotificationType::VarkoWheel).empty(); })) << Log();
+    ASSERT_TRUE(client.RunUntil([&] { return client.server.FindItemOrNull(202)->Num1() == 1; })) << Log();
+    const std::int64_t next = client.server.FindItemOrNull(202)->Num3();
+    EXPECT_GE(next, before + 4 * 3'600'000) << "four hours after the roll";
+    EXPECT_LT(next, before + 4 * 3'600'000 + 60'000);
+    client.server.DisconnectNow();
+}
+
 // The friends pyramid offers itself (#210's bit) and the session start's offers end with its
 // invitation offer, so the offer window comes in that queue.
 TEST_F(DevServerTest, TheSessionStartOffersThePyramidInvitation) {

@@ -26,6 +26,7 @@
 #include "widgets/ads/OfferwallRewardPopup.h"
 #include "popups/templates/PopUpTemplates.h"
 #include "tests/services/ads/AdsFixture.h"
+#include "tests/support/assets/GroupShown.h"
 
 namespace {
 
@@ -145,9 +146,12 @@ TEST_F(AdsViewsTest, OfferwallRewardsPopupShowsRewardsAndCollectsOnce) {
     ASSERT_NE(collect, nullptr);
     EXPECT_FALSE(collect->Click()) << "no collect before the window has shown";
     Settle();
+    EXPECT_TRUE(VarkoTest::GroupShown(&collect->GetGameObject()));
     EXPECT_TRUE(collect->Click());
     EXPECT_EQ(completions, 1);
     EXPECT_FALSE(collect->Click()) << "the claim is sent once";
+    Frame(1.0 / 30.0, 2);
+    EXPECT_TRUE(VarkoTest::GroupHidden(&collect->GetGameObject())) << "the button goes while the rewards fly home";
     popup->Collect();
     EXPECT_EQ(completions, 1);
     Settle();
