@@ -399,6 +399,8 @@ void GameContext::InitServiceRows(const RowObserver& row) {
     bonusHolder = std::make_unique<Bonuses::BonusHolder>(*client, *timers);  // A (two aspects)
     row(19, "bonusHolder");
     avatarImages = std::make_unique<Util::ExternalImagesAvatarSource>(*externalImagesManager);
+    // The pictures' loaders in the templates find the cache here.
+    Framework::Contexts::Register<Util::IAvatarImages>(*avatarImages);
     navigationManager = std::make_unique<Navigation::NavigationManager>([] { return Game::RoutineHostOrNull(); }, *avatarImages);
     row(20, "navigationManager");
 }

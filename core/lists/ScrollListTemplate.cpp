@@ -33,6 +33,10 @@ ScrollableWidgetListBehaviour& ScrollListTemplate::Vertical(Engine::GameObject& 
     content->SetAnchorMin({0, 1});
     content->SetAnchorMax({1, 1});
     content->SetPivot({0, 1});
+    // At the viewport's top edge: the new object's place was read against its first anchors (the
+    // viewport's middle), which left the content half a view above the top, scrolled past its
+    // first rows.
+    content->SetAnchoredPosition({0, 0});
     contentObject.AddComponent<Engine::ContentSizeFitter>()->SetVerticalFit(Engine::ContentSizeFitter::FitMode::PreferredSize);
     scrollRect->SetContent(content);
     scrollRect->SetViewport(viewport);

@@ -242,11 +242,13 @@ Page& PageObject(GameObject& strip, const char* name, GameObject& tabs, ShopPage
     popup.pageRigidbodies.emplace_back(body);
     object.AddComponent<Engine::BoxCollider2D>()->size = {PAGE_WIDTH, PAGE_HEIGHT, 0};
     GameObject& tab = Child(tabs, name);
+    // The tab lights up while its page is in view: its highlight shows with "Selected".
     static const auto tabController = [] {
         auto built = Parameters("TabView", {{"Selected", ParameterType::Bool}});
-        Framework::Animation::AddFlagLayers(*built);  // the chosen tab's look
+        Framework::Animation::AddShowLayer(*built, "Selected", "Highlight");
         return built;
     }();
+    Framework::Animation::ShowGroupOnEnter::Apply(*Child(tab, "Highlight").AddComponent<Engine::CanvasGroup>(), false);
     tab.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(tabController);
     auto* tabView = tab.AddComponent<TabView>();
     tabView->animator = tab.GetComponent<Engine::Animator>();

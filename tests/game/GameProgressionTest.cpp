@@ -579,8 +579,44 @@ TEST_F(GameProgressionTest, TheNewsRowsAppearOnceTheWindowHasShown) {
     EXPECT_FALSE(Logged("News item not found")) << Dump();
 }
 
+// Each article has a row of its own, newest first, seen once the rows have appeared; a row's
+// preview picture comes from the article's address, its spinner gone once the picture is in.
+TEST_F(GameProgressionTest, EveryArticleHasARowOfItsOwnWithItsPreviewPicture) {
+    std::string picture = web.CallUrl();
+    picture.replace(picture.rfind("/call"), std::string::npos, "/pages/invite.png");
+    Json older = Article("a", "2026-01-01T00:00:00Z");
+    older["content"]["previewImage"] = picture;
+    web.SetDefault("newsGetData", Varko::Testing::WebReply::Ok({{"news", Json::array({older, Article("b", "2026-02-01T00:00:00Z")})}}));
+    auto* popup = OpenNewsList();
+    ASSERT_NE(popup, nullptr);
+    const auto heading = [](Varko::News::NewsItemListWidget& row) {
+        for (const auto& item : row.GetGameObject().Find("Heading")->GetComponent<Varko::Framework::TextFormatEntity>()->GetFormatItems()) {
+            if (item.id == "heading") return item.strval;
+        }
+        return std::string();
+    };
+    const auto seenHeadings = [&] {
+        std::vector<std::string> seen;
+        for (auto* row : popup->GetGameObject().GetComponentsInChildren<Varko::News::NewsItemListWidget>()) {
+            if (Seen(row->GetGameObject())) seen.push_back(heading(*row));
+        }
+        return seen;
+    };
+    ASSERT_TRUE(RunUntil([&] { return seenHeadings().size() == 2; }, 0.02)) << ::testing::PrintToString(seenHeadings()) << Dump();
+    EXPECT_EQ(seenHeadings(), (std::vector<std::string>{"b", "a"}));
+    Varko::News::NewsItemListWidget* withPicture = nullptr;
+    for (auto* row : popup->GetGameObject().GetComponentsInChildren<Varko::News::NewsItemListWidget>()) {
+        if (heading(*row) == "a") withPicture = row;
+    }
+    ASSERT_NE(withPicture, nullptr);
+    Engine::GameObject* preview = withPicture->GetGameObject().Find("Preview");
+    ASSERT_TRUE(RunUntil([&] { return preview->GetComponent<Engine::Image>()->GetSprite() != nullptr; })) << Dump();
+    EXPECT_TRUE(GroupHidden(preview->Find("Spinner"))) << "the picture is in";
+}
+
 // The list is put away while an article is read; back at the list its rows are seen again and
-// take their taps, so a second article opens as the first did.
+// take their taps, so a second article opens as the first did. The rows appear one by one: the
+// test waits for both articles' rows before the first tap.
 TEST_F(GameProgressionTest, BackFromAnArticleTheRowsOpenTheNextOne) {
     auto* popup = OpenNewsList();
     ASSERT_NE(popup, nullptr);
@@ -592,7 +628,7 @@ TEST_F(GameProgressionTest, BackFromAnArticleTheRowsOpenTheNextOne) {
         }
         return shown;
     };
-    ASSERT_TRUE(RunUntil([&] { return !shownRows().empty(); }, 0.02)) << Dump();
+    ASSERT_TRUE(RunUntil([&] { return shownRows().size() == 2; }, 0.02)) << Dump();
     const std::size_t listed = shownRows().size();
     const auto open = [](Varko::News::NewsItemListWidget& row) {
         return row.GetGameObject().Find("ButtonOpen")->GetComponent<Engine::Button>()->Click();

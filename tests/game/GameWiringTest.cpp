@@ -36,6 +36,7 @@
 #include "popups/windows/PanicPopup.h"
 #include "popups/windows/WindowBaseView.h"
 #include "widgets/ads/OfferwallRewardPopup.h"
+#include "tests/support/assets/GroupShown.h"
 #include "widgets/effects/EffectSystem.h"
 #include "widgets/items/ItemOrBonusView.h"
 #include "widgets/packs/ItemOrBonusPackView.h"
@@ -236,8 +237,9 @@ TEST_F(GameWiringTest, TheRateWindowsRateButtonRecordsTheRatingAndOpensTheReview
     EXPECT_NE(Engine::Application::OpenedURLs().back().find("review"), std::string::npos) << Engine::Application::OpenedURLs().back();
 }
 
-// The offerwall's rewards fly to their HUD bars last first, the bars count up on arrival, and
-// the window closes once every carrier has landed.
+// The offerwall's rewards stay unseen until the parrot's chest opens, then show one by one; they
+// fly to their HUD bars last first, each unseen once it takes off, the bars count up on arrival,
+// and the window closes once every carrier has landed.
 TEST_F(GameWiringTest, OfferwallRewardsFlyToTheHudAndTheWindowClosesAfterTheLast) {
     StartAndWait();
     for (const char* tag : {"Varko/UI/CoinsBar", "Varko/UI/BanditGlobalMap"}) {
@@ -253,24 +255,24 @@ TEST_F(GameWiringTest, OfferwallRewardsFlyToTheHudAndTheWindowClosesAfterTheLast
     auto* popup = Find<Varko::Ads::OfferwallRewardPopup>();
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(RunUntil([&] { return popup->collectButton->Interactable(); }));
-    // The fill shows the rewards one by one, 0.15 s apart.
+    // The chest opens by itself once the window has shown; the rewards then show 0.15 s apart.
     const auto views = popup->rewardPackView->ItemOrBonusViews();
     ASSERT_EQ(views.size(), 2u);
-    const auto visible = [](Varko::Framework::Inventory::ItemOrBonusView* view) {
-        return view->GetGameObject().GetComponent<Engine::Animator>()->GetBool("Visibility");
-    };
-    popup->Fill();
-    Frame(0.01);
-    EXPECT_TRUE(visible(views[0]));
-    EXPECT_FALSE(visible(views[1]));
-    Frame(0.16);
-    EXPECT_TRUE(visible(views[1]));
+    const auto seen = [](Varko::Framework::Inventory::ItemOrBonusView* view) { return Seen(view->GetGameObject()); };
+    EXPECT_FALSE(seen(views[0])) << "the chest is still shut";
+    ASSERT_TRUE(RunUntil([&] { return seen(views[0]); }, 0.01)) << Dump();
+    EXPECT_FALSE(seen(views[1]));
+    ASSERT_TRUE(RunUntil([&] { return seen(views[1]); }, 0.01)) << Dump();
     ASSERT_TRUE(popup->collectButton->Click());
     EXPECT_EQ(claims, 1);
     Frame(0.05);
     EXPECT_EQ(popup->CarriersInFlight(), 1) << "the last reward takes off first";
+    EXPECT_FALSE(seen(views[1]));
+    EXPECT_TRUE(seen(views[0]));
     Frame(0.15);
     EXPECT_EQ(popup->CarriersInFlight(), 2);
+    Frame(0.01);
+    EXPECT_FALSE(seen(views[0]));
     ASSERT_TRUE(RunUntil([&] { return Find<Varko::Ads::OfferwallRewardPopup>() == nullptr; }, 0.05)) << Dump();
     ASSERT_EQ(counted.size(), 2u);
     EXPECT_EQ(counted[0].first, BrisenKovald::Enums::ItemType::energy);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "assets/animation/FlagLayers.h"
+#include "assets/animation/StateParameterBehaviours.h"
 #include "assets/config/GameConfig.h"
 #include "assets/views/sorting/DynamicSortingOrder.h"
 #include "popups/factory/PopUpFactory.h"
@@ -53,11 +54,11 @@ void OfferwallRewardPopup::BuildTemplate(Engine::GameObject& root) {
         Framework::Animation::AddFlagLayers(*controller);
         return controller;
     }();
+    // A reward is seen from its turn in the fill (the chest opened) until it takes off to the HUD.
     static const auto rewardController = [] {
         auto controller = Engine::AnimatorController::Create("OfferwallReward");
         controller->AddParameter("Visibility", Engine::AnimatorControllerParameterType::Bool);
-        controller->AddLayer("Base").AddState("Idle");
-        Framework::Animation::AddFlagLayers(*controller);
+        Framework::Animation::AddShowLayer(*controller, "Visibility");
         return controller;
     }();
     popup->animator->SetRuntimeAnimatorController(windowController);
@@ -67,6 +68,7 @@ void OfferwallRewardPopup::BuildTemplate(Engine::GameObject& root) {
     GameObject* sample = GameObject::Create("RewardSample", rewards);
     sample->AddComponent<Engine::RectTransform>();
     sample->AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(rewardController);
+    Framework::Animation::ShowGroupOnEnter::Apply(*sample->AddComponent<Engine::CanvasGroup>(), false);
     sample->SetActive(false);
     pack->itemSample = sample->AddComponent<Framework::Inventory::ItemOrBonusView>();
     popup->rewardPackView = pack;

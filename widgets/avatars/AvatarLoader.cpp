@@ -1,9 +1,28 @@
 #include "widgets/avatars/AvatarLoader.h"
 
+#include "assets/animation/StateParameterBehaviours.h"
+#include "core/views/framework/Contexts.h"
 #include "engine/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Varko::Util::UI {
+
+IAvatarImages* AvatarLoader::Images() const { return images != nullptr ? images : Framework::Contexts::Find<IAvatarImages>(); }
+
+Engine::GameObject& AvatarLoader::AddLoadingSpinner(AvatarLoader& loader) {
+    Engine::GameObject* spinner = Engine::GameObject::Create("Spinner", &loader.GetGameObject());
+    spinner->AddComponent<Engine::RectTransform>();
+    spinner->AddComponent<Engine::Image>();
+    auto* group = spinner->AddComponent<Engine::CanvasGroup>();
+    Framework::Animation::ShowGroupOnEnter::Apply(*group, false);
+    loader.loadingProcess.AddListener(*group, [](Engine::CanvasGroup& shown, bool loading) {
+        Framework::Animation::ShowGroupOnEnter::Apply(shown, loading);
+    });
+    return *spinner;
+}
 
 void AvatarLoader::Awake() { loadingProcess.Invoke(!(image && image->GetSprite())); }
 
@@ -13,16 +32,17 @@ void AvatarLoader::RefreshByUrl(const std::string& newUrl) {
     if (url && *url == newUrl) return;
     Release();
     url = newUrl;
-    if (!images) return;
-    if (auto sprite = images->GetSpriteById(newUrl)) {
-        images->SetUsed(newUrl);
+    IAvatarImages* cache = Images();
+    if (cache == nullptr) return;
+    if (auto sprite = cache->GetSpriteById(newUrl)) {
+        cache->SetUsed(newUrl);
         holdsUse = true;
         loadingProcess.Invoke(false);
         Show(std::move(sprite));
         return;
     }
     loadingProcess.Invoke(true);
-    onLoadedOrNull = images->LoadTextureByUrl(newUrl);
+    onLoadedOrNull = cache->LoadTextureByUrl(newUrl);
     if (onLoadedOrNull) {
         loadedSubscription = onLoadedOrNull->Subscribe([this] { OnPictureLoaded(); });
     } else {
@@ -40,13 +60,14 @@ void AvatarLoader::RefreshBySprite(const std::string& urlForCache, Engine::Sprit
 }
 
 void AvatarLoader::OnPictureLoaded() {
-    if (!url || !images) return;
-    images->SetUsed(*url);
+    IAvatarImages* cache = Images();
+    if (!url || cache == nullptr) return;
+    cache->SetUsed(*url);
     holdsUse = true;
     loadingProcess.Invoke(false);
     if (onLoadedOrNull) onLoadedOrNull->Unsubscribe(loadedSubscription);
     onLoadedOrNull.reset();
-    auto sprite = images->GetSpriteById(*url);
+    auto sprite = cache->GetSpriteById(*url);
     if (!sprite) {
         Engine::Log::Error("[AvatarLoader][OnPictureLoaded] there must be not null texture/ loaded or default");
         return;
@@ -58,9 +79,9 @@ void AvatarLoader::Release() {
     if (onLoadedOrNull) {
         onLoadedOrNull->Unsubscribe(loadedSubscription);
         onLoadedOrNull.reset();
-    } else if (url && images && holdsUse) {
+    } else if (IAvatarImages* cache = Images(); url && cache != nullptr && holdsUse) {
         // Only a use this loader took is dropped: a sprite given directly took none.
-        images->SetUnused(*url);
+        cache->SetUnused(*url);
     }
     holdsUse = false;
 }

@@ -10,6 +10,7 @@
 #include "core/views/framework/GameBehaviour.h"
 
 namespace Engine {
+class GameObject;
 class Image;
 }
 
@@ -31,8 +32,13 @@ public:
     SerializableEvent<bool> loadingProcess{"loadingProcess"};
     Engine::Ref<Engine::Image> image;  // set in the scene
 
-    /// The cache (the game's `ExternalImagesAvatarSource`); the loader does nothing without one.
+    /// The cache to use instead of the game's (`ExternalImagesAvatarSource`, registered as
+    /// `IAvatarImages` in `Framework::Contexts`); the loader does nothing without either.
     void SetImages(IAvatarImages* cache) { images = cache; }
+
+    /// Adds a "Spinner" child over the picture, seen while a download is pending and unseen once a
+    /// picture is shown (it follows `loadingProcess`, copies of the object included).
+    static Engine::GameObject& AddLoadingSpinner(AvatarLoader& loader);
 
     void RefreshByUrl(const std::string& url);
     void RefreshBySprite(const std::string& urlForCache, Engine::SpritePtr sprite);
@@ -44,6 +50,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// The cache set on the loader, else the game's; null without either.
+    [[nodiscard]] IAvatarImages* Images() const;
     void OnPictureLoaded();
     void Release();
     void Show(Engine::SpritePtr sprite);

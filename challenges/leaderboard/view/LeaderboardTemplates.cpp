@@ -1,6 +1,7 @@
 #include "challenges/leaderboard/view/LeaderboardTemplates.h"
 
 #include "assets/animation/FlagLayers.h"
+#include "assets/animation/StateParameterBehaviours.h"
 #include "assets/text/TextFormatEntity.h"
 #include "challenges/leaderboard/view/AnimatedToggle.h"
 #include "challenges/leaderboard/view/LeaderboardModeToggle.h"
@@ -14,6 +15,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
@@ -29,18 +31,17 @@ namespace {
 using Core::TemplateParts;
 using Type = BrisenKovald::Enums::LeaderboardType;
 
-/// A toggle of `group` whose animator has the bool "On" (states Off and On).
+/// A toggle of `group` whose animator has the bool "On": the toggle's "Selected" mark shows while
+/// it is on, so the chosen board and mode stand out from the others.
 Engine::Toggle& AnimatedToggleObject(Engine::GameObject& object, Engine::ToggleGroup& group, bool on) {
     static const auto controller = [] {
         auto built = Engine::AnimatorController::Create("LeaderboardToggle");
         built->AddParameter(AnimatedToggle::ON_BOOL, Engine::AnimatorControllerParameterType::Bool);
-        auto& layer = built->AddLayer("Base");
-        layer.AddState("Off");
-        layer.AddState("On");
-        Framework::Animation::AddFlagLayers(*built);
+        Framework::Animation::AddShowLayer(*built, AnimatedToggle::ON_BOOL, "Selected");
         return built;
     }();
     object.AddComponent<Engine::Image>();
+    Framework::Animation::ShowGroupOnEnter::Apply(*TemplateParts::Child(object, "Selected").AddComponent<Engine::CanvasGroup>(), false);
     object.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(controller);
     auto* toggle = object.AddComponent<Engine::Toggle>();
     toggle->SetIsOnWithoutNotify(on);

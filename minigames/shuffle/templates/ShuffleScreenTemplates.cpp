@@ -444,6 +444,7 @@ void BuildEnemy(GameObject& duel, View::ShuffleScreen& screen) {
     GameObject& picture = Child(avatar, "Picture");
     auto* loader = picture.AddComponent<Util::UI::AvatarLoader>();
     loader->image = Ref<Engine::Image>(picture.AddComponent<Engine::Image>());
+    Util::UI::AvatarLoader::AddLoadingSpinner(*loader);
     user->avatar = Ref<Util::UI::AvatarLoader>(loader);
     screen.enemyUpdated.AddListener(Ref<Framework::Users::UserWidget>(user), &Framework::Users::UserWidget::SetFormat);
     screen.enemyUserWidget = Ref<GameObject>(&avatar);

@@ -70,6 +70,15 @@ std::shared_ptr<Engine::AnimatorController> RowController() {
     return controller;
 }
 
+/// An article's picture, downloaded by its URL, with a spinner while it loads.
+Util::UI::AvatarLoader& Picture(GameObject& parent, const char* name) {
+    GameObject& object = TemplateParts::Child(parent, name);
+    auto* loader = object.AddComponent<Util::UI::AvatarLoader>();
+    loader->image = object.AddComponent<Engine::Image>();
+    Util::UI::AvatarLoader::AddLoadingSpinner(*loader);
+    return *loader;
+}
+
 }  // namespace
 
 void NewsPopUps::RegisterTemplates() {
@@ -95,7 +104,7 @@ void NewsPopUps::BuildTemplate(GameObject& root) {
         // The list is put away while an article is read: its rows come back as they went.
         widget->animator->SetKeepAnimatorStateOnDisable(true);
         Framework::Animation::ShowGroupOnEnter::Apply(*row.AddComponent<Engine::CanvasGroup>(), false);
-        widget->previewImage = TemplateParts::Child(row, "Preview").AddComponent<Util::UI::AvatarLoader>();
+        widget->previewImage = &Picture(row, "Preview");
         TemplateParts::Format(row, "Heading", "{heading}");
         TemplateParts::Format(row, "PreviewText", "{preview}");
         TemplateParts::BoundButton(row, "ButtonOpen", "Read", &NewsItemListWidget::Click);
@@ -104,7 +113,7 @@ void NewsPopUps::BuildTemplate(GameObject& root) {
     popup->newsItemView = &detail;
     TemplateParts::Format(detail, "Heading", "{heading}");
     TemplateParts::Format(detail, "Body", "{body}");
-    popup->newsItemImage = TemplateParts::Child(detail, "Picture").AddComponent<Util::UI::AvatarLoader>();
+    popup->newsItemImage = &Picture(detail, "Picture");
     TemplateParts::BoundButton(detail, "ButtonBack", "Back", &NewsListPopup::BackToListClick);
     TemplateParts::BoundButton(root, "ButtonClose", "Close", &Core::WindowBaseView::HideAndDestroy);
 }

@@ -1,6 +1,7 @@
 #include "shop/piggybank/view/PiggyBankTemplates.h"
 
 #include "assets/animation/FlagLayers.h"
+#include "assets/animation/StateParameterBehaviours.h"
 #include "assets/text/TextFormatEntity.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "popups/templates/ClickBinding.h"
+#include "popups/templates/PopUpTemplates.h"
 #include "shop/piggybank/view/PiggyBankNotification.h"
 #include "shop/piggybank/view/PiggyBankWidget.h"
 #include "shop/windows/ShopLotPriceView.h"
@@ -29,7 +31,8 @@ using Engine::GameObject;
 using Parts = Shop::ShopTemplateParts;
 using ParameterType = Parts::ParameterType;
 
-/// Bool "IsFull", trigger "Add": the add animation calls `AnimateCounters` halfway.
+/// Bool "IsFull", trigger "Add": the add animation calls `AnimateCounters` halfway. While the bank
+/// is full its "Full" badge shows, and on turning full the rewards flash (`FullCounters`).
 std::shared_ptr<AnimatorController> WidgetController() {
     static const auto controller = [] {
         auto built = std::make_shared<AnimatorController>("PiggyBankWidget");
@@ -41,7 +44,15 @@ std::shared_ptr<AnimatorController> WidgetController() {
                                                     {AnimationEvent{Parts::CLIP_SECONDS / 2, "AnimateCounters", 0, 0, {}}}))
             .AddTransition("Idle")
             .hasExitTime = true;
-        Framework::Animation::AddFlagLayers(*built);  // the full piggy's look
+        using Framework::Animation::ShowGroupOnEnter;
+        auto& full = built->AddLayer("IsFull");
+        auto& filling = full.AddState("Filling");
+        filling.AddBehaviour<ShowGroupOnEnter>("Full", false);
+        filling.AddTransition("Full").When(AnimatorConditionMode::If, "IsFull");
+        auto& brimming = full.AddState("Full", AnimationClip::Create("PiggyBankFull", Parts::CLIP_SECONDS, false,
+                                                                     {AnimationEvent{Parts::CLIP_SECONDS, "FullCounters", 0, 0, {}}}));
+        brimming.AddBehaviour<ShowGroupOnEnter>("Full", true);
+        brimming.AddTransition("Filling").When(AnimatorConditionMode::IfNot, "IsFull");
         return built;
     }();
     return controller;
@@ -93,6 +104,9 @@ PiggyBankWidget& PiggyBankTemplates::BuildWidget(GameObject& parent) {
     widget->bank = CounterPack(object);
     widget->price = Parts::Price(object, Shop::ShopLotPriceMode::InApp);
     widget->empty = &Parts::Child(object, "Empty");
+    GameObject& full = Parts::Child(object, "Full");
+    Core::PopUpTemplates::Label(full, "Caption", "Full");
+    Framework::Animation::ShowGroupOnEnter::Apply(*full.AddComponent<Engine::CanvasGroup>(), false);
     widget->buyButton = &BoundButton(object, "ButtonBuy", "Buy", [](PiggyBankWidget& self) { self.OnBuyClick(); });
     widget->collectButton = &BoundButton(object, "ButtonCollect", "Collect", [](PiggyBankWidget& self) { self.OnCollectClick(); });
     object.SetActive(true);

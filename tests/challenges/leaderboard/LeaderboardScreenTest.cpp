@@ -23,9 +23,11 @@
 #include "engine/Player.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
 #include "tests/challenges/leaderboard/LeaderboardFixture.h"
+#include "tests/support/assets/GroupShown.h"
 
 namespace VarkoTest {
 namespace {
@@ -149,6 +151,35 @@ TEST_F(LeaderboardScreenTest, TheRegularBoardsShowTwoTabsStarsSelectedInGlobalMo
     EXPECT_FALSE(Waiting(screen));
     EXPECT_EQ(Users(screen), (std::vector<std::int64_t>{21, kMe}));
     EXPECT_TRUE(Requests().empty());
+}
+
+// The chosen board's tab and the chosen mode carry the "Selected" mark, seen; the others' marks
+// are not, and a tap on another tab or mode moves the mark there.
+TEST_F(LeaderboardScreenTest, TheChosenTabAndModeShowTheirMarkAndATapMovesIt) {
+    LeaderboardScreen& screen = Open(leaderboards.RegularLeaderboards());
+    const auto tabs = screen.Tabs();
+    ASSERT_EQ(tabs.size(), 2u);
+    Engine::GameObject& stars = tabs[0]->GetGameObject();
+    Engine::GameObject& shuffle = tabs[1]->GetGameObject();
+    Engine::GameObject& global = Mode(screen, false).GetGameObject();
+    Engine::GameObject& friends = Mode(screen, true).GetGameObject();
+    const auto marked = [](Engine::GameObject& toggle) { return GroupShown(toggle.Find("Selected")); };
+    const auto unmarked = [](Engine::GameObject& toggle) { return GroupHidden(toggle.Find("Selected")); };
+    Step();
+    EXPECT_TRUE(marked(stars));
+    EXPECT_TRUE(unmarked(shuffle));
+    EXPECT_TRUE(marked(global));
+    EXPECT_TRUE(unmarked(friends));
+
+    ASSERT_TRUE(shuffle.GetComponent<Engine::Button>()->Click());
+    ASSERT_TRUE(friends.GetComponent<Engine::Button>()->Click());
+    Step();
+    EXPECT_EQ(screen.BoardId(), leaderboards.RegularLeaderboards()[1]);
+    EXPECT_TRUE(screen.TopFriends());
+    EXPECT_TRUE(unmarked(stars));
+    EXPECT_TRUE(marked(shuffle));
+    EXPECT_TRUE(unmarked(global));
+    EXPECT_TRUE(marked(friends));
 }
 
 TEST_F(LeaderboardScreenTest, OneBoardHidesTheTabRowAndABoardWithoutAStyleHasNoDescription) {

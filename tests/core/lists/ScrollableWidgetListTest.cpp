@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/lists/IndexedScrollableWidgetList.h"
+#include "core/lists/ScrollListTemplate.h"
 #include "core/lists/ScrollableWidgetList.h"
 #include "engine/scene/SceneManager.h"
 #include "tests/core/lists/ListTestScene.h"
@@ -52,6 +53,21 @@ TEST_F(ScrollableWidgetListTest, EmptyModelShowsNoWidgetAndNoSpacers) {
     EXPECT_FALSE(list.Begin()->GetGameObject().ActiveSelf());
     EXPECT_FALSE(list.End()->GetGameObject().ActiveSelf());
     EXPECT_EQ(list.Count(), 0);
+}
+
+// A list made by the shared template starts at its top: a few rows in a tall view all have their
+// widgets, first row first.
+TEST_F(ScrollableWidgetListTest, ATemplateMadeListStartsAtItsFirstRow) {
+    auto* root = GameObject::Create("Canvas");
+    root->AddComponent<Engine::RectTransform>()->SetSizeDelta({1000, 1000});
+    root->AddComponent<Engine::Canvas>();
+    auto& made = Varko::Framework::ScrollListTemplate::Vertical(*root, "List", {700, 900}, {700, 160}, 10);
+    Varko::Framework::ScrollListTemplate::Row(made).AddComponent<Row>();
+    TestList list(made, false);
+    list.Set(Numbers(3), -1, -1, 0.5F);
+    Step();
+    EXPECT_EQ(ListTest::ActiveModels(made.itemContainer->GetGameObject()), Range(0, 2));
+    EXPECT_EQ(list.FirstVisibleItemIndex(), 0);
 }
 
 TEST_F(ScrollableWidgetListTest, VisibleWindowAndSpacersFollowTheScrollPosition) {

@@ -19,6 +19,7 @@
 #include "widgets/items/ItemOrBonusView.h"
 #include "widgets/packs/ItemOrBonusCounterPackView.h"
 #include "tests/shop/ShopViewsFixture.h"
+#include "tests/support/assets/GroupShown.h"
 #include "tests/support/client/ItemDescriptors.h"
 
 namespace VarkoTest {
@@ -150,11 +151,15 @@ protected:
     int collectedCalls = 0;
 };
 
+// The widget keeps the old amounts until its add animation counts them up; a bank that turns full
+// shows its "Full" badge and flashes its rewards.
 TEST_F(PiggyBankWidgetTest, TheWidgetKeepsTheOldAmountsUntilItsAddAnimationCountsThemUp) {
     PutBank({Packed(ItemType::coins, 5)}, false);
     auto& widget = MakeWidget();
     EXPECT_EQ(Views(widget).size(), 1U);
     EXPECT_EQ(Controls(widget), (std::vector<bool>{false, true, false}));
+    Engine::GameObject* full = widget.GetGameObject().Find("Full");
+    EXPECT_TRUE(GroupHidden(full)) << "not full yet";
     Notify(NotificationType::PiggyBankAdd, Packed(ItemType::energy, 2), true);
     PutBank({Packed(ItemType::coins, 5), Packed(ItemType::energy, 2)}, true, 1601);
     Frame();
@@ -165,6 +170,9 @@ TEST_F(PiggyBankWidgetTest, TheWidgetKeepsTheOldAmountsUntilItsAddAnimationCount
     EXPECT_EQ(Views(widget).size(), 2U);
     EXPECT_FALSE(piggy.LastReward().has_value());
     EXPECT_TRUE(widget.animator->GetBool("IsFull"));
+    EXPECT_TRUE(GroupShown(full));
+    Step(0.1, 5);  // the full look's animation flashes the rewards
+    EXPECT_TRUE(Views(widget)[0]->GetGameObject().GetComponent<Engine::Animator>()->GetCurrentAnimatorStateInfo(0).IsName("FullEffect"));
 }
 
 TEST_F(PiggyBankWidgetTest, AnEmptyBankWithTheEmptyDescriptionShowsOnlyTheDescription) {

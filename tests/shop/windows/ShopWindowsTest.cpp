@@ -459,16 +459,18 @@ TEST_F(ShopWindowsTest, TheSpecialShopBuysAGameCurrencyLotInGameAndClosesOnSucce
 }
 
 // The window's own strip: opening on a page scrolls it into the viewport, the trigger area there
-// selects that page's tab (and only it), a page switch scrolls on and the tabs follow, and a
-// window closed keeps the page whose tab is selected.
+// selects that page's tab (and only it), whose highlight alone is lit; a page switch scrolls on
+// and the tabs follow, and a window closed keeps the page whose tab is selected.
 TEST_F(ShopWindowsTest, TheStripScrollsToThePageAndTheTriggerAreaSelectsItsTab) {
     Catalogue();
     Varko::Shop::ShopPopup* popup = Windows().ShowShopPopup(ShopPageType::Energy);
     ASSERT_NE(popup, nullptr);
     const auto tab = [&](std::size_t i) { return popup->pageTabs[i]->GetComponent<Varko::Shop::TabView>(); };
+    const auto lit = [&](std::size_t i) { return GroupShown(popup->pageTabs[i]->Find("Highlight")); };
     const auto onlySelected = [&](ShopPageType page) {
         for (std::size_t i = 0; i < popup->pageTabs.size(); ++i) {
-            if (tab(i)->Selected() != (static_cast<std::int32_t>(i) == static_cast<std::int32_t>(page))) return false;
+            const bool chosen = static_cast<std::int32_t>(i) == static_cast<std::int32_t>(page);
+            if (tab(i)->Selected() != chosen || lit(i) != chosen) return false;
         }
         return true;
     };

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/views/framework/Contexts.h"
 #include "widgets/avatars/AvatarLoader.h"
 #include "widgets/avatars/AvatarPreloader.h"
 #include "widgets/avatars/QRCode.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/support/EngineTestFixture.h"
+#include "tests/support/assets/GroupShown.h"
 
 namespace {
 
@@ -129,6 +131,34 @@ TEST_F(AvatarLoaderTest, SwitchingUrlsReleasesOnlyWhatWasTaken) {
     loader->RefreshBySprite("a", Engine::Sprite::Create("given", 2, 2));
     loader->RefreshByUrl("d");
     EXPECT_EQ(images.uses["a"], 1);
+}
+
+// A template's picture with its spinner, copied: the copy takes the game's cache, and its own
+// spinner shows while nothing is shown or a download is pending, and goes once the picture is in.
+TEST_F(AvatarLoaderTest, ACopysSpinnerShowsWhileItsPictureLoadsFromTheGamesCache) {
+    Engine::GameObject* sample = Engine::GameObject::Create("Sample");
+    sample->SetActive(false);
+    auto* sampleLoader = sample->AddComponent<Varko::Util::UI::AvatarLoader>();
+    sampleLoader->image = sample->AddComponent<Engine::Image>();
+    Varko::Util::UI::AvatarLoader::AddLoadingSpinner(*sampleLoader);
+    Varko::Framework::Contexts::Register<IAvatarImages>(images);
+    Engine::GameObject* copy = Engine::Object::Instantiate(*sample);
+    copy->SetActive(true);
+    auto* copied = copy->GetComponent<Varko::Util::UI::AvatarLoader>();
+    Engine::GameObject* spinner = copy->Find("Spinner");
+    EXPECT_TRUE(VarkoTest::GroupShown(spinner)) << "no picture yet";
+    EXPECT_TRUE(VarkoTest::GroupHidden(sample->Find("Spinner"))) << "the template's own stays as it was";
+    copied->RefreshByUrl("a");
+    EXPECT_TRUE(VarkoTest::GroupHidden(spinner)) << "a cached picture shows at once";
+    EXPECT_EQ(images.uses["a"], 1);
+    copied->RefreshByUrl("b");
+    EXPECT_TRUE(VarkoTest::GroupShown(spinner));
+    images.Finish("b");
+    EXPECT_TRUE(VarkoTest::GroupHidden(spinner));
+    EXPECT_EQ(copied->image->GetSprite(), images.sprites["b"]);
+    Engine::Object::DestroyImmediate(copy);
+    EXPECT_EQ(images.uses["b"], 0) << "a destroyed copy gives its picture back";
+    Varko::Framework::Contexts::Unregister<IAvatarImages>();
 }
 
 TEST_F(AvatarLoaderTest, DownloadWithoutASpriteLogsAndKeepsThePicture) {
