@@ -556,8 +556,8 @@ const std::vector<Walk>& Walks() {
          .suspended = false},
         {.name = "ShopToAnotherPageAndBack",
          .reach = TheShopWindow,
-         .leave = Tab("Energy"),
-         .comeBack = Tab("Coins"),
+         .leave = Tab("Coins"),  // the shop opens on the energy page
+         .comeBack = Tab("Energy"),
          .suspended = false},
         {.name = "ProfileWindowOverTheFollowers",
          .reach = TheProfileWindow,

@@ -23,6 +23,10 @@ void AnimatedToggle::Awake() {
     SetOn(control->IsOn());
 }
 
+// The animator starts over from its defaults when the screen comes back from under another one,
+// so the toggle states its own value again and the chosen board keeps its mark.
+void AnimatedToggle::OnEnable() { SetOn(IsOn()); }
+
 void AnimatedToggle::OnDestroy() {
     if (Engine::Toggle* control = toggle.Get(); control != nullptr && changed != 0) control->OnValueChanged().RemoveListener(changed);
     changed = 0;
