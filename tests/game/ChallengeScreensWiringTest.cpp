@@ -47,6 +47,7 @@
 #include "locations/build/BuildWidget.h"
 #include "locations/field/FieldController.h"
 #include "locations/model/ILocationPopUps.h"
+#include "tests/game/ChallengeWorld.h"
 #include "tests/game/FieldBundle.h"
 #include "tests/game/GameTestFixture.h"
 #include "tests/support/assets/GroupShown.h"
@@ -71,63 +72,26 @@ public:
 
 class ChallengeScreensWiringTest : public GameTest {
 protected:
-    static constexpr std::int32_t kMachine = 303;
+    static constexpr std::int32_t kMachine = ChallengeWorld::kMachine;
 
     ChallengeScreensWiringTest() {
-        for (const char* part : {"bulk", "badge", "offer"}) {
-            BundlePacker packer;
-            for (const auto& window : Varko::Challenge::ChallengeTemplates::StyleTemplates()) {
-                if (window.bundlePart == part) {
-                    packer.AddTemplate("Assets/Varko/Challenges/pirates/" + std::string(window.path) + ".prefab", std::string(window.templatePath));
-                }
-            }
-            // As the dev server's style: its slot screen is the program's challenge slot screen.
-            if (std::string_view(part) == "bulk") {
-                packer.AddTemplate("Assets/Varko/Challenges/pirates/Bandit/Bandit.prefab", Varko::Bandit::BanditTemplates::CHALLENGE_SCREEN);
-                // The style's bonus art: a sprite for the challenge-token factor.
-                const std::string sprite = "Assets/Varko/Challenges/pirates/Bonus/token_factor.png";
-                packer.AddSprite(sprite, EncodePng(2, 2));
-                packer.AddDataAsset(
-                    "Assets/Varko/Challenges/pirates/" + std::string(Varko::Challenge::View::ChallengeBonusView::BONUSES_ASSET),
-                    Json{{"$type", "BonusSpriteContainer"},
-                         {"items", {{{"bonusType", static_cast<int>(BrisenKovald::Enums::BonusType::ChallengeTokenFactor)},
-                                     {"sprite", {{"$ref", sprite}}}}}}}
-                        .dump());
-            }
-            externalBundles.emplace_back("challenges/pirates/" + std::string(part), packer.Pack());
-        }
-        // The style's own location bundle: the field the challenge's location shows.
-        BundlePacker field;
-        AddFieldConfig(field, "pirates");
-        externalBundles.emplace_back("pirates", field.Pack());
+        // As the dev server's style, with its bonus art: a sprite for the challenge-token factor.
+        ChallengeWorld::AddBundles(externalBundles, [](BundlePacker& packer) {
+            const std::string sprite = "Assets/Varko/Challenges/pirates/Bonus/token_factor.png";
+            packer.AddSprite(sprite, EncodePng(2, 2));
+            packer.AddDataAsset(
+                "Assets/Varko/Challenges/pirates/" + std::string(Varko::Challenge::View::ChallengeBonusView::BONUSES_ASSET),
+                Json{{"$type", "BonusSpriteContainer"},
+                     {"items", {{{"bonusType", static_cast<int>(BrisenKovald::Enums::BonusType::ChallengeTokenFactor)},
+                                 {"sprite", {{"$ref", sprite}}}}}}}
+                    .dump());
+        });
         WriteBundles();
         descriptors = Descriptors({TypeDescriptor(ItemType::challenge, ItemClass::challenge).Flag("active", true),
                                    TypeDescriptor(ItemType::challengeLocation, ItemClass::challengeLocation),
                                    TypeDescriptor(ItemType::challengeReward, ItemClass::challengeReward),
                                    TypeDescriptor(ItemType::bandit, ItemClass::bandit).Text("barrel", "Coin,Bag,Energy")});
-        initialItems = [](com::brisenkovald::core::protocol::MsgItems::ItemList& list) {
-            auto& challenge = Record(list, 300, ItemType::challenge);
-            challenge.set_name("pirates");
-            NamedInt(challenge, "cid", 7);
-            NamedLong(challenge, "timeTo", 90'000'000);
-            // Two buildings at levels 3 and 1, 10 tokens a step; 30 tokens.
-            auto& location = Record(list, 301, ItemType::challengeLocation);
-            NamedInt(location, "cid", 7);
-            location.set_num1(2);
-            location.set_num2(30);
-            for (const std::int32_t value : {3, 10, 1, 10}) location.add_nums(value);
-            auto& reward = Record(list, 302, ItemType::challengeReward);
-            NamedInt(reward, "cid", 7);
-            NamedInt(reward, "nextScores", 100);
-            // The challenge's slot machine: coins per bet, its own strip.
-            auto& machine = Record(list, kMachine, ItemType::bandit);
-            machine.set_num1(10);
-            machine.set_num2(1);
-            NamedInt(machine, "cid", 7);
-            NamedInt(machine, "priceType", static_cast<std::int32_t>(ItemType::coins));
-            NamedInt(machine, "priceNum", 100);
-            for (const std::int32_t symbol : {3, 2, 5, 6}) machine.add_nums(symbol);
-        };
+        initialItems = [](com::brisenkovald::core::protocol::MsgItems::ItemList& list) { ChallengeWorld::Records(list); };
     }
 
     /// The challenge's slot machine answers a spin: three of `symbol`, `tokens` tokens won and

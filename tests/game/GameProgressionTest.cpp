@@ -114,11 +114,7 @@ protected:
 
     /// An item list from the game server, its effect seen a few frames later.
     void Send(const std::function<void(MsgItems::ItemList&)>& fill) {
-        MsgItems::ItemList list;
-        list.set_game_time(2000);
-        list.set_system_time(1'700'000'000'000);
-        fill(list);
-        peer->Send(list);
+        SendItems(fill);
         for (int i = 0; i < 5; ++i) Frame();
     }
 

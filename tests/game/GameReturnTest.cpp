@@ -38,6 +38,7 @@
 #include "progression/profiles/ProfileForm.h"
 #include "shop/windows/ShopPopup.h"
 #include "slot/screen/BanditTemplates.h"
+#include "tests/game/ChallengeWorld.h"
 #include "tests/game/FieldBundle.h"
 #include "tests/game/GameTestFixture.h"
 #include "tests/support/client/ItemDescriptors.h"
@@ -117,6 +118,7 @@ void PrintTo(const Walk& walk, std::ostream* out) { *out << walk.name; }
 
 class GameReturnTest : public GameTest, public ::testing::WithParamInterface<Walk> {
 public:
+    using GameTest::SendItems;
     using GameTest::Context;
     using GameTest::Dump;
     using GameTest::Frame;
@@ -165,14 +167,6 @@ public:
         Frame();
         Press(menu->GetGameObject(), (std::string("MainMenu/") + name).c_str());
     }
-    /// An item list from the game server.
-    void SendItems(const std::function<void(MsgItems::ItemList&)>& fill) {
-        MsgItems::ItemList list;
-        list.set_game_time(2000);
-        list.set_system_time(1'700'000'000'000);
-        fill(list);
-        peer->Send(list);
-    }
     /// Answers every request for a leaderboard's top not answered yet: one rival above the player.
     void AnswerTheTops() {
         for (; topsAnswered < peer->received.size(); ++topsAnswered) {
@@ -218,7 +212,7 @@ protected:
 
     void StartGameWithTheWalksWorld(bool withChallenge, bool withTournament) {
         externalBundles = {{"Harbour", HarbourBundle()}};
-        if (withChallenge) AddChallengeBundles();
+        if (withChallenge) ChallengeWorld::AddBundles(externalBundles);
         WriteBundles();
         TypeDescriptor location(ItemType::fieldLocation, ItemClass::fieldLocation);
         StateFlags::Describe(location.desc);
@@ -244,7 +238,7 @@ protected:
             Record(list, 1, ItemType::fieldLocation).set_state(StateFlags{.active = true}.State());
             Record(list, 2, ItemType::coins).set_num3(7);
             RunningCoinBonus(list, 7);
-            if (withChallenge) ChallengeRecords(list);
+            if (withChallenge) ChallengeWorld::Records(list);
             if (withTournament) {
                 auto& tournament = Record(list, 32, ItemType::tournamentController);
                 tournament.set_num1(450);
@@ -285,46 +279,6 @@ private:
         AddFieldConfig(packer, "Harbour");
         packer.AddTemplate(Varko::Navigation::NavigationManager::LOCATION_BUILD_TEMPLATE, Varko::Locations::BuildTemplates::SCREEN);
         return packer.Pack();
-    }
-    /// The style "pirates" as the dev server ships it: its windows, its slot screen and its field.
-    void AddChallengeBundles() {
-        for (const char* part : {"bulk", "badge", "offer"}) {
-            BundlePacker packer;
-            for (const auto& window : Varko::Challenge::ChallengeTemplates::StyleTemplates()) {
-                if (window.bundlePart == part) {
-                    packer.AddTemplate("Assets/Varko/Challenges/pirates/" + std::string(window.path) + ".prefab", std::string(window.templatePath));
-                }
-            }
-            if (std::string_view(part) == "bulk") {
-                packer.AddTemplate("Assets/Varko/Challenges/pirates/Bandit/Bandit.prefab", Varko::Bandit::BanditTemplates::CHALLENGE_SCREEN);
-            }
-            externalBundles.emplace_back("challenges/pirates/" + std::string(part), packer.Pack());
-        }
-        BundlePacker field;
-        AddFieldConfig(field, "pirates");
-        externalBundles.emplace_back("pirates", field.Pack());
-    }
-    /// Challenge 7: its location of two buildings, its reward track and its own slot machine.
-    static void ChallengeRecords(MsgItems::ItemList& list) {
-        auto& challenge = Record(list, 300, ItemType::challenge);
-        challenge.set_name("pirates");
-        NamedInt(challenge, "cid", 7);
-        NamedLong(challenge, "timeTo", 90'000'000);
-        auto& location = Record(list, 301, ItemType::challengeLocation);
-        NamedInt(location, "cid", 7);
-        location.set_num1(2);
-        location.set_num2(30);
-        for (const std::int32_t value : {3, 10, 1, 10}) location.add_nums(value);
-        auto& reward = Record(list, 302, ItemType::challengeReward);
-        NamedInt(reward, "cid", 7);
-        NamedInt(reward, "nextScores", 100);
-        auto& machine = Record(list, 303, ItemType::bandit);
-        machine.set_num1(10);
-        machine.set_num2(1);
-        NamedInt(machine, "cid", 7);
-        NamedInt(machine, "priceType", static_cast<std::int32_t>(ItemType::coins));
-        NamedInt(machine, "priceNum", 100);
-        for (const std::int32_t symbol : {3, 2, 5, 6}) machine.add_nums(symbol);
     }
 };
 

@@ -362,6 +362,15 @@ protected:
         }
     }
 
+    /// An item list from the game server, as `fill` writes it, at a game time after the log-in's.
+    void SendItems(const std::function<void(com::brisenkovald::core::protocol::MsgItems::ItemList&)>& fill) {
+        com::brisenkovald::core::protocol::MsgItems::ItemList list;
+        list.set_game_time(2000);
+        list.set_system_time(1'700'000'000'000);
+        fill(list);
+        peer->Send(list);
+    }
+
     /// The main slot machine (item 30) with reels of `barrel`: its descriptor beside `moreTypes`,
     /// then its record in a list that `more` may complete (the record is handed to it), and frames
     /// until the context's slot machine has it.
