@@ -3,6 +3,8 @@
 // configured templates, the news are fetched before the gameplay loop, and a social link runs
 // its remap against the web back end and restarts into the chosen profile.
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -34,6 +36,7 @@
 #include "progression/profiles/ProfileSelectionForm.h"
 #include "assets/text/TextFormatEntity.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/TextLabel.h"
 #include "progression/questionnaire/QuestionnaireController.h"
 #include "progression/questionnaire/view/Question.h"
@@ -102,14 +105,72 @@ protected:
         ASSERT_TRUE(RunUntil([this] { return Logged("Gameplay loop started"); })) << Dump();
     }
 
-    /// The news window opened over the started game with its two articles fetched; null (with the
-    /// failure recorded) when it does not open.
-    Varko::News::NewsListPopup* OpenNewsList() {
+    /// The news window opened over the started game with its articles (two unless the test's reply
+    /// holds others) fetched; null (with the failure recorded) when it does not open.
+    Varko::News::NewsListPopup* OpenNewsList(int articles = 2) {
         StartAndPlay();
-        EXPECT_TRUE(Logged("[NewsCache] 2 news fetched, 2 news total")) << Dump();
+        const std::string count = std::to_string(articles);
+        EXPECT_TRUE(Logged("[NewsCache] " + count + " news fetched, " + count + " news total")) << Dump();
         Varko::News::NewsPopUps::ShowNewsListPopup(Context().PopUpFactory());
         Frame();
         return ActiveComponent<Varko::News::NewsListPopup>();
+    }
+
+    /// Ten articles, more than the news list's view holds; the list scrolled to its end and back
+    /// once the rows have appeared (and once before, while the window is still showing, when
+    /// `alsoBeforeTheAppearance`): every row in the view is seen and takes its tap, and the newest
+    /// article's row opens it.
+    void ScrollTheNewsAndOpenTheNewest(bool alsoBeforeTheAppearance) {
+        Json articles = Json::array();
+        for (int day = 1; day <= 10; ++day) {
+            const std::string id = "n" + std::to_string(day);
+            const std::string start = "2026-01-" + std::string(day < 10 ? "0" : "") + std::to_string(day) + "T00:00:00Z";
+            articles.push_back(Article(id.c_str(), start.c_str()));
+        }
+        web.SetDefault("newsGetData", Varko::Testing::WebReply::Ok({{"news", articles}}));
+        auto* popup = OpenNewsList(10);
+        ASSERT_NE(popup, nullptr);
+        Engine::GameObject& window = popup->GetGameObject();
+        auto* scroll = window.Find("News")->GetComponent<Engine::ScrollRect>();
+        ASSERT_NE(scroll, nullptr);
+        const auto inView = [&] { return window.GetComponentsInChildren<Varko::News::NewsItemListWidget>(); };
+        const auto endAndBack = [&] {
+            scroll->SetVerticalNormalizedPosition(0.0F);
+            Frame(0.02);
+            scroll->SetVerticalNormalizedPosition(1.0F);
+            Frame(0.02);
+            Frame(0.02);
+        };
+        if (alsoBeforeTheAppearance) {
+            ASSERT_TRUE(RunUntil([&] { return !inView().empty(); }, 0.02)) << Dump();
+            ASSERT_FALSE(popup->RowsAppearing()) << "the window is still showing";
+            endAndBack();
+        }
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                const auto rows = inView();
+                return !rows.empty() && std::ranges::all_of(rows, [](auto* row) { return Seen(row->GetGameObject()); });
+            },
+            0.02))
+            << Dump();
+        ASSERT_LT(inView().size(), 10U) << "the view holds fewer rows than there are articles";
+        const std::size_t built = window.GetComponentsInChildren<Varko::News::NewsItemListWidget>(true).size();
+        endAndBack();
+        if (!alsoBeforeTheAppearance) {
+            EXPECT_GT(window.GetComponentsInChildren<Varko::News::NewsItemListWidget>(true).size(), built) << "rows were built while scrolling";
+        }
+        Varko::News::NewsItemListWidget* newest = nullptr;
+        for (auto* row : inView()) {
+            const std::string heading = row->Model().content.heading;
+            EXPECT_TRUE(Seen(row->GetGameObject())) << heading;
+            EXPECT_TRUE(row->GetGameObject().Find("ButtonOpen")->GetComponent<Engine::Button>()->IsInteractable()) << heading;
+            if (heading == "n10") newest = row;
+        }
+        ASSERT_NE(newest, nullptr) << "back at the start the newest article is in view";
+        ASSERT_TRUE(newest->GetGameObject().Find("ButtonOpen")->GetComponent<Engine::Button>()->Click());
+        Frame();
+        EXPECT_TRUE(window.Find("Article")->ActiveSelf());
+        EXPECT_FALSE(Logged("News item not found")) << Dump();
     }
 
     /// An item list from the game server, its effect seen a few frames later.
@@ -643,6 +704,14 @@ TEST_F(GameProgressionTest, BackFromAnArticleTheRowsOpenTheNextOne) {
     EXPECT_EQ(CountLogged("[NewsPopup] [NewsItemClick]"), 2U);
     EXPECT_FALSE(Logged("News item not found")) << Dump();
 }
+
+// More articles than the list's view holds: scrolled to the end and back to the start after the
+// rows' appearance, the list builds rows it never had (or hands out again rows it hid before the
+// appearance, when the player scrolled while the window was still showing). Every row in the view
+// is seen and its open button takes the tap, and the newest article's row opens it.
+TEST_F(GameProgressionTest, RowsBuiltWhileScrollingAreSeenAndOpenTheirArticle) { ScrollTheNewsAndOpenTheNewest(false); }
+
+TEST_F(GameProgressionTest, RowsScrolledPastBeforeTheAppearanceAreSeenWhenTheyComeBack) { ScrollTheNewsAndOpenTheNewest(true); }
 
 TEST_F(GameProgressionTest, TheOfferSchedulerShowsTheJournalAndTheNewsWhileTheyHaveSomethingNew) {
     StartAndPlay();

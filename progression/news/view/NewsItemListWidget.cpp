@@ -25,6 +25,7 @@ void NewsItemListWidget::Awake() {
 void NewsItemListWidget::Start() {
     SetForcing(true);
     SetVisibility(false);
+    ShowIfRowsAppeared();
 }
 
 void NewsItemListWidget::OnEnable() {
@@ -34,6 +35,17 @@ void NewsItemListWidget::OnEnable() {
         SetForcing(true);
         SetVisibility(actualVisibility);
     }
+    ShowIfRowsAppeared();
+}
+
+void NewsItemListWidget::ShowIfRowsAppeared() {
+    // The appearance reaches only the rows the list had when it ran: a row the list builds or hands
+    // out again later, as the player scrolls, lands shown at once.
+    if (actualVisibility) return;
+    const auto* popup = GetGameObject().GetComponentInParent<NewsListPopup>();
+    if (popup == nullptr || !popup->RowsAppearing()) return;
+    SetForcing(true);
+    SetVisibility(true);
 }
 
 bool NewsItemListWidget::Visibility() const {

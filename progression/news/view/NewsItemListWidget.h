@@ -46,6 +46,8 @@ protected:
     void OnEnable() override;
 
 private:
+    void ShowIfRowsAppeared();
+
     Services::NewsItem newsItem;
     bool hasItem = false;
     std::vector<Engine::Ref<Framework::TextFormatEntity>> labels;

@@ -70,7 +70,10 @@ void NewsListPopup::OnDestroy() {
     newsList.reset();
 }
 
-void NewsListPopup::StartShowNews() { StartRoutine(ShowNewsRoutine()); }
+void NewsListPopup::StartShowNews() {
+    rowsAppearing = true;
+    StartRoutine(ShowNewsRoutine());
+}
 
 Engine::Routine NewsListPopup::ShowNewsRoutine() {
     NewsCache* cache = CacheOrNull();

@@ -30,6 +30,8 @@ public:
     ENGINE_CLONEABLE(NewsListPopup)
 
     void StartShowNews();
+    /// Whether the rows' appearance has begun: a row the list builds from then on shows at once.
+    [[nodiscard]] bool RowsAppearing() const { return rowsAppearing; }
     void NewsItemClick(const std::string& newsId);
     void BackToListClick();
     void OnCloned(const Engine::CloneMap& map) override;
@@ -52,6 +54,7 @@ private:
     std::unique_ptr<NewsList> newsList;
     std::vector<Engine::Ref<Framework::TextFormatEntity>> newsItemLabels;
     std::int32_t shownCount = 0;
+    bool rowsAppearing = false;
 };
 
 }  // namespace Varko::News
