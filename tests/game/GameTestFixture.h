@@ -75,7 +75,6 @@
 #include "peers/network/RsaKeyPair.h"
 #include "peers/resources/ResourceServer.h"
 #include "peers/web/LoopbackWebBackend.h"
-#include "tests/game/FaultsBeingMended.h"
 #include "tests/support/EngineTestFixture.h"
 #include "tests/support/client/ItemDescriptors.h"
 
@@ -144,7 +143,6 @@ protected:
         std::set<std::string> reported;
         for (const auto& entry : log.entries) {
             if (entry.type != Engine::LogType::Warning || entry.message.rfind("[Animator]", 0) != 0) continue;
-            if (FaultsBeingMended::kAnimatorWarnings.count(entry.message) != 0) continue;
             if (reported.insert(entry.message).second) ADD_FAILURE() << "a view asks its animator for what it lacks: " << entry.message;
         }
         EngineTest::TearDown();

@@ -25,7 +25,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
-#include "tests/game/FaultsBeingMended.h"
 #include "tests/game/GameTestFixture.h"
 
 namespace VarkoTest {
@@ -233,25 +232,13 @@ protected:
             if (Seen(*o) || Pressable(*o)) {
                 const std::string fault = where + " state '" + hide + "' leaves " + PathOf(*o) + (Seen(*o) ? " seen" : "") +
                                           (Pressable(*o) ? " pressable" : "");
-                if (FaultsBeingMended::kHideStates.count(fault) == 0) {
-                    faults.push_back(fault);
-                } else {
-                    listedSeen.insert(fault);
-                }
+                faults.push_back(fault);
                 break;
             }
         }
     }
 
-    /// The rows of a being-mended list that the check did not meet: mended, so the row goes.
-    static void Stale(const std::set<std::string>& listed, const std::set<std::string>& met, std::vector<std::string>& faults) {
-        for (const std::string& row : listed) {
-            if (met.count(row) == 0) faults.push_back("mended, remove its row from the being-mended list: " + row);
-        }
-    }
-
     std::vector<std::string> paths;
-    std::set<std::string> listedSeen;
 };
 
 // A flag that only a flag layer reads changes a state nothing else looks at: the part the flag
@@ -268,16 +255,11 @@ TEST_F(TemplateChecksTest, NoFlagIsServedOnlyByAFlagLayerUnlessDecorative) {
             for (const std::string& parameter : Varko::Framework::Animation::ReadOnlyByFlagLayers(*controller)) {
                 const std::pair<std::string, std::string> key{controller->Name(), parameter};
                 if (DecorativeFlags().count(key) != 0 || !seen.insert(key).second) continue;
-                if (FaultsBeingMended::kFlags.count(key.first + "/" + key.second) != 0) {
-                    listedSeen.insert(key.first + "/" + key.second);
-                    continue;
-                }
                 faults.push_back(path + ": " + PathOf(animator->GetGameObject()) + " (" + controller->Name() + ") flag '" + parameter +
                                  "' is read only by its flag layer");
             }
         }
     }
-    Stale(FaultsBeingMended::kFlags, listedSeen, faults);
     EXPECT_TRUE(faults.empty()) << faults.size() << " flags change nothing on screen:" << Report(faults);
 }
 
@@ -313,7 +295,6 @@ TEST_F(TemplateChecksTest, EveryHideStateLeavesItsPartUnseenAndUnpressable) {
         if (Engine::GameObject* live = copy.Get()) Engine::Object::Destroy(live);
         Frame(0.1);
     }
-    Stale(FaultsBeingMended::kHideStates, listedSeen, faults);
     EXPECT_TRUE(faults.empty()) << faults.size() << " hide states leave their part:" << Report(faults);
 }
 
@@ -337,16 +318,11 @@ TEST_F(TemplateChecksTest, EveryEventAViewRaisesIsHeard) {
             if (member->Heard()) continue;
             const std::string fault = path + ": " + PathOf(holder->GetGameObject()) + " " + TypeOf(*holder) + "." +
                                       (event.name.empty() ? std::string("<unnamed>") : event.name) + " has no listener";
-            if (FaultsBeingMended::kEvents.count(fault) != 0) {
-                listedSeen.insert(fault);
-            } else if (reported.insert(fault).second) {
-                faults.push_back(fault);
-            }
+            if (reported.insert(fault).second) faults.push_back(fault);
         }
         if (Engine::GameObject* live = copy.Get()) Engine::Object::Destroy(live);
         Frame(0.1);
     }
-    Stale(FaultsBeingMended::kEvents, listedSeen, faults);
     EXPECT_TRUE(faults.empty()) << faults.size() << " events nobody hears:" << Report(faults);
 }
 
