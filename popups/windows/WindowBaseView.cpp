@@ -2,6 +2,8 @@
 
 #include "popups/context/GameLinks.h"
 #include "popups/windows/WindowAnimator.h"
+#include "popups/windows/WindowGroupOnEnter.h"
+#include "engine/animation/Animator.h"
 #include "engine/Log.h"
 #include "engine/animation/AnimationEvents.h"
 #include "engine/scene/GameObject.h"
@@ -31,6 +33,10 @@ WindowBaseView::WindowBaseView(const WindowBaseView& other)
       hideAudioEvent(other.hideAudioEvent),
       showVibrationPatternId(other.showVibrationPatternId),
       closeStatus(other.closeStatus) {}
+
+void WindowBaseView::Awake() {
+    if (auto* animator = GetGameObject().GetComponent<Engine::Animator>()) WindowGroupOnEnter::ApplyStartingLook(*animator);
+}
 
 void WindowBaseView::Start() {
     Engine::Log::Info("[WindowBaseView Start] " + GetGameObject().Name());

@@ -69,6 +69,7 @@ public:
     DialogCompleteState closeStatus = DialogCompleteState::CLOSE;
 
 protected:
+    void Awake() override;
     void Start() override;
 
 private:

@@ -22,6 +22,14 @@ public:
     explicit WindowGroupOnEnter(Look look) : look(look) {}
     Look look = Look::Shown;
     void OnStateEnter(Engine::Animator& animator, const Engine::AnimatorStateInfo& stateInfo, int layerIndex) override;
+
+    /// Gives the window now the look its animator's starting states will give it at their first
+    /// update: a window made after this frame's update would otherwise be seen, and take the next
+    /// frame's presses, before its hidden state is entered.
+    static void ApplyStartingLook(Engine::Animator& animator);
+
+private:
+    static void Apply(Engine::Animator& animator, Look look);
 };
 
 }  // namespace Varko::Core

@@ -126,7 +126,7 @@ TEST_F(PlacedViewsWiringTest, TheHudsShieldButtonOpensTheActivationWindowWhoseBu
     ASSERT_TRUE(RunUntil([&] { return (window = Window<Varko::Locations::EnableShieldWindow>()) != nullptr; })) << Dump();
     Engine::GameObject* green = window->GetGameObject().Find("ButtonGreen");
     ASSERT_NE(green, nullptr);
-    ASSERT_TRUE(green->GetComponent<Engine::Button>()->Click());
+    ASSERT_TRUE(RunUntil([&] { return green->GetComponent<Engine::Button>()->Click(); })) << "the window takes the press once shown";
     ASSERT_TRUE(RunUntil([&] { return SentAction(kWorldShield, BrisenKovald::Enums::ActionChoice::BuyAndActivate); })) << Dump();
 
     // The world shield runs: the badge of an enterable town shows it.
@@ -173,7 +173,7 @@ TEST_F(PlacedViewsWiringTest, TheBoxBadgeOpensTheShopsBoxPageWhoseWidgetOpensABo
     ASSERT_NE(widget, nullptr) << "the page's widget of a box the player has";
     EXPECT_EQ(widget->Box(), Context().VarkoBox().GetEntry("varko_box_regular_earnable"));
     ASSERT_TRUE(RunUntil([&] { return widget->openButton->ActiveSelf(); })) << Dump();
-    ASSERT_TRUE(widget->openButton->GetComponent<Engine::Button>()->Click());
+    ASSERT_TRUE(RunUntil([&] { return widget->openButton->GetComponent<Engine::Button>()->Click(); })) << "the shop takes the press once shown";
     ASSERT_TRUE(RunUntil([&] { return SentAction(kBox, BrisenKovald::Enums::ActionChoice::Activate); })) << Dump();
 
     // The server opens one: the widget shows it and the HUD's counter falls.
@@ -207,7 +207,7 @@ TEST_F(PlacedViewsWiringTest, AnOpenedBoxHoldsItsDiamondsBackInItsWidgetsCounter
     ASSERT_NE(counter, nullptr) << "the widget counts the player's diamonds";
     ASSERT_TRUE(RunUntil([&] { return counter->Count() == 25 && counter->countText->Text() == "25"; })) << Dump();
     ASSERT_TRUE(RunUntil([&] { return widget->openButton->ActiveSelf(); })) << Dump();
-    ASSERT_TRUE(widget->openButton->GetComponent<Engine::Button>()->Click());
+    ASSERT_TRUE(RunUntil([&] { return widget->openButton->GetComponent<Engine::Button>()->Click(); })) << "the shop takes the press once shown";
     ASSERT_TRUE(RunUntil([&] { return SentAction(kBox, BrisenKovald::Enums::ActionChoice::Activate); })) << Dump();
 
     Items::ItemList opened;

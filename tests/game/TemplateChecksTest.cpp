@@ -25,6 +25,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
+#include "popups/windows/WindowBaseView.h"
 #include "tests/game/GameTestFixture.h"
 
 namespace VarkoTest {
@@ -324,6 +325,35 @@ TEST_F(TemplateChecksTest, EveryEventAViewRaisesIsHeard) {
         Frame(0.1);
     }
     EXPECT_TRUE(faults.empty()) << faults.size() << " events nobody hears:" << Report(faults);
+}
+
+// A window that starts in its hidden state is hidden from the moment it is made: one made after
+// a frame's update (by a routine, a reply, a delayed open) would otherwise be drawn and take the
+// next frame's presses before its animator first runs.
+TEST_F(TemplateChecksTest, AWindowStartingHiddenIsHiddenFromItsMaking) {
+    std::vector<std::string> faults;
+    std::size_t windows = 0;
+    for (const std::string& path : paths) {
+        const Engine::GameObject* original = Engine::Templates::Find(path);
+        if (original == nullptr || original->GetComponent<Varko::Core::WindowBaseView>() == nullptr) continue;
+        const Engine::Animator* prototype = original->GetComponent<Engine::Animator>();
+        if (prototype == nullptr || !prototype->RuntimeAnimatorController()) continue;
+        const auto& layers = prototype->RuntimeAnimatorController()->layers;
+        if (layers.empty() || layers[0].states.empty()) continue;
+        const auto start = static_cast<std::size_t>(std::clamp(layers[0].defaultState, 0, static_cast<int>(layers[0].states.size()) - 1));
+        if (!IsHideState(layers[0].states[start].name)) continue;
+        ++windows;
+        Engine::Ref<Engine::GameObject> copy(Engine::Templates::Instantiate(path));
+        if (copy.Get() == nullptr) continue;
+        if (Seen(*copy) || Pressable(*copy)) {
+            faults.push_back(path + ": " + copy->Name() + (Seen(*copy) ? " seen" : "") + (Pressable(*copy) ? " pressable" : "") +
+                             " before its animator ran");
+        }
+        Engine::Object::Destroy(copy.Get());
+        Frame(0.1);
+    }
+    EXPECT_GT(windows, 20U) << "the client's windows start hidden";
+    EXPECT_TRUE(faults.empty()) << faults.size() << " windows show before their first frame:" << Report(faults);
 }
 
 }  // namespace

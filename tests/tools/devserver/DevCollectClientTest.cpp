@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/scene/ObjectLookup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Raycast.h"
@@ -97,7 +98,11 @@ TEST_F(DevCollectClientTest, TheGameIsPlayedToItsEndAndTheClaimPaysTheFactoredRe
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.window);
-        ASSERT_TRUE(Until([&] { return Window(step.window) != nullptr; })) << Dump();
+        // Shown: a window is hidden from its making until its show is entered.
+        ASSERT_TRUE(Until([&] {
+            const Engine::GameObject* window = Window(step.window);
+            return window != nullptr && Engine::CanvasGroup::AllowsRaycasts(*window);
+        })) << Dump();
         EXPECT_EQ(othersOpen(step.window), "") << "the windows come one at a time, in the scheduler's order";
         ASSERT_NE(Screen(), nullptr) << "the game stays under the window";
         EXPECT_NE(Engine::Raycast::CoveredBy(Screen()->boxesGroup->GetBoxOrNull(0)->GetGameObject()), nullptr)

@@ -147,7 +147,7 @@ TEST_F(DevMapFeaturesClientTest, ABuildOrAnUpgradeThePlayerCannotPayOpensThatRes
         ASSERT_TRUE(Until([&] { return (window = FindLive<Varko::Offers::ResourceOfferPopup>()) != nullptr; })) << expected[i].first << Dump();
         EXPECT_TRUE(Logged(std::string("[OfferController] [Trigger] ") + expected[i].first));
         EXPECT_EQ(window->ItemType(), expected[i].second);
-        ASSERT_TRUE(Press("ButtonClose")) << Dump();
+        ASSERT_TRUE(Until([&] { return Press("ButtonClose"); })) << "the window takes the press once shown\n" << Dump();
         ASSERT_TRUE(Until([&] { return FindLive<Varko::Offers::ResourceOfferPopup>() == nullptr; })) << Dump();
         Frame(1.0);  // the trigger ends with its queue
     }
