@@ -102,13 +102,7 @@ TEST_F(GameTest, CompetitionItemsOfTheLogInReachTheirManagers) {
 
 TEST_F(GameTest, TheTournamentTargetShowsTheStandingsInThePlayersLeague) {
     descriptors = Descriptors({TypeDescriptor(ItemType::tournamentController, ItemClass::tournamentController).Flag("active", true)});
-    initialItems = [](com::brisenkovald::core::protocol::MsgItems::ItemList& list) {
-        auto& tournament = Record(list, 32, ItemType::tournamentController);
-        tournament.set_num1(450);
-        tournament.set_num2(2);
-        NamedInt(tournament, "prevRank", 4);
-        NamedInt(tournament, "league", 3);
-    };
+    initialItems = [](com::brisenkovald::core::protocol::MsgItems::ItemList& list) { TournamentInLeague3(list); };
     StartGame();
     ASSERT_TRUE(RunUntil([this] { return Logged("Gameplay loop started"); })) << Dump();
     com::brisenkovald::game::protocol::MsgTournamentShared::TournamentNeighbors neighbors;
@@ -132,15 +126,7 @@ TEST_F(GameTest, TheTournamentTargetShowsTheStandingsInThePlayersLeague) {
         return shown;
     };
     // The neighbours alone redraw nothing; the next tournament update shows the place among them.
-    com::brisenkovald::core::protocol::MsgItems::ItemList update;
-    update.set_game_time(2000);
-    update.set_system_time(1'700'000'000'000);
-    auto& record = Record(update, 32, ItemType::tournamentController);
-    record.set_num1(460);
-    record.set_num2(2);
-    NamedInt(record, "prevRank", 4);
-    NamedInt(record, "league", 3);
-    peer->Send(update);
+    SendItems([](com::brisenkovald::core::protocol::MsgItems::ItemList& list) { TournamentInLeague3(list, 460); });
     ASSERT_TRUE(RunUntil([&] { return place() == "3"; })) << place();
 
     (void)Context().NavigationManager().NavigateToTournament();

@@ -239,13 +239,7 @@ protected:
             Record(list, 2, ItemType::coins).set_num3(7);
             RunningCoinBonus(list, 7);
             if (withChallenge) ChallengeWorld::Records(list);
-            if (withTournament) {
-                auto& tournament = Record(list, 32, ItemType::tournamentController);
-                tournament.set_num1(450);
-                tournament.set_num2(2);
-                NamedInt(tournament, "prevRank", 4);
-                NamedInt(tournament, "league", 3);
-            }
+            if (withTournament) TournamentInLeague3(list);
         };
         StartGame();
         ASSERT_TRUE(RunUntil([&] { return Logged("Gameplay loop started"); })) << Dump();

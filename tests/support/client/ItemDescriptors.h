@@ -109,4 +109,15 @@ inline com::brisenkovald::core::protocol::MsgItems::Item& RunningCoinBonus(com::
     return bonus;
 }
 
+/// The tournament controller (item 32): `score` points at stage 2, last ranked 4th, in league 3.
+inline com::brisenkovald::core::protocol::MsgItems::Item& TournamentInLeague3(com::brisenkovald::core::protocol::MsgItems::ItemList& list,
+                                                                              std::int32_t score = 450) {
+    auto& tournament = Record(list, 32, BrisenKovald::Enums::ItemType::tournamentController);
+    tournament.set_num1(score);
+    tournament.set_num2(2);
+    NamedInt(tournament, "prevRank", 4);
+    NamedInt(tournament, "league", 3);
+    return tournament;
+}
+
 }  // namespace VarkoTest
