@@ -25,6 +25,11 @@ void UpdateBoolOnEnter::OnStateEnter(Engine::Animator& animator, const Engine::A
     animator.SetBool(fieldName, value);
 }
 
+void PlaceOnEnter::OnStateEnter(Engine::Animator& animator, const Engine::AnimatorStateInfo&, int) {
+    auto& position = animator.GetGameObject().GetTransform().localPosition;
+    (axis == Axis::X ? position.x : position.y) = value;
+}
+
 void ShowGroupOnEnter::OnStateEnter(Engine::Animator& animator, const Engine::AnimatorStateInfo&, int) {
     Engine::GameObject* child = childPath.empty() ? &animator.GetGameObject() : animator.GetGameObject().Find(childPath);
     if (auto* group = child != nullptr ? child->GetComponent<Engine::CanvasGroup>() : nullptr) Apply(*group, shown);

@@ -111,6 +111,19 @@ public:
     void OnStateEnter(Engine::Animator& animator, const Engine::AnimatorStateInfo& stateInfo, int layerIndex) override;
 };
 
+/// State enter puts the animator's object at `value` along one axis of its local position: a
+/// part whose place in the screen is what its state says (a row's slot, a raised panel).
+class PlaceOnEnter : public Engine::StateMachineBehaviour {
+public:
+    enum class Axis { X, Y };
+    ENGINE_STATE_BEHAVIOUR_CLONEABLE(PlaceOnEnter)
+    PlaceOnEnter() = default;
+    PlaceOnEnter(Axis axis, float value) : axis(axis), value(value) {}
+    Axis axis = Axis::X;
+    float value = 0;
+    void OnStateEnter(Engine::Animator& animator, const Engine::AnimatorStateInfo& stateInfo, int layerIndex) override;
+};
+
 }  // namespace Varko::Framework::Animation
 
 /// On state enter: keep-state-on-disable as configured, "SpeedMult" = 1 / max(0.0001, a delay

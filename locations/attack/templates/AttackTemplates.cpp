@@ -102,19 +102,6 @@ AttackTarget& Target(GameObject& root) {
     return *target;
 }
 
-/// A rocket's place in the row ("Index"): the ready one (0) in the middle, the waiting ones
-/// beside it, one step each.
-class RocketPlace : public Engine::StateMachineBehaviour {
-public:
-    ENGINE_STATE_BEHAVIOUR_CLONEABLE(RocketPlace)
-    RocketPlace() = default;
-    explicit RocketPlace(int place) : place(place) {}
-    int place = 0;
-    void OnStateEnter(Engine::Animator& animator, const Engine::AnimatorStateInfo&, int) override {
-        animator.GetGameObject().GetTransform().localPosition.x = static_cast<float>(place) * AttackTemplates::ROCKET_SPACING;
-    }
-};
-
 /// A rocket of the bottom row: its appearance states by place, the idle state, its place in the
 /// row by "Index" and, while a shot flies, "hide".
 GameObject& BottomRocket(GameObject& root) {
@@ -138,7 +125,11 @@ GameObject& BottomRocket(GameObject& root) {
     std::vector<std::string> places;
     for (int i = 0; i < AttackTemplates::ROCKET_PLACES; ++i) places.push_back("Place" + std::to_string(i));
     auto& row = Framework::Animation::AddValueLayer(*controller, "Index", places);
-    for (int i = 0; i < AttackTemplates::ROCKET_PLACES; ++i) row.states[static_cast<std::size_t>(i)].AddBehaviour<RocketPlace>(i);
+    // The ready rocket (0) in the middle, each waiting one a step further.
+    for (int i = 0; i < AttackTemplates::ROCKET_PLACES; ++i) {
+        row.states[static_cast<std::size_t>(i)].AddBehaviour<Framework::Animation::PlaceOnEnter>(
+            Framework::Animation::PlaceOnEnter::Axis::X, static_cast<float>(i) * AttackTemplates::ROCKET_SPACING);
+    }
     // A place beyond the last is taken at the last.
     row.AddAnyStateTransition(places.back()).When(Engine::AnimatorConditionMode::Greater, "Index", static_cast<float>(AttackTemplates::ROCKET_PLACES - 1));
     rocket.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(controller);

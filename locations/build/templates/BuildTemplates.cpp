@@ -52,18 +52,6 @@ constexpr float MARKER_HIDE_SECONDS = 0.3F;
 /// A marker's chest looks, "Image0" to "Image3".
 constexpr int GIFT_BAR_MARKER_LOOKS = 4;
 
-/// The field's height: raised above the card row and the plan, back down when the panel lowers.
-class FieldPlace : public Engine::StateMachineBehaviour {
-public:
-    ENGINE_STATE_BEHAVIOUR_CLONEABLE(FieldPlace)
-    FieldPlace() = default;
-    explicit FieldPlace(float y) : y(y) {}
-    float y = 0;
-    void OnStateEnter(Engine::Animator& animator, const Engine::AnimatorStateInfo&, int) override {
-        animator.GetGameObject().GetTransform().localPosition.y = y;
-    }
-};
-
 BuildCard& Card(GameObject& panel) {
     GameObject& card = BuildTemplates::Button(panel, "Card", [](GameObject& self) {
         if (auto* view = self.GetComponent<BuildCard>()) view->OnClick();
@@ -339,9 +327,10 @@ void BuildTemplates::BuildScreen(GameObject& root) {
     // Both states first: adding a state may move the ones before it.
     place.AddState("Down");
     place.AddState("Up");
-    place.states[0].AddBehaviour<FieldPlace>(0.0F);
+    place.states[0].AddBehaviour<Framework::Animation::PlaceOnEnter>(Framework::Animation::PlaceOnEnter::Axis::Y, 0.0F);
     place.states[0].AddTransition("Up").When(Engine::AnimatorConditionMode::If, "MovedUp");
-    place.states[1].AddBehaviour<FieldPlace>(BuildTemplates::FIELD_RAISED_Y);
+    place.states[1].AddBehaviour<Framework::Animation::PlaceOnEnter>(Framework::Animation::PlaceOnEnter::Axis::Y,
+                                                                BuildTemplates::FIELD_RAISED_Y);
     place.states[1].AddTransition("Down").When(Engine::AnimatorConditionMode::IfNot, "MovedUp");
     screen->FieldContainer->AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(fieldLook);
     panel->fieldAnimator = screen->FieldContainer->GetComponent<Engine::Animator>();
