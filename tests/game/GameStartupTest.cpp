@@ -8,6 +8,7 @@
 #include "engine/Application.h"
 #include "assets/bundles/BundleManager.h"
 #include "engine/audio/AudioSource.h"
+#include "game/loading/LoadingMonitor.h"
 #include "game/loading/PreloadParrot.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/RichTextLabel.h"
@@ -200,9 +201,14 @@ TEST_F(GameTest, WithoutTheSplashTheStartUpWaitsTheMinimumLoadingTime) {
             Engine::Object::DestroyImmediate(splash);
         }
     });
+    // A slow machine may take the minimum loading time in frames already; then nothing is left
+    // to wait for, and the start-up must still not end before that time has passed.
+    const float before = Engine::Time::RealtimeSinceStartup();
     StartGame();
     ASSERT_TRUE(RunUntil([&] { return Started(); })) << Dump();
-    EXPECT_TRUE(WaitedForStartupDelay(log));
+    EXPECT_TRUE(WaitedForStartupDelay(log) ||
+                Engine::Time::RealtimeSinceStartup() - before >= Varko::Core::LoadingMonitor::MIN_STARTUP_TIME)
+        << Dump();
 }
 
 // Once the start-up is over, the curtain shows a bar while a bundle downloads (the slot machine's,
